@@ -1,0 +1,125 @@
+// The engine's cost over raw SQLite on cached statements: key lookups of the shape
+// "SELECT field FROM table WHERE key = :1" and single-row inserts into the session-private
+// IN-list table, each through db::Session and through raw SQLite prepared statements on
+// the same file.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "db/session.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+
+std::string benchFile(const char* name) {
+    auto path = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove(path);
+    std::filesystem::remove(path.string() + "-wal");
+    std::filesystem::remove(path.string() + "-shm");
+    return path.string();
+}
+
+std::unique_ptr<db::Session> prepareDatabase(const std::string& path) {
+    auto session = db::Session::create(path);
+    session->execute(
+        "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(60), "
+        "CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
+    session->execute(
+        "CREATE GLOBAL TEMPORARY TABLE ZEVRA.CLAUSULA_IN (CHAVE NUMBER(5), NUMERO NUMBER, "
+        "DATA DATE, CARACTER VARCHAR2(100)) ON COMMIT PRESERVE ROWS");
+    session->startTransaction();
+    for (int i = 1; i <= kRows; ++i) {
+        session->execute("INSERT INTO ZEVRA.ITEM (ID, NOME) VALUES (:1, :2)",
+                         {db::Value(i), db::Value("item " + std::to_string(i))});
+    }
+    session->commit();
+    return session;
+}
+
+void EngineLookup(benchmark::State& state) {
+    auto session = prepareDatabase(benchFile("zv-bench-lookup.db"));
+    for (auto _ : state) {
+        for (int i = 1; i <= kRows; ++i) {
+            auto st = session->prepare("SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1");
+            st->bind(0, db::Value(i));
+            st->execute();
+            st->next();
+            benchmark::DoNotOptimize(st->value(0));
+        }
+    }
+}
+
+void RawLookup(benchmark::State& state) {
+    std::string path = benchFile("zv-bench-lookup-raw.db");
+    prepareDatabase(path).reset();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT \"NOME\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" = ?1", -1, &st, nullptr);
+    for (auto _ : state) {
+        for (int i = 1; i <= kRows; ++i) {
+            sqlite3_reset(st);
+            sqlite3_bind_int64(st, 1, i);
+            sqlite3_step(st);
+            benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+void EngineInsertInList(benchmark::State& state) {
+    auto session = prepareDatabase(benchFile("zv-bench-insert.db"));
+    for (auto _ : state) {
+        for (int i = 1; i <= kRows; ++i) {
+            auto st = session->prepare(
+                "INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )");
+            st->bind(0, db::Value(99));
+            st->bind(1, db::Value(i));
+            st->execute();
+        }
+        state.PauseTiming();
+        session->execute("DELETE ZEVRA.CLAUSULA_IN WHERE CHAVE = 99");
+        state.ResumeTiming();
+    }
+}
+
+void RawInsertInList(benchmark::State& state) {
+    std::string path = benchFile("zv-bench-insert-raw.db");
+    prepareDatabase(path).reset();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE NUMERIC, "
+                 "NUMERO NUMERIC, DATA REAL, CARACTER TEXT)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO \"ZEVRA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (?1, ?2)", -1,
+                       &st, nullptr);
+    for (auto _ : state) {
+        for (int i = 1; i <= kRows; ++i) {
+            sqlite3_reset(st);
+            sqlite3_bind_int64(st, 1, 99);
+            sqlite3_bind_int64(st, 2, i);
+            sqlite3_step(st);
+        }
+        state.PauseTiming();
+        sqlite3_exec(db, "DELETE FROM \"ZEVRA.CLAUSULA_IN\"", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+BENCHMARK(EngineLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineInsertInList)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawInsertInList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

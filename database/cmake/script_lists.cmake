@@ -1,0 +1,17 @@
+# Reads a folder's ORDER file: the scripts to run, in order, one path a line relative to the
+# folder; blank lines and lines starting with "#" are skipped.
+function(zv_read_script_order folder out_var)
+  file(STRINGS "${folder}/ORDER" lines)
+  set(paths)
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    if(NOT EXISTS "${folder}/${line}")
+      message(FATAL_ERROR "${folder}/ORDER names ${line}, which does not exist")
+    endif()
+    list(APPEND paths "${line}")
+  endforeach()
+  set(${out_var} ${paths} PARENT_SCOPE)
+endfunction()

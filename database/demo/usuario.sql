@@ -1,0 +1,27 @@
+-- Demo users, one per kind of restriction, so that every rights rule has someone to show it.
+-- Each gets a database account when the demo data is loaded.
+INSERT INTO ZEVRA.USUARIO (USUARIO, NOME, EMAIL) VALUES ('ANA', 'Ana Ribeiro', 'ana@zevra.example');
+INSERT INTO ZEVRA.USUARIO (USUARIO, NOME, EMAIL) VALUES ('BRUNO', 'Bruno Costa', 'bruno@zevra.example');
+INSERT INTO ZEVRA.USUARIO (USUARIO, NOME, EMAIL) VALUES ('CARLA', 'Carla Mendes', 'carla@zevra.example');
+INSERT INTO ZEVRA.USUARIO (USUARIO, NOME, EMAIL) VALUES ('DANIEL', 'Daniel Souza', 'daniel@zevra.example');
+INSERT INTO ZEVRA.USUARIO (USUARIO, NOME, EMAIL) VALUES ('EDUARDA', 'Eduarda Lima', 'eduarda@zevra.example');
+
+-- ANA: every right in both companies (no row in company 1, a row of zeros in company 2).
+INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA, NO_INSERT, NO_UPDATE, NO_DELETE)
+VALUES ('ANA', 2, 0, 0, 0);
+-- BRUNO may not insert in company 1; in company 2 he may do everything.
+INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA, NO_INSERT, NO_UPDATE, NO_DELETE)
+VALUES ('BRUNO', 1, 1, NULL, NULL);
+INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA, NO_INSERT, NO_UPDATE, NO_DELETE)
+VALUES ('BRUNO', 2, 0, 0, 0);
+-- CARLA may not update in company 1.
+INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA, NO_INSERT, NO_UPDATE, NO_DELETE)
+VALUES ('CARLA', 1, 0, 1, 0);
+-- DANIEL may not delete in company 1.
+INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA, NO_INSERT, NO_UPDATE, NO_DELETE)
+VALUES ('DANIEL', 1, NULL, NULL, 1);
+-- EDUARDA only reads, in both companies.
+INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA, NO_INSERT, NO_UPDATE, NO_DELETE)
+VALUES ('EDUARDA', 1, 1, 1, 1);
+INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA, NO_INSERT, NO_UPDATE, NO_DELETE)
+VALUES ('EDUARDA', 2, 1, 1, 1);

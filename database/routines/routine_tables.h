@@ -1,0 +1,14 @@
+// One registration table per database package: every stored routine of the package with
+// its parameters, one row each.
+#pragma once
+
+#include <vector>
+
+#include "db/routines.h"
+
+namespace database {
+
+std::vector<db::RoutineDef> pkgZevraRoutines();
+std::vector<db::RoutineDef> nlsRoutines();
+
+}  // namespace database

@@ -1,0 +1,16 @@
+-- A user's rights in one company: each NO_ flag set to 1 forbids that kind of change, 0 or
+-- NULL allows it. A user without a row for a company has no restriction there.
+CREATE TABLE ZEVRA.USUARIO_PERMISSAO (
+    USUARIO         VARCHAR2(30) NOT NULL,
+    CODIGO_EMPRESA  NUMBER(4)    NOT NULL,
+    NO_INSERT       NUMBER(1),
+    NO_UPDATE       NUMBER(1),
+    NO_DELETE       NUMBER(1),
+    CONSTRAINT PK_USUARIO_PERMISSAO PRIMARY KEY (USUARIO, CODIGO_EMPRESA),
+    CONSTRAINT FK_USUARIO_PERMISSAO_USUARIO FOREIGN KEY (USUARIO)
+        REFERENCES ZEVRA.USUARIO (USUARIO),
+    CONSTRAINT FK_USUARIO_PERMISSAO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
+        REFERENCES ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA)
+);
+
+COMMENT ON TABLE ZEVRA.USUARIO_PERMISSAO IS 'Permissões do usuário por empresa (1 = proibido)';

@@ -1,0 +1,23 @@
+-- The companies of the installation; every business row names one by CODIGO_EMPRESA.
+CREATE TABLE ZEVRA_FIS.EMPRESA (
+    CODIGO_EMPRESA      NUMBER(4)     NOT NULL,
+    RAZAO_SOCIAL        VARCHAR2(100) NOT NULL,
+    FANTASIA            VARCHAR2(60),
+    ENDERECO            VARCHAR2(100),
+    NUMERO              VARCHAR2(10),
+    COMPLEMENTO         VARCHAR2(60),
+    BAIRRO              VARCHAR2(60),
+    CIDADE              VARCHAR2(60),
+    UF                  CHAR(2),
+    CEP                 VARCHAR2(9),
+    CNPJ                VARCHAR2(18),
+    INSCRICAO_ESTADUAL  VARCHAR2(20),
+    EMAIL               VARCHAR2(100),
+    FONE                VARCHAR2(20),
+    FAX                 VARCHAR2(20),
+    LOGOTIPO            BLOB,
+    CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA)
+);
+
+COMMENT ON TABLE ZEVRA_FIS.EMPRESA IS 'Empresas da instalação';
+COMMENT ON COLUMN ZEVRA_FIS.EMPRESA.LOGOTIPO IS 'Logotipo impresso no cabeçalho dos relatórios (bitmap)';

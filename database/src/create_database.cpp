@@ -1,0 +1,79 @@
+// Database creation: the engine's empty file, then the schema scripts, the role, the demo
+// data and the demo accounts. A half-made file is never left behind: a failure removes it.
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "database/database.h"
+#include "db/script.h"
+#include "db/session.h"
+#include "embedded_scripts.h"
+#include "rtl/exceptions.h"
+
+namespace database {
+namespace {
+
+void requirePassword(const std::string& password, const std::string& what) {
+    if (password.empty())
+        throw rtl::Exception("cannot create the database: " + what + " is empty");
+}
+
+void runScripts(db::Session& session, std::span<const EmbeddedScript> scripts) {
+    for (const EmbeddedScript& script : scripts) {
+        for (const db::ScriptStatement& statement : db::splitScript(script.text)) {
+            try {
+                session.execute(statement.text);
+            } catch (const std::exception& e) {
+                throw rtl::EDatabaseError(std::string(script.name) + ", line " +
+                                          std::to_string(statement.line) + ": " + e.what());
+            }
+        }
+    }
+}
+
+void createDemoAccounts(db::Session& session, const std::string& password) {
+    for (const auto& row : session.query("SELECT USUARIO FROM ZEVRA.USUARIO ORDER BY USUARIO")) {
+        const std::string& user = row.at(0).text();
+        session.createUser(user, password);
+        session.grantRole(kUserRole, user);
+    }
+}
+
+void fill(db::Session& session, const CreateOptions& options) {
+    runScripts(session, schemaScripts());
+    session.createRole(kUserRole, options.rolePassword);
+    if (!options.demoData)
+        return;
+    session.startTransaction();
+    runScripts(session, demoScripts());
+    session.commit();
+    createDemoAccounts(session, options.demoPassword);
+}
+
+}  // namespace
+
+void createDatabase(const std::string& path, const CreateOptions& options) {
+    requirePassword(options.rolePassword, std::string("the password of the role ") + kUserRole);
+    if (options.demoData)
+        requirePassword(options.demoPassword, "the demo accounts' password");
+    std::unique_ptr<db::Session> session = db::Session::create(path);
+    try {
+        fill(*session, options);
+    } catch (...) {
+        session.reset();
+        try {
+            removeDatabaseFiles(path);
+        } catch (const std::exception&) {
+            // The creation error is the one worth reporting.
+        }
+        throw;
+    }
+}
+
+void removeDatabaseFiles(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(path + suffix);
+    }
+}
+
+}  // namespace database

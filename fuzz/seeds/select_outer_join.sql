@@ -1,0 +1,1 @@
+SELECT A.X, NVL(B.Y, 0) "Valor" FROM ZEVRA.T A, ZEVRA.U B WHERE B.ID(+) = A.ID /* Clausula WHERE */ ORDER BY 1 DESC

@@ -1,0 +1,115 @@
+// A session is one login on a database file: one SQLite connection (WAL, busy timeout) that
+// runs Oracle SQL and PL/SQL blocks through the engine's translator. Statements outside an
+// explicit transaction commit at once; a second session on the same file sees only what was
+// committed. Package state of stored routines (the current company, the rights flags, the
+// session formats) belongs to the session.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/export.h"
+#include "db/nls.h"
+#include "db/types.h"
+#include "db/value.h"
+
+namespace db {
+
+class Statement;
+class SessionImpl;
+
+// One statement exactly as the caller sent it, with its bind values by parameter name.
+struct TraceEvent {
+    std::string sql;
+    std::vector<std::pair<std::string, Value>> binds;
+};
+using TraceObserver = std::function<void(const TraceEvent&)>;
+
+class ZV_DB_API Session {
+public:
+    // Logs in with the database's own accounts; a wrong user or password is refused with
+    // "ORA-01017: invalid username/password; logon denied".
+    static std::unique_ptr<Session> login(const std::string& path, const std::string& user,
+                                          const std::string& password);
+    // Opens the file as its owner, the database administrator (whoever may read the file may
+    // administer it, as the server's local administrator login does). Used by the console
+    // and by database creation.
+    static std::unique_ptr<Session> openAsOwner(const std::string& path);
+    // Creates a new database file holding only the engine's dictionary and logs in as its
+    // owner; an existing file is refused.
+    static std::unique_ptr<Session> create(const std::string& path);
+
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const std::string& user() const;  // upper case, as USER answers it
+    const std::string& path() const;
+
+    // SQL or an anonymous block; parameters are ":name" or ":1".
+    std::unique_ptr<Statement> prepare(const std::string& sql);
+    // Shortcuts: binds by position, returns the rows affected / all rows / the first value
+    // of the first row (Null when there is none).
+    std::int64_t execute(const std::string& sql, const std::vector<Value>& binds = {});
+    std::vector<std::vector<Value>> query(const std::string& sql,
+                                          const std::vector<Value>& binds = {});
+    Value queryValue(const std::string& sql, const std::vector<Value>& binds = {});
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    // Always asked of the connection: a COMMIT inside a block ends the transaction.
+    bool inTransaction() const;
+
+    int addTraceObserver(TraceObserver observer);
+    void removeTraceObserver(int id);
+
+    // The server's clock is the local clock plus this offset in days (a test seam).
+    void setClockOffset(double days);
+    double sysdate() const;
+
+    NlsSettings& nls();
+
+    // State of a stored package in this session, by package and variable name.
+    Value& packageVariable(const std::string& package, const std::string& name);
+
+    // Accounts and roles of the database, kept as salted hashes.
+    void createUser(const std::string& name, const std::string& password);
+    void createRole(const std::string& name, const std::string& password);
+    void grantRole(const std::string& role, const std::string& user);
+
+    SessionImpl& impl() { return *impl_; }
+
+private:
+    explicit Session(std::unique_ptr<SessionImpl> impl);
+    std::unique_ptr<SessionImpl> impl_;
+};
+
+class ZV_DB_API Statement {
+public:
+    virtual ~Statement() = default;
+
+    // Distinct parameter names in order of first appearance, upper case (":1" is "1").
+    virtual int paramCount() const = 0;
+    virtual const std::string& paramName(int index) const = 0;
+    virtual int paramIndex(const std::string& name) const = 0;  // -1 when absent
+    virtual void bind(int index, const Value& value) = 0;
+    void bind(const std::string& name, const Value& value);
+    virtual void setParamMode(int index, ParamMode mode) = 0;
+
+    // Runs the statement; a query's rows are then read with next().
+    virtual void execute() = 0;
+    virtual bool isQuery() const = 0;
+    virtual bool next() = 0;
+    virtual int columnCount() const = 0;
+    virtual const ColumnInfo& column(int index) const = 0;
+    virtual Value value(int index) const = 0;
+    virtual std::int64_t rowsAffected() const = 0;
+    // An OUT or IN OUT parameter of a block after execute().
+    virtual Value outValue(int index) const = 0;
+};
+
+}  // namespace db

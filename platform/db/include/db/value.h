@@ -1,0 +1,54 @@
+// A value as it crosses the database boundary: bound into a statement, read from a row,
+// passed to a stored routine. Dates are day numbers (days since 1899-12-30, the time of day
+// as a fraction: 2026-12-18 12:00 is 46374.5), kept apart from plain numbers so that a
+// routine or the console knows to show them as dates.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "db/export.h"
+
+namespace db {
+
+enum class ValueKind { Null, Integer, Real, Text, Date, Blob };
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ZV_DB_API Value {
+public:
+    Value() = default;
+    Value(std::int64_t v) : data_(v) {}
+    Value(int v) : data_(static_cast<std::int64_t>(v)) {}
+    Value(double v) : data_(v) {}
+    // Oracle has no empty text: "" is NULL.
+    Value(std::string v);
+    Value(const char* v) : Value(std::string(v)) {}
+    static Value date(double dayNumber);
+    static Value blob(Bytes bytes);
+
+    ValueKind kind() const;
+    bool isNull() const { return kind() == ValueKind::Null; }
+    bool isNumber() const { return kind() == ValueKind::Integer || kind() == ValueKind::Real; }
+
+    // Typed access; each throws db::OraError when the value is of another kind and does
+    // not convert (text to number uses the default session formats).
+    std::int64_t asInteger() const;
+    double asReal() const;  // numbers and dates
+    const std::string& text() const;  // only for Text
+    double dayNumber() const;         // only for Date
+    const Bytes& bytes() const;       // only for Blob
+
+    bool operator==(const Value& other) const = default;
+
+private:
+    struct DateBox {
+        double days;
+        bool operator==(const DateBox&) const = default;
+    };
+    std::variant<std::monostate, std::int64_t, double, std::string, DateBox, Bytes> data_;
+};
+
+}  // namespace db

@@ -1,0 +1,206 @@
+// The tokenizer: one pass over the statement text, tracking line and column for errors.
+#include <cctype>
+
+#include "db/error.h"
+#include "token.h"
+
+namespace db::sql {
+namespace {
+
+bool isIdentStart(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
+bool isIdentPart(unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+}
+
+class Tokenizer {
+public:
+    explicit Tokenizer(std::string_view text) : text_(text) {}
+
+    std::vector<Token> run() {
+        std::vector<Token> tokens;
+        for (;;) {
+            skipSpaceAndComments();
+            Token token;
+            token.line = line_;
+            token.column = column();
+            token.offset = pos_;
+            if (pos_ >= text_.size()) {
+                tokens.push_back(token);
+                return tokens;
+            }
+            scan(token);
+            token.length = pos_ - token.offset;
+            tokens.push_back(std::move(token));
+        }
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    std::size_t lineStart_ = 0;
+
+    int column() const { return static_cast<int>(pos_ - lineStart_) + 1; }
+    char peek(std::size_t ahead = 0) const {
+        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0';
+    }
+    void advance() {
+        if (text_[pos_] == '\n') {
+            ++line_;
+            lineStart_ = pos_ + 1;
+        }
+        ++pos_;
+    }
+
+    [[noreturn]] void fail(const std::string& detail, int line, int col) {
+        throw errors::syntax(detail, line, col);
+    }
+
+    void skipSpaceAndComments() {
+        while (pos_ < text_.size()) {
+            char c = peek();
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                advance();
+            } else if (c == '-' && peek(1) == '-') {
+                while (pos_ < text_.size() && peek() != '\n') advance();
+            } else if (c == '/' && peek(1) == '*') {
+                int line = line_, col = column();
+                advance();
+                advance();
+                while (pos_ < text_.size() && !(peek() == '*' && peek(1) == '/')) advance();
+                if (pos_ >= text_.size()) fail("ORA-01756: comment not terminated", line, col);
+                advance();
+                advance();
+            } else {
+                return;
+            }
+        }
+    }
+
+    void scan(Token& token) {
+        unsigned char c = static_cast<unsigned char>(peek());
+        if (isIdentStart(c)) {
+            token.kind = TokenKind::Identifier;
+            while (pos_ < text_.size() && isIdentPart(static_cast<unsigned char>(peek()))) {
+                char ch = peek();
+                token.text += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                advance();
+            }
+            // N'text' and q'[text]' are not used by the modules; N and Q stay identifiers.
+            return;
+        }
+        if (std::isdigit(c) || (c == '.' && std::isdigit(static_cast<unsigned char>(peek(1))))) {
+            scanNumber(token);
+            return;
+        }
+        switch (c) {
+            case '\'':
+                scanString(token);
+                return;
+            case '"':
+                scanQuotedIdentifier(token);
+                return;
+            case ':':
+                if (isIdentPart(static_cast<unsigned char>(peek(1)))) {
+                    scanBind(token);
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+        scanSymbol(token);
+    }
+
+    void scanNumber(Token& token) {
+        token.kind = TokenKind::Number;
+        while (std::isdigit(static_cast<unsigned char>(peek()))) token.text += take();
+        // "1..10" in a FOR loop: the dots belong to the range symbol.
+        if (peek() == '.' && peek(1) != '.') {
+            token.text += take();
+            while (std::isdigit(static_cast<unsigned char>(peek()))) token.text += take();
+        }
+        if ((peek() == 'e' || peek() == 'E') &&
+            (std::isdigit(static_cast<unsigned char>(peek(1))) ||
+             ((peek(1) == '+' || peek(1) == '-') &&
+              std::isdigit(static_cast<unsigned char>(peek(2)))))) {
+            token.text += 'E';
+            advance();
+            if (peek() == '+' || peek() == '-') token.text += take();
+            while (std::isdigit(static_cast<unsigned char>(peek()))) token.text += take();
+        }
+    }
+
+    char take() {
+        char c = peek();
+        advance();
+        return c;
+    }
+
+    void scanString(Token& token) {
+        token.kind = TokenKind::String;
+        int line = line_, col = column();
+        advance();
+        for (;;) {
+            if (pos_ >= text_.size()) fail("ORA-01756: quoted string not properly terminated", line, col);
+            char ch = take();
+            if (ch == '\'') {
+                if (peek() == '\'') {
+                    advance();
+                    token.text += '\'';
+                    continue;
+                }
+                return;
+            }
+            token.text += ch;
+        }
+    }
+
+    void scanQuotedIdentifier(Token& token) {
+        token.kind = TokenKind::QuotedIdentifier;
+        int line = line_, col = column();
+        advance();
+        for (;;) {
+            if (pos_ >= text_.size()) fail("ORA-01740: missing double quote in identifier", line, col);
+            char ch = take();
+            if (ch == '"') break;
+            token.text += ch;
+        }
+        if (token.text.empty()) fail("ORA-01741: illegal zero-length identifier", line, col);
+    }
+
+    void scanBind(Token& token) {
+        token.kind = TokenKind::Bind;
+        advance();
+        while (pos_ < text_.size() && isIdentPart(static_cast<unsigned char>(peek()))) {
+            token.text += static_cast<char>(std::toupper(static_cast<unsigned char>(take())));
+        }
+    }
+
+    void scanSymbol(Token& token) {
+        token.kind = TokenKind::Symbol;
+        static constexpr std::string_view twoChar[] = {"||", "<>", "!=", "^=", "<=", ">=",
+                                                       ":=", "=>", ".."};
+        for (std::string_view s : twoChar) {
+            if (peek() == s[0] && peek(1) == s[1]) {
+                token.text = std::string(s);
+                advance();
+                advance();
+                return;
+            }
+        }
+        char c = peek();
+        static constexpr std::string_view single = "(),.;+-*/=<>%@";
+        if (single.find(c) == std::string_view::npos) {
+            fail(std::string("ORA-00911: invalid character"), line_, column());
+        }
+        token.text = std::string(1, c);
+        advance();
+    }
+};
+
+}  // namespace
+
+std::vector<Token> tokenize(std::string_view text) { return Tokenizer(text).run(); }
+
+}  // namespace db::sql

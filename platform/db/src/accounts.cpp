@@ -1,0 +1,129 @@
+// Accounts: one row per user and role with a random salt and the PBKDF2 hash of the
+// password; checking a password recomputes the hash and compares in constant time.
+#include "accounts.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <vector>
+
+#include "db/error.h"
+
+namespace db {
+namespace {
+
+constexpr int kIterations = 20000;
+using Salt = std::array<unsigned char, 16>;
+using Hash = std::array<unsigned char, 32>;
+
+Hash derive(const std::string& password, const unsigned char* salt, int saltLength) {
+    Hash hash{};
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, saltLength,
+                          kIterations, EVP_sha256(), static_cast<int>(hash.size()),
+                          hash.data()) != 1) {
+        throw OraError(600, "internal error: password hashing failed");
+    }
+    return hash;
+}
+
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) fail();
+    }
+    ~Stmt() { sqlite3_finalize(st_); }
+    Stmt& text(int i, const std::string& v) {
+        sqlite3_bind_text(st_, i, v.c_str(), -1, SQLITE_TRANSIENT);
+        return *this;
+    }
+    Stmt& blob(int i, const unsigned char* p, int n) {
+        sqlite3_bind_blob(st_, i, p, n, SQLITE_TRANSIENT);
+        return *this;
+    }
+    bool row() {
+        int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) fail();
+        return false;
+    }
+    sqlite3_stmt* get() const { return st_; }
+
+private:
+    [[noreturn]] void fail() {
+        throw OraError(600, std::string("internal error in the account tables: ") + sqlite3_errmsg(db_));
+    }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+bool matches(sqlite3_stmt* st, int saltColumn, int hashColumn, const std::string& password) {
+    const auto* salt = static_cast<const unsigned char*>(sqlite3_column_blob(st, saltColumn));
+    int saltLength = sqlite3_column_bytes(st, saltColumn);
+    const auto* stored = static_cast<const unsigned char*>(sqlite3_column_blob(st, hashColumn));
+    int storedLength = sqlite3_column_bytes(st, hashColumn);
+    if (!salt || !stored) return password.empty() && !stored;
+    Hash hash = derive(password, salt, saltLength);
+    return storedLength == static_cast<int>(hash.size()) &&
+           CRYPTO_memcmp(stored, hash.data(), hash.size()) == 0;
+}
+
+void store(sqlite3* db, const char* sql, const std::string& name, const std::string& password) {
+    Salt salt{};
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
+        throw OraError(600, "internal error: no random salt");
+    }
+    Hash hash = derive(password, salt.data(), static_cast<int>(salt.size()));
+    Stmt st(db, sql);
+    st.text(1, name).blob(2, salt.data(), static_cast<int>(salt.size()))
+        .blob(3, hash.data(), static_cast<int>(hash.size()));
+    st.row();
+}
+
+}  // namespace
+
+bool verifyLogin(sqlite3* db, const std::string& user, const std::string& password) {
+    Stmt st(db, "SELECT SALT, PASSWORD_HASH FROM \"SYS.USERS\" WHERE USERNAME = ?1");
+    st.text(1, user);
+    if (!st.row()) {
+        derive(password, reinterpret_cast<const unsigned char*>("x"), 1);  // same cost either way
+        return false;
+    }
+    return matches(st.get(), 0, 1, password);
+}
+
+void storeUser(sqlite3* db, const std::string& user, const std::string& password) {
+    store(db, "INSERT OR REPLACE INTO \"SYS.USERS\" VALUES (?1, ?2, ?3)", user, password);
+}
+
+void storeRole(sqlite3* db, const std::string& role, const std::string& password) {
+    store(db, "INSERT OR REPLACE INTO \"SYS.ROLES\" VALUES (?1, ?2, ?3)", role, password);
+}
+
+void storeGrant(sqlite3* db, const std::string& role, const std::string& user) {
+    {
+        Stmt exists(db, "SELECT 1 FROM \"SYS.ROLES\" WHERE ROLE = ?1");
+        exists.text(1, role);
+        if (!exists.row()) throw OraError(1919, "role '" + role + "' does not exist");
+    }
+    Stmt st(db, "INSERT OR IGNORE INTO \"SYS.ROLE_GRANTS\" VALUES (?1, ?2)");
+    st.text(1, user).text(2, role);
+    st.row();
+}
+
+bool checkRole(sqlite3* db, const std::string& user, const std::string& role,
+               const std::string& password, bool owner) {
+    Stmt st(db,
+            "SELECT R.SALT, R.PASSWORD_HASH, "
+            "EXISTS (SELECT 1 FROM \"SYS.ROLE_GRANTS\" G WHERE G.GRANTEE = ?1 AND G.ROLE = R.ROLE) "
+            "FROM \"SYS.ROLES\" R WHERE R.ROLE = ?2");
+    st.text(1, user).text(2, role);
+    if (!st.row()) throw OraError(1924, "role '" + role + "' not granted or does not exist");
+    bool granted = owner || sqlite3_column_int(st.get(), 2) != 0;
+    if (!granted) throw OraError(1924, "role '" + role + "' not granted or does not exist");
+    return matches(st.get(), 0, 1, password);
+}
+
+}  // namespace db

@@ -1,0 +1,217 @@
+// Loading the dictionary into the session's memory and resolving names against it.
+#include <sqlite3.h>
+
+#include "catalog.h"
+#include "db/error.h"
+
+namespace db {
+namespace {
+
+OraType typeFromName(const std::string& t) {
+    if (t == "VARCHAR2") return OraType::Varchar2;
+    if (t == "CHAR") return OraType::Char;
+    if (t == "NUMBER") return OraType::Number;
+    if (t == "DATE") return OraType::Date;
+    if (t == "BLOB") return OraType::Blob;
+    if (t == "CLOB") return OraType::Clob;
+    if (t == "ROWID") return OraType::Rowid;
+    return OraType::Unknown;
+}
+
+std::string text(sqlite3_stmt* st, int i) {
+    const unsigned char* p = sqlite3_column_text(st, i);
+    return p ? reinterpret_cast<const char*>(p) : std::string();
+}
+
+class Query {
+public:
+    Query(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) {
+            throw OraError(600, std::string("internal error reading the dictionary: ") +
+                                    sqlite3_errmsg(db));
+        }
+    }
+    ~Query() { sqlite3_finalize(st_); }
+    bool next() { return sqlite3_step(st_) == SQLITE_ROW; }
+    sqlite3_stmt* operator*() const { return st_; }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+std::vector<std::string> splitColumns(const std::string& list) {
+    std::vector<std::string> out;
+    std::string current;
+    for (char c : list) {
+        if (c == ',') {
+            out.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) out.push_back(current);
+    return out;
+}
+
+}  // namespace
+
+const CatalogColumn* CatalogTable::findColumn(const std::string& column) const {
+    for (const auto& c : columns) {
+        if (c.name == column) return &c;
+    }
+    return nullptr;
+}
+
+void Catalog::load(sqlite3* db) {
+    tables_.clear();
+    sequences_.clear();
+    storeColumns_.clear();
+    {
+        Query q(db, "SELECT OWNER, NAME, KIND, ON_COMMIT, DEFINITION FROM \"SYS.OBJECTS\"");
+        while (q.next()) {
+            auto table = std::make_unique<CatalogTable>();
+            table->owner = text(*q, 0);
+            table->name = text(*q, 1);
+            std::string kind = text(*q, 2);
+            if (kind == "SEQUENCE") {
+                sequences_[table->qualified()] = true;
+                continue;
+            }
+            if (kind == "INDEX") continue;
+            table->kind = kind == "VIEW"        ? CatalogTable::Kind::View
+                          : kind == "TEMPORARY" ? CatalogTable::Kind::Temporary
+                                                : CatalogTable::Kind::Table;
+            table->onCommitDelete = text(*q, 3) == "DELETE";
+            table->definition = text(*q, 4);
+            std::string key = table->qualified();
+            tables_[key] = std::move(table);
+        }
+    }
+    {
+        Query q(db,
+                "SELECT OWNER, TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, "
+                "DATA_SCALE, NULLABLE, DATA_DEFAULT FROM \"SYS.COLUMNS\" "
+                "ORDER BY OWNER, TABLE_NAME, COLUMN_ID");
+        while (q.next()) {
+            auto it = tables_.find(text(*q, 0) + "." + text(*q, 1));
+            if (it == tables_.end()) continue;
+            CatalogTable& table = *it->second;
+            CatalogColumn c;
+            c.name = text(*q, 2);
+            c.info.name = c.name;
+            c.info.type = typeFromName(text(*q, 3));
+            c.info.size = sqlite3_column_int(*q, 4);
+            c.info.precision = sqlite3_column_int(*q, 5);
+            c.info.scale = sqlite3_column_type(*q, 6) == SQLITE_NULL ? -1 : sqlite3_column_int(*q, 6);
+            c.info.nullable = text(*q, 7) != "N";
+            c.defaultText = text(*q, 8);
+            c.storeId = static_cast<int>(storeColumns_.size());
+            ColumnType store;
+            store.type = c.info.type;
+            store.size = c.info.size;
+            store.precision = c.info.precision;
+            store.scale = c.info.scale;
+            store.qualifiedName = "\"" + table.owner + "\".\"" + table.name + "\".\"" + c.name + "\"";
+            storeColumns_.push_back(store);
+            table.columns.push_back(std::move(c));
+        }
+    }
+    {
+        Query q(db,
+                "SELECT OWNER, CONSTRAINT_NAME, TABLE_NAME, CONSTRAINT_TYPE, COLUMNS, R_OWNER, "
+                "R_TABLE_NAME FROM \"SYS.CONSTRAINTS\"");
+        while (q.next()) {
+            auto it = tables_.find(text(*q, 0) + "." + text(*q, 2));
+            if (it == tables_.end()) continue;
+            CatalogConstraint c;
+            c.name = text(*q, 1);
+            c.type = text(*q, 3).empty() ? 'C' : text(*q, 3)[0];
+            c.columns = splitColumns(text(*q, 4));
+            c.refOwner = text(*q, 5);
+            c.refTable = text(*q, 6);
+            it->second->constraints.push_back(std::move(c));
+        }
+    }
+}
+
+const CatalogTable* Catalog::find(const std::string& owner, const std::string& name) const {
+    auto it = tables_.find(owner + "." + name);
+    return it == tables_.end() ? nullptr : it->second.get();
+}
+
+const CatalogTable* Catalog::resolve(const std::vector<std::string>& parts,
+                                     const std::string& user) const {
+    if (parts.size() == 2) return find(parts[0], parts[1]);
+    if (parts.size() != 1) return nullptr;
+    if (const CatalogTable* own = find(user, parts[0])) return own;
+    const CatalogTable* match = nullptr;
+    for (const auto& [key, table] : tables_) {
+        if (table->name != parts[0] || table->owner == "SYS") continue;
+        if (match) return nullptr;
+        match = table.get();
+    }
+    if (match) return match;
+    return find("SYS", parts[0]);
+}
+
+bool Catalog::hasSequence(const std::string& owner, const std::string& name) const {
+    return sequences_.count(owner + "." + name) > 0;
+}
+
+std::optional<std::string> Catalog::resolveSequence(const std::vector<std::string>& parts,
+                                                    const std::string& user) const {
+    if (parts.size() == 2) {
+        if (hasSequence(parts[0], parts[1])) return parts[0] + "." + parts[1];
+        return std::nullopt;
+    }
+    if (parts.size() != 1) return std::nullopt;
+    if (hasSequence(user, parts[0])) return user + "." + parts[0];
+    std::optional<std::string> match;
+    std::string suffix = "." + parts[0];
+    for (const auto& [key, present] : sequences_) {
+        if (key.size() > suffix.size() &&
+            key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            if (match) return std::nullopt;
+            match = key;
+        }
+    }
+    return match;
+}
+
+std::vector<const CatalogTable*> Catalog::temporaryTables() const {
+    std::vector<const CatalogTable*> out;
+    for (const auto& [key, table] : tables_) {
+        if (table->kind == CatalogTable::Kind::Temporary) out.push_back(table.get());
+    }
+    return out;
+}
+
+std::vector<const CatalogTable*> Catalog::referencing(const std::string& owner,
+                                                      const std::string& name) const {
+    std::vector<const CatalogTable*> out;
+    for (const auto& [key, table] : tables_) {
+        for (const auto& c : table->constraints) {
+            if (c.type == 'R' && c.refOwner == owner && c.refTable == name) {
+                out.push_back(table.get());
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+const CatalogConstraint* Catalog::constraintOnColumns(const CatalogTable& table,
+                                                      const std::vector<std::string>& columns) const {
+    for (const auto& c : table.constraints) {
+        if ((c.type == 'P' || c.type == 'U') && c.columns == columns) return &c;
+    }
+    return nullptr;
+}
+
+const CatalogTable* Catalog::findBySqliteName(const std::string& sqliteName) const {
+    auto it = tables_.find(sqliteName);
+    return it == tables_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace db

@@ -1,0 +1,78 @@
+// The engine's dictionary: which tables, views, sequences and constraints exist, with their
+// Oracle column types. It lives in the database file (tables "SYS.OBJECTS", "SYS.COLUMNS",
+// "SYS.CONSTRAINTS", "SYS.SEQUENCES") and each session keeps a copy in memory, reloaded
+// after DDL. A table ZEVRA_MAT.ORDEM_COMPRA is the SQLite table "ZEVRA_MAT.ORDEM_COMPRA":
+// every schema lives in the one database file.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert.h"
+#include "db/types.h"
+
+struct sqlite3;
+
+namespace db {
+
+struct CatalogColumn {
+    std::string name;
+    ColumnInfo info;
+    std::string defaultText;  // Oracle expression text, empty when none
+    int storeId = -1;         // index into Catalog::storeColumns() for writes
+};
+
+struct CatalogConstraint {
+    std::string name;
+    char type = 'P';  // P, U, R, C
+    std::vector<std::string> columns;
+    std::string refOwner, refTable;
+};
+
+struct CatalogTable {
+    enum class Kind { Table, View, Temporary };
+    std::string owner;
+    std::string name;
+    Kind kind = Kind::Table;
+    bool onCommitDelete = false;
+    std::string definition;  // view: Oracle query text; temporary: SQLite CREATE TEMP TABLE
+    std::vector<CatalogColumn> columns;
+    std::vector<CatalogConstraint> constraints;
+
+    std::string qualified() const { return owner + "." + name; }
+    // The SQLite identifier, quoted: "ZEVRA.CLAUSULA_IN"
+    std::string sqliteName() const { return "\"" + qualified() + "\""; }
+    const CatalogColumn* findColumn(const std::string& column) const;
+};
+
+class Catalog {
+public:
+    void load(sqlite3* db);
+
+    const CatalogTable* find(const std::string& owner, const std::string& name) const;
+    // One-part names resolve in the user's schema first, then to the only schema that has
+    // the object (as a public synonym would), then SYS (DUAL).
+    const CatalogTable* resolve(const std::vector<std::string>& parts,
+                                const std::string& user) const;
+    bool hasSequence(const std::string& owner, const std::string& name) const;
+    std::optional<std::string> resolveSequence(const std::vector<std::string>& parts,
+                                               const std::string& user) const;
+    const std::vector<ColumnType>& storeColumns() const { return storeColumns_; }
+    std::vector<const CatalogTable*> temporaryTables() const;
+    // Tables whose foreign keys reference the given one.
+    std::vector<const CatalogTable*> referencing(const std::string& owner,
+                                                 const std::string& name) const;
+    const CatalogConstraint* constraintOnColumns(const CatalogTable& table,
+                                                 const std::vector<std::string>& columns) const;
+    const CatalogTable* findBySqliteName(const std::string& sqliteName) const;
+
+private:
+    std::map<std::string, std::unique_ptr<CatalogTable>> tables_;  // by OWNER.NAME
+    std::map<std::string, bool> sequences_;                        // OWNER.NAME
+    std::vector<ColumnType> storeColumns_;
+};
+
+}  // namespace db

@@ -1,0 +1,200 @@
+// Implicit conversions under the session formats. Text becomes a number through its decimal
+// digits, so "0,1" is the double nearest 0.1 and "12345678901234567" stays an exact Integer.
+#include "convert.h"
+
+#include "date_format_model.h"
+#include "db/error.h"
+#include "decimal.h"
+#include "error_internal.h"
+#include "rtl/datetime.h"
+#include "rtl/unicode.h"
+
+namespace db {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Copies a run of digits from text at i into out; returns how many there were.
+int takeDigits(std::string_view text, std::size_t& i, std::string& out) {
+    int count = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++count)
+        out += text[i];
+    return count;
+}
+
+std::string plainText(const Decimal& d, char decimalChar) {
+    if (d.isZero())
+        return "0";
+    std::string text = d.negative ? "-" : "";
+    text += d.integerDigits();
+    const int decimals = d.fractionDigitCount();
+    if (decimals > 0)
+        text += decimalChar + d.fractionDigits(decimals);
+    return text;
+}
+
+// Beyond 40 characters the server switches to the exponent form, "1,5E+40".
+std::string scientificText(const Decimal& d, char decimalChar) {
+    std::string text = d.negative ? "-" : "";
+    text += d.digits[0];
+    if (d.digits.size() > 1)
+        text += decimalChar + d.digits.substr(1);
+    const int exponent = d.point - 1;
+    text += exponent < 0 ? "E-" : "E+";
+    const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+    return text + (magnitude.size() < 2 ? "0" : "") + magnitude;
+}
+
+// The session format, with an optional time of day after it when it has none.
+const DateFormatModel& inputModel(const NlsSettings& nls) {
+    const DateFormatModel& model = DateFormatModel::cached(nls.dateFormat);
+    if (model.hasTimeOfDay())
+        return model;
+    return DateFormatModel::cached(nls.dateFormat + " HH24:MI:SS");
+}
+
+const char* kindName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Date:
+            return "DATE";
+        case ValueKind::Blob:
+            return "BLOB";
+        case ValueKind::Text:
+            return "CHAR";
+        default:
+            return "NUMBER";
+    }
+}
+
+Value fitText(const Value& value, const ColumnType& column, const NlsSettings& nls) {
+    std::string text = valueToText(value, nls);
+    const auto length = static_cast<long>(rtl::Utf8Length(text));
+    if (column.size > 0 && length > column.size) {
+        throw errors::valueTooLarge(column.qualifiedName, length, column.size);
+    }
+    if (column.type == OraType::Char && length < column.size) {
+        text.append(column.size - length, ' ');
+    }
+    return Value(std::move(text));
+}
+
+Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings& nls) {
+    Value number = value;
+    if (value.kind() == ValueKind::Text) {
+        number = textToNumber(value.text(), nls);
+    } else if (!value.isNumber()) {
+        throw errors::inconsistentTypes("NUMBER", kindName(value.kind()));
+    }
+    Decimal d = Decimal::fromValue(number);
+    const bool fixedScale = column.precision > 0 || column.scale >= 0;
+    if (fixedScale)
+        d.round(column.scale);
+    if (column.precision > 0 && !d.isZero() && d.point > column.precision - column.scale) {
+        throw errors::precisionExceeded();
+    }
+    return d.toValue();
+}
+
+Value fitDate(const Value& value, const NlsSettings& nls) {
+    switch (value.kind()) {
+        case ValueKind::Text:
+            return Value::date(textToDate(value.text(), nls));
+        case ValueKind::Integer:
+        case ValueKind::Real:
+            return Value::date(value.asReal());
+        case ValueKind::Date:
+            return value;
+        default:
+            throw errors::inconsistentTypes("DATE", kindName(value.kind()));
+    }
+}
+
+}  // namespace
+
+std::string_view trimBlanks(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+Value textToNumber(std::string_view text, const NlsSettings& nls) {
+    const std::string_view t = trimBlanks(text);
+    std::string plain;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        plain += t[i++];
+    int mantissaDigits = takeDigits(t, i, plain);
+    if (i < t.size() && t[i] == nls.decimalChar) {
+        plain += '.';
+        ++i;
+        mantissaDigits += takeDigits(t, i, plain);
+    }
+    if (mantissaDigits == 0)
+        throw errors::invalidNumber();
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+            plain += t[i++];
+        if (takeDigits(t, i, plain) == 0)
+            throw errors::invalidNumber();
+    }
+    if (i != t.size())
+        throw errors::invalidNumber();
+    return Decimal::fromText(plain).toValue();
+}
+
+std::string numberToText(const Value& number, const NlsSettings& nls) {
+    if (number.kind() == ValueKind::Integer)
+        return std::to_string(number.asInteger());
+    Decimal d = Decimal::fromValue(number);
+    d.roundSignificant(15);
+    std::string text = plainText(d, nls.decimalChar);
+    return text.size() <= 40 ? text : scientificText(d, nls.decimalChar);
+}
+
+double textToDate(std::string_view text, const NlsSettings& nls) {
+    return inputModel(nls).parse(text, rtl::Now());
+}
+
+std::string dateToText(double dayNumber, const NlsSettings& nls) {
+    return DateFormatModel::cached(nls.dateFormat).format(dayNumber);
+}
+
+std::string valueToText(const Value& value, const NlsSettings& nls) {
+    switch (value.kind()) {
+        case ValueKind::Null:
+            return "";
+        case ValueKind::Text:
+            return value.text();
+        case ValueKind::Date:
+            return dateToText(value.dayNumber(), nls);
+        case ValueKind::Blob:
+            throw errors::inconsistentTypes("CHAR", "BLOB");
+        default:
+            return numberToText(value, nls);
+    }
+}
+
+Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls) {
+    if (value.isNull())
+        return value;
+    switch (column.type) {
+        case OraType::Varchar2:
+        case OraType::Char:
+            return fitText(value, column, nls);
+        case OraType::Number:
+            return fitNumber(value, column, nls);
+        case OraType::Date:
+            return fitDate(value, nls);
+        default:
+            return value;
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,56 @@
+// Numbers as decimal digits, the form in which the server rounds and prints them. A double is
+// read as the shortest decimal that converts back to the same double, so 2.675 is the digits
+// 2675 with the point after the first, not 2.67499999999999982236431605997495353221893310546875,
+// and ROUND(2.675, 2) is 2.68 as the server computes it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "db/value.h"
+
+namespace db {
+
+struct Decimal {
+    bool negative = false;
+    // Significant digits without leading or trailing zeros; empty for zero.
+    std::string digits;
+    // The value is 0.digits × 10^point: 2.675 has point 1, 1200 point 4, 0.05 point -1.
+    int point = 0;
+
+    static Decimal fromDouble(double value);  // ORA-01426 for infinities and NaN
+    static Decimal fromInteger(std::int64_t value);
+    static Decimal fromValue(const Value& number);  // Integer, Real or Date
+    // Sign, digits, one optional '.' and an optional exponent ("-12.5E3"), already checked.
+    static Decimal fromText(const std::string& plain);
+
+    bool isZero() const { return digits.empty(); }
+    bool isIntegral() const { return static_cast<int>(digits.size()) <= point; }
+    // Half away from zero at the given number of decimals; negative counts round tens,
+    // hundreds: 1234.5 rounded at -2 is 1200.
+    void round(int decimals);
+    void truncate(int decimals);
+    void roundSignificant(int count);
+    void shift(int powerOfTen) {
+        if (!isZero())
+            point += powerOfTen;
+    }
+
+    // The digits left of the point ("" below one) and the first count digits right of it.
+    std::string integerDigits() const;
+    std::string fractionDigits(int count) const;
+    int fractionDigitCount() const;
+
+    double toDouble() const;
+    // Integer when integral and within 64 bits, else Real.
+    Value toValue() const;
+
+  private:
+    void normalize();
+};
+
+// Rounds (or truncates) a number value at decimals, keeping integers as Integer values.
+Value roundNumber(const Value& number, int decimals);
+Value truncateNumber(const Value& number, int decimals);
+
+}  // namespace db

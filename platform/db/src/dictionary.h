@@ -1,0 +1,12 @@
+// The engine's own tables inside every database file: the dictionary of Oracle objects,
+// the accounts and roles, and DUAL.
+#pragma once
+
+struct sqlite3;
+
+namespace db {
+
+// Creates the dictionary in a new, empty database file.
+void createDictionary(sqlite3* db);
+
+}  // namespace db

@@ -1,0 +1,137 @@
+// ora_sysdate(), ora_user(), ora_nextval(name), ora_currval(name), ora_call(name, ...),
+// ora_store(value, column id) and ora_div(a, b). Errors are reported with their full
+// "ORA-nnnnn: text", which the session turns back into OraError.
+#include "engine_functions.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <exception>
+
+#include "convert.h"
+#include "db/error.h"
+#include "db/routines.h"
+#include "session_impl.h"
+#include "sqlite_values.h"
+
+namespace db {
+namespace {
+
+SessionImpl& sessionOf(sqlite3_context* ctx) {
+    return *static_cast<SessionImpl*>(sqlite3_user_data(ctx));
+}
+
+// Runs a function body, reporting any failure the way SQLite expects it.
+template <class F>
+void guarded(sqlite3_context* ctx, F&& body) {
+    try {
+        body();
+    } catch (const OraError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, ("ORA-06512: " + std::string(e.what())).c_str(), -1);
+    }
+}
+
+void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    sqlite3_result_double(ctx, sessionOf(ctx).statementTime());
+}
+
+void user(sqlite3_context* ctx, int, sqlite3_value**) {
+    const std::string& name = sessionOf(ctx).user();
+    sqlite3_result_text(ctx, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+}
+
+std::string textArg(sqlite3_value* v) {
+    const unsigned char* p = sqlite3_value_text(v);
+    return p ? reinterpret_cast<const char*>(p) : std::string();
+}
+
+void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    guarded(ctx, [&] { resultValue(ctx, sessionOf(ctx).nextValue(textArg(argv[0]))); });
+}
+
+void currval(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    guarded(ctx, [&] { resultValue(ctx, sessionOf(ctx).currentValue(textArg(argv[0]))); });
+}
+
+void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    guarded(ctx, [&] {
+        std::string name = textArg(argv[0]);
+        const RoutineDef* routine = findRoutine(name);
+        if (!routine) throw OraError(904, "\"" + name + "\": invalid identifier");
+        std::vector<Value> args;
+        for (int i = 1; i < argc; ++i) {
+            Value v = valueOf(argv[i]);
+            std::size_t p = static_cast<std::size_t>(i - 1);
+            if (p < routine->params.size() && routine->params[p].type == OraType::Date && v.isNumber()) {
+                v = Value::date(v.asReal());
+            }
+            args.push_back(std::move(v));
+        }
+        SessionImpl& session = sessionOf(ctx);
+        SessionImpl::DepthGuard depth(session);
+        resultValue(ctx, routine->body(*session.facade, args));
+    });
+}
+
+void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    guarded(ctx, [&] {
+        SessionImpl& session = sessionOf(ctx);
+        int id = sqlite3_value_int(argv[1]);
+        const auto& columns = session.catalog().storeColumns();
+        if (id < 0 || id >= static_cast<int>(columns.size())) {
+            throw OraError(600, "internal error: unknown column " + std::to_string(id));
+        }
+        resultValue(ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls()));
+    });
+}
+
+void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        sqlite3_int64 a = sqlite3_value_int64(argv[0]);
+        sqlite3_int64 b = sqlite3_value_int64(argv[1]);
+        if (b == 0) {
+            sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
+            return;
+        }
+        if (a % b == 0) {
+            sqlite3_result_int64(ctx, a / b);
+            return;
+        }
+    }
+    double b = sqlite3_value_double(argv[1]);
+    if (b == 0) {
+        sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
+        return;
+    }
+    sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / b);
+}
+
+}  // namespace
+
+void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
+    struct Entry {
+        const char* name;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+        bool deterministic;
+    };
+    static const Entry entries[] = {
+        {"ora_sysdate", 0, sysdate, false},   {"ora_user", 0, user, false},
+        {"ora_nextval", 1, nextval, false},   {"ora_currval", 1, currval, false},
+        {"ora_call", -1, callRoutine, false}, {"ora_store", 2, store, true},
+        {"ora_div", 2, divide, true},
+    };
+    for (const Entry& e : entries) {
+        int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);
+        sqlite3_create_function_v2(db, e.name, e.args, flags, session, e.fn, nullptr, nullptr,
+                                   nullptr);
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,104 @@
+// The exceptions PL/SQL knows without a declaration, and how a block's handlers choose the
+// one that runs: WHEN NO_DATA_FOUND takes ORA-01403, WHEN OTHERS every error but those the
+// server's compiler reports, WHEN e only the exception declared as e in a block around the
+// handler (another block's e is another one).
+#include "plsql_errors.h"
+#include "plsql_internal.h"
+
+namespace db::plsql {
+namespace {
+
+struct Predefined {
+    const char* name;
+    int code;
+    OraError (*make)();
+};
+
+constexpr Predefined kPredefined[] = {
+    {"DUP_VAL_ON_INDEX", 1, errors::uniqueViolated},
+    {"INVALID_NUMBER", 1722, db::errors::invalidNumber},
+    {"NO_DATA_FOUND", 1403, db::errors::noDataFound},
+    {"TOO_MANY_ROWS", 1422, db::errors::tooManyRows},
+    {"VALUE_ERROR", 6502, errors::numericOrValue},
+    {"ZERO_DIVIDE", 1476, errors::divisorIsZero},
+};
+
+const Predefined* findPredefined(const std::string& name) {
+    for (const Predefined& p : kPredefined) {
+        if (name == p.name)
+            return &p;
+    }
+    return nullptr;
+}
+
+constexpr const char* kOthers = "OTHERS";
+
+}  // namespace
+
+UserException::UserException(const sql::PlDeclaration& declaration)
+    : OraError(errors::unhandledUserException()), declaration_(&declaration) {}
+
+bool isPredefinedException(const std::string& name) {
+    return findPredefined(name) != nullptr;
+}
+
+bool matchesPredefined(const std::string& name, const OraError& error) {
+    const Predefined* p = findPredefined(name);
+    return p && p->code == error.code() && !dynamic_cast<const UserException*>(&error);
+}
+
+OraError predefinedError(const std::string& name) {
+    return findPredefined(name)->make();
+}
+
+std::int64_t sqlCode(const OraError& error) {
+    if (dynamic_cast<const UserException*>(&error))
+        return 1;
+    if (error.code() == 1403)
+        return 100;
+    return -static_cast<std::int64_t>(error.code());
+}
+
+std::string sqlErrm(const OraError& error) {
+    if (dynamic_cast<const UserException*>(&error))
+        return "User-Defined Exception";
+    return error.what();
+}
+
+// A handler naming an exception nobody declared is refused when the block starts, as the
+// server refuses to compile it, not only once an error reaches it.
+void Interpreter::checkHandlers(const sql::PlBlock& block) const {
+    for (const sql::PlHandler& handler : block.handlers) {
+        for (const std::string& name : handler.exceptions) {
+            if (name == kOthers || frame_.findException(name) || isPredefinedException(name)) {
+                continue;
+            }
+            sql::Pos pos;
+            if (!handler.body.empty() && handler.body.front())
+                pos = handler.body.front()->pos;
+            throw errors::notDeclared(name, pos);
+        }
+    }
+}
+
+const sql::PlHandler* Interpreter::handlerFor(const sql::PlBlock& block,
+                                              const OraError& error) const {
+    if (dynamic_cast<const CompileError*>(&error))
+        return nullptr;
+    const auto* user = dynamic_cast<const UserException*>(&error);
+    for (const sql::PlHandler& handler : block.handlers) {
+        for (const std::string& name : handler.exceptions) {
+            if (name == kOthers)
+                return &handler;
+            if (const sql::PlDeclaration* declared = frame_.findException(name)) {
+                if (user && user->declaration() == declared)
+                    return &handler;
+            } else if (matchesPredefined(name, error)) {
+                return &handler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace db::plsql

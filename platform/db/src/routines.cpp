@@ -1,0 +1,77 @@
+// The process-wide registry of stored routines, keyed by upper-case qualified name.
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+
+#include "db/error.h"
+#include "routine_registry.h"
+
+namespace db {
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, RoutineDef> routines;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+void registerRoutine(RoutineDef def) {
+    def.name = upper(def.name);
+    for (auto& p : def.params) p.name = upper(p.name);
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::string key = def.name;
+    r.routines[key] = std::move(def);
+}
+
+const RoutineDef* findRoutine(const std::string& qualifiedName) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.routines.find(upper(qualifiedName));
+    return it == r.routines.end() ? nullptr : &it->second;
+}
+
+const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const std::string& user) {
+    std::string joined;
+    for (const auto& p : parts) joined += (joined.empty() ? "" : ".") + upper(p);
+    if (const RoutineDef* exact = findRoutine(joined)) return exact;
+    if (parts.size() < 3) {
+        if (const RoutineDef* own = findRoutine(user + "." + joined)) return own;
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        const RoutineDef* match = nullptr;
+        std::string suffix = "." + joined;
+        for (const auto& [name, def] : r.routines) {
+            if (name.size() > suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                if (match) return nullptr;
+                match = &def;
+            }
+        }
+        return match;
+    }
+    return nullptr;
+}
+
+void raiseApplicationError(int code, const std::string& text) {
+    if (code < 0) code = -code;
+    if (code < 20000 || code > 20999) {
+        throw OraError(21000, "error number argument to raise_application_error of " +
+                                  std::to_string(code) + " is out of range");
+    }
+    throw OraError(code, text);
+}
+
+}  // namespace db

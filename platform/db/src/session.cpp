@@ -1,0 +1,321 @@
+// db::Session and its statements: the public face of the engine.
+#include <sqlite3.h>
+
+#include "db/error.h"
+#include "db/host_session.h"
+#include "db/session.h"
+#include "ddl.h"
+#include "plsql_interpreter.h"
+#include "session_impl.h"
+
+namespace db {
+namespace {
+
+class ParameterValues : public SlotValues {
+public:
+    explicit ParameterValues(const std::vector<Value>& values) : values_(values) {}
+    Value value(int slot) override {
+        return slot >= 0 && slot < static_cast<int>(values_.size()) ? values_[slot] : Value();
+    }
+
+private:
+    const std::vector<Value>& values_;
+};
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+class StatementImpl : public Statement {
+public:
+    StatementImpl(SessionImpl& session, std::shared_ptr<CachedStatement> cached)
+        : session_(session), cached_(std::move(cached)) {
+        values_.resize(cached_->paramNames.size());
+        modes_.resize(cached_->paramNames.size(), ParamMode::In);
+    }
+
+    ~StatementImpl() override {
+        closeCursor();
+        session_.checkin(cached_);
+    }
+
+    int paramCount() const override { return static_cast<int>(cached_->paramNames.size()); }
+    const std::string& paramName(int index) const override {
+        return cached_->paramNames.at(static_cast<std::size_t>(index));
+    }
+    int paramIndex(const std::string& name) const override {
+        std::string key = upper(name);
+        if (!key.empty() && key[0] == ':') key.erase(0, 1);
+        for (std::size_t i = 0; i < cached_->paramNames.size(); ++i) {
+            if (cached_->paramNames[i] == key) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    void bind(int index, const Value& value) override { values_.at(checkIndex(index)) = value; }
+    void setParamMode(int index, ParamMode mode) override { modes_.at(checkIndex(index)) = mode; }
+
+    void execute() override {
+        closeCursor();
+        rowsAffected_ = 0;
+        rows_.clear();
+        materialized_ = false;
+        session_.trace(cached_->text, cached_->paramNames, values_);
+        SessionImpl::DepthGuard depth(session_);
+        const sql::Statement& tree = *cached_->tree;
+        if (tree.kind == sql::Statement::Kind::Block) {
+            runBlockStatement();
+            return;
+        }
+        PreparedSql& prepared = *cached_->prepared;
+        const Translation& t = prepared.translation;
+        ParameterValues slots(values_);
+        switch (t.mode) {
+            case Translation::Mode::Query:
+                if (t.mayWrite) {
+                    SessionImpl::Atomic atomic(session_, true);
+                    rows_ = session_.run(prepared, slots, true).rows;
+                    atomic.success();
+                    materialized_ = true;
+                } else {
+                    session_.run(prepared, slots, false);
+                    cursor_ = prepared.statements.front();
+                }
+                break;
+            case Translation::Mode::Dml: {
+                SessionImpl::Atomic atomic(session_, prepared.statements.size() > 1 || t.mayWrite);
+                rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
+                atomic.success();
+                if (depth.topLevel) session_.afterAutocommit();
+                break;
+            }
+            case Translation::Mode::Ddl: {
+                if (session_.inTransaction()) session_.commit();  // DDL commits, as on the server
+                {
+                    SessionImpl::Atomic atomic(session_, true);
+                    executeDdl(session_, tree);
+                    atomic.success();
+                }
+                session_.reloadCatalog();
+                break;
+            }
+            case Translation::Mode::Commit:
+                session_.commit();
+                break;
+            case Translation::Mode::Rollback:
+                session_.rollback();
+                break;
+            case Translation::Mode::SetRole:
+                session_.setRole(tree.roleName, tree.rolePassword);
+                break;
+            case Translation::Mode::Savepoint:
+                session_.savepoint(tree.savepointName);
+                break;
+            case Translation::Mode::RollbackTo:
+                session_.rollbackToSavepoint(tree.savepointName);
+                break;
+            case Translation::Mode::Block:
+                break;
+        }
+    }
+
+    bool isQuery() const override {
+        return cached_->prepared && cached_->prepared->translation.mode == Translation::Mode::Query;
+    }
+
+    bool next() override {
+        if (materialized_) {
+            if (rowIndex_ < rows_.size()) {
+                current_ = std::move(rows_[rowIndex_++]);
+                return true;
+            }
+            current_.clear();
+            return false;
+        }
+        if (!cursor_) return false;
+        if (session_.step(cursor_, cached_->prepared->translation)) {
+            onRow_ = true;
+            return true;
+        }
+        closeCursor();
+        return false;
+    }
+
+    int columnCount() const override {
+        return cached_->prepared ? static_cast<int>(cached_->prepared->translation.columns.size()) : 0;
+    }
+    const ColumnInfo& column(int index) const override {
+        return cached_->prepared->translation.columns.at(static_cast<std::size_t>(index));
+    }
+    Value value(int index) const override {
+        if (materialized_) return current_.at(static_cast<std::size_t>(index));
+        if (!cursor_ || !onRow_) throw OraError(1002, "fetch out of sequence");
+        return session_.columnValue(cursor_, index, column(index));
+    }
+    std::int64_t rowsAffected() const override { return rowsAffected_; }
+    Value outValue(int index) const override { return values_.at(checkIndex(index)); }
+
+private:
+    SessionImpl& session_;
+    std::shared_ptr<CachedStatement> cached_;
+    std::vector<Value> values_;
+    std::vector<ParamMode> modes_;
+    sqlite3_stmt* cursor_ = nullptr;
+    bool onRow_ = false;
+    bool materialized_ = false;
+    std::vector<std::vector<Value>> rows_;
+    std::size_t rowIndex_ = 0;
+    std::vector<Value> current_;
+    std::int64_t rowsAffected_ = 0;
+
+    std::size_t checkIndex(int index) const {
+        if (index < 0 || index >= static_cast<int>(values_.size())) {
+            throw OraError(1006, "bind variable does not exist");
+        }
+        return static_cast<std::size_t>(index);
+    }
+
+    void closeCursor() {
+        if (cursor_) sqlite3_reset(cursor_);
+        cursor_ = nullptr;
+        onRow_ = false;
+        rowIndex_ = 0;
+    }
+
+    void runBlockStatement() {
+        std::vector<BlockParameter> params;
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            params.push_back({cached_->paramNames[i], values_[i], modes_[i]});
+        }
+        SessionImpl::Atomic atomic(session_, true);
+        runBlock(session_, *cached_, params);
+        atomic.success();
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            if (modes_[i] != ParamMode::In) values_[i] = params[i].value;
+        }
+    }
+};
+
+}  // namespace
+
+Session::Session(std::unique_ptr<SessionImpl> impl) : impl_(std::move(impl)) {
+    impl_->facade = this;
+}
+
+Session::~Session() = default;
+
+std::unique_ptr<Session> Session::login(const std::string& path, const std::string& user,
+                                        const std::string& password) {
+    return std::unique_ptr<Session>(new Session(
+        std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Login, user, password)));
+}
+
+std::unique_ptr<Session> Session::openAsOwner(const std::string& path) {
+    return std::unique_ptr<Session>(
+        new Session(std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Owner, "", "")));
+}
+
+std::unique_ptr<Session> Session::create(const std::string& path) {
+    return std::unique_ptr<Session>(
+        new Session(std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Create, "", "")));
+}
+
+const std::string& Session::user() const { return impl_->user(); }
+const std::string& Session::path() const { return impl_->path(); }
+
+std::unique_ptr<Statement> Session::prepare(const std::string& sqlText) {
+    return std::make_unique<StatementImpl>(*impl_, impl_->checkout(sqlText));
+}
+
+std::int64_t Session::execute(const std::string& sqlText, const std::vector<Value>& binds) {
+    auto st = prepare(sqlText);
+    for (std::size_t i = 0; i < binds.size(); ++i) st->bind(static_cast<int>(i), binds[i]);
+    st->execute();
+    if (st->isQuery()) {
+        std::int64_t n = 0;
+        while (st->next()) ++n;
+        return n;
+    }
+    return st->rowsAffected();
+}
+
+std::vector<std::vector<Value>> Session::query(const std::string& sqlText,
+                                               const std::vector<Value>& binds) {
+    auto st = prepare(sqlText);
+    for (std::size_t i = 0; i < binds.size(); ++i) st->bind(static_cast<int>(i), binds[i]);
+    st->execute();
+    std::vector<std::vector<Value>> rows;
+    while (st->next()) {
+        std::vector<Value> row;
+        for (int c = 0; c < st->columnCount(); ++c) row.push_back(st->value(c));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Value Session::queryValue(const std::string& sqlText, const std::vector<Value>& binds) {
+    auto st = prepare(sqlText);
+    for (std::size_t i = 0; i < binds.size(); ++i) st->bind(static_cast<int>(i), binds[i]);
+    st->execute();
+    if (!st->next() || st->columnCount() == 0) return Value();
+    return st->value(0);
+}
+
+void Session::startTransaction() { impl_->startTransaction(); }
+void Session::commit() { impl_->commit(); }
+void Session::rollback() { impl_->rollback(); }
+bool Session::inTransaction() const { return impl_->inTransaction(); }
+int Session::addTraceObserver(TraceObserver observer) {
+    return impl_->addTraceObserver(std::move(observer));
+}
+void Session::removeTraceObserver(int id) { impl_->removeTraceObserver(id); }
+void Session::setClockOffset(double days) { impl_->setClockOffset(days); }
+double Session::sysdate() const { return impl_->now(); }
+NlsSettings& Session::nls() { return impl_->nls(); }
+Value& Session::packageVariable(const std::string& package, const std::string& name) {
+    return impl_->packageVariable(package, name);
+}
+void Session::createUser(const std::string& name, const std::string& password) {
+    impl_->createUser(name, password);
+}
+void Session::createRole(const std::string& name, const std::string& password) {
+    impl_->createRole(name, password);
+}
+void Session::grantRole(const std::string& role, const std::string& user) {
+    impl_->grantRole(role, user);
+}
+
+void Statement::bind(const std::string& name, const Value& value) {
+    int index = paramIndex(name);
+    if (index < 0) throw OraError(1036, "illegal variable name/number");
+    bind(index, value);
+}
+
+const char* oraTypeName(OraType type) {
+    switch (type) {
+        case OraType::Varchar2: return "VARCHAR2";
+        case OraType::Char: return "CHAR";
+        case OraType::Number: return "NUMBER";
+        case OraType::Date: return "DATE";
+        case OraType::Blob: return "BLOB";
+        case OraType::Clob: return "CLOB";
+        case OraType::Rowid: return "ROWID";
+        case OraType::Unknown: break;
+    }
+    return "UNKNOWN";
+}
+
+}  // namespace db
+
+extern "C" {
+
+const char* zv_db_session_path(const zv_db_session* handle) {
+    if (!handle) return nullptr;
+    return reinterpret_cast<const db::Session*>(handle)->path().c_str();
+}
+
+const char* zv_db_session_user(const zv_db_session* handle) {
+    if (!handle) return nullptr;
+    return reinterpret_cast<const db::Session*>(handle)->user().c_str();
+}
+}

@@ -1,0 +1,621 @@
+// Opening a session, its statement cache, running translated statements, and turning
+// SQLite's errors into the server's.
+#include "session_impl.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "accounts.h"
+#include "db/error.h"
+#include "dictionary.h"
+#include "engine_functions.h"
+#include "parser.h"
+#include "rtl/datetime.h"
+#include "sql_functions.h"
+
+namespace db {
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+constexpr std::size_t kCacheLimit = 2000;
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void bindValue(sqlite3_stmt* st, int index, const Value& v) {
+    switch (v.kind()) {
+        case ValueKind::Null: sqlite3_bind_null(st, index); break;
+        case ValueKind::Integer: sqlite3_bind_int64(st, index, v.asInteger()); break;
+        case ValueKind::Real: sqlite3_bind_double(st, index, v.asReal()); break;
+        case ValueKind::Date: sqlite3_bind_double(st, index, v.dayNumber()); break;
+        case ValueKind::Text:
+            sqlite3_bind_text(st, index, v.text().data(), static_cast<int>(v.text().size()),
+                              SQLITE_TRANSIENT);
+            break;
+        case ValueKind::Blob:
+            sqlite3_bind_blob(st, index, v.bytes().data(), static_cast<int>(v.bytes().size()),
+                              SQLITE_TRANSIENT);
+            break;
+    }
+}
+
+// "UNIQUE constraint failed: ZEVRA.T.A, ZEVRA.T.B" gives table ZEVRA.T, columns A and B.
+void splitConstraintColumns(const std::string& list, std::string& table,
+                            std::vector<std::string>& columns) {
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find(", ", start);
+        std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::size_t dot = item.rfind('.');
+        if (dot != std::string::npos) {
+            table = item.substr(0, dot);
+            columns.push_back(item.substr(dot + 1));
+        }
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+}
+
+std::string afterColon(const std::string& message) {
+    std::size_t colon = message.find(": ");
+    return colon == std::string::npos ? std::string() : message.substr(colon + 2);
+}
+
+}  // namespace
+
+PreparedSql::~PreparedSql() {
+    for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
+}
+
+SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
+                         const std::string& password)
+    : path_(path) {
+    bool exists = std::filesystem::exists(path);
+    if (mode == OpenMode::Create && exists) {
+        throw OraError(1501, "CREATE DATABASE failed: " + path + " already exists");
+    }
+    if (mode != OpenMode::Create && !exists) {
+        throw OraError(12154, "TNS:could not resolve the connect identifier specified: " + path);
+    }
+    int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw OraError(12154, "TNS:could not resolve the connect identifier specified: " + message);
+    }
+    try {
+        configureConnection();
+        if (mode == OpenMode::Create) {
+            exec("BEGIN IMMEDIATE");
+            createDictionary(db_);
+            exec("COMMIT");
+        }
+        if (mode == OpenMode::Login) {
+            user_ = upper(user);
+            if (!verifyLogin(db_, user_, password)) {
+                throw OraError(1017, "invalid username/password; logon denied");
+            }
+        } else {
+            user_ = "SYS";
+        }
+        catalog_.load(db_);
+        createTemporaryTables();
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+SessionImpl::~SessionImpl() {
+    cache_.clear();
+    sequenceRead_.reset();
+    sequenceWrite_.reset();
+    if (db_) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
+}
+
+void SessionImpl::configureConnection() {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db_, 1);
+    exec("PRAGMA journal_mode = WAL");
+    exec("PRAGMA synchronous = NORMAL");
+    exec("PRAGMA foreign_keys = ON");
+    exec("PRAGMA case_sensitive_like = ON");
+    registerSqlFunctions(db_, &nls_);
+    registerEngineFunctions(db_, this);
+}
+
+void SessionImpl::createTemporaryTables() {
+    deleteOnCommit_.clear();
+    for (const CatalogTable* table : catalog_.temporaryTables()) {
+        if (table->onCommitDelete) deleteOnCommit_.push_back(table->sqliteName());
+        std::string check = "SELECT 1 FROM temp.sqlite_master WHERE name = '" + table->qualified() + "'";
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, check.c_str(), -1, &st, nullptr);
+        bool present = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+        if (!present) exec(table->definition);
+    }
+}
+
+void SessionImpl::reloadCatalog() {
+    catalog_.load(db_);
+    createTemporaryTables();
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        auto& list = it->second;
+        std::erase_if(list, [](const auto& c) { return !c->inUse; });
+        it = list.empty() ? cache_.erase(it) : std::next(it);
+    }
+    schemaVersion_ = currentSchemaVersion();
+}
+
+int SessionImpl::currentSchemaVersion() const {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr);
+    int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    return version;
+}
+
+void SessionImpl::exec(const std::string& sqliteSql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) raise(rc);
+}
+
+// ---- statements ----
+
+std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) {
+    auto& list = cache_[text];
+    for (auto& c : list) {
+        if (!c->inUse) {
+            c->inUse = true;
+            return c;
+        }
+    }
+    auto cached = std::make_shared<CachedStatement>();
+    cached->text = text;
+    cached->tree = sql::parseStatement(text);
+    cached->paramNames = sql::bindNamesInText(text);
+    if (cached->tree->kind != sql::Statement::Kind::Block) {
+        Translation translation;
+        BindNames binds(cached->paramNames);
+        try {
+            translation = Translator(catalog_, user_, binds).translate(*cached->tree);
+        } catch (const OraError& e) {
+            // Another session may have created the object since the catalog was read.
+            if ((e.code() != 942 && e.code() != 904 && e.code() != 2289) ||
+                currentSchemaVersion() == schemaVersion_) {
+                throw;
+            }
+            reloadCatalog();
+            binds = BindNames(cached->paramNames);
+            translation = Translator(catalog_, user_, binds).translate(*cached->tree);
+        }
+        cached->prepared = prepare(std::move(translation));
+    }
+    if (cache_.size() > kCacheLimit) {
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            std::erase_if(it->second, [](const auto& c) { return !c->inUse; });
+            it = it->second.empty() ? cache_.erase(it) : std::next(it);
+        }
+    }
+    cached->inUse = true;
+    cache_[text].push_back(cached);
+    return cached;
+}
+
+void SessionImpl::checkin(const std::shared_ptr<CachedStatement>& statement) {
+    statement->inUse = false;
+}
+
+std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
+    auto prepared = std::make_unique<PreparedSql>();
+    prepared->translation = std::move(translation);
+    for (const std::string& text : prepared->translation.sqlite) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v3(db_, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string message = sqlite3_errmsg(db_);
+            if (message.rfind("ORA-", 0) == 0) raise(rc);
+            throw OraError(600, "internal error code, arguments: [translation], [" + message +
+                                    "], [" + text + "]");
+        }
+        prepared->statements.push_back(st);
+    }
+    return prepared;
+}
+
+PreparedSql& SessionImpl::embedded(CachedStatement& owner, const void* node,
+                                   const std::function<Translation()>& translate) {
+    auto it = owner.embedded.find(node);
+    if (it != owner.embedded.end()) return *it->second;
+    auto prepared = prepare(translate());
+    PreparedSql& ref = *prepared;
+    owner.embedded[node] = std::move(prepared);
+    return ref;
+}
+
+Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_NULL:
+            return Value();
+        case SQLITE_INTEGER: {
+            std::int64_t v = sqlite3_column_int64(st, i);
+            if (info.type == OraType::Date) return Value::date(static_cast<double>(v));
+            return Value(v);
+        }
+        case SQLITE_FLOAT: {
+            double v = sqlite3_column_double(st, i);
+            if (info.type == OraType::Date) return Value::date(v);
+            if (v == static_cast<double>(static_cast<std::int64_t>(v)) && v > -9.0e15 && v < 9.0e15) {
+                return Value(static_cast<std::int64_t>(v));
+            }
+            return Value(v);
+        }
+        case SQLITE_TEXT: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return Value(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
+        }
+        default: {
+            const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(st, i));
+            int n = sqlite3_column_bytes(st, i);
+            return Value::blob(Bytes(p, p + n));
+        }
+    }
+}
+
+bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(st);
+    raise(rc, &translation);
+}
+
+RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
+    RunResult result;
+    const Translation& t = prepared.translation;
+    for (sqlite3_stmt* st : prepared.statements) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        int parameters = sqlite3_bind_parameter_count(st);
+        for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
+            bindValue(st, p + 1, values.value(t.slots[p]));
+        }
+        if (t.mode == Translation::Mode::Query) {
+            if (!fetchAll) return result;
+            while (step(st, t)) {
+                std::vector<Value> row;
+                row.reserve(t.columns.size());
+                for (int c = 0; c < static_cast<int>(t.columns.size()); ++c) {
+                    row.push_back(columnValue(st, c, t.columns[c]));
+                }
+                result.rows.push_back(std::move(row));
+            }
+            sqlite3_reset(st);
+            continue;
+        }
+        while (step(st, t)) {
+        }
+        result.rowsAffected += sqlite3_changes64(db_);
+        sqlite3_reset(st);
+    }
+    return result;
+}
+
+void SessionImpl::trace(const std::string& text, const std::vector<std::string>& names,
+                        const std::vector<Value>& values) {
+    if (observers_.empty()) return;
+    TraceEvent event;
+    event.sql = text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        event.binds.emplace_back(names[i], i < values.size() ? values[i] : Value());
+    }
+    auto observers = observers_;
+    for (auto& [id, observer] : observers) observer(event);
+}
+
+int SessionImpl::addTraceObserver(TraceObserver observer) {
+    observers_.emplace_back(nextObserverId_, std::move(observer));
+    return nextObserverId_++;
+}
+
+void SessionImpl::removeTraceObserver(int id) {
+    std::erase_if(observers_, [id](const auto& o) { return o.first == id; });
+}
+
+// ---- errors ----
+
+void SessionImpl::raise(int rc, const Translation* translation) const {
+    std::string message = sqlite3_errmsg(db_);
+    if (message.rfind("ORA-", 0) == 0 && message.size() > 11) {
+        int code = std::atoi(message.c_str() + 4);
+        throw OraError(code, message.substr(11));
+    }
+    int extended = sqlite3_extended_errcode(db_);
+    auto tableOf = [&](const std::string& qualified) -> const CatalogTable* {
+        return catalog_.findBySqliteName(qualified);
+    };
+    switch (extended) {
+        case SQLITE_CONSTRAINT_NOTNULL: {
+            std::string table;
+            std::vector<std::string> columns;
+            splitConstraintColumns(afterColon(message), table, columns);
+            std::size_t dot = table.find('.');
+            std::string target = "(\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) +
+                                 "\".\"" + (columns.empty() ? "" : columns[0]) + "\")";
+            if (translation && translation->isUpdate) {
+                throw OraError(1407, "cannot update " + target + " to NULL");
+            }
+            throw OraError(1400, "cannot insert NULL into " + target);
+        }
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY: {
+            std::string table;
+            std::vector<std::string> columns;
+            splitConstraintColumns(afterColon(message), table, columns);
+            std::string name = table;
+            if (const CatalogTable* t = tableOf(table)) {
+                if (const CatalogConstraint* c = catalog_.constraintOnColumns(*t, columns)) {
+                    name = t->owner + "." + c->name;
+                }
+            }
+            throw OraError(1, "unique constraint (" + name + ") violated");
+        }
+        case SQLITE_CONSTRAINT_FOREIGNKEY: {
+            bool childFound = translation && translation->isDelete;
+            std::string name = translation ? foreignKeyName(*translation) : std::string();
+            if (childFound) {
+                throw OraError(2292, "integrity constraint (" + name + ") violated - child record found");
+            }
+            throw OraError(2291, "integrity constraint (" + name + ") violated - parent key not found");
+        }
+        case SQLITE_CONSTRAINT_CHECK: {
+            std::string name = afterColon(message);
+            std::string owner = user_;
+            if (translation && !translation->targetTable.empty()) {
+                owner = translation->targetTable.substr(0, translation->targetTable.find('.'));
+            }
+            throw OraError(2290, "check constraint (" + owner + "." + name + ") violated");
+        }
+        default:
+            break;
+    }
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+        throw OraError(54, "resource busy and acquire with NOWAIT specified or timeout expired");
+    }
+    throw OraError(600, "internal error code, arguments: [sqlite " + std::to_string(extended) +
+                            "], [" + message + "]");
+}
+
+// The foreign key a failed write most likely broke: the target's own key for inserts and
+// updates, a key referencing the target for deletes.
+std::string SessionImpl::foreignKeyName(const Translation& translation) const {
+    std::size_t dot = translation.targetTable.find('.');
+    if (dot == std::string::npos) return {};
+    std::string owner = translation.targetTable.substr(0, dot);
+    std::string table = translation.targetTable.substr(dot + 1);
+    if (!translation.isDelete) {
+        if (const CatalogTable* t = catalog_.find(owner, table)) {
+            for (const auto& c : t->constraints) {
+                if (c.type == 'R') return t->owner + "." + c.name;
+            }
+        }
+    }
+    for (const CatalogTable* t : catalog_.referencing(owner, table)) {
+        for (const auto& c : t->constraints) {
+            if (c.type == 'R' && c.refOwner == owner && c.refTable == table) {
+                return t->owner + "." + c.name;
+            }
+        }
+    }
+    return {};
+}
+
+// ---- transactions ----
+
+void SessionImpl::startTransaction() {
+    if (explicitTransaction_) throw OraError(1453, "SET TRANSACTION must be first statement of transaction");
+    if (sqlite3_get_autocommit(db_)) exec("BEGIN IMMEDIATE");
+    explicitTransaction_ = true;
+}
+
+void SessionImpl::commit() { endTransaction("COMMIT"); }
+
+void SessionImpl::rollback() { endTransaction("ROLLBACK"); }
+
+void SessionImpl::endTransaction(const char* command) {
+    if (!sqlite3_get_autocommit(db_)) exec(command);
+    explicitTransaction_ = false;
+    deleteTemporaryRowsOnCommit();
+    // A COMMIT or ROLLBACK inside a block: the block's own scope starts over after it.
+    if (currentAtomic_) currentAtomic_->restart();
+}
+
+void SessionImpl::deleteTemporaryRowsOnCommit() {
+    for (const std::string& table : deleteOnCommit_) exec("DELETE FROM temp." + table);
+}
+
+void SessionImpl::afterAutocommit() {
+    if (!explicitTransaction_ && sqlite3_get_autocommit(db_)) deleteTemporaryRowsOnCommit();
+}
+
+void SessionImpl::savepoint(const std::string& name) {
+    exec("SAVEPOINT \"USER_" + name + "\"");
+}
+
+void SessionImpl::rollbackToSavepoint(const std::string& name) {
+    if (sqlite3_get_autocommit(db_)) throw OraError(1086, "savepoint '" + name + "' never established in this session or is invalid");
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, ("ROLLBACK TO \"USER_" + name + "\"").c_str(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) {
+        throw OraError(1086, "savepoint '" + name + "' never established in this session or is invalid");
+    }
+}
+
+SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed) : session_(session) {
+    if (!needed) return;
+    // A nested call inside a running autocommit statement is covered by that statement.
+    if (session_.depth_ > 1 && sqlite3_get_autocommit(session_.db_)) return;
+    name_ = "zv_atomic_" + std::to_string(++session_.atomicCounter_);
+    if (session_.depth_ <= 1) {
+        previous_ = session_.currentAtomic_;
+        session_.currentAtomic_ = this;
+        registered_ = true;
+    }
+    restart();
+}
+
+void SessionImpl::Atomic::restart() {
+    // Outside any transaction the scope is a transaction of its own, taking the write lock
+    // at once; inside one it is a savepoint.
+    outer_ = sqlite3_get_autocommit(session_.db_) != 0;
+    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + name_ + "\"");
+    active_ = true;
+    done_ = false;
+}
+
+void SessionImpl::Atomic::success() {
+    if (!active_ || done_) return;
+    done_ = true;
+    if (sqlite3_get_autocommit(session_.db_)) return;  // a COMMIT inside ended it already
+    if (outer_) {
+        if (!session_.explicitTransaction_) {
+            session_.exec("COMMIT");
+            session_.deleteTemporaryRowsOnCommit();
+        }
+    } else {
+        session_.exec("RELEASE \"" + name_ + "\"");
+    }
+}
+
+SessionImpl::Atomic::~Atomic() {
+    if (registered_) session_.currentAtomic_ = previous_;
+    if (!active_ || done_) return;
+    if (sqlite3_get_autocommit(session_.db_)) return;
+    if (outer_ && !session_.explicitTransaction_) {
+        sqlite3_exec(session_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else if (!outer_) {
+        std::string undo = "ROLLBACK TO \"" + name_ + "\"; RELEASE \"" + name_ + "\"";
+        sqlite3_exec(session_.db_, undo.c_str(), nullptr, nullptr, nullptr);
+    }
+}
+
+SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
+    if (topLevel) s.statementTime_ = s.now();
+    ++s.depth_;
+}
+
+SessionImpl::DepthGuard::~DepthGuard() { --session.depth_; }
+
+// ---- clock, sequences, package state ----
+
+double SessionImpl::now() const {
+    using namespace std::chrono;
+    auto t = system_clock::now();
+    double seconds = duration_cast<duration<double>>(t.time_since_epoch()).count();
+    // Unix epoch 1970-01-01 is day 25569; the server clock is local time.
+    std::time_t tt = system_clock::to_time_t(t);
+    std::tm local{};
+    localtime_r(&tt, &local);
+    double day = seconds / 86400.0 + 25569.0 + static_cast<double>(local.tm_gmtoff) / 86400.0;
+    // Oracle's SYSDATE has whole seconds.
+    day = std::floor(day * 86400.0 + 1e-7) / 86400.0;
+    return day + clockOffset_;
+}
+
+double SessionImpl::statementTime() const { return depth_ > 0 ? statementTime_ : now(); }
+
+Value SessionImpl::nextValue(const std::string& sequence) {
+    if (!sequenceRead_) {
+        Translation read;
+        read.mode = Translation::Mode::Query;
+        read.sqlite.push_back(
+            "SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE_FLAG "
+            "FROM \"SYS.SEQUENCES\" WHERE OWNER || '.' || SEQUENCE_NAME = ?1");
+        sequenceRead_ = prepare(std::move(read));
+        Translation write;
+        write.sqlite.push_back(
+            "UPDATE \"SYS.SEQUENCES\" SET NEXT_VALUE = ?2 WHERE OWNER || '.' || SEQUENCE_NAME = ?1");
+        sequenceWrite_ = prepare(std::move(write));
+    }
+    sqlite3_stmt* read = sequenceRead_->statements[0];
+    sqlite3_reset(read);
+    sqlite3_bind_text(read, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
+    if (!step(read, sequenceRead_->translation)) {
+        sqlite3_reset(read);
+        throw OraError(2289, "sequence does not exist");
+    }
+    double value = sqlite3_column_double(read, 0);
+    double increment = sqlite3_column_double(read, 1);
+    double minValue = sqlite3_column_type(read, 2) == SQLITE_NULL ? 1 : sqlite3_column_double(read, 2);
+    bool hasMax = sqlite3_column_type(read, 3) != SQLITE_NULL;
+    double maxValue = sqlite3_column_double(read, 3);
+    const unsigned char* cycleFlag = sqlite3_column_text(read, 4);
+    bool cycle = cycleFlag && cycleFlag[0] == 'Y';
+    sqlite3_reset(read);
+    if (hasMax && value > maxValue) {
+        if (!cycle) {
+            throw OraError(8004, "sequence " + sequence +
+                                     ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
+        }
+        value = minValue;
+    }
+    sqlite3_stmt* write = sequenceWrite_->statements[0];
+    sqlite3_reset(write);
+    sqlite3_bind_text(write, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(write, 2, value + increment);
+    while (step(write, sequenceWrite_->translation)) {
+    }
+    sqlite3_reset(write);
+    Value v = value == std::floor(value) ? Value(static_cast<std::int64_t>(value)) : Value(value);
+    currentValues_[sequence] = v;
+    return v;
+}
+
+Value SessionImpl::currentValue(const std::string& sequence) const {
+    auto it = currentValues_.find(sequence);
+    if (it == currentValues_.end()) {
+        throw OraError(8002, "sequence " + sequence + ".CURRVAL is not yet defined in this session");
+    }
+    return it->second;
+}
+
+Value& SessionImpl::packageVariable(const std::string& package, const std::string& name) {
+    return packages_[upper(package)][upper(name)];
+}
+
+// ---- accounts ----
+
+void SessionImpl::setRole(const std::string& role, const std::string& password) {
+    if (!checkRole(db_, user_, upper(role), password, user_ == "SYS")) {
+        throw OraError(1979, "missing or invalid password for role '" + upper(role) + "'");
+    }
+}
+
+void SessionImpl::createUser(const std::string& name, const std::string& password) {
+    storeUser(db_, upper(name), password);
+}
+
+void SessionImpl::createRole(const std::string& name, const std::string& password) {
+    storeRole(db_, upper(name), password);
+}
+
+void SessionImpl::grantRole(const std::string& role, const std::string& user) {
+    storeGrant(db_, upper(role), upper(user));
+}
+
+}  // namespace db

@@ -1,0 +1,180 @@
+// The session's machinery behind db::Session: the SQLite connection, the catalog copy, the
+// statement cache, transactions with statement-level atomicity, the trace, package state.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ast.h"
+#include "catalog.h"
+#include "db/nls.h"
+#include "db/session.h"
+#include "translator.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A translated statement with its prepared SQLite statements, reused while the text is the
+// same. A statement in use by a caller is not handed out twice; a second user gets its own.
+struct PreparedSql {
+    Translation translation;
+    std::vector<sqlite3_stmt*> statements;
+    PreparedSql() = default;
+    PreparedSql(const PreparedSql&) = delete;
+    PreparedSql& operator=(const PreparedSql&) = delete;
+    ~PreparedSql();
+};
+
+// A parsed statement text: the tree, and for plain SQL its prepared form; a block keeps the
+// prepared forms of its embedded statements and expressions by tree node.
+struct CachedStatement {
+    std::string text;
+    std::unique_ptr<sql::Statement> tree;
+    std::vector<std::string> paramNames;
+    std::unique_ptr<PreparedSql> prepared;  // not for blocks
+    std::map<const void*, std::unique_ptr<PreparedSql>> embedded;
+    bool inUse = false;
+};
+
+// Values for the slots of a prepared statement, and where OUT values go.
+class SlotValues {
+public:
+    virtual ~SlotValues() = default;
+    virtual Value value(int slot) = 0;
+};
+
+struct RunResult {
+    std::int64_t rowsAffected = 0;
+    std::vector<std::vector<Value>> rows;  // a query's rows, when fetched whole
+};
+
+class SessionImpl {
+public:
+    enum class OpenMode { Login, Owner, Create };
+    SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
+                const std::string& password);
+    ~SessionImpl();
+
+    Session* facade = nullptr;
+    sqlite3* connection() const { return db_; }
+    const std::string& user() const { return user_; }
+    const std::string& path() const { return path_; }
+    const Catalog& catalog() const { return catalog_; }
+    void reloadCatalog();
+    NlsSettings& nls() { return nls_; }
+
+    // ---- statements ----
+    std::shared_ptr<CachedStatement> checkout(const std::string& text);
+    void checkin(const std::shared_ptr<CachedStatement>& statement);
+    void trace(const std::string& text, const std::vector<std::string>& names,
+               const std::vector<Value>& values);
+
+    // Prepares a translation's SQLite statements.
+    std::unique_ptr<PreparedSql> prepare(Translation translation);
+    // Binds the slots and runs every statement; a query's rows are fetched whole when
+    // fetchAll is set, otherwise the query is only bound and the caller steps it.
+    RunResult run(PreparedSql& prepared, SlotValues& values, bool fetchAll);
+    // Reads column i of the current row of a query statement, typed by its column info.
+    Value columnValue(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
+    // Steps a query statement: true when a row is there. Errors become OraError.
+    bool step(sqlite3_stmt* statement, const Translation& translation);
+
+    // Embedded statements of blocks: translated with the block's resolver, cached by node.
+    PreparedSql& embedded(CachedStatement& owner, const void* node,
+                          const std::function<Translation()>& translate);
+
+    // ---- transactions ----
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return explicitTransaction_; }
+    // After a top-level statement outside a transaction: it committed, so rows of the
+    // ON COMMIT DELETE ROWS tables go.
+    void afterAutocommit();
+    void savepoint(const std::string& name);
+    void rollbackToSavepoint(const std::string& name);
+
+    // A top-level call (one statement or block) is atomic: its changes are undone when it
+    // fails, while the transaction around it stays. Nested calls (stored routines running
+    // SQL) join the one around them.
+    class Atomic {
+    public:
+        Atomic(SessionImpl& session, bool needed);
+        ~Atomic();
+        void success();
+        // After a COMMIT or ROLLBACK inside a block the scope starts over.
+        void restart();
+
+    private:
+        SessionImpl& session_;
+        Atomic* previous_ = nullptr;
+        bool registered_ = false;
+        bool outer_ = false;
+        bool active_ = false;
+        bool done_ = false;
+        std::string name_;
+    };
+    int depth() const { return depth_; }
+    struct DepthGuard {
+        explicit DepthGuard(SessionImpl& s);
+        ~DepthGuard();
+        SessionImpl& session;
+        bool topLevel;
+    };
+
+    // ---- clock, sequences, package state, accounts ----
+    void setClockOffset(double days) { clockOffset_ = days; }
+    double now() const;            // the server clock
+    double statementTime() const;  // SYSDATE, fixed for one top-level call
+    Value nextValue(const std::string& sequence);
+    Value currentValue(const std::string& sequence) const;
+    Value& packageVariable(const std::string& package, const std::string& name);
+    void setRole(const std::string& role, const std::string& password);
+    void createUser(const std::string& name, const std::string& password);
+    void createRole(const std::string& name, const std::string& password);
+    void grantRole(const std::string& role, const std::string& user);
+
+    // ---- raw SQLite ----
+    void exec(const std::string& sqliteSql);
+    [[noreturn]] void raise(int rc, const Translation* translation = nullptr) const;
+
+    int addTraceObserver(TraceObserver observer);
+    void removeTraceObserver(int id);
+
+private:
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    std::string user_;
+    Catalog catalog_;
+    NlsSettings nls_;
+    double clockOffset_ = 0;
+    double statementTime_ = 0;
+    int depth_ = 0;
+    bool explicitTransaction_ = false;
+    int atomicCounter_ = 0;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<CachedStatement>>> cache_;
+    std::map<std::string, Value> currentValues_;
+    std::map<std::string, std::map<std::string, Value>> packages_;
+    std::vector<std::pair<int, TraceObserver>> observers_;
+    int nextObserverId_ = 1;
+
+    int schemaVersion_ = 0;
+    Atomic* currentAtomic_ = nullptr;
+    std::vector<std::string> deleteOnCommit_;
+    void endTransaction(const char* command);
+    std::unique_ptr<PreparedSql> sequenceRead_, sequenceWrite_;
+
+    int currentSchemaVersion() const;
+    std::string foreignKeyName(const Translation& translation) const;
+    void configureConnection();
+    void createTemporaryTables();
+    void deleteTemporaryRowsOnCommit();
+};
+
+}  // namespace db

@@ -1,0 +1,16 @@
+// The Oracle functions that SQLite lacks, registered on every connection of a session under
+// the names the translator writes (ora_to_char_date, ora_substr, ...). They follow the server:
+// NULL in gives NULL out, an empty text result is NULL, and a failure is reported with the
+// server's full text ("ORA-01722: invalid number"), which the engine turns back into OraError.
+#pragma once
+
+struct sqlite3;
+
+namespace db {
+
+struct NlsSettings;
+
+// nls points at the session's live settings: a change of format applies to the next call.
+void registerSqlFunctions(sqlite3* db, const NlsSettings* nls);
+
+}  // namespace db

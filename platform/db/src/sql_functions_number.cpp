@@ -1,0 +1,125 @@
+// ROUND, TRUNC, MOD and the other number functions. Results that are whole numbers come back
+// as INTEGER, so ROUND(2.5) is the integer 3 and compares and prints as one.
+#include <cmath>
+#include <cstdint>
+
+#include "convert.h"
+#include "decimal.h"
+#include "error_internal.h"
+#include "sql_functions_internal.h"
+
+namespace db {
+namespace {
+
+int digitsArgument(const SqlArgs& a) {
+    if (a.count() < 2)
+        return 0;
+    const std::int64_t digits = a.integer(1);
+    return static_cast<int>(std::max<std::int64_t>(-1000, std::min<std::int64_t>(1000, digits)));
+}
+
+Value fromDouble(double value) {
+    return Decimal::fromDouble(value).toValue();
+}
+
+[[noreturn]] void outOfRange(const SqlArgs& a, int i) {
+    throw errors::argumentOutOfRange(numberToText(a.number(i), a.nls()));
+}
+
+// The first argument's kind decides how all compare: as text, or as numbers.
+Value extreme(const SqlArgs& a, bool greatest) {
+    if (a.isText(0)) {
+        std::string best = a.text(0);
+        for (int i = 1; i < a.count(); ++i) {
+            const std::string candidate = a.text(i);
+            if (greatest ? candidate > best : candidate < best)
+                best = candidate;
+        }
+        return Value(std::move(best));
+    }
+    Value best = a.number(0);
+    for (int i = 1; i < a.count(); ++i) {
+        const Value candidate = a.number(i);
+        const bool integers =
+            best.kind() == ValueKind::Integer && candidate.kind() == ValueKind::Integer;
+        const bool above = integers ? candidate.asInteger() > best.asInteger()
+                                    : candidate.asReal() > best.asReal();
+        const bool below = integers ? candidate.asInteger() < best.asInteger()
+                                    : candidate.asReal() < best.asReal();
+        if (greatest ? above : below)
+            best = candidate;
+    }
+    return best;
+}
+
+}  // namespace
+
+Value oraRound(const SqlArgs& a) {
+    return roundNumber(a.number(0), digitsArgument(a));
+}
+
+Value oraTrunc(const SqlArgs& a) {
+    return truncateNumber(a.number(0), digitsArgument(a));
+}
+
+// m - n * TRUNC(m / n); the remainder of decimals has no more decimals than they have, which
+// removes the binary noise of fmod: MOD(5.3, 1) is 0.3.
+Value oraMod(const SqlArgs& a) {
+    const Value m = a.number(0), n = a.number(1);
+    if (m.kind() == ValueKind::Integer && n.kind() == ValueKind::Integer) {
+        if (n.asInteger() == 0)
+            return m;
+        if (n.asInteger() == -1)
+            return Value(std::int64_t{0});
+        return Value(m.asInteger() % n.asInteger());
+    }
+    if (n.asReal() == 0)
+        return m;
+    const int decimals = std::max(Decimal::fromValue(m).fractionDigitCount(),
+                                  Decimal::fromValue(n).fractionDigitCount());
+    Decimal remainder = Decimal::fromDouble(std::fmod(m.asReal(), n.asReal()));
+    remainder.round(decimals);
+    return remainder.toValue();
+}
+
+Value oraSign(const SqlArgs& a) {
+    const double n = a.real(0);
+    return Value(std::int64_t{n > 0 ? 1 : n < 0 ? -1 : 0});
+}
+
+Value oraCeil(const SqlArgs& a) {
+    const Value n = a.number(0);
+    return n.kind() == ValueKind::Integer ? n : fromDouble(std::ceil(n.asReal()));
+}
+
+Value oraFloor(const SqlArgs& a) {
+    const Value n = a.number(0);
+    return n.kind() == ValueKind::Integer ? n : fromDouble(std::floor(n.asReal()));
+}
+
+Value oraPower(const SqlArgs& a) {
+    const double base = a.real(0), exponent = a.real(1);
+    if (base < 0 && exponent != std::trunc(exponent))
+        outOfRange(a, 0);
+    const double result = std::pow(base, exponent);
+    if (std::isinf(result))
+        throw errors::numericOverflow();
+    return fromDouble(result);
+}
+
+Value oraSqrt(const SqlArgs& a) {
+    const double n = a.real(0);
+    if (n < 0)
+        outOfRange(a, 0);
+    return fromDouble(std::sqrt(n));
+}
+
+Value oraGreatest(const SqlArgs& a) {
+    return extreme(a, true);
+}
+
+Value oraLeast(const SqlArgs& a) {
+    return extreme(a, false);
+}
+
+}  // namespace db

@@ -1,0 +1,52 @@
+#include "sqlite_values.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+Value valueOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            return Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_value_double(v));
+        case SQLITE_TEXT: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return Value(std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
+        }
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const std::uint8_t*>(sqlite3_value_blob(v));
+            int n = sqlite3_value_bytes(v);
+            return Value::blob(p ? Bytes(p, p + n) : Bytes());
+        }
+        default:
+            return Value();
+    }
+}
+
+void resultValue(sqlite3_context* ctx, const Value& v) {
+    switch (v.kind()) {
+        case ValueKind::Null:
+            sqlite3_result_null(ctx);
+            break;
+        case ValueKind::Integer:
+            sqlite3_result_int64(ctx, v.asInteger());
+            break;
+        case ValueKind::Real:
+            sqlite3_result_double(ctx, v.asReal());
+            break;
+        case ValueKind::Date:
+            sqlite3_result_double(ctx, v.dayNumber());
+            break;
+        case ValueKind::Text:
+            sqlite3_result_text(ctx, v.text().data(), static_cast<int>(v.text().size()),
+                                SQLITE_TRANSIENT);
+            break;
+        case ValueKind::Blob:
+            sqlite3_result_blob(ctx, v.bytes().data(), static_cast<int>(v.bytes().size()),
+                                SQLITE_TRANSIENT);
+            break;
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,242 @@
+// INSERT, UPDATE, DELETE and MERGE. Every value written to a column passes
+// ora_store(value, column), which converts and checks it as the server does (text to
+// number or date with the session formats, length, precision); omitted columns get their
+// defaults; MERGE becomes an UPDATE of the matched rows followed by an INSERT of the others.
+#include "db/error.h"
+#include "parser.h"
+#include "translate_internal.h"
+
+namespace db {
+
+const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, sql::Pos) {
+    const CatalogTable* table = catalog.resolve(name.parts, user);
+    if (!table) throw errors::tableNotFound();
+    if (table->kind == CatalogTable::Kind::View) {
+        throw OraError(1732, "data manipulation operation not legal on this view");
+    }
+    out.targetTable = table->qualified();
+    return *table;
+}
+
+std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn& column) {
+    if (value.nullLiteral) return "NULL";
+    return "ora_store(" + value.sql + ", " + std::to_string(column.storeId) + ")";
+}
+
+std::string Translator::Impl::defaultValue(const CatalogColumn& column, Scope& scope) {
+    sql::ExprPtr e = sql::parseExpression(column.defaultText);
+    return storeValue(expr(*e, scope), column);
+}
+
+namespace {
+
+const CatalogColumn& targetColumn(const CatalogTable& table, const std::string& name) {
+    const CatalogColumn* c = table.findColumn(name);
+    if (!c) throw OraError(904, "\"" + name + "\": invalid identifier");
+    return *c;
+}
+
+Source targetSource(const CatalogTable& table, const std::string& alias) {
+    Source s;
+    s.owner = table.owner;
+    s.table = table.name;
+    s.name = alias.empty() ? table.name : alias;
+    s.aliased = !alias.empty();
+    s.hasRowid = true;
+    for (const auto& c : table.columns) s.columns.push_back(c.info);
+    return s;
+}
+
+}  // namespace
+
+void Translator::Impl::insert(const sql::Insert& ins) {
+    const CatalogTable& table = dmlTarget(ins.table, {});
+    std::vector<const CatalogColumn*> columns;
+    if (ins.columns.empty()) {
+        for (const auto& c : table.columns) columns.push_back(&c);
+    } else {
+        for (const auto& name : ins.columns) {
+            const CatalogColumn* c = &targetColumn(table, name);
+            for (const CatalogColumn* seen : columns) {
+                if (seen == c) throw OraError(957, "duplicate column name");
+            }
+            columns.push_back(c);
+        }
+    }
+    std::vector<const CatalogColumn*> defaulted;
+    for (const auto& c : table.columns) {
+        if (c.defaultText.empty()) continue;
+        bool listed = false;
+        for (const CatalogColumn* given : columns) listed = listed || given == &c;
+        if (!listed) defaulted.push_back(&c);
+    }
+    std::string columnList;
+    for (const CatalogColumn* c : columns) {
+        columnList += (columnList.empty() ? "" : ", ") + quoteIdentifier(c->name);
+    }
+    for (const CatalogColumn* c : defaulted) columnList += ", " + quoteIdentifier(c->name);
+
+    Scope none;
+    std::string defaults;
+    for (const CatalogColumn* c : defaulted) defaults += ", " + defaultValue(*c, none);
+
+    if (!ins.values.empty()) {
+        const auto& row = ins.values.front();
+        if (row.size() < columns.size()) throw OraError(947, "not enough values");
+        if (row.size() > columns.size()) throw OraError(913, "too many values");
+        std::string values;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i) values += ", ";
+            values += storeValue(expr(*row[i], none), *columns[i]);
+        }
+        out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList +
+                             ") VALUES (" + values + defaults + ")");
+        return;
+    }
+    std::vector<ColumnInfo> selected;
+    std::string inner = query(*ins.select, nullptr, selected);
+    if (selected.size() < columns.size()) throw OraError(947, "not enough values");
+    if (selected.size() > columns.size()) throw OraError(913, "too many values");
+    std::string names, values;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        std::string name = quoteIdentifier("C" + std::to_string(i + 1));
+        names += (i ? ", " : "") + name;
+        Typed v;
+        v.sql = "\"$src\"." + name;
+        v.type = selected[i];
+        values += (i ? ", " : "") + storeValue(v, *columns[i]);
+    }
+    out.sqlite.push_back("WITH \"$src\"(" + names + ") AS (" + inner + ") INSERT INTO " +
+                         table.sqliteName() + " (" + columnList + ") SELECT " + values +
+                         defaults + " FROM \"$src\"");
+}
+
+std::vector<std::string> Translator::Impl::setList(const std::vector<sql::SetClause>& sets,
+                                                   const CatalogTable& table, Scope& scope) {
+    std::vector<std::string> assignments;
+    for (const auto& set : sets) {
+        if (set.columns.size() == 1) {
+            const CatalogColumn& c = targetColumn(table, set.columns[0]);
+            Typed v = expr(*set.value, scope);
+            assignments.push_back(quoteIdentifier(c.name) + " = " + storeValue(v, c));
+            continue;
+        }
+        // (a, b) = (SELECT x, y ...): one scalar sub-query per column.
+        std::vector<ColumnInfo> selected;
+        std::string sub = query(*set.value->subquery, &scope, selected);
+        if (selected.size() != set.columns.size()) {
+            throw OraError(selected.size() < set.columns.size() ? 947 : 913,
+                           selected.size() < set.columns.size() ? "not enough values"
+                                                                : "too many values");
+        }
+        for (std::size_t i = 0; i < set.columns.size(); ++i) {
+            const CatalogColumn& c = targetColumn(table, set.columns[i]);
+            Typed v;
+            v.sql = "(SELECT \"$row\"." + quoteIdentifier(selected[i].name) + " FROM (" + sub +
+                    ") AS \"$row\")";
+            v.type = selected[i];
+            assignments.push_back(quoteIdentifier(c.name) + " = " + storeValue(v, c));
+        }
+    }
+    return assignments;
+}
+
+void Translator::Impl::update(const sql::Update& upd) {
+    const CatalogTable& table = dmlTarget(upd.table, {});
+    out.isUpdate = true;
+    Scope scope;
+    scope.sources.push_back(targetSource(table, upd.alias));
+    std::string sets;
+    for (const auto& a : setList(upd.sets, table, scope)) sets += (sets.empty() ? "" : ", ") + a;
+    std::string sqlText = "UPDATE " + table.sqliteName() + " AS " +
+                          scope.sources[0].sqlAlias() + " SET " + sets;
+    if (upd.where) sqlText += " WHERE " + condition(*upd.where, scope);
+    out.sqlite.push_back(sqlText);
+}
+
+void Translator::Impl::remove(const sql::Delete& del) {
+    const CatalogTable& table = dmlTarget(del.table, {});
+    out.isDelete = true;
+    Scope scope;
+    scope.sources.push_back(targetSource(table, del.alias));
+    std::string sqlText = "DELETE FROM " + table.sqliteName() + " AS " + scope.sources[0].sqlAlias();
+    if (del.where) sqlText += " WHERE " + condition(*del.where, scope);
+    out.sqlite.push_back(sqlText);
+}
+
+void Translator::Impl::merge(const sql::Merge& m) {
+    const CatalogTable& table = dmlTarget(m.table, {});
+    Scope target;
+    target.sources.push_back(targetSource(table, m.alias));
+    const std::string targetAlias = target.sources[0].sqlAlias();
+
+    // The source as seen from inside the target's scope, for the matched update.
+    auto sourceWithin = [&](Scope& outer, std::string& fromSql) {
+        Scope scope;
+        scope.parent = &outer;
+        addSource(*m.source, scope, &outer, fromSql);
+        return scope;
+    };
+
+    if (m.hasMatched) {
+        std::string fromSql;
+        Scope source = sourceWithin(target, fromSql);
+        std::string on = condition(*m.on, source);
+        std::string sets;
+        for (const auto& set : m.matchedSets) {
+            const CatalogColumn& c = targetColumn(table, set.columns[0]);
+            Typed v = expr(*set.value, source);
+            std::string where = on;
+            if (m.matchedWhere) where += " AND " + condition(*m.matchedWhere, source);
+            v.sql = "(SELECT " + v.sql + " FROM " + fromSql + " WHERE " + where + ")";
+            sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c.name) + " = " + storeValue(v, c);
+        }
+        std::string where = on;
+        if (m.matchedWhere) where += " AND " + condition(*m.matchedWhere, source);
+        out.sqlite.push_back("UPDATE " + table.sqliteName() + " AS " + targetAlias + " SET " +
+                             sets + " WHERE EXISTS (SELECT 1 FROM " + fromSql + " WHERE " + where +
+                             ")");
+    }
+    if (m.hasNotMatched) {
+        Scope sourceScope;
+        std::string fromSql;
+        addSource(*m.source, sourceScope, nullptr, fromSql);
+        std::vector<const CatalogColumn*> columns;
+        if (m.insertColumns.empty()) {
+            for (const auto& c : table.columns) columns.push_back(&c);
+        } else {
+            for (const auto& name : m.insertColumns) columns.push_back(&targetColumn(table, name));
+        }
+        if (m.insertValues.size() != columns.size()) {
+            throw OraError(m.insertValues.size() < columns.size() ? 947 : 913,
+                           m.insertValues.size() < columns.size() ? "not enough values"
+                                                                  : "too many values");
+        }
+        std::string columnList, values;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            columnList += (i ? ", " : "") + quoteIdentifier(columns[i]->name);
+            values += (i ? ", " : "") + storeValue(expr(*m.insertValues[i], sourceScope), *columns[i]);
+        }
+        for (const auto& c : table.columns) {
+            if (c.defaultText.empty()) continue;
+            bool listed = false;
+            for (const CatalogColumn* given : columns) listed = listed || given == &c;
+            if (listed) continue;
+            columnList += ", " + quoteIdentifier(c.name);
+            Scope none;
+            values += ", " + defaultValue(c, none);
+        }
+        // The ON condition sees the target (as a correlated sub-query) and the source.
+        Scope existsScope;
+        existsScope.parent = &sourceScope;
+        existsScope.sources.push_back(targetSource(table, m.alias));
+        std::string on = condition(*m.on, existsScope);
+        std::string where = "NOT EXISTS (SELECT 1 FROM " + table.sqliteName() + " AS " +
+                            targetAlias + " WHERE " + on + ")";
+        if (m.insertWhere) where += " AND " + condition(*m.insertWhere, sourceScope);
+        out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList + ") SELECT " +
+                             values + " FROM " + fromSql + " WHERE " + where);
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,354 @@
+// Built-in functions: each maps to SQLite's own function where the semantics agree, else to
+// the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) with
+// the arguments in the routine's declared order.
+#include <functional>
+#include <map>
+
+#include "db/error.h"
+#include "routine_registry.h"
+#include "translate_internal.h"
+
+namespace db {
+namespace {
+
+bool isDateFormat(const Typed& format) {
+    if (!format.stringLiteral) return false;
+    std::string f;
+    for (char c : format.literal) f += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* element :
+         {"DD", "MM", "YY", "RR", "HH", "MI", "SS", "MON", "DAY", "DY", "Q", "J", "WW", "IW"}) {
+        if (f.find(element) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string joinArgs(const std::vector<Typed>& args, std::size_t from = 0) {
+    std::string out;
+    for (std::size_t i = from; i < args.size(); ++i) {
+        if (i > from) out += ", ";
+        out += args[i].sql;
+    }
+    return out;
+}
+
+[[noreturn]] void wrongArguments(const std::string& name) {
+    throw OraError(909, "invalid number of arguments");
+    (void)name;
+}
+
+struct FunctionSpec {
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    std::function<Typed(std::vector<Typed>&)> write;
+};
+
+Typed make(std::string sql, OraType type) {
+    Typed t;
+    t.sql = std::move(sql);
+    t.type.type = type;
+    return t;
+}
+
+Typed plain(const std::string& fn, std::vector<Typed>& a, OraType type) {
+    return make(fn + "(" + joinArgs(a) + ")", type);
+}
+
+// The argument list as numbers (text converts with the session formats).
+std::vector<Typed>& numeric(std::vector<Typed>& a) {
+    for (auto& t : a) t.sql = Translator::Impl::asNumber(t);
+    return a;
+}
+
+const std::map<std::string, FunctionSpec>& functionTable() {
+    using T = std::vector<Typed>;
+    using O = OraType;
+    static const std::map<std::string, FunctionSpec> table = {
+        {"NVL", {2, 2, [](T& a) {
+             Typed t = a[0].nullLiteral ? a[1] : a[0];
+             Typed second = Translator::Impl::convertTo(a[1], a[0].type);
+             t.sql = "coalesce(" + a[0].sql + ", " + second.sql + ")";
+             t.nullLiteral = false;
+             t.stringLiteral = false;
+             t.type.name.clear();
+             return t;
+         }}},
+        {"NVL2", {3, 3, [](T& a) {
+             Typed t = a[1];
+             t.sql = "CASE WHEN " + a[0].sql + " IS NOT NULL THEN " + a[1].sql + " ELSE " +
+                     a[2].sql + " END";
+             t.type.name.clear();
+             return t;
+         }}},
+        {"COALESCE", {1, 255, [](T& a) {
+             Typed t = a[0];
+             t.sql = a.size() == 1 ? a[0].sql : "coalesce(" + joinArgs(a) + ")";
+             t.type.name.clear();
+             return t;
+         }}},
+        {"NULLIF", {2, 2, [](T& a) {
+             Typed t = a[0];
+             Translator::Impl::coerceForComparison(a[0], a[1]);
+             t.sql = "nullif(" + a[0].sql + ", " + a[1].sql + ")";
+             t.type.name.clear();
+             return t;
+         }}},
+        {"GREATEST", {1, 255, [](T& a) { return plain("ora_greatest", a, a[0].type.type); }}},
+        {"LEAST", {1, 255, [](T& a) { return plain("ora_least", a, a[0].type.type); }}},
+        {"TO_CHAR", {1, 3, [](T& a) {
+             a.resize(std::min<std::size_t>(a.size(), 2));
+             bool date = a[0].type.type == O::Date ||
+                         (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
+             if (a[0].type.type == O::Varchar2 || a[0].type.type == O::Char) {
+                 return make(a[0].sql, O::Varchar2);
+             }
+             return plain(date ? "ora_to_char_date" : "ora_to_char_number", a, O::Varchar2);
+         }}},
+        {"TO_DATE", {1, 3, [](T& a) {
+             a.resize(std::min<std::size_t>(a.size(), 2));
+             return plain("ora_to_date", a, O::Date);
+         }}},
+        {"TO_NUMBER", {1, 3, [](T& a) {
+             a.resize(std::min<std::size_t>(a.size(), 2));
+             return plain("ora_to_number", a, O::Number);
+         }}},
+        {"TRUNC", {1, 2, [](T& a) {
+             bool date = a[0].type.type == O::Date ||
+                         (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
+             if (date) return plain("ora_trunc_date", a, O::Date);
+             return plain("ora_trunc", numeric(a), O::Number);
+         }}},
+        {"ROUND", {1, 2, [](T& a) {
+             bool date = a[0].type.type == O::Date ||
+                         (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
+             if (date) return plain("ora_round_date", a, O::Date);
+             return plain("ora_round", numeric(a), O::Number);
+         }}},
+        {"SUBSTR", {2, 3, [](T& a) { return plain("ora_substr", a, O::Varchar2); }}},
+        {"INSTR", {2, 4, [](T& a) { return plain("ora_instr", a, O::Number); }}},
+        {"LENGTH", {1, 1, [](T& a) { return plain("ora_length", a, O::Number); }}},
+        {"UPPER", {1, 1, [](T& a) { return plain("ora_upper", a, O::Varchar2); }}},
+        {"LOWER", {1, 1, [](T& a) { return plain("ora_lower", a, O::Varchar2); }}},
+        {"INITCAP", {1, 1, [](T& a) { return plain("ora_initcap", a, O::Varchar2); }}},
+        {"LTRIM", {1, 2, [](T& a) { return plain("ora_ltrim", a, O::Varchar2); }}},
+        {"RTRIM", {1, 2, [](T& a) { return plain("ora_rtrim", a, O::Varchar2); }}},
+        {"LPAD", {2, 3, [](T& a) { return plain("ora_lpad", a, O::Varchar2); }}},
+        {"RPAD", {2, 3, [](T& a) { return plain("ora_rpad", a, O::Varchar2); }}},
+        {"REPLACE", {2, 3, [](T& a) { return plain("ora_replace", a, O::Varchar2); }}},
+        {"TRANSLATE", {3, 3, [](T& a) { return plain("ora_translate", a, O::Varchar2); }}},
+        {"CHR", {1, 1, [](T& a) { return plain("ora_chr", numeric(a), O::Varchar2); }}},
+        {"ASCII", {1, 1, [](T& a) { return plain("ora_ascii", a, O::Number); }}},
+        {"MOD", {2, 2, [](T& a) { return plain("ora_mod", numeric(a), O::Number); }}},
+        {"ABS", {1, 1, [](T& a) { return plain("abs", numeric(a), O::Number); }}},
+        {"SIGN", {1, 1, [](T& a) { return plain("ora_sign", numeric(a), O::Number); }}},
+        {"CEIL", {1, 1, [](T& a) { return plain("ora_ceil", numeric(a), O::Number); }}},
+        {"FLOOR", {1, 1, [](T& a) { return plain("ora_floor", numeric(a), O::Number); }}},
+        {"POWER", {2, 2, [](T& a) { return plain("ora_power", numeric(a), O::Number); }}},
+        {"SQRT", {1, 1, [](T& a) { return plain("ora_sqrt", numeric(a), O::Number); }}},
+        {"ADD_MONTHS", {2, 2, [](T& a) {
+             a[0].sql = Translator::Impl::asDate(a[0]);
+             a[1].sql = Translator::Impl::asNumber(a[1]);
+             return plain("ora_add_months", a, O::Date);
+         }}},
+        {"LAST_DAY", {1, 1, [](T& a) {
+             a[0].sql = Translator::Impl::asDate(a[0]);
+             return plain("ora_last_day", a, O::Date);
+         }}},
+        {"MONTHS_BETWEEN", {2, 2, [](T& a) {
+             a[0].sql = Translator::Impl::asDate(a[0]);
+             a[1].sql = Translator::Impl::asDate(a[1]);
+             return plain("ora_months_between", a, O::Number);
+         }}},
+        {"NEXT_DAY", {2, 2, [](T& a) {
+             a[0].sql = Translator::Impl::asDate(a[0]);
+             return plain("ora_next_day", a, O::Date);
+         }}},
+        {"EXTRACT", {2, 2, [](T& a) {
+             a[1].sql = Translator::Impl::asDate(a[1]);
+             return plain("ora_extract", a, O::Number);
+         }}},
+        {"EMPTY_BLOB", {0, 0, [](T&) { return make("zeroblob(0)", O::Blob); }}},
+        {"EMPTY_CLOB", {0, 0, [](T&) { return make("NULL", O::Clob); }}},
+    };
+    return table;
+}
+
+bool isAggregate(const std::string& name) {
+    return name == "COUNT" || name == "SUM" || name == "AVG" || name == "MIN" || name == "MAX";
+}
+
+bool isAnalytic(const std::string& name) {
+    return name == "ROW_NUMBER" || name == "RANK" || name == "DENSE_RANK" || name == "LAG" ||
+           name == "LEAD" || name == "FIRST_VALUE" || name == "LAST_VALUE" || name == "NTILE";
+}
+
+}  // namespace
+
+Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
+    const auto& parts = e.name.parts;
+    if (parts.size() == 1) {
+        bool found = false;
+        Typed t = builtin(parts[0], e, scope, found);
+        if (found) return t;
+    }
+    if (const RoutineDef* routine = resolveRoutine(parts, user)) {
+        if (!routine->isFunction) {
+            throw OraError(904, "\"" + parts.back() + "\": invalid identifier");
+        }
+        return routineCall(*routine, routine->name, &e, scope);
+    }
+    std::string quoted;
+    for (const auto& p : parts) quoted += (quoted.empty() ? "\"" : ".\"") + p + "\"";
+    throw OraError(904, quoted + ": invalid identifier");
+}
+
+Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Scope& scope,
+                                bool& found) {
+    found = true;
+    if (isAggregate(name) || isAnalytic(name)) {
+        Typed t;
+        std::vector<std::string> args;
+        ColumnInfo argType;
+        for (std::size_t i = 0; i < e.args.size(); ++i) {
+            Typed a = expr(*e.args[i], scope);
+            if (i == 0) argType = a.type;
+            if ((name == "SUM" || name == "AVG") && i == 0) a.sql = asNumber(a);
+            args.push_back(a.sql);
+        }
+        std::string inner;
+        for (std::size_t i = 0; i < args.size(); ++i) inner += (i ? ", " : "") + args[i];
+        t.sql = (name == "COUNT" ? std::string("count") : [&] {
+            std::string lower;
+            for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return lower;
+        }()) + "(" + (e.distinct ? "DISTINCT " : "") + inner + ")";
+        if (e.over) t.sql += " " + window(*e.over, scope);
+        if (name == "MIN" || name == "MAX" || name == "LAG" || name == "LEAD" ||
+            name == "FIRST_VALUE" || name == "LAST_VALUE") {
+            t.type = argType;
+            t.type.name.clear();
+        } else {
+            t.type.type = OraType::Number;
+        }
+        return t;
+    }
+    if (name == "TRIM") {
+        // Parsed as TRIM(text [, char]) with the mode in e.text.
+        Typed text = expr(*e.args[0], scope);
+        std::string ch = e.args.size() > 1 ? expr(*e.args[1], scope).sql : "' '";
+        Typed t;
+        t.sql = "ora_trim(" + text.sql + ", '" + (e.text.empty() ? "B" : e.text) + "', " + ch + ")";
+        t.type.type = OraType::Varchar2;
+        return t;
+    }
+    if (name == "DECODE") {
+        if (e.args.size() < 3) throw OraError(938, "not enough arguments for function");
+        Typed subject = expr(*e.args[0], scope);
+        std::string sqlText = "CASE";
+        std::vector<Typed> results;
+        std::size_t i = 1;
+        for (; i + 1 < e.args.size(); i += 2) {
+            Typed left = subject;
+            Typed search = expr(*e.args[i], scope);
+            coerceForComparison(left, search);
+            results.push_back(expr(*e.args[i + 1], scope));
+            sqlText += " WHEN " + left.sql + " IS " + search.sql + " THEN " + results.back().sql;
+        }
+        if (i < e.args.size()) {
+            results.push_back(expr(*e.args[i], scope));
+            sqlText += " ELSE " + results.back().sql;
+        }
+        Typed t;
+        t.sql = sqlText + " END";
+        // DECODE gives the type of its first result, converting the others to it.
+        if (!results.empty()) {
+            t.type = results.front().type;
+            if (results.front().nullLiteral) {
+                for (const auto& r : results) {
+                    if (!r.nullLiteral) {
+                        t.type = r.type;
+                        break;
+                    }
+                }
+            }
+        }
+        t.type.name.clear();
+        return t;
+    }
+    auto it = functionTable().find(name);
+    if (it == functionTable().end()) {
+        found = false;
+        return {};
+    }
+    const FunctionSpec& spec = it->second;
+    if (e.args.size() < spec.minArgs || e.args.size() > spec.maxArgs) {
+        if (e.args.size() < spec.minArgs) throw OraError(938, "not enough arguments for function");
+        throw OraError(939, "too many arguments for function");
+    }
+    std::vector<Typed> args;
+    for (const auto& a : e.args) {
+        if (a->kind == sql::ExprKind::Binary && a->text == "=>") wrongArguments(name);
+        args.push_back(expr(*a, scope));
+    }
+    return spec.write(args);
+}
+
+Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string& name,
+                                    const sql::Expr* callExpr, Scope& scope) {
+    std::vector<std::string> values(routine.params.size());
+    std::vector<bool> given(routine.params.size(), false);
+    std::size_t position = 0;
+    if (callExpr) {
+        for (const auto& a : callExpr->args) {
+            std::size_t index = position;
+            const sql::Expr* valueExpr = a.get();
+            if (a->kind == sql::ExprKind::Binary && a->text == "=>") {
+                index = routine.params.size();
+                for (std::size_t p = 0; p < routine.params.size(); ++p) {
+                    if (routine.params[p].name == a->args[0]->text) index = p;
+                }
+                valueExpr = a->args[1].get();
+            } else {
+                ++position;
+            }
+            if (index >= routine.params.size()) {
+                throw OraError(6553, "PLS-306: wrong number or types of arguments in call to '" +
+                                         name + "'");
+            }
+            values[index] = expr(*valueExpr, scope).sql;
+            given[index] = true;
+        }
+    }
+    for (std::size_t p = 0; p < routine.params.size(); ++p) {
+        if (routine.params[p].mode != ParamMode::In) {
+            throw OraError(6572, "Function " + name + " has out arguments");
+        }
+        if (given[p]) continue;
+        if (!routine.params[p].hasDefault) {
+            throw OraError(6553, "PLS-306: wrong number or types of arguments in call to '" +
+                                     name + "'");
+        }
+        const Value& d = routine.params[p].defaultValue;
+        switch (d.kind()) {
+            case ValueKind::Null: values[p] = "NULL"; break;
+            case ValueKind::Integer: values[p] = std::to_string(d.asInteger()); break;
+            case ValueKind::Real:
+            case ValueKind::Date: {
+                char buffer[64];
+                std::snprintf(buffer, sizeof buffer, "%.17g", d.asReal());
+                values[p] = buffer;
+                break;
+            }
+            case ValueKind::Text: values[p] = quoteLiteral(d.text()); break;
+            case ValueKind::Blob: values[p] = "NULL"; break;
+        }
+    }
+    Typed t;
+    t.sql = "ora_call(" + quoteLiteral(name);
+    for (const auto& v : values) t.sql += ", " + v;
+    t.sql += ")";
+    t.type.type = routine.returnType;
+    out.mayWrite = true;
+    return t;
+}
+
+}  // namespace db

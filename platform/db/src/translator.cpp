@@ -1,0 +1,104 @@
+// Translator entry points: one statement, a lone expression, a condition.
+#include "db/error.h"
+#include "translate_internal.h"
+
+namespace db {
+
+std::optional<ExternalRef> BindNames::bind(const std::string& name) {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (names_[i] == name) return ExternalRef{static_cast<int>(i), {}};
+    }
+    names_.push_back(name);
+    return ExternalRef{static_cast<int>(names_.size() - 1), {}};
+}
+
+Translator::Translator(const Catalog& catalog, std::string user, ExternalResolver& externals)
+    : catalog_(catalog), user_(std::move(user)), externals_(externals) {}
+
+Translation Translator::translate(const sql::Statement& st) {
+    Translation out;
+    Impl impl{catalog_, user_, externals_, out};
+    using K = sql::Statement::Kind;
+    switch (st.kind) {
+        case K::Select:
+            out.mode = Translation::Mode::Query;
+            out.sqlite.push_back(impl.query(*st.select, nullptr, out.columns));
+            break;
+        case K::Insert:
+            impl.insert(*st.insert);
+            break;
+        case K::Update:
+            impl.update(*st.update);
+            break;
+        case K::Delete:
+            impl.remove(*st.del);
+            break;
+        case K::Merge:
+            impl.merge(*st.merge);
+            break;
+        case K::Commit:
+            out.mode = Translation::Mode::Commit;
+            break;
+        case K::Rollback:
+            out.mode = Translation::Mode::Rollback;
+            break;
+        case K::SetRole:
+            out.mode = Translation::Mode::SetRole;
+            break;
+        case K::Savepoint:
+            out.mode = Translation::Mode::Savepoint;
+            break;
+        case K::RollbackToSavepoint:
+            out.mode = Translation::Mode::RollbackTo;
+            break;
+        case K::Block:
+            out.mode = Translation::Mode::Block;
+            break;
+        case K::CreateTable:
+        case K::CreateView:
+        case K::CreateSequence:
+        case K::CreateIndex:
+        case K::Drop:
+        case K::AlterTableAdd:
+        case K::Comment:
+            out.mode = Translation::Mode::Ddl;
+            break;
+    }
+    return out;
+}
+
+Translation Translator::query(const sql::Select& select) {
+    Translation out;
+    out.mode = Translation::Mode::Query;
+    Impl impl{catalog_, user_, externals_, out};
+    out.sqlite.push_back(impl.query(select, nullptr, out.columns));
+    return out;
+}
+
+Translation Translator::expression(const sql::Expr& e) {
+    Translation out;
+    out.mode = Translation::Mode::Query;
+    Impl impl{catalog_, user_, externals_, out};
+    Scope scope;
+    Typed t = impl.expr(e, scope);
+    out.sqlite.push_back("SELECT " + t.sql + " AS \"V\"");
+    t.type.name = "V";
+    out.columns.push_back(t.type);
+    return out;
+}
+
+Translation Translator::condition(const sql::Expr& e) {
+    Translation out;
+    out.mode = Translation::Mode::Query;
+    Impl impl{catalog_, user_, externals_, out};
+    Scope scope;
+    std::string c = impl.condition(e, scope);
+    out.sqlite.push_back("SELECT CASE WHEN " + c + " THEN 1 WHEN NOT " + c + " THEN 0 END AS \"V\"");
+    ColumnInfo info;
+    info.name = "V";
+    info.type = OraType::Number;
+    out.columns.push_back(info);
+    return out;
+}
+
+}  // namespace db

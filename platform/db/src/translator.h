@@ -1,0 +1,90 @@
+// The translator turns one parsed Oracle statement into SQLite SQL. It resolves every name
+// against the catalog (columns, sequences, stored functions, and, inside blocks, variables),
+// infers the Oracle type of each expression, and inserts the conversions the server would
+// make implicitly: '18/12/2026' compared with a DATE column becomes
+// ora_implicit_date('18/12/2026'), a value written to NUMBER(15,2) passes ora_store.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ast.h"
+#include "catalog.h"
+#include "db/types.h"
+
+namespace db {
+
+// A value that the SQLite statement takes as a parameter: a bind of the caller (":NAME") or,
+// inside a block, a variable of the block. Each distinct slot is one "?N" parameter.
+struct ExternalRef {
+    int slot = -1;
+    ColumnInfo type;
+};
+
+// Resolves the names a block adds to its SQL. Top-level SQL has only binds.
+class ExternalResolver {
+public:
+    virtual ~ExternalResolver() = default;
+    virtual std::optional<ExternalRef> bind(const std::string& name) = 0;
+    // A variable, record field (R.COL) or cursor attribute (SQL%ROWCOUNT: parts {"SQL"},
+    // attribute "ROWCOUNT"); nullopt when the name is no variable.
+    virtual std::optional<ExternalRef> variable(const std::vector<std::string>& parts) = 0;
+    virtual std::optional<ExternalRef> attribute(const std::vector<std::string>& parts,
+                                                 const std::string& attribute) = 0;
+};
+
+// Binds of a top-level statement: distinct names, in order of first appearance.
+class BindNames : public ExternalResolver {
+public:
+    BindNames() = default;
+    // Slots follow the given order (the names in the statement's text).
+    explicit BindNames(std::vector<std::string> names) : names_(std::move(names)) {}
+    std::optional<ExternalRef> bind(const std::string& name) override;
+    std::optional<ExternalRef> variable(const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    std::optional<ExternalRef> attribute(const std::vector<std::string>&,
+                                         const std::string&) override {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    std::vector<std::string> names_;
+};
+
+struct Translation {
+    enum class Mode { Query, Dml, Ddl, Commit, Rollback, SetRole, Savepoint, RollbackTo, Block };
+    Mode mode = Mode::Dml;
+    std::vector<std::string> sqlite;  // run in order; a query has exactly one
+    std::vector<int> slots;           // external slot of each ?N parameter (N = index + 1)
+    std::vector<ColumnInfo> columns;  // result columns of a query
+    bool mayWrite = false;            // a query that calls NEXTVAL or a stored function
+    bool isDelete = false;            // for constraint error texts
+    bool isUpdate = false;
+    std::string targetTable;          // DML target, qualified
+};
+
+class Translator {
+public:
+    Translator(const Catalog& catalog, std::string user, ExternalResolver& externals);
+
+    Translation translate(const sql::Statement& statement);
+    // A query on its own (a block's cursor or FOR loop query).
+    Translation query(const sql::Select& select);
+    // A lone expression as "SELECT <expr>": the block interpreter evaluates with it.
+    Translation expression(const sql::Expr& expr);
+    // A condition as a query giving 1, 0 or NULL.
+    Translation condition(const sql::Expr& expr);
+
+    struct Impl;  // the writer, shared by the translator's files
+
+private:
+    const Catalog& catalog_;
+    std::string user_;
+    ExternalResolver& externals_;
+};
+
+}  // namespace db

@@ -1,0 +1,179 @@
+// The console end to end: the built erp-host on a fresh demo database.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "run_host.h"
+#include "support/demo_database.h"
+
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+  protected:
+    HostRun sql(const std::string& script, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"sql", path_};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runHost(dir_, args, script);
+    }
+
+    support::TempDir dir_;
+    std::string path_ = support::freshDemoDatabase(dir_);
+};
+
+struct NumberCase {
+    const char* name;
+    const char* expression;
+    const char* shown;
+};
+
+// clang-format off
+const NumberCase kNumbers[] = {
+    {"LeadingZeroBeforePoint",   "0.5",                "0.5"},
+    {"TrailingZerosDropped",     "1.50",               "1.5"},
+    {"WholeNumber",              "100",                "100"},
+    {"WholeResultOfDivision",    "10 / 4 * 2",         "5"},
+    {"BinaryNoiseRounded",       "0.1 + 0.2",          "0.3"},
+    {"FifteenSignificantDigits", "1 / 3",              "0.333333333333333"},
+    {"NegativeFraction",         "-2.25",              "-2.25"},
+    {"LargeWholeNumber",         "123456789012",       "123456789012"},
+    {"SmallFraction",            "0.0001",             "0.0001"},
+};
+// clang-format on
+
+TEST_F(ConsoleTest, NumbersAsTheServersConsoleShowsThem) {
+    std::string select = "select ";
+    std::string header, row;
+    for (const NumberCase& c : kNumbers) {
+        select += std::string(header.empty() ? "" : ", ") + c.expression + " " + c.name;
+        header += std::string(header.empty() ? "" : " | ") + c.name;
+        row += std::string(row.empty() ? "" : " | ") + c.shown;
+    }
+    HostRun run = sql(select + " from dual;\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string expectedHeader;
+    for (char ch : header)
+        expectedHeader += static_cast<char>(std::toupper(ch));
+    EXPECT_EQ(run.out, expectedHeader + "\n" + row + "\n");
+}
+
+TEST_F(ConsoleTest, DatesWithTimeOnlyWhenNotMidnightAndNullAsNothing) {
+    HostRun run =
+        sql("select to_date('18/12/2026', 'dd/mm/yyyy') day_only,\n"
+            "       to_date('18/12/2026 12:30:05', 'dd/mm/yyyy hh24:mi:ss') with_time,\n"
+            "       null nothing, 'x' text\n"
+            "  from dual;\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "DAY_ONLY | WITH_TIME | NOTHING | TEXT\n"
+              "18/12/2026 | 18/12/2026 12:30:05 |  | x\n");
+}
+
+TEST_F(ConsoleTest, RowsOfAQueryFromTheDemoData) {
+    HostRun run = sql("select codigo_empresa, uf from zevra_fis.empresa order by 1;");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "CODIGO_EMPRESA | UF\n1 | PR\n2 | PR\n");
+}
+
+TEST_F(ConsoleTest, DmlCountsRowsAndDdlPrintsNothing) {
+    HostRun run =
+        sql("create table zevra.console_test (n number);\n"
+            "insert into zevra.console_test (n) values (1);\n"
+            "insert into zevra.console_test (n) values (2);\n"
+            "update zevra.console_test set n = n + 10;\n"
+            "delete zevra.console_test where n = 99;\n"
+            "select n from zevra.console_test order by n;\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1 row(s)\n1 row(s)\n2 row(s)\n0 row(s)\nN\n11\n12\n");
+}
+
+TEST_F(ConsoleTest, BlockEndsAtSlashAndKeepsThePackageStateOfTheSession) {
+    HostRun run =
+        sql("begin\n"
+            "  zevra.pkg_zevra.set_empresa(2);\n"
+            "end;\n"
+            "/\n"
+            "select zevra.pkg_zevra.get_empresa empresa from dual;\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "EMPRESA\n2\n");
+}
+
+TEST_F(ConsoleTest, FirstErrorStopsWithItsTextOnStandardError) {
+    HostRun run =
+        sql("select 1 one from dual;\n"
+            "select * from zevra.no_such_table;\n"
+            "select 2 two from dual;\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "ONE\n1\n");
+    EXPECT_EQ(run.err, "ORA-00942: table or view does not exist\n(statement starting at line 2)\n");
+}
+
+TEST_F(ConsoleTest, CommentOpenedOnOneLineOfStandardInputClosesOnALaterOne) {
+    HostRun run = sql("/* an opened comment\n; still the comment */ select 1 one from dual;\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "ONE\n1\n");
+}
+
+TEST_F(ConsoleTest, CommandTextInPlaceOfStandardInput) {
+    HostRun run = sql("select 'ignored' from dual;", {"-c", "select 'x' v from dual"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "V\nx\n");
+}
+
+TEST_F(ConsoleTest, LoginAsDemoUser) {
+    HostRun run =
+        sql("select user from dual;", {"--user", "ana", "--password", support::demoPassword()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "USER\nANA\n");
+}
+
+TEST_F(ConsoleTest, WrongPasswordIsRefused) {
+    HostRun run = sql("select 1 from dual;", {"--user", "ANA", "--password", "wrong"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("ORA-01017: invalid username/password; logon denied"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(ConsoleTest, MissingDatabaseFileIsNotCreated) {
+    std::string missing = dir_.file("missing.db");
+    HostRun run = runHost(dir_, {"sql", missing, "-c", "select 1 from dual"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no database file"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+// CTest lists each case by its name.
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageTest, WrongCommandLineExitsWithTwo) {
+    support::TempDir dir;
+    HostRun run = runHost(dir, GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
+}
+
+// clang-format off
+const UsageCase kUsageCases[] = {
+    {"NoCommand",            {}},
+    {"UnknownCommand",       {"frobnicate"}},
+    {"UnknownOption",        {"sql", "x.db", "--verbose"}},
+    {"OptionWithoutValue",   {"sql", "x.db", "-c"}},
+    {"NoDatabaseFile",       {"init"}},
+    {"UserWithoutPassword",  {"sql", "x.db", "--user", "ANA"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, UsageTest, ::testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Helpers for the engine's tables of named cases: each row is named by the edge case it shows,
+// and an expected error is compared by the server's full text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "db/error.h"
+
+namespace db::testing {
+
+template <class Row>
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
+// The ORA- message that body throws, or "" when it throws nothing.
+template <class F>
+std::string oraMessage(F&& body) {
+    try {
+        body();
+    } catch (const OraError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace db::testing

@@ -1,0 +1,96 @@
+// Sessions, logins, transactions and what a second session sees.
+#include <gtest/gtest.h>
+
+#include "db/error.h"
+#include "engine_test_support.h"
+
+namespace db::testing {
+namespace {
+
+class SessionTest : public EngineTest {};
+
+TEST_F(SessionTest, CreateRefusesAnExistingFile) {
+    EXPECT_THROW(Session::create(path()), OraError);
+}
+
+TEST_F(SessionTest, LoginChecksThePassword) {
+    db().createUser("joao", "segredo");
+    auto ok = Session::login(path(), "JOAO", "segredo");
+    EXPECT_EQ(ok->user(), "JOAO");
+    EXPECT_EQ(ok->queryValue("SELECT USER FROM DUAL"), Value("JOAO"));
+    try {
+        Session::login(path(), "joao", "Segredo");
+        FAIL() << "a wrong password was accepted";
+    } catch (const OraError& e) {
+        EXPECT_STREQ(e.what(), "ORA-01017: invalid username/password; logon denied");
+    }
+    EXPECT_THROW(Session::login(path(), "nobody", "segredo"), OraError);
+}
+
+TEST_F(SessionTest, SetRoleNeedsTheGrantAndThePassword) {
+    db().createUser("maria", "x");
+    db().createRole("zevra_user", "chave");
+    auto maria = Session::login(path(), "maria", "x");
+    EXPECT_THROW(maria->execute("SET ROLE ZEVRA_USER IDENTIFIED BY chave"), OraError);
+    db().grantRole("zevra_user", "maria");
+    EXPECT_NO_THROW(maria->execute("SET ROLE ZEVRA_USER IDENTIFIED BY chave"));
+    EXPECT_THROW(maria->execute("SET ROLE ZEVRA_USER IDENTIFIED BY CHAVE"), OraError);
+}
+
+TEST_F(SessionTest, StatementsOutsideATransactionCommitAtOnce) {
+    run("CREATE TABLE T (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(10))");
+    auto other = Session::openAsOwner(path());
+    run("INSERT INTO T VALUES (1, 'um')");
+    EXPECT_EQ(other->queryValue("SELECT COUNT(*) FROM T"), Value(1));
+
+    db().startTransaction();
+    EXPECT_TRUE(db().inTransaction());
+    run("INSERT INTO T VALUES (2, 'dois')");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM T"), Value(2));
+    EXPECT_EQ(other->queryValue("SELECT COUNT(*) FROM T"), Value(1));
+    db().rollback();
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(one("SELECT COUNT(*) FROM T"), Value(1));
+
+    db().startTransaction();
+    run("INSERT INTO T VALUES (3, 'tres')");
+    db().commit();
+    EXPECT_EQ(other->queryValue("SELECT COUNT(*) FROM T"), Value(2));
+}
+
+TEST_F(SessionTest, CommitInsideABlockEndsTheTransaction) {
+    run("CREATE TABLE T (ID NUMBER(5))");
+    db().startTransaction();
+    run("BEGIN INSERT INTO T VALUES (1); COMMIT; END;");
+    EXPECT_FALSE(db().inTransaction());
+    auto other = Session::openAsOwner(path());
+    EXPECT_EQ(other->queryValue("SELECT COUNT(*) FROM T"), Value(1));
+}
+
+TEST_F(SessionTest, TemporaryTableRowsArePrivateToTheSession) {
+    run("CREATE GLOBAL TEMPORARY TABLE ZEVRA.CLAUSULA_IN (CHAVE NUMBER(5), NUMERO NUMBER, "
+        "DATA DATE, CARACTER VARCHAR2(100)) ON COMMIT PRESERVE ROWS");
+    auto other = Session::openAsOwner(path());
+    run("INSERT INTO ZEVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, 1)");
+    other->execute("INSERT INTO ZEVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, 2)");
+    other->execute("INSERT INTO ZEVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, 3)");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.CLAUSULA_IN"), Value(1));
+    EXPECT_EQ(other->queryValue("SELECT SUM(NUMERO) FROM ZEVRA.CLAUSULA_IN"), Value(5));
+}
+
+TEST_F(SessionTest, TraceShowsTheTextAsSentWithItsBinds) {
+    run("CREATE TABLE T (ID NUMBER(5))");
+    std::vector<TraceEvent> seen;
+    int id = db().addTraceObserver([&](const TraceEvent& e) { seen.push_back(e); });
+    db().execute("insert into t values (:id) /* marker */", {Value(7)});
+    db().removeTraceObserver(id);
+    db().execute("SELECT 1 FROM DUAL");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].sql, "insert into t values (:id) /* marker */");
+    ASSERT_EQ(seen[0].binds.size(), 1u);
+    EXPECT_EQ(seen[0].binds[0].first, "ID");
+    EXPECT_EQ(seen[0].binds[0].second, Value(7));
+}
+
+}  // namespace
+}  // namespace db::testing

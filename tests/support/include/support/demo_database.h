@@ -1,0 +1,20 @@
+// Every test that touches the database gets its own copy of the demo database, built once
+// per build from the real schema and demo data by erp-host init.
+#pragma once
+
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace support {
+
+// Copies the template into the folder and returns the copy's path.
+std::string freshDemoDatabase(const TempDir& dir);
+
+// The throwaway passwords the template was made with, and the settings folder
+// (XDG_CONFIG_HOME) that holds them.
+const std::string& demoPassword();
+const std::string& rolePassword();
+const std::string& testConfigHome();
+
+}  // namespace support
