@@ -5,6 +5,7 @@
 #include <map>
 
 #include "db/error.h"
+#include "error_internal.h"
 #include "routine_registry.h"
 #include "translate_internal.h"
 
@@ -31,11 +32,6 @@ std::string joinArgs(const std::vector<Typed>& args, std::size_t from = 0) {
     return out;
 }
 
-[[noreturn]] void wrongArguments(const std::string& name) {
-    throw OraError(909, "invalid number of arguments");
-    (void)name;
-}
-
 struct FunctionSpec {
     std::size_t minArgs;
     std::size_t maxArgs;
@@ -56,6 +52,14 @@ Typed plain(const std::string& fn, std::vector<Typed>& a, OraType type) {
 // The argument list as numbers (text converts with the session formats).
 std::vector<Typed>& numeric(std::vector<Typed>& a) {
     for (auto& t : a) t.sql = Translator::Impl::asNumber(t);
+    return a;
+}
+
+// GREATEST and LEAST compare in the first argument's type; a date there makes the others dates.
+std::vector<Typed>& likeFirst(std::vector<Typed>& a) {
+    if (a[0].type.type == OraType::Date) {
+        for (auto& t : a) t.sql = Translator::Impl::asDate(t);
+    }
     return a;
 }
 
@@ -92,8 +96,8 @@ const std::map<std::string, FunctionSpec>& functionTable() {
              t.type.name.clear();
              return t;
          }}},
-        {"GREATEST", {1, 255, [](T& a) { return plain("ora_greatest", a, a[0].type.type); }}},
-        {"LEAST", {1, 255, [](T& a) { return plain("ora_least", a, a[0].type.type); }}},
+        {"GREATEST", {1, 255, [](T& a) { return plain("ora_greatest", likeFirst(a), a[0].type.type); }}},
+        {"LEAST", {1, 255, [](T& a) { return plain("ora_least", likeFirst(a), a[0].type.type); }}},
         {"TO_CHAR", {1, 3, [](T& a) {
              a.resize(std::min<std::size_t>(a.size(), 2));
              bool date = a[0].type.type == O::Date ||
@@ -286,7 +290,7 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
     }
     std::vector<Typed> args;
     for (const auto& a : e.args) {
-        if (a->kind == sql::ExprKind::Binary && a->text == "=>") wrongArguments(name);
+        if (a->kind == sql::ExprKind::Binary && a->text == "=>") throw errors::wrongArgumentCount();
         args.push_back(expr(*a, scope));
     }
     return spec.write(args);
