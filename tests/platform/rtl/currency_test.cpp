@@ -84,9 +84,9 @@ TEST(Currency, ThrowsOnOverflow) {
     EXPECT_THROW(kMax * 2, EOverflow);
     EXPECT_THROW(kMax / Currency(0.5), EOverflow);
     EXPECT_THROW(Currency(1e15), EOverflow);
-    EXPECT_THROW(Currency(std::numeric_limits<double>::quiet_NaN()), EOverflow);
-    EXPECT_THROW(Currency(std::numeric_limits<std::int64_t>::max()), EOverflow);
-    EXPECT_THROW(Currency(std::numeric_limits<std::uint64_t>::max()), EOverflow);
+    EXPECT_THROW(Currency{std::numeric_limits<double>::quiet_NaN()}, EOverflow);
+    EXPECT_THROW(Currency{std::numeric_limits<std::int64_t>::max()}, EOverflow);
+    EXPECT_THROW(Currency{std::numeric_limits<std::uint64_t>::max()}, EOverflow);
     EXPECT_THROW(Currency(1) / Currency(0), EZeroDivide);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "rtl/currency.h"
@@ -40,12 +41,12 @@ enum class VarType {
 // A conversion the value does not allow: "Could not convert variant of type (Null) into
 // type (Integer)".
 class EVariantError : public rtl::Exception {
-public:
+  public:
     using rtl::Exception::Exception;
 };
 
 class Variant {
-public:
+  public:
     Variant() = default;  // Empty
     Variant(int v);       // Integer
     Variant(std::int64_t v);
@@ -99,8 +100,14 @@ public:
     bool operator!=(const Variant& other) const { return !(*this == other); }
     bool operator<(const Variant& other) const { return Compare(other) < 0; }
 
-private:
+  private:
+    // The same value as another kind, for the From* factories.
+    Variant Retyped(VarType type) && {
+        type_ = type;
+        return std::move(*this);
+    }
     [[noreturn]] void ThrowCannotConvert(VarType target) const;
+    // ToInteger and ToInt64; target names the kind in the error messages.
     std::int64_t ToWholeNumber(VarType target, std::int64_t min, std::int64_t max,
                                const rtl::TFormatSettings& fs) const;
 
@@ -109,12 +116,20 @@ private:
 };
 
 std::string VarTypeName(VarType type);  // "Null", "Integer", "UString", ...
-inline bool VarIsNull(const Variant& v) { return v.IsNull(); }
-inline bool VarIsEmpty(const Variant& v) { return v.IsEmpty(); }
+inline bool VarIsNull(const Variant& v) {
+    return v.IsNull();
+}
+inline bool VarIsEmpty(const Variant& v) {
+    return v.IsEmpty();
+}
 // Null or Empty.
-inline bool VarIsClear(const Variant& v) { return v.IsNull() || v.IsEmpty(); }
+inline bool VarIsClear(const Variant& v) {
+    return v.IsNull() || v.IsEmpty();
+}
 // Null and Empty become "".
-inline std::string VarToStr(const Variant& v) { return v.ToString(); }
+inline std::string VarToStr(const Variant& v) {
+    return v.ToString();
+}
 
 // For test messages: the kind and the text, as Integer(5), UString("abc") or Null.
 std::ostream& operator<<(std::ostream& out, const Variant& value);
