@@ -59,7 +59,8 @@ void RawLookup(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT \"NOME\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" = ?1", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT \"NOME\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" = ?1", -1, &st,
+                       nullptr);
     for (auto _ : state) {
         for (int i = 1; i <= kRows; ++i) {
             sqlite3_reset(st);
@@ -93,10 +94,11 @@ void RawInsertInList(benchmark::State& state) {
     prepareDatabase(path).reset();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode = WAL; CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE NUMERIC, "
-                 "NUMERO NUMERIC, DATA REAL, CARACTER TEXT)",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "PRAGMA journal_mode = WAL; CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE NUMERIC, "
+        "NUMERO NUMERIC, DATA REAL, CARACTER TEXT)",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO \"ZEVRA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (?1, ?2)", -1,
                        &st, nullptr);

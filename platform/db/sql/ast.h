@@ -34,13 +34,13 @@ struct TypeSpec {
     int precision = 0;
     int scale = -1;
     bool hasPrecision = false;
-    Name percentType;  // set for T.C%TYPE / V%TYPE
+    Name percentType;      // set for T.C%TYPE / V%TYPE
     bool rowType = false;  // T%ROWTYPE
 };
 
 enum class ExprKind {
-    Number,       // text: the literal as written
-    String,       // text: the literal's value
+    Number,  // text: the literal as written
+    String,  // text: the literal's value
     Null,
     DateLiteral,  // DATE 'yyyy-mm-dd'; text: the date text
     Bind,         // text: parameter name
@@ -108,10 +108,10 @@ struct TableRef {
 using TableRefPtr = std::unique_ptr<TableRef>;
 
 struct SelectItem {
-    ExprPtr expr;           // null for * and T.*
-    Name starQualifier;     // T.* (empty parts for a plain *)
+    ExprPtr expr;        // null for * and T.*
+    Name starQualifier;  // T.* (empty parts for a plain *)
     bool star = false;
-    std::string alias;      // as the client sees it: upper case unless quoted
+    std::string alias;  // as the client sees it: upper case unless quoted
     std::string sourceText;
 };
 
@@ -276,19 +276,19 @@ struct Statement;
 struct PlStatement {
     enum class Kind {
         Null,
-        Assign,     // target := value
-        Call,       // procedure call: name(args) with named arguments in argNames
-        If,         // conditions[i] / branches[i]; elseBranch
-        Loop,       // LOOP body END LOOP
-        While,      // WHILE condition LOOP body
-        ForRange,   // FOR var IN [REVERSE] low..high LOOP
-        ForQuery,   // FOR rec IN (select) LOOP  /  FOR rec IN cursor LOOP
-        Exit,       // EXIT [WHEN condition]
+        Assign,    // target := value
+        Call,      // procedure call: name(args) with named arguments in argNames
+        If,        // conditions[i] / branches[i]; elseBranch
+        Loop,      // LOOP body END LOOP
+        While,     // WHILE condition LOOP body
+        ForRange,  // FOR var IN [REVERSE] low..high LOOP
+        ForQuery,  // FOR rec IN (select) LOOP  /  FOR rec IN cursor LOOP
+        Exit,      // EXIT [WHEN condition]
         Continue,
-        Raise,      // RAISE [name]
+        Raise,  // RAISE [name]
         Return,
-        Sql,        // an embedded SQL statement (DML, SELECT INTO, COMMIT, ROLLBACK, ...)
-        Block,      // nested BEGIN ... END
+        Sql,    // an embedded SQL statement (DML, SELECT INTO, COMMIT, ROLLBACK, ...)
+        Block,  // nested BEGIN ... END
         ExecuteImmediate,
     } kind = Kind::Null;
     Pos pos;
@@ -348,7 +348,7 @@ struct Statement {
     std::unique_ptr<Drop> drop;
     std::unique_ptr<AlterTableAdd> alterTable;
     std::unique_ptr<PlBlock> block;
-    std::string roleName;      // SET ROLE name IDENTIFIED BY password
+    std::string roleName;  // SET ROLE name IDENTIFIED BY password
     std::string rolePassword;
     std::string savepointName;
 };

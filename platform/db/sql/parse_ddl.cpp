@@ -29,8 +29,10 @@ TypeSpec Parser::typeSpec() {
         return type;
     }
     type.name = name.joined();
-    if (type.name == "LONG" && acceptWord("RAW")) type.name = "BLOB";
-    if (type.name == "DOUBLE" && acceptWord("PRECISION")) type.name = "FLOAT";
+    if (type.name == "LONG" && acceptWord("RAW"))
+        type.name = "BLOB";
+    if (type.name == "DOUBLE" && acceptWord("PRECISION"))
+        type.name = "FLOAT";
     if (acceptSymbol("(")) {
         type.hasPrecision = true;
         if (acceptSymbol("*")) {
@@ -43,12 +45,14 @@ TypeSpec Parser::typeSpec() {
         type.size = type.precision;
         if (acceptSymbol(",")) {
             bool negative = acceptSymbol("-");
-            if (peek().kind != TokenKind::Number) unexpected();
+            if (peek().kind != TokenKind::Number)
+                unexpected();
             type.scale = toInt(advance().text) * (negative ? -1 : 1);
         } else {
             type.scale = 0;
         }
-        if (!acceptWord("BYTE")) acceptWord("CHAR");
+        if (!acceptWord("BYTE"))
+            acceptWord("CHAR");
         expectSymbol(")");
     }
     if (type.name == "TIMESTAMP" && acceptWord("WITH")) {
@@ -61,7 +65,8 @@ TypeSpec Parser::typeSpec() {
 
 double Parser::signedNumber() {
     bool negative = acceptSymbol("-");
-    if (peek().kind != TokenKind::Number) unexpected();
+    if (peek().kind != TokenKind::Number)
+        unexpected();
     const std::string& text = advance().text;
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -208,7 +213,8 @@ TableConstraint Parser::tableConstraint(std::string name) {
         columnList(constraint.columns);
         expectWord("REFERENCES");
         constraint.refTable = qualifiedName();
-        if (peekSymbol("(")) columnList(constraint.refColumns);
+        if (peekSymbol("("))
+            columnList(constraint.refColumns);
         if (acceptWord("ON")) {
             expectWord("DELETE");
             if (acceptWord("CASCADE")) {
@@ -233,8 +239,10 @@ TableConstraint Parser::tableConstraint(std::string name) {
         if (acceptSymbol("(")) {
             int depth = 1;
             while (!atEnd() && depth > 0) {
-                if (peekSymbol("(")) ++depth;
-                if (peekSymbol(")")) --depth;
+                if (peekSymbol("("))
+                    ++depth;
+                if (peekSymbol(")"))
+                    --depth;
                 advance();
             }
         } else {
@@ -280,7 +288,8 @@ std::unique_ptr<CreateIndex> Parser::createIndex(bool unique) {
     expectSymbol("(");
     do {
         index->columns.push_back(identifier());
-        if (!acceptWord("ASC")) acceptWord("DESC");
+        if (!acceptWord("ASC"))
+            acceptWord("DESC");
     } while (acceptSymbol(","));
     expectSymbol(")");
     skipToEnd();

@@ -7,7 +7,8 @@ std::unique_ptr<Insert> Parser::insertStatement() {
     auto insert = std::make_unique<Insert>();
     expectWord("INTO");
     insert->table = qualifiedName();
-    if (peekIdentifier() && !peekWord("VALUES")) insert->alias = advance().text;
+    if (peekIdentifier() && !peekWord("VALUES"))
+        insert->alias = advance().text;
     if (peekSymbol("(") && !peekWord("SELECT", 1) && !peekSymbol("(", 1)) {
         advance();
         do {
@@ -62,10 +63,12 @@ std::vector<SetClause> Parser::setClauses() {
 std::unique_ptr<Update> Parser::updateStatement() {
     auto update = std::make_unique<Update>();
     update->table = qualifiedName();
-    if (peekIdentifier()) update->alias = advance().text;
+    if (peekIdentifier())
+        update->alias = advance().text;
     expectWord("SET");
     update->sets = setClauses();
-    if (acceptWord("WHERE")) update->where = expression();
+    if (acceptWord("WHERE"))
+        update->where = expression();
     return update;
 }
 
@@ -73,8 +76,10 @@ std::unique_ptr<Delete> Parser::deleteStatement() {
     auto del = std::make_unique<Delete>();
     acceptWord("FROM");
     del->table = qualifiedName();
-    if (peekIdentifier()) del->alias = advance().text;
-    if (acceptWord("WHERE")) del->where = expression();
+    if (peekIdentifier())
+        del->alias = advance().text;
+    if (acceptWord("WHERE"))
+        del->where = expression();
     return del;
 }
 
@@ -82,7 +87,8 @@ std::unique_ptr<Merge> Parser::mergeStatement() {
     auto merge = std::make_unique<Merge>();
     expectWord("INTO");
     merge->table = qualifiedName();
-    if (peekIdentifier() && !peekWord("USING")) merge->alias = advance().text;
+    if (peekIdentifier() && !peekWord("USING"))
+        merge->alias = advance().text;
     expectWord("USING");
     merge->source = tablePrimary();
     expectWord("ON");
@@ -96,7 +102,8 @@ std::unique_ptr<Merge> Parser::mergeStatement() {
             expectWord("SET");
             merge->hasMatched = true;
             merge->matchedSets = setClauses();
-            if (acceptWord("WHERE")) merge->matchedWhere = expression();
+            if (acceptWord("WHERE"))
+                merge->matchedWhere = expression();
         } else {
             expectWord("NOT");
             expectWord("MATCHED");
@@ -115,7 +122,8 @@ std::unique_ptr<Merge> Parser::mergeStatement() {
                 merge->insertValues.push_back(expression());
             } while (acceptSymbol(","));
             expectSymbol(")");
-            if (acceptWord("WHERE")) merge->insertWhere = expression();
+            if (acceptWord("WHERE"))
+                merge->insertWhere = expression();
         }
     }
     if (!merge->hasMatched && !merge->hasNotMatched) {

@@ -22,7 +22,8 @@ ExprPtr makeBinary(std::string op, ExprPtr left, ExprPtr right) {
 }
 
 bool isComparisonSymbol(const Token& t) {
-    if (t.kind != TokenKind::Symbol) return false;
+    if (t.kind != TokenKind::Symbol)
+        return false;
     return t.text == "=" || t.text == "<>" || t.text == "!=" || t.text == "^=" || t.text == "<" ||
            t.text == ">" || t.text == "<=" || t.text == ">=";
 }
@@ -33,19 +34,22 @@ ExprPtr Parser::expression() {
     DepthGuard guard(*this);
     std::size_t start = pos_;
     ExprPtr e = orExpr();
-    if (e->sourceText.empty()) e->sourceText = sourceText(start);
+    if (e->sourceText.empty())
+        e->sourceText = sourceText(start);
     return e;
 }
 
 ExprPtr Parser::orExpr() {
     ExprPtr left = andExpr();
-    while (acceptWord("OR")) left = makeBinary("OR", std::move(left), andExpr());
+    while (acceptWord("OR"))
+        left = makeBinary("OR", std::move(left), andExpr());
     return left;
 }
 
 ExprPtr Parser::andExpr() {
     ExprPtr left = notExpr();
-    while (acceptWord("AND")) left = makeBinary("AND", std::move(left), notExpr());
+    while (acceptWord("AND"))
+        left = makeBinary("AND", std::move(left), notExpr());
     return left;
 }
 
@@ -68,7 +72,8 @@ ExprPtr Parser::comparison() {
         Pos pos = position();
         if (isComparisonSymbol(peek())) {
             std::string op = advance().text;
-            if (op == "!=" || op == "^=") op = "<>";
+            if (op == "!=" || op == "^=")
+                op = "<>";
             ExprPtr right = concatenation();
             left = makeBinary(op, std::move(left), std::move(right));
             continue;
@@ -114,7 +119,8 @@ ExprPtr Parser::comparison() {
             auto e = makeExpr(ExprKind::Like, pos);
             e->args.push_back(std::move(left));
             e->args.push_back(concatenation());
-            if (acceptWord("ESCAPE")) e->args.push_back(concatenation());
+            if (acceptWord("ESCAPE"))
+                e->args.push_back(concatenation());
             e->negated = negated;
             left = std::move(e);
             continue;
@@ -129,12 +135,15 @@ ExprPtr Parser::comparison() {
             left = std::move(e);
             continue;
         }
-        if (negated) unexpected();
+        if (negated)
+            unexpected();
         return left;
     }
 }
 
-ExprPtr Parser::concatenation() { return additive(); }
+ExprPtr Parser::concatenation() {
+    return additive();
+}
 
 ExprPtr Parser::additive() {
     ExprPtr left = multiplicative();
@@ -170,7 +179,8 @@ ExprPtr Parser::unary() {
         e->args.push_back(unary());
         return e;
     }
-    if (peekWord("PRIOR")) fail("ORA-00900: hierarchical queries are not supported");
+    if (peekWord("PRIOR"))
+        fail("ORA-00900: hierarchical queries are not supported");
     return primary();
 }
 
@@ -226,7 +236,8 @@ ExprPtr Parser::primary() {
                 advance();
                 return makeExpr(ExprKind::Null, pos);
             }
-            if (t.text == "CASE") return caseExpr();
+            if (t.text == "CASE")
+                return caseExpr();
             if (t.text == "EXISTS") {
                 advance();
                 auto e = makeExpr(ExprKind::Exists, pos);
@@ -241,8 +252,10 @@ ExprPtr Parser::primary() {
                 e->text = advance().text;
                 return e;
             }
-            if (t.text == "CAST" && peekSymbol("(", 1)) return castExpr();
-            if (isReservedWord(t.text)) unexpected();
+            if (t.text == "CAST" && peekSymbol("(", 1))
+                return castExpr();
+            if (isReservedWord(t.text))
+                unexpected();
             return nameOrCall();
         case TokenKind::QuotedIdentifier:
             return nameOrCall();
@@ -256,14 +269,17 @@ ExprPtr Parser::caseExpr() {
     DepthGuard guard(*this);
     auto e = makeExpr(ExprKind::Case, position());
     expectWord("CASE");
-    if (!peekWord("WHEN")) e->caseOperand = expression();
+    if (!peekWord("WHEN"))
+        e->caseOperand = expression();
     while (acceptWord("WHEN")) {
         e->args.push_back(expression());
         expectWord("THEN");
         e->args.push_back(expression());
     }
-    if (e->args.empty()) fail("ORA-00905: missing keyword WHEN");
-    if (acceptWord("ELSE")) e->elseExpr = expression();
+    if (e->args.empty())
+        fail("ORA-00905: missing keyword WHEN");
+    if (acceptWord("ELSE"))
+        e->elseExpr = expression();
     expectWord("END");
     return e;
 }
@@ -331,13 +347,16 @@ ExprPtr Parser::functionCall(Name name, Pos pos, std::size_t startToken) {
             sawMode = true;
         }
         ExprPtr first;
-        if (!(sawMode && peekWord("FROM"))) first = expression();
+        if (!(sawMode && peekWord("FROM")))
+            first = expression();
         if (acceptWord("FROM")) {
             e->args.push_back(expression());
             e->text = mode;
-            if (first) e->args.push_back(std::move(first));
+            if (first)
+                e->args.push_back(std::move(first));
         } else {
-            if (sawMode || !first) unexpected();
+            if (sawMode || !first)
+                unexpected();
             e->args.push_back(std::move(first));
             e->text = "B";
         }
@@ -374,11 +393,13 @@ ExprPtr Parser::functionCall(Name name, Pos pos, std::size_t startToken) {
                 continue;
             }
             e->args.push_back(expression());
-            if (e->args.back()->sourceText.empty()) e->args.back()->sourceText = sourceText(argStart);
+            if (e->args.back()->sourceText.empty())
+                e->args.back()->sourceText = sourceText(argStart);
         } while (acceptSymbol(","));
     }
     expectSymbol(")");
-    if (acceptWord("OVER")) e->over = windowSpec();
+    if (acceptWord("OVER"))
+        e->over = windowSpec();
     e->sourceText = sourceText(startToken);
     return e;
 }
@@ -400,8 +421,10 @@ std::unique_ptr<WindowSpec> Parser::windowSpec() {
         std::size_t start = pos_;
         int depth = 0;
         while (!atEnd() && !(depth == 0 && peekSymbol(")"))) {
-            if (peekSymbol("(")) ++depth;
-            if (peekSymbol(")")) --depth;
+            if (peekSymbol("("))
+                ++depth;
+            if (peekSymbol(")"))
+                --depth;
             advance();
         }
         w->frame = sourceText(start);

@@ -24,12 +24,15 @@ std::unique_ptr<PlBlock> Parser::block(bool hasDeclare) {
         blk->label = identifier();
         expectSymbol(">");
         expectSymbol(">");
-        if (acceptWord("DECLARE")) hasDeclare = true;
+        if (acceptWord("DECLARE"))
+            hasDeclare = true;
     }
-    if (hasDeclare) declarations(*blk);
+    if (hasDeclare)
+        declarations(*blk);
     expectWord("BEGIN");
     blk->body = plStatements({"END", "EXCEPTION"});
-    if (blk->body.empty()) fail("PLS-00103: Encountered the symbol \"" + peek().text + "\"");
+    if (blk->body.empty())
+        fail("PLS-00103: Encountered the symbol \"" + peek().text + "\"");
     if (acceptWord("EXCEPTION")) {
         while (acceptWord("WHEN")) {
             PlHandler handler;
@@ -42,7 +45,8 @@ std::unique_ptr<PlBlock> Parser::block(bool hasDeclare) {
         }
     }
     expectWord("END");
-    if (peekIdentifier()) advance();  // END label
+    if (peekIdentifier())
+        advance();  // END label
     return blk;
 }
 
@@ -78,7 +82,8 @@ void Parser::declarations(PlBlock& blk) {
             advance();
             decl.notNull = true;
         }
-        if (acceptSymbol(":=") || acceptWord("DEFAULT")) decl.initial = expression();
+        if (acceptSymbol(":=") || acceptWord("DEFAULT"))
+            decl.initial = expression();
         expectSymbol(";");
         blk.declarations.push_back(std::move(decl));
     }
@@ -88,9 +93,11 @@ std::vector<PlStatementPtr> Parser::plStatements(
     std::initializer_list<std::string_view> terminators) {
     std::vector<PlStatementPtr> list;
     for (;;) {
-        if (atEnd()) unexpected();
+        if (atEnd())
+            unexpected();
         for (std::string_view word : terminators) {
-            if (peekWord(word)) return list;
+            if (peekWord(word))
+                return list;
         }
         list.push_back(plStatement());
     }
@@ -117,27 +124,35 @@ PlStatementPtr Parser::plStatement() {
         expectSymbol(";");
         return makeStatement(PlStatement::Kind::Null, pos);
     }
-    if (peekWord("IF")) return ifStatement();
-    if (peekWord("LOOP")) return loopStatement(label);
-    if (peekWord("FOR")) return forStatement(label);
-    if (peekWord("WHILE")) return whileStatement(label);
+    if (peekWord("IF"))
+        return ifStatement();
+    if (peekWord("LOOP"))
+        return loopStatement(label);
+    if (peekWord("FOR"))
+        return forStatement(label);
+    if (peekWord("WHILE"))
+        return whileStatement(label);
     if (peekWord("EXIT") || peekWord("CONTINUE")) {
         auto st = makeStatement(
             advance().text == "EXIT" ? PlStatement::Kind::Exit : PlStatement::Kind::Continue, pos);
-        if (peekIdentifier() && !peekWord("WHEN")) st->label = advance().text;
-        if (acceptWord("WHEN")) st->value = expression();
+        if (peekIdentifier() && !peekWord("WHEN"))
+            st->label = advance().text;
+        if (acceptWord("WHEN"))
+            st->value = expression();
         expectSymbol(";");
         return st;
     }
     if (acceptWord("RAISE")) {
         auto st = makeStatement(PlStatement::Kind::Raise, pos);
-        if (!peekSymbol(";")) st->exceptionName = qualifiedName().joined();
+        if (!peekSymbol(";"))
+            st->exceptionName = qualifiedName().joined();
         expectSymbol(";");
         return st;
     }
     if (acceptWord("RETURN")) {
         auto st = makeStatement(PlStatement::Kind::Return, pos);
-        if (!peekSymbol(";")) st->value = expression();
+        if (!peekSymbol(";"))
+            st->value = expression();
         expectSymbol(";");
         return st;
     }
@@ -162,10 +177,11 @@ PlStatementPtr Parser::plStatement() {
         expectSymbol(";");
         return st;
     }
-    static constexpr std::string_view sqlStarts[] = {"SELECT", "INSERT", "UPDATE", "DELETE",
-                                                     "MERGE", "COMMIT", "ROLLBACK", "SAVEPOINT"};
+    static constexpr std::string_view sqlStarts[] = {"SELECT", "INSERT", "UPDATE",   "DELETE",
+                                                     "MERGE",  "COMMIT", "ROLLBACK", "SAVEPOINT"};
     for (std::string_view word : sqlStarts) {
-        if (!peekWord(word)) continue;
+        if (!peekWord(word))
+            continue;
         auto st = makeStatement(PlStatement::Kind::Sql, pos);
         st->sql = std::make_unique<Statement>();
         Statement& sql = *st->sql;
@@ -224,7 +240,8 @@ PlStatementPtr Parser::callOrAssignment() {
         expectSymbol(";");
         return st;
     }
-    if (target->kind != ExprKind::Function && target->kind != ExprKind::Column) unexpected();
+    if (target->kind != ExprKind::Function && target->kind != ExprKind::Column)
+        unexpected();
     auto st = makeStatement(PlStatement::Kind::Call, pos);
     st->callee = std::move(target->name);
     for (auto& arg : target->args) {
@@ -268,7 +285,8 @@ std::vector<PlStatementPtr> Parser::loopBody() {
     auto body = plStatements({"END"});
     expectWord("END");
     expectWord("LOOP");
-    if (peekIdentifier()) advance();
+    if (peekIdentifier())
+        advance();
     expectSymbol(";");
     return body;
 }

@@ -8,7 +8,8 @@ SelectPtr Parser::query() {
     enter();
     auto select = std::make_unique<Select>();
     select->pos = position();
-    if (peekWord("WITH")) fail("ORA-00900: WITH clauses are not supported");
+    if (peekWord("WITH"))
+        fail("ORA-00900: WITH clauses are not supported");
     select->blocks.push_back(queryBlock());
     for (;;) {
         std::string op;
@@ -53,11 +54,13 @@ std::unique_ptr<QueryBlock> Parser::queryBlock() {
             block->into.push_back(primary());
         } while (acceptSymbol(","));
     }
-    if (!acceptWord("FROM")) failAt(peek(), "ORA-00923: FROM keyword not found where expected");
+    if (!acceptWord("FROM"))
+        failAt(peek(), "ORA-00923: FROM keyword not found where expected");
     do {
         block->from.push_back(tableReference());
     } while (acceptSymbol(","));
-    if (acceptWord("WHERE")) block->where = expression();
+    if (acceptWord("WHERE"))
+        block->where = expression();
     if (peekWord("CONNECT") || peekWord("START")) {
         fail("ORA-00900: hierarchical queries are not supported");
     }
@@ -67,7 +70,8 @@ std::unique_ptr<QueryBlock> Parser::queryBlock() {
             block->groupBy.push_back(expression());
         } while (acceptSymbol(","));
     }
-    if (acceptWord("HAVING")) block->having = expression();
+    if (acceptWord("HAVING"))
+        block->having = expression();
     if (acceptWord("FOR")) {
         expectWord("UPDATE");
         block->forUpdate = true;
@@ -76,7 +80,8 @@ std::unique_ptr<QueryBlock> Parser::queryBlock() {
                 qualifiedName();
             } while (acceptSymbol(","));
         }
-        if (!acceptWord("NOWAIT") && acceptWord("WAIT")) advance();
+        if (!acceptWord("NOWAIT") && acceptWord("WAIT"))
+            advance();
     }
     return block;
 }
@@ -92,8 +97,10 @@ SelectItem Parser::selectItem() {
     std::size_t look = 0;
     while (peekIdentifier(look) && peekSymbol(".", look + 1)) {
         if (peekSymbol("*", look + 2)) {
-            for (std::size_t i = 0; i <= look; i += 2) item.starQualifier.parts.push_back(peek(i).text);
-            for (std::size_t i = 0; i < look + 3; ++i) advance();
+            for (std::size_t i = 0; i <= look; i += 2)
+                item.starQualifier.parts.push_back(peek(i).text);
+            for (std::size_t i = 0; i < look + 3; ++i)
+                advance();
             item.star = true;
             return item;
         }
@@ -106,8 +113,10 @@ SelectItem Parser::selectItem() {
 }
 
 std::string Parser::optionalAlias() {
-    if (acceptWord("AS")) return identifier();
-    if (peek().kind == TokenKind::QuotedIdentifier) return advance().text;
+    if (acceptWord("AS"))
+        return identifier();
+    if (peek().kind == TokenKind::QuotedIdentifier)
+        return advance().text;
     if (peek().kind == TokenKind::Identifier && !isReservedWord(peek().text)) {
         return advance().text;
     }

@@ -11,7 +11,8 @@ namespace db::sql {
 std::string Name::joined() const {
     std::string out;
     for (const auto& part : parts) {
-        if (!out.empty()) out += '.';
+        if (!out.empty())
+            out += '.';
         out += part;
     }
     return out;
@@ -20,15 +21,14 @@ std::string Name::joined() const {
 bool isReservedWord(std::string_view word) {
     // Words that end an expression or a FROM item, so they are never taken as aliases.
     static constexpr std::array<std::string_view, 60> reserved = {
-        "SELECT", "FROM",    "WHERE",    "GROUP",     "HAVING", "ORDER",   "UNION",
-        "INTERSECT", "MINUS", "EXCEPT",  "CONNECT",   "START",  "JOIN",    "INNER",
-        "LEFT",   "RIGHT",   "FULL",     "OUTER",     "CROSS",  "ON",      "USING",
-        "INTO",   "VALUES",  "SET",      "AND",       "OR",     "NOT",     "IN",
-        "IS",     "NULL",    "LIKE",     "BETWEEN",   "EXISTS", "CASE",    "WHEN",
-        "THEN",   "ELSE",    "END",      "AS",        "BY",     "DISTINCT", "ALL",
-        "FOR",    "UPDATE",  "DELETE",   "INSERT",    "MERGE",  "WITH",    "NATURAL",
-        "ESCAPE", "LOOP",    "BEGIN",    "DECLARE",   "EXCEPTION", "IF",   "ELSIF",
-        "RETURNING", "PRIOR", "CREATE", "WINDOW"};
+        "SELECT",    "FROM",   "WHERE",   "GROUP",  "HAVING",  "ORDER",     "UNION",  "INTERSECT",
+        "MINUS",     "EXCEPT", "CONNECT", "START",  "JOIN",    "INNER",     "LEFT",   "RIGHT",
+        "FULL",      "OUTER",  "CROSS",   "ON",     "USING",   "INTO",      "VALUES", "SET",
+        "AND",       "OR",     "NOT",     "IN",     "IS",      "NULL",      "LIKE",   "BETWEEN",
+        "EXISTS",    "CASE",   "WHEN",    "THEN",   "ELSE",    "END",       "AS",     "BY",
+        "DISTINCT",  "ALL",    "FOR",     "UPDATE", "DELETE",  "INSERT",    "MERGE",  "WITH",
+        "NATURAL",   "ESCAPE", "LOOP",    "BEGIN",  "DECLARE", "EXCEPTION", "IF",     "ELSIF",
+        "RETURNING", "PRIOR",  "CREATE",  "WINDOW"};
     return std::find(reserved.begin(), reserved.end(), word) != reserved.end();
 }
 
@@ -42,18 +42,21 @@ const Token& Parser::peek(std::size_t ahead) const {
 
 const Token& Parser::advance() {
     const Token& t = tokens_[pos_];
-    if (pos_ + 1 < tokens_.size()) ++pos_;
+    if (pos_ + 1 < tokens_.size())
+        ++pos_;
     return t;
 }
 
 bool Parser::acceptWord(std::string_view word) {
-    if (!peek().isWord(word)) return false;
+    if (!peek().isWord(word))
+        return false;
     advance();
     return true;
 }
 
 bool Parser::acceptSymbol(std::string_view symbol) {
-    if (!peek().isSymbol(symbol)) return false;
+    if (!peek().isSymbol(symbol))
+        return false;
     advance();
     return true;
 }
@@ -65,10 +68,14 @@ void Parser::expectWord(std::string_view word) {
 }
 
 void Parser::expectSymbol(std::string_view symbol) {
-    if (acceptSymbol(symbol)) return;
-    if (symbol == ")") failAt(peek(), "ORA-00907: missing right parenthesis");
-    if (symbol == "(") failAt(peek(), "ORA-00906: missing left parenthesis");
-    if (symbol == ",") failAt(peek(), "ORA-00917: missing comma");
+    if (acceptSymbol(symbol))
+        return;
+    if (symbol == ")")
+        failAt(peek(), "ORA-00907: missing right parenthesis");
+    if (symbol == "(")
+        failAt(peek(), "ORA-00906: missing left parenthesis");
+    if (symbol == ",")
+        failAt(peek(), "ORA-00917: missing comma");
     failAt(peek(), "ORA-00900: invalid SQL statement: expected \"" + std::string(symbol) + "\"");
 }
 
@@ -80,7 +87,9 @@ bool Parser::peekSymbol(std::string_view symbol, std::size_t ahead) const {
     return peek(ahead).isSymbol(symbol);
 }
 
-void Parser::fail(const std::string& detail) const { failAt(peek(), detail); }
+void Parser::fail(const std::string& detail) const {
+    failAt(peek(), detail);
+}
 
 void Parser::failAt(const Token& token, const std::string& detail) const {
     throw errors::syntax(detail, token.line, token.column);
@@ -88,7 +97,8 @@ void Parser::failAt(const Token& token, const std::string& detail) const {
 
 void Parser::unexpected() const {
     const Token& t = peek();
-    if (t.kind == TokenKind::End) failAt(t, "ORA-00921: unexpected end of SQL command");
+    if (t.kind == TokenKind::End)
+        failAt(t, "ORA-00921: unexpected end of SQL command");
     failAt(t, "ORA-00900: invalid SQL statement near \"" + t.text + "\"");
 }
 
@@ -121,18 +131,22 @@ Name Parser::qualifiedName() {
 }
 
 std::string Parser::sourceText(std::size_t fromToken) const {
-    if (fromToken >= pos_) return {};
+    if (fromToken >= pos_)
+        return {};
     std::size_t begin = tokens_[fromToken].offset;
     const Token& last = tokens_[pos_ - 1];
     std::size_t end = last.offset + last.length;
     return std::string(text_.substr(begin, end - begin));
 }
 
-Pos Parser::position() const { return Pos{peek().line, peek().column}; }
+Pos Parser::position() const {
+    return Pos{peek().line, peek().column};
+}
 
 void Parser::enter() {
     // Deeply nested input must give an error, never exhaust the stack.
-    if (++depth_ > 200) fail("ORA-01000: statement nested too deeply");
+    if (++depth_ > 200)
+        fail("ORA-01000: statement nested too deeply");
 }
 
 std::unique_ptr<Statement> Parser::statement() {
@@ -205,7 +219,8 @@ std::unique_ptr<Statement> Parser::statement() {
         bool hasDeclare = acceptWord("DECLARE");
         st->block = block(hasDeclare);
         acceptSymbol(";");
-        if (!atEnd()) unexpected();
+        if (!atEnd())
+            unexpected();
         return st;
     } else {
         unexpected();
@@ -218,11 +233,13 @@ std::unique_ptr<Statement> Parser::statement() {
 }
 
 void Parser::expectEnd() {
-    if (!atEnd()) failAt(peek(), "ORA-00933: SQL command not properly ended");
+    if (!atEnd())
+        failAt(peek(), "ORA-00933: SQL command not properly ended");
 }
 
 void Parser::skipToEnd() {
-    while (!atEnd() && !peekSymbol(";")) advance();
+    while (!atEnd() && !peekSymbol(";"))
+        advance();
 }
 
 std::unique_ptr<Statement> parseStatement(std::string_view text) {
@@ -233,8 +250,10 @@ std::unique_ptr<Statement> parseStatement(std::string_view text) {
 std::vector<std::string> bindNamesInText(std::string_view text) {
     std::vector<std::string> names;
     for (const Token& t : tokenize(text)) {
-        if (t.kind != TokenKind::Bind) continue;
-        if (std::find(names.begin(), names.end(), t.text) == names.end()) names.push_back(t.text);
+        if (t.kind != TokenKind::Bind)
+            continue;
+        if (std::find(names.begin(), names.end(), t.text) == names.end())
+            names.push_back(t.text);
     }
     return names;
 }

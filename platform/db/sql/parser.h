@@ -19,7 +19,7 @@ std::vector<std::string> bindNamesInText(std::string_view text);
 ExprPtr parseExpression(std::string_view text);
 
 class Parser {
-public:
+  public:
     Parser(std::string_view text, std::vector<Token> tokens);
 
     std::unique_ptr<Statement> statement();
@@ -33,7 +33,7 @@ public:
 
     void expectEnd();
 
-private:
+  private:
     std::string_view text_;
     std::vector<Token> tokens_;
     std::size_t pos_ = 0;
@@ -120,13 +120,13 @@ bool isReservedWord(std::string_view word);
 
 // Counts nesting while a construct is parsed, so that absurdly deep input fails cleanly.
 class DepthGuard {
-public:
+  public:
     explicit DepthGuard(Parser& p) : p_(p) { p_.enter(); }
     ~DepthGuard() { p_.leave(); }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 
-private:
+  private:
     Parser& p_;
 };
 

@@ -7,13 +7,15 @@
 namespace db::sql {
 namespace {
 
-bool isIdentStart(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
+bool isIdentStart(unsigned char c) {
+    return std::isalpha(c) || c >= 0x80;
+}
 bool isIdentPart(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
 }
 
 class Tokenizer {
-public:
+  public:
     explicit Tokenizer(std::string_view text) : text_(text) {}
 
     std::vector<Token> run() {
@@ -34,7 +36,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
     int line_ = 1;
@@ -62,13 +64,16 @@ private:
             if (std::isspace(static_cast<unsigned char>(c))) {
                 advance();
             } else if (c == '-' && peek(1) == '-') {
-                while (pos_ < text_.size() && peek() != '\n') advance();
+                while (pos_ < text_.size() && peek() != '\n')
+                    advance();
             } else if (c == '/' && peek(1) == '*') {
                 int line = line_, col = column();
                 advance();
                 advance();
-                while (pos_ < text_.size() && !(peek() == '*' && peek(1) == '/')) advance();
-                if (pos_ >= text_.size()) fail("ORA-01756: comment not terminated", line, col);
+                while (pos_ < text_.size() && !(peek() == '*' && peek(1) == '/'))
+                    advance();
+                if (pos_ >= text_.size())
+                    fail("ORA-01756: comment not terminated", line, col);
                 advance();
                 advance();
             } else {
@@ -114,11 +119,13 @@ private:
 
     void scanNumber(Token& token) {
         token.kind = TokenKind::Number;
-        while (std::isdigit(static_cast<unsigned char>(peek()))) token.text += take();
+        while (std::isdigit(static_cast<unsigned char>(peek())))
+            token.text += take();
         // "1..10" in a FOR loop: the dots belong to the range symbol.
         if (peek() == '.' && peek(1) != '.') {
             token.text += take();
-            while (std::isdigit(static_cast<unsigned char>(peek()))) token.text += take();
+            while (std::isdigit(static_cast<unsigned char>(peek())))
+                token.text += take();
         }
         if ((peek() == 'e' || peek() == 'E') &&
             (std::isdigit(static_cast<unsigned char>(peek(1))) ||
@@ -126,8 +133,10 @@ private:
               std::isdigit(static_cast<unsigned char>(peek(2)))))) {
             token.text += 'E';
             advance();
-            if (peek() == '+' || peek() == '-') token.text += take();
-            while (std::isdigit(static_cast<unsigned char>(peek()))) token.text += take();
+            if (peek() == '+' || peek() == '-')
+                token.text += take();
+            while (std::isdigit(static_cast<unsigned char>(peek())))
+                token.text += take();
         }
     }
 
@@ -142,7 +151,8 @@ private:
         int line = line_, col = column();
         advance();
         for (;;) {
-            if (pos_ >= text_.size()) fail("ORA-01756: quoted string not properly terminated", line, col);
+            if (pos_ >= text_.size())
+                fail("ORA-01756: quoted string not properly terminated", line, col);
             char ch = take();
             if (ch == '\'') {
                 if (peek() == '\'') {
@@ -161,12 +171,15 @@ private:
         int line = line_, col = column();
         advance();
         for (;;) {
-            if (pos_ >= text_.size()) fail("ORA-01740: missing double quote in identifier", line, col);
+            if (pos_ >= text_.size())
+                fail("ORA-01740: missing double quote in identifier", line, col);
             char ch = take();
-            if (ch == '"') break;
+            if (ch == '"')
+                break;
             token.text += ch;
         }
-        if (token.text.empty()) fail("ORA-01741: illegal zero-length identifier", line, col);
+        if (token.text.empty())
+            fail("ORA-01741: illegal zero-length identifier", line, col);
     }
 
     void scanBind(Token& token) {
@@ -179,8 +192,8 @@ private:
 
     void scanSymbol(Token& token) {
         token.kind = TokenKind::Symbol;
-        static constexpr std::string_view twoChar[] = {"||", "<>", "!=", "^=", "<=", ">=",
-                                                       ":=", "=>", ".."};
+        static constexpr std::string_view twoChar[] = {
+            "||", "<>", "!=", "^=", "<=", ">=", ":=", "=>", ".."};
         for (std::string_view s : twoChar) {
             if (peek() == s[0] && peek(1) == s[1]) {
                 token.text = std::string(s);
@@ -201,6 +214,8 @@ private:
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text) { return Tokenizer(text).run(); }
+std::vector<Token> tokenize(std::string_view text) {
+    return Tokenizer(text).run();
+}
 
 }  // namespace db::sql

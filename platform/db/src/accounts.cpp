@@ -30,9 +30,10 @@ Hash derive(const std::string& password, const unsigned char* salt, int saltLeng
 }
 
 class Stmt {
-public:
+  public:
     Stmt(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) fail();
+        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
+            fail();
     }
     ~Stmt() { sqlite3_finalize(st_); }
     Stmt& text(int i, const std::string& v) {
@@ -45,15 +46,18 @@ public:
     }
     bool row() {
         int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) fail();
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            fail();
         return false;
     }
     sqlite3_stmt* get() const { return st_; }
 
-private:
+  private:
     [[noreturn]] void fail() {
-        throw OraError(600, std::string("internal error in the account tables: ") + sqlite3_errmsg(db_));
+        throw OraError(600,
+                       std::string("internal error in the account tables: ") + sqlite3_errmsg(db_));
     }
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
@@ -64,7 +68,8 @@ bool matches(sqlite3_stmt* st, int saltColumn, int hashColumn, const std::string
     int saltLength = sqlite3_column_bytes(st, saltColumn);
     const auto* stored = static_cast<const unsigned char*>(sqlite3_column_blob(st, hashColumn));
     int storedLength = sqlite3_column_bytes(st, hashColumn);
-    if (!salt || !stored) return password.empty() && !stored;
+    if (!salt || !stored)
+        return password.empty() && !stored;
     Hash hash = derive(password, salt, saltLength);
     return storedLength == static_cast<int>(hash.size()) &&
            CRYPTO_memcmp(stored, hash.data(), hash.size()) == 0;
@@ -77,7 +82,8 @@ void store(sqlite3* db, const char* sql, const std::string& name, const std::str
     }
     Hash hash = derive(password, salt.data(), static_cast<int>(salt.size()));
     Stmt st(db, sql);
-    st.text(1, name).blob(2, salt.data(), static_cast<int>(salt.size()))
+    st.text(1, name)
+        .blob(2, salt.data(), static_cast<int>(salt.size()))
         .blob(3, hash.data(), static_cast<int>(hash.size()));
     st.row();
 }
@@ -106,7 +112,8 @@ void storeGrant(sqlite3* db, const std::string& role, const std::string& user) {
     {
         Stmt exists(db, "SELECT 1 FROM \"SYS.ROLES\" WHERE ROLE = ?1");
         exists.text(1, role);
-        if (!exists.row()) throw OraError(1919, "role '" + role + "' does not exist");
+        if (!exists.row())
+            throw OraError(1919, "role '" + role + "' does not exist");
     }
     Stmt st(db, "INSERT OR IGNORE INTO \"SYS.ROLE_GRANTS\" VALUES (?1, ?2)");
     st.text(1, user).text(2, role);
@@ -120,9 +127,11 @@ bool checkRole(sqlite3* db, const std::string& user, const std::string& role,
             "EXISTS (SELECT 1 FROM \"SYS.ROLE_GRANTS\" G WHERE G.GRANTEE = ?1 AND G.ROLE = R.ROLE) "
             "FROM \"SYS.ROLES\" R WHERE R.ROLE = ?2");
     st.text(1, user).text(2, role);
-    if (!st.row()) throw OraError(1924, "role '" + role + "' not granted or does not exist");
+    if (!st.row())
+        throw OraError(1924, "role '" + role + "' not granted or does not exist");
     bool granted = owner || sqlite3_column_int(st.get(), 2) != 0;
-    if (!granted) throw OraError(1924, "role '" + role + "' not granted or does not exist");
+    if (!granted)
+        throw OraError(1924, "role '" + role + "' not granted or does not exist");
     return matches(st.get(), 0, 1, password);
 }
 

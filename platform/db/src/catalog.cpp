@@ -8,13 +8,20 @@ namespace db {
 namespace {
 
 OraType typeFromName(const std::string& t) {
-    if (t == "VARCHAR2") return OraType::Varchar2;
-    if (t == "CHAR") return OraType::Char;
-    if (t == "NUMBER") return OraType::Number;
-    if (t == "DATE") return OraType::Date;
-    if (t == "BLOB") return OraType::Blob;
-    if (t == "CLOB") return OraType::Clob;
-    if (t == "ROWID") return OraType::Rowid;
+    if (t == "VARCHAR2")
+        return OraType::Varchar2;
+    if (t == "CHAR")
+        return OraType::Char;
+    if (t == "NUMBER")
+        return OraType::Number;
+    if (t == "DATE")
+        return OraType::Date;
+    if (t == "BLOB")
+        return OraType::Blob;
+    if (t == "CLOB")
+        return OraType::Clob;
+    if (t == "ROWID")
+        return OraType::Rowid;
     return OraType::Unknown;
 }
 
@@ -24,18 +31,18 @@ std::string text(sqlite3_stmt* st, int i) {
 }
 
 class Query {
-public:
+  public:
     Query(sqlite3* db, const char* sql) {
         if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) {
-            throw OraError(600, std::string("internal error reading the dictionary: ") +
-                                    sqlite3_errmsg(db));
+            throw OraError(
+                600, std::string("internal error reading the dictionary: ") + sqlite3_errmsg(db));
         }
     }
     ~Query() { sqlite3_finalize(st_); }
     bool next() { return sqlite3_step(st_) == SQLITE_ROW; }
     sqlite3_stmt* operator*() const { return st_; }
 
-private:
+  private:
     sqlite3_stmt* st_ = nullptr;
 };
 
@@ -50,7 +57,8 @@ std::vector<std::string> splitColumns(const std::string& list) {
             current += c;
         }
     }
-    if (!current.empty()) out.push_back(current);
+    if (!current.empty())
+        out.push_back(current);
     return out;
 }
 
@@ -58,7 +66,8 @@ std::vector<std::string> splitColumns(const std::string& list) {
 
 const CatalogColumn* CatalogTable::findColumn(const std::string& column) const {
     for (const auto& c : columns) {
-        if (c.name == column) return &c;
+        if (c.name == column)
+            return &c;
     }
     return nullptr;
 }
@@ -78,7 +87,8 @@ void Catalog::load(sqlite3* db) {
                 sequences_[table->qualified()] = true;
                 continue;
             }
-            if (kind == "INDEX") continue;
+            if (kind == "INDEX")
+                continue;
             table->kind = kind == "VIEW"        ? CatalogTable::Kind::View
                           : kind == "TEMPORARY" ? CatalogTable::Kind::Temporary
                                                 : CatalogTable::Kind::Table;
@@ -95,7 +105,8 @@ void Catalog::load(sqlite3* db) {
                 "ORDER BY OWNER, TABLE_NAME, COLUMN_ID");
         while (q.next()) {
             auto it = tables_.find(text(*q, 0) + "." + text(*q, 1));
-            if (it == tables_.end()) continue;
+            if (it == tables_.end())
+                continue;
             CatalogTable& table = *it->second;
             CatalogColumn c;
             c.name = text(*q, 2);
@@ -103,7 +114,8 @@ void Catalog::load(sqlite3* db) {
             c.info.type = typeFromName(text(*q, 3));
             c.info.size = sqlite3_column_int(*q, 4);
             c.info.precision = sqlite3_column_int(*q, 5);
-            c.info.scale = sqlite3_column_type(*q, 6) == SQLITE_NULL ? -1 : sqlite3_column_int(*q, 6);
+            c.info.scale =
+                sqlite3_column_type(*q, 6) == SQLITE_NULL ? -1 : sqlite3_column_int(*q, 6);
             c.info.nullable = text(*q, 7) != "N";
             c.defaultText = text(*q, 8);
             c.storeId = static_cast<int>(storeColumns_.size());
@@ -112,7 +124,8 @@ void Catalog::load(sqlite3* db) {
             store.size = c.info.size;
             store.precision = c.info.precision;
             store.scale = c.info.scale;
-            store.qualifiedName = "\"" + table.owner + "\".\"" + table.name + "\".\"" + c.name + "\"";
+            store.qualifiedName =
+                "\"" + table.owner + "\".\"" + table.name + "\".\"" + c.name + "\"";
             storeColumns_.push_back(store);
             table.columns.push_back(std::move(c));
         }
@@ -123,7 +136,8 @@ void Catalog::load(sqlite3* db) {
                 "R_TABLE_NAME FROM \"SYS.CONSTRAINTS\"");
         while (q.next()) {
             auto it = tables_.find(text(*q, 0) + "." + text(*q, 2));
-            if (it == tables_.end()) continue;
+            if (it == tables_.end())
+                continue;
             CatalogConstraint c;
             c.name = text(*q, 1);
             c.type = text(*q, 3).empty() ? 'C' : text(*q, 3)[0];
@@ -142,16 +156,22 @@ const CatalogTable* Catalog::find(const std::string& owner, const std::string& n
 
 const CatalogTable* Catalog::resolve(const std::vector<std::string>& parts,
                                      const std::string& user) const {
-    if (parts.size() == 2) return find(parts[0], parts[1]);
-    if (parts.size() != 1) return nullptr;
-    if (const CatalogTable* own = find(user, parts[0])) return own;
+    if (parts.size() == 2)
+        return find(parts[0], parts[1]);
+    if (parts.size() != 1)
+        return nullptr;
+    if (const CatalogTable* own = find(user, parts[0]))
+        return own;
     const CatalogTable* match = nullptr;
     for (const auto& [key, table] : tables_) {
-        if (table->name != parts[0] || table->owner == "SYS") continue;
-        if (match) return nullptr;
+        if (table->name != parts[0] || table->owner == "SYS")
+            continue;
+        if (match)
+            return nullptr;
         match = table.get();
     }
-    if (match) return match;
+    if (match)
+        return match;
     return find("SYS", parts[0]);
 }
 
@@ -162,17 +182,21 @@ bool Catalog::hasSequence(const std::string& owner, const std::string& name) con
 std::optional<std::string> Catalog::resolveSequence(const std::vector<std::string>& parts,
                                                     const std::string& user) const {
     if (parts.size() == 2) {
-        if (hasSequence(parts[0], parts[1])) return parts[0] + "." + parts[1];
+        if (hasSequence(parts[0], parts[1]))
+            return parts[0] + "." + parts[1];
         return std::nullopt;
     }
-    if (parts.size() != 1) return std::nullopt;
-    if (hasSequence(user, parts[0])) return user + "." + parts[0];
+    if (parts.size() != 1)
+        return std::nullopt;
+    if (hasSequence(user, parts[0]))
+        return user + "." + parts[0];
     std::optional<std::string> match;
     std::string suffix = "." + parts[0];
     for (const auto& [key, present] : sequences_) {
         if (key.size() > suffix.size() &&
             key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
-            if (match) return std::nullopt;
+            if (match)
+                return std::nullopt;
             match = key;
         }
     }
@@ -182,7 +206,8 @@ std::optional<std::string> Catalog::resolveSequence(const std::vector<std::strin
 std::vector<const CatalogTable*> Catalog::temporaryTables() const {
     std::vector<const CatalogTable*> out;
     for (const auto& [key, table] : tables_) {
-        if (table->kind == CatalogTable::Kind::Temporary) out.push_back(table.get());
+        if (table->kind == CatalogTable::Kind::Temporary)
+            out.push_back(table.get());
     }
     return out;
 }
@@ -201,10 +226,11 @@ std::vector<const CatalogTable*> Catalog::referencing(const std::string& owner,
     return out;
 }
 
-const CatalogConstraint* Catalog::constraintOnColumns(const CatalogTable& table,
-                                                      const std::vector<std::string>& columns) const {
+const CatalogConstraint* Catalog::constraintOnColumns(
+    const CatalogTable& table, const std::vector<std::string>& columns) const {
     for (const auto& c : table.constraints) {
-        if ((c.type == 'P' || c.type == 'U') && c.columns == columns) return &c;
+        if ((c.type == 'P' || c.type == 'U') && c.columns == columns)
+            return &c;
     }
     return nullptr;
 }

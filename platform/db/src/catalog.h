@@ -49,7 +49,7 @@ struct CatalogTable {
 };
 
 class Catalog {
-public:
+  public:
     void load(sqlite3* db);
 
     const CatalogTable* find(const std::string& owner, const std::string& name) const;
@@ -69,7 +69,7 @@ public:
                                                  const std::vector<std::string>& columns) const;
     const CatalogTable* findBySqliteName(const std::string& sqliteName) const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<CatalogTable>> tables_;  // by OWNER.NAME
     std::map<std::string, bool> sequences_;                        // OWNER.NAME
     std::vector<ColumnType> storeColumns_;

@@ -10,6 +10,7 @@
 
 #include "db/error.h"
 #include "session_impl.h"
+#include "sqlite_values.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -22,8 +23,10 @@ struct OwnedName {
 };
 
 OwnedName owned(const sql::Name& name, const std::string& user) {
-    if (name.parts.size() == 2) return {name.parts[0], name.parts[1]};
-    if (name.parts.size() == 1) return {user, name.parts[0]};
+    if (name.parts.size() == 2)
+        return {name.parts[0], name.parts[1]};
+    if (name.parts.size() == 1)
+        return {user, name.parts[0]};
     throw OraError(903, "invalid table name");
 }
 
@@ -38,60 +41,61 @@ struct ColumnType2 {
 ColumnType2 mapType(const sql::TypeSpec& t) {
     const std::string& n = t.name;
     if (n == "VARCHAR2" || n == "VARCHAR" || n == "NVARCHAR2") {
-        if (!t.hasPrecision) throw OraError(906, "missing left parenthesis");
+        if (!t.hasPrecision)
+            throw OraError(906, "missing left parenthesis");
         return {"VARCHAR2", "TEXT", t.size, 0, -1};
     }
-    if (n == "CHAR" || n == "NCHAR") return {"CHAR", "TEXT", t.hasPrecision ? t.size : 1, 0, -1};
+    if (n == "CHAR" || n == "NCHAR")
+        return {"CHAR", "TEXT", t.hasPrecision ? t.size : 1, 0, -1};
     if (n == "NUMBER" || n == "NUMERIC" || n == "DECIMAL") {
-        if (!t.hasPrecision) return {"NUMBER", "NUMERIC", 22, 0, -1};
+        if (!t.hasPrecision)
+            return {"NUMBER", "NUMERIC", 22, 0, -1};
         return {"NUMBER", "NUMERIC", 22, t.precision, t.scale};
     }
-    if (n == "INTEGER" || n == "INT" || n == "SMALLINT") return {"NUMBER", "NUMERIC", 22, 38, 0};
-    if (n == "FLOAT" || n == "REAL") return {"NUMBER", "NUMERIC", 22, 0, -1};
-    if (n == "DATE" || n == "TIMESTAMP") return {"DATE", "REAL", 7, 0, -1};
-    if (n == "BLOB" || n == "RAW" || n == "LONG RAW") return {"BLOB", "BLOB", 4000, 0, -1};
-    if (n == "CLOB" || n == "NCLOB" || n == "LONG") return {"CLOB", "TEXT", 4000, 0, -1};
+    if (n == "INTEGER" || n == "INT" || n == "SMALLINT")
+        return {"NUMBER", "NUMERIC", 22, 38, 0};
+    if (n == "FLOAT" || n == "REAL")
+        return {"NUMBER", "NUMERIC", 22, 0, -1};
+    if (n == "DATE" || n == "TIMESTAMP")
+        return {"DATE", "REAL", 7, 0, -1};
+    if (n == "BLOB" || n == "RAW" || n == "LONG RAW")
+        return {"BLOB", "BLOB", 4000, 0, -1};
+    if (n == "CLOB" || n == "NCLOB" || n == "LONG")
+        return {"CLOB", "TEXT", 4000, 0, -1};
     throw OraError(902, "invalid datatype");
 }
 
 std::string joinQuoted(const std::vector<std::string>& names) {
     std::string out;
-    for (const auto& n : names) out += (out.empty() ? "" : ", ") + quoteIdentifier(n);
+    for (const auto& n : names)
+        out += (out.empty() ? "" : ", ") + quoteIdentifier(n);
     return out;
 }
 
 std::string joinPlain(const std::vector<std::string>& names) {
     std::string out;
-    for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
+    for (const auto& n : names)
+        out += (out.empty() ? "" : ",") + n;
     return out;
 }
 
 // Runs dictionary statements with bound values.
 class Writer {
-public:
+  public:
     explicit Writer(SessionImpl& s) : session_(s) {}
 
     void run(const char* sqlText, const std::vector<Value>& values) {
         sqlite3* db = session_.connection();
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sqlText, -1, &st, nullptr) != SQLITE_OK) session_.raise(sqlite3_errcode(db));
+        if (sqlite3_prepare_v2(db, sqlText, -1, &st, nullptr) != SQLITE_OK)
+            session_.raise(sqlite3_errcode(db));
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const Value& v = values[i];
-            int index = static_cast<int>(i + 1);
-            switch (v.kind()) {
-                case ValueKind::Null: sqlite3_bind_null(st, index); break;
-                case ValueKind::Integer: sqlite3_bind_int64(st, index, v.asInteger()); break;
-                case ValueKind::Real:
-                case ValueKind::Date: sqlite3_bind_double(st, index, v.asReal()); break;
-                case ValueKind::Text:
-                    sqlite3_bind_text(st, index, v.text().c_str(), -1, SQLITE_TRANSIENT);
-                    break;
-                case ValueKind::Blob: sqlite3_bind_null(st, index); break;
-            }
+            bindValue(st, static_cast<int>(i + 1), values[i]);
         }
         int rc = sqlite3_step(st);
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) session_.raise(rc);
+        if (rc != SQLITE_DONE)
+            session_.raise(rc);
     }
 
     void object(const OwnedName& n, const char* kind, const std::string& onCommit,
@@ -115,22 +119,24 @@ public:
             {t.owner, name, t.name, std::string(1, type), joinPlain(columns), refOwner, refTable});
     }
 
-private:
+  private:
     SessionImpl& session_;
 };
 
 bool objectExists(SessionImpl& s, const OwnedName& n) {
-    if (s.catalog().find(n.owner, n.name)) return true;
+    if (s.catalog().find(n.owner, n.name))
+        return true;
     return s.catalog().hasSequence(n.owner, n.name);
 }
 
 class ConstraintNames {
-public:
+  public:
     explicit ConstraintNames(SessionImpl& s) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(s.connection(), "SELECT COUNT(*) FROM \"SYS.CONSTRAINTS\"", -1, &st,
                            nullptr);
-        if (sqlite3_step(st) == SQLITE_ROW) next_ = sqlite3_column_int(st, 0) + 1;
+        if (sqlite3_step(st) == SQLITE_ROW)
+            next_ = sqlite3_column_int(st, 0) + 1;
         sqlite3_finalize(st);
     }
     std::string make() {
@@ -139,7 +145,7 @@ public:
         return buffer;
     }
 
-private:
+  private:
     int next_ = 1;
 };
 
@@ -170,14 +176,17 @@ std::string checkSql(SessionImpl& session, const sql::Expr& check, const Source&
     Scope scope;
     scope.sources.push_back(source);
     std::string c = impl.condition(check, scope);
-    if (!binds.names().empty()) throw OraError(1036, "illegal variable name/number");
+    if (!binds.names().empty())
+        throw OraError(1036, "illegal variable name/number");
     return c;
 }
 
 void createTable(SessionImpl& session, const sql::CreateTable& ct) {
     OwnedName t = owned(ct.table, session.user());
-    if (objectExists(session, t)) throw OraError(955, "name is already used by an existing object");
-    if (ct.asSelect) throw OraError(600, "CREATE TABLE ... AS SELECT is not supported");
+    if (objectExists(session, t))
+        throw OraError(955, "name is already used by an existing object");
+    if (ct.asSelect)
+        throw OraError(600, "CREATE TABLE ... AS SELECT is not supported");
     Writer writer(session);
     ConstraintNames names(session);
     std::set<std::string> seen;
@@ -192,27 +201,37 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
     Source source = checkSource(t, ct.columns);
     int id = 0;
     for (const auto& c : ct.columns) {
-        if (!seen.insert(c.name).second) throw OraError(957, "duplicate column name");
+        if (!seen.insert(c.name).second)
+            throw OraError(957, "duplicate column name");
         ColumnType2 type = mapType(c.type);
         body += (body.empty() ? "" : ", ") + quoteIdentifier(c.name) + " " + type.affinity;
         bool notNull = c.notNull || c.primaryKey;
-        if (notNull) body += " NOT NULL";
+        if (notNull)
+            body += " NOT NULL";
         writer.column(t, ++id, c.name, type, !notNull, c.defaultText);
         for (char kind : {'P', 'U'}) {
-            if ((kind == 'P' && !c.primaryKey) || (kind == 'U' && !c.unique)) continue;
+            if ((kind == 'P' && !c.primaryKey) || (kind == 'U' && !c.unique))
+                continue;
             std::string name = c.constraintName.empty() ? names.make() : c.constraintName;
-            body += " CONSTRAINT " + quoteIdentifier(name) + (kind == 'P' ? " PRIMARY KEY" : " UNIQUE");
+            body +=
+                " CONSTRAINT " + quoteIdentifier(name) + (kind == 'P' ? " PRIMARY KEY" : " UNIQUE");
             constraints.push_back({name, kind, {c.name}, {}, {}});
         }
         if (!c.references.empty()) {
             OwnedName ref = owned(c.references, session.user());
-            constraints.push_back({c.constraintName.empty() ? names.make() : c.constraintName, 'R', {c.name}, ref.owner, ref.name});
+            constraints.push_back({c.constraintName.empty() ? names.make() : c.constraintName,
+                                   'R',
+                                   {c.name},
+                                   ref.owner,
+                                   ref.name});
             std::string refColumn = c.referencesColumn;
-            body += " REFERENCES " + ref.sqlite() + (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")");
+            body += " REFERENCES " + ref.sqlite() +
+                    (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")");
         }
         if (c.check) {
             std::string name = c.constraintName.empty() ? names.make() : c.constraintName;
-            body += " CONSTRAINT " + quoteIdentifier(name) + " CHECK (" + checkSql(session, *c.check, source) + ")";
+            body += " CONSTRAINT " + quoteIdentifier(name) + " CHECK (" +
+                    checkSql(session, *c.check, source) + ")";
             constraints.push_back({name, 'C', {c.name}, {}, {}});
         }
     }
@@ -220,34 +239,44 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
         std::string name = c.name.empty() ? names.make() : c.name;
         for (const auto& col : c.columns) {
             bool known = false;
-            for (const auto& def : ct.columns) known = known || def.name == col;
-            if (!known) throw OraError(904, "\"" + col + "\": invalid identifier");
+            for (const auto& def : ct.columns)
+                known = known || def.name == col;
+            if (!known)
+                throw OraError(904, "\"" + col + "\": invalid identifier");
         }
         switch (c.kind) {
             case 'P':
-                body += ", CONSTRAINT " + quoteIdentifier(name) + " PRIMARY KEY (" + joinQuoted(c.columns) + ")";
+                body += ", CONSTRAINT " + quoteIdentifier(name) + " PRIMARY KEY (" +
+                        joinQuoted(c.columns) + ")";
                 constraints.push_back({name, 'P', c.columns, {}, {}});
                 break;
             case 'U':
-                body += ", CONSTRAINT " + quoteIdentifier(name) + " UNIQUE (" + joinQuoted(c.columns) + ")";
+                body += ", CONSTRAINT " + quoteIdentifier(name) + " UNIQUE (" +
+                        joinQuoted(c.columns) + ")";
                 constraints.push_back({name, 'U', c.columns, {}, {}});
                 break;
             case 'R': {
                 OwnedName ref = owned(c.refTable, session.user());
-                if (!session.catalog().find(ref.owner, ref.name)) throw errors::tableNotFound();
-                body += ", CONSTRAINT " + quoteIdentifier(name) + " FOREIGN KEY (" + joinQuoted(c.columns) + ") REFERENCES " + ref.sqlite();
-                if (!c.refColumns.empty()) body += " (" + joinQuoted(c.refColumns) + ")";
-                if (c.onDeleteCascade) body += " ON DELETE CASCADE";
+                if (!session.catalog().find(ref.owner, ref.name))
+                    throw errors::tableNotFound();
+                body += ", CONSTRAINT " + quoteIdentifier(name) + " FOREIGN KEY (" +
+                        joinQuoted(c.columns) + ") REFERENCES " + ref.sqlite();
+                if (!c.refColumns.empty())
+                    body += " (" + joinQuoted(c.refColumns) + ")";
+                if (c.onDeleteCascade)
+                    body += " ON DELETE CASCADE";
                 constraints.push_back({name, 'R', c.columns, ref.owner, ref.name});
                 break;
             }
             case 'C':
-                body += ", CONSTRAINT " + quoteIdentifier(name) + " CHECK (" + checkSql(session, *c.check, source) + ")";
+                body += ", CONSTRAINT " + quoteIdentifier(name) + " CHECK (" +
+                        checkSql(session, *c.check, source) + ")";
                 constraints.push_back({name, 'C', {}, {}, {}});
                 break;
         }
     }
-    for (const auto& p : constraints) writer.constraint(t, p.name, p.type, p.columns, p.refOwner, p.refTable);
+    for (const auto& p : constraints)
+        writer.constraint(t, p.name, p.type, p.columns, p.refOwner, p.refTable);
     std::string create = "TABLE " + t.sqlite() + " (" + body + ")";
     if (ct.globalTemporary) {
         std::string definition = "CREATE TEMP " + create;
@@ -269,20 +298,25 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
         session.exec("DROP VIEW " + v.sqlite());
         Writer w(session);
         w.run("DELETE FROM \"SYS.OBJECTS\" WHERE OWNER = ?1 AND NAME = ?2", {v.owner, v.name});
-        w.run("DELETE FROM \"SYS.COLUMNS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2", {v.owner, v.name});
+        w.run("DELETE FROM \"SYS.COLUMNS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2",
+              {v.owner, v.name});
     }
     BindNames binds;
     Translation out;
     Translator::Impl impl{session.catalog(), session.user(), binds, out};
     std::vector<ColumnInfo> columns;
     std::string select = impl.query(*cv.select, nullptr, columns);
-    if (!binds.names().empty()) throw OraError(1027, "bind variables not allowed for data definition operations");
+    if (!binds.names().empty())
+        throw OraError(1027, "bind variables not allowed for data definition operations");
     if (!cv.columns.empty()) {
-        if (cv.columns.size() != columns.size()) throw OraError(1730, "invalid number of column names specified");
-        for (std::size_t i = 0; i < columns.size(); ++i) columns[i].name = cv.columns[i];
+        if (cv.columns.size() != columns.size())
+            throw OraError(1730, "invalid number of column names specified");
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            columns[i].name = cv.columns[i];
     }
     std::vector<std::string> names;
-    for (const auto& c : columns) names.push_back(c.name);
+    for (const auto& c : columns)
+        names.push_back(c.name);
     session.exec("CREATE VIEW " + v.sqlite() + " (" + joinQuoted(names) + ") AS " + select);
     Writer writer(session);
     writer.object(v, "VIEW", {}, cv.selectText);
@@ -299,28 +333,34 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
 
 void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
     OwnedName s = owned(cs.sequence, session.user());
-    if (objectExists(session, s)) throw OraError(955, "name is already used by an existing object");
+    if (objectExists(session, s))
+        throw OraError(955, "name is already used by an existing object");
     Writer writer(session);
     writer.object(s, "SEQUENCE", {}, {});
-    writer.run("INSERT INTO \"SYS.SEQUENCES\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-               {s.owner, s.name, cs.start, cs.increment,
-                cs.minValue ? Value(*cs.minValue) : Value(),
-                cs.maxValue ? Value(*cs.maxValue) : Value(), cs.cycle ? "Y" : "N"});
+    writer.run(
+        "INSERT INTO \"SYS.SEQUENCES\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+        {s.owner, s.name, cs.start, cs.increment, cs.minValue ? Value(*cs.minValue) : Value(),
+         cs.maxValue ? Value(*cs.maxValue) : Value(), cs.cycle ? "Y" : "N"});
 }
 
 void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {
     OwnedName i = owned(ci.index, session.user());
     const CatalogTable* table = session.catalog().resolve(ci.table.parts, session.user());
-    if (!table) throw errors::tableNotFound();
-    if (objectExists(session, i)) throw OraError(955, "name is already used by an existing object");
+    if (!table)
+        throw errors::tableNotFound();
+    if (objectExists(session, i))
+        throw OraError(955, "name is already used by an existing object");
     for (const auto& c : ci.columns) {
-        if (!table->findColumn(c)) throw OraError(904, "\"" + c + "\": invalid identifier");
+        if (!table->findColumn(c))
+            throw OraError(904, "\"" + c + "\": invalid identifier");
     }
     Writer writer(session);
     writer.object(i, "INDEX", {}, table->qualified());
-    if (ci.unique) writer.constraint({table->owner, table->name}, i.name, 'U', ci.columns, {}, {});
+    if (ci.unique)
+        writer.constraint({table->owner, table->name}, i.name, 'U', ci.columns, {}, {});
     // Private copies of temporary tables are created without their indexes.
-    if (table->kind == CatalogTable::Kind::Temporary) return;
+    if (table->kind == CatalogTable::Kind::Temporary)
+        return;
     session.exec(std::string("CREATE ") + (ci.unique ? "UNIQUE " : "") + "INDEX " + i.sqlite() +
                  " ON " + table->sqliteName() + " (" + joinQuoted(ci.columns) + ")");
 }
@@ -330,21 +370,27 @@ void drop(SessionImpl& session, const sql::Drop& d) {
     Writer writer(session);
     const std::string& type = d.objectType;
     if (type == "SEQUENCE") {
-        if (!session.catalog().hasSequence(n.owner, n.name)) throw OraError(2289, "sequence does not exist");
-        writer.run("DELETE FROM \"SYS.SEQUENCES\" WHERE OWNER = ?1 AND SEQUENCE_NAME = ?2", {n.owner, n.name});
+        if (!session.catalog().hasSequence(n.owner, n.name))
+            throw OraError(2289, "sequence does not exist");
+        writer.run("DELETE FROM \"SYS.SEQUENCES\" WHERE OWNER = ?1 AND SEQUENCE_NAME = ?2",
+                   {n.owner, n.name});
     } else if (type == "INDEX") {
         session.exec("DROP INDEX IF EXISTS " + n.sqlite());
-        writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND CONSTRAINT_NAME = ?2", {n.owner, n.name});
+        writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND CONSTRAINT_NAME = ?2",
+                   {n.owner, n.name});
     } else if (type == "TABLE" || type == "VIEW") {
         const CatalogTable* t = session.catalog().find(n.owner, n.name);
-        if (!t || (type == "VIEW") != (t->kind == CatalogTable::Kind::View)) throw errors::tableNotFound();
+        if (!t || (type == "VIEW") != (t->kind == CatalogTable::Kind::View))
+            throw errors::tableNotFound();
         if (t->kind == CatalogTable::Kind::Temporary) {
             session.exec("DROP TABLE IF EXISTS temp." + n.sqlite());
         } else {
             session.exec(std::string("DROP ") + (type == "VIEW" ? "VIEW " : "TABLE ") + n.sqlite());
         }
-        writer.run("DELETE FROM \"SYS.COLUMNS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2", {n.owner, n.name});
-        writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2", {n.owner, n.name});
+        writer.run("DELETE FROM \"SYS.COLUMNS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2",
+                   {n.owner, n.name});
+        writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2",
+                   {n.owner, n.name});
     } else {
         throw OraError(950, "invalid DROP option");
     }
@@ -353,22 +399,27 @@ void drop(SessionImpl& session, const sql::Drop& d) {
 
 void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
     const CatalogTable* table = session.catalog().resolve(a.table.parts, session.user());
-    if (!table) throw errors::tableNotFound();
+    if (!table)
+        throw errors::tableNotFound();
     if (!a.constraints.empty()) {
-        throw OraError(600, "ALTER TABLE ... ADD CONSTRAINT is not supported: declare the constraint in CREATE TABLE");
+        throw OraError(600,
+                       "ALTER TABLE ... ADD CONSTRAINT is not supported: declare the constraint in "
+                       "CREATE TABLE");
     }
     Writer writer(session);
     int id = static_cast<int>(table->columns.size());
     OwnedName t{table->owner, table->name};
     for (const auto& c : a.columns) {
-        if (table->findColumn(c.name)) throw OraError(1430, "column being added already exists in table");
+        if (table->findColumn(c.name))
+            throw OraError(1430, "column being added already exists in table");
         if (c.primaryKey || c.unique || !c.references.empty()) {
             throw OraError(600, "constraints on added columns are not supported");
         }
         ColumnType2 type = mapType(c.type);
         std::string column = quoteIdentifier(c.name) + " " + type.affinity;
         if (c.notNull) {
-            if (c.defaultText.empty()) throw OraError(1758, "table must be empty to add mandatory (NOT NULL) column");
+            if (c.defaultText.empty())
+                throw OraError(1758, "table must be empty to add mandatory (NOT NULL) column");
             column += " NOT NULL DEFAULT (" + c.defaultText + ")";
         }
         session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " + column);
@@ -381,14 +432,28 @@ void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
 void executeDdl(SessionImpl& session, const sql::Statement& st) {
     using K = sql::Statement::Kind;
     switch (st.kind) {
-        case K::CreateTable: createTable(session, *st.createTable); break;
-        case K::CreateView: createView(session, *st.createView); break;
-        case K::CreateSequence: createSequence(session, *st.createSequence); break;
-        case K::CreateIndex: createIndex(session, *st.createIndex); break;
-        case K::Drop: drop(session, *st.drop); break;
-        case K::AlterTableAdd: alterTableAdd(session, *st.alterTable); break;
-        case K::Comment: break;
-        default: throw OraError(900, "invalid SQL statement");
+        case K::CreateTable:
+            createTable(session, *st.createTable);
+            break;
+        case K::CreateView:
+            createView(session, *st.createView);
+            break;
+        case K::CreateSequence:
+            createSequence(session, *st.createSequence);
+            break;
+        case K::CreateIndex:
+            createIndex(session, *st.createIndex);
+            break;
+        case K::Drop:
+            drop(session, *st.drop);
+            break;
+        case K::AlterTableAdd:
+            alterTableAdd(session, *st.alterTable);
+            break;
+        case K::Comment:
+            break;
+        default:
+            throw OraError(900, "invalid SQL statement");
     }
 }
 

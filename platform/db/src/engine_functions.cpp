@@ -59,12 +59,14 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] {
         std::string name = textArg(argv[0]);
         const RoutineDef* routine = findRoutine(name);
-        if (!routine) throw OraError(904, "\"" + name + "\": invalid identifier");
+        if (!routine)
+            throw OraError(904, "\"" + name + "\": invalid identifier");
         std::vector<Value> args;
         for (int i = 1; i < argc; ++i) {
             Value v = valueOf(argv[i]);
             std::size_t p = static_cast<std::size_t>(i - 1);
-            if (p < routine->params.size() && routine->params[p].type == OraType::Date && v.isNumber()) {
+            if (p < routine->params.size() && routine->params[p].type == OraType::Date &&
+                v.isNumber()) {
                 v = Value::date(v.asReal());
             }
             args.push_back(std::move(v));
@@ -92,7 +94,8 @@ void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
         return;
     }
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER &&
+        sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
         sqlite3_int64 a = sqlite3_value_int64(argv[0]);
         sqlite3_int64 b = sqlite3_value_int64(argv[1]);
         if (b == 0) {

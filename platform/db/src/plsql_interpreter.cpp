@@ -12,7 +12,8 @@
 
 namespace db {
 
-void runBlock(SessionImpl& session, CachedStatement& statement, std::vector<BlockParameter>& binds) {
+void runBlock(SessionImpl& session, CachedStatement& statement,
+              std::vector<BlockParameter>& binds) {
     plsql::Interpreter(session, statement, binds).run();
 }
 

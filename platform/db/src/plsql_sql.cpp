@@ -49,8 +49,7 @@ bool Interpreter::holds(const sql::Expr& expr) {
 }
 
 PreparedSql& Interpreter::preparedQuery(const sql::Select& query) {
-    return compiled(
-        &query, [&] { return translator().query(query); });
+    return compiled(&query, [&] { return translator().query(query); });
 }
 
 void Interpreter::embeddedSql(const sql::PlStatement& st) {

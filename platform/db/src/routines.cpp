@@ -11,7 +11,8 @@ namespace db {
 namespace {
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -29,7 +30,8 @@ Registry& registry() {
 
 void registerRoutine(RoutineDef def) {
     def.name = upper(def.name);
-    for (auto& p : def.params) p.name = upper(p.name);
+    for (auto& p : def.params)
+        p.name = upper(p.name);
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     std::string key = def.name;
@@ -45,10 +47,13 @@ const RoutineDef* findRoutine(const std::string& qualifiedName) {
 
 const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const std::string& user) {
     std::string joined;
-    for (const auto& p : parts) joined += (joined.empty() ? "" : ".") + upper(p);
-    if (const RoutineDef* exact = findRoutine(joined)) return exact;
+    for (const auto& p : parts)
+        joined += (joined.empty() ? "" : ".") + upper(p);
+    if (const RoutineDef* exact = findRoutine(joined))
+        return exact;
     if (parts.size() < 3) {
-        if (const RoutineDef* own = findRoutine(user + "." + joined)) return own;
+        if (const RoutineDef* own = findRoutine(user + "." + joined))
+            return own;
         Registry& r = registry();
         std::lock_guard lock(r.mutex);
         const RoutineDef* match = nullptr;
@@ -56,7 +61,8 @@ const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const st
         for (const auto& [name, def] : r.routines) {
             if (name.size() > suffix.size() &&
                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
-                if (match) return nullptr;
+                if (match)
+                    return nullptr;
                 match = &def;
             }
         }
@@ -66,7 +72,8 @@ const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const st
 }
 
 void raiseApplicationError(int code, const std::string& text) {
-    if (code < 0) code = -code;
+    if (code < 0)
+        code = -code;
     if (code < 20000 || code > 20999) {
         throw OraError(21000, "error number argument to raise_application_error of " +
                                   std::to_string(code) + " is out of range");

@@ -12,23 +12,24 @@ namespace db {
 namespace {
 
 class ParameterValues : public SlotValues {
-public:
+  public:
     explicit ParameterValues(const std::vector<Value>& values) : values_(values) {}
     Value value(int slot) override {
         return slot >= 0 && slot < static_cast<int>(values_.size()) ? values_[slot] : Value();
     }
 
-private:
+  private:
     const std::vector<Value>& values_;
 };
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 class StatementImpl : public Statement {
-public:
+  public:
     StatementImpl(SessionImpl& session, std::shared_ptr<CachedStatement> cached)
         : session_(session), cached_(std::move(cached)) {
         values_.resize(cached_->paramNames.size());
@@ -46,9 +47,11 @@ public:
     }
     int paramIndex(const std::string& name) const override {
         std::string key = upper(name);
-        if (!key.empty() && key[0] == ':') key.erase(0, 1);
+        if (!key.empty() && key[0] == ':')
+            key.erase(0, 1);
         for (std::size_t i = 0; i < cached_->paramNames.size(); ++i) {
-            if (cached_->paramNames[i] == key) return static_cast<int>(i);
+            if (cached_->paramNames[i] == key)
+                return static_cast<int>(i);
         }
         return -1;
     }
@@ -86,11 +89,13 @@ public:
                 SessionImpl::Atomic atomic(session_, prepared.statements.size() > 1 || t.mayWrite);
                 rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
                 atomic.success();
-                if (depth.topLevel) session_.afterAutocommit();
+                if (depth.topLevel)
+                    session_.afterAutocommit();
                 break;
             }
             case Translation::Mode::Ddl: {
-                if (session_.inTransaction()) session_.commit();  // DDL commits, as on the server
+                if (session_.inTransaction())
+                    session_.commit();  // DDL commits, as on the server
                 {
                     SessionImpl::Atomic atomic(session_, true);
                     executeDdl(session_, tree);
@@ -132,7 +137,8 @@ public:
             current_.clear();
             return false;
         }
-        if (!cursor_) return false;
+        if (!cursor_)
+            return false;
         if (session_.step(cursor_, cached_->prepared->translation)) {
             onRow_ = true;
             return true;
@@ -142,20 +148,23 @@ public:
     }
 
     int columnCount() const override {
-        return cached_->prepared ? static_cast<int>(cached_->prepared->translation.columns.size()) : 0;
+        return cached_->prepared ? static_cast<int>(cached_->prepared->translation.columns.size())
+                                 : 0;
     }
     const ColumnInfo& column(int index) const override {
         return cached_->prepared->translation.columns.at(static_cast<std::size_t>(index));
     }
     Value value(int index) const override {
-        if (materialized_) return current_.at(static_cast<std::size_t>(index));
-        if (!cursor_ || !onRow_) throw OraError(1002, "fetch out of sequence");
+        if (materialized_)
+            return current_.at(static_cast<std::size_t>(index));
+        if (!cursor_ || !onRow_)
+            throw OraError(1002, "fetch out of sequence");
         return session_.columnValue(cursor_, index, column(index));
     }
     std::int64_t rowsAffected() const override { return rowsAffected_; }
     Value outValue(int index) const override { return values_.at(checkIndex(index)); }
 
-private:
+  private:
     SessionImpl& session_;
     std::shared_ptr<CachedStatement> cached_;
     std::vector<Value> values_;
@@ -176,7 +185,8 @@ private:
     }
 
     void closeCursor() {
-        if (cursor_) sqlite3_reset(cursor_);
+        if (cursor_)
+            sqlite3_reset(cursor_);
         cursor_ = nullptr;
         onRow_ = false;
         rowIndex_ = 0;
@@ -191,7 +201,8 @@ private:
         runBlock(session_, *cached_, params);
         atomic.success();
         for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (modes_[i] != ParamMode::In) values_[i] = params[i].value;
+            if (modes_[i] != ParamMode::In)
+                values_[i] = params[i].value;
         }
     }
 };
@@ -220,8 +231,12 @@ std::unique_ptr<Session> Session::create(const std::string& path) {
         new Session(std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Create, "", "")));
 }
 
-const std::string& Session::user() const { return impl_->user(); }
-const std::string& Session::path() const { return impl_->path(); }
+const std::string& Session::user() const {
+    return impl_->user();
+}
+const std::string& Session::path() const {
+    return impl_->path();
+}
 
 std::unique_ptr<Statement> Session::prepare(const std::string& sqlText) {
     return std::make_unique<StatementImpl>(*impl_, impl_->checkout(sqlText));
@@ -229,11 +244,13 @@ std::unique_ptr<Statement> Session::prepare(const std::string& sqlText) {
 
 std::int64_t Session::execute(const std::string& sqlText, const std::vector<Value>& binds) {
     auto st = prepare(sqlText);
-    for (std::size_t i = 0; i < binds.size(); ++i) st->bind(static_cast<int>(i), binds[i]);
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        st->bind(static_cast<int>(i), binds[i]);
     st->execute();
     if (st->isQuery()) {
         std::int64_t n = 0;
-        while (st->next()) ++n;
+        while (st->next())
+            ++n;
         return n;
     }
     return st->rowsAffected();
@@ -242,12 +259,14 @@ std::int64_t Session::execute(const std::string& sqlText, const std::vector<Valu
 std::vector<std::vector<Value>> Session::query(const std::string& sqlText,
                                                const std::vector<Value>& binds) {
     auto st = prepare(sqlText);
-    for (std::size_t i = 0; i < binds.size(); ++i) st->bind(static_cast<int>(i), binds[i]);
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        st->bind(static_cast<int>(i), binds[i]);
     st->execute();
     std::vector<std::vector<Value>> rows;
     while (st->next()) {
         std::vector<Value> row;
-        for (int c = 0; c < st->columnCount(); ++c) row.push_back(st->value(c));
+        for (int c = 0; c < st->columnCount(); ++c)
+            row.push_back(st->value(c));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -255,23 +274,41 @@ std::vector<std::vector<Value>> Session::query(const std::string& sqlText,
 
 Value Session::queryValue(const std::string& sqlText, const std::vector<Value>& binds) {
     auto st = prepare(sqlText);
-    for (std::size_t i = 0; i < binds.size(); ++i) st->bind(static_cast<int>(i), binds[i]);
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        st->bind(static_cast<int>(i), binds[i]);
     st->execute();
-    if (!st->next() || st->columnCount() == 0) return Value();
+    if (!st->next() || st->columnCount() == 0)
+        return Value();
     return st->value(0);
 }
 
-void Session::startTransaction() { impl_->startTransaction(); }
-void Session::commit() { impl_->commit(); }
-void Session::rollback() { impl_->rollback(); }
-bool Session::inTransaction() const { return impl_->inTransaction(); }
+void Session::startTransaction() {
+    impl_->startTransaction();
+}
+void Session::commit() {
+    impl_->commit();
+}
+void Session::rollback() {
+    impl_->rollback();
+}
+bool Session::inTransaction() const {
+    return impl_->inTransaction();
+}
 int Session::addTraceObserver(TraceObserver observer) {
     return impl_->addTraceObserver(std::move(observer));
 }
-void Session::removeTraceObserver(int id) { impl_->removeTraceObserver(id); }
-void Session::setClockOffset(double days) { impl_->setClockOffset(days); }
-double Session::sysdate() const { return impl_->now(); }
-NlsSettings& Session::nls() { return impl_->nls(); }
+void Session::removeTraceObserver(int id) {
+    impl_->removeTraceObserver(id);
+}
+void Session::setClockOffset(double days) {
+    impl_->setClockOffset(days);
+}
+double Session::sysdate() const {
+    return impl_->now();
+}
+NlsSettings& Session::nls() {
+    return impl_->nls();
+}
 Value& Session::packageVariable(const std::string& package, const std::string& name) {
     return impl_->packageVariable(package, name);
 }
@@ -287,20 +324,29 @@ void Session::grantRole(const std::string& role, const std::string& user) {
 
 void Statement::bind(const std::string& name, const Value& value) {
     int index = paramIndex(name);
-    if (index < 0) throw OraError(1036, "illegal variable name/number");
+    if (index < 0)
+        throw OraError(1036, "illegal variable name/number");
     bind(index, value);
 }
 
 const char* oraTypeName(OraType type) {
     switch (type) {
-        case OraType::Varchar2: return "VARCHAR2";
-        case OraType::Char: return "CHAR";
-        case OraType::Number: return "NUMBER";
-        case OraType::Date: return "DATE";
-        case OraType::Blob: return "BLOB";
-        case OraType::Clob: return "CLOB";
-        case OraType::Rowid: return "ROWID";
-        case OraType::Unknown: break;
+        case OraType::Varchar2:
+            return "VARCHAR2";
+        case OraType::Char:
+            return "CHAR";
+        case OraType::Number:
+            return "NUMBER";
+        case OraType::Date:
+            return "DATE";
+        case OraType::Blob:
+            return "BLOB";
+        case OraType::Clob:
+            return "CLOB";
+        case OraType::Rowid:
+            return "ROWID";
+        case OraType::Unknown:
+            break;
     }
     return "UNKNOWN";
 }
@@ -310,12 +356,14 @@ const char* oraTypeName(OraType type) {
 extern "C" {
 
 const char* zv_db_session_path(const zv_db_session* handle) {
-    if (!handle) return nullptr;
+    if (!handle)
+        return nullptr;
     return reinterpret_cast<const db::Session*>(handle)->path().c_str();
 }
 
 const char* zv_db_session_user(const zv_db_session* handle) {
-    if (!handle) return nullptr;
+    if (!handle)
+        return nullptr;
     return reinterpret_cast<const db::Session*>(handle)->user().c_str();
 }
 }

@@ -16,6 +16,7 @@
 #include "parser.h"
 #include "rtl/datetime.h"
 #include "sql_functions.h"
+#include "sqlite_values.h"
 
 namespace db {
 namespace {
@@ -24,25 +25,9 @@ constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kCacheLimit = 2000;
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-void bindValue(sqlite3_stmt* st, int index, const Value& v) {
-    switch (v.kind()) {
-        case ValueKind::Null: sqlite3_bind_null(st, index); break;
-        case ValueKind::Integer: sqlite3_bind_int64(st, index, v.asInteger()); break;
-        case ValueKind::Real: sqlite3_bind_double(st, index, v.asReal()); break;
-        case ValueKind::Date: sqlite3_bind_double(st, index, v.dayNumber()); break;
-        case ValueKind::Text:
-            sqlite3_bind_text(st, index, v.text().data(), static_cast<int>(v.text().size()),
-                              SQLITE_TRANSIENT);
-            break;
-        case ValueKind::Blob:
-            sqlite3_bind_blob(st, index, v.bytes().data(), static_cast<int>(v.bytes().size()),
-                              SQLITE_TRANSIENT);
-            break;
-    }
 }
 
 // "UNIQUE constraint failed: ZEVRA.T.A, ZEVRA.T.B" gives table ZEVRA.T, columns A and B.
@@ -51,13 +36,15 @@ void splitConstraintColumns(const std::string& list, std::string& table,
     std::size_t start = 0;
     while (start < list.size()) {
         std::size_t end = list.find(", ", start);
-        std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string item =
+            list.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::size_t dot = item.rfind('.');
         if (dot != std::string::npos) {
             table = item.substr(0, dot);
             columns.push_back(item.substr(dot + 1));
         }
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 2;
     }
 }
@@ -70,7 +57,8 @@ std::string afterColon(const std::string& message) {
 }  // namespace
 
 PreparedSql::~PreparedSql() {
-    for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
+    for (sqlite3_stmt* st : statements)
+        sqlite3_finalize(st);
 }
 
 SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
@@ -119,7 +107,8 @@ SessionImpl::~SessionImpl() {
     sequenceRead_.reset();
     sequenceWrite_.reset();
     if (db_) {
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
     }
 }
@@ -138,13 +127,16 @@ void SessionImpl::configureConnection() {
 void SessionImpl::createTemporaryTables() {
     deleteOnCommit_.clear();
     for (const CatalogTable* table : catalog_.temporaryTables()) {
-        if (table->onCommitDelete) deleteOnCommit_.push_back(table->sqliteName());
-        std::string check = "SELECT 1 FROM temp.sqlite_master WHERE name = '" + table->qualified() + "'";
+        if (table->onCommitDelete)
+            deleteOnCommit_.push_back(table->sqliteName());
+        std::string check =
+            "SELECT 1 FROM temp.sqlite_master WHERE name = '" + table->qualified() + "'";
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db_, check.c_str(), -1, &st, nullptr);
         bool present = sqlite3_step(st) == SQLITE_ROW;
         sqlite3_finalize(st);
-        if (!present) exec(table->definition);
+        if (!present)
+            exec(table->definition);
     }
 }
 
@@ -171,7 +163,8 @@ void SessionImpl::exec(const std::string& sqliteSql) {
     char* message = nullptr;
     int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message);
     sqlite3_free(message);
-    if (rc != SQLITE_OK) raise(rc);
+    if (rc != SQLITE_OK)
+        raise(rc);
 }
 
 // ---- statements ----
@@ -228,7 +221,8 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
         int rc = sqlite3_prepare_v3(db_, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
         if (rc != SQLITE_OK) {
             std::string message = sqlite3_errmsg(db_);
-            if (message.rfind("ORA-", 0) == 0) raise(rc);
+            if (message.rfind("ORA-", 0) == 0)
+                raise(rc);
             throw OraError(600, "internal error code, arguments: [translation], [" + message +
                                     "], [" + text + "]");
         }
@@ -240,7 +234,8 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
 PreparedSql& SessionImpl::embedded(CachedStatement& owner, const void* node,
                                    const std::function<Translation()>& translate) {
     auto it = owner.embedded.find(node);
-    if (it != owner.embedded.end()) return *it->second;
+    if (it != owner.embedded.end())
+        return *it->second;
     auto prepared = prepare(translate());
     PreparedSql& ref = *prepared;
     owner.embedded[node] = std::move(prepared);
@@ -253,13 +248,16 @@ Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) 
             return Value();
         case SQLITE_INTEGER: {
             std::int64_t v = sqlite3_column_int64(st, i);
-            if (info.type == OraType::Date) return Value::date(static_cast<double>(v));
+            if (info.type == OraType::Date)
+                return Value::date(static_cast<double>(v));
             return Value(v);
         }
         case SQLITE_FLOAT: {
             double v = sqlite3_column_double(st, i);
-            if (info.type == OraType::Date) return Value::date(v);
-            if (v == static_cast<double>(static_cast<std::int64_t>(v)) && v > -9.0e15 && v < 9.0e15) {
+            if (info.type == OraType::Date)
+                return Value::date(v);
+            if (v == static_cast<double>(static_cast<std::int64_t>(v)) && v > -9.0e15 &&
+                v < 9.0e15) {
                 return Value(static_cast<std::int64_t>(v));
             }
             return Value(v);
@@ -278,8 +276,10 @@ Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) 
 
 bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
     int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     sqlite3_reset(st);
     raise(rc, &translation);
 }
@@ -295,7 +295,8 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
             bindValue(st, p + 1, values.value(t.slots[p]));
         }
         if (t.mode == Translation::Mode::Query) {
-            if (!fetchAll) return result;
+            if (!fetchAll)
+                return result;
             while (step(st, t)) {
                 std::vector<Value> row;
                 row.reserve(t.columns.size());
@@ -317,14 +318,16 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
 
 void SessionImpl::trace(const std::string& text, const std::vector<std::string>& names,
                         const std::vector<Value>& values) {
-    if (observers_.empty()) return;
+    if (observers_.empty())
+        return;
     TraceEvent event;
     event.sql = text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         event.binds.emplace_back(names[i], i < values.size() ? values[i] : Value());
     }
     auto observers = observers_;
-    for (auto& [id, observer] : observers) observer(event);
+    for (auto& [id, observer] : observers)
+        observer(event);
 }
 
 int SessionImpl::addTraceObserver(TraceObserver observer) {
@@ -378,9 +381,11 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
             bool childFound = translation && translation->isDelete;
             std::string name = translation ? foreignKeyName(*translation) : std::string();
             if (childFound) {
-                throw OraError(2292, "integrity constraint (" + name + ") violated - child record found");
+                throw OraError(2292,
+                               "integrity constraint (" + name + ") violated - child record found");
             }
-            throw OraError(2291, "integrity constraint (" + name + ") violated - parent key not found");
+            throw OraError(2291,
+                           "integrity constraint (" + name + ") violated - parent key not found");
         }
         case SQLITE_CONSTRAINT_CHECK: {
             std::string name = afterColon(message);
@@ -404,13 +409,15 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
 // updates, a key referencing the target for deletes.
 std::string SessionImpl::foreignKeyName(const Translation& translation) const {
     std::size_t dot = translation.targetTable.find('.');
-    if (dot == std::string::npos) return {};
+    if (dot == std::string::npos)
+        return {};
     std::string owner = translation.targetTable.substr(0, dot);
     std::string table = translation.targetTable.substr(dot + 1);
     if (!translation.isDelete) {
         if (const CatalogTable* t = catalog_.find(owner, table)) {
             for (const auto& c : t->constraints) {
-                if (c.type == 'R') return t->owner + "." + c.name;
+                if (c.type == 'R')
+                    return t->owner + "." + c.name;
             }
         }
     }
@@ -427,29 +434,39 @@ std::string SessionImpl::foreignKeyName(const Translation& translation) const {
 // ---- transactions ----
 
 void SessionImpl::startTransaction() {
-    if (explicitTransaction_) throw OraError(1453, "SET TRANSACTION must be first statement of transaction");
-    if (sqlite3_get_autocommit(db_)) exec("BEGIN IMMEDIATE");
+    if (explicitTransaction_)
+        throw OraError(1453, "SET TRANSACTION must be first statement of transaction");
+    if (sqlite3_get_autocommit(db_))
+        exec("BEGIN IMMEDIATE");
     explicitTransaction_ = true;
 }
 
-void SessionImpl::commit() { endTransaction("COMMIT"); }
+void SessionImpl::commit() {
+    endTransaction("COMMIT");
+}
 
-void SessionImpl::rollback() { endTransaction("ROLLBACK"); }
+void SessionImpl::rollback() {
+    endTransaction("ROLLBACK");
+}
 
 void SessionImpl::endTransaction(const char* command) {
-    if (!sqlite3_get_autocommit(db_)) exec(command);
+    if (!sqlite3_get_autocommit(db_))
+        exec(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
     // A COMMIT or ROLLBACK inside a block: the block's own scope starts over after it.
-    if (currentAtomic_) currentAtomic_->restart();
+    if (currentAtomic_)
+        currentAtomic_->restart();
 }
 
 void SessionImpl::deleteTemporaryRowsOnCommit() {
-    for (const std::string& table : deleteOnCommit_) exec("DELETE FROM temp." + table);
+    for (const std::string& table : deleteOnCommit_)
+        exec("DELETE FROM temp." + table);
 }
 
 void SessionImpl::afterAutocommit() {
-    if (!explicitTransaction_ && sqlite3_get_autocommit(db_)) deleteTemporaryRowsOnCommit();
+    if (!explicitTransaction_ && sqlite3_get_autocommit(db_))
+        deleteTemporaryRowsOnCommit();
 }
 
 void SessionImpl::savepoint(const std::string& name) {
@@ -457,19 +474,25 @@ void SessionImpl::savepoint(const std::string& name) {
 }
 
 void SessionImpl::rollbackToSavepoint(const std::string& name) {
-    if (sqlite3_get_autocommit(db_)) throw OraError(1086, "savepoint '" + name + "' never established in this session or is invalid");
+    if (sqlite3_get_autocommit(db_))
+        throw OraError(1086,
+                       "savepoint '" + name + "' never established in this session or is invalid");
     char* message = nullptr;
-    int rc = sqlite3_exec(db_, ("ROLLBACK TO \"USER_" + name + "\"").c_str(), nullptr, nullptr, &message);
+    int rc = sqlite3_exec(db_, ("ROLLBACK TO \"USER_" + name + "\"").c_str(), nullptr, nullptr,
+                          &message);
     sqlite3_free(message);
     if (rc != SQLITE_OK) {
-        throw OraError(1086, "savepoint '" + name + "' never established in this session or is invalid");
+        throw OraError(1086,
+                       "savepoint '" + name + "' never established in this session or is invalid");
     }
 }
 
 SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed) : session_(session) {
-    if (!needed) return;
+    if (!needed)
+        return;
     // A nested call inside a running autocommit statement is covered by that statement.
-    if (session_.depth_ > 1 && sqlite3_get_autocommit(session_.db_)) return;
+    if (session_.depth_ > 1 && sqlite3_get_autocommit(session_.db_))
+        return;
     name_ = "zv_atomic_" + std::to_string(++session_.atomicCounter_);
     if (session_.depth_ <= 1) {
         previous_ = session_.currentAtomic_;
@@ -489,9 +512,11 @@ void SessionImpl::Atomic::restart() {
 }
 
 void SessionImpl::Atomic::success() {
-    if (!active_ || done_) return;
+    if (!active_ || done_)
+        return;
     done_ = true;
-    if (sqlite3_get_autocommit(session_.db_)) return;  // a COMMIT inside ended it already
+    if (sqlite3_get_autocommit(session_.db_))
+        return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
             session_.exec("COMMIT");
@@ -503,9 +528,12 @@ void SessionImpl::Atomic::success() {
 }
 
 SessionImpl::Atomic::~Atomic() {
-    if (registered_) session_.currentAtomic_ = previous_;
-    if (!active_ || done_) return;
-    if (sqlite3_get_autocommit(session_.db_)) return;
+    if (registered_)
+        session_.currentAtomic_ = previous_;
+    if (!active_ || done_)
+        return;
+    if (sqlite3_get_autocommit(session_.db_))
+        return;
     if (outer_ && !session_.explicitTransaction_) {
         sqlite3_exec(session_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
     } else if (!outer_) {
@@ -515,11 +543,14 @@ SessionImpl::Atomic::~Atomic() {
 }
 
 SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
-    if (topLevel) s.statementTime_ = s.now();
+    if (topLevel)
+        s.statementTime_ = s.now();
     ++s.depth_;
 }
 
-SessionImpl::DepthGuard::~DepthGuard() { --session.depth_; }
+SessionImpl::DepthGuard::~DepthGuard() {
+    --session.depth_;
+}
 
 // ---- clock, sequences, package state ----
 
@@ -537,7 +568,9 @@ double SessionImpl::now() const {
     return day + clockOffset_;
 }
 
-double SessionImpl::statementTime() const { return depth_ > 0 ? statementTime_ : now(); }
+double SessionImpl::statementTime() const {
+    return depth_ > 0 ? statementTime_ : now();
+}
 
 Value SessionImpl::nextValue(const std::string& sequence) {
     if (!sequenceRead_) {
@@ -549,7 +582,8 @@ Value SessionImpl::nextValue(const std::string& sequence) {
         sequenceRead_ = prepare(std::move(read));
         Translation write;
         write.sqlite.push_back(
-            "UPDATE \"SYS.SEQUENCES\" SET NEXT_VALUE = ?2 WHERE OWNER || '.' || SEQUENCE_NAME = ?1");
+            "UPDATE \"SYS.SEQUENCES\" SET NEXT_VALUE = ?2 WHERE OWNER || '.' || SEQUENCE_NAME = "
+            "?1");
         sequenceWrite_ = prepare(std::move(write));
     }
     sqlite3_stmt* read = sequenceRead_->statements[0];
@@ -561,7 +595,8 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     }
     double value = sqlite3_column_double(read, 0);
     double increment = sqlite3_column_double(read, 1);
-    double minValue = sqlite3_column_type(read, 2) == SQLITE_NULL ? 1 : sqlite3_column_double(read, 2);
+    double minValue =
+        sqlite3_column_type(read, 2) == SQLITE_NULL ? 1 : sqlite3_column_double(read, 2);
     bool hasMax = sqlite3_column_type(read, 3) != SQLITE_NULL;
     double maxValue = sqlite3_column_double(read, 3);
     const unsigned char* cycleFlag = sqlite3_column_text(read, 4);
@@ -589,7 +624,8 @@ Value SessionImpl::nextValue(const std::string& sequence) {
 Value SessionImpl::currentValue(const std::string& sequence) const {
     auto it = currentValues_.find(sequence);
     if (it == currentValues_.end()) {
-        throw OraError(8002, "sequence " + sequence + ".CURRVAL is not yet defined in this session");
+        throw OraError(8002,
+                       "sequence " + sequence + ".CURRVAL is not yet defined in this session");
     }
     return it->second;
 }

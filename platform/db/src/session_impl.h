@@ -44,7 +44,7 @@ struct CachedStatement {
 
 // Values for the slots of a prepared statement, and where OUT values go.
 class SlotValues {
-public:
+  public:
     virtual ~SlotValues() = default;
     virtual Value value(int slot) = 0;
 };
@@ -55,7 +55,7 @@ struct RunResult {
 };
 
 class SessionImpl {
-public:
+  public:
     enum class OpenMode { Login, Owner, Create };
     SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
                 const std::string& password);
@@ -104,14 +104,14 @@ public:
     // fails, while the transaction around it stays. Nested calls (stored routines running
     // SQL) join the one around them.
     class Atomic {
-    public:
+      public:
         Atomic(SessionImpl& session, bool needed);
         ~Atomic();
         void success();
         // After a COMMIT or ROLLBACK inside a block the scope starts over.
         void restart();
 
-    private:
+      private:
         SessionImpl& session_;
         Atomic* previous_ = nullptr;
         bool registered_ = false;
@@ -147,7 +147,7 @@ public:
     int addTraceObserver(TraceObserver observer);
     void removeTraceObserver(int id);
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::string path_;
     std::string user_;

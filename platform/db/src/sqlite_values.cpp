@@ -49,4 +49,29 @@ void resultValue(sqlite3_context* ctx, const Value& v) {
     }
 }
 
+void bindValue(sqlite3_stmt* st, int index, const Value& v) {
+    switch (v.kind()) {
+        case ValueKind::Null:
+            sqlite3_bind_null(st, index);
+            break;
+        case ValueKind::Integer:
+            sqlite3_bind_int64(st, index, v.asInteger());
+            break;
+        case ValueKind::Real:
+            sqlite3_bind_double(st, index, v.asReal());
+            break;
+        case ValueKind::Date:
+            sqlite3_bind_double(st, index, v.dayNumber());
+            break;
+        case ValueKind::Text:
+            sqlite3_bind_text(st, index, v.text().data(), static_cast<int>(v.text().size()),
+                              SQLITE_TRANSIENT);
+            break;
+        case ValueKind::Blob:
+            sqlite3_bind_blob(st, index, v.bytes().data(), static_cast<int>(v.bytes().size()),
+                              SQLITE_TRANSIENT);
+            break;
+    }
+}
+
 }  // namespace db

@@ -5,6 +5,7 @@
 
 struct sqlite3_value;
 struct sqlite3_context;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -12,5 +13,7 @@ namespace db {
 Value valueOf(sqlite3_value* value);
 // Dates become their day number.
 void resultValue(sqlite3_context* context, const Value& value);
+// Binds parameter index (from 1) of a prepared statement; dates as their day number.
+void bindValue(sqlite3_stmt* statement, int index, const Value& value);
 
 }  // namespace db

@@ -2,6 +2,8 @@
 // ora_store(value, column), which converts and checks it as the server does (text to
 // number or date with the session formats, length, precision); omitted columns get their
 // defaults; MERGE becomes an UPDATE of the matched rows followed by an INSERT of the others.
+#include <algorithm>
+
 #include "db/error.h"
 #include "parser.h"
 #include "translate_internal.h"
@@ -10,7 +12,8 @@ namespace db {
 
 const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, sql::Pos) {
     const CatalogTable* table = catalog.resolve(name.parts, user);
-    if (!table) throw errors::tableNotFound();
+    if (!table)
+        throw errors::tableNotFound();
     if (table->kind == CatalogTable::Kind::View) {
         throw OraError(1732, "data manipulation operation not legal on this view");
     }
@@ -19,7 +22,8 @@ const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, sql::Pos)
 }
 
 std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn& column) {
-    if (value.nullLiteral) return "NULL";
+    if (value.nullLiteral)
+        return "NULL";
     return "ora_store(" + value.sql + ", " + std::to_string(column.storeId) + ")";
 }
 
@@ -32,8 +36,30 @@ namespace {
 
 const CatalogColumn& targetColumn(const CatalogTable& table, const std::string& name) {
     const CatalogColumn* c = table.findColumn(name);
-    if (!c) throw OraError(904, "\"" + name + "\": invalid identifier");
+    if (!c)
+        throw OraError(904, "\"" + name + "\": invalid identifier");
     return *c;
+}
+
+// The server's errors for a value list that does not match the column list.
+void checkValueCount(std::size_t values, std::size_t columns) {
+    if (values < columns)
+        throw OraError(947, "not enough values");
+    if (values > columns)
+        throw OraError(913, "too many values");
+}
+
+// Columns with a default that the statement does not write: they get their defaults.
+std::vector<const CatalogColumn*> defaultedColumns(const CatalogTable& table,
+                                                   const std::vector<const CatalogColumn*>& given) {
+    std::vector<const CatalogColumn*> defaulted;
+    for (const auto& c : table.columns) {
+        if (c.defaultText.empty())
+            continue;
+        if (std::find(given.begin(), given.end(), &c) == given.end())
+            defaulted.push_back(&c);
+    }
+    return defaulted;
 }
 
 Source targetSource(const CatalogTable& table, const std::string& alias) {
@@ -43,7 +69,8 @@ Source targetSource(const CatalogTable& table, const std::string& alias) {
     s.name = alias.empty() ? table.name : alias;
     s.aliased = !alias.empty();
     s.hasRowid = true;
-    for (const auto& c : table.columns) s.columns.push_back(c.info);
+    for (const auto& c : table.columns)
+        s.columns.push_back(c.info);
     return s;
 }
 
@@ -53,40 +80,38 @@ void Translator::Impl::insert(const sql::Insert& ins) {
     const CatalogTable& table = dmlTarget(ins.table, {});
     std::vector<const CatalogColumn*> columns;
     if (ins.columns.empty()) {
-        for (const auto& c : table.columns) columns.push_back(&c);
+        for (const auto& c : table.columns)
+            columns.push_back(&c);
     } else {
         for (const auto& name : ins.columns) {
             const CatalogColumn* c = &targetColumn(table, name);
             for (const CatalogColumn* seen : columns) {
-                if (seen == c) throw OraError(957, "duplicate column name");
+                if (seen == c)
+                    throw OraError(957, "duplicate column name");
             }
             columns.push_back(c);
         }
     }
-    std::vector<const CatalogColumn*> defaulted;
-    for (const auto& c : table.columns) {
-        if (c.defaultText.empty()) continue;
-        bool listed = false;
-        for (const CatalogColumn* given : columns) listed = listed || given == &c;
-        if (!listed) defaulted.push_back(&c);
-    }
+    std::vector<const CatalogColumn*> defaulted = defaultedColumns(table, columns);
     std::string columnList;
     for (const CatalogColumn* c : columns) {
         columnList += (columnList.empty() ? "" : ", ") + quoteIdentifier(c->name);
     }
-    for (const CatalogColumn* c : defaulted) columnList += ", " + quoteIdentifier(c->name);
+    for (const CatalogColumn* c : defaulted)
+        columnList += ", " + quoteIdentifier(c->name);
 
     Scope none;
     std::string defaults;
-    for (const CatalogColumn* c : defaulted) defaults += ", " + defaultValue(*c, none);
+    for (const CatalogColumn* c : defaulted)
+        defaults += ", " + defaultValue(*c, none);
 
     if (!ins.values.empty()) {
         const auto& row = ins.values.front();
-        if (row.size() < columns.size()) throw OraError(947, "not enough values");
-        if (row.size() > columns.size()) throw OraError(913, "too many values");
+        checkValueCount(row.size(), columns.size());
         std::string values;
         for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i) values += ", ";
+            if (i)
+                values += ", ";
             values += storeValue(expr(*row[i], none), *columns[i]);
         }
         out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList +
@@ -95,8 +120,7 @@ void Translator::Impl::insert(const sql::Insert& ins) {
     }
     std::vector<ColumnInfo> selected;
     std::string inner = query(*ins.select, nullptr, selected);
-    if (selected.size() < columns.size()) throw OraError(947, "not enough values");
-    if (selected.size() > columns.size()) throw OraError(913, "too many values");
+    checkValueCount(selected.size(), columns.size());
     std::string names, values;
     for (std::size_t i = 0; i < selected.size(); ++i) {
         std::string name = quoteIdentifier("C" + std::to_string(i + 1));
@@ -107,8 +131,8 @@ void Translator::Impl::insert(const sql::Insert& ins) {
         values += (i ? ", " : "") + storeValue(v, *columns[i]);
     }
     out.sqlite.push_back("WITH \"$src\"(" + names + ") AS (" + inner + ") INSERT INTO " +
-                         table.sqliteName() + " (" + columnList + ") SELECT " + values +
-                         defaults + " FROM \"$src\"");
+                         table.sqliteName() + " (" + columnList + ") SELECT " + values + defaults +
+                         " FROM \"$src\"");
 }
 
 std::vector<std::string> Translator::Impl::setList(const std::vector<sql::SetClause>& sets,
@@ -124,11 +148,7 @@ std::vector<std::string> Translator::Impl::setList(const std::vector<sql::SetCla
         // (a, b) = (SELECT x, y ...): one scalar sub-query per column.
         std::vector<ColumnInfo> selected;
         std::string sub = query(*set.value->subquery, &scope, selected);
-        if (selected.size() != set.columns.size()) {
-            throw OraError(selected.size() < set.columns.size() ? 947 : 913,
-                           selected.size() < set.columns.size() ? "not enough values"
-                                                                : "too many values");
-        }
+        checkValueCount(selected.size(), set.columns.size());
         for (std::size_t i = 0; i < set.columns.size(); ++i) {
             const CatalogColumn& c = targetColumn(table, set.columns[i]);
             Typed v;
@@ -147,10 +167,12 @@ void Translator::Impl::update(const sql::Update& upd) {
     Scope scope;
     scope.sources.push_back(targetSource(table, upd.alias));
     std::string sets;
-    for (const auto& a : setList(upd.sets, table, scope)) sets += (sets.empty() ? "" : ", ") + a;
-    std::string sqlText = "UPDATE " + table.sqliteName() + " AS " +
-                          scope.sources[0].sqlAlias() + " SET " + sets;
-    if (upd.where) sqlText += " WHERE " + condition(*upd.where, scope);
+    for (const auto& a : setList(upd.sets, table, scope))
+        sets += (sets.empty() ? "" : ", ") + a;
+    std::string sqlText =
+        "UPDATE " + table.sqliteName() + " AS " + scope.sources[0].sqlAlias() + " SET " + sets;
+    if (upd.where)
+        sqlText += " WHERE " + condition(*upd.where, scope);
     out.sqlite.push_back(sqlText);
 }
 
@@ -159,8 +181,10 @@ void Translator::Impl::remove(const sql::Delete& del) {
     out.isDelete = true;
     Scope scope;
     scope.sources.push_back(targetSource(table, del.alias));
-    std::string sqlText = "DELETE FROM " + table.sqliteName() + " AS " + scope.sources[0].sqlAlias();
-    if (del.where) sqlText += " WHERE " + condition(*del.where, scope);
+    std::string sqlText =
+        "DELETE FROM " + table.sqliteName() + " AS " + scope.sources[0].sqlAlias();
+    if (del.where)
+        sqlText += " WHERE " + condition(*del.where, scope);
     out.sqlite.push_back(sqlText);
 }
 
@@ -187,12 +211,14 @@ void Translator::Impl::merge(const sql::Merge& m) {
             const CatalogColumn& c = targetColumn(table, set.columns[0]);
             Typed v = expr(*set.value, source);
             std::string where = on;
-            if (m.matchedWhere) where += " AND " + condition(*m.matchedWhere, source);
+            if (m.matchedWhere)
+                where += " AND " + condition(*m.matchedWhere, source);
             v.sql = "(SELECT " + v.sql + " FROM " + fromSql + " WHERE " + where + ")";
             sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c.name) + " = " + storeValue(v, c);
         }
         std::string where = on;
-        if (m.matchedWhere) where += " AND " + condition(*m.matchedWhere, source);
+        if (m.matchedWhere)
+            where += " AND " + condition(*m.matchedWhere, source);
         out.sqlite.push_back("UPDATE " + table.sqliteName() + " AS " + targetAlias + " SET " +
                              sets + " WHERE EXISTS (SELECT 1 FROM " + fromSql + " WHERE " + where +
                              ")");
@@ -203,28 +229,23 @@ void Translator::Impl::merge(const sql::Merge& m) {
         addSource(*m.source, sourceScope, nullptr, fromSql);
         std::vector<const CatalogColumn*> columns;
         if (m.insertColumns.empty()) {
-            for (const auto& c : table.columns) columns.push_back(&c);
+            for (const auto& c : table.columns)
+                columns.push_back(&c);
         } else {
-            for (const auto& name : m.insertColumns) columns.push_back(&targetColumn(table, name));
+            for (const auto& name : m.insertColumns)
+                columns.push_back(&targetColumn(table, name));
         }
-        if (m.insertValues.size() != columns.size()) {
-            throw OraError(m.insertValues.size() < columns.size() ? 947 : 913,
-                           m.insertValues.size() < columns.size() ? "not enough values"
-                                                                  : "too many values");
-        }
+        checkValueCount(m.insertValues.size(), columns.size());
         std::string columnList, values;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             columnList += (i ? ", " : "") + quoteIdentifier(columns[i]->name);
-            values += (i ? ", " : "") + storeValue(expr(*m.insertValues[i], sourceScope), *columns[i]);
+            values +=
+                (i ? ", " : "") + storeValue(expr(*m.insertValues[i], sourceScope), *columns[i]);
         }
-        for (const auto& c : table.columns) {
-            if (c.defaultText.empty()) continue;
-            bool listed = false;
-            for (const CatalogColumn* given : columns) listed = listed || given == &c;
-            if (listed) continue;
-            columnList += ", " + quoteIdentifier(c.name);
-            Scope none;
-            values += ", " + defaultValue(c, none);
+        Scope none;
+        for (const CatalogColumn* c : defaultedColumns(table, columns)) {
+            columnList += ", " + quoteIdentifier(c->name);
+            values += ", " + defaultValue(*c, none);
         }
         // The ON condition sees the target (as a correlated sub-query) and the source.
         Scope existsScope;
@@ -233,7 +254,8 @@ void Translator::Impl::merge(const sql::Merge& m) {
         std::string on = condition(*m.on, existsScope);
         std::string where = "NOT EXISTS (SELECT 1 FROM " + table.sqliteName() + " AS " +
                             targetAlias + " WHERE " + on + ")";
-        if (m.insertWhere) where += " AND " + condition(*m.insertWhere, sourceScope);
+        if (m.insertWhere)
+            where += " AND " + condition(*m.insertWhere, sourceScope);
         out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList + ") SELECT " +
                              values + " FROM " + fromSql + " WHERE " + where);
     }

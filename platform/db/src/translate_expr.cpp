@@ -17,21 +17,34 @@ ColumnInfo typeOf(OraType t) {
     return info;
 }
 
-ColumnInfo numberType() { return typeOf(OraType::Number); }
-ColumnInfo textType() { return typeOf(OraType::Varchar2); }
-ColumnInfo dateType() { return typeOf(OraType::Date); }
+ColumnInfo numberType() {
+    return typeOf(OraType::Number);
+}
+ColumnInfo textType() {
+    return typeOf(OraType::Varchar2);
+}
+ColumnInfo dateType() {
+    return typeOf(OraType::Date);
+}
 
 bool isText(const ColumnInfo& t) {
     return t.type == OraType::Varchar2 || t.type == OraType::Char || t.type == OraType::Clob;
 }
-bool isDate(const ColumnInfo& t) { return t.type == OraType::Date; }
-bool isNumber(const ColumnInfo& t) { return t.type == OraType::Number; }
-bool isUnknown(const ColumnInfo& t) { return t.type == OraType::Unknown; }
+bool isDate(const ColumnInfo& t) {
+    return t.type == OraType::Date;
+}
+bool isNumber(const ColumnInfo& t) {
+    return t.type == OraType::Number;
+}
+bool isUnknown(const ColumnInfo& t) {
+    return t.type == OraType::Unknown;
+}
 
 std::string call(const std::string& fn, const std::vector<std::string>& args) {
     std::string out = fn + "(";
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (i) out += ", ";
+        if (i)
+            out += ", ";
         out += args[i];
     }
     return out + ")";
@@ -43,7 +56,8 @@ std::string quoteIdentifier(const std::string& name) {
     std::string out = "\"";
     for (char c : name) {
         out += c;
-        if (c == '"') out += '"';
+        if (c == '"')
+            out += '"';
     }
     return out + "\"";
 }
@@ -52,14 +66,16 @@ std::string quoteLiteral(const std::string& text) {
     std::string out = "'";
     for (char c : text) {
         out += c;
-        if (c == '\'') out += '\'';
+        if (c == '\'')
+            out += '\'';
     }
     return out + "'";
 }
 
 std::string Translator::Impl::asDate(const Typed& t) {
     if (isText(t.type) || isUnknown(t.type)) {
-        if (t.nullLiteral) return t.sql;
+        if (t.nullLiteral)
+            return t.sql;
         return "ora_implicit_date(" + t.sql + ")";
     }
     return t.sql;
@@ -67,15 +83,18 @@ std::string Translator::Impl::asDate(const Typed& t) {
 
 std::string Translator::Impl::asNumber(const Typed& t) {
     if (isText(t.type) || isUnknown(t.type)) {
-        if (t.nullLiteral) return t.sql;
+        if (t.nullLiteral)
+            return t.sql;
         return "ora_implicit_number(" + t.sql + ")";
     }
     return t.sql;
 }
 
 std::string Translator::Impl::asText(const Typed& t) {
-    if (isDate(t.type)) return "ora_to_char_date(" + t.sql + ")";
-    if (isNumber(t.type)) return "ora_to_char_number(" + t.sql + ")";
+    if (isDate(t.type))
+        return "ora_to_char_date(" + t.sql + ")";
+    if (isNumber(t.type))
+        return "ora_to_char_number(" + t.sql + ")";
     return t.sql;
 }
 
@@ -91,11 +110,13 @@ void Translator::Impl::coerceForComparison(Typed& a, Typed& b) {
     } else if (a.type.type == OraType::Char && b.stringLiteral && a.type.size > 0) {
         // CHAR columns compare blank-padded with literals.
         std::string padded = b.literal;
-        if (static_cast<int>(padded.size()) < a.type.size) padded.resize(a.type.size, ' ');
+        if (static_cast<int>(padded.size()) < a.type.size)
+            padded.resize(a.type.size, ' ');
         b.sql = quoteLiteral(padded);
     } else if (b.type.type == OraType::Char && a.stringLiteral && b.type.size > 0) {
         std::string padded = a.literal;
-        if (static_cast<int>(padded.size()) < b.type.size) padded.resize(b.type.size, ' ');
+        if (static_cast<int>(padded.size()) < b.type.size)
+            padded.resize(b.type.size, ' ');
         a.sql = quoteLiteral(padded);
     }
 }
@@ -109,14 +130,16 @@ Typed Translator::Impl::convertTo(const Typed& value, const ColumnInfo& type) {
     } else if (isText(type)) {
         t.sql = asText(value);
     }
-    if (!isUnknown(type)) t.type = type;
+    if (!isUnknown(type))
+        t.type = type;
     return t;
 }
 
 Typed Translator::Impl::external(const ExternalRef& ref) {
     auto it = std::find(out.slots.begin(), out.slots.end(), ref.slot);
     std::size_t index = it - out.slots.begin();
-    if (it == out.slots.end()) out.slots.push_back(ref.slot);
+    if (it == out.slots.end())
+        out.slots.push_back(ref.slot);
     Typed t;
     t.sql = "?" + std::to_string(index + 1);
     t.type = ref.type;
@@ -130,7 +153,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::Number:
             t.sql = e.text;
             t.type = numberType();
-            if (e.text.find_first_of(".E") == std::string::npos) t.type.scale = 0;
+            if (e.text.find_first_of(".E") == std::string::npos)
+                t.type.scale = 0;
             return t;
         case K::String:
             if (e.text.empty()) {
@@ -164,7 +188,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         }
         case K::Bind: {
             auto ref = externals.bind(e.text);
-            if (!ref) throw OraError(1008, "not all variables bound");
+            if (!ref)
+                throw OraError(1008, "not all variables bound");
             return external(*ref);
         }
         case K::Column:
@@ -172,7 +197,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::Attribute: {
             auto ref = externals.attribute(e.name.parts, e.text);
             if (!ref) {
-                throw OraError(904, "\"" + e.name.joined() + "%" + e.text + "\": invalid identifier");
+                throw OraError(904,
+                               "\"" + e.name.joined() + "%" + e.text + "\": invalid identifier");
             }
             return external(*ref);
         }
@@ -198,7 +224,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::Subquery: {
             std::vector<ColumnInfo> columns;
             t.sql = "(" + query(*e.subquery, &scope, columns) + ")";
-            if (!columns.empty()) t.type = columns[0];
+            if (!columns.empty())
+                t.type = columns[0];
             t.type.name.clear();
             return t;
         }
@@ -217,7 +244,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
                 Typed item = expr(*e.args[i], scope);
                 coerceForComparison(l, item);
                 leftSql = l.sql;
-                if (i > 1) list += ", ";
+                if (i > 1)
+                    list += ", ";
                 list += item.sql;
             }
             t.sql = "(" + leftSql + (e.negated ? " NOT IN (" : " IN (") + list + "))";
@@ -232,7 +260,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
                 Typed right;
                 right.type = columns[0];
                 right.sql = "";
-                if (isDate(columns[0]) && !isDate(left.type)) left.sql = asDate(left);
+                if (isDate(columns[0]) && !isDate(left.type))
+                    left.sql = asDate(left);
                 if (isNumber(columns[0]) && (isText(left.type) || isUnknown(left.type))) {
                     left.sql = asNumber(left);
                 }
@@ -242,7 +271,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         }
         case K::Row: {
             std::vector<std::string> parts;
-            for (const auto& a : e.args) parts.push_back(expr(*a, scope).sql);
+            for (const auto& a : e.args)
+                parts.push_back(expr(*a, scope).sql);
             t.sql = call("", parts);
             return t;
         }
@@ -253,15 +283,16 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
             Typed v1 = value, v2 = value;
             coerceForComparison(v1, low);
             coerceForComparison(v2, high);
-            t.sql = "(" + v1.sql + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + low.sql +
-                    " AND " + high.sql + ")";
+            t.sql = "(" + v1.sql + (e.negated ? " NOT BETWEEN " : " BETWEEN ") + low.sql + " AND " +
+                    high.sql + ")";
             return t;
         }
         case K::Like: {
             Typed value = expr(*e.args[0], scope);
             Typed pattern = expr(*e.args[1], scope);
             t.sql = "(" + asText(value) + (e.negated ? " NOT LIKE " : " LIKE ") + asText(pattern);
-            if (e.args.size() > 2) t.sql += " ESCAPE " + expr(*e.args[2], scope).sql;
+            if (e.args.size() > 2)
+                t.sql += " ESCAPE " + expr(*e.args[2], scope).sql;
             t.sql += ")";
             return t;
         }
@@ -298,10 +329,12 @@ Typed Translator::Impl::binary(const sql::Expr& e, Scope& scope) {
     const std::string& op = e.text;
     Typed t;
     if (op == "AND" || op == "OR") {
-        t.sql = "(" + expr(*e.args[0], scope).sql + " " + op + " " + expr(*e.args[1], scope).sql + ")";
+        t.sql =
+            "(" + expr(*e.args[0], scope).sql + " " + op + " " + expr(*e.args[1], scope).sql + ")";
         return t;
     }
-    if (op == "=>") throw OraError(907, "missing right parenthesis");
+    if (op == "=>")
+        throw OraError(907, "missing right parenthesis");
     if (op == "||") {
         // Flatten a || b || c into one call.
         std::vector<const sql::Expr*> parts;
@@ -353,7 +386,8 @@ Typed Translator::Impl::caseExpr(const sql::Expr& e, Scope& scope) {
     Typed t;
     std::string sqlText = "CASE";
     std::optional<Typed> operand;
-    if (e.caseOperand) operand = expr(*e.caseOperand, scope);
+    if (e.caseOperand)
+        operand = expr(*e.caseOperand, scope);
     std::vector<Typed> results;
     for (std::size_t i = 0; i + 1 < e.args.size(); i += 2) {
         std::string when;
@@ -386,7 +420,8 @@ Typed Translator::Impl::caseExpr(const sql::Expr& e, Scope& scope) {
 std::string Translator::Impl::orderItems(const std::vector<sql::OrderItem>& items, Scope& scope) {
     std::string s;
     for (const auto& item : items) {
-        if (!s.empty()) s += ", ";
+        if (!s.empty())
+            s += ", ";
         s += expr(*item.expr, scope).sql;
         s += item.descending ? " DESC" : " ASC";
         // The server sorts NULL last ascending and first descending.
@@ -401,12 +436,16 @@ std::string Translator::Impl::window(const sql::WindowSpec& w, Scope& scope) {
     if (!w.partitionBy.empty()) {
         s += "PARTITION BY ";
         for (std::size_t i = 0; i < w.partitionBy.size(); ++i) {
-            if (i) s += ", ";
+            if (i)
+                s += ", ";
             s += expr(*w.partitionBy[i], scope).sql;
         }
     }
-    if (!w.orderBy.empty()) s += (w.partitionBy.empty() ? "" : " ") + std::string("ORDER BY ") + orderItems(w.orderBy, scope);
-    if (!w.frame.empty()) s += " " + w.frame;
+    if (!w.orderBy.empty())
+        s += (w.partitionBy.empty() ? "" : " ") + std::string("ORDER BY ") +
+             orderItems(w.orderBy, scope);
+    if (!w.frame.empty())
+        s += " " + w.frame;
     return s + ")";
 }
 

@@ -13,12 +13,15 @@ namespace db {
 namespace {
 
 bool isDateFormat(const Typed& format) {
-    if (!format.stringLiteral) return false;
+    if (!format.stringLiteral)
+        return false;
     std::string f;
-    for (char c : format.literal) f += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : format.literal)
+        f += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const char* element :
          {"DD", "MM", "YY", "RR", "HH", "MI", "SS", "MON", "DAY", "DY", "Q", "J", "WW", "IW"}) {
-        if (f.find(element) != std::string::npos) return true;
+        if (f.find(element) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -26,7 +29,8 @@ bool isDateFormat(const Typed& format) {
 std::string joinArgs(const std::vector<Typed>& args, std::size_t from = 0) {
     std::string out;
     for (std::size_t i = from; i < args.size(); ++i) {
-        if (i > from) out += ", ";
+        if (i > from)
+            out += ", ";
         out += args[i].sql;
     }
     return out;
@@ -51,14 +55,16 @@ Typed plain(const std::string& fn, std::vector<Typed>& a, OraType type) {
 
 // The argument list as numbers (text converts with the session formats).
 std::vector<Typed>& numeric(std::vector<Typed>& a) {
-    for (auto& t : a) t.sql = Translator::Impl::asNumber(t);
+    for (auto& t : a)
+        t.sql = Translator::Impl::asNumber(t);
     return a;
 }
 
 // GREATEST and LEAST compare in the first argument's type; a date there makes the others dates.
 std::vector<Typed>& likeFirst(std::vector<Typed>& a) {
     if (a[0].type.type == OraType::Date) {
-        for (auto& t : a) t.sql = Translator::Impl::asDate(t);
+        for (auto& t : a)
+            t.sql = Translator::Impl::asDate(t);
     }
     return a;
 }
@@ -67,66 +73,87 @@ const std::map<std::string, FunctionSpec>& functionTable() {
     using T = std::vector<Typed>;
     using O = OraType;
     static const std::map<std::string, FunctionSpec> table = {
-        {"NVL", {2, 2, [](T& a) {
-             Typed t = a[0].nullLiteral ? a[1] : a[0];
-             Typed second = Translator::Impl::convertTo(a[1], a[0].type);
-             t.sql = "coalesce(" + a[0].sql + ", " + second.sql + ")";
-             t.nullLiteral = false;
-             t.stringLiteral = false;
-             t.type.name.clear();
-             return t;
-         }}},
-        {"NVL2", {3, 3, [](T& a) {
-             Typed t = a[1];
-             t.sql = "CASE WHEN " + a[0].sql + " IS NOT NULL THEN " + a[1].sql + " ELSE " +
-                     a[2].sql + " END";
-             t.type.name.clear();
-             return t;
-         }}},
-        {"COALESCE", {1, 255, [](T& a) {
-             Typed t = a[0];
-             t.sql = a.size() == 1 ? a[0].sql : "coalesce(" + joinArgs(a) + ")";
-             t.type.name.clear();
-             return t;
-         }}},
-        {"NULLIF", {2, 2, [](T& a) {
-             Typed t = a[0];
-             Translator::Impl::coerceForComparison(a[0], a[1]);
-             t.sql = "nullif(" + a[0].sql + ", " + a[1].sql + ")";
-             t.type.name.clear();
-             return t;
-         }}},
-        {"GREATEST", {1, 255, [](T& a) { return plain("ora_greatest", likeFirst(a), a[0].type.type); }}},
+        {"NVL",
+         {2, 2,
+          [](T& a) {
+              Typed t = a[0].nullLiteral ? a[1] : a[0];
+              Typed second = Translator::Impl::convertTo(a[1], a[0].type);
+              t.sql = "coalesce(" + a[0].sql + ", " + second.sql + ")";
+              t.nullLiteral = false;
+              t.stringLiteral = false;
+              t.type.name.clear();
+              return t;
+          }}},
+        {"NVL2",
+         {3, 3,
+          [](T& a) {
+              Typed t = a[1];
+              t.sql = "CASE WHEN " + a[0].sql + " IS NOT NULL THEN " + a[1].sql + " ELSE " +
+                      a[2].sql + " END";
+              t.type.name.clear();
+              return t;
+          }}},
+        {"COALESCE",
+         {1, 255,
+          [](T& a) {
+              Typed t = a[0];
+              t.sql = a.size() == 1 ? a[0].sql : "coalesce(" + joinArgs(a) + ")";
+              t.type.name.clear();
+              return t;
+          }}},
+        {"NULLIF",
+         {2, 2,
+          [](T& a) {
+              Typed t = a[0];
+              Translator::Impl::coerceForComparison(a[0], a[1]);
+              t.sql = "nullif(" + a[0].sql + ", " + a[1].sql + ")";
+              t.type.name.clear();
+              return t;
+          }}},
+        {"GREATEST",
+         {1, 255, [](T& a) { return plain("ora_greatest", likeFirst(a), a[0].type.type); }}},
         {"LEAST", {1, 255, [](T& a) { return plain("ora_least", likeFirst(a), a[0].type.type); }}},
-        {"TO_CHAR", {1, 3, [](T& a) {
-             a.resize(std::min<std::size_t>(a.size(), 2));
-             bool date = a[0].type.type == O::Date ||
-                         (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
-             if (a[0].type.type == O::Varchar2 || a[0].type.type == O::Char) {
-                 return make(a[0].sql, O::Varchar2);
-             }
-             return plain(date ? "ora_to_char_date" : "ora_to_char_number", a, O::Varchar2);
-         }}},
-        {"TO_DATE", {1, 3, [](T& a) {
-             a.resize(std::min<std::size_t>(a.size(), 2));
-             return plain("ora_to_date", a, O::Date);
-         }}},
-        {"TO_NUMBER", {1, 3, [](T& a) {
-             a.resize(std::min<std::size_t>(a.size(), 2));
-             return plain("ora_to_number", a, O::Number);
-         }}},
-        {"TRUNC", {1, 2, [](T& a) {
-             bool date = a[0].type.type == O::Date ||
-                         (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
-             if (date) return plain("ora_trunc_date", a, O::Date);
-             return plain("ora_trunc", numeric(a), O::Number);
-         }}},
-        {"ROUND", {1, 2, [](T& a) {
-             bool date = a[0].type.type == O::Date ||
-                         (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
-             if (date) return plain("ora_round_date", a, O::Date);
-             return plain("ora_round", numeric(a), O::Number);
-         }}},
+        {"TO_CHAR",
+         {1, 3,
+          [](T& a) {
+              a.resize(std::min<std::size_t>(a.size(), 2));
+              bool date = a[0].type.type == O::Date ||
+                          (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
+              if (a[0].type.type == O::Varchar2 || a[0].type.type == O::Char) {
+                  return make(a[0].sql, O::Varchar2);
+              }
+              return plain(date ? "ora_to_char_date" : "ora_to_char_number", a, O::Varchar2);
+          }}},
+        {"TO_DATE",
+         {1, 3,
+          [](T& a) {
+              a.resize(std::min<std::size_t>(a.size(), 2));
+              return plain("ora_to_date", a, O::Date);
+          }}},
+        {"TO_NUMBER",
+         {1, 3,
+          [](T& a) {
+              a.resize(std::min<std::size_t>(a.size(), 2));
+              return plain("ora_to_number", a, O::Number);
+          }}},
+        {"TRUNC",
+         {1, 2,
+          [](T& a) {
+              bool date = a[0].type.type == O::Date ||
+                          (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
+              if (date)
+                  return plain("ora_trunc_date", a, O::Date);
+              return plain("ora_trunc", numeric(a), O::Number);
+          }}},
+        {"ROUND",
+         {1, 2,
+          [](T& a) {
+              bool date = a[0].type.type == O::Date ||
+                          (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
+              if (date)
+                  return plain("ora_round_date", a, O::Date);
+              return plain("ora_round", numeric(a), O::Number);
+          }}},
         {"SUBSTR", {2, 3, [](T& a) { return plain("ora_substr", a, O::Varchar2); }}},
         {"INSTR", {2, 4, [](T& a) { return plain("ora_instr", a, O::Number); }}},
         {"LENGTH", {1, 1, [](T& a) { return plain("ora_length", a, O::Number); }}},
@@ -148,28 +175,38 @@ const std::map<std::string, FunctionSpec>& functionTable() {
         {"FLOOR", {1, 1, [](T& a) { return plain("ora_floor", numeric(a), O::Number); }}},
         {"POWER", {2, 2, [](T& a) { return plain("ora_power", numeric(a), O::Number); }}},
         {"SQRT", {1, 1, [](T& a) { return plain("ora_sqrt", numeric(a), O::Number); }}},
-        {"ADD_MONTHS", {2, 2, [](T& a) {
-             a[0].sql = Translator::Impl::asDate(a[0]);
-             a[1].sql = Translator::Impl::asNumber(a[1]);
-             return plain("ora_add_months", a, O::Date);
-         }}},
-        {"LAST_DAY", {1, 1, [](T& a) {
-             a[0].sql = Translator::Impl::asDate(a[0]);
-             return plain("ora_last_day", a, O::Date);
-         }}},
-        {"MONTHS_BETWEEN", {2, 2, [](T& a) {
-             a[0].sql = Translator::Impl::asDate(a[0]);
-             a[1].sql = Translator::Impl::asDate(a[1]);
-             return plain("ora_months_between", a, O::Number);
-         }}},
-        {"NEXT_DAY", {2, 2, [](T& a) {
-             a[0].sql = Translator::Impl::asDate(a[0]);
-             return plain("ora_next_day", a, O::Date);
-         }}},
-        {"EXTRACT", {2, 2, [](T& a) {
-             a[1].sql = Translator::Impl::asDate(a[1]);
-             return plain("ora_extract", a, O::Number);
-         }}},
+        {"ADD_MONTHS",
+         {2, 2,
+          [](T& a) {
+              a[0].sql = Translator::Impl::asDate(a[0]);
+              a[1].sql = Translator::Impl::asNumber(a[1]);
+              return plain("ora_add_months", a, O::Date);
+          }}},
+        {"LAST_DAY",
+         {1, 1,
+          [](T& a) {
+              a[0].sql = Translator::Impl::asDate(a[0]);
+              return plain("ora_last_day", a, O::Date);
+          }}},
+        {"MONTHS_BETWEEN",
+         {2, 2,
+          [](T& a) {
+              a[0].sql = Translator::Impl::asDate(a[0]);
+              a[1].sql = Translator::Impl::asDate(a[1]);
+              return plain("ora_months_between", a, O::Number);
+          }}},
+        {"NEXT_DAY",
+         {2, 2,
+          [](T& a) {
+              a[0].sql = Translator::Impl::asDate(a[0]);
+              return plain("ora_next_day", a, O::Date);
+          }}},
+        {"EXTRACT",
+         {2, 2,
+          [](T& a) {
+              a[1].sql = Translator::Impl::asDate(a[1]);
+              return plain("ora_extract", a, O::Number);
+          }}},
         {"EMPTY_BLOB", {0, 0, [](T&) { return make("zeroblob(0)", O::Blob); }}},
         {"EMPTY_CLOB", {0, 0, [](T&) { return make("NULL", O::Clob); }}},
     };
@@ -192,7 +229,8 @@ Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
     if (parts.size() == 1) {
         bool found = false;
         Typed t = builtin(parts[0], e, scope, found);
-        if (found) return t;
+        if (found)
+            return t;
     }
     if (const RoutineDef* routine = resolveRoutine(parts, user)) {
         if (!routine->isFunction) {
@@ -201,7 +239,8 @@ Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
         return routineCall(*routine, routine->name, &e, scope);
     }
     std::string quoted;
-    for (const auto& p : parts) quoted += (quoted.empty() ? "\"" : ".\"") + p + "\"";
+    for (const auto& p : parts)
+        quoted += (quoted.empty() ? "\"" : ".\"") + p + "\"";
     throw OraError(904, quoted + ": invalid identifier");
 }
 
@@ -214,18 +253,22 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         ColumnInfo argType;
         for (std::size_t i = 0; i < e.args.size(); ++i) {
             Typed a = expr(*e.args[i], scope);
-            if (i == 0) argType = a.type;
-            if ((name == "SUM" || name == "AVG") && i == 0) a.sql = asNumber(a);
+            if (i == 0)
+                argType = a.type;
+            if ((name == "SUM" || name == "AVG") && i == 0)
+                a.sql = asNumber(a);
             args.push_back(a.sql);
         }
         std::string inner;
-        for (std::size_t i = 0; i < args.size(); ++i) inner += (i ? ", " : "") + args[i];
+        for (std::size_t i = 0; i < args.size(); ++i)
+            inner += (i ? ", " : "") + args[i];
         t.sql = (name == "COUNT" ? std::string("count") : [&] {
             std::string lower;
             for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             return lower;
         }()) + "(" + (e.distinct ? "DISTINCT " : "") + inner + ")";
-        if (e.over) t.sql += " " + window(*e.over, scope);
+        if (e.over)
+            t.sql += " " + window(*e.over, scope);
         if (name == "MIN" || name == "MAX" || name == "LAG" || name == "LEAD" ||
             name == "FIRST_VALUE" || name == "LAST_VALUE") {
             t.type = argType;
@@ -245,7 +288,8 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         return t;
     }
     if (name == "DECODE") {
-        if (e.args.size() < 3) throw OraError(938, "not enough arguments for function");
+        if (e.args.size() < 3)
+            throw OraError(938, "not enough arguments for function");
         Typed subject = expr(*e.args[0], scope);
         std::string sqlText = "CASE";
         std::vector<Typed> results;
@@ -285,12 +329,14 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
     }
     const FunctionSpec& spec = it->second;
     if (e.args.size() < spec.minArgs || e.args.size() > spec.maxArgs) {
-        if (e.args.size() < spec.minArgs) throw OraError(938, "not enough arguments for function");
+        if (e.args.size() < spec.minArgs)
+            throw OraError(938, "not enough arguments for function");
         throw OraError(939, "too many arguments for function");
     }
     std::vector<Typed> args;
     for (const auto& a : e.args) {
-        if (a->kind == sql::ExprKind::Binary && a->text == "=>") throw errors::wrongArgumentCount();
+        if (a->kind == sql::ExprKind::Binary && a->text == "=>")
+            throw errors::wrongArgumentCount();
         args.push_back(expr(*a, scope));
     }
     return spec.write(args);
@@ -308,15 +354,16 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
             if (a->kind == sql::ExprKind::Binary && a->text == "=>") {
                 index = routine.params.size();
                 for (std::size_t p = 0; p < routine.params.size(); ++p) {
-                    if (routine.params[p].name == a->args[0]->text) index = p;
+                    if (routine.params[p].name == a->args[0]->text)
+                        index = p;
                 }
                 valueExpr = a->args[1].get();
             } else {
                 ++position;
             }
             if (index >= routine.params.size()) {
-                throw OraError(6553, "PLS-306: wrong number or types of arguments in call to '" +
-                                         name + "'");
+                throw OraError(
+                    6553, "PLS-306: wrong number or types of arguments in call to '" + name + "'");
             }
             values[index] = expr(*valueExpr, scope).sql;
             given[index] = true;
@@ -326,15 +373,20 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
         if (routine.params[p].mode != ParamMode::In) {
             throw OraError(6572, "Function " + name + " has out arguments");
         }
-        if (given[p]) continue;
+        if (given[p])
+            continue;
         if (!routine.params[p].hasDefault) {
-            throw OraError(6553, "PLS-306: wrong number or types of arguments in call to '" +
-                                     name + "'");
+            throw OraError(6553,
+                           "PLS-306: wrong number or types of arguments in call to '" + name + "'");
         }
         const Value& d = routine.params[p].defaultValue;
         switch (d.kind()) {
-            case ValueKind::Null: values[p] = "NULL"; break;
-            case ValueKind::Integer: values[p] = std::to_string(d.asInteger()); break;
+            case ValueKind::Null:
+                values[p] = "NULL";
+                break;
+            case ValueKind::Integer:
+                values[p] = std::to_string(d.asInteger());
+                break;
             case ValueKind::Real:
             case ValueKind::Date: {
                 char buffer[64];
@@ -342,13 +394,18 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
                 values[p] = buffer;
                 break;
             }
-            case ValueKind::Text: values[p] = quoteLiteral(d.text()); break;
-            case ValueKind::Blob: values[p] = "NULL"; break;
+            case ValueKind::Text:
+                values[p] = quoteLiteral(d.text());
+                break;
+            case ValueKind::Blob:
+                values[p] = "NULL";
+                break;
         }
     }
     Typed t;
     t.sql = "ora_call(" + quoteLiteral(name);
-    for (const auto& v : values) t.sql += ", " + v;
+    for (const auto& v : values)
+        t.sql += ", " + v;
     t.sql += ")";
     t.type.type = routine.returnType;
     out.mayWrite = true;

@@ -23,9 +23,9 @@ struct Typed {
 
 // One FROM item as the query sees it.
 struct Source {
-    std::string name;         // alias, or the table's own name
-    std::string owner;        // table's schema, for SCHEMA.TABLE.COLUMN references
-    std::string table;        // table's name
+    std::string name;   // alias, or the table's own name
+    std::string owner;  // table's schema, for SCHEMA.TABLE.COLUMN references
+    std::string table;  // table's name
     bool aliased = false;
     std::vector<ColumnInfo> columns;
     bool hasRowid = false;
@@ -71,9 +71,8 @@ struct Translator::Impl {
     // ---- queries (translate_query.cpp) ----
     // Writes a whole query; columns receives its result columns.
     std::string query(const sql::Select& select, Scope* parent, std::vector<ColumnInfo>& columns);
-    std::string block(const sql::QueryBlock& block, Scope* parent,
-                      std::vector<ColumnInfo>& columns, const std::vector<sql::OrderItem>* orderBy,
-                      std::string* orderSql);
+    std::string block(const sql::QueryBlock& block, Scope* parent, std::vector<ColumnInfo>& columns,
+                      const std::vector<sql::OrderItem>* orderBy, std::string* orderSql);
     void addSource(const sql::TableRef& ref, Scope& scope, Scope* parent, std::string& fromSql);
     Source tableSource(const sql::Name& name, const std::string& alias, sql::Pos pos);
     int sourceOf(const sql::Expr& column, Scope& scope);

@@ -10,7 +10,8 @@ namespace {
 std::string quotedReference(const std::vector<std::string>& parts) {
     std::string out;
     for (const auto& p : parts) {
-        if (!out.empty()) out += '.';
+        if (!out.empty())
+            out += '.';
         out += "\"" + p + "\"";
     }
     return out;
@@ -28,26 +29,31 @@ bool findInScope(const std::vector<std::string>& parts, const Scope& scope, Type
     const Source* found = nullptr;
     const ColumnInfo* info = nullptr;
     for (const Source& source : scope.sources) {
-        if (parts.size() == 2 && source.name != parts[0]) continue;
+        if (parts.size() == 2 && source.name != parts[0])
+            continue;
         if (parts.size() == 3 &&
             (source.aliased || source.owner != parts[0] || source.table != parts[1])) {
             continue;
         }
         if (column == "ROWID" && source.hasRowid) {
-            if (found) throw OraError(918, "column ambiguously defined");
+            if (found)
+                throw OraError(918, "column ambiguously defined");
             found = &source;
             info = nullptr;
             continue;
         }
         for (const ColumnInfo& c : source.columns) {
-            if (c.name != column) continue;
-            if (found) throw OraError(918, "column ambiguously defined");
+            if (c.name != column)
+                continue;
+            if (found)
+                throw OraError(918, "column ambiguously defined");
             found = &source;
             info = &c;
             break;
         }
     }
-    if (!found) return false;
+    if (!found)
+        return false;
     if (!info) {
         out.sql = "CAST(" + found->sqlAlias() + ".rowid AS TEXT)";
         out.type = rowidType();
@@ -73,7 +79,8 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
     }
     if (parts.size() <= 3) {
         for (Scope* s = &scope; s; s = s->parent) {
-            if (findInScope(parts, *s, t)) return t;
+            if (findInScope(parts, *s, t))
+                return t;
         }
     }
     if (parts.size() == 1) {
@@ -95,7 +102,8 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
             return t;
         }
     }
-    if (auto ref = externals.variable(parts)) return external(*ref);
+    if (auto ref = externals.variable(parts))
+        return external(*ref);
     if (parts.size() >= 2 && (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")) {
         std::vector<std::string> seqParts(parts.begin(), parts.end() - 1);
         if (auto seq = catalog.resolveSequence(seqParts, user)) {
@@ -109,7 +117,8 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
         throw OraError(2289, "sequence does not exist");
     }
     if (const RoutineDef* routine = resolveRoutine(parts, user)) {
-        if (routine->isFunction) return routineCall(*routine, routine->name, nullptr, scope);
+        if (routine->isFunction)
+            return routineCall(*routine, routine->name, nullptr, scope);
     }
     throw OraError(904, quotedReference(parts) + ": invalid identifier");
 }

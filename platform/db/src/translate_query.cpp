@@ -2,8 +2,8 @@
 // old-style outer joins (+) become LEFT JOINs, ROWNUM limits become LIMIT, and every result
 // column gets the name the server would give it.
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <functional>
 #include <set>
 
@@ -19,7 +19,8 @@ std::string compactUpper(const std::string& text) {
     for (char c : text) {
         if (quote) {
             out += c;
-            if (c == quote) quote = 0;
+            if (c == quote)
+                quote = 0;
             continue;
         }
         if (c == '\'' || c == '"') {
@@ -27,7 +28,8 @@ std::string compactUpper(const std::string& text) {
             out += c;
             continue;
         }
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        if (std::isspace(static_cast<unsigned char>(c)))
+            continue;
         out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return out;
@@ -44,12 +46,16 @@ void conjuncts(const sql::Expr* e, std::vector<const sql::Expr*>& out) {
 
 // Calls f for every column reference in an expression, not entering sub-queries.
 void forEachColumn(const sql::Expr& e, const std::function<void(const sql::Expr&)>& f) {
-    if (e.kind == sql::ExprKind::Column) f(e);
+    if (e.kind == sql::ExprKind::Column)
+        f(e);
     for (const auto& a : e.args) {
-        if (a) forEachColumn(*a, f);
+        if (a)
+            forEachColumn(*a, f);
     }
-    if (e.caseOperand) forEachColumn(*e.caseOperand, f);
-    if (e.elseExpr) forEachColumn(*e.elseExpr, f);
+    if (e.caseOperand)
+        forEachColumn(*e.caseOperand, f);
+    if (e.elseExpr)
+        forEachColumn(*e.elseExpr, f);
 }
 
 bool hasOuterMark(const sql::Expr& e) {
@@ -65,46 +71,60 @@ bool isRownum(const sql::Expr& e) {
 
 // ROWNUM <= n, ROWNUM < n, ROWNUM = 1 (and the mirrored forms) give a row limit.
 std::optional<long long> rownumLimit(const sql::Expr& e) {
-    if (e.kind != sql::ExprKind::Binary) return std::nullopt;
+    if (e.kind != sql::ExprKind::Binary)
+        return std::nullopt;
     const sql::Expr* left = e.args[0].get();
     const sql::Expr* right = e.args[1].get();
     std::string op = e.text;
     if (isRownum(*right) && !isRownum(*left)) {
         std::swap(left, right);
-        if (op == "<") op = ">";
-        else if (op == ">") op = "<";
-        else if (op == "<=") op = ">=";
-        else if (op == ">=") op = "<=";
+        if (op == "<")
+            op = ">";
+        else if (op == ">")
+            op = "<";
+        else if (op == "<=")
+            op = ">=";
+        else if (op == ">=")
+            op = "<=";
     }
-    if (!isRownum(*left) || right->kind != sql::ExprKind::Number) return std::nullopt;
+    if (!isRownum(*left) || right->kind != sql::ExprKind::Number)
+        return std::nullopt;
     long long n = 0;
-    auto [end, ec] = std::from_chars(right->text.data(), right->text.data() + right->text.size(), n);
-    if (ec != std::errc() || end != right->text.data() + right->text.size()) return std::nullopt;
-    if (op == "<=") return n;
-    if (op == "<") return n - 1;
-    if (op == "=" && n == 1) return 1;
+    auto [end, ec] =
+        std::from_chars(right->text.data(), right->text.data() + right->text.size(), n);
+    if (ec != std::errc() || end != right->text.data() + right->text.size())
+        return std::nullopt;
+    if (op == "<=")
+        return n;
+    if (op == "<")
+        return n - 1;
+    if (op == "=" && n == 1)
+        return 1;
     return std::nullopt;
 }
 
 }  // namespace
 
 std::string outputName(const sql::SelectItem& item) {
-    if (!item.alias.empty()) return item.alias;
-    if (item.expr && item.expr->kind == sql::ExprKind::Column) return item.expr->name.parts.back();
+    if (!item.alias.empty())
+        return item.alias;
+    if (item.expr && item.expr->kind == sql::ExprKind::Column)
+        return item.expr->name.parts.back();
     return compactUpper(item.sourceText);
 }
 
-Source Translator::Impl::tableSource(const sql::Name& name, const std::string& alias,
-                                     sql::Pos) {
+Source Translator::Impl::tableSource(const sql::Name& name, const std::string& alias, sql::Pos) {
     const CatalogTable* table = catalog.resolve(name.parts, user);
-    if (!table) throw errors::tableNotFound();
+    if (!table)
+        throw errors::tableNotFound();
     Source source;
     source.owner = table->owner;
     source.table = table->name;
     source.name = alias.empty() ? table->name : alias;
     source.aliased = !alias.empty();
     source.hasRowid = table->kind != CatalogTable::Kind::View;
-    for (const auto& c : table->columns) source.columns.push_back(c.info);
+    for (const auto& c : table->columns)
+        source.columns.push_back(c.info);
     return source;
 }
 
@@ -122,8 +142,8 @@ void Translator::Impl::addSource(const sql::TableRef& ref, Scope& scope, Scope* 
             Source source;
             std::vector<ColumnInfo> columns;
             std::string sub = query(*ref.subquery, parent, columns);
-            source.name = ref.alias.empty() ? "$" + std::to_string(scope.sources.size() + 1)
-                                            : ref.alias;
+            source.name =
+                ref.alias.empty() ? "$" + std::to_string(scope.sources.size() + 1) : ref.alias;
             source.aliased = !ref.alias.empty();
             source.columns = columns;
             fromSql += "(" + sub + ") AS " + source.sqlAlias();
@@ -132,9 +152,9 @@ void Translator::Impl::addSource(const sql::TableRef& ref, Scope& scope, Scope* 
         }
         case sql::TableRef::Kind::Join: {
             addSource(*ref.left, scope, parent, fromSql);
-            std::string type = ref.joinType == "INNER" ? " JOIN "
+            std::string type = ref.joinType == "INNER"   ? " JOIN "
                                : ref.joinType == "CROSS" ? " CROSS JOIN "
-                               : " " + ref.joinType + " JOIN ";
+                                                         : " " + ref.joinType + " JOIN ";
             fromSql += type;
             std::size_t leftCount = scope.sources.size();
             addSource(*ref.right, scope, parent, fromSql);
@@ -143,7 +163,8 @@ void Translator::Impl::addSource(const sql::TableRef& ref, Scope& scope, Scope* 
             } else if (!ref.usingColumns.empty()) {
                 std::string on;
                 for (const auto& column : ref.usingColumns) {
-                    if (!on.empty()) on += " AND ";
+                    if (!on.empty())
+                        on += " AND ";
                     sql::Expr leftRef, rightRef;
                     leftRef.kind = rightRef.kind = sql::ExprKind::Column;
                     Scope leftScope;
@@ -167,10 +188,13 @@ int Translator::Impl::sourceOf(const sql::Expr& column, Scope& scope) {
     const auto& parts = column.name.parts;
     for (std::size_t i = 0; i < scope.sources.size(); ++i) {
         const Source& s = scope.sources[i];
-        if (parts.size() == 2 && s.name != parts[0]) continue;
-        if (parts.size() == 3 && (s.owner != parts[0] || s.table != parts[1])) continue;
+        if (parts.size() == 2 && s.name != parts[0])
+            continue;
+        if (parts.size() == 3 && (s.owner != parts[0] || s.table != parts[1]))
+            continue;
         for (const auto& c : s.columns) {
-            if (c.name == parts.back()) return static_cast<int>(i);
+            if (c.name == parts.back())
+                return static_cast<int>(i);
         }
     }
     return -1;
@@ -180,13 +204,15 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
                                     std::vector<ColumnInfo>& columns,
                                     const std::vector<sql::OrderItem>* orderBy,
                                     std::string* orderSql) {
-    if (qb.parenthesized) return "SELECT * FROM (" + query(*qb.parenthesized, parent, columns) + ")";
+    if (qb.parenthesized)
+        return "SELECT * FROM (" + query(*qb.parenthesized, parent, columns) + ")";
     Scope scope;
     scope.parent = parent;
 
     // WHERE: lift the ROWNUM limit and the outer-join conditions out first.
     std::vector<const sql::Expr*> where;
-    if (qb.where) conjuncts(qb.where.get(), where);
+    if (qb.where)
+        conjuncts(qb.where.get(), where);
     std::optional<long long> limit;
     for (auto it = where.begin(); it != where.end();) {
         if (auto l = rownumLimit(**it)) {
@@ -202,7 +228,8 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
     std::string fromSql;
     if (!outerJoins) {
         for (std::size_t i = 0; i < qb.from.size(); ++i) {
-            if (i) fromSql += ", ";
+            if (i)
+                fromSql += ", ";
             addSource(*qb.from[i], scope, parent, fromSql);
         }
     } else {
@@ -222,31 +249,39 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
             }
             int outer = -1;
             forEachColumn(**it, [&](const sql::Expr& c) {
-                if (!c.outerJoin) return;
+                if (!c.outerJoin)
+                    return;
                 int s = sourceOf(c, scope);
-                if (s < 0) return;
+                if (s < 0)
+                    return;
                 if (outer >= 0 && outer != s) {
                     throw OraError(1468, "a predicate may reference only one outer-joined table");
                 }
                 outer = s;
             });
-            if (outer < 0) throw OraError(904, "invalid outer join reference");
+            if (outer < 0)
+                throw OraError(904, "invalid outer join reference");
             onConditions[outer].push_back(*it);
             it = where.erase(it);
         }
         bool first = true;
         for (std::size_t i = 0; i < qb.from.size(); ++i) {
-            if (!onConditions[i].empty()) continue;
-            if (!first) fromSql += ", ";
+            if (!onConditions[i].empty())
+                continue;
+            if (!first)
+                fromSql += ", ";
             fromSql += itemSql[i];
             first = false;
         }
-        if (first) throw OraError(1416, "two tables cannot be outer-joined to each other");
+        if (first)
+            throw OraError(1416, "two tables cannot be outer-joined to each other");
         for (std::size_t i = 0; i < qb.from.size(); ++i) {
-            if (onConditions[i].empty()) continue;
+            if (onConditions[i].empty())
+                continue;
             fromSql += " LEFT JOIN " + itemSql[i] + " ON ";
             for (std::size_t k = 0; k < onConditions[i].size(); ++k) {
-                if (k) fromSql += " AND ";
+                if (k)
+                    fromSql += " AND ";
                 fromSql += condition(*onConditions[i][k], scope);
             }
         }
@@ -256,7 +291,8 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
     std::string selectSql;
     std::vector<std::string> names;
     auto addColumn = [&](const std::string& sqlText, ColumnInfo info, const std::string& name) {
-        if (!selectSql.empty()) selectSql += ", ";
+        if (!selectSql.empty())
+            selectSql += ", ";
         selectSql += sqlText + " AS " + quoteIdentifier(name);
         info.name = name;
         columns.push_back(info);
@@ -267,14 +303,17 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
             bool any = false;
             for (const Source& s : scope.sources) {
                 const auto& q = item.starQualifier.parts;
-                if (q.size() == 1 && s.name != q[0]) continue;
-                if (q.size() == 2 && (s.aliased || s.owner != q[0] || s.table != q[1])) continue;
+                if (q.size() == 1 && s.name != q[0])
+                    continue;
+                if (q.size() == 2 && (s.aliased || s.owner != q[0] || s.table != q[1]))
+                    continue;
                 any = true;
                 for (const auto& c : s.columns) {
                     addColumn(s.sqlAlias() + "." + quoteIdentifier(c.name), c, c.name);
                 }
             }
-            if (!any) throw OraError(904, "\"" + item.starQualifier.joined() + "\": invalid identifier");
+            if (!any)
+                throw OraError(904, "\"" + item.starQualifier.joined() + "\": invalid identifier");
             continue;
         }
         Typed t = expr(*item.expr, scope);
@@ -286,26 +325,31 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
     if (!where.empty()) {
         sqlText += " WHERE ";
         for (std::size_t i = 0; i < where.size(); ++i) {
-            if (i) sqlText += " AND ";
+            if (i)
+                sqlText += " AND ";
             sqlText += condition(*where[i], scope);
         }
     }
     if (!qb.groupBy.empty()) {
         sqlText += " GROUP BY ";
         for (std::size_t i = 0; i < qb.groupBy.size(); ++i) {
-            if (i) sqlText += ", ";
+            if (i)
+                sqlText += ", ";
             sqlText += expr(*qb.groupBy[i], scope).sql;
         }
     }
-    if (qb.having) sqlText += " HAVING " + condition(*qb.having, scope);
+    if (qb.having)
+        sqlText += " HAVING " + condition(*qb.having, scope);
     if (orderBy && !orderBy->empty()) {
         scope.outputNames = names;
         scope.allowOutputNames = true;
         *orderSql = " ORDER BY " + orderItems(*orderBy, scope);
     }
     if (limit) {
-        if (orderSql) sqlText += *orderSql;
-        if (orderSql) orderSql->clear();
+        if (orderSql)
+            sqlText += *orderSql;
+        if (orderSql)
+            orderSql->clear();
         sqlText += " LIMIT " + std::to_string(std::max(0LL, *limit));
     }
     return sqlText;
@@ -354,13 +398,16 @@ std::string Translator::Impl::query(const sql::Select& select, Scope* parent,
                 term = e.text;
             } else if (e.kind == sql::ExprKind::Column) {
                 for (std::size_t c = 0; c < columns.size(); ++c) {
-                    if (columns[c].name == e.name.parts.back()) term = std::to_string(c + 1);
+                    if (columns[c].name == e.name.parts.back())
+                        term = std::to_string(c + 1);
                 }
             }
             if (term.empty()) {
-                throw OraError(1785, "ORDER BY item must be the number of a SELECT-list expression");
+                throw OraError(1785,
+                               "ORDER BY item must be the number of a SELECT-list expression");
             }
-            if (!order.empty()) order += ", ";
+            if (!order.empty())
+                order += ", ";
             order += term + (item.descending ? " DESC" : " ASC");
             bool nullsFirst = item.nullsFirst.value_or(item.descending);
             order += nullsFirst ? " NULLS FIRST" : " NULLS LAST";

@@ -6,7 +6,8 @@ namespace db {
 
 std::optional<ExternalRef> BindNames::bind(const std::string& name) {
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (names_[i] == name) return ExternalRef{static_cast<int>(i), {}};
+        if (names_[i] == name)
+            return ExternalRef{static_cast<int>(i), {}};
     }
     names_.push_back(name);
     return ExternalRef{static_cast<int>(names_.size() - 1), {}};
@@ -93,7 +94,8 @@ Translation Translator::condition(const sql::Expr& e) {
     Impl impl{catalog_, user_, externals_, out};
     Scope scope;
     std::string c = impl.condition(e, scope);
-    out.sqlite.push_back("SELECT CASE WHEN " + c + " THEN 1 WHEN NOT " + c + " THEN 0 END AS \"V\"");
+    out.sqlite.push_back("SELECT CASE WHEN " + c + " THEN 1 WHEN NOT " + c +
+                         " THEN 0 END AS \"V\"");
     ColumnInfo info;
     info.name = "V";
     info.type = OraType::Number;

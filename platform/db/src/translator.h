@@ -25,7 +25,7 @@ struct ExternalRef {
 
 // Resolves the names a block adds to its SQL. Top-level SQL has only binds.
 class ExternalResolver {
-public:
+  public:
     virtual ~ExternalResolver() = default;
     virtual std::optional<ExternalRef> bind(const std::string& name) = 0;
     // A variable, record field (R.COL) or cursor attribute (SQL%ROWCOUNT: parts {"SQL"},
@@ -37,7 +37,7 @@ public:
 
 // Binds of a top-level statement: distinct names, in order of first appearance.
 class BindNames : public ExternalResolver {
-public:
+  public:
     BindNames() = default;
     // Slots follow the given order (the names in the statement's text).
     explicit BindNames(std::vector<std::string> names) : names_(std::move(names)) {}
@@ -51,7 +51,7 @@ public:
     }
     const std::vector<std::string>& names() const { return names_; }
 
-private:
+  private:
     std::vector<std::string> names_;
 };
 
@@ -64,11 +64,11 @@ struct Translation {
     bool mayWrite = false;            // a query that calls NEXTVAL or a stored function
     bool isDelete = false;            // for constraint error texts
     bool isUpdate = false;
-    std::string targetTable;          // DML target, qualified
+    std::string targetTable;  // DML target, qualified
 };
 
 class Translator {
-public:
+  public:
     Translator(const Catalog& catalog, std::string user, ExternalResolver& externals);
 
     Translation translate(const sql::Statement& statement);
@@ -81,7 +81,7 @@ public:
 
     struct Impl;  // the writer, shared by the translator's files
 
-private:
+  private:
     const Catalog& catalog_;
     std::string user_;
     ExternalResolver& externals_;

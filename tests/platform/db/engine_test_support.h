@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <ostream>
 #include <unistd.h>
+#include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "db/session.h"
@@ -16,12 +16,24 @@ namespace db {
 // Failure messages show values as the console would.
 inline void PrintTo(const Value& v, std::ostream* os) {
     switch (v.kind()) {
-        case ValueKind::Null: *os << "NULL"; break;
-        case ValueKind::Integer: *os << v.asInteger(); break;
-        case ValueKind::Real: *os << v.asReal(); break;
-        case ValueKind::Date: *os << "DATE " << v.dayNumber(); break;
-        case ValueKind::Text: *os << "'" << v.text() << "'"; break;
-        case ValueKind::Blob: *os << "BLOB(" << v.bytes().size() << ")"; break;
+        case ValueKind::Null:
+            *os << "NULL";
+            break;
+        case ValueKind::Integer:
+            *os << v.asInteger();
+            break;
+        case ValueKind::Real:
+            *os << v.asReal();
+            break;
+        case ValueKind::Date:
+            *os << "DATE " << v.dayNumber();
+            break;
+        case ValueKind::Text:
+            *os << "'" << v.text() << "'";
+            break;
+        case ValueKind::Blob:
+            *os << "BLOB(" << v.bytes().size() << ")";
+            break;
     }
 }
 
@@ -30,14 +42,15 @@ inline void PrintTo(const Value& v, std::ostream* os) {
 namespace db::testing {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* base = std::getenv("ZV_TEST_TMP");
         std::filesystem::path dir = base ? base : std::filesystem::temp_directory_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
         }
         dir_ = dir / ("db-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);

@@ -24,7 +24,9 @@ class Session;
 inline zv_db_session* toHandle(Session* session) {
     return reinterpret_cast<zv_db_session*>(session);
 }
-inline Session* fromHandle(zv_db_session* handle) { return reinterpret_cast<Session*>(handle); }
+inline Session* fromHandle(zv_db_session* handle) {
+    return reinterpret_cast<Session*>(handle);
+}
 }  // namespace db
 #endif
 

@@ -29,7 +29,7 @@ struct TraceEvent {
 using TraceObserver = std::function<void(const TraceEvent&)>;
 
 class ZV_DB_API Session {
-public:
+  public:
     // Logs in with the database's own accounts; a wrong user or password is refused with
     // "ORA-01017: invalid username/password; logon denied".
     static std::unique_ptr<Session> login(const std::string& path, const std::string& user,
@@ -83,13 +83,13 @@ public:
 
     SessionImpl& impl() { return *impl_; }
 
-private:
+  private:
     explicit Session(std::unique_ptr<SessionImpl> impl);
     std::unique_ptr<SessionImpl> impl_;
 };
 
 class ZV_DB_API Statement {
-public:
+  public:
     virtual ~Statement() = default;
 
     // Distinct parameter names in order of first appearance, upper case (":1" is "1").

@@ -18,7 +18,7 @@ enum class ValueKind { Null, Integer, Real, Text, Date, Blob };
 using Bytes = std::vector<std::uint8_t>;
 
 class ZV_DB_API Value {
-public:
+  public:
     Value() = default;
     Value(std::int64_t v) : data_(v) {}
     Value(int v) : data_(static_cast<std::int64_t>(v)) {}
@@ -36,14 +36,14 @@ public:
     // Typed access; each throws db::OraError when the value is of another kind and does
     // not convert (text to number uses the default session formats).
     std::int64_t asInteger() const;
-    double asReal() const;  // numbers and dates
+    double asReal() const;            // numbers and dates
     const std::string& text() const;  // only for Text
     double dayNumber() const;         // only for Date
     const Bytes& bytes() const;       // only for Blob
 
     bool operator==(const Value& other) const = default;
 
-private:
+  private:
     struct DateBox {
         double days;
         bool operator==(const DateBox&) const = default;
