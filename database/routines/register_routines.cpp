@@ -9,7 +9,8 @@ namespace database {
 void registerRoutines() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (auto table : {pkgZevraRoutines, nlsRoutines}) {
+        for (auto table :
+             {pkgZevraRoutines, nlsRoutines, pkgErroRoutines, pkgInconsistenciaContabilRoutines}) {
             for (db::RoutineDef& routine : table())
                 db::registerRoutine(std::move(routine));
         }

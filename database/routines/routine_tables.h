@@ -10,5 +10,7 @@ namespace database {
 
 std::vector<db::RoutineDef> pkgZevraRoutines();
 std::vector<db::RoutineDef> nlsRoutines();
+std::vector<db::RoutineDef> pkgErroRoutines();
+std::vector<db::RoutineDef> pkgInconsistenciaContabilRoutines();
 
 }  // namespace database
