@@ -17,6 +17,7 @@
 #include "rtl/datetime.h"
 #include "sql_functions.h"
 #include "sqlite_values.h"
+#include "translate_internal.h"
 
 namespace db {
 namespace {
@@ -280,8 +281,63 @@ bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    bool foreignKey = sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_FOREIGNKEY;
     sqlite3_reset(st);
+    if (foreignKey) {
+        std::string name = brokenForeignKey(st);
+        if (name.empty())
+            name = foreignKeyName(translation);
+        if (translation.isDelete) {
+            throw OraError(2292,
+                           "integrity constraint (" + name + ") violated - child record found");
+        }
+        throw OraError(2291, "integrity constraint (" + name + ") violated - parent key not found");
+    }
     raise(rc, &translation);
+}
+
+// SQLite does not say which foreign key failed. Run the statement again with the checks
+// deferred, inside a savepoint that is then undone, and ask which key its rows break.
+std::string SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
+    // Inside another statement running in autocommit there is no transaction to nest in.
+    if (depth_ > 1 && sqlite3_get_autocommit(db_))
+        return {};
+    std::string name;
+    if (sqlite3_exec(db_, "SAVEPOINT zv_foreign_key; PRAGMA defer_foreign_keys = ON", nullptr,
+                     nullptr, nullptr) != SQLITE_OK) {
+        return {};
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+    }
+    sqlite3_reset(st);
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA foreign_key_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW) {
+        std::string child = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        int keyId = sqlite3_column_int(check, 3);
+        std::vector<std::string> columns;
+        sqlite3_stmt* list = nullptr;
+        std::string listSql = "PRAGMA foreign_key_list(" + quoteLiteral(child) + ")";
+        if (sqlite3_prepare_v2(db_, listSql.c_str(), -1, &list, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(list) == SQLITE_ROW) {
+                if (sqlite3_column_int(list, 0) == keyId)
+                    columns.push_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 3)));
+            }
+        }
+        sqlite3_finalize(list);
+        if (const CatalogTable* t = catalog_.findBySqliteName(child)) {
+            for (const auto& c : t->constraints) {
+                if (c.type == 'R' && c.columns == columns)
+                    name = t->owner + "." + c.name;
+            }
+        }
+    }
+    sqlite3_finalize(check);
+    sqlite3_exec(db_,
+                 "ROLLBACK TO zv_foreign_key; RELEASE zv_foreign_key; "
+                 "PRAGMA defer_foreign_keys = OFF",
+                 nullptr, nullptr, nullptr);
+    return name;
 }
 
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
@@ -376,16 +432,6 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
                 }
             }
             throw OraError(1, "unique constraint (" + name + ") violated");
-        }
-        case SQLITE_CONSTRAINT_FOREIGNKEY: {
-            bool childFound = translation && translation->isDelete;
-            std::string name = translation ? foreignKeyName(*translation) : std::string();
-            if (childFound) {
-                throw OraError(2292,
-                               "integrity constraint (" + name + ") violated - child record found");
-            }
-            throw OraError(2291,
-                           "integrity constraint (" + name + ") violated - parent key not found");
         }
         case SQLITE_CONSTRAINT_CHECK: {
             std::string name = afterColon(message);

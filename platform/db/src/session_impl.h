@@ -172,6 +172,7 @@ class SessionImpl {
 
     int currentSchemaVersion() const;
     std::string foreignKeyName(const Translation& translation) const;
+    std::string brokenForeignKey(sqlite3_stmt* statement);
     void configureConnection();
     void createTemporaryTables();
     void deleteTemporaryRowsOnCommit();

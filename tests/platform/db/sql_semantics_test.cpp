@@ -321,6 +321,45 @@ TEST_F(SqlTest, ForeignKeysAreEnforced) {
     }
 }
 
+TEST_F(SqlTest, TheBrokenForeignKeyIsNamed) {
+    run("CREATE TABLE ZEVRA.TIPO (ID NUMBER(5) PRIMARY KEY)");
+    run("INSERT INTO ZEVRA.TIPO VALUES (7)");
+    run("CREATE TABLE ZEVRA.DOC (ID NUMBER(5), TIPO NUMBER(5), EMPRESA NUMBER(4), "
+        "CONSTRAINT FK_DOC_TIPO FOREIGN KEY (TIPO) REFERENCES ZEVRA.TIPO (ID), "
+        "CONSTRAINT FK_DOC_EMPRESA FOREIGN KEY (EMPRESA) REFERENCES ZEVRA_FIS.EMPRESA "
+        "(CODIGO_EMPRESA))");
+    struct Case {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"INSERT INTO ZEVRA.DOC VALUES (1, 7, 99)",
+         "ORA-02291: integrity constraint (ZEVRA.FK_DOC_EMPRESA) violated - parent key not found"},
+        {"INSERT INTO ZEVRA.DOC VALUES (1, 8, 1)",
+         "ORA-02291: integrity constraint (ZEVRA.FK_DOC_TIPO) violated - parent key not found"},
+        {"BEGIN INSERT INTO ZEVRA.DOC VALUES (1, 7, 99); END;",
+         "ORA-02291: integrity constraint (ZEVRA.FK_DOC_EMPRESA) violated - parent key not found"},
+    };
+    for (const Case& c : cases) {
+        try {
+            run(c.sql);
+            ADD_FAILURE() << c.sql;
+        } catch (const OraError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.sql;
+        }
+    }
+    run("INSERT INTO ZEVRA.DOC VALUES (1, 7, 2)");
+    try {
+        run("DELETE ZEVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2");
+        FAIL();
+    } catch (const OraError& e) {
+        EXPECT_STREQ(e.what(),
+                     "ORA-02292: integrity constraint (ZEVRA.FK_DOC_EMPRESA) violated - child "
+                     "record found");
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.DOC"), Value(1));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA_FIS.EMPRESA"), Value(2));
+}
+
 TEST_F(SqlTest, AFailedStatementChangesNothing) {
     db().startTransaction();
     run("INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (5, 'Cinco')");
