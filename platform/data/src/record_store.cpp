@@ -27,7 +27,9 @@ Storage StorageOf(TFieldType type) {
 
 namespace {
 
-bool IsVariable(Storage storage) { return storage == Storage::Text || storage == Storage::Bytes; }
+bool IsVariable(Storage storage) {
+    return storage == Storage::Text || storage == Storage::Bytes;
+}
 
 template <typename T>
 T Load(const std::uint8_t* at) {
@@ -99,6 +101,53 @@ Cell RowLayout::CellAt(const std::uint8_t* row, int index) const {
         }
     }
     return {};
+}
+
+CellRef RowLayout::RefAt(const std::uint8_t* row, int index) const {
+    if (IsNull(row, index)) {
+        return {};
+    }
+    switch (storage_[index]) {
+        case Storage::Int:
+            return CellRef::OfInt(Int(row, index));
+        case Storage::Real:
+            return CellRef::OfReal(Real(row, index));
+        default:
+            return CellRef::OfText(Text(row, index));
+    }
+}
+
+CellRef RefOf(const Cell& cell) {
+    switch (cell.index()) {
+        case 1:
+            return CellRef::OfInt(std::get<std::int64_t>(cell));
+        case 2:
+            return CellRef::OfReal(std::get<double>(cell));
+        case 3:
+            return CellRef::OfText(std::get<std::string>(cell));
+        case 4: {
+            const auto& bytes = std::get<db::Bytes>(cell);
+            return CellRef::OfText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        }
+        default:
+            return {};
+    }
+}
+
+Cell CellOf(const CellRef& ref, Storage storage) {
+    switch (ref.kind) {
+        case CellRef::Kind::Int:
+            return ref.i;
+        case CellRef::Kind::Real:
+            return ref.r;
+        case CellRef::Kind::Text:
+            if (storage == Storage::Bytes) {
+                return db::Bytes(ref.s.begin(), ref.s.end());
+            }
+            return std::string(ref.s);
+        default:
+            return {};
+    }
 }
 
 std::uint8_t* RowArena::Allocate(std::size_t size) {

@@ -54,7 +54,7 @@ enum class TDataAction { daFail, daAbort, daRetry };
 
 // Every failure of this layer that is not the database's own: "Field 'X' not found".
 class EDatabaseError : public rtl::EDatabaseError {
-public:
+  public:
     using rtl::EDatabaseError::EDatabaseError;
 };
 

@@ -33,7 +33,7 @@ struct CellRef;
 }
 
 class TField {
-public:
+  public:
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
     virtual ~TField();
@@ -51,7 +51,9 @@ public:
     int Index() const;  // position among the dataset's fields
     bool IsBlob() const;
 
-    const std::string& DisplayLabel() const { return displayLabel_.empty() ? fieldName_ : displayLabel_; }
+    const std::string& DisplayLabel() const {
+        return displayLabel_.empty() ? fieldName_ : displayLabel_;
+    }
     void SetDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
     const std::string& DisplayFormat() const { return displayFormat_; }
     void SetDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
@@ -113,7 +115,7 @@ public:
     TFieldGetTextEvent OnGetText;
     TFieldSetTextEvent OnSetText;
 
-protected:
+  protected:
     TField(TFieldType type, std::string name, int size);
 
     // Each kind's conversions between its stored form and the class library's types.
@@ -139,7 +141,7 @@ protected:
     [[noreturn]] void Invalid(const std::string& text, const char* what) const;
     [[noreturn]] void CannotConvert(const char* to) const;
 
-private:
+  private:
     friend class TDataSet;
     friend class TFields;
     std::string fieldName_;
@@ -162,10 +164,10 @@ private:
 
 // Texts: "" is stored as Null, as the database stores it; a text longer than Size is cut.
 class TStringField : public TField {
-public:
+  public:
     explicit TStringField(std::string name = "", int size = 20);
 
-protected:
+  protected:
     std::string TextOf(const detail::CellRef& cell) const override;
     detail::CellRef CellFromText(const std::string& text, std::string& scratch) const override;
     Variant VariantOf(const detail::CellRef& cell) const override;
@@ -184,12 +186,12 @@ protected:
 
 // The integer kinds share one class; each kind only sets its range and Variant kind.
 class TIntegerField : public TField {
-public:
+  public:
     explicit TIntegerField(std::string name = "");
     std::int64_t MinValue() const { return min_; }
     std::int64_t MaxValue() const { return max_; }
 
-protected:
+  protected:
     TIntegerField(TFieldType type, std::string name, std::int64_t min, std::int64_t max);
     std::string TextOf(const detail::CellRef& cell) const override;
     detail::CellRef CellFromText(const std::string& text, std::string& scratch) const override;
@@ -198,32 +200,33 @@ protected:
     void StoreFloat(double value) override;
     void StoreCurrency(rtl::Currency value) override;
     void StoreVariant(const Variant& value) override;
-    std::string FormatDisplay(const detail::CellRef& cell, const std::string& format) const override;
+    std::string FormatDisplay(const detail::CellRef& cell,
+                              const std::string& format) const override;
 
-private:
+  private:
     std::int64_t min_, max_;
 };
 
 class TShortintField : public TIntegerField {
-public:
+  public:
     explicit TShortintField(std::string name = "");
 };
 
 class TSmallintField : public TIntegerField {
-public:
+  public:
     explicit TSmallintField(std::string name = "");
 };
 
 class TLargeintField : public TIntegerField {
-public:
+  public:
     explicit TLargeintField(std::string name = "");
 };
 
 class TFloatField : public TField {
-public:
+  public:
     explicit TFloatField(std::string name = "");
 
-protected:
+  protected:
     std::string TextOf(const detail::CellRef& cell) const override;
     detail::CellRef CellFromText(const std::string& text, std::string& scratch) const override;
     Variant VariantOf(const detail::CellRef& cell) const override;
@@ -231,15 +234,19 @@ protected:
     void StoreFloat(double value) override;
     void StoreCurrency(rtl::Currency value) override;
     void StoreVariant(const Variant& value) override;
-    std::string FormatDisplay(const detail::CellRef& cell, const std::string& format) const override;
+    std::string FormatDisplay(const detail::CellRef& cell,
+                              const std::string& format) const override;
 };
 
 // Exact decimals (BCD, FMTBcd and Currency columns) kept as Currency: four decimals.
 class TBCDField : public TField {
-public:
+  public:
     explicit TBCDField(std::string name = "", TFieldType type = TFieldType::ftBCD);
 
-protected:
+  protected:
+    std::int64_t IntegerOf(const detail::CellRef& cell) const override;
+    double FloatOf(const detail::CellRef& cell) const override;
+    rtl::Currency CurrencyOf(const detail::CellRef& cell) const override;
     std::string TextOf(const detail::CellRef& cell) const override;
     detail::CellRef CellFromText(const std::string& text, std::string& scratch) const override;
     Variant VariantOf(const detail::CellRef& cell) const override;
@@ -247,30 +254,34 @@ protected:
     void StoreFloat(double value) override;
     void StoreCurrency(rtl::Currency value) override;
     void StoreVariant(const Variant& value) override;
-    std::string FormatDisplay(const detail::CellRef& cell, const std::string& format) const override;
+    std::string FormatDisplay(const detail::CellRef& cell,
+                              const std::string& format) const override;
 };
 
 // Date, time and date-time fields differ only in the text they write when no format is set.
 class TDateTimeField : public TField {
-public:
+  public:
     explicit TDateTimeField(std::string name = "", TFieldType type = TFieldType::ftDateTime);
 
-protected:
+  protected:
+    rtl::TDateTime DateTimeOf(const detail::CellRef& cell) const override;
     std::string TextOf(const detail::CellRef& cell) const override;
     detail::CellRef CellFromText(const std::string& text, std::string& scratch) const override;
     Variant VariantOf(const detail::CellRef& cell) const override;
     void StoreFloat(double value) override;
     void StoreDateTime(rtl::TDateTime value) override;
     void StoreVariant(const Variant& value) override;
-    std::string FormatDisplay(const detail::CellRef& cell, const std::string& format) const override;
+    std::string FormatDisplay(const detail::CellRef& cell,
+                              const std::string& format) const override;
 };
 
 // "True" and "False" as text; SetAsString accepts them without regard to case.
 class TBooleanField : public TField {
-public:
+  public:
     explicit TBooleanField(std::string name = "");
 
-protected:
+  protected:
+    bool BooleanOf(const detail::CellRef& cell) const override;
     std::string TextOf(const detail::CellRef& cell) const override;
     detail::CellRef CellFromText(const std::string& text, std::string& scratch) const override;
     Variant VariantOf(const detail::CellRef& cell) const override;
@@ -281,7 +292,7 @@ protected:
 
 // Blobs and memos: byte access and a modified flag that a write sets and post clears.
 class TBlobField : public TField {
-public:
+  public:
     explicit TBlobField(std::string name = "", TFieldType type = TFieldType::ftBlob);
     bool Modified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
@@ -289,18 +300,18 @@ public:
     void SetAsBytes(const db::Bytes& bytes);
     std::size_t BlobSize() const;
 
-protected:
+  protected:
     std::string TextOf(const detail::CellRef& cell) const override;
     detail::CellRef CellFromText(const std::string& text, std::string& scratch) const override;
     Variant VariantOf(const detail::CellRef& cell) const override;
     void StoreVariant(const Variant& value) override;
 
-private:
+  private:
     bool modified_ = false;
 };
 
 class TMemoField : public TBlobField {
-public:
+  public:
     explicit TMemoField(std::string name = "");
 };
 
@@ -309,16 +320,16 @@ std::unique_ptr<TField> CreateField(TFieldType type, const std::string& name, in
 
 // The dataset's fields in order, found by name without regard to case.
 class TFields {
-public:
+  public:
     int Count() const { return static_cast<int>(fields_.size()); }
     TField& operator[](int index) const { return *fields_.at(index); }
     TField* FindField(std::string_view name) const;
     TField& FieldByName(std::string_view name) const;  // "Field 'X' not found"
     int IndexOf(const TField& field) const;
 
-private:
+  private:
     friend class TDataSet;
-    std::string owner_;
+    const TDataSet* owner_ = nullptr;
     std::vector<std::unique_ptr<TField>> fields_;
 };
 

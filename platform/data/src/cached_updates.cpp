@@ -1,0 +1,139 @@
+// The change log of cached updates. A row enters the log at its first change and stays
+// there until CommitUpdates: ApplyUpdates writes every logged change each time it runs, so
+// a save that failed and was rolled back writes them all again on the next attempt.
+//   Edit + Post of a read row: usModified, its values as read kept as the original.
+//   Insert + Post: usInserted.  Delete of an inserted row: it leaves the log at once.
+#include <algorithm>
+
+#include "data/dataset.h"
+#include "dataset_internal.h"
+
+namespace data {
+
+using detail::RecordEntry;
+
+void TDataSet::SetCachedUpdates(bool on) {
+    if (on == cachedUpdates_) {
+        return;
+    }
+    if (Active() && UpdatesPending()) {
+        Error("Cannot switch cached updates off with updates pending");
+    }
+    cachedUpdates_ = on;
+}
+
+bool TDataSet::UpdatesPending() const {
+    return Active() && !store_->log.empty();
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const {
+    if (!Active()) {
+        return TUpdateStatus::usUnmodified;
+    }
+    if (store_->ShowsEdit() && state_ == TDataSetState::dsInsert) {
+        return TUpdateStatus::usInserted;
+    }
+    const RecordEntry* entry = store_->Current();
+    return entry ? entry->status : TUpdateStatus::usUnmodified;
+}
+
+void TDataSet::ApplyUpdates() {
+    CheckActive();
+    CheckNotBusy("apply the updates of");
+    CheckBrowseMode();
+    Operation operation(*this);
+    for (std::uint32_t id : std::vector<std::uint32_t>(store_->log)) {
+        ApplyOneUpdate(id);
+    }
+}
+
+void TDataSet::ApplyOneUpdate(std::int64_t id) {
+    static constexpr TUpdateKind kKinds[] = {TUpdateKind::ukModify, TUpdateKind::ukModify,
+                                             TUpdateKind::ukInsert, TUpdateKind::ukDelete};
+    TUpdateKind kind = kKinds[static_cast<int>(store_->records[id].status)];
+    detail::ViewGuard view(*store_, id);
+    for (;;) {
+        TUpdateAction action = TUpdateAction::uaFail;
+        try {
+            if (!OnUpdateRecord) {
+                ApplyChange(kind);
+                return;
+            }
+            OnUpdateRecord(*this, kind, action);
+            if (action == TUpdateAction::uaFail) {
+                Error("The update of a record failed");
+            }
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const rtl::EDatabaseError& error) {
+            action = TUpdateAction::uaFail;
+            if (OnUpdateError) {
+                OnUpdateError(*this, error, kind, action);
+            }
+            if (action == TUpdateAction::uaFail) {
+                throw;
+            }
+        }
+        if (action == TUpdateAction::uaAbort) {
+            rtl::Abort();
+        }
+        if (action != TUpdateAction::uaRetry) {
+            return;
+        }
+    }
+}
+
+void TDataSet::ApplyChange(TUpdateKind) {}
+
+void TDataSet::CommitUpdates() {
+    CheckActive();
+    CheckNotBusy("commit the updates of");
+    for (std::uint32_t id : store_->log) {
+        RecordEntry& entry = store_->records[id];
+        if (entry.status != TUpdateStatus::usDeleted) {
+            entry.status = TUpdateStatus::usUnmodified;
+        }
+        entry.original = nullptr;
+    }
+    store_->log.clear();
+}
+
+void TDataSet::CancelUpdates() {
+    CheckActive();
+    CheckNotBusy("cancel the updates of");
+    Cancel();
+    std::int64_t current = store_->CurrentId();
+    for (std::uint32_t id : store_->log) {
+        RecordEntry& entry = store_->records[id];
+        if (entry.status == TUpdateStatus::usInserted) {
+            entry.visible = false;
+        } else {
+            entry.values = entry.original;
+            entry.original = nullptr;
+            entry.visible = true;
+        }
+        entry.status = TUpdateStatus::usUnmodified;
+    }
+    bool hadChanges = !store_->log.empty();
+    store_->log.clear();
+    if (!hadChanges) {
+        return;
+    }
+    store_->order.clear();
+    for (std::uint32_t id = 0; id < store_->records.size(); ++id) {
+        if (store_->records[id].visible) {
+            store_->order.push_back(id);
+        }
+    }
+    SortByIndex();
+    auto found = std::find(store_->order.begin(), store_->order.end(), current);
+    bool keep = current >= 0 && found != store_->order.end();
+    store_->cursor =
+        keep ? static_cast<int>(found - store_->order.begin()) : (store_->order.empty() ? -1 : 0);
+    bof_ = !keep;
+    eof_ = store_->order.empty();
+    CurrentChanged();
+    NotifyDataSources(TDataEvent::deDataSetChange);
+}
+
+}  // namespace data

@@ -1,0 +1,435 @@
+// The editing states and their events, in the class library's order:
+//   Insert/Append: BeforeInsert, BeforeScroll, (state insert) OnNewRecord, AfterInsert,
+//                  AfterScroll; what OnNewRecord sets does not count as a change, so a row
+//                  left without further edits is cancelled, not posted, by a scroll.
+//   Edit:   BeforeEdit, (state edit) AfterEdit; on an empty dataset Edit inserts.
+//   Post:   (data sources write their controls) BeforePost, required fields, the write,
+//           OnPostError on a database error, AfterPost.
+//   Cancel: BeforeCancel, AfterCancel.   Delete: BeforeDelete, BeforeScroll, the write,
+//           OnDeleteError, AfterDelete, AfterScroll.
+#include <algorithm>
+
+#include "data/dataset.h"
+#include "dataset_internal.h"
+
+namespace data {
+
+using detail::Cell;
+using detail::CellRef;
+using detail::RecordEntry;
+
+bool TDataSet::CanModify() const {
+    return Active() && !ReadOnlyData();
+}
+
+void TDataSet::CheckOperation(const std::function<void()>& operation,
+                              const TDataSetErrorEvent& onError) {
+    for (;;) {
+        try {
+            operation();
+            return;
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const rtl::EDatabaseError& error) {
+            TDataAction action = TDataAction::daFail;
+            if (onError) {
+                onError(*this, error, action);
+            }
+            if (action == TDataAction::daFail) {
+                throw;
+            }
+            if (action == TDataAction::daAbort) {
+                rtl::Abort();
+            }
+        }
+    }
+}
+
+void TDataSet::UpdateRecord() {
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) {
+        Error("Dataset not in edit or insert mode");
+    }
+    NotifyDataSources(TDataEvent::deUpdateRecord);
+}
+
+void TDataSet::CheckBrowseMode() {
+    CheckActive();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) {
+        UpdateRecord();
+        if (modified_) {
+            Post();
+        } else {
+            Cancel();
+        }
+    }
+}
+
+void TDataSet::Edit() {
+    CheckActive();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) {
+        return;
+    }
+    if (RecordCount() == 0) {
+        Insert();
+        return;
+    }
+    if (!CanModify()) {
+        Error("Cannot modify a read-only dataset");
+    }
+    {
+        Operation operation(*this);
+        Fire(BeforeEdit);
+        CheckOperation(
+            [&] {
+                const RecordEntry& entry = *store_->Current();
+                store_->edit.clear();
+                for (int i = 0; i < store_->layout.Count(); ++i) {
+                    store_->edit.push_back(store_->layout.CellAt(entry.values, i));
+                }
+            },
+            OnEditError);
+    }
+    store_->editing = true;
+    SetState(TDataSetState::dsEdit);
+    NotifyDataSources(TDataEvent::deRecordChange);
+    FireAfter(AfterEdit);
+}
+
+void TDataSet::Insert() {
+    BeginInsertAppend(false);
+}
+
+void TDataSet::Append() {
+    BeginInsertAppend(true);
+}
+
+void TDataSet::BeginInsertAppend(bool append) {
+    CheckActive();
+    CheckBrowseMode();
+    if (!CanModify()) {
+        Error("Cannot modify a read-only dataset");
+    }
+    {
+        Operation operation(*this);
+        Fire(BeforeInsert);
+        Fire(BeforeScroll);
+    }
+    int count = static_cast<int>(store_->order.size());
+    store_->insertAt = append || store_->cursor < 0 ? count : store_->cursor;
+    store_->edit.assign(store_->layout.Count(), Cell{});
+    store_->editing = true;
+    bof_ = eof_ = false;
+    SetState(TDataSetState::dsInsert);
+    CurrentChanged();
+    try {
+        Operation operation(*this);
+        Fire(OnNewRecord);
+    } catch (...) {
+        store_->editing = false;
+        store_->edit.clear();
+        bof_ = eof_ = store_->order.empty();
+        SetState(TDataSetState::dsBrowse);
+        CurrentChanged();
+        throw;
+    }
+    modified_ = false;
+    NotifyDataSources(TDataEvent::deDataSetChange);
+    if (FireAfter(AfterInsert)) {
+        FireAfter(AfterScroll);
+    }
+}
+
+void TDataSet::CheckRequiredFields() const {
+    for (const auto& field : fields_.fields_) {
+        if (field->FieldKind() == TFieldKind::fkData && field->Required() && !field->ReadOnly() &&
+            detail::IsNullCell(store_->edit[field->slot_])) {
+            Error("Field '" + field->DisplayLabel() + "' must have a value");
+        }
+    }
+}
+
+void TDataSet::InternalPost() {
+    CheckRequiredFields();
+    detail::RowPacker packer(store_->layout);
+    for (int i = 0; i < store_->layout.Count(); ++i) {
+        packer.SetCell(i, store_->edit[i]);
+    }
+    std::uint8_t* row = packer.Pack(store_->arena);
+    auto& records = store_->records;
+    if (state_ == TDataSetState::dsInsert) {
+        auto id = static_cast<std::uint32_t>(records.size());
+        records.push_back({row, nullptr, TUpdateStatus::usInserted, true});
+        if (WritesThrough()) {
+            try {
+                detail::ViewGuard view(*store_, id);
+                ApplyChange(TUpdateKind::ukInsert);
+            } catch (...) {
+                records.pop_back();
+                throw;
+            }
+            records[id].status = TUpdateStatus::usUnmodified;
+        } else {
+            store_->log.push_back(id);
+        }
+        store_->order.insert(store_->order.begin() + store_->insertAt, id);
+        store_->cursor = store_->insertAt;
+        return;
+    }
+    std::uint32_t id = store_->order[store_->cursor];
+    RecordEntry& entry = records[id];
+    if (WritesThrough()) {
+        RecordEntry saved = entry;
+        entry.original = entry.values;
+        entry.values = row;
+        try {
+            detail::ViewGuard view(*store_, id);
+            ApplyChange(TUpdateKind::ukModify);
+        } catch (...) {
+            entry = saved;
+            throw;
+        }
+        entry.original = nullptr;
+        return;
+    }
+    if (entry.status == TUpdateStatus::usUnmodified) {
+        entry.original = entry.values;
+        entry.status = TUpdateStatus::usModified;
+        store_->log.push_back(id);
+    }
+    entry.values = row;
+}
+
+void TDataSet::Post() {
+    CheckActive();
+    UpdateRecord();
+    NotifyDataSources(TDataEvent::deCheckBrowseMode);
+    {
+        Operation operation(*this);
+        Fire(BeforePost);
+        CheckOperation([&] { InternalPost(); }, OnPostError);
+    }
+    store_->editing = false;
+    store_->edit.clear();
+    bof_ = eof_ = false;
+    SetState(TDataSetState::dsBrowse);
+    RepositionByIndex();
+    CurrentChanged();
+    NotifyDataSources(TDataEvent::deDataSetChange);
+    FireAfter(AfterPost);
+}
+
+void TDataSet::Cancel() {
+    CheckActive();
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) {
+        return;
+    }
+    NotifyDataSources(TDataEvent::deCheckBrowseMode);
+    {
+        Operation operation(*this);
+        Fire(BeforeCancel);
+    }
+    store_->editing = false;
+    store_->edit.clear();
+    if (state_ == TDataSetState::dsInsert) {
+        bof_ = eof_ = store_->order.empty();
+    }
+    SetState(TDataSetState::dsBrowse);
+    CurrentChanged();
+    NotifyDataSources(TDataEvent::deDataSetChange);
+    FireAfter(AfterCancel);
+}
+
+void TDataSet::Delete() {
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (RecordCount() == 0) {
+        Error("Cannot perform this operation on an empty dataset");
+    }
+    if (!CanModify()) {
+        Error("Cannot modify a read-only dataset");
+    }
+    NotifyDataSources(TDataEvent::deCheckBrowseMode);
+    {
+        Operation operation(*this);
+        Fire(BeforeDelete);
+        Fire(BeforeScroll);
+        CheckOperation(
+            [&] {
+                std::uint32_t id = store_->order[store_->cursor];
+                RecordEntry& entry = store_->records[id];
+                if (WritesThrough()) {
+                    detail::ViewGuard view(*store_, id);
+                    ApplyChange(TUpdateKind::ukDelete);
+                } else if (entry.status == TUpdateStatus::usInserted) {
+                    std::erase(store_->log, id);
+                } else {
+                    if (entry.status == TUpdateStatus::usUnmodified) {
+                        entry.original = entry.values;
+                        store_->log.push_back(id);
+                    }
+                    entry.status = TUpdateStatus::usDeleted;
+                }
+                entry.visible = false;
+                store_->order.erase(store_->order.begin() + store_->cursor);
+            },
+            OnDeleteError);
+    }
+    store_->editing = false;
+    store_->edit.clear();
+    int count = static_cast<int>(store_->order.size());
+    store_->cursor = std::min(store_->cursor, count - 1);
+    bof_ = eof_ = count == 0;
+    SetState(TDataSetState::dsBrowse);
+    CurrentChanged();
+    NotifyDataSources(TDataEvent::deDataSetChange);
+    if (FireAfter(AfterDelete)) {
+        FireAfter(AfterScroll);
+    }
+}
+
+void TDataSet::Refresh() {
+    CheckActive();
+    CheckNotBusy("refresh");
+    CheckBrowseMode();
+    if (UpdatesPending()) {
+        Error("Cannot refresh a dataset with pending cached updates");
+    }
+    {
+        Operation operation(*this);
+        Fire(BeforeRefresh);
+        RefreshCursor();
+    }
+    NotifyDataSources(TDataEvent::deDataSetChange);
+    FireAfter(AfterRefresh);
+}
+
+void TDataSet::RefreshCursor() {
+    int recNo = RecNo();
+    auto fresh = std::make_unique<detail::RecordStore>();
+    std::swap(store_, fresh);
+    try {
+        OpenCursor();
+    } catch (...) {
+        std::swap(store_, fresh);
+        throw;
+    }
+    int count = static_cast<int>(store_->order.size());
+    SortByIndex();
+    store_->cursor = count == 0 ? -1 : std::clamp(recNo, 1, count) - 1;
+    bof_ = eof_ = count == 0;
+    CurrentChanged();
+}
+
+void TDataSet::ReplaceCurrentRecord(const TDataSet& source) {
+    CheckActive();
+    CheckBrowseMode();
+    RecordEntry* entry =
+        store_->cursor >= 0 ? &store_->records[store_->order[store_->cursor]] : nullptr;
+    if (!entry) {
+        Error("Cannot perform this operation on an empty dataset");
+    }
+    detail::RowPacker packer(store_->layout);
+    for (int i = 0; i < store_->layout.Count(); ++i) {
+        packer.SetCell(i, store_->layout.CellAt(entry->values, i));
+    }
+    int count = std::min(FieldCount(), source.FieldCount());
+    for (int i = 0; i < count; ++i) {
+        TField& field = fields_[i];
+        if (field.FieldKind() == TFieldKind::fkData) {
+            packer.SetCell(field.slot_, detail::CellOf(source.ReadCell(source.Fields()[i]),
+                                                       store_->layout.StorageAt(field.slot_)));
+        }
+    }
+    entry->values = packer.Pack(store_->arena);
+    if (entry->status == TUpdateStatus::usModified) {
+        std::erase(store_->log, store_->order[store_->cursor]);
+        entry->status = TUpdateStatus::usUnmodified;
+        entry->original = nullptr;
+    }
+    CurrentChanged();
+    NotifyDataSources(TDataEvent::deRecordChange);
+}
+
+void TDataSet::CurrentChanged() {
+    for (TBlobField* blob : blobFields_) {
+        blob->SetModified(false);
+    }
+    CalculateFields();
+}
+
+void TDataSet::CalculateFields() {
+    if (store_->calc.empty()) {
+        return;
+    }
+    std::fill(store_->calc.begin(), store_->calc.end(), Cell{});
+    if (!store_->Current() && !store_->ShowsEdit()) {
+        return;
+    }
+    TDataSetState saved = state_;
+    state_ = TDataSetState::dsCalcFields;
+    try {
+        Operation operation(*this);
+        for (auto& field : fields_.fields_) {
+            if (field->FieldKind() != TFieldKind::fkLookup || !field->LookupDataSet()) {
+                continue;
+            }
+            std::vector<Variant> keys;
+            for (const auto& name : detail::SplitFieldNames(field->KeyFields())) {
+                keys.push_back(FieldByName(name).Value());
+            }
+            field->SetValue(field->LookupDataSet()->Lookup(field->LookupKeyFields(), keys,
+                                                           field->LookupResultField()));
+        }
+        Fire(OnCalcFields);
+    } catch (...) {
+        state_ = saved;
+        throw;
+    }
+    state_ = saved;
+}
+
+void TDataSet::WriteCell(TField& field, const CellRef& cell) {
+    CheckActive();
+    bool calculated = field.FieldKind() != TFieldKind::fkData;
+    if (calculated) {
+        if (state_ != TDataSetState::dsCalcFields && !store_->editing) {
+            Error("Dataset not in edit or insert mode");
+        }
+        store_->calc[field.slot_] = detail::CellOf(cell, detail::StorageOf(field.DataType()));
+        return;
+    }
+    if (!store_->ShowsEdit() || state_ == TDataSetState::dsCalcFields) {
+        Error("Dataset not in edit or insert mode");
+    }
+    if (field.ReadOnly()) {
+        Error("Field '" + field.DisplayLabel() + "' cannot be modified");
+    }
+    Cell& slot = store_->edit[field.slot_];
+    Cell previous = std::move(slot);
+    slot = detail::CellOf(cell, store_->layout.StorageAt(field.slot_));
+    if (field.OnValidate) {
+        try {
+            Operation operation(*this);
+            field.OnValidate(field);
+        } catch (...) {
+            store_->edit[field.slot_] = std::move(previous);
+            throw;
+        }
+    }
+    modified_ = true;
+    if (field.IsBlob()) {
+        static_cast<TBlobField&>(field).SetModified(true);
+    }
+    if (autoCalcFields_) {
+        CalculateFields();
+    }
+    if (field.OnChange) {
+        field.OnChange(field);
+    }
+    NotifyDataSources(TDataEvent::deFieldChange, &field);
+}
+
+}  // namespace data
