@@ -1,0 +1,88 @@
+// Applying a language sets each listed property by its component's name; names are looked up
+// on the window at each switch, so components made after the table are covered too.
+#include "lang/translation_table.h"
+
+#include <rtl/exceptions.h>
+#include <ui/control.h>
+#include <ui/menus.h>
+
+#include "lang/language_dispatcher.h"
+
+namespace lang {
+
+namespace {
+
+void SetProperty(ui::TComponent* component, TranslatedProperty property, const std::string& text) {
+    if (auto* control = dynamic_cast<ui::TControl*>(component)) {
+        property == TranslatedProperty::Caption ? control->SetCaption(text)
+                                                : control->SetHint(text);
+    } else if (auto* item = dynamic_cast<ui::TMenuItem*>(component)) {
+        if (property == TranslatedProperty::Caption) {
+            item->SetCaption(text);
+        } else {
+            item->Hint = text;
+        }
+    }
+}
+
+}  // namespace
+
+const std::string& Texts::In(int language) const {
+    if (language == langSpanish && !spanish.empty()) {
+        return spanish;
+    }
+    if (language == langEnglish && !english.empty()) {
+        return english;
+    }
+    return portuguese;
+}
+
+TsiLang::TsiLang(ui::TComponent* window) : ui::TComponent(window), window_(window) {}
+
+TsiLang::~TsiLang() {
+    if (dispatcher_ != nullptr) {
+        dispatcher_->Unregister(this);
+    }
+}
+
+void TsiLang::SetDispatcher(TsiLangDispatcher* dispatcher) {
+    if (dispatcher_ != nullptr) {
+        dispatcher_->Unregister(this);
+    }
+    dispatcher_ = dispatcher;
+    if (dispatcher_ != nullptr) {
+        dispatcher_->Register(this);
+        Apply(dispatcher_->ActiveLanguage());
+    }
+}
+
+void TsiLang::AddProperty(const std::string& component, TranslatedProperty property, Texts texts) {
+    properties_.push_back({component, property, std::move(texts)});
+}
+
+void TsiLang::AddString(const std::string& key, Texts texts) {
+    strings_.push_back({key, std::move(texts)});
+}
+
+void TsiLang::Apply(int language) {
+    language_ = language;
+    for (const PropertyEntry& entry : properties_) {
+        ui::TComponent* target = ui::SameName(entry.component, window_->Name())
+                                     ? window_
+                                     : window_->FindComponent(entry.component);
+        if (target != nullptr) {
+            SetProperty(target, entry.property, entry.texts.In(language));
+        }
+    }
+}
+
+std::string TsiLang::GetString(const std::string& key) const {
+    for (const StringEntry& entry : strings_) {
+        if (entry.key == key) {
+            return entry.texts.In(language_);
+        }
+    }
+    throw rtl::Exception("Translation string " + key + " not found");
+}
+
+}  // namespace lang

@@ -1,0 +1,53 @@
+#include "report/report_error.h"
+#include "report/row_source.h"
+#include "rtl/strings.h"
+
+namespace report {
+
+MemoryRowSource::MemoryRowSource(std::vector<std::string> fieldNames)
+    : fieldNames_(std::move(fieldNames)) {
+    for (std::size_t i = 0; i < fieldNames_.size(); ++i) {
+        index_[rtl::UpperCase(fieldNames_[i])] = static_cast<int>(i);
+    }
+}
+
+void MemoryRowSource::AddRow(std::vector<data::Variant> values) {
+    if (values.size() != fieldNames_.size()) {
+        throw EReportError("a row of " + std::to_string(values.size()) + " values for a table of " +
+                           std::to_string(fieldNames_.size()) + " fields");
+    }
+    rows_.push_back(std::move(values));
+}
+
+void MemoryRowSource::Clear() {
+    rows_.clear();
+    row_ = 0;
+}
+
+void MemoryRowSource::Next() {
+    if (!Eof()) {
+        ++row_;
+    }
+}
+
+int MemoryRowSource::FieldIndex(const std::string& field) const {
+    auto it = index_.find(rtl::UpperCase(field));
+    if (it == index_.end()) {
+        throw EReportError("field '" + field + "' not found");
+    }
+    return it->second;
+}
+
+data::Variant MemoryRowSource::Value(const std::string& field) const {
+    const int column = FieldIndex(field);
+    if (rows_.empty()) {
+        return data::Variant::Null();
+    }
+    return rows_[std::min(row_, RowCount() - 1)][column];
+}
+
+std::string MemoryRowSource::DisplayText(const std::string& field) const {
+    return Value(field).ToString();
+}
+
+}  // namespace report

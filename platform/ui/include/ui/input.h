@@ -1,0 +1,24 @@
+// Imitates the user for tests and for developers: each call sends Qt the events a real key
+// press, click or focus change makes, so they run through the same dispatch as the user's.
+#pragma once
+
+#include <string>
+
+#include "ui/types.h"
+
+namespace ui {
+
+class TControl;
+class TWinControl;
+
+// A key pressed and released in the control (Enter, Esc, F3, Ctrl+S, a letter).
+void PressKey(TWinControl& control, Word key, TShiftState shift = {});
+// Each character typed in turn into the control.
+void TypeText(TWinControl& control, const std::string& text);
+// A left click in the middle of the control.
+void ClickControl(TControl& control);
+void DoubleClickControl(TControl& control);
+// The user moves the focus into the control (by mouse or by the window system).
+void FocusByUser(TWinControl& control);
+
+}  // namespace ui

@@ -1,0 +1,131 @@
+// Value types the controls share, with the class library's names and numbers: colours are
+// blue-green-red triples ($FFFFD7 is a light cyan), a shortcut is a key code plus modifier
+// bits (Ctrl+S is scCtrl | 'S' = 0x4053), and modal results are the dialog result codes
+// (mrYes = 6).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+using Word = std::uint16_t;
+using Char = char16_t;
+using TColor = std::int32_t;
+using TShortCut = std::uint16_t;
+using TModalResult = int;
+
+// System colours live in a range of their own and follow the window theme.
+constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000);
+constexpr TColor clBtnFace = clSystemColor | 0x0F;
+constexpr TColor clWindow = clSystemColor | 0x05;
+constexpr TColor clWindowText = clSystemColor | 0x08;
+constexpr TColor clNone = 0x1FFFFFFF;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clGray = 0x808080;
+
+enum TCursor : int {
+    crDefault = 0,
+    crArrow = -2,
+    crIBeam = -4,
+    crHourGlass = -11,
+    crHandPoint = -21,
+};
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+struct TShiftState {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool operator==(const TShiftState&) const = default;
+};
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+struct TFont {
+    std::string Name = "Liberation Sans";
+    int Size = 8;
+    TColor Color = clWindowText;
+    unsigned Style = 0;
+    bool operator==(const TFont&) const = default;
+};
+
+// Key codes of the class library (virtual keys); letters and digits are their ASCII codes.
+enum : Word {
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_F1 = 0x70,
+    VK_F2,
+    VK_F3,
+    VK_F4,
+    VK_F5,
+    VK_F6,
+    VK_F7,
+    VK_F8,
+    VK_F9,
+    VK_F10,
+    VK_F11,
+    VK_F12,
+};
+
+enum : TShortCut { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
+
+TShortCut ShortCut(Word key, TShiftState shift = {});
+
+// "Ctrl+S", "Alt+F4", "Esc", "Enter", "Ctrl+Del", "Ins": the names the menus show.
+std::string ShortCutToText(TShortCut shortCut);
+TShortCut TextToShortCut(const std::string& text);
+
+enum : TModalResult {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+};
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+enum class TPosition {
+    poDesigned,
+    poDefault,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+
+}  // namespace ui

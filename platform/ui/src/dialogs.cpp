@@ -1,0 +1,156 @@
+// Every dialog of the module becomes one DialogRequest for the installed provider. The
+// message-dialog forms map to kinds by their type; message boxes by their icon flag.
+#include "ui/dialogs.h"
+
+#include "qt/qt_dialog_provider.h"
+
+namespace ui {
+
+namespace {
+
+DialogProvider* installedProvider = nullptr;
+
+DialogProvider& Provider() {
+    if (installedProvider != nullptr) {
+        return *installedProvider;
+    }
+    static QtDialogProvider qtProvider;
+    return qtProvider;
+}
+
+DialogKind KindOfType(TMsgDlgType type) {
+    switch (type) {
+        case TMsgDlgType::mtWarning:
+            return DialogKind::Warning;
+        case TMsgDlgType::mtError:
+            return DialogKind::Error;
+        case TMsgDlgType::mtInformation:
+            return DialogKind::Information;
+        case TMsgDlgType::mtConfirmation:
+            return DialogKind::Confirmation;
+        default:
+            return DialogKind::Message;
+    }
+}
+
+DialogKind KindOfIcon(unsigned flags) {
+    switch (flags & 0xF0) {
+        case MB_ICONERROR:
+            return DialogKind::Error;
+        case MB_ICONQUESTION:
+            return DialogKind::Confirmation;
+        case MB_ICONWARNING:
+            return DialogKind::Warning;
+        case MB_ICONINFORMATION:
+            return DialogKind::Information;
+        default:
+            return DialogKind::Message;
+    }
+}
+
+TMsgDlgButtons ButtonsOfFlags(unsigned flags) {
+    switch (flags & 0x0F) {
+        case MB_OKCANCEL:
+            return mbOKCancel;
+        case MB_YESNOCANCEL:
+            return mbYesNoCancel;
+        case MB_YESNO:
+            return mbYesNo;
+        default:
+            return mbOK;
+    }
+}
+
+}  // namespace
+
+std::string DialogKindName(DialogKind kind) {
+    static const char* const names[] = {"Information",  "Warning",  "Error",
+                                        "Confirmation", "Message",  "Input",
+                                        "OpenFile",     "SaveFile", "Print"};
+    return names[static_cast<int>(kind)];
+}
+
+DialogProvider* SetDialogProvider(DialogProvider* provider) {
+    DialogProvider* previous = installedProvider;
+    installedProvider = provider;
+    return previous;
+}
+
+int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {
+    DialogRequest request;
+    request.kind = KindOfType(type);
+    request.text = message;
+    request.buttons = buttons;
+    return Provider().Ask(request).result;
+}
+
+void ShowMessage(const std::string& message) {
+    DialogRequest request;
+    request.text = message;
+    Provider().Ask(request);
+}
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    DialogRequest request;
+    request.kind = KindOfIcon(flags);
+    request.text = text;
+    request.caption = caption;
+    request.buttons = ButtonsOfFlags(flags);
+    return Provider().Ask(request).result;
+}
+
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+    DialogRequest request;
+    request.kind = DialogKind::Input;
+    request.text = prompt;
+    request.caption = caption;
+    request.buttons = mbOKCancel;
+    request.value = value;
+    const DialogAnswer answer = Provider().Ask(request);
+    if (answer.result != mrOk) {
+        return false;
+    }
+    value = answer.value;
+    return true;
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt,
+                     const std::string& defaultValue) {
+    std::string value = defaultValue;
+    return InputQuery(caption, prompt, value) ? value : defaultValue;
+}
+
+namespace {
+
+bool PromptForFile(DialogKind kind, const std::string& filter, std::string& fileName) {
+    DialogRequest request;
+    request.kind = kind;
+    request.filter = filter;
+    request.value = fileName;
+    request.buttons = mbOKCancel;
+    const DialogAnswer answer = Provider().Ask(request);
+    if (answer.result != mrOk) {
+        return false;
+    }
+    fileName = answer.value;
+    return true;
+}
+
+}  // namespace
+
+bool PromptForOpenFile(const std::string& filter, std::string& fileName) {
+    return PromptForFile(DialogKind::OpenFile, filter, fileName);
+}
+
+bool PromptForSaveFile(const std::string& filter, std::string& fileName) {
+    return PromptForFile(DialogKind::SaveFile, filter, fileName);
+}
+
+bool PromptForPrint() {
+    DialogRequest request;
+    request.kind = DialogKind::Print;
+    request.buttons = mbOKCancel;
+    return Provider().Ask(request).result == mrOk;
+}
+
+}  // namespace ui

@@ -1,0 +1,522 @@
+// A form is a top-level Qt widget. The modal loop follows the class library's: run events
+// until ModalResult is set, then ask OnCloseQuery and OnClose; a close action of caNone clears
+// ModalResult and the loop goes on. Release frees the form only after the modal loop it runs
+// has ended.
+#include "ui/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+#include <rtl/exceptions.h>
+
+#include "handler_scope.h"
+#include "qt/peer.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+
+namespace ui {
+
+namespace {
+
+// The window's close button and activation reach the form's own protocol.
+class FormPeer : public Peer {
+  public:
+    FormPeer() : Peer(new QWidget(nullptr, Qt::Window)) {}
+    void SetText(const std::string& text) override { Widget()->setWindowTitle(ToQString(text)); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* form = static_cast<TCustomForm*>(Control());
+        if (watched == Widget()) {
+            switch (event->type()) {
+                case QEvent::Close:
+                    event->ignore();
+                    form->Close();
+                    return true;
+                case QEvent::WindowActivate:
+                    if (form->Visible()) {
+                        form->Activate();
+                    }
+                    break;
+                case QEvent::WindowDeactivate:
+                    form->Deactivate();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return Peer::eventFilter(watched, event);
+    }
+};
+
+bool IsInside(const TControl* control, const TControl* container) {
+    for (const TControl* c = control; c != nullptr; c = c->Parent()) {
+        if (c == container) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class TCustomForm::ModalLoop {
+  public:
+    void Exec() { loop_.exec(); }
+    void Quit() { loop_.quit(); }
+
+  private:
+    QEventLoop loop_;
+};
+
+TCustomForm::TCustomForm(TComponent* owner)
+    : TScrollingWinControl(owner, std::make_unique<FormPeer>()),
+      alive_(std::make_shared<bool>(true)) {
+    TControl::SetVisible(false);
+    SetTabStop(false);
+    SetBounds(0, 0, 640, 480);
+}
+
+TCustomForm::~TCustomForm() {
+    *alive_ = false;
+    if (Screen().ActiveForm() == this) {
+        Screen().SetActiveForm(nullptr);
+    }
+    DestroyControls();
+}
+
+void TCustomForm::AfterConstruction() {
+    if (OnCreate) {
+        RunHandler(this, [&] { OnCreate(this); });
+    }
+}
+
+void TCustomForm::BeforeDestruction() {
+    if (OnDestroy) {
+        RunHandler(this, [&] { OnDestroy(this); });
+    }
+}
+
+void TCustomForm::SetVisible(bool visible) {
+    if (visible) {
+        Show();
+        return;
+    }
+    if (!Visible()) {
+        return;
+    }
+    TControl::SetVisible(false);
+    DoHide();
+    GetPeer().Widget()->hide();
+    Deactivate();
+}
+
+void TCustomForm::Show() {
+    QWidget* window = GetPeer().Widget();
+    if (Visible()) {
+        window->raise();
+        window->activateWindow();
+        Activate();
+        return;
+    }
+    TControl::SetVisible(true);
+    DoShow();
+    if (!Visible()) {
+        return;
+    }
+    if (Position == TPosition::poScreenCenter || Position == TPosition::poDesktopCenter ||
+        Position == TPosition::poMainFormCenter || Position == TPosition::poOwnerFormCenter) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            SetBounds(area.x() + (area.width() - Width()) / 2,
+                      area.y() + (area.height() - Height()) / 2, Width(), Height());
+        }
+    }
+    if (windowState_ == TWindowState::wsMaximized) {
+        window->showMaximized();
+    } else if (windowState_ == TWindowState::wsMinimized) {
+        window->showMinimized();
+    } else {
+        window->show();
+    }
+    Realign();
+    Activate();
+    TWinControl* first = activeControl_;
+    if (first == nullptr) {
+        first = FindNextControl(nullptr, true, true);
+    }
+    if (first != nullptr && first->CanFocus()) {
+        activeControl_ = nullptr;
+        SetFocusedControl(first);
+    }
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow) {
+        RunHandler(this, [&] { OnShow(this); });
+    }
+}
+
+void TCustomForm::DoHide() {
+    if (OnHide) {
+        RunHandler(this, [&] { OnHide(this); });
+    }
+}
+
+void TCustomForm::Activate() {
+    if (active_) {
+        return;
+    }
+    active_ = true;
+    Screen().SetActiveForm(this);
+    if (OnActivate) {
+        RunHandler(this, [&] { OnActivate(this); });
+    }
+}
+
+void TCustomForm::Deactivate() {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    if (OnDeactivate) {
+        RunHandler(this, [&] { OnDeactivate(this); });
+    }
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || Modal()) {
+        throw rtl::Exception("Cannot make a visible window modal");
+    }
+    QWidget* window = GetPeer().Widget();
+    window->setWindowModality(Qt::ApplicationModal);
+    modalResult_ = mrNone;
+    ModalLoop loop;
+    modalLoop_ = &loop;
+    try {
+        Show();
+    } catch (...) {
+        modalLoop_ = nullptr;
+        Hide();
+        window->setWindowModality(Qt::NonModal);
+        throw;
+    }
+    EventLoopScope scope;
+    while (modalLoop_ != nullptr) {
+        if (modalResult_ == mrNone) {
+            loop.Exec();
+        }
+        if (modalResult_ != mrNone) {
+            CloseModal();
+        }
+    }
+    window->setWindowModality(Qt::NonModal);
+    if (releasePending_) {
+        Release();
+    }
+    return modalResult_;
+}
+
+void TCustomForm::CloseModal() {
+    TCloseAction action = TCloseAction::caHide;
+    if (!CloseQuery()) {
+        action = TCloseAction::caNone;
+    } else {
+        DoClose(action);
+    }
+    if (action == TCloseAction::caNone) {
+        modalResult_ = mrNone;
+        return;
+    }
+    modalLoop_ = nullptr;
+    Hide();
+    if (action == TCloseAction::caFree) {
+        Release();
+    }
+}
+
+void TCustomForm::SetModalResult(TModalResult result) {
+    modalResult_ = result;
+    if (modalLoop_ != nullptr && result != mrNone) {
+        modalLoop_->Quit();
+    }
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery && !RunHandler(this, [&] { OnCloseQuery(this, canClose); })) {
+        return false;
+    }
+    return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+    if (OnClose && !RunHandler(this, [&] { OnClose(this, action); })) {
+        action = TCloseAction::caNone;
+    }
+}
+
+void TCustomForm::Close() {
+    if (Modal()) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery()) {
+        return;
+    }
+    TCloseAction action = TCloseAction::caHide;
+    DoClose(action);
+    switch (action) {
+        case TCloseAction::caNone:
+            break;
+        case TCloseAction::caHide:
+            Hide();
+            break;
+        case TCloseAction::caMinimize:
+            SetWindowState(TWindowState::wsMinimized);
+            break;
+        case TCloseAction::caFree:
+            Hide();
+            Release();
+            break;
+    }
+}
+
+void TCustomForm::Release() {
+    releasePending_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    QTimer::singleShot(0, [this, alive] {
+        if (alive.expired() || !*alive.lock() || Modal()) {
+            return;
+        }
+        Free();
+    });
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+    if (control != nullptr && !IsInside(control, this)) {
+        throw rtl::Exception("Invalid active control for " + Name());
+    }
+    if (!Visible()) {
+        activeControl_ = control;
+        return;
+    }
+    if (control != nullptr && !control->CanFocus()) {
+        throw rtl::Exception("Cannot focus a disabled or invisible window");
+    }
+    SetFocusedControl(control);
+}
+
+void TCustomForm::FocusWidgetOf(TWinControl* control) {
+    QWidget* widget = control != nullptr ? control->GetPeer().Input() : GetPeer().Widget();
+    if (!widget->hasFocus()) {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl* control) {
+    if (control == this) {
+        control = nullptr;
+    }
+    if (control == activeControl_) {
+        if (Visible()) {
+            FocusWidgetOf(control);
+        }
+        return true;
+    }
+    if (changingFocus_) {
+        return false;
+    }
+    changingFocus_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{changingFocus_};
+
+    TWinControl* old = activeControl_;
+    const auto restore = [&] {
+        if (Visible() && old != nullptr && old->CanFocus()) {
+            FocusWidgetOf(old);
+        }
+    };
+    for (TWinControl* c = old; c != nullptr && c != this && !IsInside(control, c);
+         c = c->Parent()) {
+        bool accepted = false;
+        try {
+            accepted = c->DoExit();
+        } catch (...) {
+            restore();
+            throw;
+        }
+        if (!accepted) {
+            restore();
+            return false;
+        }
+    }
+    activeControl_ = control;
+    if (Visible()) {
+        FocusWidgetOf(control);
+    }
+    std::vector<TWinControl*> entered;
+    for (TWinControl* c = control; c != nullptr && c != this && !IsInside(old, c);
+         c = c->Parent()) {
+        entered.push_back(c);
+    }
+    std::reverse(entered.begin(), entered.end());
+    for (TWinControl* c : entered) {
+        c->DoEnter();
+    }
+    return true;
+}
+
+void TCustomForm::FocusArrived(TWinControl* control) {
+    if (changingFocus_ || !Visible()) {
+        return;
+    }
+    SetFocusedControl(control);
+}
+
+void TCustomForm::ControlRemoved(TControl* control) {
+    if (control == activeControl_) {
+        activeControl_ = nullptr;
+    }
+}
+
+TWinControl* TCustomForm::FindNextControl(TWinControl* current, bool goForward,
+                                          bool checkTabStop) const {
+    std::vector<TWinControl*> list = GetTabOrderList();
+    if (list.empty()) {
+        return nullptr;
+    }
+    if (!goForward) {
+        std::reverse(list.begin(), list.end());
+    }
+    const auto start = std::find(list.begin(), list.end(), current);
+    const std::size_t n = list.size();
+    std::size_t index =
+        start == list.end() ? n - 1 : static_cast<std::size_t>(start - list.begin());
+    for (std::size_t step = 0; step < n; ++step) {
+        index = (index + 1) % n;
+        TWinControl* candidate = list[index];
+        if (candidate == current) {
+            break;
+        }
+        if (candidate->CanFocus() && (!checkTabStop || candidate->TabStop())) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void TCustomForm::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
+    if (TWinControl* next = FindNextControl(current, goForward, checkTabStop)) {
+        next->SetFocus();
+    }
+}
+
+bool TCustomForm::IsShortCut(TWinControl* target, TShortCut shortCut) {
+    for (TControl* c = target; c != nullptr; c = c->Parent()) {
+        if (c->PopupMenu() != nullptr && c->PopupMenu()->IsShortCut(shortCut)) {
+            return true;
+        }
+    }
+    bool handled = false;
+    if (OnShortCut && !RunHandler(this, [&] { OnShortCut(this, shortCut, handled); })) {
+        return true;
+    }
+    return handled || (Menu != nullptr && Menu->IsShortCut(shortCut));
+}
+
+bool TCustomForm::DispatchKeyDown(TWinControl* target, Word& key, TShiftState shift) {
+    if (IsShortCut(target, ShortCut(key, shift))) {
+        return true;
+    }
+    if (KeyPreview && target != this && (!KeyDown(key, shift) || key == 0)) {
+        return true;
+    }
+    if (!target->KeyDown(key, shift) || key == 0) {
+        return true;
+    }
+    if (key == VK_TAB && !shift.ctrl && !shift.alt) {
+        RunHandler(target, [&] { SelectNext(activeControl_, !shift.shift, true); });
+        return true;
+    }
+    return false;
+}
+
+bool TCustomForm::DispatchKeyPress(TWinControl* target, Char& key) {
+    if (KeyPreview && target != this && (!KeyPress(key) || key == 0)) {
+        return true;
+    }
+    return !target->KeyPress(key) || key == 0;
+}
+
+void TCustomForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (borderStyle_) {
+        case TFormBorderStyle::bsNone:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case TFormBorderStyle::bsDialog:
+        case TFormBorderStyle::bsSingle:
+        case TFormBorderStyle::bsToolWindow:
+            flags |=
+                Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            break;
+        default:
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            break;
+    }
+    if (borderStyle_ != TFormBorderStyle::bsNone && (borderIcons_ & biSystemMenu)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderIcons_ & biMinimize) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        if ((borderIcons_ & biMaximize) && borderStyle_ == TFormBorderStyle::bsSizeable) {
+            flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    QWidget* window = GetPeer().Widget();
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flags);
+    if (shown) {
+        window->show();
+    }
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetBorderIcons(unsigned icons) {
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    windowState_ = state;
+    QWidget* window = GetPeer().Widget();
+    if (!window->isVisible()) {
+        return;
+    }
+    if (state == TWindowState::wsMaximized) {
+        window->showMaximized();
+    } else if (state == TWindowState::wsMinimized) {
+        window->showMinimized();
+    } else {
+        window->showNormal();
+    }
+}
+
+void TCustomForm::SetIconFile(const std::string& path) {
+    GetPeer().Widget()->setWindowIcon(QIcon(ToQString(path)));
+}
+
+}  // namespace ui

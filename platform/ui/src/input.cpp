@@ -1,0 +1,91 @@
+// Keys go to the control's keyboard widget, clicks to its widget, as Qt would deliver them.
+#include "ui/input.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "qt/keys.h"
+#include "qt/peer.h"
+#include "ui/win_control.h"
+
+namespace ui {
+
+namespace {
+
+QString TextOfKey(Word key, TShiftState shift) {
+    if (shift.ctrl || shift.alt) {
+        return {};
+    }
+    switch (key) {
+        case VK_RETURN:
+            return QStringLiteral("\r");
+        case VK_ESCAPE:
+            return QString(QChar(27));
+        case VK_BACK:
+            return QString(QChar(8));
+        case VK_SPACE:
+            return QStringLiteral(" ");
+        default:
+            break;
+    }
+    if ((key >= 'A' && key <= 'Z')) {
+        return QString(QChar(shift.shift ? key : key + 32));
+    }
+    if (key >= '0' && key <= '9') {
+        return QString(QChar(key));
+    }
+    return {};
+}
+
+void SendKey(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type) {
+    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void PressKey(TWinControl& control, Word key, TShiftState shift) {
+    SendKey(control.GetPeer().Input(), QtKeyFromVirtualKey(key), QtFromShift(shift),
+            TextOfKey(key, shift));
+}
+
+void TypeText(TWinControl& control, const std::string& text) {
+    for (const QChar ch : QString::fromStdString(text)) {
+        SendKey(control.GetPeer().Input(), Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    }
+}
+
+void ClickControl(TControl& control) {
+    QWidget* widget = control.GetPeer().Widget();
+    SendMouse(widget, QEvent::MouseButtonPress);
+    SendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void DoubleClickControl(TControl& control) {
+    QWidget* widget = control.GetPeer().Widget();
+    SendMouse(widget, QEvent::MouseButtonPress);
+    SendMouse(widget, QEvent::MouseButtonRelease);
+    SendMouse(widget, QEvent::MouseButtonDblClick);
+    SendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void FocusByUser(TWinControl& control) {
+    QWidget* widget = control.GetPeer().Input();
+    widget->setFocus(Qt::MouseFocusReason);
+    QFocusEvent event(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+}  // namespace ui

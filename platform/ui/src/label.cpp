@@ -1,0 +1,45 @@
+// A label is a QLabel that reports mouse clicks.
+#include "ui/label.h"
+
+#include <QLabel>
+
+#include "qt/peer.h"
+
+namespace ui {
+
+namespace {
+
+class LabelPeer : public Peer {
+  public:
+    LabelPeer() : Peer(new QLabel) { SetClickOnMouseRelease(true); }
+    void SetText(const std::string& text) override {
+        QString shown = ToQString(text);
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        shown.remove(QChar('&'));
+        shown.replace(QChar(1), QChar('&'));
+        static_cast<QLabel*>(Widget())->setText(shown);
+    }
+};
+
+}  // namespace
+
+TCustomLabel::TCustomLabel(TComponent* owner)
+    : TGraphicControl(owner, std::make_unique<LabelPeer>()) {}
+
+void TCustomLabel::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    const Qt::Alignment flag = alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                               : alignment == TAlignment::taCenter     ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+    static_cast<QLabel*>(GetPeer().Widget())->setAlignment(flag | Qt::AlignVCenter);
+}
+
+void TCustomLabel::Assign(const TComponent& source) {
+    TGraphicControl::Assign(source);
+    const auto& other = dynamic_cast<const TCustomLabel&>(source);
+    AutoSize = other.AutoSize;
+    Transparent = other.Transparent;
+    SetAlignment(other.alignment_);
+}
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+// The Qt side of a control: the widget that draws it and the event filter that turns the
+// widget's focus, key and mouse events into the control's firing methods. Each control class
+// makes its peer in its own source file; this base covers what every widget shares.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui {
+
+class TControl;
+
+class Peer : public QObject {
+  public:
+    // The peer owns the widget; `input` is the inner widget that takes the keyboard, when the
+    // widget is a composite (the line edit of a spin box).
+    explicit Peer(QWidget* widget, QWidget* input = nullptr);
+    ~Peer() override;
+
+    void Attach(TControl* control);
+    TControl* Control() const { return control_; }
+    QWidget* Widget() const { return widget_; }
+    QWidget* Input() const { return input_; }
+    // Where child controls go (the inner area of a scroll box or a tab sheet).
+    virtual QWidget* ClientArea() const { return widget_; }
+    virtual void SetText(const std::string& text) {}
+    virtual std::string Text() const { return {}; }
+    virtual void SetReadOnly(bool readOnly) {}
+    // Controls that fire OnClick from the mouse themselves (labels, panels, images).
+    void SetClickOnMouseRelease(bool on) { clickOnMouse_ = on; }
+    // Set by the control: what runs when the user changes the widget's value.
+    std::function<void()> changed;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool FilterKey(QEvent* event);
+
+    QPointer<QWidget> widget_;
+    QWidget* input_;
+    TControl* control_ = nullptr;
+    bool clickOnMouse_ = false;
+};
+
+QString ToQString(const std::string& text);
+std::string FromQString(const QString& text);
+
+}  // namespace ui

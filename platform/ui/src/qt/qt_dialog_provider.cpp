@@ -1,0 +1,110 @@
+// Buttons and answers follow the class library's: a Yes button answers mrYes (6).
+#include "qt/qt_dialog_provider.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <array>
+#include <utility>
+
+#include "handler_scope.h"
+#include "qt/peer.h"
+#include "ui/application.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::array<std::pair<TMsgDlgButtons, QMessageBox::StandardButton>, 7> kButtons{{
+    {mbYes, QMessageBox::Yes},
+    {mbNo, QMessageBox::No},
+    {mbOK, QMessageBox::Ok},
+    {mbCancel, QMessageBox::Cancel},
+    {mbAbort, QMessageBox::Abort},
+    {mbRetry, QMessageBox::Retry},
+    {mbIgnore, QMessageBox::Ignore},
+}};
+
+int ResultOfButton(int button) {
+    switch (button) {
+        case QMessageBox::Yes:
+            return mrYes;
+        case QMessageBox::No:
+            return mrNo;
+        case QMessageBox::Ok:
+            return mrOk;
+        case QMessageBox::Abort:
+            return mrAbort;
+        case QMessageBox::Retry:
+            return mrRetry;
+        case QMessageBox::Ignore:
+            return mrIgnore;
+        default:
+            return mrCancel;
+    }
+}
+
+QMessageBox::Icon IconOfKind(DialogKind kind) {
+    switch (kind) {
+        case DialogKind::Information:
+            return QMessageBox::Information;
+        case DialogKind::Warning:
+            return QMessageBox::Warning;
+        case DialogKind::Error:
+            return QMessageBox::Critical;
+        case DialogKind::Confirmation:
+            return QMessageBox::Question;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+DialogAnswer AskMessage(const DialogRequest& request) {
+    QMessageBox box;
+    box.setIcon(IconOfKind(request.kind));
+    box.setWindowTitle(ToQString(request.caption.empty() ? Application().Title : request.caption));
+    box.setText(ToQString(request.text));
+    for (const auto& [bit, button] : kButtons) {
+        if (request.buttons & bit) {
+            box.addButton(button);
+        }
+    }
+    return {ResultOfButton(box.exec()), {}};
+}
+
+}  // namespace
+
+DialogAnswer QtDialogProvider::Ask(const DialogRequest& request) {
+    EventLoopScope scope;
+    switch (request.kind) {
+        case DialogKind::Input: {
+            bool ok = false;
+            const QString text =
+                QInputDialog::getText(nullptr, ToQString(request.caption), ToQString(request.text),
+                                      QLineEdit::Normal, ToQString(request.value), &ok);
+            return {ok ? mrOk : mrCancel, FromQString(text)};
+        }
+        case DialogKind::OpenFile:
+        case DialogKind::SaveFile: {
+            const QString name =
+                request.kind == DialogKind::OpenFile
+                    ? QFileDialog::getOpenFileName(nullptr, {}, ToQString(request.value),
+                                                   ToQString(request.filter))
+                    : QFileDialog::getSaveFileName(nullptr, {}, ToQString(request.value),
+                                                   ToQString(request.filter));
+            return {name.isEmpty() ? mrCancel : mrOk, FromQString(name)};
+        }
+        case DialogKind::Print: {
+            QPrinter printer;
+            QPrintDialog dialog(&printer);
+            return {dialog.exec() == QDialog::Accepted ? mrOk : mrCancel, {}};
+        }
+        default:
+            return AskMessage(request);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,198 @@
+// Windowed controls own the child order, the tab order and the alignment of their children.
+// Alignment follows the class library: top-aligned children stack from the top in child order,
+// bottom ones from the bottom, then left and right, and a client-aligned child takes the rest.
+#include "ui/win_control.h"
+
+#include <algorithm>
+
+#include <rtl/exceptions.h>
+
+#include "qt/peer.h"
+#include "ui/form.h"
+
+namespace ui {
+
+TWinControl::~TWinControl() {
+    DestroyControls();
+}
+
+void TWinControl::DestroyControls() {
+    while (!controls_.empty()) {
+        controls_.back()->Free();
+    }
+}
+
+int TWinControl::ControlCount() const {
+    return static_cast<int>(controls_.size());
+}
+
+TControl* TWinControl::Controls(int index) const {
+    if (index < 0 || index >= ControlCount()) {
+        throw rtl::Exception("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return controls_[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (windowed == nullptr) {
+        auto firstWindowed = std::find_if(controls_.begin(), controls_.end(), [](TControl* c) {
+            return dynamic_cast<TWinControl*>(c) != nullptr;
+        });
+        controls_.insert(firstWindowed, control);
+        return;
+    }
+    controls_.push_back(control);
+    tabList_.push_back(windowed);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    std::erase(controls_, control);
+    std::erase(tabList_, static_cast<TWinControl*>(dynamic_cast<TWinControl*>(control)));
+    if (TCustomForm* form = GetParentForm()) {
+        form->ControlRemoved(control);
+    }
+}
+
+int TWinControl::TabOrder() const {
+    TWinControl* parent = Parent();
+    if (parent == nullptr) {
+        return -1;
+    }
+    const auto& list = parent->tabList_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+    TWinControl* parent = Parent();
+    if (parent == nullptr) {
+        return;
+    }
+    auto& list = parent->tabList_;
+    std::erase(list, this);
+    const auto position =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(order, 0)), 0, list.size());
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), this);
+}
+
+void TWinControl::SetTabStop(bool tabStop) {
+    tabStop_ = tabStop;
+    GetPeer().Input()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TWinControl::CanFocus() const {
+    const TCustomForm* form = GetParentForm();
+    if (form == nullptr || !form->Visible() || !form->Enabled()) {
+        return false;
+    }
+    for (const TControl* c = this; c != form; c = c->Parent()) {
+        if (!c->Visible() || !c->Enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TWinControl::Focused() const {
+    const TCustomForm* form = GetParentForm();
+    return form != nullptr && form->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+    TCustomForm* form = GetParentForm();
+    if (form == nullptr || !CanFocus()) {
+        throw rtl::Exception("Cannot focus a disabled or invisible window");
+    }
+    if (form == this) {
+        form->SetFocusedControl(nullptr);
+        return;
+    }
+    form->SetFocusedControl(this);
+}
+
+std::vector<TWinControl*> TWinControl::GetTabOrderList() const {
+    std::vector<TWinControl*> result;
+    for (TWinControl* child : tabList_) {
+        result.push_back(child);
+        const auto inner = child->GetTabOrderList();
+        result.insert(result.end(), inner.begin(), inner.end());
+    }
+    return result;
+}
+
+void TWinControl::Realign() {
+    const QWidget* area = GetPeer().ClientArea();
+    int left = 0;
+    int top = 0;
+    int right = area->width();
+    int bottom = area->height();
+    const auto place = [&](TAlign align) {
+        for (TControl* c : controls_) {
+            if (c->Align() != align || !c->Visible()) {
+                continue;
+            }
+            int x = c->Left(), y = c->Top(), w = c->Width(), h = c->Height();
+            switch (align) {
+                case TAlign::alTop:
+                    x = left, y = top, w = right - left;
+                    top += h;
+                    break;
+                case TAlign::alBottom:
+                    x = left, y = bottom - h, w = right - left;
+                    bottom -= h;
+                    break;
+                case TAlign::alLeft:
+                    x = left, y = top, h = bottom - top;
+                    left += w;
+                    break;
+                case TAlign::alRight:
+                    x = right - w, y = top, h = bottom - top;
+                    right -= w;
+                    break;
+                default:
+                    x = left, y = top, w = right - left, h = bottom - top;
+                    break;
+            }
+            c->left_ = x, c->top_ = y, c->width_ = std::max(w, 0), c->height_ = std::max(h, 0);
+            c->GetPeer().Widget()->setGeometry(c->left_, c->top_, c->width_, c->height_);
+        }
+    };
+    for (TAlign align :
+         {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
+        place(align);
+    }
+    Realigned();
+}
+
+bool TWinControl::DoEnter() {
+    return !OnEnter || RunHandler(this, [&] { OnEnter(this); });
+}
+
+bool TWinControl::DoExit() {
+    return !OnExit || RunHandler(this, [&] { OnExit(this); });
+}
+
+bool TWinControl::KeyDown(Word& key, TShiftState shift) {
+    return !OnKeyDown || RunHandler(this, [&] { OnKeyDown(this, key, shift); });
+}
+
+bool TWinControl::KeyUp(Word& key, TShiftState shift) {
+    return !OnKeyUp || RunHandler(this, [&] { OnKeyUp(this, key, shift); });
+}
+
+bool TWinControl::KeyPress(Char& key) {
+    return !OnKeyPress || RunHandler(this, [&] { OnKeyPress(this, key); });
+}
+
+void TWinControl::Assign(const TComponent& source) {
+    TControl::Assign(source);
+    const auto& other = dynamic_cast<const TWinControl&>(source);
+    SetTabStop(other.tabStop_);
+    OnEnter = other.OnEnter;
+    OnExit = other.OnExit;
+    OnKeyDown = other.OnKeyDown;
+    OnKeyUp = other.OnKeyUp;
+    OnKeyPress = other.OnKeyPress;
+}
+
+}  // namespace ui
