@@ -72,7 +72,10 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
     if (mode != OpenMode::Create && !exists) {
         throw OraError(12154, "TNS:could not resolve the connect identifier specified: " + path);
     }
-    int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    // A session is used by one thread at a time (the host's GUI thread), so the connection
+    // needs no mutex of its own around every call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
