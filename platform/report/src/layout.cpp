@@ -40,11 +40,48 @@ class RowSnapshot : public RowReader {
     std::map<std::string, std::pair<data::Variant, std::string>> values_;
 };
 
+// Where an element prints on this row: its top moved down by the growth of the stretching
+// elements above it, and its height as it needs it.
+struct Placed {
+    const Element* element;
+    double top;
+    double height;
+};
+
 struct Measured {
     bool print = false;
     double height = 0;
-    std::vector<std::pair<const Element*, double>> elements;  // in drawing order
+    std::vector<Placed> elements;  // in drawing order
 };
+
+bool Overlap(double a, double aWidth, double b, double bWidth) {
+    return a < b + bWidth && b < a + aWidth;
+}
+
+// Elements below a stretching one that share some of its width move down by its growth, and
+// so do those below them: a memo at y 10, 12 high, that needs 36 moves a line at y 24 to 48,
+// while a text beside the memo stays where it is.
+void ShiftBelowStretched(std::vector<Placed>& placed) {
+    std::vector<Placed*> byTop;
+    for (Placed& p : placed) {
+        byTop.push_back(&p);
+    }
+    std::stable_sort(byTop.begin(), byTop.end(), [](const Placed* a, const Placed* b) {
+        return a->element->Bounds().y < b->element->Bounds().y;
+    });
+    for (std::size_t i = 0; i < byTop.size(); ++i) {
+        const Rect& below = byTop[i]->element->Bounds();
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect& above = byTop[j]->element->Bounds();
+            const double growth = byTop[j]->height - above.height;
+            if (above.Bottom() <= below.y + kEpsilon &&
+                Overlap(above.x, above.width, below.x, below.width)) {
+                const double moved = byTop[j]->top - above.y + std::max(growth, 0.0);
+                byTop[i]->top = std::max(byTop[i]->top, below.y + moved);
+            }
+        }
+    }
+}
 
 void ReplaceAll(QString& text, const char* token, int value) {
     text.replace(QLatin1String(token), QString::number(value));
@@ -261,24 +298,35 @@ Measured LayoutRun::Measure(Band& band, const RowReader* row) {
         if (!element->Visible()) {
             continue;
         }
-        const double height = element->PrintHeight(canvas);
-        if (height > element->Bounds().height) {
-            measured.height = std::max(measured.height, element->Bounds().y + height);
+        measured.elements.push_back(
+            Placed{element.get(), element->Bounds().y, element->PrintHeight(canvas)});
+    }
+    ShiftBelowStretched(measured.elements);
+    // The band's bottom edge moves as an element below everything would, so the room below
+    // the last element stays; what now ends lower still makes the band taller.
+    for (const Placed& p : measured.elements) {
+        const Rect& bounds = p.element->Bounds();
+        const double moved = p.top - bounds.y;
+        const double growth = std::max(p.height - bounds.height, 0.0);
+        if (moved + growth > 0) {
+            measured.height = std::max(measured.height, p.top + p.height);
+            if (bounds.Bottom() <= band.Height() + kEpsilon) {
+                measured.height = std::max(measured.height, band.Height() + moved + growth);
+            }
         }
-        measured.elements.emplace_back(element.get(), height);
     }
     std::stable_sort(
         measured.elements.begin(), measured.elements.end(),
-        [](const auto& a, const auto& b) { return a.first->ZOrder() < b.first->ZOrder(); });
+        [](const Placed& a, const Placed& b) { return a.element->ZOrder() < b.element->ZOrder(); });
     return measured;
 }
 
 void LayoutRun::Draw(Band& band, const RowReader* row, const Measured& measured, double y) {
     Canvas canvas(page_, row, moment_);
     const double left = report_.Page().GetMargins().left;
-    for (const auto& [element, height] : measured.elements) {
+    for (const auto& [element, top, height] : measured.elements) {
         const Rect& bounds = element->Bounds();
-        element->Draw(canvas, Rect{left + bounds.x, y + bounds.y, bounds.width, height});
+        element->Draw(canvas, Rect{left + bounds.x, y + top, bounds.width, height});
         if (auto* aggregate = dynamic_cast<const AggregateText*>(element);
             aggregate != nullptr && aggregate->Over() != &band) {
             const_cast<AggregateText*>(aggregate)->Reset();

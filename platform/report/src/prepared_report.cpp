@@ -4,27 +4,13 @@
 
 #include <cmath>
 
-#include "layout.h"
 #include "painter.h"
 #include "picture_data.h"
+#include "prepared_pages.h"
 #include "report/report.h"
 #include "report/report_error.h"
 
 namespace report {
-
-namespace detail {
-
-struct PreparedPages : PageSink {
-    double width = 0, height = 0;
-    std::vector<PageContent> pages;
-    void Start(const Report& report) override {
-        width = report.Page().Width();
-        height = report.Page().Height();
-    }
-    void Page(PageContent& page) override { pages.push_back(std::move(page)); }
-};
-
-}  // namespace detail
 
 namespace {
 
@@ -70,10 +56,10 @@ int PreparedReport::PageCount() const {
     return static_cast<int>(pages_->pages.size());
 }
 double PreparedReport::PageWidth() const {
-    return pages_->width;
+    return pages_->setup.Width();
 }
 double PreparedReport::PageHeight() const {
-    return pages_->height;
+    return pages_->setup.Height();
 }
 
 Picture PreparedReport::PageImage(int index, const ImageOptions& options) const {

@@ -1,5 +1,6 @@
 // Printing through the toolkit's print support. The printer gets the sheet layout without
-// margins and full-page coordinates, so a page prints where the PDF puts it.
+// margins and full-page coordinates, so a page prints where the PDF puts it. A prepared report
+// prints the pages it keeps, so printing from the preview runs no hook a second time.
 #include "report/printer_device.h"
 
 #include <QPrintDialog>
@@ -10,6 +11,8 @@
 #include "layout.h"
 #include "page_layout.h"
 #include "painter.h"
+#include "prepared_pages.h"
+#include "report/prepared_report.h"
 #include "report/report.h"
 #include "report/report_error.h"
 
@@ -28,7 +31,8 @@ class PrinterSink : public detail::PageSink {
             painter_.end();
         }
     }
-    void Page(detail::PageContent& page) override {
+    void Page(detail::PageContent& page) override { Print(page); }
+    void Print(const detail::PageContent& page) {
         if (!painter_.isActive()) {
             if (!painter_.begin(&printer_)) {
                 throw EReportError("cannot start printing on '" +
@@ -50,11 +54,11 @@ class PrinterSink : public detail::PageSink {
     QPainter painter_;
 };
 
-}  // namespace
-
-bool PrintReport(Report& report, const PrintOptions& options) {
+// Points the printer at the file, the named printer or the default one and asks the dialog
+// when the options say so; false when the user cancelled it.
+bool SetUpPrinter(QPrinter& printer, const PageSetup& setup, const std::string& title,
+                  const PrintOptions& options) {
     detail::RequireGuiApplication();
-    QPrinter printer(QPrinter::HighResolution);
     if (!options.outputFile.empty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(options.outputFile));
@@ -66,21 +70,45 @@ bool PrintReport(Report& report, const PrintOptions& options) {
         }
         printer.setPrinterName(info.printerName());
     } else if (!options.showDialog && QPrinterInfo::defaultPrinter().isNull()) {
-        throw EReportError("there is no printer to print '" + report.Title() + "' on");
+        throw EReportError("there is no printer to print '" + title + "' on");
     }
-    printer.setDocName(QString::fromStdString(report.Title()));
+    printer.setDocName(QString::fromStdString(title));
     printer.setFullPage(true);
-    printer.setPageLayout(detail::SheetLayout(report.Page()));
+    printer.setPageLayout(detail::SheetLayout(setup));
     printer.setCopyCount(std::max(1, options.copies));
     if (options.showDialog) {
         QPrintDialog dialog(&printer);
-        dialog.setWindowTitle(QString::fromStdString(report.Title()));
+        dialog.setWindowTitle(QString::fromStdString(title));
         if (dialog.exec() != QDialog::Accepted) {
             return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+bool PrintReport(Report& report, const PrintOptions& options) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!SetUpPrinter(printer, report.Page(), report.Title(), options)) {
+        return false;
+    }
     PrinterSink sink(printer);
     detail::LayoutReport(report, sink);
+    sink.Finish();
+    return true;
+}
+
+bool PrintReport(const PreparedReport& prepared, const PrintOptions& options) {
+    const detail::PreparedPages& pages = prepared.Pages();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!SetUpPrinter(printer, pages.setup, pages.title, options)) {
+        return false;
+    }
+    PrinterSink sink(printer);
+    for (const detail::PageContent& page : pages.pages) {
+        sink.Print(page);
+    }
     sink.Finish();
     return true;
 }

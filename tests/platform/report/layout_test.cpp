@@ -302,6 +302,73 @@ TEST(Layout, StretchingMemoGrowsItsBandAndAClippedOneDoesNot) {
     }
 }
 
+// Rows of a 40-point band: a memo at y 10 that needs three lines, a rule at y 24 and a text
+// at y 26 below it (partly under the memo), a text beside it.
+TEST(Layout, ElementsBelowAStretchingMemoMoveDownAndTheBandKeepsItsRoomBelow) {
+    support::TempDir dir;
+    MemoryRowSource rows({"OBS"});
+    for (int i = 0; i < 2; ++i) {
+        rows.AddRow({std::string("primeira linha\nsegunda linha\nterceira linha")});
+    }
+    Report r;
+    r.Detail().SetSource(&rows);
+    r.Detail().SetHeight(40);
+    auto& memo = r.Detail().Add<Memo>("Obs");
+    memo.SetField("OBS");
+    memo.SetBounds(0, 10, 200, 12);
+    memo.SetStretch(true);
+    auto& rule = r.Detail().Add<Line>("Rule");
+    rule.SetBounds(0, 24, 500, 0);
+    auto& after = AddLabel(r.Detail(), "After", "Depois", 150);
+    after.SetTop(26);
+    auto& beside = AddLabel(r.Detail(), "Beside", "Ao lado", 300);
+    beside.SetTop(10);
+
+    const std::string pdf = dir.file("shift.pdf");
+    ExportPdf(r, pdf);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(report_test::LineWith(text, "primeira linha").find("Ao lado"), std::string::npos)
+        << "a text beside the memo stays on its first line\n"
+        << text;
+    EXPECT_LT(text.find("terceira linha"), text.find("Depois")) << text;
+
+    // One pixel per point: the rule sits below the memo's last line, and the band grew by as
+    // much as the rule moved, so the next row's memo starts 40 points plus that below the
+    // first row's.
+    const Picture page = PreparedReport(r).PageImage(0, At72Dpi());
+    const int left = static_cast<int>(Mm(6.35));
+    const int top = static_cast<int>(Mm(6.35));
+    auto firstDark = [&](int x0, int x1, int from) {
+        for (int y = from; y < page.Height(); ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (page.IsDark(x, y)) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    };
+    auto lastDarkBefore = [&](int x0, int x1, int from, int to) {
+        int last = -1;
+        for (int y = from; y < to; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (page.IsDark(x, y)) {
+                    last = y;
+                }
+            }
+        }
+        return last;
+    };
+    const int ruleY = firstDark(left + 420, left + 480, top);
+    ASSERT_GT(ruleY, top + 24 + 12) << "the rule moved by at least one line";
+    const int memoBottom = lastDarkBefore(left, left + 100, top, ruleY);
+    EXPECT_LE(ruleY - memoBottom, 6) << "the rule follows the memo's last line";
+    const int firstRow = firstDark(left, left + 100, top);
+    const int nextRow = firstDark(left, left + 100, ruleY + 2);
+    const int moved = ruleY - (top + 24);
+    EXPECT_NEAR(nextRow - firstRow, 40 + moved, 1) << "the band kept its room below the rule";
+}
+
 TEST(Layout, PrintsTheFixedMomentWithItsFormat) {
     support::TempDir dir;
     Listing listing(1);

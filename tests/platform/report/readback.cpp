@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -12,19 +12,19 @@ namespace report_test {
 
 namespace {
 
-// The engine draws text, which needs the application object; the host makes it in the program.
+// The engine draws text and the preview shows windows, which need the application object; the
+// host makes it in the program. It lives until the process ends, as the host's does, because
+// the toolkit's own application object goes only then.
 class GuiEnvironment : public testing::Environment {
   public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "report_tests";
         static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
+        if (QApplication::instance() == nullptr) {
+            new QApplication(argc, argv);
+        }
     }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    std::unique_ptr<QGuiApplication> app_;
 };
 
 [[maybe_unused]] testing::Environment* const kGui =

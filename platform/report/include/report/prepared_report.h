@@ -34,6 +34,9 @@ class PreparedReport {
     double PageHeight() const;
     Picture PageImage(int index, const ImageOptions& options = {}) const;  // 0-based
 
+    // The kept pages, for the engine's devices.
+    const detail::PreparedPages& Pages() const { return *pages_; }
+
   private:
     std::unique_ptr<detail::PreparedPages> pages_;
 };

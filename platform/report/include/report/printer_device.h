@@ -1,6 +1,7 @@
 // Prints a report on a printer: the job is named after the report's title; the printer is
 // chosen by name, by the print dialog, or is the system's default. A file name prints to that
-// PDF file instead, as the dialog's "print to file" does.
+// PDF file instead, as the dialog's "print to file" does. A prepared report (the one a preview
+// shows) prints its kept pages without laying the report out again.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 namespace report {
 
+class PreparedReport;
 class Report;
 
 struct PrintOptions {
@@ -19,6 +21,7 @@ struct PrintOptions {
 
 // False when the user cancelled the dialog; a missing printer raises EReportError.
 bool PrintReport(Report& report, const PrintOptions& options = {});
+bool PrintReport(const PreparedReport& prepared, const PrintOptions& options = {});
 
 std::vector<std::string> AvailablePrinters();  // in the system's order
 std::string DefaultPrinter();                  // empty when there is none
