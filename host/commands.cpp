@@ -1,5 +1,6 @@
 // The command table and the one place that turns a failure into a message and an exit
-// status: "erp-host: ..." on standard error, 2 for a wrong command line, 1 for the rest.
+// status: "erp-host: ..." on standard error, 2 for a wrong command line, 1 for the rest. A
+// first argument that names no command is the database file of the main window.
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -23,11 +24,19 @@ constexpr Command kCommands[] = {
      "create a database file with the schema and the demo data", runInit},
     {"sql",  "sql DB [--user U --password P] [-c TEXT]",
      "run SQL and PL/SQL from standard input or TEXT (as the administrator without --user)", runSql},
+    {"run",  "run DB --module NAME --export EXPORT [--modal] [--language N] [--company N]\n"
+             "      [--user U --password P] [--screenshot FILE.png] [--clock-offset DAYS]",
+     "open one module window as the main window would, without it", runRun},
 };
 // clang-format on
 
+constexpr Command kMainWindow = {"", "[DB]",
+                                 "the main window on DB, or on the demo database (created on "
+                                 "first use)",
+                                 runGui};
+
 void printUsage(std::ostream& out) {
-    out << "usage:\n";
+    out << "usage:\n  erp-host " << kMainWindow.usage << "\n      " << kMainWindow.summary << "\n";
     for (const Command& command : kCommands) {
         out << "  erp-host " << command.usage << "\n      " << command.summary << "\n";
     }
@@ -45,24 +54,30 @@ const Command* findCommand(std::string_view name) {
 
 int runCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        printUsage(args.empty() ? std::cerr : std::cout);
-        return args.empty() ? 2 : 0;
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        printUsage(std::cout);
+        return 0;
     }
-    const Command* command = findCommand(args[0]);
-    if (!command) {
-        std::cerr << "erp-host: unknown command " << args[0] << "\n";
+    const Command* command = args.empty() ? &kMainWindow : findCommand(args[0]);
+    if (!command && args[0].starts_with("-")) {
+        std::cerr << "erp-host: unknown option " << args[0] << "\n";
         printUsage(std::cerr);
         return 2;
     }
+    if (!command)
+        command = &kMainWindow;
+    std::string prefix = "erp-host";
+    if (!command->name.empty())
+        prefix += " " + std::string(command->name);
     try {
-        return command->run({args.begin() + 1, args.end()});
+        auto first = args.begin() + (command == &kMainWindow ? 0 : 1);
+        return command->run({first, args.end()});
     } catch (const UsageError& e) {
-        std::cerr << "erp-host " << command->name << ": " << e.what() << "\n"
+        std::cerr << prefix << ": " << e.what() << "\n"
                   << "usage: erp-host " << command->usage << "\n";
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "erp-host " << command->name << ": " << e.what() << "\n";
+        std::cerr << prefix << ": " << e.what() << "\n";
         return 1;
     }
 }

@@ -1,8 +1,5 @@
-// The host's settings file: $XDG_CONFIG_HOME/zevra/erp-host.ini, or ~/.config/zevra/erp-host.ini
-// when XDG_CONFIG_HOME is not set. Lines "name=value"; lines starting with "#" or ";" and
-// unknown names are skipped; a name the file lacks keeps its default. A missing file is
-// created with the defaults, readable and writable by its owner only, because it holds
-// passwords. Nothing here ever prints a value.
+// The host's settings file erp-host.ini, read as every settings file of the project is
+// (shell/settings_file.h): created with the defaults when missing, owner-only, never printed.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +10,7 @@ namespace host {
 struct HostSettings {
     std::string demoPassword;  // demo_password: given to the demo accounts of a new database
     std::string rolePassword;  // role_password: of the database role ZEVRA_USER
+    std::string demoUser;      // demo_user: the login dialog proposes it with demo_password
 };
 
 std::filesystem::path hostSettingsPath();

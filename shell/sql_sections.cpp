@@ -46,4 +46,8 @@ std::string AtivaTrechosSQL(const std::string& sql, const rtl::TStringList& name
     return text;
 }
 
+void AtivaTrechosSQL(data::TQuery& query, const rtl::TStringList& names, bool enable) {
+    query.SQL().SetText(AtivaTrechosSQL(query.SQL().Text(), names, enable));
+}
+
 }  // namespace shell

@@ -8,11 +8,16 @@
 
 #include <string>
 
+#include "data/query.h"
 #include "rtl/string_list.h"
 
 namespace shell {
 
 // Switches every section of every listed name in the text to live (enable) or disabled.
 std::string AtivaTrechosSQL(const std::string& sql, const rtl::TStringList& names, bool enable);
+
+// The same on the query's SQL, written back whole; that closes the query, and the caller sets
+// its parameters and opens it again.
+void AtivaTrechosSQL(data::TQuery& query, const rtl::TStringList& names, bool enable);
 
 }  // namespace shell

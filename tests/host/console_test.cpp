@@ -164,12 +164,15 @@ TEST_P(UsageTest, WrongCommandLineExitsWithTwo) {
 
 // clang-format off
 const UsageCase kUsageCases[] = {
-    {"NoCommand",            {}},
-    {"UnknownCommand",       {"frobnicate"}},
-    {"UnknownOption",        {"sql", "x.db", "--verbose"}},
+    {"UnknownOption",        {"--verbose"}},
+    {"TwoDatabaseFiles",     {"a.db", "b.db"}},
+    {"UnknownSqlOption",     {"sql", "x.db", "--verbose"}},
     {"OptionWithoutValue",   {"sql", "x.db", "-c"}},
     {"NoDatabaseFile",       {"init"}},
     {"UserWithoutPassword",  {"sql", "x.db", "--user", "ANA"}},
+    {"RunWithoutModule",     {"run", "x.db", "--export", "Ex_F_CotacaoCompra"}},
+    {"RunLanguageNotANumber", {"run", "x.db", "--module", "M", "--export", "E", "--language", "pt"}},
+    {"RunClockOffsetNotANumber", {"run", "x.db", "--module", "M", "--export", "E", "--clock-offset", "3h"}},
 };
 // clang-format on
 

@@ -22,8 +22,13 @@ class CheckBoxPeer : public Peer {
 TCustomCheckBox::TCustomCheckBox(TComponent* owner)
     : TButtonControl(owner, std::make_unique<CheckBoxPeer>()) {
     auto* box = static_cast<QCheckBox*>(GetPeer().Widget());
-    QObject::connect(box, &QCheckBox::toggled, [this](bool on) {
+    QObject::connect(box, &QCheckBox::toggled, [this, box](bool on) {
         if (on == checked_) {
+            return;
+        }
+        if (!CanToggle()) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(checked_);
             return;
         }
         checked_ = on;

@@ -22,7 +22,7 @@ TCustomRadioGroup::TCustomRadioGroup(TComponent* owner)
     buttons_->layout = new QGridLayout(GetPeer().Widget());
     SetTabStop(true);
     QObject::connect(&buttons_->group, &QButtonGroup::idClicked, [this](int id) {
-        if (readOnly_) {
+        if (!CanPick()) {
             Rebuild();
             return;
         }
@@ -51,15 +51,21 @@ void TCustomRadioGroup::SetColumns(int columns) {
 }
 
 void TCustomRadioGroup::SetItemIndex(int index) {
+    const int before = itemIndex_;
+    ShowItemIndex(index);
+    if (itemIndex_ != before) {
+        Click();
+    }
+}
+
+void TCustomRadioGroup::ShowItemIndex(int index) {
     if (index < -1 || index >= static_cast<int>(items_.size())) {
         index = -1;
     }
-    if (index == itemIndex_) {
-        return;
+    if (index != itemIndex_) {
+        itemIndex_ = index;
+        Rebuild();
     }
-    itemIndex_ = index;
-    Rebuild();
-    Click();
 }
 
 void TCustomRadioGroup::Rebuild() {

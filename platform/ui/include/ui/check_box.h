@@ -15,6 +15,8 @@ class TCustomCheckBox : public TButtonControl {
 
   protected:
     explicit TCustomCheckBox(TComponent* owner);
+    // Asked before the user's toggle takes effect; a refusal leaves the box as it was.
+    virtual bool CanToggle() { return true; }
     // Runs when the user toggles the box, before OnClick.
     virtual void Toggled() {}
 

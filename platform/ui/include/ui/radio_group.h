@@ -25,8 +25,12 @@ class TCustomRadioGroup : public TCustomGroupBox {
 
   protected:
     explicit TCustomRadioGroup(TComponent* owner);
+    // Asked before the user's pick takes effect; a refusal keeps the checked item.
+    virtual bool CanPick() { return !readOnly_; }
     // Runs when the user picks an item, before OnClick.
     virtual void ItemPicked() {}
+    // Checks an item without firing OnClick (what the data shows, not what the user picked).
+    void ShowItemIndex(int index);
 
   private:
     class Buttons;

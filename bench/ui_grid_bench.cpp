@@ -1,0 +1,144 @@
+// The data grid over a 100,000-row query: opening the query alone, opening it under a shown
+// TDBGrid until the first screen of rows is drawn, and then moving to the last row (the grid
+// follows and draws the last screen). Each reports the heap bytes in use afterwards, so that
+// a grid that kept something per row would show it beside the query alone.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/database.h"
+#include "data/query.h"
+#include "db/session.h"
+#include "ui/db_grid.h"
+#include "ui/form.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+std::string benchFile() {
+    auto path = std::filesystem::temp_directory_path() / "ui_grid_bench.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path.string() + suffix);
+    }
+    return path.string();
+}
+
+struct Fixture {
+    Fixture() : session(db::Session::create(benchFile())), database("Data_Base") {
+        session->execute(
+            "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
+            "VALOR NUMBER(15,2), CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
+        session->startTransaction();
+        auto insert = session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR) VALUES (:1, :2, :3)");
+        for (int i = 1; i <= kRows; ++i) {
+            insert->bind(0, db::Value(i));
+            insert->bind(1, db::Value("item number " + std::to_string(i)));
+            insert->bind(2, db::Value(i * 1.25));
+            insert->execute();
+        }
+        session->commit();
+        database.Attach(*session);
+    }
+    std::unique_ptr<data::TQuery> MakeQuery() {
+        auto query = std::make_unique<data::TQuery>("Q_Item");
+        query->SetDatabaseName("Data_Base");
+        query->SQL().SetText("SELECT ID, NOME, VALOR FROM ZEVRA.ITEM ORDER BY ID");
+        return query;
+    }
+    std::unique_ptr<db::Session> session;
+    data::TDatabase database;
+};
+
+Fixture& SharedFixture() {
+    static Fixture fixture;
+    return fixture;
+}
+
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+void QueryAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        auto query = SharedFixture().MakeQuery();
+        query->Open();
+        state.counters["heap_MB"] = static_cast<double>(HeapInUse()) / 1e6;
+    }
+}
+
+// Draws the shown windows once, as the first paint on screen does.
+void DrawWindows() {
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            window->grab();
+        }
+    }
+}
+
+void GridFirstScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        auto query = SharedFixture().MakeQuery();
+        data::TDataSource source;
+        source.SetDataSet(query.get());
+        auto* form = ui::CreateForm<ui::TForm>(nullptr);
+        form->SetBounds(0, 0, 800, 600);
+        auto* grid = new ui::TDBGrid(form);
+        grid->SetParent(form);
+        grid->SetAlign(ui::TAlign::alClient);
+        grid->SetDataSource(&source);
+        query->Open();
+        form->Show();
+        DrawWindows();
+        state.counters["heap_MB"] = static_cast<double>(HeapInUse()) / 1e6;
+        state.PauseTiming();
+        form->Free();
+        state.ResumeTiming();
+    }
+}
+
+void GridScrollToEnd(benchmark::State& state) {
+    auto query = SharedFixture().MakeQuery();
+    data::TDataSource source;
+    source.SetDataSet(query.get());
+    auto* form = ui::CreateForm<ui::TForm>(nullptr);
+    form->SetBounds(0, 0, 800, 600);
+    auto* grid = new ui::TDBGrid(form);
+    grid->SetParent(form);
+    grid->SetAlign(ui::TAlign::alClient);
+    grid->SetDataSource(&source);
+    query->Open();
+    form->Show();
+    DrawWindows();
+    const std::size_t before = HeapInUse();
+    for (auto _ : state) {
+        query->First();
+        DrawWindows();
+        query->Last();
+        DrawWindows();
+    }
+    state.counters["heap_growth_KB"] = (static_cast<double>(HeapInUse()) - before) / 1e3;
+    form->Free();
+}
+
+BENCHMARK(QueryAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(GridFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(GridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+// What a grid control tells the view that draws it: rows and columns, what each row shows
+// (asked as the row is drawn, never for rows out of sight), and the user's actions. The data
+// grid and the pack's table views each answer it over their dataset.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/types.h"
+
+namespace ui {
+
+struct TGridCellStyle {
+    TColor Color = clWindow;
+    TFont Font;
+};
+
+// One row as drawn: a text and a style per column; a check-box column has its state in
+// `checks` (-1 in every other column); marked rows draw highlighted.
+struct TGridPaintedRow {
+    std::vector<std::string> texts;
+    std::vector<TGridCellStyle> styles;
+    std::vector<int> checks;
+    bool marked = false;
+};
+
+class GridRows {
+  public:
+    virtual ~GridRows() = default;
+    virtual int RowCount() const = 0;
+    virtual int ColumnCount() const = 0;
+    virtual TGridPaintedRow PaintRow(int row) = 0;
+    virtual std::string ColumnCaption(int column) const = 0;
+    virtual std::string ColumnHint(int) const { return {}; }
+    virtual TAlignment ColumnAlignment(int column) const = 0;
+    virtual int ColumnWidth(int column) const = 0;
+    virtual void ColumnResized(int column, int width) = 0;
+    virtual bool CellReadOnly(int column) const = 0;
+    // The user's actions: a new text in a cell, a check box toggled, a row made current, a
+    // click on the current row (Ctrl held or not), a click on a column title.
+    virtual bool CellEdited(int row, int column, const std::string& text) = 0;
+    virtual bool CellToggled(int, int) { return false; }
+    virtual void RowPicked(int row, int column) = 0;
+    virtual void RowClicked(bool) {}
+    virtual void TitleClicked(int) {}
+};
+
+}  // namespace ui

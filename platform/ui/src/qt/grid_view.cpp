@@ -1,0 +1,208 @@
+#include "qt/grid_view.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+
+#include "qt/peer.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::size_t kCachedRows = 512;
+
+bool IsSystem(TColor color) {
+    return (color & clSystemColor) == clSystemColor || color == clNone;
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont qfont(ToQString(font.Name));
+    qfont.setPointSize(font.Size > 0 ? font.Size : 8);
+    qfont.setBold(font.Style & fsBold);
+    qfont.setItalic(font.Style & fsItalic);
+    qfont.setUnderline(font.Style & fsUnderline);
+    qfont.setStrikeOut(font.Style & fsStrikeOut);
+    return qfont;
+}
+
+Qt::Alignment ToQtAlignment(TAlignment alignment) {
+    switch (alignment) {
+        case TAlignment::taRightJustify:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case TAlignment::taCenter:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_.RowCount();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_.ColumnCount();
+}
+
+const TGridPaintedRow& GridModel::Row(int row) const {
+    auto it = cache_.find(row);
+    if (it == cache_.end()) {
+        if (cache_.size() >= kCachedRows) {
+            cache_.clear();
+        }
+        it = cache_.emplace(row, rows_.PaintRow(row)).first;
+    }
+    return it->second;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const TGridPaintedRow& row = Row(index.row());
+    const auto column = static_cast<std::size_t>(index.column());
+    if (column >= row.texts.size()) {
+        return {};
+    }
+    const TGridCellStyle& style = row.styles[column];
+    const bool check = row.checks[column] >= 0;
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return check ? QVariant() : QVariant(ToQString(row.texts[column]));
+        case Qt::CheckStateRole:
+            return check ? QVariant(row.checks[column] ? Qt::Checked : Qt::Unchecked) : QVariant();
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(ToQtAlignment(rows_.ColumnAlignment(index.column())));
+        case Qt::BackgroundRole:
+            if (row.marked) {
+                return QColor(Qt::darkBlue);
+            }
+            return IsSystem(style.Color) ? QVariant() : QVariant(ToQColor(style.Color));
+        case Qt::ForegroundRole:
+            if (row.marked) {
+                return QColor(Qt::white);
+            }
+            return IsSystem(style.Font.Color) ? QVariant() : QVariant(ToQColor(style.Font.Color));
+        case Qt::FontRole:
+            return ToQFont(style.Font);
+        default:
+            return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section >= rows_.ColumnCount()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return ToQString(rows_.ColumnCaption(section));
+    }
+    if (role == Qt::ToolTipRole && !rows_.ColumnHint(section).empty()) {
+        return ToQString(rows_.ColumnHint(section));
+    }
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.isValid() && !rows_.CellReadOnly(index.column())) {
+        const bool check = Row(index.row()).checks[static_cast<std::size_t>(index.column())] >= 0;
+        flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role == Qt::CheckStateRole) {
+        return rows_.CellToggled(index.row(), index.column());
+    }
+    return role == Qt::EditRole &&
+           rows_.CellEdited(index.row(), index.column(), FromQString(value.toString()));
+}
+
+void GridModel::Reset() {
+    beginResetModel();
+    cache_.clear();
+    endResetModel();
+}
+
+void GridModel::RowChanged(int row) {
+    cache_.erase(row);
+    if (row >= 0 && row < rowCount({})) {
+        emit dataChanged(index(row, 0), index(row, std::max(columnCount({}) - 1, 0)));
+    }
+}
+
+GridView::GridView(GridRows& rows, QTableView* table) : rows_(rows), table_(table), model_(rows) {
+    table_->setModel(&model_);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(19);
+    table_->horizontalHeader()->setSectionsClickable(true);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    connections_.push_back(QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged,
+                     [this](const QModelIndex& current) {
+                         if (!following_ && current.isValid()) {
+                             rows_.RowPicked(current.row(), current.column());
+                         }
+                     }));
+    connections_.push_back(
+        QObject::connect(table_, &QAbstractItemView::pressed, [this](const QModelIndex&) {
+            rows_.RowClicked(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+        }));
+    connections_.push_back(QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked,
+                                            [this](int section) { rows_.TitleClicked(section); }));
+    connections_.push_back(QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized,
+                     [this](int section, int, int size) {
+                         if (!following_ && section < rows_.ColumnCount()) {
+                             rows_.ColumnResized(section, size);
+                         }
+                     }));
+}
+
+GridView::~GridView() {
+    for (const QMetaObject::Connection& connection : connections_) {
+        QObject::disconnect(connection);
+    }
+    if (table_->model() == &model_) {
+        table_->setModel(nullptr);
+    }
+}
+
+void GridView::ShowCurrent(int row, int column) {
+    following_ = true;
+    if (row < 0) {
+        table_->selectionModel()->clearCurrentIndex();
+    } else {
+        const QModelIndex index = model_.index(row, column);
+        table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        table_->scrollTo(index);
+    }
+    following_ = false;
+}
+
+void GridView::ApplyLayout() {
+    following_ = true;
+    model_.Reset();
+    for (int i = 0; i < rows_.ColumnCount(); ++i) {
+        table_->horizontalHeader()->resizeSection(i, rows_.ColumnWidth(i));
+    }
+    following_ = false;
+}
+
+void GridView::ApplyOptions(bool titles, bool rowSelect) {
+    table_->horizontalHeader()->setVisible(titles);
+    table_->setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows
+                                           : QAbstractItemView::SelectItems);
+}
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+// The Qt side of the grids: a QTableView over a table model that asks the grid (GridRows)
+// for each row as the view draws it. Only the rows drawn lately are kept (a few hundred at
+// most), so memory does not grow with rows the view never shows.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <unordered_map>
+#include <vector>
+
+#include "ui/grid_rows.h"
+
+namespace ui {
+
+class GridModel : public QAbstractTableModel {
+  public:
+    explicit GridModel(GridRows& rows) : rows_(rows) {}
+    int rowCount(const QModelIndex& parent) const override;
+    int columnCount(const QModelIndex& parent) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    void Reset();
+    void RowChanged(int row);
+
+  private:
+    const TGridPaintedRow& Row(int row) const;
+    GridRows& rows_;
+    mutable std::unordered_map<int, TGridPaintedRow> cache_;
+};
+
+class GridView {
+  public:
+    GridView(GridRows& rows, QTableView* table);
+    ~GridView();
+    GridView(const GridView&) = delete;
+    GridView& operator=(const GridView&) = delete;
+    QTableView* Table() const { return table_; }
+    GridModel& Model() { return model_; }
+    // Makes `row` (0-based, -1 for none) the view's current row without telling the grid.
+    void ShowCurrent(int row, int column);
+    // Columns changed: reads them again with their widths.
+    void ApplyLayout();
+    void ApplyOptions(bool titles, bool rowSelect);
+
+  private:
+    GridRows& rows_;
+    QTableView* table_;
+    GridModel model_;
+    bool following_ = false;
+    std::vector<QMetaObject::Connection> connections_;
+};
+
+QColor ToQColor(TColor color);
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+// The shell of a module that receives the host's session through DBSync: the module-wide
+// objects, the protocol's steps and the routine that shows a business window.
+//
+// States: not created -> loaded (the first call of any export creates the module-wide
+// objects) -> attached (DBSync) -> finalised (LibExit). The objects are made on the first
+// call rather than when the library is loaded, because a failure there can then reach the
+// host as an exception of that call instead of ending its process, and because the windows
+// made at load need the host's QApplication, which exists by the time the host calls.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data_module_library.h"
+#include "db/host_session.h"
+#include "rtl/datetime.h"
+#include "ui/form.h"
+
+namespace shell {
+
+// Module-wide objects, owned by the module's application object; null before the first
+// call and after LibExit.
+extern TDataModule_Library* DataModule_Library;
+
+// Runs one export's work: creates the module-wide objects on the first call of the module
+// named moduleName; refused after LibExit.
+void RunExport(const std::string& moduleName, const std::function<void()>& work);
+
+// Attaches Database1 to the host's session, takes the host's session parameters as its
+// parameter list and selects the language from LANGUAGE (1 when missing or not a whole
+// number). Calling it again closes every dataset of Database1 and attaches anew.
+void DBSync(zv_db_session* handle);
+
+// Modal: shows the window modally, or, when the server's clock and the local one differ by
+// more than 0.125 day, the warning instead; the window is freed afterwards in both cases.
+// Modeless: shows it and returns; the window stays, owned by the application object.
+void ExibeFormulario(ui::TCustomForm* form, bool modal);
+
+// The server's clock is too far from the local one: strictly more than 0.125 day (3 hours)
+// either way; a difference of exactly 0.125 day is still acceptable.
+bool RelogiosDivergem(rtl::TDateTime servidor, rtl::TDateTime local);
+
+// Frees the module-wide objects made at load; the business windows still alive are left to
+// the application object.
+void LibExit();
+
+}  // namespace shell

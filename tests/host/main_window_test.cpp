@@ -1,0 +1,62 @@
+// The host's main window driven as a user would: it lists the installed module with its
+// windows, and opening one with a language chosen runs the whole road in the host's own
+// process with the real libQuintoral_2.so; the window shown is captured and closed.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "database/database.h"
+#include "db/session.h"
+#include "main_window.h"
+#include "module_host.h"
+#include "module_profile.h"
+#include "qt_application.h"
+#include "support/demo_database.h"
+#include "window_capture.h"
+
+namespace host {
+namespace {
+
+TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
+    std::unique_ptr<QApplication> application = makeApplication();
+    support::TempDir dir;
+    database::registerRoutines();
+    Login login{"ANA", support::demoPassword()};
+    auto session = db::Session::login(support::freshDemoDatabase(dir), login.user, login.password);
+    std::ostringstream steps;
+    ModuleHost modules(*session, login, moduleFolder(), &steps);
+    MainWindow window(*session, modules);
+    window.show();
+
+    auto* tree = window.findChild<QTreeWidget*>();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);  // only Quintoral_2 is built
+    QTreeWidgetItem* module = tree->topLevelItem(0);
+    EXPECT_EQ(module->text(0).toStdString(), "Quintoral_2");
+    ASSERT_EQ(module->childCount(), 2);
+    EXPECT_EQ(module->child(1)->text(1).toStdString(), "ex_F_Parametros_Materiais");
+
+    auto combos = window.findChildren<QComboBox*>();
+    ASSERT_EQ(combos.size(), 2);
+    combos[0]->setCurrentIndex(1);  // Español
+    combos[1]->setCurrentIndex(1);  // the branch, company 2
+    tree->setCurrentItem(module->child(0));
+    std::string shown;
+    WindowCapture capture(dir.file("shown.png"), [&](const std::string& line) { shown = line; });
+    window.findChild<QPushButton*>()->click();  // "Abrir", with "Modal" ticked
+
+    EXPECT_EQ(shown.substr(0, shown.find(" saved")), "window \"Compra de Suministros\"");
+    EXPECT_EQ(session->queryValue("SELECT ZEVRA.PKG_ZEVRA.GET_EMPRESA FROM DUAL"), db::Value(2));
+    modules.finishAll();
+    EXPECT_NE(steps.str().find("DBSync language 2, session rows left 0\n"), std::string::npos)
+        << steps.str();
+    EXPECT_NE(steps.str().find("LibExit Quintoral_2\n"), std::string::npos) << steps.str();
+}
+
+}  // namespace
+}  // namespace host

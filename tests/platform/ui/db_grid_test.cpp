@@ -1,0 +1,211 @@
+// The data grid as the windows use it: it follows the dataset's cursor and moves it, clicks
+// on titles name their column, multi-select keeps bookmarks, Enter walks the columns and
+// wraps to the next row, style callbacks read the row being drawn, and a query of many rows
+// shows without reading them all into the grid.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include <data/database.h>
+#include <data/query.h>
+#include <db/session.h>
+#include <support/temp_dir.h>
+#include <ui/db_grid.h>
+#include <ui/input.h>
+
+#include "data_controls_fixture.h"
+#include "qt/peer.h"
+
+namespace {
+
+using namespace ui;
+using ui_test::DataControlsTest;
+
+class DBGridTest : public DataControlsTest {
+  protected:
+    TDBGrid* MakeGrid() {
+        auto* grid = new TDBGrid(form);
+        grid->SetParent(form);
+        grid->SetBounds(0, 0, 600, 300);
+        grid->SetDataSource(&source);
+        return grid;
+    }
+    static QTableView* Table(TDBGrid& grid) {
+        return static_cast<QTableView*>(grid.GetPeer().Widget());
+    }
+    static QString Cell(TDBGrid& grid, int row, int column) {
+        auto* model = Table(grid)->model();
+        return model->data(model->index(row, column)).toString();
+    }
+};
+
+TEST_F(DBGridTest, DefaultColumnsShowEveryVisibleField) {
+    customers.FieldByName("LIMITE").SetVisible(false);
+    auto* grid = MakeGrid();
+    EXPECT_EQ(grid->VisibleColumnCount(), 4);
+    EXPECT_EQ(Table(*grid)->model()->rowCount({}), 3);
+    customers.Close();
+    EXPECT_EQ(grid->VisibleColumnCount(), 0);
+    EXPECT_EQ(Table(*grid)->model()->rowCount({}), 0);
+}
+
+TEST_F(DBGridTest, ColumnsWithTitleWidthVisibilityAndAlignment) {
+    auto* grid = MakeGrid();
+    TColumn& id = grid->Columns().Add();
+    id.FieldName = "ID";
+    id.Title.Caption = "Código";
+    id.Width = 50;
+    TColumn& hidden = grid->Columns().Add();
+    hidden.FieldName = "ATIVO";
+    hidden.Visible = false;
+    TColumn& name = grid->Columns().Add();
+    name.FieldName = "NOME";
+    name.Alignment = TAlignment::taCenter;
+    grid->Columns().Changed();
+    auto* model = Table(*grid)->model();
+    ASSERT_EQ(model->columnCount({}), 2);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Código");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "NOME");
+    EXPECT_EQ(Table(*grid)->horizontalHeader()->sectionSize(0), 50);
+    EXPECT_EQ(Cell(*grid, 2, 1), "Carla");
+    const auto alignment = [&](int column) {
+        return model->data(model->index(0, column), Qt::TextAlignmentRole).toInt() &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alignment(0), Qt::AlignRight);  // a number
+    EXPECT_EQ(alignment(1), Qt::AlignHCenter);
+}
+
+TEST_F(DBGridTest, FollowsTheCursorAndMovesIt) {
+    auto* grid = MakeGrid();
+    form->Show();
+    EXPECT_EQ(Table(*grid)->currentIndex().row(), 0);
+    customers.Last();
+    EXPECT_EQ(Table(*grid)->currentIndex().row(), 2);
+    Table(*grid)->setCurrentIndex(Table(*grid)->model()->index(1, 0));  // the user picks row 2
+    EXPECT_EQ(customers.RecNo(), 2);
+    EXPECT_EQ(Stored("NOME"), "Bruno");
+    customers.Edit();
+    customers.FieldByName("NOME").SetAsString("Bia");  // an edit shows as it is made
+    EXPECT_EQ(Cell(*grid, 1, 1), "Bia");
+    customers.Cancel();
+    EXPECT_EQ(Cell(*grid, 1, 1), "Bruno");
+    customers.Append();
+    EXPECT_EQ(Table(*grid)->model()->rowCount({}), 4);
+    EXPECT_EQ(Table(*grid)->currentIndex().row(), 3);
+    customers.Cancel();
+    EXPECT_EQ(Table(*grid)->model()->rowCount({}), 3);
+}
+
+TEST_F(DBGridTest, TitleClickNamesItsColumn) {
+    auto* grid = MakeGrid();
+    std::string clicked;
+    grid->OnTitleClick = [&](TObject* sender, TColumn* column) {
+        EXPECT_EQ(sender, grid);
+        clicked = column->FieldName;
+    };
+    emit Table(*grid)->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(clicked, "NOME");
+}
+
+TEST_F(DBGridTest, MultiSelectKeepsBookmarksOfTheMarkedRows) {
+    auto* grid = MakeGrid();
+    grid->SetOptions(grid->Options() | dgMultiSelect);
+    form->Show();
+    grid->SelectedRows().SetCurrentRowSelected(true);
+    customers.Last();
+    grid->RowClicked(true);  // Ctrl+click on the last row
+    ASSERT_EQ(grid->SelectedRows().Count(), 2);
+    customers.GotoBookmark(grid->SelectedRows().Items(0));
+    EXPECT_EQ(Stored("NOME"), "Ana");
+    EXPECT_TRUE(Table(*grid)->model()->data(Table(*grid)->model()->index(2, 0),
+                                            Qt::BackgroundRole).isValid());
+    customers.Last();
+    grid->RowClicked(true);  // Ctrl+click again unmarks it
+    EXPECT_EQ(grid->SelectedRows().Count(), 1);
+    grid->RowClicked(false);  // a plain click clears the marks
+    EXPECT_EQ(grid->SelectedRows().Count(), 0);
+}
+
+TEST_F(DBGridTest, EnterMovesToTheNextColumnAndWrapsToTheNextRow) {
+    auto* grid = MakeGrid();
+    form->Show();
+    grid->SetFocus();
+    grid->SetSelectedIndex(3);
+    PressKey(*grid, VK_RETURN);
+    EXPECT_EQ(grid->SelectedIndex(), 4);
+    PressKey(*grid, VK_RETURN);  // from the last column
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_EQ(customers.RecNo(), 2);
+    EXPECT_EQ(Table(*grid)->currentIndex().column(), 0);
+}
+
+TEST_F(DBGridTest, StyleCallbacksReadTheRowBeingDrawn) {
+    auto* grid = MakeGrid();
+    grid->OnGetRowStyle = [&](TObject*, TGridCellStyle& style) {
+        if (customers.FieldByName("ATIVO").AsString() == "0") {
+            style.Color = clRed;
+        }
+    };
+    grid->OnGetCellStyle = [&](TObject*, TColumn* column, TGridCellStyle& style) {
+        if (column->FieldName == "NOME" && customers.FieldByName("ID").AsInteger() == 3) {
+            style.Font.Style = fsBold;
+        }
+    };
+    grid->Columns().Clear();
+    auto* model = Table(*grid)->model();
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model->data(model->index(0, 0), Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(model->data(model->index(2, 1), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model->data(model->index(2, 0), Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(customers.RecNo(), 1);  // drawing moved nothing
+}
+
+TEST_F(DBGridTest, EditingACellWritesTheField) {
+    auto* grid = MakeGrid();
+    auto* model = Table(*grid)->model();
+    EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->setData(model->index(1, 1), QStringLiteral("Beto")));
+    EXPECT_EQ(customers.RecNo(), 2);
+    customers.Post();
+    EXPECT_EQ(Stored("NOME"), "Beto");
+    grid->SetReadOnly(true);
+    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+}
+
+TEST(DBGridOnQuery, ShowsAManyRowQueryAndScrollsToTheEnd) {
+    support::TempDir dir;
+    auto session = db::Session::create(dir.file("grid.db"));
+    session->execute("CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40))");
+    session->startTransaction();
+    auto insert = session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME) VALUES (:1, :2)");
+    for (int i = 1; i <= 5000; ++i) {
+        insert->bind(0, db::Value(i));
+        insert->bind(1, db::Value("item " + std::to_string(i)));
+        insert->execute();
+    }
+    session->commit();
+    data::TDatabase database("Data_Base");
+    database.Attach(*session);
+    data::TQuery query("Q_Item");
+    query.SetDatabaseName("Data_Base");
+    query.SQL().SetText("SELECT ID, NOME FROM ZEVRA.ITEM ORDER BY ID");
+    data::TDataSource source;
+    source.SetDataSet(&query);
+    auto* form = CreateForm<TForm>(nullptr);
+    auto* grid = new TDBGrid(form);
+    grid->SetParent(form);
+    grid->SetAlign(TAlign::alClient);
+    grid->SetDataSource(&source);
+    query.Open();
+    form->Show();
+    auto* table = static_cast<QTableView*>(grid->GetPeer().Widget());
+    EXPECT_EQ(table->model()->rowCount({}), 5000);
+    query.Last();
+    EXPECT_EQ(table->currentIndex().row(), 4999);
+    EXPECT_EQ(table->model()->data(table->model()->index(4999, 1)).toString(), "item 5000");
+    form->Free();
+}
+
+}  // namespace
