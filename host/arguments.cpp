@@ -17,11 +17,11 @@ Arguments::Arguments(const std::vector<std::string>& args,
             optionsEnded = true;
             continue;
         }
-        auto spec = std::find_if(options.begin(), options.end(),
-                                 [&](const OptionSpec& o) { return o.name == arg; });
-        if (spec == options.end())
+        auto option = std::find_if(options.begin(), options.end(),
+                                   [&](const OptionSpec& o) { return o.name == arg; });
+        if (option == options.end())
             throw UsageError("unknown option " + arg);
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             options_[arg];
         } else if (i + 1 < args.size()) {
             options_[arg] = args[++i];

@@ -15,9 +15,9 @@ namespace {
 
 std::string DefaultFileText(std::string_view heading, std::span<const SettingSpec> specs) {
     std::string text = "# " + std::string(heading) + "\n";
-    for (const SettingSpec& spec : specs) {
-        text += "\n# " + std::string(spec.comment) + "\n" + std::string(spec.name) + "=" +
-                std::string(spec.defaultValue) + "\n";
+    for (const SettingSpec& setting : specs) {
+        text += "\n# " + std::string(setting.comment) + "\n" + std::string(setting.name) + "=" +
+                std::string(setting.defaultValue) + "\n";
     }
     return text;
 }
@@ -71,8 +71,8 @@ std::map<std::string, std::string, std::less<>> LoadSettingsFile(
         CreateWithDefaults(path, DefaultFileText(heading, specs));
 
     std::map<std::string, std::string, std::less<>> settings;
-    for (const SettingSpec& spec : specs)
-        settings[std::string(spec.name)] = spec.defaultValue;
+    for (const SettingSpec& setting : specs)
+        settings[std::string(setting.name)] = setting.defaultValue;
     std::ifstream in(path);
     if (!in)
         FailOn(path, "read");

@@ -69,7 +69,7 @@ std::int64_t sqlCode(const OraError& error);
 std::string sqlErrm(const OraError& error);
 
 // Types and conversions of values written into variables (plsql_types.cpp).
-std::optional<VarType> builtinType(const sql::TypeSpec& spec, sql::Pos pos);
+std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos);
 Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls);
 Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, sql::Pos pos);
 
@@ -189,8 +189,8 @@ class Interpreter {
 
     // declarations and assignments (plsql_types.cpp)
     void declare(const sql::PlDeclaration& declaration);
-    VarType declaredType(const sql::TypeSpec& spec, sql::Pos pos);
-    VarType percentType(const sql::TypeSpec& spec, sql::Pos pos);
+    VarType declaredType(const sql::TypeSpec& declared, sql::Pos pos);
+    VarType percentType(const sql::TypeSpec& declared, sql::Pos pos);
     void assign(const Target& target, const Value& value, sql::Pos pos);
     void assignRow(const Target& target, const std::vector<Value>& row);
 

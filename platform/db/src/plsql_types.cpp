@@ -76,9 +76,9 @@ VarType record(std::vector<ColumnInfo> fields) {
 
 }  // namespace
 
-std::optional<VarType> builtinType(const sql::TypeSpec& spec, sql::Pos pos) {
+std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos) {
     for (const TypeRow& row : kTypes) {
-        if (spec.name != row.name)
+        if (declared.name != row.name)
             continue;
         VarType type;
         type.kind = row.kind;
@@ -87,21 +87,23 @@ std::optional<VarType> builtinType(const sql::TypeSpec& spec, sql::Pos pos) {
         type.info.scale = row.scale;
         switch (row.shape) {
             case Shape::Sized:
-                if (!spec.hasPrecision || spec.size < 1 || spec.size > kMaxStringLength) {
+                if (!declared.hasPrecision || declared.size < 1 ||
+                    declared.size > kMaxStringLength) {
                     throw errors::stringLengthRange(pos);
                 }
-                type.info.size = spec.size;
+                type.info.size = declared.size;
                 break;
             case Shape::OneChar:
-                if (spec.hasPrecision && (spec.size < 1 || spec.size > kMaxStringLength)) {
+                if (declared.hasPrecision &&
+                    (declared.size < 1 || declared.size > kMaxStringLength)) {
                     throw errors::stringLengthRange(pos);
                 }
-                type.info.size = spec.hasPrecision ? spec.size : 1;
+                type.info.size = declared.hasPrecision ? declared.size : 1;
                 break;
             case Shape::Numeric:
-                if (spec.hasPrecision) {
-                    type.info.precision = spec.precision;
-                    type.info.scale = spec.scale;
+                if (declared.hasPrecision) {
+                    type.info.precision = declared.precision;
+                    type.info.scale = declared.scale;
                 }
                 break;
             case Shape::Fixed:
@@ -158,20 +160,20 @@ Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nl
     throw errors::wrongType(pos);
 }
 
-VarType Interpreter::declaredType(const sql::TypeSpec& spec, sql::Pos pos) {
-    if (!spec.percentType.empty())
-        return percentType(spec, pos);
-    if (auto type = builtinType(spec, pos))
+VarType Interpreter::declaredType(const sql::TypeSpec& declared, sql::Pos pos) {
+    if (!declared.percentType.empty())
+        return percentType(declared, pos);
+    if (auto type = builtinType(declared, pos))
         return *type;
-    throw errors::notDeclared(spec.name, pos);
+    throw errors::notDeclared(declared.name, pos);
 }
 
 // T.C%TYPE, V%TYPE, R.F%TYPE, T%ROWTYPE and CURSOR%ROWTYPE: block names first, then the
 // catalog, as the server resolves them.
-VarType Interpreter::percentType(const sql::TypeSpec& spec, sql::Pos pos) {
-    const auto& parts = spec.percentType.parts;
-    const std::string written = spec.percentType.joined();
-    if (spec.rowType) {
+VarType Interpreter::percentType(const sql::TypeSpec& declared, sql::Pos pos) {
+    const auto& parts = declared.percentType.parts;
+    const std::string written = declared.percentType.joined();
+    if (declared.rowType) {
         if (parts.size() == 1) {
             if (const sql::PlDeclaration* cursor = frame_.findCursor(parts[0])) {
                 return record(preparedQuery(*cursor->cursorQuery).translation.columns);

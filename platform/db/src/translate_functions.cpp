@@ -327,9 +327,9 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         found = false;
         return {};
     }
-    const FunctionSpec& spec = it->second;
-    if (e.args.size() < spec.minArgs || e.args.size() > spec.maxArgs) {
-        if (e.args.size() < spec.minArgs)
+    const FunctionSpec& function = it->second;
+    if (e.args.size() < function.minArgs || e.args.size() > function.maxArgs) {
+        if (e.args.size() < function.minArgs)
             throw OraError(938, "not enough arguments for function");
         throw OraError(939, "too many arguments for function");
     }
@@ -339,7 +339,7 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
             throw errors::wrongArgumentCount();
         args.push_back(expr(*a, scope));
     }
-    return spec.write(args);
+    return function.write(args);
 }
 
 Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string& name,

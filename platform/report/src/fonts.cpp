@@ -65,15 +65,15 @@ std::string MappedFontFamily(const std::string& family) {
 
 namespace detail {
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& wanted) {
     RequireGuiApplication();
-    const QString family = QString::fromStdString(MappedFontFamily(spec.family));
+    const QString family = QString::fromStdString(MappedFontFamily(wanted.family));
     CheckInstalled(family);
     QFont font(family);
-    font.setPointSizeF(spec.size > 0 ? spec.size : 8);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(wanted.size > 0 ? wanted.size : 8);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     // Unhinted outlines scale exactly, so a text is as wide on screen as in the PDF; no
     // merging, so a missing glyph never pulls in another font.
     font.setHintingPreference(QFont::PreferNoHinting);

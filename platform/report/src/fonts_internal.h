@@ -8,6 +8,6 @@
 
 namespace report::detail {
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 }  // namespace report::detail
