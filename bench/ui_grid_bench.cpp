@@ -36,7 +36,8 @@ struct Fixture {
             "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
             "VALOR NUMBER(15,2), CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
         session->startTransaction();
-        auto insert = session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR) VALUES (:1, :2, :3)");
+        auto insert =
+            session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR) VALUES (:1, :2, :3)");
         for (int i = 1; i <= kRows; ++i) {
             insert->bind(0, db::Value(i));
             insert->bind(1, db::Value("item number " + std::to_string(i)));

@@ -149,7 +149,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    peer_->Widget()->setGeometry(left, top, width, height);
+    peer_->SetGeometry(left, top, width, height);
     if (parent_ != nullptr) {
         parent_->Realign();
     }

@@ -36,7 +36,8 @@ TcxCustomDateEdit::TcxCustomDateEdit(TComponent* owner) : TcxCustomEdit(owner, M
             UserChanged(data::Variant::Null());
             return;
         }
-        UserChanged(data::Variant::FromDate(rtl::EncodeDate(date.year(), date.month(), date.day())));
+        UserChanged(
+            data::Variant::FromDate(rtl::EncodeDate(date.year(), date.month(), date.day())));
     });
 }
 
@@ -68,26 +69,6 @@ void TcxCustomDateEdit::ShowValue(const data::Variant& value) {
 
 void TcxCustomDateEdit::ShowReadOnly(bool readOnly) {
     DateEditOf(*this)->setReadOnly(readOnly);
-}
-
-TcxDBDateEdit::TcxDBDateEdit(TComponent* owner)
-    : TcxCustomDateEdit(owner), binding_(*this, DataLink()) {}
-
-bool TcxDBDateEdit::CanChange() {
-    return TcxCustomDateEdit::CanChange() && binding_.CanChange();
-}
-
-void TcxDBDateEdit::ChangedByUser() {
-    binding_.Changed();
-}
-
-bool TcxDBDateEdit::DoExit() {
-    return binding_.UpdateRecord(this) && TcxCustomDateEdit::DoExit();
-}
-
-void TcxDBDateEdit::Assign(const TComponent& source) {
-    TcxCustomDateEdit::Assign(source);
-    AssignBinding(dynamic_cast<const TcxDBDateEdit&>(source));
 }
 
 }  // namespace ui

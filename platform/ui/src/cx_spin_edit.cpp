@@ -81,26 +81,6 @@ void TcxCustomSpinEdit::Assign(const TComponent& source) {
     SetEditValue(other.EditValue());
 }
 
-TcxDBSpinEdit::TcxDBSpinEdit(TComponent* owner)
-    : TcxCustomSpinEdit(owner), binding_(*this, DataLink()) {}
-
-bool TcxDBSpinEdit::CanChange() {
-    return TcxCustomSpinEdit::CanChange() && binding_.CanChange();
-}
-
-void TcxDBSpinEdit::ChangedByUser() {
-    binding_.Changed();
-}
-
-bool TcxDBSpinEdit::DoExit() {
-    return binding_.UpdateRecord(this) && TcxCustomSpinEdit::DoExit();
-}
-
-void TcxDBSpinEdit::Assign(const TComponent& source) {
-    TcxCustomSpinEdit::Assign(source);
-    AssignBinding(dynamic_cast<const TcxDBSpinEdit&>(source));
-}
-
 TcxCustomCurrencyEdit::TcxCustomCurrencyEdit(TComponent* owner)
     : TcxCustomEdit(owner, std::make_unique<Peer>(new QLineEdit)) {
     LineOf(*this)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -140,26 +120,6 @@ void TcxCustomCurrencyEdit::Assign(const TComponent& source) {
     DisplayFormat = other.DisplayFormat;
     TcxCustomEdit::Assign(source);
     SetEditValue(other.EditValue());
-}
-
-TcxDBCurrencyEdit::TcxDBCurrencyEdit(TComponent* owner)
-    : TcxCustomCurrencyEdit(owner), binding_(*this, DataLink()) {}
-
-bool TcxDBCurrencyEdit::CanChange() {
-    return TcxCustomCurrencyEdit::CanChange() && binding_.CanChange();
-}
-
-void TcxDBCurrencyEdit::ChangedByUser() {
-    binding_.Changed();
-}
-
-bool TcxDBCurrencyEdit::DoExit() {
-    return binding_.UpdateRecord(this) && TcxCustomCurrencyEdit::DoExit();
-}
-
-void TcxDBCurrencyEdit::Assign(const TComponent& source) {
-    TcxCustomCurrencyEdit::Assign(source);
-    AssignBinding(dynamic_cast<const TcxDBCurrencyEdit&>(source));
 }
 
 }  // namespace ui

@@ -12,15 +12,24 @@ class DataSetRows::Link : public data::TDataLink {
   protected:
     void ActiveChanged() override { layoutChanged_(); }
     void LayoutChanged() override { layoutChanged_(); }
-    void DataSetChanged() override { rows_.Reset(); }
+    void DataSetChanged() override {
+        rows_.Reset();
+        rows_.ValuesChanged();
+    }
     void DataSetScrolled() override {
         rows_.RowChanged(lastRow_);
         lastRow_ = rows_.CurrentRow();
         rows_.RowChanged(lastRow_);
         rows_.FollowCursor(rows_.column_);
     }
-    void RecordChanged(data::TField*) override { rows_.RowChanged(rows_.CurrentRow()); }
-    void EditingChanged() override { rows_.Reset(); }
+    void RecordChanged(data::TField*) override {
+        rows_.RowChanged(rows_.CurrentRow());
+        rows_.ValuesChanged();
+    }
+    void EditingChanged() override {
+        rows_.Reset();
+        rows_.ValuesChanged();
+    }
 
   private:
     DataSetRows& rows_;
@@ -28,8 +37,15 @@ class DataSetRows::Link : public data::TDataLink {
     int lastRow_ = -1;
 };
 
-DataSetRows::DataSetRows(std::function<void()> layoutChanged)
-    : link_(std::make_unique<Link>(*this, std::move(layoutChanged))) {}
+DataSetRows::DataSetRows(std::function<void()> layoutChanged, std::function<void()> valuesChanged)
+    : link_(std::make_unique<Link>(*this, std::move(layoutChanged))),
+      valuesChanged_(std::move(valuesChanged)) {}
+
+void DataSetRows::ValuesChanged() {
+    if (valuesChanged_) {
+        valuesChanged_();
+    }
+}
 
 DataSetRows::~DataSetRows() = default;
 
@@ -89,6 +105,16 @@ void DataSetRows::WriteCell(int row, data::TField& field, const std::string& tex
     MoveTo(row);
     DataSet()->Edit();
     field.SetText(text);
+}
+
+int DataSetRows::NextCell(int column, int columnCount) {
+    if (column + 1 < columnCount) {
+        return column + 1;
+    }
+    if (data::TDataSet* dataSet = DataSet()) {
+        dataSet->Next();
+    }
+    return 0;
 }
 
 void DataSetRows::FollowCursor(int column) {

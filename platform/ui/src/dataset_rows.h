@@ -18,8 +18,10 @@ class GridView;
 
 class DataSetRows {
   public:
-    // `layoutChanged` runs when the dataset opens, closes or changes its fields.
-    explicit DataSetRows(std::function<void()> layoutChanged);
+    // `layoutChanged` runs when the dataset opens, closes or changes its fields;
+    // `valuesChanged` when rows or values changed (not when the cursor only moved).
+    explicit DataSetRows(std::function<void()> layoutChanged,
+                         std::function<void()> valuesChanged = {});
     ~DataSetRows();
 
     data::TDataSource* DataSource() const;
@@ -36,6 +38,9 @@ class DataSetRows {
     void MoveTo(int row);
     // Puts the dataset in edit state on `row` and sets the field's text.
     void WriteCell(int row, data::TField& field, const std::string& text);
+    // Enter in a grid: the column after `column`, or from the last one the first column of
+    // the next row (the dataset moves on).
+    int NextCell(int column, int columnCount);
     // Shows the dataset's current row as the view's current row, in `column`.
     void FollowCursor(int column);
     // Everything shown may have changed.
@@ -44,7 +49,9 @@ class DataSetRows {
 
   private:
     class Link;
+    void ValuesChanged();
     std::unique_ptr<Link> link_;
+    std::function<void()> valuesChanged_;
     GridView* view_ = nullptr;
     int column_ = 0;
 };

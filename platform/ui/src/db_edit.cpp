@@ -6,7 +6,8 @@
 namespace ui {
 
 TDBEdit::TDBEdit(TComponent* owner)
-    : TCustomMaskEdit(owner), binding_(std::make_unique<EditFieldBinding>(*this, DataLink(), false)) {
+    : TCustomMaskEdit(owner),
+      binding_(std::make_unique<EditFieldBinding>(*this, DataLink(), false)) {
     binding_->ShowField();
 }
 

@@ -62,8 +62,7 @@ bool TBookmarkList::Contains(const data::TBookmark& bookmark) const {
 
 bool TBookmarkList::CurrentRowSelected() const {
     const data::TDataSet* dataSet = grid_.DataSet();
-    return dataSet && dataSet->Active() && !dataSet->IsEmpty() &&
-           Contains(dataSet->GetBookmark());
+    return dataSet && dataSet->Active() && !dataSet->IsEmpty() && Contains(dataSet->GetBookmark());
 }
 
 void TBookmarkList::SetCurrentRowSelected(bool selected) {
@@ -261,16 +260,8 @@ bool TCustomDBGrid::KeyDown(Word& key, TShiftState shift) {
         return true;
     }
     key = 0;
-    if (selectedIndex_ + 1 < VisibleColumnCount()) {
-        SetSelectedIndex(selectedIndex_ + 1);
-        return true;
-    }
-    return RunHandler(this, [&] {
-        if (data::TDataSet* dataSet = DataSet()) {
-            dataSet->Next();
-        }
-        SetSelectedIndex(0);
-    });
+    return RunHandler(
+        this, [&] { SetSelectedIndex(rows_->NextCell(selectedIndex_, VisibleColumnCount())); });
 }
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include <rtl/exceptions.h>
 
 #include "handler_scope.h"
+#include "qt/menu_builder.h"
 #include "qt/peer.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
@@ -24,17 +25,38 @@ namespace ui {
 
 namespace {
 
-// The window's close button and activation reach the form's own protocol.
+// The window's close button and activation reach the form's own protocol. The controls sit
+// in a client area under the menu bar (when the form has a main menu).
 class FormPeer : public Peer {
   public:
-    FormPeer() : Peer(new QWidget(nullptr, Qt::Window)) {}
+    FormPeer()
+        : Peer(new QWidget(nullptr, Qt::Window)),
+          bar_(new QMenuBar(Widget())),
+          client_(new QWidget(Widget())) {
+        bar_->hide();
+    }
     void SetText(const std::string& text) override { Widget()->setWindowTitle(ToQString(text)); }
+    QWidget* ClientArea() const override { return client_; }
+    void SetGeometry(int left, int top, int width, int height) override {
+        Peer::SetGeometry(left, top, width, height);
+        LayOut(width, height);
+    }
+    void ShowMenu(const TMainMenu* menu) {
+        if (menu != nullptr) {
+            BuildMenuBar(*bar_, const_cast<TMainMenu*>(menu)->Items());
+        }
+        bar_->setVisible(menu != nullptr);
+        LayOut(Widget()->width(), Widget()->height());
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* form = static_cast<TCustomForm*>(Control());
         if (watched == Widget()) {
             switch (event->type()) {
+                case QEvent::Resize:
+                    LayOut(Widget()->width(), Widget()->height());
+                    break;
                 case QEvent::Close:
                     event->ignore();
                     form->Close();
@@ -53,6 +75,16 @@ class FormPeer : public Peer {
         }
         return Peer::eventFilter(watched, event);
     }
+
+  private:
+    void LayOut(int width, int height) {
+        const int barHeight = bar_->isVisibleTo(Widget()) ? bar_->sizeHint().height() : 0;
+        bar_->setGeometry(0, 0, width, barHeight);
+        client_->setGeometry(0, barHeight, width, std::max(height - barHeight, 0));
+    }
+
+    QMenuBar* bar_;
+    QWidget* client_;
 };
 
 bool IsInside(const TControl* control, const TControl* container) {
@@ -430,7 +462,7 @@ bool TCustomForm::IsShortCut(TWinControl* target, TShortCut shortCut) {
     if (OnShortCut && !RunHandler(this, [&] { OnShortCut(this, shortCut, handled); })) {
         return true;
     }
-    return handled || (Menu != nullptr && Menu->IsShortCut(shortCut));
+    return handled || (menu_ != nullptr && menu_->IsShortCut(shortCut));
 }
 
 bool TCustomForm::DispatchKeyDown(TWinControl* target, Word& key, TShiftState shift) {
@@ -517,6 +549,23 @@ void TCustomForm::SetWindowState(TWindowState state) {
 
 void TCustomForm::SetIconFile(const std::string& path) {
     GetPeer().Widget()->setWindowIcon(QIcon(ToQString(path)));
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+    menu_ = menu;
+    MenuChanged();
+}
+
+void TCustomForm::MenuChanged() {
+    static_cast<FormPeer&>(GetPeer()).ShowMenu(menu_);
+    Realign();
+}
+
+void TCustomForm::Notification(TComponent* component) {
+    TScrollingWinControl::Notification(component);
+    if (component == menu_) {
+        SetMenu(nullptr);
+    }
 }
 
 }  // namespace ui

@@ -28,10 +28,7 @@ TCustomLabel::TCustomLabel(TComponent* owner)
 
 void TCustomLabel::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
-    const Qt::Alignment flag = alignment == TAlignment::taRightJustify ? Qt::AlignRight
-                               : alignment == TAlignment::taCenter     ? Qt::AlignHCenter
-                                                                       : Qt::AlignLeft;
-    static_cast<QLabel*>(GetPeer().Widget())->setAlignment(flag | Qt::AlignVCenter);
+    static_cast<QLabel*>(GetPeer().Widget())->setAlignment(ToQtAlignment(alignment));
 }
 
 void TCustomLabel::Assign(const TComponent& source) {

@@ -25,19 +25,41 @@ ConvertedMask ConvertMask(const std::string& mask, char blank) {
         const char c = mask[i];
         char qt = 0;
         switch (c) {
-            case '0': qt = '9'; break;
-            case '9': qt = '0'; break;
-            case '#': qt = '#'; break;
-            case 'L': qt = 'A'; break;
-            case 'l': qt = 'a'; break;
-            case 'A': qt = 'N'; break;
-            case 'a': qt = 'n'; break;
-            case 'C': qt = 'X'; break;
-            case 'c': qt = 'x'; break;
+            case '0':
+                qt = '9';
+                break;
+            case '9':
+                qt = '0';
+                break;
+            case '#':
+                qt = '#';
+                break;
+            case 'L':
+                qt = 'A';
+                break;
+            case 'l':
+                qt = 'a';
+                break;
+            case 'A':
+                qt = 'N';
+                break;
+            case 'a':
+                qt = 'n';
+                break;
+            case 'C':
+                qt = 'X';
+                break;
+            case 'c':
+                qt = 'x';
+                break;
             case '>':
-            case '<': out.qtMask += QChar(c); continue;
-            case '!': continue;
-            default: break;
+            case '<':
+                out.qtMask += QChar(c);
+                continue;
+            case '!':
+                continue;
+            default:
+                break;
         }
         if (qt != 0) {
             out.qtMask += QChar(qt);

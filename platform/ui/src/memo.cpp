@@ -1,4 +1,5 @@
 // A memo is a plain-text edit; its lines are joined with "\r\n" as the class library's are.
+// Lines works on the text itself, so the widget stays the one place the text lives.
 #include "ui/memo.h"
 
 #include <QPlainTextEdit>
@@ -37,5 +38,54 @@ class MemoPeer : public Peer {
 }  // namespace
 
 TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, std::make_unique<MemoPeer>()) {}
+
+rtl::TStringList TMemoLines::Read() const {
+    rtl::TStringList lines;
+    lines.SetText(memo_.Text());
+    return lines;
+}
+
+void TMemoLines::Write(const rtl::TStringList& lines) {
+    std::string text;
+    for (int i = 0; i < lines.Count(); ++i) {
+        text += (i > 0 ? "\r\n" : "") + lines[i];
+    }
+    memo_.SetText(text);
+}
+
+void TMemoLines::SetStrings(int index, const std::string& text) {
+    rtl::TStringList lines = Read();
+    lines.SetStrings(index, text);
+    Write(lines);
+}
+
+int TMemoLines::Add(const std::string& text) {
+    rtl::TStringList lines = Read();
+    const int index = lines.Add(text);
+    Write(lines);
+    return index;
+}
+
+void TMemoLines::Insert(int index, const std::string& text) {
+    rtl::TStringList lines = Read();
+    lines.Insert(index, text);
+    Write(lines);
+}
+
+void TMemoLines::Delete(int index) {
+    rtl::TStringList lines = Read();
+    lines.Delete(index);
+    Write(lines);
+}
+
+void TMemoLines::Clear() {
+    memo_.SetText("");
+}
+
+void TMemoLines::SetText(const std::string& text) {
+    rtl::TStringList lines;
+    lines.SetText(text);
+    Write(lines);
+}
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include <rtl/exceptions.h>
 
 #include "handler_scope.h"
+#include "qt/menu_builder.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -90,8 +91,6 @@ bool TMenu::IsShortCut(TShortCut shortCut) {
     return true;
 }
 
-namespace {
-
 void BuildMenu(QMenu& menu, const TMenuItem& branch) {
     for (int i = 0; i < branch.Count(); ++i) {
         TMenuItem* item = branch.Items(i);
@@ -116,7 +115,24 @@ void BuildMenu(QMenu& menu, const TMenuItem& branch) {
     }
 }
 
-}  // namespace
+void BuildMenuBar(QMenuBar& bar, const TMenuItem& root) {
+    bar.clear();
+    for (int i = 0; i < root.Count(); ++i) {
+        TMenuItem* item = root.Items(i);
+        if (!item->Visible) {
+            continue;
+        }
+        if (item->Count() > 0) {
+            QMenu* menu = bar.addMenu(ToQString(item->Caption()));
+            menu->setEnabled(item->Enabled);
+            BuildMenu(*menu, *item);
+            continue;
+        }
+        QAction* action = bar.addAction(ToQString(item->Caption()));
+        action->setEnabled(item->Enabled);
+        QObject::connect(action, &QAction::triggered, [item] { item->Click(); });
+    }
+}
 
 void TPopupMenu::Popup(int x, int y) {
     if (OnPopup && !RunHandler(this, [&] { OnPopup(this); })) {

@@ -2,26 +2,20 @@
 // in Columns columns; a read-only group ignores the user's picks.
 #include "ui/radio_group.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QRadioButton>
-#include <QSignalBlocker>
+#include <algorithm>
 
 #include "qt/peer.h"
+#include "qt/radio_buttons.h"
 
 namespace ui {
 
-class TCustomRadioGroup::Buttons {
+class TCustomRadioGroup::Buttons : public RadioButtons {
   public:
-    QButtonGroup group;
-    QGridLayout* layout = nullptr;
+    using RadioButtons::RadioButtons;
 };
 
-TCustomRadioGroup::TCustomRadioGroup(TComponent* owner)
-    : TCustomGroupBox(owner), buttons_(std::make_unique<Buttons>()) {
-    buttons_->layout = new QGridLayout(GetPeer().Widget());
-    SetTabStop(true);
-    QObject::connect(&buttons_->group, &QButtonGroup::idClicked, [this](int id) {
+TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner) {
+    buttons_ = std::make_unique<Buttons>(GetPeer().Widget(), [this](int id) {
         if (!CanPick()) {
             Rebuild();
             return;
@@ -33,6 +27,7 @@ TCustomRadioGroup::TCustomRadioGroup(TComponent* owner)
         ItemPicked();
         Click();
     });
+    SetTabStop(true);
 }
 
 TCustomRadioGroup::~TCustomRadioGroup() = default;
@@ -69,19 +64,7 @@ void TCustomRadioGroup::ShowItemIndex(int index) {
 }
 
 void TCustomRadioGroup::Rebuild() {
-    for (QAbstractButton* button : buttons_->group.buttons()) {
-        buttons_->group.removeButton(button);
-        delete button;
-    }
-    const int count = static_cast<int>(items_.size());
-    const int rows = (count + columns_ - 1) / columns_;
-    for (int i = 0; i < count; ++i) {
-        auto* button = new QRadioButton(ToQString(items_[static_cast<std::size_t>(i)]));
-        buttons_->group.addButton(button, i);
-        buttons_->layout->addWidget(button, rows > 0 ? i % rows : 0, rows > 0 ? i / rows : 0);
-        const QSignalBlocker blocker(button);
-        button->setChecked(i == itemIndex_);
-    }
+    buttons_->Show(items_, columns_, itemIndex_);
 }
 
 void TCustomRadioGroup::Assign(const TComponent& source) {

@@ -1,6 +1,7 @@
 // Windowed controls own the child order, the tab order and the alignment of their children.
-// Alignment follows the class library: top-aligned children stack from the top in child order,
-// bottom ones from the bottom, then left and right, and a client-aligned child takes the rest.
+// Alignment follows the class library: top-aligned children stack from the top in the order of
+// their Top (child order where level), bottom ones from the bottom, then left and right, and a
+// client-aligned child takes the rest.
 #include "ui/win_control.h"
 
 #include <algorithm>
@@ -127,10 +128,29 @@ void TWinControl::Realign() {
     int right = area->width();
     int bottom = area->height();
     const auto place = [&](TAlign align) {
+        std::vector<TControl*> aligned;
         for (TControl* c : controls_) {
-            if (c->Align() != align || !c->Visible()) {
-                continue;
+            if (c->Align() == align && c->Visible()) {
+                aligned.push_back(c);
             }
+        }
+        // Controls of one alignment stack in the order of where they are (the one nearest
+        // the edge first), in child order where they are level.
+        std::stable_sort(aligned.begin(), aligned.end(), [align](TControl* a, TControl* b) {
+            switch (align) {
+                case TAlign::alTop:
+                    return a->Top() < b->Top();
+                case TAlign::alBottom:
+                    return a->Top() + a->Height() > b->Top() + b->Height();
+                case TAlign::alLeft:
+                    return a->Left() < b->Left();
+                case TAlign::alRight:
+                    return a->Left() + a->Width() > b->Left() + b->Width();
+                default:
+                    return false;
+            }
+        });
+        for (TControl* c : aligned) {
             int x = c->Left(), y = c->Top(), w = c->Width(), h = c->Height();
             switch (align) {
                 case TAlign::alTop:

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include <ui/cx_date_edit.h>
+#include <ui/cx_radio_group.h>
 #include <ui/cx_spin_edit.h>
 #include <ui/db_check_box.h>
 #include <ui/db_combo_box.h>
@@ -41,7 +42,7 @@ TEST_F(DataChoices, CheckBoxShowsAndStoresItsConfiguredValues) {
     EXPECT_FALSE(box->Checked());
     customers.First();
     EXPECT_EQ(clicks, 3);  // each data change that turned the box clicked it
-    customers.Last();  // NULL shows unchecked
+    customers.Last();      // NULL shows unchecked
     EXPECT_FALSE(box->Checked());
 
     form->Show();
@@ -81,7 +82,7 @@ TEST_F(DataChoices, RadioGroupStoresTheValueBesideEachItem) {
     EXPECT_EQ(group->Value(), "J");
     customers.Next();  // empty: no item
     EXPECT_EQ(group->ItemIndex(), -1);
-    EXPECT_EQ(clicks, 0);  // what the data shows never clicks
+    EXPECT_EQ(clicks, 0);   // what the data shows never clicks
     EXPECT_EQ(changes, 2);  // "F" already showed when it was bound
 
     form->Show();
@@ -91,6 +92,27 @@ TEST_F(DataChoices, RadioGroupStoresTheValueBesideEachItem) {
     EXPECT_EQ(clicks, 1);
     customers.Post();
     EXPECT_EQ(Stored("TIPO"), "F");
+}
+
+TEST_F(DataChoices, PackRadioGroupStoresTheItemValues) {
+    auto* group = Bound<TcxDBRadioGroup>("TIPO");
+    group->SetItems({{"Física", "F"}, {"Jurídica", "J"}});
+    customers.Refresh();
+    EXPECT_EQ(group->ItemIndex(), 0);
+    customers.Next();
+    EXPECT_EQ(group->ItemIndex(), 1);
+    int clicks = 0;
+    group->OnClick = [&](TObject*) { ++clicks; };
+    form->Show();
+    auto buttons = group->GetPeer().Widget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    buttons[0]->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(customers.State(), data::TDataSetState::dsEdit);
+    customers.Post();
+    EXPECT_EQ(Stored("TIPO"), "F");
+    customers.Next();  // empty: none checked
+    EXPECT_EQ(group->ItemIndex(), -1);
 }
 
 TEST_F(DataChoices, TextAndComboBoxFollowTheField) {
@@ -183,7 +205,7 @@ TEST_F(DataChoices, CurrencyEditShowsItsFormatAndParsesTyping) {
 struct ClassCase {
     const char* name;
     std::function<TComponent*(TComponent*)> make;
-    const char* parent;       // a class it inherits from
+    const char* parent;  // a class it inherits from
     bool isCustomEdit;
 };
 
@@ -201,6 +223,10 @@ TEST_F(DataChoices, ClassNamesAndParentsAreTheOnesCodeTests) {
          false},
         {"TcxDBSpinEdit", [](TComponent* o) { return new TcxDBSpinEdit(o); }, "TcxCustomSpinEdit",
          false},
+        {"TcxRadioGroup", [](TComponent* o) { return new TcxRadioGroup(o); }, "TcxCustomEdit",
+         false},
+        {"TcxDBRadioGroup", [](TComponent* o) { return new TcxDBRadioGroup(o); },
+         "TcxCustomRadioGroup", false},
     };
     for (const ClassCase& c : cases) {
         TComponent* component = c.make(form);

@@ -119,8 +119,10 @@ TEST_F(DBGridTest, MultiSelectKeepsBookmarksOfTheMarkedRows) {
     ASSERT_EQ(grid->SelectedRows().Count(), 2);
     customers.GotoBookmark(grid->SelectedRows().Items(0));
     EXPECT_EQ(Stored("NOME"), "Ana");
-    EXPECT_TRUE(Table(*grid)->model()->data(Table(*grid)->model()->index(2, 0),
-                                            Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(Table(*grid)
+                    ->model()
+                    ->data(Table(*grid)->model()->index(2, 0), Qt::BackgroundRole)
+                    .isValid());
     customers.Last();
     grid->RowClicked(true);  // Ctrl+click again unmarks it
     EXPECT_EQ(grid->SelectedRows().Count(), 1);

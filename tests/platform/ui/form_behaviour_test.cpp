@@ -159,7 +159,7 @@ TEST(Shortcuts, FocusedControlsMenuThenParentsThenTheForms) {
     save->SetShortCut(ShortCut('S', {.ctrl = true}));
     save->OnClick = [&](TObject*) { clicked.push_back("MainCtrlS"); };
     mainMenu->Items().Add(save);
-    f->Menu = mainMenu;
+    f->SetMenu(mainMenu);
     bool formSawKey = false;
     f->KeyPreview = true;
     f->OnKeyDown = [&](TObject*, Word&, TShiftState) { formSawKey = true; };

@@ -29,19 +29,7 @@ class TcxDateEdit : public TcxCustomDateEdit {
     explicit TcxDateEdit(TComponent* owner) : TcxCustomDateEdit(owner) {}
 };
 
-class TcxDBDateEdit : public TcxCustomDateEdit, public DataAware {
-    UI_CLASS(TcxDBDateEdit, TcxCustomDateEdit)
-  public:
-    explicit TcxDBDateEdit(TComponent* owner);
-    bool DoExit() override;
-    void Assign(const TComponent& source) override;
-
-  protected:
-    bool CanChange() override;
-    void ChangedByUser() override;
-
-  private:
-    CxFieldBinding binding_;
-};
+inline constexpr char kTcxDBDateEdit[] = "TcxDBDateEdit";
+using TcxDBDateEdit = TcxDBEdit<TcxCustomDateEdit, kTcxDBDateEdit>;
 
 }  // namespace ui

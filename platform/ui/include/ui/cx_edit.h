@@ -49,7 +49,7 @@ class TcxCustomEdit : public TcxControl {
 
 // What the pack's data-aware editors share: the field's value shows as EditValue, the
 // user's change puts the dataset in edit state, and the value reaches the field when the
-// focus leaves or the dataset posts. Each data-aware editor holds one.
+// focus leaves or the dataset posts.
 class CxFieldBinding {
   public:
     CxFieldBinding(TcxCustomEdit& edit, TFieldDataLink& link);
@@ -61,6 +61,32 @@ class CxFieldBinding {
   private:
     TcxCustomEdit& edit_;
     TFieldDataLink& link_;
+};
+
+// The data-aware form of a pack editor: TcxDBDateEdit is TcxDBEdit<TcxCustomDateEdit,
+// kTcxDBDateEdit>, a class named "TcxDBDateEdit" whose parent is TcxCustomDateEdit.
+template <class Editor, const char* Name>
+class TcxDBEdit : public Editor, public DataAware {
+  public:
+    static const ClassInfo& StaticClass() {
+        static const ClassInfo info{Name, &Editor::StaticClass()};
+        return info;
+    }
+    const ClassInfo& Class() const override { return StaticClass(); }
+
+    explicit TcxDBEdit(TComponent* owner) : Editor(owner), binding_(*this, DataLink()) {}
+    bool DoExit() override { return binding_.UpdateRecord(this) && Editor::DoExit(); }
+    void Assign(const TComponent& source) override {
+        Editor::Assign(source);
+        AssignBinding(dynamic_cast<const TcxDBEdit&>(source));
+    }
+
+  protected:
+    bool CanChange() override { return Editor::CanChange() && binding_.CanChange(); }
+    void ChangedByUser() override { binding_.Changed(); }
+
+  private:
+    CxFieldBinding binding_;
 };
 
 }  // namespace ui

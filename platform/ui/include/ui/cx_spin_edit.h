@@ -42,20 +42,8 @@ class TcxSpinEdit : public TcxCustomSpinEdit {
     explicit TcxSpinEdit(TComponent* owner) : TcxCustomSpinEdit(owner) {}
 };
 
-class TcxDBSpinEdit : public TcxCustomSpinEdit, public DataAware {
-    UI_CLASS(TcxDBSpinEdit, TcxCustomSpinEdit)
-  public:
-    explicit TcxDBSpinEdit(TComponent* owner);
-    bool DoExit() override;
-    void Assign(const TComponent& source) override;
-
-  protected:
-    bool CanChange() override;
-    void ChangedByUser() override;
-
-  private:
-    CxFieldBinding binding_;
-};
+inline constexpr char kTcxDBSpinEdit[] = "TcxDBSpinEdit";
+using TcxDBSpinEdit = TcxDBEdit<TcxCustomSpinEdit, kTcxDBSpinEdit>;
 
 class TcxCustomCurrencyEdit : public TcxCustomEdit {
     UI_CLASS(TcxCustomCurrencyEdit, TcxCustomEdit)
@@ -78,19 +66,7 @@ class TcxCurrencyEdit : public TcxCustomCurrencyEdit {
     explicit TcxCurrencyEdit(TComponent* owner) : TcxCustomCurrencyEdit(owner) {}
 };
 
-class TcxDBCurrencyEdit : public TcxCustomCurrencyEdit, public DataAware {
-    UI_CLASS(TcxDBCurrencyEdit, TcxCustomCurrencyEdit)
-  public:
-    explicit TcxDBCurrencyEdit(TComponent* owner);
-    bool DoExit() override;
-    void Assign(const TComponent& source) override;
-
-  protected:
-    bool CanChange() override;
-    void ChangedByUser() override;
-
-  private:
-    CxFieldBinding binding_;
-};
+inline constexpr char kTcxDBCurrencyEdit[] = "TcxDBCurrencyEdit";
+using TcxDBCurrencyEdit = TcxDBEdit<TcxCustomCurrencyEdit, kTcxDBCurrencyEdit>;
 
 }  // namespace ui

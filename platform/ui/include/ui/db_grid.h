@@ -137,7 +137,7 @@ class TCustomDBGrid : public TCustomGrid, public GridRows {
 
     // Rows are 0-based in dataset order; the Qt side draws from these.
     int RowCount() const override;
-    int ColumnCount() const override { return VisibleColumnCount(); }
+    int ShownColumnCount() const override { return VisibleColumnCount(); }
     TGridPaintedRow PaintRow(int row) override;
     std::string ColumnCaption(int column) const override;
     TAlignment ColumnAlignment(int column) const override;

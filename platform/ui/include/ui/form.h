@@ -49,7 +49,11 @@ class TCustomForm : public TScrollingWinControl {
     TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
 
     bool KeyPreview = false;
-    TMainMenu* Menu = nullptr;
+    // The main menu, drawn as the window's menu bar above the client area; call MenuChanged
+    // after changing its items while it is set.
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* menu);
+    void MenuChanged();
     TPosition Position = TPosition::poDesigned;
     void SetBorderStyle(TFormBorderStyle style);
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
@@ -83,6 +87,7 @@ class TCustomForm : public TScrollingWinControl {
 
   protected:
     void BeforeDestruction() override;
+    void Notification(TComponent* component) override;
     void DoShow();
     void DoHide();
     void DoClose(TCloseAction& action);
@@ -94,6 +99,7 @@ class TCustomForm : public TScrollingWinControl {
     void FocusWidgetOf(TWinControl* control);
 
     TWinControl* activeControl_ = nullptr;
+    TMainMenu* menu_ = nullptr;
     TModalResult modalResult_ = mrNone;
     class ModalLoop;
     ModalLoop* modalLoop_ = nullptr;

@@ -28,7 +28,8 @@ class GridRows {
   public:
     virtual ~GridRows() = default;
     virtual int RowCount() const = 0;
-    virtual int ColumnCount() const = 0;
+    // The columns the view shows.
+    virtual int ShownColumnCount() const = 0;
     virtual TGridPaintedRow PaintRow(int row) = 0;
     virtual std::string ColumnCaption(int column) const = 0;
     virtual std::string ColumnHint(int) const { return {}; }

@@ -25,17 +25,6 @@ QFont ToQFont(const TFont& font) {
     return qfont;
 }
 
-Qt::Alignment ToQtAlignment(TAlignment alignment) {
-    switch (alignment) {
-        case TAlignment::taRightJustify:
-            return Qt::AlignRight | Qt::AlignVCenter;
-        case TAlignment::taCenter:
-            return Qt::AlignHCenter | Qt::AlignVCenter;
-        default:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -47,7 +36,7 @@ int GridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_.ColumnCount();
+    return parent.isValid() ? 0 : rows_.ShownColumnCount();
 }
 
 const TGridPaintedRow& GridModel::Row(int row) const {
@@ -98,7 +87,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section >= rows_.ColumnCount()) {
+    if (orientation != Qt::Horizontal || section >= rows_.ShownColumnCount()) {
         return {};
     }
     if (role == Qt::DisplayRole) {
@@ -149,24 +138,27 @@ GridView::GridView(GridRows& rows, QTableView* table) : rows_(rows), table_(tabl
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
-    connections_.push_back(QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged,
-                     [this](const QModelIndex& current) {
-                         if (!following_ && current.isValid()) {
-                             rows_.RowPicked(current.row(), current.column());
-                         }
-                     }));
+    connections_.push_back(
+        QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged,
+                         [this](const QModelIndex& current) {
+                             if (!following_ && current.isValid()) {
+                                 rows_.RowPicked(current.row(), current.column());
+                             }
+                         }));
     connections_.push_back(
         QObject::connect(table_, &QAbstractItemView::pressed, [this](const QModelIndex&) {
             rows_.RowClicked(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         }));
-    connections_.push_back(QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked,
+    connections_.push_back(QObject::connect(table_->horizontalHeader(),
+                                            &QHeaderView::sectionClicked,
                                             [this](int section) { rows_.TitleClicked(section); }));
-    connections_.push_back(QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized,
-                     [this](int section, int, int size) {
-                         if (!following_ && section < rows_.ColumnCount()) {
-                             rows_.ColumnResized(section, size);
-                         }
-                     }));
+    connections_.push_back(
+        QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized,
+                         [this](int section, int, int size) {
+                             if (!following_ && section < rows_.ShownColumnCount()) {
+                                 rows_.ColumnResized(section, size);
+                             }
+                         }));
 }
 
 GridView::~GridView() {
@@ -193,7 +185,7 @@ void GridView::ShowCurrent(int row, int column) {
 void GridView::ApplyLayout() {
     following_ = true;
     model_.Reset();
-    for (int i = 0; i < rows_.ColumnCount(); ++i) {
+    for (int i = 0; i < rows_.ShownColumnCount(); ++i) {
         table_->horizontalHeader()->resizeSection(i, rows_.ColumnWidth(i));
     }
     following_ = false;

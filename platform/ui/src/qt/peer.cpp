@@ -21,10 +21,25 @@ std::string FromQString(const QString& text) {
     return text.toStdString();
 }
 
+Qt::Alignment ToQtAlignment(TAlignment alignment) {
+    switch (alignment) {
+        case TAlignment::taRightJustify:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case TAlignment::taCenter:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
 Peer::Peer(QWidget* widget, QWidget* input) : widget_(widget), input_(input ? input : widget) {}
 
 Peer::~Peer() {
     delete widget_.data();
+}
+
+void Peer::SetGeometry(int left, int top, int width, int height) {
+    widget_->setGeometry(left, top, width, height);
 }
 
 void Peer::Attach(TControl* control) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/types.h"
+
 namespace ui {
 
 class TControl;
@@ -28,6 +30,8 @@ class Peer : public QObject {
     QWidget* Input() const { return input_; }
     // Where child controls go (the inner area of a scroll box or a tab sheet).
     virtual QWidget* ClientArea() const { return widget_; }
+    // Places the widget in its parent (a form also lays out its menu bar and client area).
+    virtual void SetGeometry(int left, int top, int width, int height);
     virtual void SetText(const std::string& text) {}
     virtual std::string Text() const { return {}; }
     virtual void SetReadOnly(bool readOnly) {}
@@ -50,5 +54,7 @@ class Peer : public QObject {
 
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
+// Left, right or centred, and vertically centred.
+Qt::Alignment ToQtAlignment(TAlignment alignment);
 
 }  // namespace ui

@@ -1,0 +1,215 @@
+// The pack's grid: a TcxGrid control shows one view (its level's), a table view or a banded
+// table view over a data source. A view is a component with columns (components too, named
+// like the window names them); each column shows a field with a caption, width, visibility, an
+// editor kind (text, check box storing ValueChecked/ValueUnchecked, memo) and may be
+// read-only. Footer summaries count the rows or sum a column, shown with a display format
+// ("Total:,0"). Styles: the view's content style, then the style sheet's, and last the
+// OnGetContentStyle callback, asked per cell with the dataset showing the cell's row. Header
+// hints show over the column titles when the view's ColumnHeaderHints option is on. Rows
+// follow the dataset's cursor as in the data grid, and are read only as they are drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <data/data_source.h>
+
+#include "ui/cx_edit.h"
+#include "ui/cx_styles.h"
+#include "ui/grid_rows.h"
+
+namespace ui {
+
+class TcxGridTableView;
+class TcxGrid;
+class DataSetRows;
+
+enum class TcxColumnEditor { ceText, ceCheckBox, ceMemo };
+enum class TcxSummaryKind { skNone, skCount, skSum };
+
+class TcxGridColumn : public TComponent {
+    UI_CLASS(TcxGridColumn, TComponent)
+  public:
+    TcxGridColumn(TComponent* owner, TcxGridTableView& view);
+    ~TcxGridColumn() override;
+    TcxGridTableView& GridView() const { return view_; }
+    int Index() const;
+
+    std::string Caption;
+    std::string FieldName;
+    int Width = 64;
+    bool Visible = true;
+    // Options.Editing: off makes the column read-only.
+    bool Editing = true;
+    std::string HeaderHint;
+    TAlignment HeaderAlignment = TAlignment::taLeftJustify;
+    TcxColumnEditor Editor = TcxColumnEditor::ceText;
+    // Check-box editor: the texts stored for the two states; ImmediatePost posts the row at
+    // once when the user toggles the box.
+    std::string ValueChecked = "True";
+    std::string ValueUnchecked = "False";
+    bool ImmediatePost = false;
+    TcxSummaryKind FooterKind = TcxSummaryKind::skNone;
+    std::string FooterFormat;
+    // Banded views: the band the column shows under.
+    int BandIndex = 0;
+    data::TField* Field() const;
+
+  private:
+    TcxGridTableView& view_;
+};
+
+class TcxGridDBColumn : public TcxGridColumn {
+    UI_CLASS(TcxGridDBColumn, TcxGridColumn)
+  public:
+    using TcxGridColumn::TcxGridColumn;
+};
+
+// The record being styled and the column; the callback may set Style (null: no change).
+using TcxGridGetContentStyleEvent =
+    std::function<void(TObject* Sender, int RecordIndex, TcxGridColumn* Item, TcxStyle*& Style)>;
+
+class TcxCustomGridView : public TComponent {
+    UI_CLASS(TcxCustomGridView, TComponent)
+  protected:
+    using TComponent::TComponent;
+};
+
+class TcxCustomGridTableView : public TcxCustomGridView {
+    UI_CLASS(TcxCustomGridTableView, TcxCustomGridView)
+  protected:
+    using TcxCustomGridView::TcxCustomGridView;
+};
+
+class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
+    UI_CLASS(TcxGridTableView, TcxCustomGridTableView)
+  public:
+    explicit TcxGridTableView(TComponent* owner);
+    ~TcxGridTableView() override;
+
+    data::TDataSource* DataSource() const;
+    void SetDataSource(data::TDataSource* source);
+    data::TDataSet* DataSet() const;
+    // A new column owned by the view's owner, as the pack's CreateColumn makes it.
+    TcxGridDBColumn& CreateColumn(const std::string& name = "");
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    TcxGridColumn& Columns(int index) const;
+    // The columns the grid shows, in order.
+    int VisibleColumnCount() const { return static_cast<int>(shown_.size()); }
+    TcxGridColumn& VisibleColumn(int index) const;
+    // Columns or their properties changed: the grid lays itself out again.
+    void Changed();
+    // The data controller reads the dataset again.
+    void RefreshData();
+
+    // OptionsView, OptionsData and OptionsBehavior.
+    bool ShowFooter = false;
+    bool ShowHeader = true;
+    bool Editing = true;
+    bool Inserting = true;
+    bool Deleting = true;
+    bool GoToNextCellOnEnter = false;
+    bool ColumnHeaderHints = true;
+    // Styles.
+    TcxStyle* ContentStyle = nullptr;
+    TcxGridTableViewStyleSheet* StyleSheet = nullptr;
+    TcxGridGetContentStyleEvent OnGetContentStyle;
+
+    // The footer text under a column: its summary in its format, empty without one.
+    std::string FooterText(int visibleColumn);
+    // The focused column, among the shown ones.
+    int FocusedColumnIndex() const { return focusedColumn_; }
+    void SetFocusedColumnIndex(int index);
+
+    // What the Qt side asks (GridRows).
+    int RowCount() const override;
+    int ShownColumnCount() const override { return VisibleColumnCount(); }
+    TGridPaintedRow PaintRow(int row) override;
+    std::string ColumnCaption(int column) const override;
+    std::string ColumnHint(int column) const override;
+    TAlignment ColumnAlignment(int column) const override;
+    int ColumnWidth(int column) const override { return VisibleColumn(column).Width; }
+    void ColumnResized(int column, int width) override { VisibleColumn(column).Width = width; }
+    bool CellReadOnly(int column) const override;
+    bool CellEdited(int row, int column, const std::string& text) override;
+    bool CellToggled(int row, int column) override;
+    void RowPicked(int row, int column) override;
+
+  protected:
+    // The columns shown: every visible one here; a banded view also hides those of hidden bands.
+    virtual bool ColumnShown(const TcxGridColumn& column) const { return column.Visible; }
+    void Notification(TComponent* component) override;
+
+  private:
+    friend class TcxGrid;
+    friend class TcxGridColumn;
+    void ShowIn(TcxGrid* grid);
+    void Layout();
+    bool ColumnChecked(const TcxGridColumn& column) const;
+
+    std::unique_ptr<DataSetRows> rows_;
+    std::vector<TcxGridColumn*> columns_;
+    std::vector<TcxGridColumn*> shown_;
+    TcxGrid* grid_ = nullptr;
+    int focusedColumn_ = 0;
+};
+
+class TcxGridDBTableView : public TcxGridTableView {
+    UI_CLASS(TcxGridDBTableView, TcxGridTableView)
+  public:
+    using TcxGridTableView::TcxGridTableView;
+};
+
+struct TcxGridBand {
+    std::string Caption;
+    int Width = 0;
+    bool Visible = true;
+};
+
+class TcxGridBandedTableView : public TcxGridTableView {
+    UI_CLASS(TcxGridBandedTableView, TcxGridTableView)
+  public:
+    using TcxGridTableView::TcxGridTableView;
+    std::vector<TcxGridBand> Bands;
+
+  protected:
+    bool ColumnShown(const TcxGridColumn& column) const override;
+};
+
+class TcxGridDBBandedTableView : public TcxGridBandedTableView {
+    UI_CLASS(TcxGridDBBandedTableView, TcxGridBandedTableView)
+  public:
+    using TcxGridBandedTableView::TcxGridBandedTableView;
+};
+
+class TcxCustomGrid : public TcxControl {
+    UI_CLASS(TcxCustomGrid, TcxControl)
+  protected:
+    using TcxControl::TcxControl;
+};
+
+class TcxGrid : public TcxCustomGrid {
+    UI_CLASS(TcxGrid, TcxCustomGrid)
+  public:
+    explicit TcxGrid(TComponent* owner);
+    ~TcxGrid() override;
+    // The view of the grid's level; none shows an empty grid.
+    TcxGridTableView* ActiveView() const { return view_; }
+    void SetActiveView(TcxGridTableView* view);
+    bool KeyDown(Word& key, TShiftState shift) override;
+
+  protected:
+    void Notification(TComponent* component) override;
+
+  private:
+    friend class TcxGridTableView;
+    class Widgets;
+    // The view changed its columns or rows; the footer follows.
+    void ViewLaidOut();
+    void ViewDataChanged();
+    std::unique_ptr<Widgets> widgets_;
+    TcxGridTableView* view_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,138 @@
+// The grid control draws its view in a QTableView with a footer strip under it; the footer's
+// texts sit under their columns and are worked out once the event loop is idle, so a burst of
+// changes sums the rows once.
+#include "ui/cx_grid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "dataset_rows.h"
+#include "qt/grid_view.h"
+#include "qt/peer.h"
+
+namespace ui {
+
+namespace {
+
+// A frame holding the table, which takes the keyboard, over the footer strip.
+std::unique_ptr<Peer> MakeGridPeer() {
+    auto* frame = new QWidget;
+    auto* table = new QTableView;
+    auto* footer = new QWidget;
+    footer->setObjectName(QStringLiteral("footer"));
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(table);
+    layout->addWidget(footer);
+    footer->setFixedHeight(20);
+    footer->hide();
+    return std::make_unique<Peer>(frame, table);
+}
+
+}  // namespace
+
+class TcxGrid::Widgets {
+  public:
+    explicit Widgets(const Peer& peer)
+        : table(static_cast<QTableView*>(peer.Input())),
+          footer(peer.Widget()->findChild<QWidget*>(QStringLiteral("footer"))) {}
+    QTableView* table;
+    QWidget* footer;
+    std::vector<QLabel*> labels;
+    std::unique_ptr<GridView> view;
+    bool footerPending = false;
+};
+
+TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, MakeGridPeer()) {
+    widgets_ = std::make_unique<Widgets>(GetPeer());
+    QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized,
+                     [this] { ViewDataChanged(); });
+    SetBounds(0, 0, 250, 200);
+}
+
+TcxGrid::~TcxGrid() {
+    SetActiveView(nullptr);
+}
+
+void TcxGrid::SetActiveView(TcxGridTableView* view) {
+    if (view_ != nullptr) {
+        view_->rows_->SetView(nullptr);
+        view_->ShowIn(nullptr);
+    }
+    widgets_->view.reset();
+    view_ = view;
+    if (view_ != nullptr) {
+        widgets_->view = std::make_unique<GridView>(*view_, widgets_->table);
+        view_->ShowIn(this);
+        view_->rows_->SetView(widgets_->view.get());
+        ViewLaidOut();
+    }
+}
+
+void TcxGrid::ViewLaidOut() {
+    if (widgets_->view == nullptr) {
+        return;
+    }
+    widgets_->view->ApplyOptions(view_->ShowHeader, true);
+    widgets_->view->ApplyLayout();
+    view_->rows_->FollowCursor(view_->FocusedColumnIndex());
+    widgets_->footer->setVisible(view_->ShowFooter);
+    ViewDataChanged();
+}
+
+void TcxGrid::ViewDataChanged() {
+    if (view_ == nullptr || !view_->ShowFooter || widgets_->footerPending) {
+        return;
+    }
+    widgets_->footerPending = true;
+    QPointer<QWidget> footer = widgets_->footer;
+    QTimer::singleShot(0, footer, [this] {
+        widgets_->footerPending = false;
+        if (view_ == nullptr) {
+            return;
+        }
+        auto& labels = widgets_->labels;
+        while (static_cast<int>(labels.size()) < view_->VisibleColumnCount()) {
+            labels.push_back(new QLabel(widgets_->footer));
+        }
+        const QHeaderView* header = widgets_->table->horizontalHeader();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const int column = static_cast<int>(i);
+            const bool shown = column < view_->VisibleColumnCount();
+            labels[i]->setVisible(shown);
+            if (shown) {
+                labels[i]->setGeometry(header->sectionViewportPosition(column), 0,
+                                       header->sectionSize(column), widgets_->footer->height());
+                labels[i]->setText(ToQString(view_->FooterText(column)));
+            }
+        }
+    });
+}
+
+bool TcxGrid::KeyDown(Word& key, TShiftState shift) {
+    if (!TcxCustomGrid::KeyDown(key, shift)) {
+        return false;
+    }
+    if (key != VK_RETURN || view_ == nullptr || !view_->GoToNextCellOnEnter ||
+        view_->VisibleColumnCount() == 0) {
+        return true;
+    }
+    key = 0;
+    return RunHandler(this, [&] {
+        view_->SetFocusedColumnIndex(
+            view_->rows_->NextCell(view_->FocusedColumnIndex(), view_->VisibleColumnCount()));
+    });
+}
+
+void TcxGrid::Notification(TComponent* component) {
+    TcxCustomGrid::Notification(component);
+    if (component == view_) {
+        SetActiveView(nullptr);
+    }
+}
+
+}  // namespace ui

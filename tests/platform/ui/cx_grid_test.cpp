@@ -1,0 +1,167 @@
+// The pack's grid views as subsystem 1 uses them: columns over fields with captions, widths,
+// visibility and read-only, check-box columns storing 1/0, footers that count and sum in
+// their formats, styles from a repository's sheet and from the content-style callback, header
+// hints, banded views hiding the columns of hidden bands, and Enter moving to the next cell.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTableView>
+
+#include <ui/cx_grid.h>
+#include <ui/input.h>
+
+#include "data_controls_fixture.h"
+#include "qt/peer.h"
+
+namespace {
+
+using namespace ui;
+using ui_test::DataControlsTest;
+
+class CxGridTest : public DataControlsTest {
+  protected:
+    template <class View = TcxGridDBTableView>
+    View* MakeView() {
+        grid = new TcxGrid(form);
+        grid->SetParent(form);
+        grid->SetBounds(0, 0, 600, 300);
+        auto* view = new View(form);
+        view->SetName("cxGridDBTableView1");
+        view->SetDataSource(&source);
+        grid->SetActiveView(view);
+        return view;
+    }
+    TcxGridDBColumn& AddColumn(TcxGridTableView& view, const char* field, const char* caption) {
+        auto& column = view.CreateColumn(std::string("col") + field);
+        column.FieldName = field;
+        column.Caption = caption;
+        view.Changed();
+        return column;
+    }
+    QAbstractItemModel* Model() const {
+        return grid->GetPeer().Widget()->findChild<QTableView*>()->model();
+    }
+    TcxGrid* grid = nullptr;
+};
+
+TEST_F(CxGridTest, ColumnsShowTheirFieldsWithCaptionsAndVisibility) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código").Editing = false;
+    AddColumn(*view, "NOME", "Nome").HeaderHint = "Nome do cliente";
+    AddColumn(*view, "TIPO", "Tipo").Visible = false;
+    view->Changed();
+    EXPECT_EQ(view->ColumnCount(), 3);
+    ASSERT_EQ(Model()->columnCount({}), 2);
+    EXPECT_EQ(Model()->headerData(0, Qt::Horizontal).toString(), "Código");
+    EXPECT_EQ(Model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "Nome do cliente");
+    EXPECT_EQ(Model()->data(Model()->index(2, 1)).toString(), "Carla");
+    EXPECT_FALSE(Model()->flags(Model()->index(0, 0)) & Qt::ItemIsEditable);  // read-only column
+    EXPECT_TRUE(Model()->flags(Model()->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(form->FindComponent("colNOME"), &view->Columns(1));  // columns are the window's
+    view->ColumnHeaderHints = false;
+    EXPECT_FALSE(Model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+}
+
+TEST_F(CxGridTest, CheckBoxColumnStoresItsValues) {
+    auto* view = MakeView();
+    auto& active = AddColumn(*view, "ATIVO", "Ativo");
+    active.Editor = TcxColumnEditor::ceCheckBox;
+    active.ValueChecked = "1";
+    active.ValueUnchecked = "0";
+    active.ImmediatePost = true;
+    view->Changed();
+    const auto state = [&](int row) {
+        return Model()->data(Model()->index(row, 0), Qt::CheckStateRole).toInt();
+    };
+    EXPECT_EQ(state(0), Qt::Checked);
+    EXPECT_EQ(state(1), Qt::Unchecked);
+    EXPECT_EQ(state(2), Qt::Unchecked);  // NULL
+    EXPECT_TRUE(Model()->setData(Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(customers.State(), data::TDataSetState::dsBrowse);  // posted at once
+    EXPECT_EQ(Stored("ATIVO"), "1");
+    EXPECT_EQ(state(1), Qt::Checked);
+}
+
+TEST_F(CxGridTest, FooterCountsAndSumsInTheirFormats) {
+    auto* view = MakeView();
+    view->ShowFooter = true;
+    auto& id = AddColumn(*view, "ID", "Código");
+    id.FooterKind = TcxSummaryKind::skCount;
+    id.FooterFormat = "Total:,0";
+    auto& limit = AddColumn(*view, "LIMITE", "Limite");
+    limit.FooterKind = TcxSummaryKind::skSum;
+    limit.FooterFormat = ",0.00";
+    AddColumn(*view, "NOME", "Nome");
+    EXPECT_EQ(view->FooterText(0), "Total:3");
+    EXPECT_EQ(view->FooterText(1), "603,00");  // 100,5 + 201 + 301,5
+    EXPECT_EQ(view->FooterText(2), "");
+    customers.Edit();
+    customers.FieldByName("LIMITE").SetAsFloat(1000);
+    customers.Post();
+    EXPECT_EQ(view->FooterText(1), "1.502,50");
+}
+
+TEST_F(CxGridTest, StylesFromTheRepositoryAndTheContentCallback) {
+    TcxStyleRepository repository(nullptr);
+    repository.SetName("Main_StyleRepository");
+    TcxStyle& light = repository.CreateStyle("AzulClaro");
+    light.Color = 0xFFF0E0;
+    TcxStyle& winner = repository.CreateStyle("AzulVencedor");
+    winner.Color = 0xFF8000;
+    auto& sheet = repository.CreateStyleSheet("Default");
+    sheet.Caption = "Windows Standard";
+    sheet.Content = &light;
+    auto* view = MakeView();
+    AddColumn(*view, "NOME", "Nome");
+    view->StyleSheet = &repository.StyleSheetByName("Default");
+    view->OnGetContentStyle = [&](TObject*, int, TcxGridColumn*, TcxStyle*& style) {
+        if (customers.FieldByName("ID").AsInteger() == 2) {
+            style = &repository.StyleByName("AzulVencedor");
+        }
+    };
+    view->RefreshData();
+    const auto color = [&](int row) {
+        return Model()->data(Model()->index(row, 0), Qt::BackgroundRole).value<QColor>();
+    };
+    EXPECT_EQ(color(0), QColor(0xE0, 0xF0, 0xFF));
+    EXPECT_EQ(color(1), QColor(0x00, 0x80, 0xFF));
+    EXPECT_THROW(repository.StyleByName("Padrao"), rtl::Exception);
+    view->StyleSheet = nullptr;
+    grid->SetActiveView(nullptr);
+}
+
+TEST_F(CxGridTest, BandedViewHidesTheColumnsOfHiddenBands) {
+    auto* view = MakeView<TcxGridDBBandedTableView>();
+    view->Bands = {{"Cliente", 0, true}, {"Crédito", 0, false}};
+    AddColumn(*view, "NOME", "Nome");
+    AddColumn(*view, "LIMITE", "Limite").BandIndex = 1;
+    view->Changed();
+    EXPECT_EQ(Model()->columnCount({}), 1);
+    view->Bands[1].Visible = true;
+    view->Changed();
+    EXPECT_EQ(Model()->columnCount({}), 2);
+    EXPECT_TRUE(view->InheritsFrom("TcxGridTableView"));
+    EXPECT_EQ(grid->ClassName(), "TcxGrid");
+    EXPECT_FALSE(grid->InheritsFrom("TCustomEdit"));
+}
+
+TEST_F(CxGridTest, FollowsTheCursorAndEnterGoesToTheNextCell) {
+    auto* view = MakeView();
+    view->GoToNextCellOnEnter = true;
+    AddColumn(*view, "ID", "Código");
+    AddColumn(*view, "NOME", "Nome");
+    form->Show();
+    auto* table = grid->GetPeer().Widget()->findChild<QTableView*>();
+    customers.Last();
+    EXPECT_EQ(table->currentIndex().row(), 2);
+    customers.First();
+    grid->SetFocus();
+    PressKey(*grid, VK_RETURN);
+    EXPECT_EQ(view->FocusedColumnIndex(), 1);
+    PressKey(*grid, VK_RETURN);
+    EXPECT_EQ(view->FocusedColumnIndex(), 0);
+    EXPECT_EQ(customers.RecNo(), 2);
+}
+
+}  // namespace
