@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "erro_form.h"
 #include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
@@ -25,6 +26,7 @@ void CreateModuleObjects(const std::string& moduleName) {
     // The lookup windows F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
     // F_PesquisaGlobal5Report, then the error window F_Erro, are created here, in this
     // order and owned by the application, by the issues that build them.
+    application.CreateForm(F_Erro);
     DataModule_Library = new TDataModule_Library(&application, moduleName);
     rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
@@ -49,6 +51,9 @@ void RunExport(const std::string& moduleName, const std::function<void()>& work)
 
 void DBSync(zv_db_session* handle) {
     // The error window installs its Translate as the application's OnException here, first.
+    ui::Application().OnException = [](ui::TObject* sender, const std::exception& e) {
+        F_Erro->Translate(sender, e);
+    };
     data::TDatabase& database = DataModule_Library->Database1;
     database.CloseDataSets();
     database.Close();
@@ -89,6 +94,10 @@ void LibExit() {
     // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and F_Erro are freed here,
     // in this order, before the data module; F_PesquisaGlobal5Report is left to the
     // application.
+    if (TF_Erro* erro = std::exchange(F_Erro, nullptr)) {
+        ui::Application().OnException = nullptr;
+        erro->Free();
+    }
     if (TDataModule_Library* dataModule = std::exchange(DataModule_Library, nullptr))
         dataModule->Free();
     state = ShellState::Finalised;
