@@ -24,8 +24,8 @@ constexpr rtl::TDateTime kMaxClockDifference = 0.125;
 void CreateModuleObjects(const std::string& moduleName) {
     ui::TApplication& application = ui::Application();
     // The lookup windows F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
-    // F_PesquisaGlobal5Report, then the error window F_Erro, are created here, in this
-    // order and owned by the application, by the issues that build them.
+    // F_PesquisaGlobal5Report come first, in this order and owned by the application,
+    // once they are built; then the error window.
     application.CreateForm(F_Erro);
     DataModule_Library = new TDataModule_Library(&application, moduleName);
     rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
