@@ -7,6 +7,8 @@ namespace framework {
 
 TF_Loading::TF_Loading(ui::TComponent* owner) : TForm(owner) {
     SetBorderStyle(ui::TFormBorderStyle::bsNone);
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(200);
     SetBounds(0, 0, 400, 200);
 
     pnlMsg = new ui::TPanel(this);
@@ -30,7 +32,7 @@ void TF_Loading::ExecutaLoading(ui::TControl* AOwner, const std::string& AMensag
     if (AOwner == nullptr) {
         throw rtl::Exception("The loading overlay needs a window to cover");
     }
-    AlphaBlendValue = ATransparencia;
+    SetAlphaBlendValue(ATransparencia);
     pnlMsg->SetCaption(AMensagem);
     pnlMsg->SetColor(ACorFundo);
     SetBounds(AOwner->Left(), AOwner->Top(), AOwner->Width(), AOwner->Height());

@@ -19,9 +19,6 @@ class TF_Loading : public ui::TForm {
     ui::TPanel* pnlMsg = nullptr;
     ui::TImage* imgLoading = nullptr;
 
-    // 0 (clear) to 255 (opaque): how much of the covered window shows through.
-    int AlphaBlendValue = 200;
-
     void ExecutaLoading(ui::TControl* AOwner, const std::string& AMensagem, ui::TColor ACorFundo,
                         int ATransparencia);
 };

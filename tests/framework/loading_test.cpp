@@ -18,12 +18,13 @@ TEST(LoadingOverlay, CoversItsOwnerWithTheMessage) {
     window->Show();
     TF_Loading* overlay = ui::CreateForm<TF_Loading>(window);
     EXPECT_EQ(overlay->pnlMsg->Caption(), "Por favor aguarde. Processanando as informações...");
-    EXPECT_EQ(overlay->AlphaBlendValue, 200);
+    EXPECT_TRUE(overlay->AlphaBlend());
+    EXPECT_EQ(overlay->AlphaBlendValue(), 200);
 
     overlay->ExecutaLoading(window, "Carregando dados. Por favor aguarde...", ui::clBlack, 170);
     EXPECT_TRUE(overlay->Visible());
     EXPECT_EQ(overlay->BorderStyle(), ui::TFormBorderStyle::bsNone);
-    EXPECT_EQ(overlay->AlphaBlendValue, 170);
+    EXPECT_EQ(overlay->AlphaBlendValue(), 170);
     EXPECT_EQ(overlay->pnlMsg->Caption(), "Carregando dados. Por favor aguarde...");
     EXPECT_EQ(overlay->pnlMsg->Color(), ui::clBlack);
     EXPECT_EQ(overlay->Left(), 40);

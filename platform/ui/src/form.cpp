@@ -4,6 +4,8 @@
 // has ended.
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -525,6 +527,20 @@ void TCustomForm::ApplyWindowFlags() {
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;
     ApplyWindowFlags();
+}
+
+void TCustomForm::SetAlphaBlend(bool alphaBlend) {
+    alphaBlend_ = alphaBlend;
+    ApplyOpacity();
+}
+
+void TCustomForm::SetAlphaBlendValue(int value) {
+    alphaBlendValue_ = std::clamp(value, 0, 255);
+    ApplyOpacity();
+}
+
+void TCustomForm::ApplyOpacity() {
+    GetPeer().Widget()->setWindowOpacity(alphaBlend_ ? alphaBlendValue_ / 255.0 : 1.0);
 }
 
 void TCustomForm::SetBorderIcons(unsigned icons) {

@@ -59,6 +59,11 @@ class TCustomForm : public TScrollingWinControl {
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderIcons(unsigned icons);
     unsigned BorderIcons() const { return borderIcons_; }
+    // Alpha blending: with it on, the window shows AlphaBlendValue (0 clear, 255 opaque).
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool alphaBlend);
+    int AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(int value);
     void SetWindowState(TWindowState state);
     TWindowState WindowState() const { return windowState_; }
     // A picture file shown as the window's icon.
@@ -108,6 +113,9 @@ class TCustomForm : public TScrollingWinControl {
     bool releasePending_ = false;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    void ApplyOpacity();
     TWindowState windowState_ = TWindowState::wsNormal;
     std::shared_ptr<bool> alive_;
 };
