@@ -109,14 +109,8 @@ void TControl::SetShowHint(bool showHint) {
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
-    QFont qfont(ToQString(font.Name));
-    qfont.setPointSize(font.Size > 0 ? font.Size : 8);
-    qfont.setBold(font.Style & fsBold);
-    qfont.setItalic(font.Style & fsItalic);
-    qfont.setUnderline(font.Style & fsUnderline);
-    qfont.setStrikeOut(font.Style & fsStrikeOut);
     QWidget* widget = peer_->Widget();
-    widget->setFont(qfont);
+    widget->setFont(ToQFont(font));
     QPalette palette = widget->palette();
     if ((font.Color & clSystemColor) != clSystemColor) {
         palette.setColor(QPalette::WindowText, ToQColor(font.Color));

@@ -15,16 +15,6 @@ bool IsSystem(TColor color) {
     return (color & clSystemColor) == clSystemColor || color == clNone;
 }
 
-QFont ToQFont(const TFont& font) {
-    QFont qfont(ToQString(font.Name));
-    qfont.setPointSize(font.Size > 0 ? font.Size : 8);
-    qfont.setBold(font.Style & fsBold);
-    qfont.setItalic(font.Style & fsItalic);
-    qfont.setUnderline(font.Style & fsUnderline);
-    qfont.setStrikeOut(font.Style & fsStrikeOut);
-    return qfont;
-}
-
 }  // namespace
 
 QColor ToQColor(TColor color) {

@@ -17,6 +17,16 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+QFont ToQFont(const TFont& font) {
+    QFont qfont(ToQString(font.Name));
+    qfont.setPointSize(font.Size > 0 ? font.Size : 8);
+    qfont.setBold(font.Style & fsBold);
+    qfont.setItalic(font.Style & fsItalic);
+    qfont.setUnderline(font.Style & fsUnderline);
+    qfont.setStrikeOut(font.Style & fsStrikeOut);
+    return qfont;
+}
+
 std::string FromQString(const QString& text) {
     return text.toStdString();
 }

@@ -3,6 +3,8 @@
 // makes its peer in its own source file; this base covers what every widget shares.
 #pragma once
 
+#include <QFont>
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -53,6 +55,7 @@ class Peer : public QObject {
 };
 
 QString ToQString(const std::string& text);
+QFont ToQFont(const TFont& font);
 std::string FromQString(const QString& text);
 // Left, right or centred, and vertically centred.
 Qt::Alignment ToQtAlignment(TAlignment alignment);
