@@ -1,5 +1,7 @@
 #include "loading.h"
 
+#include "loading_picture.h"
+
 #include "rtl/exceptions.h"
 #include "ui/application.h"
 
@@ -25,6 +27,8 @@ TF_Loading::TF_Loading(ui::TComponent* owner) : TForm(owner) {
     imgLoading = new ui::TImage(this);
     imgLoading->SetName("imgLoading");
     imgLoading->SetParent(pnlMsg);
+    imgLoading->SetCenter(true);
+    imgLoading->LoadFromBytes(LoadingPicture());
 }
 
 void TF_Loading::ExecutaLoading(ui::TControl* AOwner, const std::string& AMensagem,

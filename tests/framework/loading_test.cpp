@@ -1,16 +1,26 @@
 // The loading overlay offscreen: it covers its owner with the caller's message and colour and
-// places the picture below the middle.
+// places the moving picture below the middle.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "loading.h"
+#include "rtl/exceptions.h"
+#include "ui/image.h"
 #include "ui/screenshot.h"
 
 namespace {
 
 using framework::TF_Loading;
+
+TEST(LoadingOverlay, RefusesBytesThatAreNoPicture) {
+    ui::TForm* window = ui::CreateForm<ui::TForm>(nullptr);
+    auto* image = new ui::TImage(window);
+    EXPECT_THROW(image->LoadFromBytes({1, 2, 3}), rtl::Exception);
+    EXPECT_EQ(image->FrameCount(), 0);
+    window->Free();
+}
 
 TEST(LoadingOverlay, CoversItsOwnerWithTheMessage) {
     ui::TForm* window = ui::CreateForm<ui::TForm>(nullptr);
@@ -34,6 +44,7 @@ TEST(LoadingOverlay, CoversItsOwnerWithTheMessage) {
     EXPECT_EQ(overlay->imgLoading->Left(), 0);
     EXPECT_EQ(overlay->imgLoading->Width(), 640);
     EXPECT_EQ(overlay->imgLoading->Top(), 240 + overlay->pnlMsg->Font().Size);
+    EXPECT_EQ(overlay->imgLoading->FrameCount(), 8) << "the picture moves";
 
     if (const char* dir = std::getenv("ZV_TEST_TMP")) {
         ui::SaveScreenshot(*overlay, std::string(dir) + "/TF_Loading.png");
