@@ -72,6 +72,7 @@ TF_Erro::TF_Erro(ui::TComponent* owner) : ui::TForm(owner) {
     Memo1->SetParent(this);
     Memo1->SetBounds(72, 12, 336, 150);
     Memo1->SetReadOnly(true);
+    Memo1->SetBorderStyle(ui::TBorderStyle::bsNone);
     Memo1->SetPopupMenu(PopupMenu1);
 
     SpeedButton1 = new ui::TSpeedButton(this);

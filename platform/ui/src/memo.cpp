@@ -39,6 +39,12 @@ class MemoPeer : public Peer {
 
 TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, std::make_unique<MemoPeer>()) {}
 
+void TCustomMemo::SetBorderStyle(TBorderStyle style) {
+    borderStyle_ = style;
+    static_cast<QPlainTextEdit*>(GetPeer().Widget())
+        ->setFrameShape(style == TBorderStyle::bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
 rtl::TStringList TMemoLines::Read() const {
     rtl::TStringList lines;
     lines.SetText(memo_.Text());

@@ -37,12 +37,15 @@ class TCustomMemo : public TCustomEdit {
     UI_CLASS(TCustomMemo, TCustomEdit)
   public:
     TMemoLines& Lines() { return lines_; }
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
 
   protected:
     explicit TCustomMemo(TComponent* owner);
 
   private:
     TMemoLines lines_{*this};
+    TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
 };
 
 class TMemo : public TCustomMemo {

@@ -38,6 +38,9 @@ enum TCursor : int {
     crHandPoint = -21,
 };
 
+// The frame of an edit or memo.
+enum class TBorderStyle { bsNone, bsSingle };
+
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
