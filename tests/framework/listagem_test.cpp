@@ -106,11 +106,11 @@ class ListingTest : public ::testing::Test {
     ui::TDBGrid& Grid(const std::vector<ColumnSpec>& columns) {
         auto* grid = new ui::TDBGrid(owner_);
         grid->SetDataSource(&rows_.source);
-        for (const ColumnSpec& spec : columns) {
+        for (const ColumnSpec& wanted : columns) {
             ui::TColumn& column = grid->Columns().Add();
-            column.Title.Caption = spec.caption;
-            column.FieldName = spec.field;
-            column.Width = spec.width;
+            column.Title.Caption = wanted.caption;
+            column.FieldName = wanted.field;
+            column.Width = wanted.width;
         }
         grid->Columns().Changed();
         return *grid;
@@ -120,11 +120,11 @@ class ListingTest : public ::testing::Test {
     View& PackView(const std::vector<ColumnSpec>& columns) {
         auto* view = new View(owner_);
         view->SetDataSource(&rows_.source);
-        for (const ColumnSpec& spec : columns) {
+        for (const ColumnSpec& wanted : columns) {
             auto& column = view->CreateColumn();
-            column.Caption = spec.caption;
-            column.FieldName = spec.field;
-            column.Width = spec.width;
+            column.Caption = wanted.caption;
+            column.FieldName = wanted.field;
+            column.Width = wanted.width;
         }
         view->Changed();
         return *view;

@@ -9,7 +9,7 @@ class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         static int argc = 1;
-        static char name[] = "ui_tests";
+        static char name[] = "zevra_tests";
         static char* argv[] = {name, nullptr};
         if (QApplication::instance() == nullptr) {
             new QApplication(argc, argv);
