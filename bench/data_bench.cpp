@@ -3,13 +3,12 @@
 // form inside one transaction; each beside the same work on raw SQLite prepared statements.
 // The walk reports the heap bytes that the open dataset holds per row.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "data/database.h"
 #include "data/query.h"
 #include "db/session.h"
@@ -18,14 +17,6 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kEdits = 1000;
-
-std::string benchFile(const char* name) {
-    auto path = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + "-wal");
-    std::filesystem::remove(path.string() + "-shm");
-    return path.string();
-}
 
 std::unique_ptr<db::Session> prepareDatabase(const std::string& path) {
     auto session = db::Session::create(path);
@@ -46,12 +37,8 @@ std::unique_ptr<db::Session> prepareDatabase(const std::string& path) {
     return session;
 }
 
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
-
 void DataSetWalk(benchmark::State& state) {
-    auto session = prepareDatabase(benchFile("zv-bench-data-walk.db"));
+    auto session = prepareDatabase(freshBenchFile("zv-bench-data-walk.db"));
     data::TDatabase database("BENCH");
     database.Attach(*session);
     data::TQuery query;
@@ -78,7 +65,7 @@ void DataSetWalk(benchmark::State& state) {
 }
 
 void RawWalk(benchmark::State& state) {
-    std::string path = benchFile("zv-bench-data-walk-raw.db");
+    std::string path = freshBenchFile("zv-bench-data-walk-raw.db");
     prepareDatabase(path).reset();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
@@ -102,7 +89,7 @@ void RawWalk(benchmark::State& state) {
 }
 
 void DataSetEditApply(benchmark::State& state) {
-    auto session = prepareDatabase(benchFile("zv-bench-data-edit.db"));
+    auto session = prepareDatabase(freshBenchFile("zv-bench-data-edit.db"));
     data::TDatabase database("BENCH");
     database.Attach(*session);
     data::TQuery query;
@@ -130,7 +117,7 @@ void DataSetEditApply(benchmark::State& state) {
 }
 
 void RawEditApply(benchmark::State& state) {
-    std::string path = benchFile("zv-bench-data-edit-raw.db");
+    std::string path = freshBenchFile("zv-bench-data-edit-raw.db");
     prepareDatabase(path).reset();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);

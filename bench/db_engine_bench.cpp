@@ -5,23 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "db/session.h"
 
 namespace {
 
 constexpr int kRows = 10000;
-
-std::string benchFile(const char* name) {
-    auto path = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + "-wal");
-    std::filesystem::remove(path.string() + "-shm");
-    return path.string();
-}
 
 std::unique_ptr<db::Session> prepareDatabase(const std::string& path) {
     auto session = db::Session::create(path);
@@ -41,7 +33,7 @@ std::unique_ptr<db::Session> prepareDatabase(const std::string& path) {
 }
 
 void EngineLookup(benchmark::State& state) {
-    auto session = prepareDatabase(benchFile("zv-bench-lookup.db"));
+    auto session = prepareDatabase(freshBenchFile("zv-bench-lookup.db"));
     for (auto _ : state) {
         for (int i = 1; i <= kRows; ++i) {
             auto st = session->prepare("SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1");
@@ -54,7 +46,7 @@ void EngineLookup(benchmark::State& state) {
 }
 
 void RawLookup(benchmark::State& state) {
-    std::string path = benchFile("zv-bench-lookup-raw.db");
+    std::string path = freshBenchFile("zv-bench-lookup-raw.db");
     prepareDatabase(path).reset();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
@@ -74,7 +66,7 @@ void RawLookup(benchmark::State& state) {
 }
 
 void EngineInsertInList(benchmark::State& state) {
-    auto session = prepareDatabase(benchFile("zv-bench-insert.db"));
+    auto session = prepareDatabase(freshBenchFile("zv-bench-insert.db"));
     for (auto _ : state) {
         for (int i = 1; i <= kRows; ++i) {
             auto st = session->prepare(
@@ -90,7 +82,7 @@ void EngineInsertInList(benchmark::State& state) {
 }
 
 void RawInsertInList(benchmark::State& state) {
-    std::string path = benchFile("zv-bench-insert-raw.db");
+    std::string path = freshBenchFile("zv-bench-insert-raw.db");
     prepareDatabase(path).reset();
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);

@@ -3,15 +3,14 @@
 // follows and draws the last screen). Each reports the heap bytes in use afterwards, so that
 // a grid that kept something per row would show it beside the query alone.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <QWidget>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "data/database.h"
 #include "data/query.h"
 #include "db/session.h"
@@ -22,16 +21,9 @@ namespace {
 
 constexpr int kRows = 100000;
 
-std::string benchFile() {
-    auto path = std::filesystem::temp_directory_path() / "ui_grid_bench.db";
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::remove(path.string() + suffix);
-    }
-    return path.string();
-}
-
 struct Fixture {
-    Fixture() : session(db::Session::create(benchFile())), database("Data_Base") {
+    Fixture()
+        : session(db::Session::create(freshBenchFile("ui_grid_bench.db"))), database("Data_Base") {
         session->execute(
             "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
             "VALOR NUMBER(15,2), CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
@@ -62,15 +54,11 @@ Fixture& SharedFixture() {
     return fixture;
 }
 
-std::size_t HeapInUse() {
-    return mallinfo2().uordblks;
-}
-
 void QueryAlone(benchmark::State& state) {
     for (auto _ : state) {
         auto query = SharedFixture().MakeQuery();
         query->Open();
-        state.counters["heap_MB"] = static_cast<double>(HeapInUse()) / 1e6;
+        state.counters["heap_MB"] = static_cast<double>(heapInUse()) / 1e6;
     }
 }
 
@@ -84,21 +72,27 @@ void DrawWindows() {
     }
 }
 
+// A window filled by a data grid over the query, shown and drawn once.
+ui::TForm* ShowGrid(data::TDataSource& source, data::TQuery& query) {
+    auto* form = ui::CreateForm<ui::TForm>(nullptr);
+    form->SetBounds(0, 0, 800, 600);
+    auto* grid = new ui::TDBGrid(form);
+    grid->SetParent(form);
+    grid->SetAlign(ui::TAlign::alClient);
+    grid->SetDataSource(&source);
+    query.Open();
+    form->Show();
+    DrawWindows();
+    return form;
+}
+
 void GridFirstScreen(benchmark::State& state) {
     for (auto _ : state) {
         auto query = SharedFixture().MakeQuery();
         data::TDataSource source;
         source.SetDataSet(query.get());
-        auto* form = ui::CreateForm<ui::TForm>(nullptr);
-        form->SetBounds(0, 0, 800, 600);
-        auto* grid = new ui::TDBGrid(form);
-        grid->SetParent(form);
-        grid->SetAlign(ui::TAlign::alClient);
-        grid->SetDataSource(&source);
-        query->Open();
-        form->Show();
-        DrawWindows();
-        state.counters["heap_MB"] = static_cast<double>(HeapInUse()) / 1e6;
+        ui::TForm* form = ShowGrid(source, *query);
+        state.counters["heap_MB"] = static_cast<double>(heapInUse()) / 1e6;
         state.PauseTiming();
         form->Free();
         state.ResumeTiming();
@@ -109,23 +103,15 @@ void GridScrollToEnd(benchmark::State& state) {
     auto query = SharedFixture().MakeQuery();
     data::TDataSource source;
     source.SetDataSet(query.get());
-    auto* form = ui::CreateForm<ui::TForm>(nullptr);
-    form->SetBounds(0, 0, 800, 600);
-    auto* grid = new ui::TDBGrid(form);
-    grid->SetParent(form);
-    grid->SetAlign(ui::TAlign::alClient);
-    grid->SetDataSource(&source);
-    query->Open();
-    form->Show();
-    DrawWindows();
-    const std::size_t before = HeapInUse();
+    ui::TForm* form = ShowGrid(source, *query);
+    const std::size_t before = heapInUse();
     for (auto _ : state) {
         query->First();
         DrawWindows();
         query->Last();
         DrawWindows();
     }
-    state.counters["heap_growth_KB"] = (static_cast<double>(HeapInUse()) - before) / 1e3;
+    state.counters["heap_growth_KB"] = (static_cast<double>(heapInUse()) - before) / 1e3;
     form->Free();
 }
 
