@@ -1,0 +1,13 @@
+-- Employees, each an entity of its own; USERNAME is the employee's database account, through
+-- which the notification window finds the user's own mail addresses.
+CREATE TABLE ZEVRA_RH.FUNCIONARIO (
+    ID_FUNCIONARIO  NUMBER(10)    NOT NULL,
+    ID_ENTIDADE     NUMBER(10)    NOT NULL,
+    USERNAME        VARCHAR2(30),
+    CONSTRAINT PK_FUNCIONARIO PRIMARY KEY (ID_FUNCIONARIO),
+    CONSTRAINT FK_FUNCIONARIO_ENTIDADE FOREIGN KEY (ID_ENTIDADE)
+        REFERENCES ZEVRA_VEN.ENTIDADE (ID_ENTIDADE)
+);
+
+COMMENT ON TABLE ZEVRA_RH.FUNCIONARIO IS 'Funcionários';
+COMMENT ON COLUMN ZEVRA_RH.FUNCIONARIO.USERNAME IS 'Usuário do banco de dados';
