@@ -81,7 +81,7 @@ std::string ListaDeAnexos(const std::vector<const TAnexo*>& anexos) {
     return lista;
 }
 
-void SetText(data::TQuery& query, const char* parametro, const data::Variant& valor) {
+void BindText(data::TQuery& query, const char* parametro, const data::Variant& valor) {
     query.ParamByName(parametro).SetAsString(data::VarToStr(valor));
 }
 
@@ -89,14 +89,14 @@ void InsereNotificacao(const TNotificacoes& n, double id, const NamedObjects<TTa
     auto query = shell::NewQuery(kInsereNotificacao);
     query->ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
     query->ParamByName("ID_PROCESSO").SetValue(n.idProcesso);
-    SetText(*query, "REMETENTE", n.remetente);
-    SetText(*query, "DESTINATARIO", n.destinatario);
+    BindText(*query, "REMETENTE", n.remetente);
+    BindText(*query, "DESTINATARIO", n.destinatario);
     query->ParamByName("ASSUNTO").SetAsString(
         SubstituiVariavelMensagem(tags, data::VarToStr(n.assunto)));
     query->ParamByName("MENSAGEM")
         .SetAsString(SubstituiVariavelMensagem(tags, data::VarToStr(n.mensagem)));
-    SetText(*query, "TABELA", n.tabela);
-    SetText(*query, "CHAVE", n.chave);
+    BindText(*query, "TABELA", n.tabela);
+    BindText(*query, "CHAVE", n.chave);
     query->ParamByName("CODIGO_EMPRESA").SetValue(n.codigoEmpresa);
     query->ExecSQL();
 }
@@ -110,7 +110,7 @@ void InsereAnexo(const TAnexo& anexo, double idNotificacao) {
         data::TParam& bytes = query->ParamByName("ANEXO");
         bytes.SetDataType(data::TFieldType::ftBlob);
         bytes.SetValue(conteudo);
-        SetText(*query, "NOME_ARQUIVO", anexo.nomeArquivo);
+        BindText(*query, "NOME_ARQUIVO", anexo.nomeArquivo);
         query->ExecSQL();
     } catch (const std::exception& e) {
         throw EAnexoNotificacao(e.what());
