@@ -186,6 +186,26 @@ TYPED_TEST(BothBases, TheFocusedEditsExitCheckRunsOnceAfterItsTextReachedTheFiel
     EXPECT_EQ(this->Condicoes()[0], "1 A VISTAX 7");
 }
 
+// A grid of the window may post the row itself; saving then applies what is in the cache
+// instead of refusing to post a row that is no longer being edited.
+TYPED_TEST(BothBases, SavesARowAlreadyPostedToTheCache) {
+    auto* e = this->editor;
+    this->Altera({[&] {
+        this->Set("NOME", "P");
+        this->Q_Condicao.Post();
+        ui::ClickControl(*e->B_Grava);
+    }});
+    this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrYes);
+    this->Q_Condicao.Next();
+    this->Altera({[&] {
+        this->Set("NOME", "Q");
+        this->Q_Condicao.Post();
+        ui::ClickControl(*e->B_Sair);  // pending in the cache: asks, and saves
+    }});
+    EXPECT_EQ(this->Condicoes(), (std::vector<std::string>{"1 P 0", "2 Q 5"}));
+    EXPECT_EQ(this->errors, std::vector<std::string>{});
+}
+
 struct Falha {
     const char* name;
     const char* erro;
@@ -281,6 +301,21 @@ TYPED_TEST(BothBases, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOp
                   }});
     EXPECT_EQ(this->Condicoes()[0], "1 A VISTA 20");
     EXPECT_EQ(this->errors.size(), 1u);
+}
+
+// Text typed into the focused edit reaches its field before the closing looks for changes
+// only in the second base; the first closes as if nothing had been typed.
+TYPED_TEST(BothBases, TextStillInTheFocusedEditCountsOnClosingOnlyInTheSecondBase) {
+    auto* e = this->editor;
+    const bool asks = std::is_base_of_v<TF_DetailGrid5, TypeParam>;
+    if (asks)
+        this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
+    this->Altera({[&] {
+        ui::TypeText(*e->DBEdit_Nome, "X");
+        ui::ClickControl(*e->B_Sair);
+    }});
+    EXPECT_EQ(this->dialogs.Pending(), 0u);
+    this->ExpectRowAsRead();
 }
 
 TYPED_TEST(BothBases, AnUnchangedRowClosesWithoutAQuestion) {
@@ -435,9 +470,11 @@ TEST_F(RecordEditors, ManyControlsAreLockedAndGivenBack) {
         EXPECT_EQ(editor->SavedObjectsCount(), 1 + 702 + 5);
         editor->Close();
     }});
+    editor->FindComponent("B_Extra0")->Free();  // a locked button goes before the next opening
+    EXPECT_EQ(editor->SavedObjectsCount(), 1 + 701 + 5);
     Connect("ANA", 1);
     WhileOpen(*editor, [&] { editor->AlteraRegistro(Q_Condicao); }, {[&] {
-        EXPECT_EQ(enabled(), 703);
+        EXPECT_EQ(enabled(), 702);
         editor->Close();
     }});
 }
