@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "../shell/zevra_test_fixture.h"
+#include "database/database.h"
+#include "erro_form.h"
+#include "module_shell.h"
 #include "pesquisa_global5_report.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
@@ -370,6 +373,23 @@ TEST_F(PesquisaGlobal5ReportTest, AResultFieldOutsideTheStatementIsReportedAndGi
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("Campo de resultado 3"), std::string::npos) << errors_[0];
     EXPECT_TRUE(IsReset(Parametros()));
+}
+
+TEST(PesquisaGlobal5ReportAtLoad, MadeBeforeTheErrorWindowAndLeftToTheApplication) {
+    database::registerRoutines();
+    shell::RunExport("Quintoral_2", [] {});
+    ui::TApplication& application = ui::Application();
+    ASSERT_NE(framework::F_PesquisaGlobal5Report, nullptr);
+    ASSERT_NE(shell::F_Erro, nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal5Report->Owner(), &application);
+    EXPECT_LT(framework::F_PesquisaGlobal5Report->ComponentIndex(),
+              shell::F_Erro->ComponentIndex());
+    shell::LibExit();
+    EXPECT_EQ(shell::F_Erro, nullptr);
+    ASSERT_NE(framework::F_PesquisaGlobal5Report, nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal5Report->Owner(), &application);
+    framework::F_PesquisaGlobal5Report->Free();
+    EXPECT_EQ(framework::F_PesquisaGlobal5Report, nullptr);
 }
 
 }  // namespace
