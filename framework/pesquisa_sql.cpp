@@ -81,6 +81,16 @@ rtl::TStringList EnvolvePesquisa(const std::string& sql, const std::string& orde
     return lines;
 }
 
+rtl::TStringList EnvolvePesquisaComAlias(const std::string& sql) {
+    rtl::TStringList lines;
+    lines.Add("SELECT T.*  FROM (");
+    lines.Add(sql);
+    lines.Add(") T ");
+    lines.Add(kMarcadorWhere);
+    lines.Add(kMarcadorOrderBy);
+    return lines;
+}
+
 void AplicaPesquisa(data::TQuery& query, const std::string& campo, const std::string& operador,
                     const std::string& valor, CaixaPesquisa caixa) {
     const Comparacao comparacao = Predicado(operador, ValorNaCaixa(valor, caixa));

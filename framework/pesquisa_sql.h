@@ -13,6 +13,7 @@
 // do not use.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/query.h"
@@ -23,6 +24,11 @@ namespace framework {
 inline constexpr const char* kMarcadorWhere = "/* Clausula WHERE */";
 inline constexpr const char* kMarcadorOrderBy = "/* Clausula ORDER BY */";
 inline constexpr const char* kParametroPesquisa = "PESQUISA_VALOR";
+
+// The operators of the lookups that confirm a single match, in the order of their lists;
+// callers pass a 1-based position in it.
+inline constexpr std::array<const char*, 9> kOperadoresPesquisa5 = {
+    "Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
 
 // The case options of the search: Upper or Lower of both sides, or the column as it is.
 enum class CaixaPesquisa { Maiusculas, Minusculas, Identico };
@@ -42,6 +48,10 @@ std::string NomeEntreAspas(const std::string& campo);
 
 // The lines of the wrapped statement; a non-empty orderField adds its ORDER BY line.
 rtl::TStringList EnvolvePesquisa(const std::string& sql, const std::string& orderField = "");
+
+// The lines of the multi-select lookup's wrapped statement: the caller's statement as the
+// subquery T between the markers, with no sort.
+rtl::TStringList EnvolvePesquisaComAlias(const std::string& sql);
 
 // Replaces the search condition after the last WHERE marker (up to the last ORDER BY
 // marker) by the condition on the field; the value goes to the query's search parameter.
