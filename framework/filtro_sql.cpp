@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "data/fields.h"
 #include "rtl/date_format.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
@@ -163,16 +162,6 @@ std::string LinhaDoCriterio(const CriterioFiltro& criterio, bool primeiro, Param
 }
 
 }  // namespace
-
-ClasseCampo ClasseDe(const data::TField& field) {
-    if (dynamic_cast<const data::TStringField*>(&field) != nullptr) {
-        return ClasseCampo::Texto;
-    }
-    if (dynamic_cast<const data::TDateTimeField*>(&field) != nullptr) {
-        return ClasseCampo::Data;
-    }
-    return ClasseCampo::Outro;
-}
 
 std::string FormataValor(ClasseCampo classe, const std::string& valor) {
     switch (classe) {

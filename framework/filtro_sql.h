@@ -16,10 +16,6 @@
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
 
-namespace data {
-class TField;
-}
-
 namespace framework {
 
 inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
@@ -28,9 +24,6 @@ inline constexpr const char* kPrefixoParametroFiltro = "FILTRO$";
 
 // How a value typed for a field reaches SQL.
 enum class ClasseCampo { Texto, Data, Outro };
-
-// Text fields are Texto, date and date-time fields Data, every other kind Outro.
-ClasseCampo ClasseDe(const data::TField& field);
 
 // A value typed for a date field that is no date in the short date format.
 class EDataInvalida : public rtl::Exception {
