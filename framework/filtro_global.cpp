@@ -3,20 +3,14 @@
 #include <functional>
 
 #include "filtro_campos.h"
+#include "filtro_janela.h"
 #include "filtro_sql.h"
 #include "rtl/strings.h"
-#include "ui/dialogs.h"
 #include "zevra_query.h"
 
 namespace framework {
 
 namespace {
-
-constexpr const char* kDesc = " desc";
-
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
 
 std::string Recusa(const std::string& oQueRecusado) {
     return oQueRecusado +
@@ -24,19 +18,9 @@ std::string Recusa(const std::string& oQueRecusado) {
            "toda aspa aberta precisa ser fechada.";
 }
 
-template <class T>
-T* Place(ui::TCustomForm& form, ui::TWinControl& parent, const std::string& name, int left, int top,
-         int width, int height) {
-    T* control = new T(&form);
-    control->SetName(name);
-    control->SetParent(&parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 ui::TLabel* Rotulo(ui::TCustomForm& form, ui::TWinControl& parent, const std::string& name,
                    const std::string& caption, int left, int top) {
-    auto* label = Place<ui::TLabel>(form, parent, name, left, top, 160, 16);
+    auto* label = PlaceControl<ui::TLabel>(form, parent, name, left, top, 160, 16);
     label->SetCaption(caption);
     return label;
 }
@@ -44,21 +28,11 @@ ui::TLabel* Rotulo(ui::TCustomForm& form, ui::TWinControl& parent, const std::st
 ui::TSpeedButton* Botao(ui::TCustomForm& form, ui::TWinControl& parent, const std::string& name,
                         const std::string& caption, const std::string& hint, int left, int top,
                         int width) {
-    auto* button = Place<ui::TSpeedButton>(form, parent, name, left, top, width, 25);
+    auto* button = PlaceControl<ui::TSpeedButton>(form, parent, name, left, top, width, 25);
     button->SetCaption(caption);
     button->SetHint(hint);
     button->SetShowHint(!hint.empty());
     return button;
-}
-
-bool EhDecrescente(const std::string& entrada) {
-    return entrada.size() > std::string_view(kDesc).size() && rtl::EndsText(kDesc, entrada);
-}
-
-std::string SemDesc(const std::string& entrada) {
-    return EhDecrescente(entrada)
-               ? entrada.substr(0, entrada.size() - std::string_view(kDesc).size())
-               : entrada;
 }
 
 std::vector<std::string> Sem(std::vector<std::string> itens, int indice) {
@@ -92,7 +66,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(ui::TComponent* owner) : TFilter(owner) {
     SetBounds(0, 0, 600, 440);
     Query1.SetDatabaseName(shell::kDatabaseName);
 
-    PageControl1 = Place<ui::TPageControl>(*this, *this, "PageControl1", 0, 0, 600, 390);
+    PageControl1 = PlaceControl<ui::TPageControl>(*this, *this, "PageControl1", 0, 0, 600, 390);
     PageControl1->SetAlign(ui::TAlign::alClient);
     TS_Criterio = new ui::TTabSheet(this);
     TS_Criterio->SetName("TS_Criterio");
@@ -109,15 +83,15 @@ TF_FiltroGlobal::TF_FiltroGlobal(ui::TComponent* owner) : TFilter(owner) {
 void TF_FiltroGlobal::BuildCriterioPage() {
     ui::TTabSheet& page = *TS_Criterio;
     Rotulo(*this, page, "Label1", "Campos disponíveis", 8, 4);
-    ListFieldWhere = Place<ui::TListBox>(*this, page, "ListFieldWhere", 8, 22, 170, 320);
+    ListFieldWhere = PlaceControl<ui::TListBox>(*this, page, "ListFieldWhere", 8, 22, 170, 320);
     Rotulo(*this, page, "Label2", "Critério", 188, 4);
-    MemoWhere = Place<ui::TMemo>(*this, page, "MemoWhere", 188, 22, 390, 160);
+    MemoWhere = PlaceControl<ui::TMemo>(*this, page, "MemoWhere", 188, 22, 390, 160);
     B_Limpar = Botao(*this, page, "B_Limpar", "&Limpar", "", 188, 188, 80);
     B_Limpar->OnClick = [this](ui::TObject*) { MemoWhere->SetText(""); };
     B_Restaurar = Botao(*this, page, "B_Restaurar", "&Restaurar", "", 274, 188, 80);
     B_Restaurar->OnClick = [this](ui::TObject*) { MemoWhere->SetText(StrWhere); };
 
-    GB_Operadores = Place<ui::TGroupBox>(*this, page, "GB_Operadores", 188, 220, 390, 122);
+    GB_Operadores = PlaceControl<ui::TGroupBox>(*this, page, "GB_Operadores", 188, 220, 390, 122);
     GB_Operadores->SetCaption("Operadores");
     struct Operador {
         const char* name;
@@ -164,13 +138,13 @@ void TF_FiltroGlobal::BuildCriterioPage() {
 void TF_FiltroGlobal::BuildClassificacaoPage() {
     ui::TTabSheet& page = *TS_Classificacao;
     Rotulo(*this, page, "Label3", "Campos disponíveis", 8, 4);
-    ListFieldOrder = Place<ui::TListBox>(*this, page, "ListFieldOrder", 8, 22, 220, 320);
+    ListFieldOrder = PlaceControl<ui::TListBox>(*this, page, "ListFieldOrder", 8, 22, 220, 320);
     Rotulo(*this, page, "Label4", "Classificar por", 350, 4);
     ListFieldOrderSelect =
-        Place<ui::TListBox>(*this, page, "ListFieldOrderSelect", 350, 22, 220, 320);
+        PlaceControl<ui::TListBox>(*this, page, "ListFieldOrderSelect", 350, 22, 220, 320);
     B_Adiciona = Botao(*this, page, "B_Adiciona", "&Adiciona >>", "", 238, 80, 104);
     B_Remove = Botao(*this, page, "B_Remove", "<< &Remove", "", 238, 112, 104);
-    ckDesc = Place<ui::TCheckBox>(*this, page, "ckDesc", 238, 150, 104, 20);
+    ckDesc = PlaceControl<ui::TCheckBox>(*this, page, "ckDesc", 238, 150, 104, 20);
     ckDesc->SetCaption("Decrescente");
     B_Adiciona->OnClick = [this](ui::TObject* sender) { AdicionaClick(sender); };
     ListFieldOrder->OnDblClick = [this](ui::TObject* sender) { AdicionaClick(sender); };
@@ -192,7 +166,7 @@ std::string TF_FiltroGlobal::Filtro(data::TQuery& MainTable, bool Oculto) {
     ListFieldWhere->SetItems(OrdenaNomes(campos));
     rtl::TStringList escolhidos;
     for (const std::string& entrada : ListFieldOrderSelect->Items()) {
-        escolhidos.Add(SemDesc(entrada));
+        escolhidos.Add(CampoDaEntrada(entrada));
     }
     std::vector<std::string> livres;
     for (const std::string& campo : campos) {
@@ -221,11 +195,11 @@ void TF_FiltroGlobal::B_OKClick(ui::TObject*) {
 bool TF_FiltroGlobal::Confirma() {
     const std::string criterio = MemoWhere->Text();
     if (!TextoLivreSeguro(criterio)) {
-        Erro(Recusa("Critério de seleção recusado"));
+        ErroFiltro(Recusa("Critério de seleção recusado"));
         return false;
     }
     if (!TextoLivreSeguro(CONDICAO_EXTRA)) {
-        Erro(Recusa("Condição extra do filtro recusada"));
+        ErroFiltro(Recusa("Condição extra do filtro recusada"));
         return false;
     }
     const std::string condicao = Condicao(criterio, CONDICAO_EXTRA);
@@ -243,7 +217,7 @@ bool TF_FiltroGlobal::Confirma() {
         Query1.Open();
         Query1.Close();
     } catch (const std::exception& e) {
-        Erro(
+        ErroFiltro(
             std::string("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
             e.what());
         return false;
@@ -265,7 +239,7 @@ bool TF_FiltroGlobal::Formata(const std::string& valor, std::string& formatado) 
         formatado = FormataValor(ClasseDoCampo(*MTable, CampoEscolhido()), valor);
         return true;
     } catch (const EDataInvalida&) {
-        Erro("Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
+        ErroFiltro("Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
         return false;
     }
 }
@@ -274,7 +248,7 @@ std::string TF_FiltroGlobal::Expressao(const std::string& titulo, const std::str
     const std::string valor = ui::InputBox(titulo, "", "");
     const std::string campo = CampoEscolhido();
     if (campo.empty()) {
-        Erro("Selecione um campo disponível!");
+        ErroFiltro("Selecione um campo disponível!");
         return "";
     }
     std::string formatado;
@@ -296,7 +270,7 @@ std::string TF_FiltroGlobal::ExpressaoLike(int opcao) {
 void TF_FiltroGlobal::PeriodoClick() {
     const std::string campo = CampoEscolhido();
     if (campo.empty()) {
-        Erro("Selecione um campo disponível!");
+        ErroFiltro("Selecione um campo disponível!");
         return;
     }
     const std::string inicial = ui::InputBox("Valor Inicial", "", "");
@@ -314,7 +288,8 @@ void TF_FiltroGlobal::AdicionaClick(ui::TObject*) {
         return;
     }
     const std::string campo = ListFieldOrder->Items()[indice];
-    ListFieldOrderSelect->AddItem(campo + (ckDesc->Checked() ? kDesc : ""));
+    ListFieldOrderSelect->AddItem(ckDesc->Checked() ? campo + std::string(kSufixoDecrescente)
+                                                    : campo);
     ListFieldOrder->SetItems(Sem(ListFieldOrder->Items(), indice));
 }
 
@@ -324,7 +299,7 @@ void TF_FiltroGlobal::RemoveClick(ui::TObject*) {
         return;
     }
     std::vector<std::string> livres = ListFieldOrder->Items();
-    livres.push_back(SemDesc(ListFieldOrderSelect->Items()[indice]));
+    livres.push_back(CampoDaEntrada(ListFieldOrderSelect->Items()[indice]));
     ListFieldOrder->SetItems(OrdenaNomes(livres));
     ListFieldOrderSelect->SetItems(Sem(ListFieldOrderSelect->Items(), indice));
 }

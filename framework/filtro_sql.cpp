@@ -212,14 +212,23 @@ std::string Condicao(const std::string& criterio, const std::string& extra) {
     return "";
 }
 
+bool EntradaDecrescente(const std::string& entrada) {
+    return entrada.size() > kSufixoDecrescente.size() && rtl::EndsText(kSufixoDecrescente, entrada);
+}
+
+std::string CampoDaEntrada(const std::string& entrada) {
+    return EntradaDecrescente(entrada)
+               ? entrada.substr(0, entrada.size() - kSufixoDecrescente.size())
+               : entrada;
+}
+
 std::string ListaOrdenacao(const std::vector<std::string>& entradas) {
-    static constexpr std::string_view kDesc = " desc";
     std::string lista;
     for (const std::string& entrada : entradas) {
         std::string item;
-        if (entrada.size() > kDesc.size() && rtl::EndsText(kDesc, entrada)) {
-            item = rtl::AnsiQuotedStr(entrada.substr(0, entrada.size() - kDesc.size()), '"') +
-                   std::string(kDesc);
+        if (EntradaDecrescente(entrada)) {
+            item =
+                rtl::AnsiQuotedStr(CampoDaEntrada(entrada), '"') + std::string(kSufixoDecrescente);
         } else {
             rtl::TStringList um;
             um.Add(entrada);

@@ -52,7 +52,12 @@ std::string Periodo(const std::string& campo, const std::string& inicialFormatad
 // The criterion and the extra condition combined, each in parentheses; empty when both are.
 std::string Condicao(const std::string& criterio, const std::string& extra);
 
-// The sort entries ("CAMPO" or "CAMPO desc") as the ORDER BY list: an entry with a blank, a
+// A sort entry is a field name, followed by " desc" when descending.
+inline constexpr std::string_view kSufixoDecrescente = " desc";
+bool EntradaDecrescente(const std::string& entrada);
+std::string CampoDaEntrada(const std::string& entrada);
+
+// The sort entries as the ORDER BY list: an entry with a blank, a
 // comma or a double quote in double quotes, a descending one as the quoted name and " desc".
 std::string ListaOrdenacao(const std::vector<std::string>& entradas);
 
