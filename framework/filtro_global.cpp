@@ -63,10 +63,10 @@ void SetCommaText(ui::TCustomListBox& list, std::string_view text) {
 TF_FiltroGlobal::TF_FiltroGlobal(ui::TComponent* owner) : TFilter(owner) {
     SetName("F_FiltroGlobal");
     SetCaption("Filtro");
-    SetBounds(0, 0, 600, 440);
+    SetBounds(0, 0, 680, 440);
     Query1.SetDatabaseName(shell::kDatabaseName);
 
-    PageControl1 = PlaceControl<ui::TPageControl>(*this, *this, "PageControl1", 0, 0, 600, 390);
+    PageControl1 = PlaceControl<ui::TPageControl>(*this, *this, "PageControl1", 0, 0, 680, 390);
     PageControl1->SetAlign(ui::TAlign::alClient);
     TS_Criterio = new ui::TTabSheet(this);
     TS_Criterio->SetName("TS_Criterio");
@@ -85,13 +85,13 @@ void TF_FiltroGlobal::BuildCriterioPage() {
     Rotulo(*this, page, "Label1", "Campos disponíveis", 8, 4);
     ListFieldWhere = PlaceControl<ui::TListBox>(*this, page, "ListFieldWhere", 8, 22, 170, 320);
     Rotulo(*this, page, "Label2", "Critério", 188, 4);
-    MemoWhere = PlaceControl<ui::TMemo>(*this, page, "MemoWhere", 188, 22, 390, 160);
+    MemoWhere = PlaceControl<ui::TMemo>(*this, page, "MemoWhere", 188, 22, 470, 160);
     B_Limpar = Botao(*this, page, "B_Limpar", "&Limpar", "", 188, 188, 80);
     B_Limpar->OnClick = [this](ui::TObject*) { MemoWhere->SetText(""); };
     B_Restaurar = Botao(*this, page, "B_Restaurar", "&Restaurar", "", 274, 188, 80);
     B_Restaurar->OnClick = [this](ui::TObject*) { MemoWhere->SetText(StrWhere); };
 
-    GB_Operadores = PlaceControl<ui::TGroupBox>(*this, page, "GB_Operadores", 188, 220, 390, 122);
+    GB_Operadores = PlaceControl<ui::TGroupBox>(*this, page, "GB_Operadores", 188, 220, 470, 122);
     GB_Operadores->SetCaption("Operadores");
     struct Operador {
         const char* name;
@@ -125,7 +125,7 @@ void TF_FiltroGlobal::BuildCriterioPage() {
         const int coluna = i % 5;
         const int linha = i / 5;
         auto* button = Botao(*this, *GB_Operadores, operador.name, operador.caption, operador.hint,
-                             8 + coluna * 76, 20 + linha * 32, 72);
+                             8 + coluna * 92, 20 + linha * 32, 88);
         if (operador.texto) {
             button->OnClick = [this, texto = operador.texto](ui::TObject*) { Acrescenta(texto()); };
         } else {
@@ -139,12 +139,12 @@ void TF_FiltroGlobal::BuildClassificacaoPage() {
     ui::TTabSheet& page = *TS_Classificacao;
     Rotulo(*this, page, "Label3", "Campos disponíveis", 8, 4);
     ListFieldOrder = PlaceControl<ui::TListBox>(*this, page, "ListFieldOrder", 8, 22, 220, 320);
-    Rotulo(*this, page, "Label4", "Classificar por", 350, 4);
+    Rotulo(*this, page, "Label4", "Classificar por", 430, 4);
     ListFieldOrderSelect =
-        PlaceControl<ui::TListBox>(*this, page, "ListFieldOrderSelect", 350, 22, 220, 320);
-    B_Adiciona = Botao(*this, page, "B_Adiciona", "&Adiciona >>", "", 238, 80, 104);
-    B_Remove = Botao(*this, page, "B_Remove", "<< &Remove", "", 238, 112, 104);
-    ckDesc = PlaceControl<ui::TCheckBox>(*this, page, "ckDesc", 238, 150, 104, 20);
+        PlaceControl<ui::TListBox>(*this, page, "ListFieldOrderSelect", 430, 22, 220, 320);
+    B_Adiciona = Botao(*this, page, "B_Adiciona", "&Adiciona >>", "", 268, 80, 130);
+    B_Remove = Botao(*this, page, "B_Remove", "<< &Remove", "", 268, 112, 130);
+    ckDesc = PlaceControl<ui::TCheckBox>(*this, page, "ckDesc", 268, 150, 130, 20);
     ckDesc->SetCaption("Decrescente");
     B_Adiciona->OnClick = [this](ui::TObject* sender) { AdicionaClick(sender); };
     ListFieldOrder->OnDblClick = [this](ui::TObject* sender) { AdicionaClick(sender); };

@@ -18,7 +18,7 @@ constexpr const char* kCriterioSql =
     "CAST(NULL AS VARCHAR2(40)) VALOR2 FROM DUAL WHERE 1 = 0";
 
 constexpr int kVisibleRows = 8;
-constexpr int kRowHeight = 24;
+constexpr int kRowHeight = 20;
 
 std::string Operador(const data::TDataSet& criterios) {
     return rtl::AnsiUpperCase(rtl::Trim(criterios.FieldByName("OPERADOR").AsString()));
@@ -70,7 +70,7 @@ constexpr Coluna kColunas[] = {
 TF_FiltroGlobal2::TF_FiltroGlobal2(ui::TComponent* owner) : TFilter(owner) {
     SetName("F_FiltroGlobal2");
     SetCaption("Filtro");
-    SetBounds(0, 0, 680, 400);
+    SetBounds(0, 0, 680, 330);
     Upd_Criterio.ModifySQL().Add("/* inserido para permitir alterar */");
     Upd_Criterio.InsertSQL().Add("/* inserido para permitir inserir */");
     Upd_Criterio.DeleteSQL().Add("/* inserido para permitir excluir */");
@@ -88,8 +88,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(ui::TComponent* owner) : TFilter(owner) {
 }
 
 void TF_FiltroGlobal2::BuildRows() {
-    constexpr int top = 70;
-    PlaceControl<ui::TLabel>(*this, *this, "Label1", 8, top - 22, 160, 16)
+    constexpr int top = 90;
+    PlaceControl<ui::TLabel>(*this, *this, "Label1", 8, top - 40, 160, 16)
         ->SetCaption("Critério de Seleção");
     for (const Coluna& coluna : kColunas) {
         if (*coluna.rotulo != '\0') {
