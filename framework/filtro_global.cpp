@@ -236,7 +236,9 @@ std::string TF_FiltroGlobal::CampoEscolhido() const {
 
 bool TF_FiltroGlobal::Formata(const std::string& valor, std::string& formatado) const {
     try {
-        formatado = FormataValor(ClasseDoCampo(*MTable, CampoEscolhido()), valor);
+        const ClasseCampo classe =
+            MTable != nullptr ? ClasseDoCampo(*MTable, CampoEscolhido()) : ClasseCampo::Outro;
+        formatado = FormataValor(classe, valor);
         return true;
     } catch (const EDataInvalida&) {
         ErroFiltro("Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
