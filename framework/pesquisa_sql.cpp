@@ -40,17 +40,29 @@ std::string ValorNaCaixa(const std::string& valor, CaixaPesquisa caixa) {
     return valor;
 }
 
+// The typed text as a LIKE pattern that matches it literally.
+std::string Literal(const std::string& valor) {
+    std::string pattern;
+    for (char c : valor) {
+        if (c == '%' || c == '_' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
 }  // namespace
 
 Comparacao Predicado(const std::string& operador, const std::string& valor) {
     const std::string parametro = std::string(":") + kParametroPesquisa;
     const std::string v = rtl::Trim(valor);
+    const std::string like = " LIKE " + parametro + " ESCAPE '\\'";
     if (operador == "Contendo")
-        return {" LIKE " + parametro, "%" + v + "%"};
+        return {like, "%" + Literal(v) + "%"};
     if (operador == "Iniciado")
-        return {" LIKE " + parametro, v + "%"};
+        return {like, Literal(v) + "%"};
     if (operador == "Finalizado")
-        return {" LIKE " + parametro, "%" + v};
+        return {like, "%" + Literal(v)};
     for (const char* comparison : {"=", "<", "<=", ">", ">=", "<>"}) {
         if (operador == comparison)
             return {" " + operador + " " + parametro, v};

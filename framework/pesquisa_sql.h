@@ -39,8 +39,9 @@ struct Comparacao {
     std::string valor;
 };
 
-// "Contendo", "Iniciado", "Finalizado" compare with LIKE and a pattern; "=", "<", "<=", ">",
-// ">=", "<>" with the value itself, trimmed at both ends. Another operator raises.
+// "Contendo", "Iniciado", "Finalizado" compare with LIKE and a pattern in which the value's
+// own %, _ and \ are escaped, so they match literally; "=", "<", "<=", ">", ">=", "<>" with
+// the value itself. The value is trimmed at both ends; another operator raises.
 Comparacao Predicado(const std::string& operador, const std::string& valor);
 
 // A field name in double quotes, an inner double quote doubled.

@@ -15,6 +15,8 @@ namespace {
 
 using framework::CaixaPesquisa;
 
+constexpr const char* kLike = " LIKE :PESQUISA_VALOR ESCAPE '\\'";
+
 struct PredicateCase {
     const char* name;
     const char* operador;
@@ -35,13 +37,15 @@ TEST_P(PredicadoTest, GivesTheComparisonAndTheBoundValue) {
 INSTANTIATE_TEST_SUITE_P(
     Operators, PredicadoTest,
     ::testing::Values(
-        PredicateCase{"Contendo", "Contendo", " ana ", " LIKE :PESQUISA_VALOR", "%ana%"},
-        PredicateCase{"Iniciado", "Iniciado", "ana", " LIKE :PESQUISA_VALOR", "ana%"},
-        PredicateCase{"Finalizado", "Finalizado", "ana", " LIKE :PESQUISA_VALOR", "%ana"},
+        PredicateCase{"Contendo", "Contendo", " ana ", kLike, "%ana%"},
+        PredicateCase{"Iniciado", "Iniciado", "ana", kLike, "ana%"},
+        PredicateCase{"Finalizado", "Finalizado", "ana", kLike, "%ana"},
         PredicateCase{"Equal", "=", " 7 ", " = :PESQUISA_VALOR", "7"},
         PredicateCase{"LessOrEqual", "<=", "7", " <= :PESQUISA_VALOR", "7"},
         PredicateCase{"Different", "<>", "7", " <> :PESQUISA_VALOR", "7"},
-        PredicateCase{"QuoteStaysInTheValue", "=", "O'Brien", " = :PESQUISA_VALOR", "O'Brien"}),
+        PredicateCase{"QuoteStaysInTheValue", "=", "O'Brien", " = :PESQUISA_VALOR", "O'Brien"},
+        PredicateCase{"WildcardsEscaped", "Contendo", "5%_\\", kLike, "%5\\%\\_\\\\%"},
+        PredicateCase{"EqualKeepsWildcards", "=", "5%", " = :PESQUISA_VALOR", "5%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PredicadoTest, RefusesAnUnknownOperator) {
@@ -89,7 +93,7 @@ TEST_F(PesquisaSqlTest, ASecondSearchReplacesTheFirstAndKeepsTheSort) {
     EXPECT_EQ(query_->SQL().Text(),
               "SELECT * FROM (\n"
               "SELECT USUARIO, NOME FROM ZEVRA.USUARIO WHERE USUARIO <> 'DANIEL'\n)\n"
-              "/* Clausula WHERE */\nWHERE UPPER(\"NOME\") LIKE :PESQUISA_VALOR\n"
+              "/* Clausula WHERE */\nWHERE UPPER(\"NOME\") LIKE :PESQUISA_VALOR ESCAPE '\\'\n"
               "/* Clausula ORDER BY */\nORDER BY \"NOME\"\n");
     EXPECT_EQ(Users(), (std::vector<std::string>{"CARLA"}));
 }
@@ -101,7 +105,7 @@ TEST_F(PesquisaSqlTest, ASortKeepsTheSearchAndItsBoundValue) {
     EXPECT_EQ(query_->SQL().Text(),
               "SELECT * FROM (\n"
               "SELECT USUARIO, NOME FROM ZEVRA.USUARIO WHERE USUARIO <> 'DANIEL'\n)\n"
-              "/* Clausula WHERE */\nWHERE \"NOME\" LIKE :PESQUISA_VALOR\n"
+              "/* Clausula WHERE */\nWHERE \"NOME\" LIKE :PESQUISA_VALOR ESCAPE '\\'\n"
               "/* Clausula ORDER BY */\nORDER BY \"USUARIO\"\n");
     EXPECT_EQ(Users(), (std::vector<std::string>{"BRUNO", "EDUARDA"}));
 }
@@ -137,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"IdenticoIsCaseSensitive", "Iniciado", "ana", CaixaPesquisa::Identico, {}},
         SearchCase{"EqualWholeName", "=", " Ana Ribeiro ", CaixaPesquisa::Identico, {"ANA"}},
         SearchCase{"Quote", "Contendo", "a' OR '1'='1", CaixaPesquisa::Maiusculas, {}},
+        SearchCase{"PercentIsLiteral", "Contendo", "a%o", CaixaPesquisa::Maiusculas, {}},
+        SearchCase{"UnderscoreIsLiteral", "Iniciado", "an_", CaixaPesquisa::Maiusculas, {}},
         SearchCase{"SqlFragment",
                    "Contendo",
                    "x'); DELETE FROM ZEVRA.USUARIO; --",
