@@ -4,6 +4,8 @@
 
 #include "data/dataset.h"
 #include "data/fields.h"
+#include "pesquisa_global2.h"
+#include "pesquisa_global5.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "ui/types.h"
@@ -89,6 +91,22 @@ void CampoCodigo::MostraDescricao(const data::Variant& descricao) {
         config_.rotulo->SetCaption(data::VarToStr(descricao));
     if (config_.aoVerificar)
         config_.aoVerificar(descricao);
+}
+
+CampoCodigo::Pesquisa NaPesquisaGlobal5(std::function<std::string()> sql, int resultField,
+                                        int defaultField, int defaultOperator) {
+    return [=] {
+        return F_PesquisaGlobal5->Open(sql(), resultField, defaultField, defaultOperator,
+                                       pgWordSearch, "");
+    };
+}
+
+CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int resultField,
+                                        int defaultField, int defaultOperator) {
+    return [=] {
+        return F_PesquisaGlobal2->Open(sql(), resultField, defaultField, defaultOperator,
+                                       pgWordSearch);
+    };
 }
 
 CampoCodigo::Descricao DescricaoEm(std::string tabela, std::string campo, std::string campoChave,

@@ -7,7 +7,7 @@
 // Each window declares its fields and their own rules once, for example:
 //     campoFornecedor_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
 //         .edit = edtFornecedor, .botao = btnFornecedor, .rotulo = lblFornecedor,
-//         .pesquisa = [] { return AbreMinhaPesquisa(); },
+//         .pesquisa = NaPesquisaGlobal5([] { return "SELECT ID_ENTIDADE, NOME FROM ..."; }),
 //         .descricao = DescricaoEm("ZEVRA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE"),
 //         .mensagemNaoEncontrado = "Fornecedor não cadastrado!"});
 #pragma once
@@ -67,6 +67,14 @@ class CampoCodigo {
 
     Config config_;
 };
+
+// The shared lookups as a field's Pesquisa, in word-search style on the statement that the
+// function gives at each opening (it may depend on the current company or record); the
+// defaults are the module's usual code-and-description calls.
+CampoCodigo::Pesquisa NaPesquisaGlobal5(std::function<std::string()> sql, int resultField = 1,
+                                        int defaultField = 2, int defaultOperator = 3);
+CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int resultField = 1,
+                                        int defaultField = 1, int defaultOperator = 1);
 
 // A description read by key with shell::BuscaValor: column campo of tabela where campoChave
 // is the code (bound), under the optional condition of the calling code.

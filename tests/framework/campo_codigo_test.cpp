@@ -1,6 +1,7 @@
 // A code field on a small form: a user code, looked up in the demo users, whose description
 // is the user's name.
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "data/fields.h"
+#include "pesquisa_global5.h"
+#include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -145,6 +148,31 @@ TEST_F(CampoCodigoTest, AFurtherRuleRefusesAKnownCode) {
     dialogs_.Expect(ui::DialogKind::Warning, "Usuário sem permissão!");
     Type("EDUARDA");
     EXPECT_EQ(form_->ActiveControl(), edit_);
+}
+
+TEST_F(CampoCodigoTest, TheSharedLookupFindsTheCodeByItsDescription) {
+    ui::Application().CreateForm(framework::F_PesquisaGlobal5);
+    campo_ = std::make_unique<CampoCodigo>(
+        CampoCodigo::Config{.edit = edit_,
+                            .botao = botao_,
+                            .rotulo = rotulo_,
+                            .pesquisa = framework::NaPesquisaGlobal5([] {
+                                return std::string("SELECT USUARIO, NOME FROM ZEVRA.USUARIO");
+                            }),
+                            .descricao = framework::DescricaoEm("ZEVRA.USUARIO", "NOME", "USUARIO"),
+                            .mensagemNaoEncontrado = "Usuário não cadastrado!"});
+    framework::TF_PesquisaGlobal5& lookup = *framework::F_PesquisaGlobal5;
+    QTimer::singleShot(0, [&lookup] {
+        // The user types part of a name and presses Enter: one match confirms itself.
+        lookup.Word_Search->SetText("mendes");
+        ui::PressKey(*lookup.Word_Search, ui::VK_RETURN);
+        if (lookup.ModalResult() == ui::mrNone)
+            lookup.SetModalResult(ui::mrCancel);
+    });
+    ui::ClickControl(*botao_);
+    EXPECT_EQ(Code(), "CARLA");
+    EXPECT_EQ(rotulo_->Caption(), "Carla Mendes");
+    lookup.Free();
 }
 
 }  // namespace
