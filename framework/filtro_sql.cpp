@@ -6,6 +6,7 @@
 #include "rtl/date_format.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
+#include "zevra_sql_names.h"
 
 namespace framework {
 
@@ -254,23 +255,7 @@ std::string ComandoFiltro(const std::string& sqlPrincipal, const std::string& co
 }
 
 bool TextoLivreSeguro(std::string_view sql) {
-    for (std::size_t i = 0; i < sql.size(); ++i) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"') {
-            // A doubled quote inside stays inside: the scan simply reopens after it.
-            const std::size_t fim = sql.find(c, i + 1);
-            if (fim == std::string_view::npos) {
-                return false;
-            }
-            i = fim;
-            continue;
-        }
-        const char seguinte = i + 1 < sql.size() ? sql[i + 1] : '\0';
-        if (c == ';' || (c == '-' && seguinte == '-') || (c == '/' && seguinte == '*')) {
-            return false;
-        }
-    }
-    return true;
+    return shell::IsPlainCondition(sql, true);
 }
 
 const std::vector<std::string>& OperadoresFiltro() {
