@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "erro_form.h"
+#include "pesquisa_global.h"
+#include "pesquisa_global2.h"
+#include "pesquisa_global5.h"
+#include "pesquisa_global5_report.h"
 #include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
@@ -23,12 +27,20 @@ constexpr rtl::TDateTime kMaxClockDifference = 0.125;
 
 void CreateModuleObjects(const std::string& moduleName) {
     ui::TApplication& application = ui::Application();
-    // The lookup windows F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
-    // F_PesquisaGlobal5Report come first, in this order and owned by the application,
-    // once they are built; then the error window.
+    // The lookup windows, the multi-select lookup and the error window, in this order.
+    application.CreateForm(framework::F_PesquisaGlobal);
+    application.CreateForm(framework::F_PesquisaGlobal2);
+    application.CreateForm(framework::F_PesquisaGlobal5);
+    application.CreateForm(framework::F_PesquisaGlobal5Report);
     application.CreateForm(F_Erro);
     DataModule_Library = new TDataModule_Library(&application, moduleName);
     rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
+}
+
+template <class T>
+void FreeObject(T*& object) {
+    if (T* going = std::exchange(object, nullptr))
+        going->Free();
 }
 
 int LanguageOf(const rtl::TStringList& params) {
@@ -91,15 +103,16 @@ void ExibeFormulario(ui::TCustomForm* form, bool modal) {
 }
 
 void LibExit() {
-    // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and F_Erro are freed here,
-    // in this order, before the data module; F_PesquisaGlobal5Report is left to the
-    // application.
+    // In the class library's order, before the data module; F_PesquisaGlobal5Report is left
+    // to the application.
+    FreeObject(framework::F_PesquisaGlobal);
+    FreeObject(framework::F_PesquisaGlobal2);
+    FreeObject(framework::F_PesquisaGlobal5);
     if (TF_Erro* erro = std::exchange(F_Erro, nullptr)) {
         ui::Application().OnException = nullptr;
         erro->Free();
     }
-    if (TDataModule_Library* dataModule = std::exchange(DataModule_Library, nullptr))
-        dataModule->Free();
+    FreeObject(DataModule_Library);
     state = ShellState::Finalised;
 }
 

@@ -29,9 +29,9 @@ bool IsName(const std::string& text) {
                          text + "\"");
 }
 
-// True when the text outside its quoted parts holds nothing that ends the statement, opens a
-// comment or names a parameter, and every quote is closed.
-bool IsPlainCondition(const std::string& text) {
+}  // namespace
+
+bool IsPlainCondition(std::string_view text, bool parametersAllowed) {
     char quote = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -43,13 +43,12 @@ bool IsPlainCondition(const std::string& text) {
         char next = i + 1 < text.size() ? text[i + 1] : '\0';
         if (c == '\'' || c == '"')
             quote = c;
-        else if (c == ';' || c == ':' || (c == '-' && next == '-') || (c == '/' && next == '*'))
+        else if (c == ';' || (c == ':' && !parametersAllowed) || (c == '-' && next == '-') ||
+                 (c == '/' && next == '*'))
             return false;
     }
     return quote == 0;
 }
-
-}  // namespace
 
 void CheckIdentifier(const std::string& text, const char* routine, const char* role) {
     if (!IsName(text))
@@ -71,7 +70,7 @@ void CheckIdentifierList(const std::string& text, const char* routine, const cha
 }
 
 void CheckCondition(const std::string& text, const char* routine) {
-    if (!IsPlainCondition(text))
+    if (!IsPlainCondition(text, false))
         throw rtl::Exception(std::string(routine) + ": condição SQL recusada: \"" + text + "\"");
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -18,6 +19,10 @@ void CheckIdentifier(const std::string& text, const char* routine, const char* r
 
 // Names separated by commas, or "*" alone.
 void CheckIdentifierList(const std::string& text, const char* routine, const char* role);
+
+// True when every quote of the text is closed and, outside quoted text, it holds no ";",
+// no comment ("--", "/*") and, unless allowed, no parameter (":").
+bool IsPlainCondition(std::string_view text, bool parametersAllowed);
 
 // A condition with its quotes closed and, outside quoted text, no ";", no comment ("--",
 // "/*") and no parameter (":"); raises "<routine>: condição SQL recusada: "<text>"".

@@ -1,6 +1,7 @@
 // The module shell's side of the host protocol against a real demo database: the session rows
 // that LeParametrosSessao reads and deletes, DBSync's parameter list and language, the
-// connection the data module opens by itself, and the clock check of ExibeFormulario.
+// connection the data module opens by itself, the clock check of ExibeFormulario, and the
+// module-wide objects from the first export to LibExit.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,9 +15,16 @@
 #include "data_module_library.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "erro_form.h"
 #include "module_shell.h"
+#include "pesquisa_global.h"
+#include "pesquisa_global2.h"
+#include "pesquisa_global5.h"
+#include "pesquisa_global5_report.h"
+#include "rtl/exceptions.h"
 #include "support/demo_database.h"
 #include "support/temp_dir.h"
+#include "ui/application.h"
 
 namespace {
 
@@ -273,6 +281,38 @@ TEST_F(OwnConnectionTest, AMissingSettingsFileIsCreatedWithTheDefaultForItsOwner
     EXPECT_NE(text.find("\nrole_password=zevra\n"), std::string::npos) << text;
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The first call of an export creates the module-wide objects, owned by the application in
+// the class library's order; LibExit frees them and refuses every later export.
+TEST(ModuleLifetimeTest, TheFirstExportCreatesTheWindowsAndLibExitFreesThem) {
+    ui::TApplication& application = ui::Application();
+    shell::RunExport("Quintoral_2", [] {});
+    const std::vector<ui::TComponent*> created = {
+        framework::F_PesquisaGlobal, framework::F_PesquisaGlobal2, framework::F_PesquisaGlobal5,
+        shell::F_Erro, shell::DataModule_Library};
+    int previous = -1;
+    for (ui::TComponent* object : created) {
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->Owner(), &application);
+        EXPECT_GT(object->ComponentIndex(), previous) << object->Name();
+        previous = object->ComponentIndex();
+    }
+    EXPECT_EQ(framework::F_PesquisaGlobal->Name(), "F_PesquisaGlobal");
+
+    shell::LibExit();
+    EXPECT_EQ(framework::F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal2, nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(shell::F_Erro, nullptr);
+    EXPECT_EQ(shell::DataModule_Library, nullptr);
+    for (const char* name :
+         {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"})
+        EXPECT_EQ(application.FindComponent(name), nullptr) << name;
+    EXPECT_THROW(shell::RunExport("Quintoral_2", [] {}), rtl::Exception);
+    // The multi-select lookup outlives LibExit until the host unloads the module.
+    ASSERT_NE(framework::F_PesquisaGlobal5Report, nullptr);
+    framework::F_PesquisaGlobal5Report->Free();
 }
 
 struct ClockCase {

@@ -94,6 +94,9 @@ TCustomDBGrid::TCustomDBGrid(TComponent* owner)
     view_ = std::make_unique<GridView>(*this, static_cast<QTableView*>(GetPeer().Widget()));
     view_->ApplyOptions(options_ & dgTitles, options_ & dgRowSelect);
     rows_->SetView(view_.get());
+    // A double click on a cell lands on the table's viewport, which the peer does not watch.
+    QObject::connect(static_cast<QTableView*>(GetPeer().Widget()),
+                     &QAbstractItemView::doubleClicked, [this] { DblClick(); });
     SetColor(clWindow);
     SetBounds(0, 0, 320, 120);
 }

@@ -109,6 +109,19 @@ TEST_F(DBGridTest, TitleClickNamesItsColumn) {
     EXPECT_EQ(clicked, "NOME");
 }
 
+TEST_F(DBGridTest, ADoubleClickOnACellFiresOnDblClickOnce) {
+    auto* grid = MakeGrid();
+    int clicks = 0;
+    grid->OnDblClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, grid);
+        ++clicks;
+    };
+    emit Table(*grid)->doubleClicked(Table(*grid)->model()->index(1, 0));
+    EXPECT_EQ(clicks, 1);
+    DoubleClickControl(*grid);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(DBGridTest, MultiSelectKeepsBookmarksOfTheMarkedRows) {
     auto* grid = MakeGrid();
     grid->SetOptions(grid->Options() | dgMultiSelect);
