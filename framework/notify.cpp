@@ -5,6 +5,7 @@
 #include "notificacao_fila.h"
 #include "notificacao_texto.h"
 #include "notificacao_validacao.h"
+#include "rtl/number_format.h"
 #include "rtl/strings.h"
 #include "tool_bar_panel.h"
 #include "ui/dialogs.h"
@@ -39,6 +40,19 @@ constexpr const char* kEntidade =
     "   AND E.ID_ENTIDADE = :ID_ENTIDADE\n"
     " ORDER BY EM.ORDEM";
 
+constexpr const char* kEmailsDaEntidade =
+    "SELECT EM.EMAIL \"E-mail\",\n"
+    "       DECODE(EM.TIPO_MAIL, 'FI', 'Financeiro', 'FA', 'Faturamento', 'CO', 'Comercial',\n"
+    "              'EX', 'Exportação', 'PE', 'Pessoal', 'CP', 'Compras',\n"
+    "              'Transferencia de Arquivos') \"Tipo\"\n"
+    "  FROM ZEVRA_VEN.ENTIDADE_EMAIL EM, ZEVRA_VEN.ENTIDADE E\n"
+    " WHERE EM.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND E.CODIGO_ENTIDADE = ";
+constexpr const char* kModelos =
+    "SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\"\n"
+    "  FROM ZEVRA.AUTO_TEXTO\n"
+    " WHERE ID_PROCESSO_NOTIFICACAO = ";
+
 constexpr int kMensagemComAnexos = 248;
 constexpr int kMensagemSemAnexos = 378;
 constexpr int kTopoMensagem = 340;
@@ -51,6 +65,12 @@ int Desmarca(int) {
 }
 int Inverte(int selecionado) {
     return selecionado == 1 ? 0 : 1;
+}
+
+// A whole number as the statement's literal: codes and ids come from the database or the
+// caller, never from what the user types.
+std::string Inteiro(const data::Variant& valor) {
+    return rtl::IntToStr(valor.ToInt64());
 }
 
 int Selecionado(const data::TDataSet& rows) {
@@ -88,6 +108,7 @@ TF_Notify::TF_Notify(ui::TComponent* owner)
     edtAssunto = Place<ui::TEdit>(*this, "edtAssunto", 8, 292, 560, 24);
     btnLocalizarAssunto =
         PlaceButton(*this, "btnLocalizarAssunto", "Selecionar o Assunto", 572, 292, 174);
+    btnLocalizarAssunto->OnClick = [this](ui::TObject* s) { btnLocalizarAssuntoClick(s); };
     lblMensagem = Place<ui::TLabel>(*this, "lblMensagem", 8, 324, 120, 16);
     lblMensagem->SetCaption("Mensagem");
     meMensagens = Place<ui::TMemo>(*this, "meMensagens", 8, kTopoMensagem, 738, kMensagemComAnexos);
@@ -98,6 +119,8 @@ TF_Notify::TF_Notify(ui::TComponent* owner)
 }
 
 TF_Notify::~TF_Notify() {
+    if (F_PesquisaGlobal2 == pesquisaPropria_)
+        F_PesquisaGlobal2 = nullptr;
     grdDestinatarioDBTableView1->SetDataSource(nullptr);
     cmbRemetente->SetListSource(nullptr);
 }
@@ -156,6 +179,7 @@ void TF_Notify::BuildRecipients() {
     grdDestinatario->SetActiveView(grdDestinatarioDBTableView1);
 
     btnEmailDestinatario = PlaceButton(*this, "btnEmailDestinatario", "...", 616, 116, 130);
+    btnEmailDestinatario->OnClick = [this](ui::TObject* s) { btnEmailDestinatarioClick(s); };
     b_SelecionarTodos = PlaceButton(*this, "b_SelecionarTodos", "Selecionar Todos", 616, 146, 130);
     b_SelecionarTodos->OnClick = [this](ui::TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos = PlaceButton(*this, "b_DesmarcarTodos", "Desmarcar Todos", 616, 176, 130);
@@ -188,6 +212,14 @@ void TF_Notify::BuildAttachments() {
     btnAnexarArquivo->OnClick = [this](ui::TObject* s) { btnAnexarArquivoClick(s); };
     btnRemoverAnexo = PlaceButton(*pnlAnexo, "btnRemoverAnexo", "Remover Anexo", 568, 48, 170);
     btnRemoverAnexo->OnClick = [this](ui::TObject* s) { btnRemoverAnexoClick(s); };
+}
+
+void TF_Notify::FormCreate(ui::TObject* Sender) {
+    TF_Single_Form5::FormCreate(Sender);
+    if (F_PesquisaGlobal2 == nullptr) {
+        pesquisaPropria_ = ui::CreateForm<TF_PesquisaGlobal2>(this);
+        F_PesquisaGlobal2 = pesquisaPropria_;
+    }
 }
 
 void TF_Notify::gerenciarNotificacoes(double idTipoProcesso, const std::string& tabela,
@@ -339,6 +371,37 @@ void TF_Notify::btnEnviarClick(ui::TObject*) {
     }
     listaNotificacoes.Clear();
     Close();
+}
+
+void TF_Notify::btnEmailDestinatarioClick(ui::TObject*) {
+    if (!qryDestinatario->Active() || qryDestinatario->IsEmpty())
+        return;
+    const data::TField& codigo = qryDestinatario->FieldByName("CODIGO_CLIENTE");
+    if (codigo.IsNull())
+        return;
+    std::string sql = kEmailsDaEntidade + Inteiro(codigo.Value());
+    const std::string tipo = TipoEmailDoProcesso(idProcesso);
+    if (!tipo.empty())
+        sql += "\n   AND EM.TIPO_MAIL <> '" + tipo + "'";
+    const data::Variant escolhido = F_PesquisaGlobal2->Open(sql, 1, 2, 3, pgWordSearch);
+    if (escolhido.IsNull())
+        return;
+    data::TField& email = qryDestinatario->FieldByName("EMAIL");
+    const std::string atual = email.AsString();
+    qryDestinatario->Edit();
+    email.SetAsString(atual.empty() ? escolhido.ToString() : atual + ";" + escolhido.ToString());
+    qryDestinatario->Post();
+}
+
+void TF_Notify::btnLocalizarAssuntoClick(ui::TObject*) {
+    const data::Variant modelo =
+        F_PesquisaGlobal2->Open(kModelos + Inteiro(idProcesso), 1, 2, 1, pgWordSearch);
+    if (modelo.IsNull())
+        return;
+    edtAssunto->SetText(data::VarToStr(
+        shell::BuscaValor("ZEVRA.AUTO_TEXTO", "ASSUNTO", "ID_AUTO_TEXTO", "", modelo)));
+    meMensagens->Lines().Add(data::VarToStr(
+        shell::BuscaValor("ZEVRA.AUTO_TEXTO", "MENSAGEM", "ID_AUTO_TEXTO", "", modelo)));
 }
 
 void TF_Notify::MarcaDestinatarios(int (*marca)(int selecionado)) {

@@ -14,6 +14,7 @@
 #include "data/data_source.h"
 #include "data/query.h"
 #include "notificacoes.h"
+#include "pesquisa_global2.h"
 #include "single_form.h"
 #include "ui/cx_grid.h"
 #include "ui/cx_styles.h"
@@ -92,7 +93,13 @@ class TF_Notify : public TF_Single_Form5 {
     bool ExisteDestinatarioSelecionado();
 
     void FormShow(ui::TObject* Sender);
+    void FormCreate(ui::TObject* Sender) override;
     void btnEnviarClick(ui::TObject* Sender);
+    // Offers the current recipient's other addresses and appends the chosen one.
+    void btnEmailDestinatarioClick(ui::TObject* Sender);
+    // Offers the process's templates: the chosen subject replaces the subject and its
+    // message is added as a new line.
+    void btnLocalizarAssuntoClick(ui::TObject* Sender);
     void b_SelecionarTodosClick(ui::TObject* Sender);
     void b_DesmarcarTodosClick(ui::TObject* Sender);
     void b_InverterSelecaoClick(ui::TObject* Sender);
@@ -111,6 +118,9 @@ class TF_Notify : public TF_Single_Form5 {
     // Sets SELECIONADO of every recipient row to what marca makes of its current value.
     void MarcaDestinatarios(int (*marca)(int selecionado));
     void MostraAnexo(const TAnexo& anexo);
+
+    // The lookup window this window made because the module had none; it goes with it.
+    TF_PesquisaGlobal2* pesquisaPropria_ = nullptr;
 };
 
 }  // namespace framework

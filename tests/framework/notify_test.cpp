@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,103 @@ class NotifyTest : public notify_test::NotificacaoTest {
         return linhas;
     }
 
+    // Runs the steps inside the lookup once it shows; Enter in its grid confirms the current
+    // row, and a lookup the steps leave open is cancelled.
+    static void NaPesquisa(std::function<void(framework::TF_PesquisaGlobal2&)> steps) {
+        QTimer::singleShot(0, [steps = std::move(steps)] {
+            framework::TF_PesquisaGlobal2& lookup = *framework::F_PesquisaGlobal2;
+            EXPECT_TRUE(lookup.Modal());
+            steps(lookup);
+            if (lookup.Modal() && lookup.ModalResult() == ui::mrNone)
+                lookup.SetModalResult(ui::mrCancel);
+        });
+    }
+
+    static std::vector<std::string> Linha(data::TQuery& query) {
+        std::vector<std::string> linha;
+        for (int i = 0; i < query.FieldCount(); ++i)
+            linha.push_back(query.Fields()[i].AsString());
+        return linha;
+    }
+
     TF_Notify* window = nullptr;
 };
+
+TEST_F(NotifyTest, MakesTheLookupWindowWhenTheModuleHasNoneAndForgetsItWhenGone) {
+    framework::TF_PesquisaGlobal2* propria = framework::F_PesquisaGlobal2;
+    ASSERT_NE(propria, nullptr);
+    EXPECT_EQ(propria->Owner(), window);
+    window->Free();
+    EXPECT_EQ(framework::F_PesquisaGlobal2, nullptr) << "no pointer to a freed window";
+
+    auto* doModulo = ui::CreateForm<framework::TF_PesquisaGlobal2>(nullptr);
+    framework::F_PesquisaGlobal2 = doModulo;
+    window = ui::CreateForm<TF_Notify>(nullptr);
+    EXPECT_EQ(framework::F_PesquisaGlobal2, doModulo);
+    window->Free();
+    EXPECT_EQ(framework::F_PesquisaGlobal2, doModulo);
+    framework::F_PesquisaGlobal2 = nullptr;
+    doModulo->Free();
+    window = ui::CreateForm<TF_Notify>(nullptr);
+}
+
+TEST_F(NotifyTest, AddsAnAddressOfAnotherTypeToTheCurrentRecipient) {
+    Session().execute(
+        "INSERT INTO ZEVRA_VEN.ENTIDADE_EMAIL VALUES (20, 3, 'serra@serra.example', 'EX', 1)");
+    Prepara(2);
+    window->Show();
+    std::vector<std::vector<std::string>> oferecidos;
+    std::string sql;
+    NaPesquisa([&](framework::TF_PesquisaGlobal2& lookup) {
+        sql = lookup.Query->SQL().Text();
+        for (lookup.Query->First(); !lookup.Query->Eof(); lookup.Query->Next())
+            oferecidos.push_back(Linha(*lookup.Query));
+        EXPECT_EQ(lookup.ComboBox1->Text(), "Tipo");
+        EXPECT_EQ(lookup.ComboBox2->Text(), "Finalizado");
+        lookup.Query->First();
+        ui::PressKey(*lookup.DBGrid1, ui::VK_RETURN);
+    });
+    ui::ClickControl(*window->btnEmailDestinatario);  // on the first recipient
+    EXPECT_EQ(oferecidos, (Tabela{{"financeiro@moinho.example", "Financeiro"}}))
+        << "its purchasing address is not offered again";
+    EXPECT_NE(sql.find("E.CODIGO_ENTIDADE = 1001\n"), std::string::npos) << sql;
+
+    window->qryDestinatario->SetRecNo(3);
+    NaPesquisa([](framework::TF_PesquisaGlobal2& lookup) {
+        EXPECT_EQ(Linha(*lookup.Query),
+                  (std::vector<std::string>{"serra@serra.example", "Exportação"}));
+        ui::PressKey(*lookup.DBGrid1, ui::VK_RETURN);
+    });
+    ui::ClickControl(*window->btnEmailDestinatario);
+    window->qryDestinatario->SetRecNo(2);
+    NaPesquisa([](framework::TF_PesquisaGlobal2&) {});  // cancelled: nothing changes
+    ui::ClickControl(*window->btnEmailDestinatario);
+
+    EXPECT_EQ(Destinatarios(),
+              (Tabela{{"1", "1001", "Moinho Campos Gerais S.A.",
+                       "compras@moinho.example;financeiro@moinho.example"},
+                      {"1", "1002", "Embalagens Iguaçu Ltda", "pedidos@iguacu.example"},
+                      {"1", "1003", "Transportes Serra do Mar Ltda", "serra@serra.example"}}));
+}
+
+TEST_F(NotifyTest, ATemplateGivesTheSubjectAndAddsItsMessage) {
+    Prepara(2);
+    window->Show();
+    window->meMensagens->SetText("Bom dia.");
+    std::vector<std::string> codigos;
+    NaPesquisa([&](framework::TF_PesquisaGlobal2& lookup) {
+        for (lookup.Query->First(); !lookup.Query->Eof(); lookup.Query->Next())
+            codigos.push_back(lookup.Query->Fields()[0].AsString());
+        lookup.Query->SetRecNo(2);
+        ui::PressKey(*lookup.DBGrid1, ui::VK_RETURN);
+    });
+    ui::ClickControl(*window->btnLocalizarAssunto);
+    EXPECT_EQ(codigos, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(window->edtAssunto->Text(), "Ordem de compra - Zevra Alimentos");
+    EXPECT_EQ(window->meMensagens->Lines().Text(),
+              "Bom dia.\nPrezado fornecedor, segue em anexo a ordem de compra aprovada: "
+              "<LISTA_ANEXO>\n");
+}
 
 TEST_F(NotifyTest, PreparesTheRecipientsAndSendersOfEachProcess) {
     // ANA is an employee whose own addresses follow the process's sender.
