@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "erro_form.h"
+#include "pesquisa_global5_report.h"
 #include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
@@ -26,6 +27,7 @@ void CreateModuleObjects(const std::string& moduleName) {
     // The lookup windows F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
     // F_PesquisaGlobal5Report come first, in this order and owned by the application,
     // once they are built; then the error window.
+    application.CreateForm(framework::F_PesquisaGlobal5Report);
     application.CreateForm(F_Erro);
     DataModule_Library = new TDataModule_Library(&application, moduleName);
     rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";

@@ -27,6 +27,8 @@ Qt::CursorShape ToQtCursor(TCursor cursor) {
             return Qt::PointingHandCursor;
         case crIBeam:
             return Qt::IBeamCursor;
+        case crNo:
+            return Qt::ForbiddenCursor;
         default:
             return Qt::ArrowCursor;
     }

@@ -35,6 +35,7 @@ enum TCursor : int {
     crArrow = -2,
     crIBeam = -4,
     crHourGlass = -11,
+    crNo = -18,
     crHandPoint = -21,
 };
 

@@ -1,0 +1,76 @@
+// A code field: a data edit holds the code, a button beside it (or F3 in the edit) opens a
+// shared lookup and writes the chosen code, and a label shows the description. Leaving the
+// edit looks the typed code up: a known code fills the description, an unknown one shows the
+// field's message and keeps the focus, an empty (or zero) code clears the description. A
+// cancelled lookup (Null) changes nothing.
+//
+// Each window declares its fields and their own rules once, for example:
+//     campoFornecedor_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+//         .edit = edtFornecedor, .botao = btnFornecedor, .rotulo = lblFornecedor,
+//         .pesquisa = [] { return AbreMinhaPesquisa(); },
+//         .descricao = DescricaoEm("ZEVRA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE"),
+//         .mensagemNaoEncontrado = "Fornecedor não cadastrado!"});
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/variant.h"
+#include "ui/db_edit.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/speed_button.h"
+
+namespace framework {
+
+class CampoCodigo {
+  public:
+    // Opens the lookup; the chosen code, or Null when the user cancels.
+    using Pesquisa = std::function<data::Variant()>;
+    // The description of a code, or Null when there is no such code.
+    using Descricao = std::function<data::Variant(const data::Variant& codigo)>;
+    // A further rule on a known code: shows its own message and raises rtl::EAbort to keep
+    // the focus in the edit.
+    using Verificacao = std::function<void(const data::Variant& codigo)>;
+    // Told the description after every check (Null when cleared or not found), for windows
+    // that copy more than the label.
+    using AoVerificar = std::function<void(const data::Variant& descricao)>;
+
+    struct Config {
+        ui::TDBEdit* edit = nullptr;
+        ui::TSpeedButton* botao = nullptr;  // optional
+        ui::TLabel* rotulo = nullptr;       // optional
+        Pesquisa pesquisa;
+        Descricao descricao;
+        std::string mensagemNaoEncontrado;
+        ui::TMsgDlgType tipoMensagem = ui::TMsgDlgType::mtError;
+        // A zero code counts as empty.
+        bool zeroEhVazio = true;
+        // False: after the message the focus goes back, but leaving is not refused.
+        bool recusaSaida = true;
+        Verificacao verificacao;
+        AoVerificar aoVerificar;
+    };
+
+    // Takes over the edit's OnExit and OnKeyDown and the button's OnClick.
+    explicit CampoCodigo(Config config);
+
+    // The button: nothing while it is disabled; else the focus goes to the edit, the lookup
+    // opens, and a chosen code is written to the field and checked.
+    void Pesquisar();
+    // The exit check; raises rtl::EAbort after a refused code.
+    void Verificar();
+
+  private:
+    void MostraDescricao(const data::Variant& descricao);
+
+    Config config_;
+};
+
+// A description read by key with shell::BuscaValor: column campo of tabela where campoChave
+// is the code (bound), under the optional condition of the calling code.
+CampoCodigo::Descricao DescricaoEm(std::string tabela, std::string campo, std::string campoChave,
+                                   std::string condicao = "");
+
+}  // namespace framework
