@@ -1,10 +1,15 @@
 #include "entry_grid2.h"
 
+#include <memory>
+
+#include "filtro_global.h"
 #include "rtl/exceptions.h"
+#include "rtl/string_list.h"
 #include "rtl/strings.h"
 #include "titulo_clique.h"
 #include "titulo_sort.h"
 #include "ui/application.h"
+#include "ui/screen.h"
 #include "zevra_query.h"
 
 namespace framework {
@@ -23,6 +28,13 @@ void GuardaOrdemDoTitulo(ui::TColumn* Column, const data::TQuery& query) {
         window->ULTIMO_ORDER_BY_Filtro = CampoEntreAspas(Column->FieldName);
 }
 
+// Statement texts compared as the list holds them: line by line, without regard to case.
+bool MesmoComando(const std::string& novo, const std::string& atual) {
+    rtl::TStringList linhas;
+    linhas.SetText(novo);
+    return rtl::SameText(linhas.Text(), atual);
+}
+
 void CliqueTituloCom(ui::TColumn* Column, OrdemDoTitulo ordem) {
     data::TQuery& query = OrdenaPeloTitulo(Column, ordem);
     GuardaOrdemDoTitulo(Column, query);
@@ -31,6 +43,7 @@ void CliqueTituloCom(ui::TColumn* Column, OrdemDoTitulo ordem) {
 }  // namespace
 
 TF_EntryGrid2::TF_EntryGrid2(ui::TComponent* owner) : BrowseWindow(owner, kEntryGrid2) {
+    B_Filtro->OnClick = [this](ui::TObject* sender) { B_FiltroClick(sender); };
     Permisses1 = new ui::TMenuItem(this);
     Permisses1->SetName("Permisses1");
     Permisses1->SetCaption("Permissões");
@@ -51,6 +64,46 @@ void TF_EntryGrid2::FormShow(ui::TObject*) {
     Altera1->Enabled = B_Altera->Enabled();
     Exclui1->Enabled = B_Exclui->Enabled();
     list.Open();
+}
+
+void TF_EntryGrid2::B_FiltroClick(ui::TObject*) {
+    Filtra(ULTIMA_CONDICAO_EXTRA, false);
+}
+
+void TF_EntryGrid2::AplicaFiltro(const std::string& condicao) {
+    Filtra(condicao, true);
+}
+
+void TF_EntryGrid2::Filtra(const std::string& condicaoExtra, bool oculto) {
+    data::TQuery& filtrada = MainTableFiltro != nullptr ? *MainTableFiltro : ListQuery();
+    const std::string anterior = filtrada.SQL().Text();
+    std::unique_ptr<TF_FiltroGlobal, void (*)(TF_FiltroGlobal*)> dialogo(
+        ui::CreateForm<TF_FiltroGlobal>(this), [](TF_FiltroGlobal* f) { f->Free(); });
+    dialogo->SQL_MAINTABLE = SQL_INICIAL_Filtro;
+    dialogo->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
+    dialogo->CONDICAO_EXTRA = condicaoExtra;
+    SetCommaText(*dialogo->ListFieldOrderSelect, ULTIMO_ORDER_BY_Filtro);
+    const std::string comando = dialogo->Filtro(filtrada, oculto);
+    const auto parametros = dialogo->ParametersValues;
+    const std::string criterio = dialogo->MemoWhere->Text();
+    const std::string ordem = CommaText(*dialogo->ListFieldOrderSelect);
+    const std::string extra = dialogo->CONDICAO_EXTRA;
+    dialogo.reset();
+
+    if (MesmoComando(comando, anterior))
+        return;
+    ULTIMO_CRITERIO_Filtro = criterio;
+    ULTIMO_ORDER_BY_Filtro = ordem;
+    if (oculto)
+        ULTIMA_CONDICAO_EXTRA = extra;
+    ui::HourGlass hourGlass;
+    filtrada.SQL().SetText(comando);
+    for (const auto& parametro : parametros) {
+        data::TParam& p = filtrada.ParamByName(parametro[TF_FiltroGlobal::kNome].ToString());
+        p.SetDataType(static_cast<data::TFieldType>(parametro[TF_FiltroGlobal::kTipo].ToInteger()));
+        p.SetValue(parametro[TF_FiltroGlobal::kValor]);
+    }
+    filtrada.Open();
 }
 
 void TF_EntryGrid2::B_PrintClick(ui::TObject*) {

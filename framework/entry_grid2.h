@@ -26,6 +26,8 @@ class TF_EntryGrid2 : public BrowseWindow {
     std::string ULTIMA_CONDICAO_EXTRA;
 
     void FormShow(ui::TObject* Sender) override;
+    // The criterion editor over MainTableFiltro, starting from the last criterion and sort.
+    virtual void B_FiltroClick(ui::TObject* Sender);
     void B_PrintClick(ui::TObject* Sender) override;
 
     // The title click of the descendant's data grid: ascending, and descending on the next
@@ -35,11 +37,17 @@ class TF_EntryGrid2 : public BrowseWindow {
     void SetMaintableFiltro(data::TQuery* query) { MainTableFiltro = query; }
     const std::string& GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
     const std::string& GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
+    // The filter with the condition as extra condition, confirmed without showing the dialog.
+    void AplicaFiltro(const std::string& condicao);
 
     // Reads the current row of MainTable again from the database, found by the unique key
     // column within the statement the window was shown with, and shows it in place with no
     // change pending. Nothing is written; a key that is gone changes nothing.
     void AtualizaValueFields(const std::string& chaveUnica);
+
+  private:
+    // A statement that differs from the list's only in case leaves the list as it is.
+    void Filtra(const std::string& condicaoExtra, bool oculto);
 };
 
 // The ascending title-click sort for windows that want no toggle. It also remembers the

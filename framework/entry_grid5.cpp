@@ -1,5 +1,7 @@
 #include "entry_grid5.h"
 
+#include <utility>
+
 #include "module_shell.h"
 #include "titulo_clique.h"
 #include "titulo_sort.h"
@@ -59,6 +61,7 @@ TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
     siLang_F_EntryGrid5->AddString("IDS_0", {"Listagem ", "Listado", "Report"});
     siLang_F_EntryGrid5->SetDispatcher(&shell::DataModule_Library->siLangDispatcher_Main);
 
+    B_Filtro->OnClick = [this](ui::TObject* sender) { B_FiltroClick(sender); };
     B_Localiza->OnClick = [this](ui::TObject* sender) { B_LocalizaClick(sender); };
     OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
 }
@@ -73,6 +76,20 @@ void TF_EntryGrid5::FormShow(ui::TObject*) {
 
 void TF_EntryGrid5::FormClose(ui::TObject*, ui::TCloseAction&) {
     Q_Criterio_Filtro2.Close();
+}
+
+void TF_EntryGrid5::B_FiltroClick(ui::TObject*) {
+    F_FiltroGlobal2 = ui::CreateForm<TF_FiltroGlobal2>(this);
+    try {
+        CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
+        F_FiltroGlobal2->Filtro(*MainTable);
+        if (F_FiltroGlobal2->OK)
+            CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
+    } catch (...) {
+        std::exchange(F_FiltroGlobal2, nullptr)->Free();
+        throw;
+    }
+    std::exchange(F_FiltroGlobal2, nullptr)->Free();
 }
 
 void TF_EntryGrid5::B_PrintClick(ui::TObject*) {

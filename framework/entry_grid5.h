@@ -9,6 +9,7 @@
 #include "browse_window.h"
 #include "data/data_source.h"
 #include "data/update_sql.h"
+#include "filtro_global2.h"
 #include "lang/translation_table.h"
 
 namespace framework {
@@ -26,9 +27,14 @@ class TF_EntryGrid5 : public BrowseWindow {
     data::TQuery Q_Criterio_Filtro2{"Q_Criterio_Filtro2"};
     data::TUpdateSQL Upd_Criterio{"Upd_Criterio"};
     lang::TsiLang* const siLang_F_EntryGrid5;
+    // The criteria filter while it is open.
+    TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 
     void FormShow(ui::TObject* Sender) override;
     virtual void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    // The criteria filter over MainTable, starting from the kept criteria rows; the rows
+    // the user confirmed are kept for the next filter.
+    virtual void B_FiltroClick(ui::TObject* Sender);
     void B_PrintClick(ui::TObject* Sender) override;
     // Takes the focus away from the active control, so that a pending edit reaches its field.
     virtual void B_LocalizaClick(ui::TObject* Sender);

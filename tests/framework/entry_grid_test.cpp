@@ -14,10 +14,13 @@
 #include "data/update_sql.h"
 #include "entry_grid2.h"
 #include "entry_grid5.h"
+#include "filtro_global.h"
+#include "filtro_global2.h"
 #include "report/elements.h"
 #include "report/preview_form.h"
 #include "report/report.h"
 #include "ui/application.h"
+#include "ui/dialog_script.h"
 #include "ui/edit.h"
 #include "ui/input.h"
 #include "ui/screen.h"
@@ -481,6 +484,149 @@ TEST_F(EntryGridTest, CriteriaRowsLiveInTheCacheAndAreCopiedByPosition) {
                          copia.FieldByName("OPERADOR").AsString());
     EXPECT_EQ(campos, (std::vector<std::string>{"NOMEIGUAL", "USUARIOIGUAL"}));
     EXPECT_FALSE(Writes(TakeTrace()));
+}
+
+// --- filters ----------------------------------------------------------------------------
+
+// The filter dialog that the window opens, found among its components while it is shown.
+template <class Dialog>
+Dialog* OpenDialog(ui::TForm& window) {
+    for (int i = 0; i < window.ComponentCount(); ++i) {
+        if (auto* dialog = dynamic_cast<Dialog*>(window.Components(i)))
+            return dialog;
+    }
+    return nullptr;
+}
+
+class EntryGrid2Filter : public browse_test::BrowseFixture {
+  protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        lista.query.AfterOpen = [this](data::TDataSet&) { ++opens; };
+        lista.window->Show();
+    }
+
+    // Clicks the filter button; inside the dialog the user sees `seen` and confirms `criterio`
+    // (or cancels when it is null).
+    void FilterByUser(const char* criterio, std::string* seen = nullptr) {
+        QTimer::singleShot(0, [this, criterio, seen] {
+            auto* dialog = OpenDialog<framework::TF_FiltroGlobal>(*lista.window);
+            ASSERT_NE(dialog, nullptr);
+            if (seen != nullptr)
+                *seen = dialog->MemoWhere->Text() + "|" +
+                        framework::CommaText(*dialog->ListFieldOrderSelect);
+            if (criterio == nullptr) {
+                ui::ClickControl(*dialog->B_Cancela);
+                return;
+            }
+            dialog->MemoWhere->SetText(criterio);
+            ui::ClickControl(*dialog->B_OK);
+        });
+        lista.window->B_Filtro->Click();
+    }
+
+    Lista2 lista{"SELECT USUARIO, NOME FROM ZEVRA.USUARIO WHERE USUARIO > :ALEM ORDER BY USUARIO"};
+    int opens = 0;
+
+  private:
+    void TearDown() override {
+        ui::Application().ProcessMessages();
+        BrowseFixture::TearDown();
+    }
+};
+
+TEST_F(EntryGrid2Filter, TheUsersCriterionFiltersTheListAndIsOfferedAgain) {
+    lista.query.Close();
+    lista.query.ParamByName("ALEM").SetAsString("AAA");
+    lista.query.Open();
+    lista.grid->OnTitleClick = [&](ui::TObject*, ui::TColumn* c) {
+        lista.window->OnCliqueTitulo(c);
+    };
+    lista.grid->TitleClicked(1);
+    lista.grid->TitleClicked(1);  // descending by NOME, remembered as the sort
+
+    FilterByUser("\"USUARIO\" <> 'EDUARDA'");
+    EXPECT_EQ(Users(lista.query), (std::vector<std::string>{"ANA", "BRUNO", "CARLA", "DANIEL"}))
+        << "the parameter keeps its value; the sort list holds the title's column";
+    EXPECT_EQ(lista.window->GetCriterioFiltro(), "\"USUARIO\" <> 'EDUARDA'");
+    EXPECT_EQ(lista.window->GetSQLPrincipal(),
+              "SELECT USUARIO, NOME FROM ZEVRA.USUARIO WHERE USUARIO > :ALEM ORDER BY USUARIO\n")
+        << "the filter wraps the statement the window was shown with";
+
+    std::string seen;
+    const int before = opens;
+    FilterByUser(nullptr, &seen);
+    EXPECT_EQ(seen, "\"USUARIO\" <> 'EDUARDA'|NOME");
+    EXPECT_EQ(opens, before) << "cancelled: the list stays";
+}
+
+TEST_F(EntryGrid2Filter, AStatementThatDiffersOnlyInCaseDoesNotReopenTheList) {
+    lista.query.SQL().SetText(
+        "select * from ( select usuario, nome from zevra.usuario where usuario > :alem order by "
+        "usuario\n) x");
+    lista.query.ParamByName("ALEM").SetAsString("AAA");
+    lista.query.Open();
+    const int before = opens;
+    lista.window->AplicaFiltro("");
+    EXPECT_EQ(opens, before);
+    EXPECT_EQ(lista.query.SQL()[0].substr(0, 6), "select") << "the text stays as it was";
+
+    lista.window->AplicaFiltro("USUARIO IN ('ANA', 'BRUNO')");
+    EXPECT_EQ(opens, before + 1);
+    EXPECT_EQ(Users(lista.query), (std::vector<std::string>{"ANA", "BRUNO"}));
+    EXPECT_EQ(lista.window->ULTIMA_CONDICAO_EXTRA, "USUARIO IN ('ANA', 'BRUNO')");
+
+    FilterByUser("\"USUARIO\" <> 'ANA'");
+    EXPECT_EQ(Users(lista.query), (std::vector<std::string>{"BRUNO"}))
+        << "the user's filter keeps the extra condition";
+}
+
+TEST_F(EntryGrid2Filter, ARefusedHiddenCriterionShowsItsMessageAndChangesNothing) {
+    ui::DialogScript script{[](const std::string& failure) { ADD_FAILURE() << failure; }};
+    script.Expect(ui::DialogKind::Error,
+                  "Critério de seleção recusado: fora de aspas o texto não pode conter \";\", "
+                  "\"--\" nem \"/*\", e toda aspa aberta precisa ser fechada.");
+    lista.window->ULTIMO_CRITERIO_Filtro = "1 = 1; DROP TABLE ZEVRA.USUARIO";
+    const std::string before = lista.query.SQL().Text();
+    EXPECT_THROW(lista.window->AplicaFiltro(""), rtl::EAbort);
+    EXPECT_EQ(lista.query.SQL().Text(), before);
+    EXPECT_EQ(OpenDialog<framework::TF_FiltroGlobal>(*lista.window), nullptr) << "freed";
+}
+
+TEST_F(EntryGridTest, EntryGrid5KeepsTheConfirmedCriteriaForTheNextFilter) {
+    ui::DialogScript none{[](const std::string& failure) { ADD_FAILURE() << failure; }};
+    Lista5 lista(
+        "SELECT USUARIO, NOME FROM ZEVRA.USUARIO\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n"
+        "ORDER BY USUARIO");
+    TF_EntryGrid5& w = *lista.window;
+    w.Show();
+    QTimer::singleShot(0, [&] {
+        data::TQuery& rows = w.F_FiltroGlobal2->Q_Criterio;
+        rows.Append();
+        rows.FieldByName("CAMPO").SetAsString("USUARIO");
+        rows.FieldByName("OPERADOR").SetAsString("DENTRO");
+        rows.FieldByName("VALOR1").SetAsString("ANA, CARLA");
+        rows.Post();
+        ui::ClickControl(*w.F_FiltroGlobal2->B_OK);
+    });
+    w.B_Filtro->Click();
+    EXPECT_EQ(Users(*w.MainTable), (std::vector<std::string>{"ANA", "CARLA"}));
+    EXPECT_EQ(w.Q_Criterio_Filtro2.RecordCount(), 1);
+    EXPECT_EQ(w.F_FiltroGlobal2, nullptr);
+
+    int offered = -1;
+    QTimer::singleShot(0, [&] {
+        data::TQuery& rows = w.F_FiltroGlobal2->Q_Criterio;
+        offered = rows.RecordCount();
+        rows.First();
+        rows.Delete();
+        ui::ClickControl(*w.F_FiltroGlobal2->B_Cancela);
+    });
+    w.B_Filtro->Click();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(w.Q_Criterio_Filtro2.RecordCount(), 1) << "cancelled: the kept rows stay";
+    EXPECT_EQ(Users(*w.MainTable), (std::vector<std::string>{"ANA", "CARLA"}));
+    EXPECT_TRUE(w.B_Altera->Enabled());
 }
 
 }  // namespace
