@@ -1,5 +1,7 @@
 #include "consult_form5.h"
 
+#include "entry_grid2.h"
+
 namespace framework {
 
 TF_Consult_Form5::TF_Consult_Form5(ui::TComponent* owner)
@@ -18,6 +20,10 @@ TF_Consult_Form5::TF_Consult_Form5(ui::TComponent* owner)
 
 void TF_Consult_Form5::B_LocalizaClick(ui::TObject*) {
     SetActiveControl(nullptr);
+}
+
+void TF_Consult_Form5::CliqueTitulo(ui::TColumn* Column) {
+    CliqueTituloAscendente(Column);
 }
 
 }  // namespace framework

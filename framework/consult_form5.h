@@ -3,6 +3,7 @@
 #pragma once
 
 #include "single_form.h"
+#include "ui/db_grid.h"
 
 namespace framework {
 
@@ -19,6 +20,8 @@ class TF_Consult_Form5 : public TF_Single_Form5 {
     // Takes the focus away from the active control, so that a pending edit reaches its
     // field; descendants add their search.
     virtual void B_LocalizaClick(ui::TObject* Sender);
+    // The ascending title-click sort of a data grid over a query.
+    void CliqueTitulo(ui::TColumn* Column);
 };
 
 }  // namespace framework

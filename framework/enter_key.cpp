@@ -28,13 +28,23 @@ void HandleEnterKey(ui::TCustomForm& form, ui::Char& key, const EnterKeyRules& r
         return;
     if (InsidePackGrid(active) && rules.packGridKeepsEnter)
         return;
-    if (auto* grid = dynamic_cast<ui::TCustomDBGrid*>(active)) {
+    auto* grid = dynamic_cast<ui::TCustomDBGrid*>(active);
+    if (grid != nullptr && rules.dataGridMovesColumn) {
         int columns = grid->VisibleColumnCount();
         if (columns > 0)
             grid->SetSelectedIndex((grid->SelectedIndex() + 1) % columns);
     } else {
         form.SelectNext(active, true, true);
     }
+    key = 0;
+}
+
+void HandleEnterKeyDown(ui::TCustomForm& form, ui::Word& key, const EnterKeyRules& rules) {
+    ui::TWinControl* active = form.ActiveControl();
+    if (key != ui::VK_RETURN || rules.dataGridMovesColumn ||
+        dynamic_cast<ui::TCustomDBGrid*>(active) == nullptr)
+        return;
+    form.SelectNext(active, true, true);
     key = 0;
 }
 

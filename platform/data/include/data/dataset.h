@@ -153,6 +153,9 @@ class TDataSet {
     void CommitUpdates();
     void CancelUpdates();
     TUpdateStatus UpdateStatus() const;  // of the current record
+    // Replaces the current record's data values in place by those of the source's current
+    // record, by field position, and leaves no change pending for it: a row read again.
+    void ReplaceCurrentRecord(const TDataSet& source);
 
     // Dataset events, in the order the class library fires them.
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
@@ -189,9 +192,6 @@ class TDataSet {
     std::vector<int> BeginLoad(const std::vector<ColumnDef>& columns);
     detail::RecordStore& Store() { return *store_; }
     const detail::RecordStore& Store() const { return *store_; }
-    // Replaces the current record's data values in place, by field position, and leaves no
-    // change pending for it.
-    void ReplaceCurrentRecord(const TDataSet& source);
     // Puts every row back in the order given by comparing the index fields (none: the order
     // the rows were read).
     void SetIndexFields(const std::vector<TField*>& fields);
