@@ -41,16 +41,16 @@ class CampoCodigo {
         ui::TDBEdit* edit = nullptr;
         ui::TSpeedButton* botao = nullptr;  // optional
         ui::TLabel* rotulo = nullptr;       // optional
-        Pesquisa pesquisa;
-        Descricao descricao;
-        std::string mensagemNaoEncontrado;
+        Pesquisa pesquisa{};
+        Descricao descricao{};
+        std::string mensagemNaoEncontrado{};
         ui::TMsgDlgType tipoMensagem = ui::TMsgDlgType::mtError;
         // A zero code counts as empty.
         bool zeroEhVazio = true;
         // False: after the message the focus goes back, but leaving is not refused.
         bool recusaSaida = true;
-        Verificacao verificacao;
-        AoVerificar aoVerificar;
+        Verificacao verificacao{};
+        AoVerificar aoVerificar{};
     };
 
     // Takes over the edit's OnExit and OnKeyDown and the button's OnClick.

@@ -1,5 +1,7 @@
 #include "detail_grid5.h"
 
+#include "entry_grid2.h"
+
 namespace framework {
 
 namespace {
@@ -25,6 +27,10 @@ TF_DetailGrid5::TF_DetailGrid5(ui::TComponent* owner)
 
 void TF_DetailGrid5::ExcluiRegistro(data::TQuery& Query, bool Pergunta, int Retorno) {
     ExcluiComResposta(Query, Pergunta ? PerguntaExclusao() : Retorno);
+}
+
+void TF_DetailGrid5::CliqueTitulo(ui::TColumn* Column) {
+    CliqueTituloAscendente(Column);
 }
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "record_editor.h"
+#include "ui/db_grid.h"
 
 namespace framework {
 
@@ -17,6 +18,9 @@ class TF_DetailGrid5 : public RecordEditor {
     // Deletes the current row without showing the window: after the user confirms when
     // Pergunta is True, else when Retorno is the Yes result (mrYes).
     void ExcluiRegistro(data::TQuery& Query, bool Pergunta, int Retorno);
+
+    // The ascending title-click sort of the browse windows, for a grid of the editor.
+    void CliqueTitulo(ui::TColumn* Column);
 };
 
 }  // namespace framework

@@ -12,6 +12,7 @@
 #include "consult_form5.h"
 #include "data/data_source.h"
 #include "data/update_sql.h"
+#include "detail_grid5.h"
 #include "entry_grid2.h"
 #include "entry_grid5.h"
 #include "filtro_global.h"
@@ -336,17 +337,21 @@ TEST_F(EntryGridTest, EntryGrid5AndConsultFormSortAscendingOnly) {
               "SELECT USUARIO, NOME FROM ZEVRA.USUARIO\n/* Clausula WHERE */\n"
               "/* Clausula ORDER BY */\nORDER BY \"USUARIO\"\n");
 
-    auto* consulta = ui::CreateForm<framework::TF_Consult_Form5>(nullptr);
-    data::TQuery query;
-    query.SetDatabaseName("Data_Base");
-    query.SQL().SetText("SELECT USUARIO, NOME FROM ZEVRA.USUARIO ORDER BY USUARIO DESC");
-    data::TDataSource source;
-    source.SetDataSet(&query);
-    ui::TDBGrid* grid = PlaceGrid(*consulta, source);
-    query.Open();
-    consulta->CliqueTitulo(&grid->Columns()[1]);
-    EXPECT_EQ(Users(query).front(), "ANA");
-    consulta->Free();
+    // The consultation window and the second editor base bind the same ascending sort.
+    auto sortsAscending = [this](auto* window) {
+        data::TQuery query;
+        query.SetDatabaseName("Data_Base");
+        query.SQL().SetText("SELECT USUARIO, NOME FROM ZEVRA.USUARIO ORDER BY USUARIO DESC");
+        data::TDataSource source;
+        source.SetDataSet(&query);
+        ui::TDBGrid* grid = PlaceGrid(*window, source);
+        query.Open();
+        window->CliqueTitulo(&grid->Columns()[1]);
+        EXPECT_EQ(Users(query).front(), "ANA");
+        window->Free();
+    };
+    sortsAscending(ui::CreateForm<framework::TF_Consult_Form5>(nullptr));
+    sortsAscending(ui::CreateForm<framework::TF_DetailGrid5>(nullptr));
 }
 
 // --- listings ---------------------------------------------------------------------------

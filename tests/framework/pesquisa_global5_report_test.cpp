@@ -284,8 +284,9 @@ TEST_P(TypedSearch, EnterInTheSearchTextSearchesThenMovesToTheGrid) {
             return;
         EXPECT_EQ(window_->ActiveControl() == window_->cxGrid1, c.focusInGrid);
         EXPECT_EQ(View().RowCount(), c.rows);
-        if (c.rows > 0)
+        if (c.rows > 0) {
             EXPECT_EQ(window_->Query->RecNo(), 1);
+        }
         ui::PressKey(*window_->Word_Search, ui::VK_ESCAPE);
     });
     const std::vector<std::string> bruno{"BRUNO", "Bruno Costa"};
