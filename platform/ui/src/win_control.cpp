@@ -173,8 +173,18 @@ void TWinControl::Realign() {
                     x = left, y = top, w = right - left, h = bottom - top;
                     break;
             }
-            c->left_ = x, c->top_ = y, c->width_ = std::max(w, 0), c->height_ = std::max(h, 0);
-            c->GetPeer().Widget()->setGeometry(c->left_, c->top_, c->width_, c->height_);
+            w = std::max(w, 0), h = std::max(h, 0);
+            const bool resized = w != c->width_ || h != c->height_;
+            c->left_ = x, c->top_ = y, c->width_ = w, c->height_ = h;
+            c->GetPeer().Widget()->setGeometry(x, y, w, h);
+            // The widget's resize event finds the bounds already stored and stops there, so
+            // an aligned container lays out its own children here.
+            if (resized) {
+                if (auto* container = dynamic_cast<TWinControl*>(c)) {
+                    container->Realign();
+                }
+                c->Resize();
+            }
         }
     };
     for (TAlign align :

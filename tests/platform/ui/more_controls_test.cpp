@@ -167,6 +167,22 @@ TEST_F(MoreControls, StatusBarShowsPanelsOrOneText) {
     EXPECT_THROW(bar->SetPanelText(5, "x"), rtl::Exception);
 }
 
+TEST_F(MoreControls, NestedAlignedControlsFollowTheFormsWidth) {
+    auto* top = Place<TPanel>();
+    top->SetAlign(TAlign::alTop);
+    auto* line = new TPanel(form);
+    line->SetParent(top);
+    line->SetAlign(TAlign::alBottom);
+    line->SetHeight(2);
+    int resizes = 0;
+    line->OnResize = [&](TObject*) { ++resizes; };
+    form->SetBounds(0, 0, 900, 300);
+    form->Show();
+    EXPECT_EQ(top->Width(), form->GetPeer().ClientArea()->width());
+    EXPECT_EQ(line->Width(), top->Width());
+    EXPECT_GT(resizes, 0);
+}
+
 TEST_F(MoreControls, MainMenuIsDrawnAsTheMenuBarAboveTheClientArea) {
     auto* menu = new TMainMenu(form);
     auto* file = new TMenuItem(form);
