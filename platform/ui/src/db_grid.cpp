@@ -11,6 +11,8 @@
 #include "qt/grid_view.h"
 #include "qt/peer.h"
 
+#include <QFontMetrics>
+
 namespace ui {
 
 int TColumn::Index() const {
@@ -188,6 +190,32 @@ TAlignment TCustomDBGrid::ColumnAlignment(int column) const {
     return VisibleColumn(column).ShownAlignment();
 }
 
+namespace {
+
+// The characters a field's values take, as the class library sizes the columns it makes
+// itself: a text field's size, a date's ten; long texts stop at forty, so that one wide
+// column does not push the others out of sight.
+int DisplayChars(const data::TField& field) {
+    using data::TFieldType;
+    switch (field.DataType()) {
+        case TFieldType::ftString:
+            return std::clamp(field.Size(), 4, 40);
+        case TFieldType::ftDate:
+            return 10;
+        case TFieldType::ftTime:
+            return 8;
+        case TFieldType::ftDateTime:
+        case TFieldType::ftTimeStamp:
+            return 18;
+        case TFieldType::ftBoolean:
+            return 5;
+        default:
+            return 10;
+    }
+}
+
+}  // namespace
+
 void TCustomDBGrid::LayoutColumns() {
     shown_.clear();
     defaultColumns_.clear();
@@ -203,6 +231,11 @@ void TCustomDBGrid::LayoutColumns() {
             if (field.Visible()) {
                 auto column = std::make_unique<TColumn>(*this);
                 column->FieldName = field.FieldName();
+                const QFontMetrics metrics(GetPeer().Widget()->font());
+                const int title =
+                    metrics.horizontalAdvance(QString::fromStdString(field.DisplayLabel()));
+                column->Width =
+                    std::max(metrics.averageCharWidth() * DisplayChars(field), title) + 8;
                 shown_.push_back(column.get());
                 defaultColumns_.push_back(std::move(column));
             }

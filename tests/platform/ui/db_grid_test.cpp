@@ -4,6 +4,7 @@
 // shows without reading them all into the grid.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -48,6 +49,17 @@ TEST_F(DBGridTest, DefaultColumnsShowEveryVisibleField) {
     customers.Close();
     EXPECT_EQ(grid->VisibleColumnCount(), 0);
     EXPECT_EQ(Table(*grid)->model()->rowCount({}), 0);
+}
+
+TEST_F(DBGridTest, DefaultColumnsAreAsWideAsTheirFieldsAndTitles) {
+    auto* grid = MakeGrid();
+    const QFontMetrics metrics(Table(*grid)->font());
+    for (int i = 0; i < grid->VisibleColumnCount(); ++i) {
+        const QString title = QString::fromStdString(grid->ColumnCaption(i));
+        EXPECT_GT(grid->ColumnWidth(i), metrics.horizontalAdvance(title)) << title.toStdString();
+    }
+    EXPECT_GT(grid->ColumnWidth(1), grid->ColumnWidth(3));  // NOME holds 10 characters, TIPO 1
+    EXPECT_GE(grid->ColumnWidth(1), metrics.averageCharWidth() * 10);
 }
 
 TEST_F(DBGridTest, ColumnsWithTitleWidthVisibilityAndAlignment) {
