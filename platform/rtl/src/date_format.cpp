@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "ascii.h"
+#include "rtl/ascii.h"
 #include "quoted.h"
 
 namespace rtl {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "ascii.h"
+#include "rtl/ascii.h"
 #include "quoted.h"
 #include "rtl/date_format.h"
 #include "rtl/exceptions.h"

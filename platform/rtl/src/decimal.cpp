@@ -8,7 +8,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "ascii.h"
+#include "rtl/ascii.h"
 
 namespace rtl::decimal {
 namespace {

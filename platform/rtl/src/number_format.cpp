@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "ascii.h"
+#include "rtl/ascii.h"
 #include "decimal.h"
 #include "rtl/exceptions.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ascii.h"
+#include "rtl/ascii.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
 

@@ -5,27 +5,17 @@
 
 #include <algorithm>
 
-#include "ascii.h"
+#include "rtl/ascii.h"
 #include "rtl/unicode.h"
 
 namespace rtl {
-namespace {
-
-template <typename MapChar>
-std::string MapBytes(std::string_view text, MapChar map) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), map);
-    return out;
-}
-
-}  // namespace
 
 std::string UpperCase(std::string_view text) {
-    return MapBytes(text, ascii::ToUpper);
+    return ascii::Upper(text);
 }
 
 std::string LowerCase(std::string_view text) {
-    return MapBytes(text, ascii::ToLower);
+    return ascii::Lower(text);
 }
 
 std::string AnsiUpperCase(std::string_view text) {
