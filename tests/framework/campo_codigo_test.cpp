@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "../shell/zevra_test_fixture.h"
-#include "campo_codigo.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "data/fields.h"
-#include "pesquisa_global5.h"
+#include "framework/campo_codigo.h"
+#include "framework/module_context.h"
+#include "framework/pesquisa_global5.h"
+#include "support/module_test.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/edit.h"
@@ -22,10 +23,10 @@ namespace {
 
 using framework::CampoCodigo;
 
-class CampoCodigoTest : public shell_test::ZevraDatabaseTest {
+class CampoCodigoTest : public support::ModuleTest {
   protected:
     void SetUp() override {
-        ZevraDatabaseTest::SetUp();
+        ModuleTest::SetUp();
         record_.FieldDefs().Add("USUARIO", data::TFieldType::ftString, 30);
         record_.CreateDataSet();
         record_.Append();
@@ -59,6 +60,7 @@ class CampoCodigoTest : public shell_test::ZevraDatabaseTest {
     void TearDown() override {
         campo_.reset();
         form_->Free();
+        ModuleTest::TearDown();
     }
 
     void Type(const std::string& text) {
@@ -69,7 +71,6 @@ class CampoCodigoTest : public shell_test::ZevraDatabaseTest {
 
     std::string Code() const { return record_.FieldByName("USUARIO").AsString(); }
 
-    ui::DialogScript dialogs_{[](const std::string& failure) { ADD_FAILURE() << failure; }};
     data::TClientDataSet record_{"CDS_Registro"};
     data::TDataSource source_{"DS_Registro"};
     ui::TForm* form_ = nullptr;
@@ -107,11 +108,11 @@ TEST_F(CampoCodigoTest, ACancelledLookupChangesNothing) {
 }
 
 TEST_F(CampoCodigoTest, AnUnknownTypedCodeWarnsAndKeepsTheFocus) {
-    dialogs_.Expect(ui::DialogKind::Error, "Usuário não cadastrado!");
+    dialogs.Expect(ui::DialogKind::Error, "Usuário não cadastrado!");
     Type("NINGUEM");
     EXPECT_EQ(form_->ActiveControl(), edit_);
     EXPECT_EQ(rotulo_->Caption(), "");
-    EXPECT_EQ(dialogs_.Pending(), 0u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 TEST_F(CampoCodigoTest, AnEmptyCodeClearsTheDescriptionWithoutAQuestion) {
@@ -145,13 +146,13 @@ TEST_F(CampoCodigoTest, AFurtherRuleRefusesAKnownCode) {
                     rtl::Abort();
                 }
             }});
-    dialogs_.Expect(ui::DialogKind::Warning, "Usuário sem permissão!");
+    dialogs.Expect(ui::DialogKind::Warning, "Usuário sem permissão!");
     Type("EDUARDA");
     EXPECT_EQ(form_->ActiveControl(), edit_);
 }
 
 TEST_F(CampoCodigoTest, TheSharedLookupFindsTheCodeByItsDescription) {
-    ui::Application().CreateForm(framework::F_PesquisaGlobal5);
+    ui::Application().CreateForm(framework::Module().F_PesquisaGlobal5);
     campo_ = std::make_unique<CampoCodigo>(
         CampoCodigo::Config{.edit = edit_,
                             .botao = botao_,
@@ -161,7 +162,7 @@ TEST_F(CampoCodigoTest, TheSharedLookupFindsTheCodeByItsDescription) {
                             }),
                             .descricao = framework::DescricaoEm("ZEVRA.USUARIO", "NOME", "USUARIO"),
                             .mensagemNaoEncontrado = "Usuário não cadastrado!"});
-    framework::TF_PesquisaGlobal5& lookup = *framework::F_PesquisaGlobal5;
+    framework::TF_PesquisaGlobal5& lookup = *framework::Module().F_PesquisaGlobal5;
     QTimer::singleShot(0, [&lookup] {
         // The user types part of a name and presses Enter: one match confirms itself.
         lookup.Word_Search->SetText("mendes");
@@ -172,7 +173,6 @@ TEST_F(CampoCodigoTest, TheSharedLookupFindsTheCodeByItsDescription) {
     ui::ClickControl(*botao_);
     EXPECT_EQ(Code(), "CARLA");
     EXPECT_EQ(rotulo_->Caption(), "Carla Mendes");
-    lookup.Free();
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
-#include "clique_titulo_grid.h"
 #include "data/client_dataset.h"
 #include "data/fields.h"
+#include "framework/clique_titulo_grid.h"
+#include "shell/zevra_query.h"
+#include "support/module_test.h"
 #include "ui/db_grid.h"
 #include "ui/dialog_script.h"
 #include "ui/form.h"
 #include "ui/screen.h"
-#include "zevra_query.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void PrintTo(const SortCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class AlternaOrdenacaoTest : public shell_test::ZevraDatabaseTest,
+class AlternaOrdenacaoTest : public support::ModuleTest,
                              public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(AlternaOrdenacaoTest, WritesTheSortedStatementThatTheDatabaseRuns) {
@@ -119,10 +119,10 @@ TEST(AlternaOrdenacaoTextTest, DoublesAnInnerDoubleQuoteOfTheFieldName) {
 }
 
 // A window with a data grid over a query of the demo users, as the lookups and pickers have.
-class CliqueTituloGridTest : public shell_test::ZevraDatabaseTest {
+class CliqueTituloGridTest : public support::ModuleTest {
   protected:
     void SetUp() override {
-        ZevraDatabaseTest::SetUp();
+        ModuleTest::SetUp();
         form_ = new ui::TForm(nullptr);
         grid_ = new ui::TDBGrid(form_);
         grid_->SetParent(form_);
@@ -135,6 +135,7 @@ class CliqueTituloGridTest : public shell_test::ZevraDatabaseTest {
     void TearDown() override {
         grid_->SetDataSource(nullptr);
         form_->Free();
+        ModuleTest::TearDown();
     }
 
     // The user clicks the title of the shown column with this field name.
@@ -153,7 +154,6 @@ class CliqueTituloGridTest : public shell_test::ZevraDatabaseTest {
     data::TDataSource source_{"DS"};
     ui::TForm* form_ = nullptr;
     ui::TDBGrid* grid_ = nullptr;
-    ui::DialogScript script_{[](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 TEST_F(CliqueTituloGridTest, TogglesTheSortAndKeepsTheParameters) {
@@ -177,9 +177,9 @@ TEST_F(CliqueTituloGridTest, AFailingSortShowsTheErrorAndRestoresTheStatement) {
     const std::string before = query_->SQL().Text();
     for (const char* campo : {"USUARIO", "NOME", "SALDO"})  // a column the statement lacks
         grid_->Columns().Add().FieldName = campo;
-    script_.Expect(ui::DialogKind::Error, "Erro no filtro!");
+    dialogs.Expect(ui::DialogKind::Error, "Erro no filtro!");
     ClickTitle("SALDO");
-    EXPECT_EQ(script_.Pending(), 0u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(query_->SQL().Text(), before);
     EXPECT_TRUE(query_->Active());
     EXPECT_EQ(Usuarios(*query_), (std::vector<std::string>{"BRUNO", "CARLA", "DANIEL", "EDUARDA"}));
@@ -194,7 +194,7 @@ TEST_F(CliqueTituloGridTest, DoesNothingWhenTheDatasetIsNotAQuery) {
     source_.SetDataSet(&rows);
     ClickTitle("USUARIO");
     EXPECT_TRUE(rows.Active());
-    EXPECT_EQ(script_.Asked().size(), 0u);
+    EXPECT_EQ(dialogs.Asked().size(), 0u);
     source_.SetDataSet(nullptr);
 }
 

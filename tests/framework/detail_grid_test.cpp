@@ -7,16 +7,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "detail_grid2.h"
-#include "detail_grid5.h"
+#include "framework/detail_grid2.h"
+#include "framework/detail_grid5.h"
 #include "record_editor_fixture.h"
 #include "rtl/exceptions.h"
+#include "shell/zevra_query.h"
 #include "ui/bit_btn.h"
 #include "ui/db_edit.h"
 #include "ui/db_grid.h"
 #include "ui/input.h"
 #include "ui/memo.h"
-#include "zevra_query.h"
 
 namespace {
 

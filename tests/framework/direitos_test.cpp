@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "../shell/zevra_test_fixture.h"
-#include "direitos.h"
+#include "framework/direitos.h"
+#include "support/module_test.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct RightsCase {
     bool noInsert, noUpdate, noDelete;
 };
 
-class DireitosTest : public shell_test::ZevraDatabaseTest,
+class DireitosTest : public support::ModuleTest,
                      public ::testing::WithParamInterface<RightsCase> {};
 
 TEST_P(DireitosTest, ReadsTheUsersRightsOnTheCurrentCompany) {

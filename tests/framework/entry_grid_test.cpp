@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "browse_fixture.h"
-#include "consult_form5.h"
 #include "data/data_source.h"
 #include "data/update_sql.h"
-#include "detail_grid5.h"
-#include "entry_grid2.h"
-#include "entry_grid5.h"
-#include "filtro_global.h"
-#include "filtro_global2.h"
+#include "framework/consult_form5.h"
+#include "framework/detail_grid5.h"
+#include "framework/entry_grid2.h"
+#include "framework/entry_grid5.h"
+#include "framework/filtro_global.h"
+#include "framework/filtro_global2.h"
 #include "report/elements.h"
 #include "report/preview_form.h"
 #include "report/report.h"
+#include "shell/zevra_audit.h"
+#include "shell/zevra_query.h"
+#include "support/module_test.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/edit.h"
 #include "ui/input.h"
 #include "ui/screen.h"
-#include "zevra_audit.h"
-#include "zevra_query.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ bool Writes(const std::vector<std::string>& trace) {
     });
 }
 
-class EntryGridTest : public browse_test::BrowseFixture {};
+class EntryGridTest : public support::ModuleTest {};
 
 // --- rights -----------------------------------------------------------------------------
 
@@ -140,7 +140,7 @@ struct RightsCase {
     bool exclui;
 };
 
-class EntryGrid2Rights : public browse_test::BrowseFixture,
+class EntryGrid2Rights : public support::ModuleTest,
                          public ::testing::WithParamInterface<RightsCase> {};
 
 TEST_P(EntryGrid2Rights, ShowReadsTheRightsAndOpensTheList) {
@@ -174,7 +174,7 @@ struct ButtonsCase {
     bool novo, exclui;  // with rows
 };
 
-class EntryGrid5Buttons : public browse_test::BrowseFixture,
+class EntryGrid5Buttons : public support::ModuleTest,
                           public ::testing::WithParamInterface<ButtonsCase> {};
 
 TEST_P(EntryGrid5Buttons, FollowTheRowsAndTheRights) {
@@ -391,7 +391,7 @@ TEST_F(EntryGridTest, EntryGrid5ListsEveryGridWithTheSecondListingUnderATranslat
 
 // --- re-reading the current row ---------------------------------------------------------
 
-class AtualizaValueFieldsTest : public browse_test::BrowseFixture {
+class AtualizaValueFieldsTest : public support::ModuleTest {
   protected:
     AtualizaValueFieldsTest() {
         update.ModifySQL().SetText(kModify);
@@ -400,7 +400,7 @@ class AtualizaValueFieldsTest : public browse_test::BrowseFixture {
         lista.query.ParamByName("ALEM").SetAsString("AAA");
     }
     void SetUp() override {
-        BrowseFixture::SetUp();
+        ModuleTest::SetUp();
         lista.window->Show();
         lista.query.Locate("USUARIO", data::Variant("CARLA"));
     }
@@ -503,10 +503,10 @@ Dialog* OpenDialog(ui::TForm& window) {
     return nullptr;
 }
 
-class EntryGrid2Filter : public browse_test::BrowseFixture {
+class EntryGrid2Filter : public support::ModuleTest {
   protected:
     void SetUp() override {
-        BrowseFixture::SetUp();
+        ModuleTest::SetUp();
         lista.query.AfterOpen = [this](data::TDataSet&) { ++opens; };
         lista.window->Show();
     }
@@ -536,7 +536,7 @@ class EntryGrid2Filter : public browse_test::BrowseFixture {
   private:
     void TearDown() override {
         ui::Application().ProcessMessages();
-        BrowseFixture::TearDown();
+        ModuleTest::TearDown();
     }
 };
 
@@ -587,10 +587,9 @@ TEST_F(EntryGrid2Filter, AStatementThatDiffersOnlyInCaseDoesNotReopenTheList) {
 }
 
 TEST_F(EntryGrid2Filter, ARefusedHiddenCriterionShowsItsMessageAndChangesNothing) {
-    ui::DialogScript script{[](const std::string& failure) { ADD_FAILURE() << failure; }};
-    script.Expect(ui::DialogKind::Error,
-                  "Critério de seleção recusado: fora de aspas o texto não pode conter \";\", "
-                  "\"--\" nem \"/*\", e toda aspa aberta precisa ser fechada.");
+    dialogs.Expect(ui::DialogKind::Error,
+                   "Critério de seleção recusado: fora de aspas o texto não pode conter \";\", "
+                   "\"--\" nem \"/*\", e toda aspa aberta precisa ser fechada.");
     lista.window->ULTIMO_CRITERIO_Filtro = "1 = 1; DROP TABLE ZEVRA.USUARIO";
     const std::string before = lista.query.SQL().Text();
     EXPECT_THROW(lista.window->AplicaFiltro(""), rtl::EAbort);
@@ -599,7 +598,6 @@ TEST_F(EntryGrid2Filter, ARefusedHiddenCriterionShowsItsMessageAndChangesNothing
 }
 
 TEST_F(EntryGridTest, EntryGrid5KeepsTheConfirmedCriteriaForTheNextFilter) {
-    ui::DialogScript none{[](const std::string& failure) { ADD_FAILURE() << failure; }};
     Lista5 lista(
         "SELECT USUARIO, NOME FROM ZEVRA.USUARIO\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n"
         "ORDER BY USUARIO");

@@ -1,12 +1,12 @@
 #include "filtro_fixture.h"
 
 #include "data/fields.h"
-#include "zevra_query.h"
+#include "shell/zevra_query.h"
 
 namespace filtro_test {
 
 void FiltroDatabaseTest::SetUp() {
-    ZevraDatabaseTest::SetUp();
+    ModuleTest::SetUp();
     Session().execute(
         "CREATE TABLE ZEVRA.FILTRO_ITEM (CODIGO NUMBER(6), NOME VARCHAR2(40), DATA DATE)");
     Session().execute(

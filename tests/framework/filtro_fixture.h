@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
 #include "data/params.h"
+#include "support/module_test.h"
 
 namespace filtro_test {
 
@@ -18,7 +18,7 @@ namespace filtro_test {
 //   5       Arroz integral    (null)
 inline constexpr const char* kItens = "SELECT CODIGO, NOME, DATA FROM ZEVRA.FILTRO_ITEM";
 
-class FiltroDatabaseTest : public shell_test::ZevraDatabaseTest {
+class FiltroDatabaseTest : public support::ModuleTest {
   protected:
     void SetUp() override;
 

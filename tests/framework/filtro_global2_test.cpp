@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "filtro_fixture.h"
-#include "filtro_global2.h"
+#include "framework/filtro_global2.h"
+#include "shell/zevra_query.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/input.h"
-#include "zevra_query.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class FiltroGlobal2Test : public filtro_test::FiltroDatabaseTest {
     }
     void TearDown() override {
         FreeDialog();
-        ui::Application().ProcessMessages();
+        FiltroDatabaseTest::TearDown();
     }
     void FreeDialog() {
         if (dialog != nullptr) {
@@ -93,7 +93,6 @@ class FiltroGlobal2Test : public filtro_test::FiltroDatabaseTest {
     std::unique_ptr<data::TQuery> browse;
     TF_FiltroGlobal2* dialog = nullptr;
     std::vector<Row> kept;
-    ui::DialogScript script{[](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 TEST_F(FiltroGlobal2Test, ConfirmedCriteriaRewriteTheWhereSectionOnceAndKeepTheSort) {
@@ -168,7 +167,7 @@ class FiltroGlobal2Refused : public FiltroGlobal2Test,
 
 TEST_P(FiltroGlobal2Refused, LeavesTheBrowseQueryAsItWas) {
     const RefusedCase& c = GetParam();
-    script.Expect(DialogKind::Error, c.message);
+    dialogs.Expect(DialogKind::Error, c.message);
     kept = {c.row};
     EXPECT_FALSE(Filter());
     EXPECT_EQ(browse->SQL().Text(), kLista + kOrdem);

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "filtro_fixture.h"
-#include "filtro_global.h"
+#include "framework/filtro_global.h"
 #include "rtl/exceptions.h"
+#include "shell/zevra_query.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/input.h"
-#include "zevra_query.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class FiltroGlobalTest : public filtro_test::FiltroDatabaseTest {
     }
     void TearDown() override {
         dialog->Free();
-        ui::Application().ProcessMessages();
+        FiltroDatabaseTest::TearDown();
     }
 
     // Shows the dialog, runs the user's actions inside it and cancels it when they did not
@@ -81,7 +81,6 @@ class FiltroGlobalTest : public filtro_test::FiltroDatabaseTest {
 
     std::unique_ptr<data::TQuery> browse;
     TF_FiltroGlobal* dialog = nullptr;
-    ui::DialogScript script{[](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 TEST_F(FiltroGlobalTest, HiddenWithNothingChosenJustWrapsTheInitialStatement) {
@@ -133,7 +132,7 @@ class FiltroGlobalRefusal : public FiltroGlobalTest,
 
 TEST_P(FiltroGlobalRefusal, TextThatWouldEndTheStatementNeverRuns) {
     const RefusalCase& c = GetParam();
-    script.Expect(DialogKind::Error, c.message);
+    dialogs.Expect(DialogKind::Error, c.message);
     dialog->MemoWhere->SetText(c.criterio);
     dialog->CONDICAO_EXTRA = c.extra;
     TakeTrace();
@@ -162,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FiltroGlobalTest, OperatorButtonsAppendComparisonsOfTheChosenField) {
-    script.Expect(DialogKind::Input, "", ui::mrOk, "D'Ávila")
+    dialogs.Expect(DialogKind::Input, "", ui::mrOk, "D'Ávila")
         .Expect(DialogKind::Input, "", ui::mrOk, "3")
         .Expect(DialogKind::Input, "", ui::mrOk, "01/03/2024")
         .Expect(DialogKind::Input, "", ui::mrOk, "31/02/2024")
@@ -189,7 +188,7 @@ TEST_F(FiltroGlobalTest, OperatorButtonsAppendComparisonsOfTheChosenField) {
     EXPECT_EQ(memo[1], memo[0]) << "an invalid date appends nothing";
     EXPECT_EQ(memo[2], memo[0] + " AND  \"NOME\" like '%ntegra%'");
     std::vector<std::string> captions;
-    for (const ui::DialogRequest& asked : script.Asked()) {
+    for (const ui::DialogRequest& asked : dialogs.Asked()) {
         captions.push_back(asked.caption);
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"Valor igual a", "Maior ou igual a",
@@ -199,15 +198,15 @@ TEST_F(FiltroGlobalTest, OperatorButtonsAppendComparisonsOfTheChosenField) {
 }
 
 TEST_F(FiltroGlobalTest, WithoutAChosenFieldTheButtonsRefuse) {
-    script.Expect(DialogKind::Input, "", ui::mrOk, "1")
+    dialogs.Expect(DialogKind::Input, "", ui::mrOk, "1")
         .Expect(DialogKind::Error, "Selecione um campo disponível!")
-        .Expect(DialogKind::Error, "Selecione um campo disponível!")
-        .Expect(DialogKind::Error, "Nenhum campo foi selecionado !");
+        .Expect(DialogKind::Error, "Selecione um campo disponível!");
     Showing([&] {
         ui::ClickControl(Button("B_Igual"));
         ui::ClickControl(Button("B_Periodo"));
         ui::ClickControl(Button("B_Iniciado"));
     });
+    EXPECT_EQ(errors, std::vector<std::string>{"Nenhum campo foi selecionado !"});
     EXPECT_EQ(dialog->MemoWhere->Text(), "");
 }
 
@@ -230,7 +229,7 @@ TEST_F(FiltroGlobalTest, AFailingTestRunKeepsTheDialogOpenForCorrection) {
 }
 
 TEST_F(FiltroGlobalTest, UnsafeTextKeepsTheDialogOpen) {
-    script.Expect(DialogKind::Error, kCriterioRecusado);
+    dialogs.Expect(DialogKind::Error, kCriterioRecusado);
     dialog->MemoWhere->SetText("1 = 1; DELETE FROM ZEVRA.FILTRO_ITEM");
     bool stayedOpen = false;
     const std::string sql = Showing([&] {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "filtro_fixture.h"
-#include "filtro_sql.h"
+#include "framework/filtro_sql.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
-#include "listagem.h"
-#include "listagem5.h"
+#include "framework/listagem.h"
+#include "framework/listagem5.h"
 #include "report/pdf_device.h"
 #include "rtl/datetime.h"
+#include "support/module_test.h"
 #include "support/temp_dir.h"
 #include "ui/cx_grid.h"
 #include "ui/db_grid.h"
@@ -339,7 +339,7 @@ std::vector<std::string> PdfImages(const std::string& pdf) {
     return sizes;
 }
 
-class ListingLogoTest : public shell_test::ZevraDatabaseTest {
+class ListingLogoTest : public support::ModuleTest {
   protected:
     void StoreLogo(const std::string& bytes) {
         Session().execute("UPDATE ZEVRA_FIS.EMPRESA SET LOGOTIPO = :1 WHERE CODIGO_EMPRESA = 1",

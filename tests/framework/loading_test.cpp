@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "loading.h"
+#include "framework/loading.h"
 #include "rtl/exceptions.h"
 #include "ui/image.h"
 #include "ui/screenshot.h"

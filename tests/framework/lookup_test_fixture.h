@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
 #include "data/fields.h"
 #include "data/query.h"
+#include "support/module_test.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/form.h"
@@ -24,10 +24,8 @@ namespace lookup_test {
 inline constexpr const char* kEntidades =
     "SELECT CODIGO_ENTIDADE, NOME, E_MAIL FROM ZEVRA_VEN.ENTIDADE";
 
-class LookupTest : public shell_test::ZevraDatabaseTest {
+class LookupTest : public support::ModuleTest {
   protected:
-    void TearDown() override { ui::Application().ProcessMessages(); }
-
     // Runs the steps once the window shows modally; a window they leave open is cancelled.
     static void WhileShown(ui::TCustomForm& window, std::function<void()> steps) {
         QTimer::singleShot(0, [&window, steps = std::move(steps)] {
@@ -48,8 +46,6 @@ class LookupTest : public shell_test::ZevraDatabaseTest {
             query.SetRecNo(recNo);
         return values;
     }
-
-    ui::DialogScript script_{[](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 }  // namespace lookup_test

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
-#include "notificacoes.h"
+#include "framework/notificacoes.h"
+#include "shell/zevra_query.h"
+#include "support/module_test.h"
 #include "ui/dialog_script.h"
-#include "zevra_query.h"
 
 namespace notify_test {
 
-class NotificacaoTest : public shell_test::ZevraDatabaseTest {
+class NotificacaoTest : public support::ModuleTest {
   protected:
     // A file of the folder with that content; answers its path.
     std::string Arquivo(const std::string& nome, const std::string& conteudo) {
@@ -50,8 +50,6 @@ class NotificacaoTest : public shell_test::ZevraDatabaseTest {
     static long Quantos(const std::string& tabela) {
         return std::stol(Linhas("SELECT COUNT(*) FROM " + tabela).at(0).at(0));
     }
-
-    ui::DialogScript script{[](const std::string& failure) { ADD_FAILURE() << failure; }};
 };
 
 }  // namespace notify_test

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/database.h"
-#include "notificacao_fila.h"
+#include "framework/notificacao_fila.h"
+#include "framework/notificacao_texto.h"
+#include "framework/notificacao_validacao.h"
 #include "notificacao_support.h"
-#include "notificacao_texto.h"
-#include "notificacao_validacao.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(GravaNotificacoesTest, AFailedAttachmentQueuesNothingOfItsMessageAndAnswe
     semNome->ListaAnexos.Add("", Anexo("", Arquivo("sem_nome.txt", "x")));
     auto boa = Notificacao(3);
     boa->ListaAnexos.Add("bom.txt", Anexo("bom.txt", dir_.file("bom.txt")));
-    script
+    dialogs
         .Expect(ui::DialogKind::Error,
                 "Erro ao gerar Notificação. Erro: Não foi possível ler o "
                 "arquivo " +
@@ -117,7 +117,7 @@ TEST_F(GravaNotificacoesTest, AFailedAttachmentQueuesNothingOfItsMessageAndAnswe
     ASSERT_EQ(fila.size(), 1u);
     EXPECT_EQ(fila[0][9], "3");
     EXPECT_EQ(Linhas(kAnexos), (Tabela{{"3", "bom.txt", "bom"}}));
-    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_FALSE(framework::GravaNotificacoes({})) << "an empty list queues nothing";
 }
 
@@ -128,10 +128,10 @@ TEST_F(GravaNotificacoesTest, InsideTheCallersTransactionUndoesOnlyTheFailedMess
         "INSERT INTO ZEVRA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO) VALUES (9, 'x')");
     auto falha = Notificacao(1);
     falha->ListaAnexos.Add("falta.pdf", Anexo("falta.pdf", dir_.file("falta.pdf")));
-    script.Expect(ui::DialogKind::Error,
-                  "Erro ao gerar Notificação. Erro: Não foi possível ler o "
-                  "arquivo " +
-                      dir_.file("falta.pdf"));
+    dialogs.Expect(ui::DialogKind::Error,
+                   "Erro ao gerar Notificação. Erro: Não foi possível ler o "
+                   "arquivo " +
+                       dir_.file("falta.pdf"));
 
     EXPECT_FALSE(framework::GravaNotificacoes(Lista({falha})));
     EXPECT_TRUE(database.InTransaction()) << "the caller's transaction stays open";

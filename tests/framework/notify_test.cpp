@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/notify.h"
 #include "notificacao_support.h"
-#include "notify.h"
 #include "ui/application.h"
 #include "ui/input.h"
 #include "ui/shell_open.h"
@@ -28,7 +28,7 @@ class NotifyTest : public notify_test::NotificacaoTest {
     }
     void TearDown() override {
         window->Free();
-        ui::Application().ProcessMessages();
+        NotificacaoTest::TearDown();
     }
 
     // The caller's entities, each with its <LISTA_ANEXO> and <FORNECEDOR> tags.
@@ -96,7 +96,7 @@ class NotifyTest : public notify_test::NotificacaoTest {
     // row, and a lookup the steps leave open is cancelled.
     static void NaPesquisa(std::function<void(framework::TF_PesquisaGlobal2&)> steps) {
         QTimer::singleShot(0, [steps = std::move(steps)] {
-            framework::TF_PesquisaGlobal2& lookup = *framework::F_PesquisaGlobal2;
+            framework::TF_PesquisaGlobal2& lookup = *framework::Module().F_PesquisaGlobal2;
             EXPECT_TRUE(lookup.Modal());
             steps(lookup);
             if (lookup.Modal() && lookup.ModalResult() == ui::mrNone)
@@ -115,19 +115,19 @@ class NotifyTest : public notify_test::NotificacaoTest {
 };
 
 TEST_F(NotifyTest, MakesTheLookupWindowWhenTheModuleHasNoneAndForgetsItWhenGone) {
-    framework::TF_PesquisaGlobal2* propria = framework::F_PesquisaGlobal2;
+    framework::TF_PesquisaGlobal2* propria = framework::Module().F_PesquisaGlobal2;
     ASSERT_NE(propria, nullptr);
     EXPECT_EQ(propria->Owner(), window);
     window->Free();
-    EXPECT_EQ(framework::F_PesquisaGlobal2, nullptr) << "no pointer to a freed window";
+    EXPECT_EQ(framework::Module().F_PesquisaGlobal2, nullptr) << "no pointer to a freed window";
 
     auto* doModulo = ui::CreateForm<framework::TF_PesquisaGlobal2>(nullptr);
-    framework::F_PesquisaGlobal2 = doModulo;
+    framework::Module().F_PesquisaGlobal2 = doModulo;
     window = ui::CreateForm<TF_Notify>(nullptr);
-    EXPECT_EQ(framework::F_PesquisaGlobal2, doModulo);
+    EXPECT_EQ(framework::Module().F_PesquisaGlobal2, doModulo);
     window->Free();
-    EXPECT_EQ(framework::F_PesquisaGlobal2, doModulo);
-    framework::F_PesquisaGlobal2 = nullptr;
+    EXPECT_EQ(framework::Module().F_PesquisaGlobal2, doModulo);
+    framework::Module().F_PesquisaGlobal2 = nullptr;
     doModulo->Free();
     window = ui::CreateForm<TF_Notify>(nullptr);
 }
@@ -258,7 +258,7 @@ TEST_F(NotifyTest, AttachmentsAreListedOnceAndOpenedOnDoubleClick) {
     window->Show();
     EXPECT_EQ(Anexos(), (std::vector<std::string>{"edital.pdf 6 bytes"}));
 
-    script.Expect(ui::DialogKind::OpenFile, "", ui::mrOk, proposta)
+    dialogs.Expect(ui::DialogKind::OpenFile, "", ui::mrOk, proposta)
         .Expect(ui::DialogKind::OpenFile, "", ui::mrOk, proposta)
         .Expect(ui::DialogKind::Warning,
                 "ATENÇÃO: O Arquivo \"proposta.txt\" já foi anexado. Por favor verifique.")
@@ -285,13 +285,13 @@ TEST_F(NotifyTest, AttachmentsAreListedOnceAndOpenedOnDoubleClick) {
     ui::ClickControl(*window->btnRemoverAnexo);
     EXPECT_EQ(Anexos(), (std::vector<std::string>{"proposta.txt 1,5 Kb"}));
     EXPECT_EQ(window->listaAnexos.IndexOf("edital.pdf"), -1);
-    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 TEST_F(NotifyTest, SendingWithoutARecipientOrWithoutConfirmingQueuesNothing) {
     Prepara(2);
     window->Show();
-    script.Expect(ui::DialogKind::Confirmation, "Deseja Enviar as Notificações?", ui::mrNo)
+    dialogs.Expect(ui::DialogKind::Confirmation, "Deseja Enviar as Notificações?", ui::mrNo)
         .Expect(ui::DialogKind::Confirmation, "Deseja Enviar as Notificações?", ui::mrYes)
         .Expect(ui::DialogKind::Warning,
                 "ATENÇÃO! Não existe(m) destinatário(s) "
@@ -301,7 +301,7 @@ TEST_F(NotifyTest, SendingWithoutARecipientOrWithoutConfirmingQueuesNothing) {
     window->btnEnviar->Click();
     EXPECT_TRUE(window->Visible());
     EXPECT_EQ(Quantos("ZEVRA.NOTIFICACAO"), 0);
-    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 TEST_F(NotifyTest, TheUsersRoadFromTheMessageToTheQueue) {
@@ -311,7 +311,7 @@ TEST_F(NotifyTest, TheUsersRoadFromTheMessageToTheQueue) {
     soMoinho.caminhoArquivo = Arquivo("moinho.txt", "so para o moinho");
     window->adicionarAnexo(soMoinho, 1);
     const std::string proposta = Arquivo("proposta.txt", "proposta");
-    script.Expect(ui::DialogKind::OpenFile, "", ui::mrOk, proposta)
+    dialogs.Expect(ui::DialogKind::OpenFile, "", ui::mrOk, proposta)
         .Expect(ui::DialogKind::Confirmation, "Deseja Enviar as Notificações?", ui::mrYes)
         .Expect(ui::DialogKind::Warning,
                 "É Necessário informar o Email para a Entidade: 3 - "
@@ -352,7 +352,7 @@ TEST_F(NotifyTest, TheUsersRoadFromTheMessageToTheQueue) {
                      " WHERE ID_ENTIDADE = 2 AND EMAIL = 'novo@iguacu.example'"),
               (Tabela{{"CP"}}));
     EXPECT_EQ(window->listaNotificacoes.Count(), 0);
-    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/pesquisa_global2.h"
 #include "lookup_test_fixture.h"
-#include "pesquisa_global2.h"
+#include "shell/zevra_query.h"
 #include "ui/input.h"
-#include "zevra_query.h"
 
 namespace {
 

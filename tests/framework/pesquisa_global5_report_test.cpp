@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
-#include "database/database.h"
-#include "erro_form.h"
-#include "module_shell.h"
-#include "pesquisa_global5_report.h"
+#include "framework/erro_form.h"
+#include "framework/module_context.h"
+#include "framework/pesquisa_global5_report.h"
+#include "support/module_test.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/input.h"
@@ -46,20 +45,16 @@ bool IsReset(const TParametrosPesquisa& p) {
            !p.EscondeCheckAtivoInativo;
 }
 
-class PesquisaGlobal5ReportTest : public shell_test::ZevraDatabaseTest {
+class PesquisaGlobal5ReportTest : public support::ModuleTest {
   protected:
     void SetUp() override {
-        ZevraDatabaseTest::SetUp();
+        ModuleTest::SetUp();
         Session().execute("UPDATE ZEVRA.USUARIO SET ATIVO = 0 WHERE USUARIO = 'BRUNO'");
-        ui::Application().OnException = [this](ui::TObject*, const std::exception& e) {
-            errors_.push_back(e.what());
-        };
         window_ = ui::CreateForm<TF_PesquisaGlobal5Report>(nullptr);
     }
     void TearDown() override {
         window_->Free();
-        ui::Application().OnException = nullptr;
-        ui::Application().ProcessMessages();
+        ModuleTest::TearDown();
     }
 
     // Opens the lookup; `user` acts while it is shown and closes it.
@@ -106,8 +101,6 @@ class PesquisaGlobal5ReportTest : public shell_test::ZevraDatabaseTest {
         Parametros().utilizaMultiplasSelecao = true;
     }
 
-    ui::DialogScript dialogs_{[](const std::string& message) { ADD_FAILURE() << message; }};
-    std::vector<std::string> errors_;
     TF_PesquisaGlobal5Report* window_ = nullptr;
 };
 
@@ -131,7 +124,7 @@ TEST_F(PesquisaGlobal5ReportTest, MultiSelectReturnsTheResultFieldOfTheTickedRow
     EXPECT_EQ(Items(chosen.get()), (std::vector<std::string>{"Ana Ribeiro", "Carla Mendes"}));
     EXPECT_TRUE(IsReset(Parametros()));
     EXPECT_FALSE(window_->Query->Active());
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PesquisaGlobal5ReportTest, AOneRowResultConfirmsByItselfWithEveryFieldTickedOrNot) {
@@ -201,7 +194,7 @@ TEST_P(ActiveField, AMentionOfAtivoAnywhereTurnsThePanelOn) {
         EXPECT_FALSE(window_->chkInativos->Checked());
         PressInGrid(ui::VK_ESCAPE);
     });
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,11 +230,11 @@ TEST_F(PesquisaGlobal5ReportTest, BothSituationsShowEveryRowAndTheInactiveInRed)
 
 TEST_F(PesquisaGlobal5ReportTest, NoSituationTickedShowsTheMessageAndChangesNothing) {
     Parametros().Sql = kComAtivo;
-    dialogs_.Expect(ui::DialogKind::Information, kInformeSituacao);
+    dialogs.Expect(ui::DialogKind::Information, kInformeSituacao);
     auto chosen = Open([&] {
         const std::string statement = window_->Query->SQL().Text();
         ui::ClickControl(*window_->chkAtivos);
-        EXPECT_EQ(dialogs_.Pending(), 0u);
+        EXPECT_EQ(dialogs.Pending(), 0u);
         EXPECT_EQ(window_->Query->SQL().Text(), statement);
         EXPECT_EQ(View().RowCount(), 4);
         PressInGrid(ui::VK_ESCAPE);
@@ -324,7 +317,7 @@ TEST_F(PesquisaGlobal5ReportTest, DefaultsBeyondTheListsChooseTheEntryAtThatEnd)
         EXPECT_EQ(View().RowCount(), 5);
         PressInGrid(ui::VK_ESCAPE);
     });
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 struct EndingCase {
@@ -361,8 +354,8 @@ TEST_F(PesquisaGlobal5ReportTest, ANewWindowStartsWithTheResetParameters) {
 TEST_F(PesquisaGlobal5ReportTest, AStatementThatDoesNotOpenIsReportedAndGivesNull) {
     UseMultiSelect("SELECT 0 SEL, CODIGO FROM ZEVRA.TABELA_QUE_NAO_EXISTE");
     EXPECT_EQ(Open(), nullptr);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("ORA-00942"), std::string::npos) << errors_[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("ORA-00942"), std::string::npos) << errors[0];
     EXPECT_TRUE(IsReset(Parametros()));
     EXPECT_FALSE(window_->Visible());
 }
@@ -371,26 +364,9 @@ TEST_F(PesquisaGlobal5ReportTest, AResultFieldOutsideTheStatementIsReportedAndGi
     UseMultiSelect(kTresUsuarios);
     Parametros().ResultField = 3;
     EXPECT_EQ(Open([&] { window_->B_OK->Click(); }), nullptr);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("Campo de resultado 3"), std::string::npos) << errors_[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Campo de resultado 3"), std::string::npos) << errors[0];
     EXPECT_TRUE(IsReset(Parametros()));
-}
-
-TEST(PesquisaGlobal5ReportAtLoad, MadeBeforeTheErrorWindowAndLeftToTheApplication) {
-    database::registerRoutines();
-    shell::RunExport("Quintoral_2", [] {});
-    ui::TApplication& application = ui::Application();
-    ASSERT_NE(framework::F_PesquisaGlobal5Report, nullptr);
-    ASSERT_NE(shell::F_Erro, nullptr);
-    EXPECT_EQ(framework::F_PesquisaGlobal5Report->Owner(), &application);
-    EXPECT_LT(framework::F_PesquisaGlobal5Report->ComponentIndex(),
-              shell::F_Erro->ComponentIndex());
-    shell::LibExit();
-    EXPECT_EQ(shell::F_Erro, nullptr);
-    ASSERT_NE(framework::F_PesquisaGlobal5Report, nullptr);
-    EXPECT_EQ(framework::F_PesquisaGlobal5Report->Owner(), &application);
-    framework::F_PesquisaGlobal5Report->Free();
-    EXPECT_EQ(framework::F_PesquisaGlobal5Report, nullptr);
 }
 
 }  // namespace

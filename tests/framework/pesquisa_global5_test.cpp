@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/pesquisa_global5.h"
 #include "lookup_test_fixture.h"
-#include "pesquisa_global5.h"
 #include "ui/input.h"
 
 namespace {
@@ -113,9 +113,8 @@ TEST_F(PesquisaGlobal5Test, ARowidFieldIsHiddenAndDefaultFieldStillCountsIt) {
     // DefaultField on the ROWID itself leaves no field chosen, and a search says so.
     WhileShown(*lookup_, [&] {
         EXPECT_EQ(lookup_->ComboBox1->ItemIndex(), -1);
-        script_.Expect(ui::DialogKind::Error, "Escolha o campo da pesquisa.");
         ui::PressKey(*lookup_->Word_Search, ui::VK_RETURN);
-        EXPECT_EQ(script_.Pending(), 0u);
+        EXPECT_EQ(errors, std::vector<std::string>{"Escolha o campo da pesquisa."});
         EXPECT_EQ(Codigos().size(), 3u);
     });
     EXPECT_TRUE(lookup_->Open(sql, 2, 1, 1, pgWordSearch).IsNull());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/pesquisa_global.h"
 #include "lookup_test_fixture.h"
-#include "pesquisa_global.h"
 #include "rtl/exceptions.h"
 #include "ui/input.h"
 

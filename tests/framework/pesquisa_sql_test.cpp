@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
 #include "data/fields.h"
-#include "pesquisa_sql.h"
+#include "framework/pesquisa_sql.h"
 #include "rtl/exceptions.h"
-#include "zevra_query.h"
+#include "shell/zevra_query.h"
+#include "support/module_test.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ TEST(NomeEntreAspasTest, DoublesAnInnerDoubleQuote) {
     EXPECT_EQ(framework::NomeEntreAspas("A\"B"), "\"A\"\"B\"");
 }
 
-class PesquisaSqlTest : public shell_test::ZevraDatabaseTest {
+class PesquisaSqlTest : public support::ModuleTest {
   protected:
     void SetUp() override {
-        ZevraDatabaseTest::SetUp();
+        ModuleTest::SetUp();
         query_->SQL().Assign(framework::EnvolvePesquisa(
             "SELECT USUARIO, NOME FROM ZEVRA.USUARIO WHERE USUARIO <> 'DANIEL'"));
     }

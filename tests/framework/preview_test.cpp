@@ -7,8 +7,8 @@
 
 #include "data/client_dataset.h"
 #include "data/data_source.h"
-#include "listagem5.h"
-#include "preview.h"
+#include "framework/listagem5.h"
+#include "framework/preview.h"
 #include "ui/db_grid.h"
 #include "ui/input.h"
 #include "ui/screenshot.h"

@@ -1,8 +1,5 @@
-// A fresh demo database with the module's data module attached to a demo user's session (as
-// DBSync attaches it), a small table of payment terms with their instalments, the browse
-// query that the editors edit (cached updates, an update object), and the statements the
-// session received. Errors that reach the application are collected; dialogs are answered
-// by a script.
+// The module fixture with a small table of payment terms with their instalments and the
+// browse query that the editors edit (cached updates, an update object).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,23 +15,17 @@
 #include "data/data_source.h"
 #include "data/query.h"
 #include "data/update_sql.h"
-#include "data_module_library.h"
-#include "database/database.h"
 #include "db/session.h"
-#include "module_shell.h"
-#include "record_editor.h"
-#include "support/demo_database.h"
-#include "support/temp_dir.h"
+#include "framework/record_editor.h"
+#include "support/module_test.h"
 #include "ui/application.h"
-#include "ui/dialog_script.h"
 
 namespace editor_test {
 
-class RecordEditorTest : public ::testing::Test {
+class RecordEditorTest : public support::ModuleTest {
   protected:
-    static void SetUpTestSuite() { database::registerRoutines(); }
-
     void SetUp() override {
+        ModuleTest::SetUp();
         owner_ = db::Session::openAsOwner(path_);
         owner_->execute(
             "CREATE TABLE ZEVRA.TESTE_CONDICAO (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(30), "
@@ -46,8 +37,6 @@ class RecordEditorTest : public ::testing::Test {
         owner_->execute("INSERT INTO ZEVRA.TESTE_CONDICAO VALUES (2, '30 DIAS', 5)");
         owner_->execute("INSERT INTO ZEVRA.TESTE_PARCELA VALUES (1, 2)");
 
-        dataModule_ = new shell::TDataModule_Library(nullptr, "Quintoral_2");
-        shell::DataModule_Library = dataModule_;
         UPD_Condicao.InsertSQL().SetText(
             "INSERT INTO ZEVRA.TESTE_CONDICAO (ID, NOME, DESCONTO) VALUES (:ID, :NOME, "
             ":DESCONTO)");
@@ -60,32 +49,20 @@ class RecordEditorTest : public ::testing::Test {
         Q_Condicao.SetCachedUpdates(true);
         Q_Condicao.SetUpdateObject(&UPD_Condicao);
         DS_Condicao.SetDataSet(&Q_Condicao);
-        ui::Application().OnException = [this](ui::TObject*, const std::exception& e) {
-            errors.push_back(e.what());
-        };
         Connect("ANA", 1);
     }
 
     void TearDown() override {
-        ui::Application().OnException = nullptr;
         for (ui::TComponent* window : windows_)
             window->Free();
-        ui::Application().ProcessMessages();
-        shell::DataModule_Library = nullptr;
-        dataModule_->Free();
+        ModuleTest::TearDown();
     }
 
     // A new login of the user in the company, with the browse query open on its first row.
     void Connect(const std::string& user, double company) {
-        Database1().Detach();
-        session_ = db::Session::login(path_, user, support::demoPassword());
-        session_->addTraceObserver([this](const db::TraceEvent& e) { trace_.push_back(e.sql); });
-        Database1().Attach(*session_);
-        auto block = session_->prepare("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;");
-        block->bind("EMPRESA", company);
-        block->execute();
+        ModuleTest::Connect(user, company);
         Q_Condicao.Open();
-        trace_.clear();
+        TakeTrace();
     }
 
     template <class Editor, class... Args>
@@ -127,24 +104,18 @@ class RecordEditorTest : public ::testing::Test {
     // The writing statements received since the last call.
     std::vector<std::string> TakeWrites() {
         std::vector<std::string> writes;
-        for (const std::string& sql : std::exchange(trace_, {})) {
+        for (const std::string& sql : TakeTrace()) {
             if (sql.starts_with("INSERT") || sql.starts_with("UPDATE") || sql.starts_with("DELETE"))
                 writes.push_back(sql);
         }
         return writes;
     }
 
-    data::TDatabase& Database1() { return dataModule_->Database1; }
-    lang::TsiLangDispatcher& Dispatcher() { return dataModule_->siLangDispatcher_Main; }
     std::string Nome() { return Q_Condicao.FieldByName("NOME").AsString(); }
 
-    support::TempDir dir_;
-    std::string path_ = support::freshDemoDatabase(dir_);
     data::TQuery Q_Condicao{"Q_Condicao"};
     data::TUpdateSQL UPD_Condicao{"UPD_Condicao"};
     data::TDataSource DS_Condicao{"DS_Condicao"};
-    ui::DialogScript dialogs{[](const std::string& failure) { ADD_FAILURE() << failure; }};
-    std::vector<std::string> errors;
 
   private:
     std::vector<std::string> Committed(const std::string& rows) {
@@ -155,10 +126,7 @@ class RecordEditorTest : public ::testing::Test {
     }
 
     std::unique_ptr<db::Session> owner_;
-    std::unique_ptr<db::Session> session_;
-    shell::TDataModule_Library* dataModule_ = nullptr;
     std::vector<ui::TComponent*> windows_;
-    std::vector<std::string> trace_;
 };
 
 }  // namespace editor_test

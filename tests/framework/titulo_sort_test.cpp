@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../shell/zevra_test_fixture.h"
+#include "framework/titulo_sort.h"
 #include "rtl/exceptions.h"
-#include "titulo_sort.h"
-#include "zevra_query.h"
+#include "shell/zevra_query.h"
+#include "support/module_test.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ const SortCase kCases[] = {
 };
 // clang-format on
 
-class TituloSortTest : public shell_test::ZevraDatabaseTest,
+class TituloSortTest : public support::ModuleTest,
                        public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(TituloSortTest, RewritesTheStatementAndTheDatabaseSortsByIt) {

@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "consult_form5.h"
 #include "data/client_dataset.h"
 #include "data/data_source.h"
-#include "filter_form.h"
-#include "print_form.h"
+#include "framework/consult_form5.h"
+#include "framework/filter_form.h"
+#include "framework/print_form.h"
+#include "framework/single_form.h"
 #include "rtl/exceptions.h"
-#include "single_form.h"
 #include "ui/application.h"
 #include "ui/cx_grid.h"
 #include "ui/db_grid.h"

@@ -13,12 +13,12 @@
 
 #include "database/database.h"
 #include "db/session.h"
-#include "main_window.h"
-#include "module_host.h"
-#include "module_profile.h"
-#include "qt_application.h"
+#include "host/main_window.h"
+#include "host/module_host.h"
+#include "host/module_profile.h"
+#include "host/qt_application.h"
+#include "host/window_capture.h"
 #include "support/demo_database.h"
-#include "window_capture.h"
 
 namespace host {
 namespace {

@@ -6,7 +6,7 @@
 #include <dlfcn.h>
 
 #include "db/session.h"
-#include "module_loader.h"
+#include "host/module_loader.h"
 #include "support/demo_database.h"
 #include "support/temp_dir.h"
 

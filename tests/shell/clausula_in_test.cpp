@@ -2,11 +2,11 @@
 // sent; the list of one key is cleared without touching the others.
 #include <gtest/gtest.h>
 
-#include "clausula_in.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
-#include "zevra_test_fixture.h"
+#include "shell/clausula_in.h"
+#include "support/module_test.h"
 
 namespace shell {
 namespace {
@@ -22,7 +22,7 @@ struct InsertCase {
     db::Value stored;  // what the server made of the text
 };
 
-class InsereClausulaInTest : public shell_test::ZevraDatabaseTest,
+class InsereClausulaInTest : public support::ModuleTest,
                              public ::testing::WithParamInterface<InsertCase> {};
 
 TEST_P(InsereClausulaInTest, FillsTheColumnOfTheKind) {
@@ -83,7 +83,7 @@ const InsertCase kInsertCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, InsereClausulaInTest, ::testing::ValuesIn(kInsertCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using LimpaClausulaInTest = shell_test::ZevraDatabaseTest;
+using LimpaClausulaInTest = support::ModuleTest;
 
 TEST_F(LimpaClausulaInTest, ClearsOnlyItsKey) {
     InsereClausulaIn(1, 10);

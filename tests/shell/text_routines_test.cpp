@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "rtl/datetime.h"
-#include "sql_sections.h"
-#include "text_routines.h"
+#include "shell/sql_sections.h"
+#include "shell/text_routines.h"
 
 namespace shell {
 namespace {

@@ -2,13 +2,13 @@
 // once a browse window has switched the module's audit on.
 #include <gtest/gtest.h>
 
-#include "zevra_audit.h"
-#include "zevra_test_fixture.h"
+#include "shell/zevra_audit.h"
+#include "support/module_test.h"
 
 namespace shell {
 namespace {
 
-class AuditTest : public shell_test::ZevraDatabaseTest {
+class AuditTest : public support::ModuleTest {
   protected:
     double LogRows() {
         return Session().queryValue("SELECT COUNT(*) FROM ZEVRA.LOG_ZEVRA").asReal();
@@ -82,7 +82,7 @@ TEST_F(AuditTest, TheUserZevraIsNeverAudited) {
     auto owner = db::Session::openAsOwner(path_);
     owner->createUser("ZEVRA", "senha-de-teste-1");
     owner.reset();
-    Connect("ZEVRA", "senha-de-teste-1");
+    ConnectWithPassword("ZEVRA", "senha-de-teste-1");
     GravaLogAuditoria("x", "UPDATE", "F_Teste");
     EXPECT_EQ(LogRows(), 0);
 }

@@ -1,11 +1,10 @@
 // HabilitaControles over a small offscreen form: each control sits inside a group box inside a
 // panel, so every row also shows that the containers are walked and left as they are.
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "shell/zevra_controls.h"
 #include "ui/bit_btn.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -23,25 +22,9 @@
 #include "ui/radio_button.h"
 #include "ui/radio_group.h"
 #include "ui/speed_button.h"
-#include "zevra_controls.h"
 
 namespace shell {
 namespace {
-
-// The host owns the process's QApplication; here the test plays the host.
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "shell_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr)
-            new QApplication(argc, argv);
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Stand-ins for the grid pack's controls, known to the routine only by their class names.
 class TcxDateEdit : public ui::TPanel {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "zevra_bitmap.h"
-#include "zevra_logo.h"
-#include "zevra_test_fixture.h"
+#include "shell/zevra_bitmap.h"
+#include "shell/zevra_logo.h"
+#include "support/module_test.h"
 
 namespace shell {
 namespace {
@@ -93,7 +93,7 @@ const BitmapCase kBitmapCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BitmapTest, ::testing::ValuesIn(kBitmapCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LogotipoEmpresaTest : public shell_test::ZevraDatabaseTest {
+class LogotipoEmpresaTest : public support::ModuleTest {
   protected:
     void StoreLogo(int company, const std::string& bytes) {
         Session().execute("UPDATE ZEVRA_FIS.EMPRESA SET LOGOTIPO = :1 WHERE CODIGO_EMPRESA = :2",
@@ -114,6 +114,7 @@ TEST_F(LogotipoEmpresaTest, TheCurrentCompanysBitmap) {
 }
 
 TEST_F(LogotipoEmpresaTest, NilWhenThereIsNoLogo) {
+    Connect("ANA", std::nullopt);
     StoreLogo(1, Bmp());
     StoreLogo(2, "GIF89a, no bitmap");
     EXPECT_EQ(LogotipoEmpresa(), nullptr) << "no current company: no row";

@@ -8,16 +8,17 @@
 
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
-#include "zevra_lookups.h"
-#include "zevra_test_fixture.h"
+#include "shell/zevra_lookups.h"
+#include "support/module_test.h"
 
 namespace shell {
 namespace {
 
-using LookupsTest = shell_test::ZevraDatabaseTest;
+using LookupsTest = support::ModuleTest;
 using Lines = std::vector<std::string>;
 
 TEST_F(LookupsTest, ServerValuesComeFromTheSession) {
+    Connect("ANA", std::nullopt);
     Session().setClockOffset(10);
     EXPECT_NEAR(DataServidor(), rtl::Now() + 10, 1.0 / 24 / 60);
     EXPECT_EQ(UsuarioAtual(), "ANA");
@@ -155,7 +156,7 @@ struct InjectionCase {
     std::function<void()> call;
 };
 
-class LookupInjectionTest : public shell_test::ZevraDatabaseTest,
+class LookupInjectionTest : public support::ModuleTest,
                             public ::testing::WithParamInterface<InjectionCase> {};
 
 TEST_P(LookupInjectionTest, RefusesBeforeSending) {

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "rtl/exceptions.h"
-#include "sql_sections.h"
-#include "zevra_query.h"
-#include "zevra_test_fixture.h"
+#include "shell/sql_sections.h"
+#include "shell/zevra_query.h"
+#include "support/module_test.h"
 
 namespace shell {
 namespace {
 
-using QueryTest = shell_test::ZevraDatabaseTest;
+using QueryTest = support::ModuleTest;
 
 TEST_F(QueryTest, AbreConsultaStoresTheOpenQuery) {
     std::unique_ptr<data::TQuery> query;

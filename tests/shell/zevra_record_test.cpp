@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "data/fields.h"
-#include "zevra_query.h"
-#include "zevra_record.h"
-#include "zevra_test_fixture.h"
+#include "shell/zevra_query.h"
+#include "shell/zevra_record.h"
+#include "support/module_test.h"
 
 namespace shell {
 namespace {
@@ -20,7 +20,7 @@ struct RecordCase {
     bool changed;
 };
 
-class RegistroAlteradoTest : public shell_test::ZevraDatabaseTest,
+class RegistroAlteradoTest : public support::ModuleTest,
                              public ::testing::WithParamInterface<RecordCase> {};
 
 TEST_P(RegistroAlteradoTest, Answers) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rtl/exceptions.h"
-#include "zevra_sql_names.h"
+#include "shell/zevra_sql_names.h"
 
 namespace shell {
 namespace {

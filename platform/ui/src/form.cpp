@@ -584,4 +584,11 @@ void TCustomForm::Notification(TComponent* component) {
     }
 }
 
+void SetFormName(TCustomForm& form, const std::string& name) {
+    std::string unique = name;
+    for (int n = 1; form.Owner() && form.Owner()->FindComponent(unique); ++n)
+        unique = name + "_" + std::to_string(n);
+    form.SetName(unique);
+}
+
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -11,24 +10,6 @@
 namespace report_test {
 
 namespace {
-
-// The engine draws text and the preview shows windows, which need the application object; the
-// host makes it in the program. It lives until the process ends, as the host's does, because
-// the toolkit's own application object goes only then.
-class GuiEnvironment : public testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "report_tests";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr) {
-            new QApplication(argc, argv);
-        }
-    }
-};
-
-[[maybe_unused]] testing::Environment* const kGui =
-    testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 std::string Quote(const std::string& path) {
     return "'" + path + "'";

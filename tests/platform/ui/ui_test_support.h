@@ -1,5 +1,5 @@
-// Shared by the toolkit's tests: the process's QApplication (made once, as the host makes
-// it) and a dialog script whose failures fail the running test.
+// Shared by the toolkit's tests: a dialog script whose failures fail the running test (the
+// process's QApplication comes from the test environment the suite links).
 #pragma once
 
 #include <gtest/gtest.h>

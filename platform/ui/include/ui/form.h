@@ -126,6 +126,10 @@ class TForm : public TCustomForm {
     using TCustomForm::TCustomForm;
 };
 
+// Names the form as the class library names a form made again under the same owner while the
+// first lives: the second instance of "F_Teste" is "F_Teste_1", the third "F_Teste_2".
+void SetFormName(TCustomForm& form, const std::string& name);
+
 // Creates a form and fires its OnCreate once every constructor has run.
 template <class T, class... Args>
 T* CreateForm(TComponent* owner, Args&&... args) {

@@ -1,0 +1,131 @@
+// What the two record-editor bases share: a modal window that edits the current row of a
+// browse window's query in place and saves it through one protocol (post, apply the cached
+// updates in a transaction, the commit hook, commit), and locks itself when the user may
+// only look. The bases differ only in their texts and in the few choices of
+// RecordEditorProfile.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/query.h"
+#include "framework/saved_objects.h"
+#include "framework/tool_bar_panel.h"
+#include "lang/translation_table.h"
+#include "ui/menus.h"
+
+namespace framework {
+
+struct RecordEditorProfile {
+    const char* tableName;
+    const char* novoHint;
+    const char* gravaHint;
+    const char* sairHint;
+    ui::TShortCut modificaShortCut;
+    bool fixedBorder;
+    // The questions come from the translation table; otherwise they stay Portuguese.
+    bool translatedQuestions;
+    // Grava runs ExecutaOnExit itself; otherwise its callers do, and closing does it before
+    // it looks for changes.
+    bool gravaExecutaOnExit;
+    // A focus on show that fails is ignored; otherwise it reaches the error window.
+    bool focusFailureIgnored;
+    // FormCreate takes the active control as FirstTabField.
+    bool firstTabFieldFromActiveControl;
+    // NovoRegistro sets MainTable before it reads the rights.
+    bool mainTableBeforeRights;
+};
+
+class RecordEditor : public ui::TForm {
+  public:
+    ui::TPanel* Panel_ToolBar = nullptr;
+    ui::TPanel* Panel_TopToolBar = nullptr;
+    ui::TToolBar* ToolBar1 = nullptr;
+    ui::TBevel* Bevel_Panel = nullptr;
+    ui::TSpeedButton* B_Novo = nullptr;
+    ui::TSpeedButton* B_Grava = nullptr;
+    ui::TSpeedButton* B_Sair = nullptr;
+    ui::TPopupMenu* PopupMenu1 = nullptr;
+    ui::TMenuItem* Novo1 = nullptr;
+    ui::TMenuItem* Grava1 = nullptr;
+    ui::TMenuItem* Sair1 = nullptr;
+    // For the descendants' detail grids; the base binds no handlers.
+    ui::TPopupMenu* PopupMenu2 = nullptr;
+    ui::TMenuItem* Adiciona1 = nullptr;
+    ui::TMenuItem* Modifica1 = nullptr;
+    ui::TMenuItem* Exclui1 = nullptr;
+
+    // The browse window's query being edited, set by each opening.
+    data::TQuery* MainTable = nullptr;
+    ui::TWinControl* FirstTabField = nullptr;
+    // Read at each opening; True = forbidden.
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    // True when a deletion is being committed. Descendants assign theirs in FormCreate,
+    // after the base's.
+    std::function<void(bool)> OnCommit;
+    std::function<void()> OnCancel;
+    // Tells the next activation to lock the window.
+    bool SaveObjectsNow = false;
+    std::vector<TSavedObject> SavedObjects;
+    int SavedObjectsCount() const { return static_cast<int>(SavedObjects.size()); }
+
+    // Openings from the browse window; each gives back what an earlier lock saved, shows the
+    // window modally and cancels an insert or edit left over when it has closed.
+    void NovoRegistro(data::TQuery& Query);
+    void AlteraRegistro(data::TQuery& Query);
+    // Shows the current row locked and asks nothing on closing.
+    void ConsultaRegistro(data::TQuery& Query);
+
+    virtual void Novo();
+    void Altera();
+    // On failure the transaction is rolled back, the row is back in edit with the user's
+    // values, and the failure is raised again.
+    virtual void Grava();
+    void Cancela();
+    // Runs the exit handler of the data edit with the focus, which a speed button never
+    // takes, after its text has reached its field.
+    void ExecutaOnExit();
+
+    virtual void FormCreate(ui::TObject* Sender);
+    virtual void FormShow(ui::TObject* Sender);
+    virtual void FormActivate(ui::TObject* Sender);
+    virtual void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    virtual void FormKeyPress(ui::TObject* Sender, ui::Char& Key);
+    virtual void B_NovoClick(ui::TObject* Sender);
+    virtual void B_GravaClick(ui::TObject* Sender);
+    virtual void B_SairClick(ui::TObject* Sender);
+    virtual void Novo1Click(ui::TObject* Sender);
+    virtual void Grava1Click(ui::TObject* Sender);
+    virtual void Sair1Click(ui::TObject* Sender);
+
+  protected:
+    RecordEditor(ui::TComponent* owner, const RecordEditorProfile& profile);
+
+    lang::TsiLang* Traducao() const { return traducao_; }
+    // The delete question's answer, mrYes or another.
+    int PerguntaExclusao();
+    // Deletes the current row of the query when the answer is Yes.
+    void ExcluiComResposta(data::TQuery& Query, int resposta);
+
+    void Notification(ui::TComponent* component) override;
+
+  private:
+    // Reads the rights and gives back what an earlier lock saved.
+    void IniciaAbertura();
+    void MostraModal();
+    data::TQuery& Tabela() const;
+    void ExecutaOnExitAntesDeGravar();
+    std::string Texto(const std::string& key) const;
+    // Steps shared by save and delete: a transaction when none is open, the change, apply,
+    // the commit hook, commit; on failure rollback and `recupera`, then the failure again.
+    void Efetiva(bool excluindo, const std::function<void()>& muda,
+                 const std::function<void()>& recupera);
+
+    const RecordEditorProfile& profile_;
+    lang::TsiLang* traducao_ = nullptr;
+};
+
+}  // namespace framework

@@ -1,0 +1,122 @@
+#include "framework/campo_codigo.h"
+
+#include <utility>
+
+#include "data/dataset.h"
+#include "data/fields.h"
+#include "framework/module_context.h"
+#include "framework/pesquisa_global2.h"
+#include "framework/pesquisa_global5.h"
+#include "rtl/exceptions.h"
+#include "rtl/strings.h"
+#include "shell/zevra_lookups.h"
+#include "ui/types.h"
+
+namespace framework {
+
+namespace {
+
+bool CodigoVazio(const data::Variant& codigo, bool zeroEhVazio) {
+    if (data::VarIsClear(codigo))
+        return true;
+    const std::string texto = rtl::Trim(data::VarToStr(codigo));
+    return texto.empty() || (zeroEhVazio && texto == "0");
+}
+
+}  // namespace
+
+CampoCodigo::CampoCodigo(Config config) : config_(std::move(config)) {
+    if (!config_.edit || !config_.pesquisa || !config_.descricao) {
+        throw rtl::Exception("CampoCodigo: edit, pesquisa e descricao são obrigatórios");
+    }
+    config_.edit->OnExit = [this](ui::TObject*) { Verificar(); };
+    config_.edit->OnKeyDown = [this](ui::TObject*, ui::Word& key, ui::TShiftState) {
+        if (key != ui::VK_F3)
+            return;
+        key = 0;
+        if (config_.botao) {
+            config_.botao->Click();
+        } else {
+            Pesquisar();
+        }
+    };
+    if (config_.botao)
+        config_.botao->OnClick = [this](ui::TObject*) { Pesquisar(); };
+}
+
+void CampoCodigo::Pesquisar() {
+    if (config_.botao && !config_.botao->Enabled())
+        return;
+    ui::TDBEdit& edit = *config_.edit;
+    if (edit.CanFocus())
+        edit.SetFocus();
+    const data::Variant codigo = config_.pesquisa();
+    if (data::VarIsNull(codigo))
+        return;
+    data::TField* field = edit.Field();
+    if (!field)
+        throw rtl::Exception("CampoCodigo: o campo de " + edit.Name() + " não existe");
+    data::TDataSet& dataSet = *field->DataSet();
+    const data::TDataSetState state = dataSet.State();
+    if (state != data::TDataSetState::dsEdit && state != data::TDataSetState::dsInsert) {
+        dataSet.Edit();
+    }
+    field->SetValue(codigo);
+    Verificar();
+}
+
+void CampoCodigo::Verificar() {
+    data::TField* field = config_.edit->Field();
+    const data::Variant codigo = field ? field->Value() : data::Variant::Null();
+    if (CodigoVazio(codigo, config_.zeroEhVazio)) {
+        MostraDescricao(data::Variant::Null());
+        return;
+    }
+    const data::Variant descricao = config_.descricao(codigo);
+    if (data::VarIsNull(descricao)) {
+        MostraDescricao(descricao);
+        ui::MessageDlg(config_.mensagemNaoEncontrado, config_.tipoMensagem, ui::mbOK);
+        if (config_.edit->CanFocus())
+            config_.edit->SetFocus();
+        if (config_.recusaSaida)
+            rtl::Abort();
+        return;
+    }
+    if (config_.verificacao)
+        config_.verificacao(codigo);
+    MostraDescricao(descricao);
+}
+
+void CampoCodigo::MostraDescricao(const data::Variant& descricao) {
+    if (config_.rotulo)
+        config_.rotulo->SetCaption(data::VarToStr(descricao));
+    if (config_.aoVerificar)
+        config_.aoVerificar(descricao);
+}
+
+CampoCodigo::Pesquisa NaPesquisaGlobal5(std::function<std::string()> sql, int resultField,
+                                        int defaultField, int defaultOperator) {
+    return [=] {
+        return Module().F_PesquisaGlobal5->Open(sql(), resultField, defaultField, defaultOperator,
+                                                pgWordSearch, "");
+    };
+}
+
+CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int resultField,
+                                        int defaultField, int defaultOperator) {
+    return [=] {
+        return Module().F_PesquisaGlobal2->Open(sql(), resultField, defaultField, defaultOperator,
+                                                pgWordSearch);
+    };
+}
+
+CampoCodigo::Descricao DescricaoEm(std::string tabela, std::string campo, std::string campoChave,
+                                   std::string condicao) {
+    return
+        [tabela = std::move(tabela), campo = std::move(campo), campoChave = std::move(campoChave),
+         condicao = std::move(condicao)](const data::Variant& codigo) {
+            return shell::BuscaValor(tabela, campo, campoChave, condicao, codigo);
+        };
+}
+
+}  // namespace framework

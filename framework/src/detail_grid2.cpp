@@ -1,0 +1,30 @@
+#include "framework/detail_grid2.h"
+
+namespace framework {
+
+namespace {
+
+const RecordEditorProfile kDetailGrid2{
+    .tableName = "siLang_F_DetailGrid2",
+    .novoHint = "Grava e insere um novo registro",
+    .gravaHint = "Grava e fecha a tela",
+    .sairHint = "Fechar a tela",
+    .modificaShortCut = ui::ShortCut(ui::VK_RETURN, {.alt = true}),
+    .fixedBorder = false,
+    .translatedQuestions = false,
+    .gravaExecutaOnExit = true,
+    .focusFailureIgnored = true,
+    .firstTabFieldFromActiveControl = false,
+    .mainTableBeforeRights = false,
+};
+
+}  // namespace
+
+TF_DetailGrid2::TF_DetailGrid2(ui::TComponent* owner)
+    : RecordEditor(owner, kDetailGrid2), siLang_F_DetailGrid2(Traducao()) {}
+
+void TF_DetailGrid2::ExcluiRegistro(data::TQuery& Query) {
+    ExcluiComResposta(Query, PerguntaExclusao());
+}
+
+}  // namespace framework

@@ -1,0 +1,142 @@
+#include "framework/entry_grid5.h"
+
+#include <utility>
+
+#include "framework/titulo_clique.h"
+#include "framework/titulo_sort.h"
+#include "shell/module_context.h"
+#include "shell/zevra_query.h"
+#include "ui/application.h"
+
+namespace framework {
+
+namespace {
+
+const BrowseProfile kEntryGrid5{"EntryGrid5",
+                                "Fechar a janela",
+                                {{"B_Localiza", "&Localiza", "Localiza um registro", true},
+                                 {"B_Pesquisa_Principal", "&Pesquisa", "", false}},
+                                {}};
+
+constexpr const char* kCriterioSql =
+    "SELECT CAST(NULL AS VARCHAR2(2)) CONECTOR, CAST(NULL AS VARCHAR2(30)) CAMPO, "
+    "CAST(NULL AS VARCHAR2(15)) OPERADOR, CAST(NULL AS VARCHAR2(40)) VALOR1, "
+    "CAST(NULL AS VARCHAR2(40)) VALOR2 FROM DUAL WHERE 1 = 0";
+
+ui::TSpeedButton* Button(ui::TComponent& window, const char* name) {
+    return static_cast<ui::TSpeedButton*>(window.FindComponent(name));
+}
+
+// A hidden button keeps the state it has.
+void EnableIfShown(ui::TSpeedButton& button, bool enabled) {
+    if (button.Visible())
+        button.SetEnabled(enabled);
+}
+
+}  // namespace
+
+TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
+    : BrowseWindow(owner, kEntryGrid5),
+      B_Localiza(Button(*this, "B_Localiza")),
+      B_Pesquisa_Principal(Button(*this, "B_Pesquisa_Principal")),
+      siLang_F_EntryGrid5(new lang::TsiLang(this)) {
+    MainTable = &mainTable_;
+    mainTable_.SetDatabaseName(shell::Module().databaseName);
+    mainTable_.SetCachedUpdates(true);
+    mainTable_.SetUpdateObject(&UPD_MainTable);
+    mainTable_.AfterOpen = [this](data::TDataSet& set) { MainTableAfterOpen(set); };
+    mainTable_.AfterPost = [this](data::TDataSet& set) { MainTableAfterPost(set); };
+    mainTable_.AfterDelete = [this](data::TDataSet& set) { MainTableAfterDelete(set); };
+    DS_MainTable.SetDataSet(&mainTable_);
+
+    Q_Criterio_Filtro2.SetDatabaseName(shell::Module().databaseName);
+    Q_Criterio_Filtro2.SQL().SetText(kCriterioSql);
+    Q_Criterio_Filtro2.SetCachedUpdates(true);
+    Upd_Criterio.ModifySQL().SetText("/* inserido para permitir alterar */");
+    Upd_Criterio.InsertSQL().SetText("/* inserido para permitir inserir */");
+    Upd_Criterio.DeleteSQL().SetText("/* inserido para permitir excluir */");
+    Q_Criterio_Filtro2.SetUpdateObject(&Upd_Criterio);
+
+    siLang_F_EntryGrid5->SetName("siLang_F_EntryGrid5");
+    siLang_F_EntryGrid5->AddString("IDS_0", {"Listagem ", "Listado", "Report"});
+    siLang_F_EntryGrid5->SetDispatcher(shell::Module().languages);
+
+    B_Filtro->OnClick = [this](ui::TObject* sender) { B_FiltroClick(sender); };
+    B_Localiza->OnClick = [this](ui::TObject* sender) { B_LocalizaClick(sender); };
+    OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
+}
+
+void TF_EntryGrid5::FormShow(ui::TObject*) {
+    Q_Criterio_Filtro2.Open();
+    ui::Application().ProcessMessages();
+    LeDireitosDoUsuario();
+    MainTable->Open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::FormClose(ui::TObject*, ui::TCloseAction&) {
+    Q_Criterio_Filtro2.Close();
+}
+
+void TF_EntryGrid5::B_FiltroClick(ui::TObject*) {
+    F_FiltroGlobal2 = ui::CreateForm<TF_FiltroGlobal2>(this);
+    try {
+        CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
+        F_FiltroGlobal2->Filtro(*MainTable);
+        if (F_FiltroGlobal2->OK)
+            CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
+    } catch (...) {
+        std::exchange(F_FiltroGlobal2, nullptr)->Free();
+        throw;
+    }
+    std::exchange(F_FiltroGlobal2, nullptr)->Free();
+}
+
+void TF_EntryGrid5::B_PrintClick(ui::TObject*) {
+    MostraListagem(siLang_F_EntryGrid5->GetString("IDS_0"), true);
+}
+
+void TF_EntryGrid5::B_LocalizaClick(ui::TObject*) {
+    SetActiveControl(nullptr);
+}
+
+void TF_EntryGrid5::MainTableAfterOpen(data::TDataSet&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterPost(data::TDataSet&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterDelete(data::TDataSet&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes() {
+    const bool temRegistro = MainTable->Active() && !MainTable->IsEmpty();
+    EnableIfShown(*B_Novo, !NO_Insert);
+    EnableIfShown(*B_Altera, temRegistro);
+    EnableIfShown(*B_Print, temRegistro);
+    EnableIfShown(*B_Exclui, temRegistro && !NO_Delete);
+    Novo1->Enabled = B_Novo->Enabled();
+    Altera1->Enabled = B_Altera->Enabled();
+    Exclui1->Enabled = B_Exclui->Enabled();
+    Imprime1->Enabled = B_Print->Enabled();
+}
+
+void TF_EntryGrid5::CliqueTitulo(ui::TColumn* Column) {
+    OrdenaPeloTitulo(Column, OrdemAscendenteNosMarcadores);
+}
+
+void TF_EntryGrid5::CopiaCriterios(data::TQuery& Destino, data::TDataSet& Origem) {
+    Destino.Close();
+    Destino.Open();
+    for (Origem.First(); !Origem.Eof(); Origem.Next()) {
+        Destino.Append();
+        for (int i = 0; i < Destino.FieldCount() && i < Origem.FieldCount(); ++i)
+            Destino.Fields()[i].SetValue(Origem.Fields()[i].Value());
+        Destino.Post();
+    }
+}
+
+}  // namespace framework

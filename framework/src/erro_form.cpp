@@ -1,0 +1,137 @@
+#include "framework/erro_form.h"
+
+#include "framework/processar_contabilizacao_inconsistencia.h"
+#include "shell/zevra_query.h"
+#include "ui/application.h"
+#include "ui/clipboard.h"
+
+namespace framework {
+
+namespace {
+
+constexpr const char* kAccountingMarker = "CTB_ONLINE";
+constexpr const char* kTranslation = "select zevra.pkg_erro.mensagem_erro(:1) mensagem from dual";
+constexpr const char* kRecordInconsistencies =
+    "BEGIN"
+    "  ZEVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"
+    "END;";
+constexpr const char* kClearInconsistencies =
+    "BEGIN"
+    "  ZEVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
+    "  DELETE ZEVRA_FIS.INCONSISTENCIA_CONTABILIZACAO;"
+    "END;";
+
+void RunBlock(const char* block) {
+    shell::NewQuery(block)->ExecSQL();
+}
+
+std::string TranslatedMessage(const std::string& raw) {
+    auto query = shell::NewQuery(kTranslation);
+    query->ParamByName("1").SetAsString(raw);
+    query->Open();
+    return query->FieldByName("mensagem").AsString();
+}
+
+}  // namespace
+
+TF_Erro::TF_Erro(ui::TComponent* owner) : ui::TForm(owner) {
+    SetName("F_Erro");
+    SetCaption("Mensagem");
+    SetBorderStyle(ui::TFormBorderStyle::bsNone);
+    Position = ui::TPosition::poScreenCenter;
+    SetBounds(0, 0, 420, 220);
+
+    Image1 = new ui::TImage(this);
+    Image1->SetName("Image1");
+    Image1->SetParent(this);
+    Image1->SetAlign(ui::TAlign::alClient);
+    Image1->SetStretch(true);
+    Image2 = new ui::TImage(this);
+    Image2->SetName("Image2");
+    Image2->SetParent(this);
+    Image2->SetBounds(12, 12, 48, 48);
+
+    PopupMenu1 = new ui::TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    Copiarinformaestcnicas1 = new ui::TMenuItem(this);
+    Copiarinformaestcnicas1->SetName("Copiarinformaestcnicas1");
+    Copiarinformaestcnicas1->SetCaption("Copiar informações técnicas");
+    Copiarinformaestcnicas1->OnClick = [this](ui::TObject* s) { Copiarinformaestcnicas1Click(s); };
+    PopupMenu1->Items().Add(Copiarinformaestcnicas1);
+    Fechar1 = new ui::TMenuItem(this);
+    Fechar1->SetName("Fechar1");
+    Fechar1->SetCaption("Fechar");
+    Fechar1->SetShortCut(ui::ShortCut(ui::VK_RETURN));
+    Fechar1->OnClick = [this](ui::TObject* s) { SpeedButton1Click(s); };
+    PopupMenu1->Items().Add(Fechar1);
+
+    Memo1 = new ui::TMemo(this);
+    Memo1->SetName("Memo1");
+    Memo1->SetParent(this);
+    Memo1->SetBounds(72, 12, 336, 150);
+    Memo1->SetReadOnly(true);
+    Memo1->SetBorderStyle(ui::TBorderStyle::bsNone);
+    Memo1->SetPopupMenu(PopupMenu1);
+
+    SpeedButton1 = new ui::TSpeedButton(this);
+    SpeedButton1->SetName("SpeedButton1");
+    SpeedButton1->SetParent(this);
+    SpeedButton1->SetCaption("&OK");
+    SpeedButton1->SetBounds(170, 176, 80, 30);
+    SpeedButton1->OnClick = [this](ui::TObject* s) { SpeedButton1Click(s); };
+}
+
+void TF_Erro::Translate(ui::TObject*, const std::exception& E) {
+    std::string raw = E.what();
+    if (raw.find(kAccountingMarker) != std::string::npos) {
+        ProcessaContabilizacao();
+        return;
+    }
+    if (Modal()) {
+        ui::Application().ShowException(E);
+        return;
+    }
+    sMensagemTecnica = raw;
+    std::string shown;
+    try {
+        shown = TranslatedMessage(raw);
+    } catch (const std::exception&) {
+        shown = raw;
+    }
+    MostraMensagem(shown);
+}
+
+void TF_Erro::MostraMensagem(const std::string& mensagem) {
+    Memo1->Lines().SetText(mensagem);
+    ShowModal();
+}
+
+void TF_Erro::ProcessaContabilizacao() {
+    RunBlock(kRecordInconsistencies);
+    TF_ProcessarContabilizacaoInconsistencia* window = nullptr;
+    try {
+        window = ui::CreateForm<TF_ProcessarContabilizacaoInconsistencia>(this);
+        window->Q_Inconsistencia->Close();
+        window->Q_Inconsistencia->Open();
+        if (!window->Q_Inconsistencia->IsEmpty())
+            window->ShowModal();
+    } catch (...) {
+        if (window != nullptr)
+            window->Free();
+        RunBlock(kClearInconsistencies);
+        throw;
+    }
+    window->Free();
+    RunBlock(kClearInconsistencies);
+}
+
+void TF_Erro::SpeedButton1Click(ui::TObject*) {
+    SetModalResult(ui::mrOk);
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click(ui::TObject*) {
+    ui::Clipboard().SetAsText("****** Mensagem Exibida ******\n" + Memo1->Text() +
+                              "\n\n****** Mensagem Técnica ******\n" + sMensagemTecnica);
+}
+
+}  // namespace framework

@@ -1,0 +1,48 @@
+#include "framework/loading.h"
+
+#include "framework/loading_picture.h"
+
+#include "rtl/exceptions.h"
+#include "ui/application.h"
+
+namespace framework {
+
+TF_Loading::TF_Loading(ui::TComponent* owner) : TForm(owner) {
+    SetBorderStyle(ui::TFormBorderStyle::bsNone);
+    SetAlphaBlend(true);
+    SetAlphaBlendValue(200);
+    SetBounds(0, 0, 400, 200);
+
+    pnlMsg = new ui::TPanel(this);
+    pnlMsg->SetName("pnlMsg");
+    pnlMsg->SetParent(this);
+    pnlMsg->SetAlign(ui::TAlign::alClient);
+    pnlMsg->SetColor(ui::clBlack);
+    pnlMsg->SetCaption("Por favor aguarde. Processanando as informações...");
+    ui::TFont font = pnlMsg->Font();
+    font.Color = ui::clWhite;
+    font.Size = 12;
+    pnlMsg->SetFont(font);
+
+    imgLoading = new ui::TImage(this);
+    imgLoading->SetName("imgLoading");
+    imgLoading->SetParent(pnlMsg);
+    imgLoading->SetCenter(true);
+    imgLoading->LoadFromBytes(LoadingPicture());
+}
+
+void TF_Loading::ExecutaLoading(ui::TControl* AOwner, const std::string& AMensagem,
+                                ui::TColor ACorFundo, int ATransparencia) {
+    if (AOwner == nullptr) {
+        throw rtl::Exception("The loading overlay needs a window to cover");
+    }
+    SetAlphaBlendValue(ATransparencia);
+    pnlMsg->SetCaption(AMensagem);
+    pnlMsg->SetColor(ACorFundo);
+    SetBounds(AOwner->Left(), AOwner->Top(), AOwner->Width(), AOwner->Height());
+    imgLoading->SetBounds(0, Height() / 2 + pnlMsg->Font().Size, Width(), imgLoading->Height());
+    Show();
+    ui::Application().ProcessMessages();
+}
+
+}  // namespace framework

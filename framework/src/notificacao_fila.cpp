@@ -1,0 +1,219 @@
+#include "framework/notificacao_fila.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "data/database.h"
+#include "framework/notificacao_texto.h"
+#include "rtl/exceptions.h"
+#include "rtl/strings.h"
+#include "rtl/unicode.h"
+#include "shell/module_context.h"
+#include "shell/zevra_lookups.h"
+#include "shell/zevra_query.h"
+#include "ui/dialogs.h"
+
+namespace framework {
+
+namespace {
+
+constexpr const char* kInsereNotificacao =
+    "INSERT INTO ZEVRA.NOTIFICACAO\n"
+    "  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
+    "   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)\n"
+    "VALUES\n"
+    "  (:ID_NOTIFICACAO, :ID_PROCESSO, SYSDATE, TRIM(USER), 'E',\n"
+    "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)";
+constexpr const char* kInsereAnexo =
+    "INSERT INTO ZEVRA.NOTIFICACAO_ANEXO\n"
+    "  (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)\n"
+    "VALUES\n"
+    "  (ZEVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)";
+constexpr const char* kMarcaNotificacao = "SAVEPOINT NOTIFICACAO";
+constexpr const char* kDesfazNotificacao = "ROLLBACK TO SAVEPOINT NOTIFICACAO";
+
+constexpr const char* kEmailCadastrado =
+    "SELECT COUNT(*) QTDE FROM ZEVRA_VEN.ENTIDADE_EMAIL\n"
+    " WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = :TIPO_MAIL AND LOWER(EMAIL) = :EMAIL";
+constexpr const char* kInsereEmail =
+    "BEGIN\n"
+    "  INSERT INTO ZEVRA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL)\n"
+    "  VALUES (ZEVRA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :EMAIL, :TIPO_MAIL);\n"
+    "  COMMIT;\n"
+    "END;";
+
+// A failed attachment row, told apart from the other failures by its message.
+class EAnexoNotificacao : public rtl::Exception {
+  public:
+    using rtl::Exception::Exception;
+};
+
+std::string ConteudoArquivo(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo)
+        throw rtl::Exception("Não foi possível ler o arquivo " + caminho);
+    std::string conteudo((std::istreambuf_iterator<char>(arquivo)),
+                         std::istreambuf_iterator<char>());
+    if (arquivo.bad())
+        throw rtl::Exception("Não foi possível ler o arquivo " + caminho);
+    return conteudo;
+}
+
+// The attachments that go to this notification's recipient.
+std::vector<const TAnexo*> AnexosDoDestinatario(const TNotificacoes& notificacao) {
+    const TEntidade semEntidade;
+    const TEntidade& entidade = notificacao.Entidade ? *notificacao.Entidade : semEntidade;
+    std::vector<const TAnexo*> anexos;
+    for (const auto& entry : notificacao.ListaAnexos) {
+        if (AnexoDaEntidade(*entry.object, entidade))
+            anexos.push_back(entry.object.get());
+    }
+    return anexos;
+}
+
+std::string ListaDeAnexos(const std::vector<const TAnexo*>& anexos) {
+    std::string lista;
+    for (const TAnexo* anexo : anexos) {
+        if (!lista.empty())
+            lista += "; ";
+        lista += data::VarToStr(anexo->nomeArquivo);
+    }
+    return lista;
+}
+
+void BindText(data::TQuery& query, const char* parametro, const data::Variant& valor) {
+    query.ParamByName(parametro).SetAsString(data::VarToStr(valor));
+}
+
+void InsereNotificacao(const TNotificacoes& n, double id, const NamedObjects<TTag>& tags) {
+    auto query = shell::NewQuery(kInsereNotificacao);
+    query->ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
+    query->ParamByName("ID_PROCESSO").SetValue(n.idProcesso);
+    BindText(*query, "REMETENTE", n.remetente);
+    BindText(*query, "DESTINATARIO", n.destinatario);
+    query->ParamByName("ASSUNTO").SetAsString(
+        SubstituiVariavelMensagem(tags, data::VarToStr(n.assunto)));
+    query->ParamByName("MENSAGEM")
+        .SetAsString(SubstituiVariavelMensagem(tags, data::VarToStr(n.mensagem)));
+    BindText(*query, "TABELA", n.tabela);
+    BindText(*query, "CHAVE", n.chave);
+    query->ParamByName("CODIGO_EMPRESA").SetValue(n.codigoEmpresa);
+    query->ExecSQL();
+}
+
+void InsereAnexo(const TAnexo& anexo, double idNotificacao) {
+    data::Variant conteudo =
+        data::Variant::FromAnsiString(ConteudoArquivo(data::VarToStr(anexo.caminhoArquivo)));
+    try {
+        auto query = shell::NewQuery(kInsereAnexo);
+        query->ParamByName("ID_NOTIFICACAO").SetAsFloat(idNotificacao);
+        data::TParam& bytes = query->ParamByName("ANEXO");
+        bytes.SetDataType(data::TFieldType::ftBlob);
+        bytes.SetValue(conteudo);
+        BindText(*query, "NOME_ARQUIVO", anexo.nomeArquivo);
+        query->ExecSQL();
+    } catch (const std::exception& e) {
+        throw EAnexoNotificacao(e.what());
+    }
+}
+
+// One notification and its attachments, committed together; undone when any of it fails.
+void GravaNotificacao(const TNotificacoes& n, double id) {
+    std::vector<const TAnexo*> anexos = AnexosDoDestinatario(n);
+    NamedObjects<TTag> semTags;
+    const NamedObjects<TTag>& tags = n.Entidade ? n.Entidade->ListaTags : semTags;
+    if (auto listaAnexo = tags.Find(kTagListaAnexo))
+        listaAnexo->valor = ListaDeAnexos(anexos);
+
+    data::TDatabase* database = data::TDatabase::Find(shell::Module().databaseName);
+    if (database == nullptr)
+        throw rtl::Exception("Database " + shell::Module().databaseName + " not found");
+    const bool propria = !database->InTransaction();
+    if (propria)
+        database->StartTransaction();
+    else
+        shell::NewQuery(kMarcaNotificacao)->ExecSQL();
+    try {
+        InsereNotificacao(n, id, tags);
+        for (const TAnexo* anexo : anexos)
+            InsereAnexo(*anexo, id);
+        database->Commit();
+    } catch (...) {
+        if (propria)
+            database->Rollback();
+        else
+            shell::NewQuery(kDesfazNotificacao)->ExecSQL();
+        throw;
+    }
+}
+
+void MostraErro(const std::string& mensagem) {
+    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
+}
+
+bool EmailCadastrado(const data::Variant& idEntidade, const std::string& tipo,
+                     const std::string& email) {
+    auto query = shell::NewQuery(kEmailCadastrado);
+    query->ParamByName("ID_ENTIDADE").SetValue(idEntidade);
+    query->ParamByName("TIPO_MAIL").SetAsString(tipo);
+    query->ParamByName("EMAIL").SetAsString(email);
+    query->Open();
+    return query->FieldByName("QTDE").AsFloat() > 0;
+}
+
+void InsereEmail(const data::Variant& idEntidade, const std::string& tipo,
+                 const std::string& email) {
+    auto block = shell::NewQuery(kInsereEmail);
+    block->ParamByName("ID_ENTIDADE").SetValue(idEntidade);
+    block->ParamByName("EMAIL").SetAsString(email);
+    block->ParamByName("TIPO_MAIL").SetAsString(tipo);
+    try {
+        block->ExecSQL();
+    } catch (const std::exception&) {
+        // The address still goes with the message; only its registration is lost.
+    }
+}
+
+std::string SemQuebrasDeLinha(std::string texto) {
+    std::erase_if(texto, [](char c) { return c == '\r' || c == '\n'; });
+    return texto;
+}
+
+}  // namespace
+
+bool GravaNotificacoes(const TListaNotificacoes& lista) {
+    bool tudoGravado = !lista.Empty();
+    for (const auto& entry : lista) {
+        const double id = shell::ProximoSequencial("ZEVRA.SQ_NOTIFICACAO");
+        try {
+            GravaNotificacao(*entry.object, id);
+        } catch (const EAnexoNotificacao& e) {
+            tudoGravado = false;
+            MostraErro(std::string("Erro ao gerar Anexo Notificação. Erro: ") + e.what());
+        } catch (const std::exception& e) {
+            tudoGravado = false;
+            MostraErro(std::string("Erro ao gerar Notificação. Erro: ") + e.what());
+        }
+    }
+    return tudoGravado;
+}
+
+void RegistraEmailsEntidade(const TListaNotificacoes& lista) {
+    for (const auto& entry : lista) {
+        const TNotificacoes& n = *entry.object;
+        if (!n.Entidade || data::VarIsClear(n.Entidade->idEntidade))
+            continue;
+        std::string tipo = TipoEmailDoProcesso(n.idProcesso);
+        if (tipo.empty())
+            tipo = "PE";
+        for (const std::string& pedaco :
+             SeparaEnderecos(SemQuebrasDeLinha(data::VarToStr(n.destinatario)))) {
+            const std::string email = rtl::Utf8Lower(rtl::Trim(pedaco));
+            if (!email.empty() && !EmailCadastrado(n.Entidade->idEntidade, tipo, email))
+                InsereEmail(n.Entidade->idEntidade, tipo, email);
+        }
+    }
+}
+
+}  // namespace framework

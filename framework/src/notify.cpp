@@ -1,0 +1,478 @@
+#include "framework/notify.h"
+
+#include <filesystem>
+
+#include "framework/module_context.h"
+#include "framework/notificacao_fila.h"
+#include "framework/notificacao_texto.h"
+#include "framework/notificacao_validacao.h"
+#include "framework/tool_bar_panel.h"
+#include "rtl/number_format.h"
+#include "rtl/strings.h"
+#include "shell/zevra_lookups.h"
+#include "shell/zevra_query.h"
+#include "ui/dialogs.h"
+#include "ui/shell_open.h"
+
+namespace framework {
+
+namespace {
+
+constexpr const char* kRemetentes =
+    "SELECT REMETENTE_DEFAULT FROM (\n"
+    "  SELECT 1 GRUPO, P.REMETENTE_DEFAULT, 0 ORDEM\n"
+    "    FROM ZEVRA.PROCESSO_NOTIFICACAO P\n"
+    "   WHERE P.ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO\n"
+    "  UNION ALL\n"
+    "  SELECT 2 GRUPO, EM.EMAIL, EM.ORDEM\n"
+    "    FROM ZEVRA_VEN.ENTIDADE_EMAIL EM, ZEVRA_RH.FUNCIONARIO F\n"
+    "   WHERE F.ID_ENTIDADE = EM.ID_ENTIDADE\n"
+    "     AND TRIM(F.USERNAME) = TRIM(:USUARIO))\n"
+    "ORDER BY GRUPO, ORDEM";
+constexpr const char* kDestinatarios =
+    "SELECT 1 SELECIONADO, E.ID_ENTIDADE, E.CODIGO_ENTIDADE CODIGO_CLIENTE,\n"
+    "       E.NOME RAZAO_SOCIAL, CAST(NULL AS VARCHAR2(4000)) EMAIL\n"
+    "  FROM ZEVRA_VEN.ENTIDADE E\n"
+    " WHERE 1 = 2";
+constexpr const char* kEntidade =
+    "SELECT E.CODIGO_ENTIDADE, E.NOME, EM.EMAIL, NVL(EM.TIPO_MAIL, 'PE') TIPO_MAIL\n"
+    "  FROM ZEVRA_VEN.ENTIDADE E, ZEVRA_VEN.ENTIDADE_EMAIL EM\n"
+    " WHERE EM.ID_ENTIDADE(+) = E.ID_ENTIDADE\n"
+    "   AND E.ID_ENTIDADE = :ID_ENTIDADE\n"
+    " ORDER BY EM.ORDEM";
+
+constexpr const char* kEmailsDaEntidade =
+    "SELECT EM.EMAIL \"E-mail\",\n"
+    "       DECODE(EM.TIPO_MAIL, 'FI', 'Financeiro', 'FA', 'Faturamento', 'CO', 'Comercial',\n"
+    "              'EX', 'Exportação', 'PE', 'Pessoal', 'CP', 'Compras',\n"
+    "              'Transferencia de Arquivos') \"Tipo\"\n"
+    "  FROM ZEVRA_VEN.ENTIDADE_EMAIL EM, ZEVRA_VEN.ENTIDADE E\n"
+    " WHERE EM.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND E.CODIGO_ENTIDADE = ";
+constexpr const char* kModelos =
+    "SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\"\n"
+    "  FROM ZEVRA.AUTO_TEXTO\n"
+    " WHERE ID_PROCESSO_NOTIFICACAO = ";
+
+constexpr int kMensagemComAnexos = 248;
+constexpr int kMensagemSemAnexos = 378;
+constexpr int kTopoMensagem = 340;
+
+int Marca(int) {
+    return 1;
+}
+int Desmarca(int) {
+    return 0;
+}
+int Inverte(int selecionado) {
+    return selecionado == 1 ? 0 : 1;
+}
+
+// A whole number as the statement's literal: codes and ids come from the database or the
+// caller, never from what the user types.
+std::string Inteiro(const data::Variant& valor) {
+    return rtl::IntToStr(valor.ToInt64());
+}
+
+int Selecionado(const data::TDataSet& rows) {
+    const data::TField& field = rows.FieldByName("SELECIONADO");
+    return field.IsNull() ? 0 : field.AsInteger();
+}
+
+}  // namespace
+
+TF_Notify::TF_Notify(ui::TComponent* owner)
+    : TF_Single_Form5(owner),
+      qryRemetente(shell::NewQuery(kRemetentes)),
+      qryDestinatario(shell::NewQuery(kDestinatarios)),
+      qryEntidade(shell::NewQuery(kEntidade)) {
+    SetName("F_Notify");
+    SetCaption("Notificação");
+    SetBounds(0, 0, 760, 760);
+
+    btnEnviar = AddToolButton(*this, *ToolBar1, "btnEnviar", "&Enviar", "Enviar Notificação");
+    btnEnviar->OnClick = [this](ui::TObject* s) { btnEnviarClick(s); };
+
+    qryRemetente->SetName("qryRemetente");
+    dsRemetente.SetDataSet(qryRemetente.get());
+    lblRemetente = Place<ui::TLabel>(*this, "lblRemetente", 8, 52, 120, 16);
+    lblRemetente->SetCaption("Remetente");
+    cmbRemetente = Place<ui::TDBLookupComboBox>(*this, "cmbRemetente", 8, 68, 360, 24);
+    cmbRemetente->SetListSource(&dsRemetente);
+    cmbRemetente->SetKeyField("REMETENTE_DEFAULT");
+    cmbRemetente->SetListField("REMETENTE_DEFAULT");
+
+    BuildRecipients();
+
+    lblAssunto = Place<ui::TLabel>(*this, "lblAssunto", 8, 276, 120, 16);
+    lblAssunto->SetCaption("Assunto");
+    edtAssunto = Place<ui::TEdit>(*this, "edtAssunto", 8, 292, 560, 24);
+    btnLocalizarAssunto =
+        PlaceButton(*this, "btnLocalizarAssunto", "Selecionar o Assunto", 572, 292, 174);
+    btnLocalizarAssunto->OnClick = [this](ui::TObject* s) { btnLocalizarAssuntoClick(s); };
+    lblMensagem = Place<ui::TLabel>(*this, "lblMensagem", 8, 324, 120, 16);
+    lblMensagem->SetCaption("Mensagem");
+    meMensagens = Place<ui::TMemo>(*this, "meMensagens", 8, kTopoMensagem, 738, kMensagemComAnexos);
+
+    BuildAttachments();
+    OnShow = [this](ui::TObject* s) { FormShow(s); };
+    Realign();
+}
+
+TF_Notify::~TF_Notify() {
+    if (ModuleContext* module = InstalledModule();
+        module && module->F_PesquisaGlobal2 == pesquisaPropria_)
+        module->F_PesquisaGlobal2 = nullptr;
+    grdDestinatarioDBTableView1->SetDataSource(nullptr);
+    cmbRemetente->SetListSource(nullptr);
+}
+
+template <class T>
+T* TF_Notify::Place(ui::TWinControl& parent, const char* name, int left, int top, int width,
+                    int height) {
+    T* control = new T(this);
+    control->SetName(name);
+    control->SetParent(&parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+ui::TSpeedButton* TF_Notify::PlaceButton(ui::TWinControl& parent, const char* name,
+                                         const char* caption, int left, int top, int width) {
+    auto* button = Place<ui::TSpeedButton>(parent, name, left, top, width, 26);
+    button->SetCaption(caption);
+    return button;
+}
+
+void TF_Notify::BuildRecipients() {
+    qryDestinatario->SetName("qryDestinatario");
+    qryDestinatario->SetCachedUpdates(true);
+    dsDestinatario.SetDataSet(qryDestinatario.get());
+    qryEntidade->SetName("qryEntidade");
+
+    lblDestinatario = Place<ui::TLabel>(*this, "lblDestinatario", 8, 100, 120, 16);
+    lblDestinatario->SetCaption("Destinatários");
+    grdDestinatario = Place<ui::TcxGrid>(*this, "grdDestinatario", 8, 116, 600, 150);
+    grdDestinatarioDBTableView1 = new ui::TcxGridDBTableView(this);
+    grdDestinatarioDBTableView1->SetName("grdDestinatarioDBTableView1");
+    grdDestinatarioDBTableView1->SetDataSource(&dsDestinatario);
+    grdDestinatarioDBTableView1->Inserting = false;
+    grdDestinatarioDBTableView1->Deleting = false;
+    AddRecipientColumn("SELECIONADO", " ", 24);
+    AddRecipientColumn("CODIGO_CLIENTE", "Código", 70);
+    AddRecipientColumn("RAZAO_SOCIAL", "Razão Social", 250);
+    AddRecipientColumn("EMAIL", "e-mail", 250);
+    ui::TcxGridColumn& selecionado = grdDestinatarioDBTableView1->Columns(0);
+    selecionado.Editor = ui::TcxColumnEditor::ceCheckBox;
+    selecionado.ValueChecked = "1";
+    selecionado.ValueUnchecked = "0";
+    selecionado.Editing = true;
+    ui::TcxGridColumn& email = grdDestinatarioDBTableView1->Columns(3);
+    email.Editor = ui::TcxColumnEditor::ceMemo;
+    email.Editing = true;
+    cxStyleRepository1 = new ui::TcxStyleRepository(this);
+    cxStyleRepository1->SetName("cxStyleRepository1");
+    auto& conteudo = cxStyleRepository1->CreateStyle("cxStyleConteudo");
+    auto& padrao = cxStyleRepository1->CreateStyleSheet("Default");
+    padrao.Caption = "Default";
+    padrao.Content = &conteudo;
+    grdDestinatarioDBTableView1->StyleSheet = &cxStyleRepository1->StyleSheetByName("Default");
+    grdDestinatarioDBTableView1->Changed();
+    grdDestinatario->SetActiveView(grdDestinatarioDBTableView1);
+
+    btnEmailDestinatario = PlaceButton(*this, "btnEmailDestinatario", "...", 616, 116, 130);
+    btnEmailDestinatario->OnClick = [this](ui::TObject* s) { btnEmailDestinatarioClick(s); };
+    b_SelecionarTodos = PlaceButton(*this, "b_SelecionarTodos", "Selecionar Todos", 616, 146, 130);
+    b_SelecionarTodos->OnClick = [this](ui::TObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos = PlaceButton(*this, "b_DesmarcarTodos", "Desmarcar Todos", 616, 176, 130);
+    b_DesmarcarTodos->OnClick = [this](ui::TObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao = PlaceButton(*this, "b_InverterSelecao", "Inverter Seleção", 616, 206, 130);
+    b_InverterSelecao->OnClick = [this](ui::TObject* s) { b_InverterSelecaoClick(s); };
+}
+
+void TF_Notify::AddRecipientColumn(const char* field, const char* caption, int width) {
+    ui::TcxGridDBColumn& column = grdDestinatarioDBTableView1->CreateColumn(
+        std::string("grdDestinatarioDBTableView1") + field);
+    column.FieldName = field;
+    column.Caption = caption;
+    column.Width = width;
+    column.Editing = false;
+}
+
+void TF_Notify::BuildAttachments() {
+    pnlAnexo =
+        Place<ui::TPanel>(*this, "pnlAnexo", 8, kTopoMensagem + kMensagemComAnexos + 8, 738, 122);
+    pnlAnexo->SetCaption("Anexo");
+    pnlAnexo->SetShowCaption(false);
+    pnlAnexo->SetBevelOuter(ui::TBevelCut::bvNone);
+    lblAnexo = Place<ui::TLabel>(*pnlAnexo, "lblAnexo", 0, 0, 120, 16);
+    lblAnexo->SetCaption("Anexo");
+    lvAnexos = Place<ui::TListView>(*pnlAnexo, "lvAnexos", 0, 18, 560, 100);
+    lvAnexos->SetColumns({{"Arquivo", 420}, {"Tamanho", 120, ui::TAlignment::taRightJustify}});
+    lvAnexos->OnDblClick = [this](ui::TObject* s) { lvAnexosDblClick(s); };
+    btnAnexarArquivo = PlaceButton(*pnlAnexo, "btnAnexarArquivo", "Anexar Arquivo", 568, 18, 170);
+    btnAnexarArquivo->OnClick = [this](ui::TObject* s) { btnAnexarArquivoClick(s); };
+    btnRemoverAnexo = PlaceButton(*pnlAnexo, "btnRemoverAnexo", "Remover Anexo", 568, 48, 170);
+    btnRemoverAnexo->OnClick = [this](ui::TObject* s) { btnRemoverAnexoClick(s); };
+}
+
+void TF_Notify::FormCreate(ui::TObject* Sender) {
+    TF_Single_Form5::FormCreate(Sender);
+    ModuleContext& module = Module();
+    if (module.F_PesquisaGlobal2 == nullptr) {
+        pesquisaPropria_ = ui::CreateForm<TF_PesquisaGlobal2>(this);
+        module.F_PesquisaGlobal2 = pesquisaPropria_;
+    }
+}
+
+void TF_Notify::gerenciarNotificacoes(double idTipoProcesso, const std::string& tabela,
+                                      const TListaEntidades& ListaEntidade, double vCodigoEmpresa,
+                                      bool vExibiListaAnexos) {
+    idProcesso = idTipoProcesso;
+    vTabela = tabela;
+    codigoEmpresa = vCodigoEmpresa;
+    pnlAnexo->SetVisible(vExibiListaAnexos);
+    meMensagens->SetHeight(vExibiListaAnexos ? kMensagemComAnexos : kMensagemSemAnexos);
+
+    qryDestinatario->Close();
+    qryDestinatario->Open();
+    qryRemetente->Close();
+    qryRemetente->ParamByName("ID_PROCESSO").SetAsFloat(idProcesso);
+    qryRemetente->ParamByName("USUARIO").SetAsString(rtl::Trim(shell::UsuarioAtual()));
+    qryRemetente->Open();
+    qryRemetente->First();
+    cmbRemetente->SetKeyValue(qryRemetente->IsEmpty()
+                                  ? data::Variant::Null()
+                                  : qryRemetente->FieldByName("REMETENTE_DEFAULT").Value());
+
+    alimentarGridDestinatario(ListaEntidade);
+    ListaEntidades = ListaEntidade;
+}
+
+void TF_Notify::alimentarGridDestinatario(const TListaEntidades& ListaEntidade) {
+    const std::string tipo = TipoEmailDoProcesso(idProcesso);
+    for (const auto& entry : ListaEntidade) {
+        qryEntidade->Close();
+        qryEntidade->ParamByName("ID_ENTIDADE").SetValue(entry.object->idEntidade);
+        qryEntidade->Open();
+        if (qryEntidade->IsEmpty())
+            continue;
+        std::string enderecos;
+        for (qryEntidade->First(); !qryEntidade->Eof(); qryEntidade->Next()) {
+            const std::string email = qryEntidade->FieldByName("EMAIL").AsString();
+            if (tipo.empty() || email.empty() ||
+                rtl::Trim(qryEntidade->FieldByName("TIPO_MAIL").AsString()) != tipo)
+                continue;
+            enderecos += (enderecos.empty() ? "" : ";") + email;
+        }
+        qryEntidade->First();
+        qryDestinatario->Append();
+        qryDestinatario->FieldByName("SELECIONADO").SetAsInteger(1);
+        qryDestinatario->FieldByName("ID_ENTIDADE").SetValue(entry.object->idEntidade);
+        qryDestinatario->FieldByName("CODIGO_CLIENTE")
+            .SetValue(qryEntidade->FieldByName("CODIGO_ENTIDADE").Value());
+        qryDestinatario->FieldByName("RAZAO_SOCIAL")
+            .SetAsString(qryEntidade->FieldByName("NOME").AsString());
+        qryDestinatario->FieldByName("EMAIL").SetAsString(enderecos);
+        qryDestinatario->Post();
+    }
+    qryEntidade->Close();
+    qryDestinatario->First();
+}
+
+bool TF_Notify::adicionarAnexo(const TAnexo& anexo, double idEntidade) {
+    const std::string nome = data::VarToStr(anexo.nomeArquivo);
+    if (listaAnexos.IndexOf(nome) >= 0) {
+        ui::MessageDlg("ATENÇÃO: O Arquivo \"" + nome + "\" já foi anexado. Por favor verifique.",
+                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        return false;
+    }
+    auto copia = std::make_shared<TAnexo>(anexo);
+    copia->idEntidade = idEntidade;
+    listaAnexos.Add(nome, std::move(copia));
+    return true;
+}
+
+void TF_Notify::removerAnexo(const std::string& arquivo) {
+    const int index = listaAnexos.IndexOf(arquivo);
+    if (index >= 0)
+        listaAnexos.Delete(index);
+}
+
+bool TF_Notify::notificar(const TListaNotificacoes& pListaNotificacoes) {
+    return GravaNotificacoes(pListaNotificacoes);
+}
+
+bool TF_Notify::validarListaDeEmail(const TListaNotificacoes& pListaNotificacoes) {
+    return framework::validarListaDeEmail(pListaNotificacoes);
+}
+
+bool TF_Notify::ExisteDestinatarioSelecionado() {
+    bool existe = false;
+    qryDestinatario->DisableControls();
+    const data::TBookmark atual = qryDestinatario->GetBookmark();
+    for (qryDestinatario->First(); !existe && !qryDestinatario->Eof(); qryDestinatario->Next())
+        existe = Selecionado(*qryDestinatario) == 1;
+    qryDestinatario->GotoBookmark(atual);
+    qryDestinatario->EnableControls();
+    return existe;
+}
+
+void TF_Notify::alimentarListaNotificacoes() {
+    listaNotificacoes.Clear();
+    const data::Variant remetente = cmbRemetente->KeyValue();
+    for (qryDestinatario->First(); !qryDestinatario->Eof(); qryDestinatario->Next()) {
+        if (Selecionado(*qryDestinatario) != 1)
+            continue;
+        auto n = std::make_shared<TNotificacoes>();
+        const data::Variant idEntidade = qryDestinatario->FieldByName("ID_ENTIDADE").Value();
+        n->assunto = edtAssunto->Text();
+        n->mensagem = meMensagens->Text();
+        n->remetente = remetente;
+        n->destinatario = qryDestinatario->FieldByName("EMAIL").AsString();
+        n->tabela = vTabela;
+        n->chave = idEntidade;
+        n->nome = qryDestinatario->FieldByName("RAZAO_SOCIAL").AsString();
+        n->idProcesso = idProcesso;
+        n->codigoEmpresa = codigoEmpresa;
+        for (const auto& anexo : listaAnexos)
+            n->ListaAnexos.Add(anexo.name, anexo.object);
+        if (auto entidade = ListaEntidades.Find(data::VarToStr(idEntidade)))
+            n->Entidade = entidade;
+        else
+            n->Entidade->idEntidade = idEntidade;
+        listaNotificacoes.Add(data::VarToStr(idEntidade), std::move(n));
+    }
+}
+
+void TF_Notify::btnEnviarClick(ui::TObject*) {
+    if (ui::MessageDlg("Deseja Enviar as Notificações?", ui::TMsgDlgType::mtConfirmation,
+                       ui::mbYesNo) != ui::mrYes)
+        return;
+    qryDestinatario->CheckBrowseMode();
+    if (!ExisteDestinatarioSelecionado()) {
+        ui::MessageDlg(
+            "ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.",
+            ui::TMsgDlgType::mtWarning, ui::mbOK);
+        return;
+    }
+    try {
+        alimentarListaNotificacoes();
+        // A refused list keeps the window open with everything the user typed.
+        if (!validarListaDeEmail(listaNotificacoes)) {
+            listaNotificacoes.Clear();
+            return;
+        }
+        RegistraEmailsEntidade(listaNotificacoes);
+        if (notificar(listaNotificacoes))
+            ui::MessageDlg("Notificações Geradas com Sucesso!", ui::TMsgDlgType::mtInformation,
+                           ui::mbOK);
+    } catch (const std::exception& e) {
+        listaNotificacoes.Clear();
+        ui::MessageDlg(std::string("Erro: ") + e.what(), ui::TMsgDlgType::mtError, ui::mbOK);
+        return;
+    }
+    listaNotificacoes.Clear();
+    Close();
+}
+
+void TF_Notify::btnEmailDestinatarioClick(ui::TObject*) {
+    if (!qryDestinatario->Active() || qryDestinatario->IsEmpty())
+        return;
+    const data::TField& codigo = qryDestinatario->FieldByName("CODIGO_CLIENTE");
+    if (codigo.IsNull())
+        return;
+    std::string sql = kEmailsDaEntidade + Inteiro(codigo.Value());
+    const std::string tipo = TipoEmailDoProcesso(idProcesso);
+    if (!tipo.empty())
+        sql += "\n   AND EM.TIPO_MAIL <> '" + tipo + "'";
+    const data::Variant escolhido = Module().F_PesquisaGlobal2->Open(sql, 1, 2, 3, pgWordSearch);
+    if (escolhido.IsNull())
+        return;
+    data::TField& email = qryDestinatario->FieldByName("EMAIL");
+    const std::string atual = email.AsString();
+    qryDestinatario->Edit();
+    email.SetAsString(atual.empty() ? escolhido.ToString() : atual + ";" + escolhido.ToString());
+    qryDestinatario->Post();
+}
+
+void TF_Notify::btnLocalizarAssuntoClick(ui::TObject*) {
+    const data::Variant modelo =
+        Module().F_PesquisaGlobal2->Open(kModelos + Inteiro(idProcesso), 1, 2, 1, pgWordSearch);
+    if (modelo.IsNull())
+        return;
+    edtAssunto->SetText(data::VarToStr(
+        shell::BuscaValor("ZEVRA.AUTO_TEXTO", "ASSUNTO", "ID_AUTO_TEXTO", "", modelo)));
+    meMensagens->Lines().Add(data::VarToStr(
+        shell::BuscaValor("ZEVRA.AUTO_TEXTO", "MENSAGEM", "ID_AUTO_TEXTO", "", modelo)));
+}
+
+void TF_Notify::MarcaDestinatarios(int (*marca)(int selecionado)) {
+    qryDestinatario->CheckBrowseMode();
+    qryDestinatario->DisableControls();
+    const data::TBookmark atual = qryDestinatario->GetBookmark();
+    for (qryDestinatario->First(); !qryDestinatario->Eof(); qryDestinatario->Next()) {
+        qryDestinatario->Edit();
+        qryDestinatario->FieldByName("SELECIONADO")
+            .SetAsInteger(marca(Selecionado(*qryDestinatario)));
+        qryDestinatario->Post();
+    }
+    qryDestinatario->GotoBookmark(atual);
+    qryDestinatario->EnableControls();
+}
+
+void TF_Notify::b_SelecionarTodosClick(ui::TObject*) {
+    MarcaDestinatarios(Marca);
+}
+
+void TF_Notify::b_DesmarcarTodosClick(ui::TObject*) {
+    MarcaDestinatarios(Desmarca);
+}
+
+void TF_Notify::b_InverterSelecaoClick(ui::TObject*) {
+    MarcaDestinatarios(Inverte);
+}
+
+void TF_Notify::MostraAnexo(const TAnexo& anexo) {
+    ui::TListItem& item = lvAnexos->Add();
+    item.Caption = data::VarToStr(anexo.nomeArquivo);
+    item.SubItems.push_back(data::VarToStr(anexo.tamanhoArquivo));
+    lvAnexos->Refresh();
+}
+
+void TF_Notify::btnAnexarArquivoClick(ui::TObject*) {
+    std::string caminho;
+    if (!ui::PromptForOpenFile("*.*", caminho) || TamanhoArquivoBytes(caminho) < 0)
+        return;
+    TAnexo anexo;
+    anexo.nomeArquivo = std::filesystem::path(caminho).filename().string();
+    anexo.caminhoArquivo = caminho;
+    anexo.tamanhoArquivo = getTamanhoArquivoFormatado(caminho);
+    if (adicionarAnexo(anexo, 0))
+        MostraAnexo(anexo);
+}
+
+void TF_Notify::btnRemoverAnexoClick(ui::TObject*) {
+    const int index = lvAnexos->ItemIndex();
+    if (index < 0)
+        return;
+    const std::string arquivo = lvAnexos->Items(index).Caption;
+    lvAnexos->Delete(index);
+    removerAnexo(arquivo);
+}
+
+void TF_Notify::lvAnexosDblClick(ui::TObject*) {
+    const int index = lvAnexos->ItemIndex();
+    if (index < 0)
+        return;
+    if (auto anexo = listaAnexos.Find(lvAnexos->Items(index).Caption))
+        ui::OpenDocument(data::VarToStr(anexo->caminhoArquivo));
+}
+
+void TF_Notify::FormShow(ui::TObject*) {
+    lvAnexos->Clear();
+    for (const auto& anexo : listaAnexos)
+        MostraAnexo(*anexo.object);
+}
+
+}  // namespace framework

@@ -1,0 +1,23 @@
+#include "framework/pesquisa_global2.h"
+
+namespace framework {
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
+    : FieldSearchLookup(owner, "F_PesquisaGlobal2",
+                        {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"},
+                        "B_Pesquisa", "&Pesquisar") {
+    B_Pesquisa = BotaoPesquisa();
+    Panel_Pesquisa->SetPopupMenu(PopupMenu2);
+    OnShow = [this](ui::TObject* sender) { FormShow(sender); };
+}
+
+data::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
+                                       int DefaultOperator, pgStyle Style) {
+    return Abre(SQL, ResultField, DefaultField, DefaultOperator, Style, "");
+}
+
+void TF_PesquisaGlobal2::FormShow(ui::TObject*) {
+    FocaAoMostrar(Word_Search);
+}
+
+}  // namespace framework

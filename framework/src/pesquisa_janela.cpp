@@ -1,0 +1,111 @@
+#include "framework/pesquisa_janela.h"
+
+#include "rtl/exceptions.h"
+#include "shell/zevra_query.h"
+
+namespace framework {
+
+LookupWindow::LookupWindow(ui::TComponent* owner, const std::string& name,
+                           const std::string& searchCaption)
+    : ui::TForm(owner), Query(shell::NewQuery("")) {
+    SetName(name);
+    SetCaption("Pesquisa ");
+    SetBorderStyle(ui::TFormBorderStyle::bsSingle);
+    Position = ui::TPosition::poScreenCenter;
+    SetBounds(0, 0, 640, 440);
+
+    const ToolBarPanel parts = BuildToolBarPanel(*this, false);
+    Panel_ToolBar = parts.Panel_ToolBar;
+    Panel_TopToolBar = parts.Panel_TopToolBar;
+    ToolBar1 = parts.ToolBar1;
+    Bevel_Panel = parts.Bevel_Panel;
+    B_OK = AddToolButton(*this, *ToolBar1, "B_OK", "&OK", "");
+    B_OK->OnClick = [this](ui::TObject* sender) { B_OKClick(sender); };
+    B_Cancela = AddToolButton(*this, *ToolBar1, "B_Cancela", "&Cancela", "");
+    B_Cancela->OnClick = [this](ui::TObject* sender) { B_CancelaClick(sender); };
+
+    Panel_Pesquisa = new ui::TPanel(this);
+    Panel_Pesquisa->SetName("Panel_Pesquisa");
+    Panel_Pesquisa->SetParent(this);
+    Panel_Pesquisa->SetShowCaption(false);
+    Panel_Pesquisa->SetBevelOuter(ui::TBevelCut::bvNone);
+    Panel_Pesquisa->SetBounds(0, Panel_ToolBar->Height(), Width(), 2 * kAlturaControle + 16);
+    Panel_Pesquisa->SetAlign(ui::TAlign::alTop);
+    Word_Search = Coloca<ui::TEdit>(*Panel_Pesquisa, "Word_Search", 8, 8, 300);
+
+    Query->SetName("Query");
+    DataSource1.SetDataSet(Query.get());
+    DBGrid1 = new ui::TDBGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(this);
+    DBGrid1->SetAlign(ui::TAlign::alClient);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->SetDataSource(&DataSource1);
+    DBGrid1->OnDblClick = [this](ui::TObject*) { B_OK->Click(); };
+
+    PopupMenu1 = new ui::TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    Pesquisar1 = AdicionaItem(*PopupMenu1, "Pesquisar1", searchCaption, ui::ShortCut(ui::VK_F3),
+                              [this](ui::TObject*) { Pesquisa(); });
+    OK1 = AdicionaItem(*PopupMenu1, "OK1", "&OK", ui::ShortCut(ui::VK_RETURN),
+                       [this](ui::TObject*) { B_OK->Click(); });
+    Cancela1 = AdicionaItem(*PopupMenu1, "Cancela1", "&Cancela", ui::ShortCut(ui::VK_ESCAPE),
+                            [this](ui::TObject*) { B_Cancela->Click(); });
+    PopupMenu2 = new ui::TPopupMenu(this);
+    PopupMenu2->SetName("PopupMenu2");
+    Pesquisar2 = AdicionaItem(*PopupMenu2, "Pesquisar2", searchCaption, ui::ShortCut(ui::VK_RETURN),
+                              [this](ui::TObject*) { PesquisaEVaiAoGrid(); });
+    Realign();
+}
+
+LookupWindow::~LookupWindow() {
+    DBGrid1->SetDataSource(nullptr);
+}
+
+ui::TMenuItem* LookupWindow::AdicionaItem(ui::TPopupMenu& menu, const std::string& name,
+                                          const std::string& caption, ui::TShortCut shortCut,
+                                          const ui::TNotifyEvent& action) {
+    auto* item = new ui::TMenuItem(this);
+    item->SetName(name);
+    item->SetCaption(caption);
+    item->SetShortCut(shortCut);
+    item->OnClick = action;
+    menu.Items().Add(item);
+    return item;
+}
+
+void LookupWindow::B_OKClick(ui::TObject*) {
+    SetModalResult(ui::mrOk);
+}
+
+void LookupWindow::B_CancelaClick(ui::TObject*) {
+    SetModalResult(ui::mrCancel);
+}
+
+void LookupWindow::PesquisaEVaiAoGrid() {
+    if (Pesquisa())
+        DBGrid1->SetFocus();
+}
+
+void LookupWindow::MostraPesquisa(bool visible) {
+    Panel_Pesquisa->SetVisible(visible);
+    Pesquisar1->Enabled = visible;
+}
+
+void LookupWindow::FocaAoMostrar(ui::TWinControl* preferred) {
+    SetActiveControl(preferred != nullptr && preferred->CanFocus() ? preferred : DBGrid1);
+}
+
+void LookupWindow::ConfereColuna(int position) const {
+    if (position < 1 || position > Query->FieldCount()) {
+        throw rtl::Exception("A pesquisa não tem a coluna " + std::to_string(position) +
+                             " (colunas: " + std::to_string(Query->FieldCount()) + ")");
+    }
+}
+
+data::Variant LookupWindow::ValorDaColuna(int position) const {
+    ConfereColuna(position);
+    return Query->Fields()[position - 1].Value();
+}
+
+}  // namespace framework

@@ -1,0 +1,61 @@
+// The host's side of the module protocol for one logged-in session: each module is loaded
+// the first time one of its windows is asked for; every window request then writes the
+// session rows, calls DBSync (or DBSyncXE) and the window's export. The language and the
+// company apply to the next request. Going away calls LibExit for every loaded module and
+// unloads them, in the reverse order of loading.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/module_loader.h"
+#include "host/session_parameters.h"
+
+namespace db {
+class Session;
+}
+
+namespace host {
+
+struct Login {
+    std::string user;
+    std::string password;
+};
+
+class ModuleHost {
+  public:
+    // steps, when given, receives one line per step of the protocol (for scripts and tests).
+    ModuleHost(db::Session& session, Login login, std::filesystem::path folder,
+               std::ostream* steps = nullptr);
+    ~ModuleHost();
+    ModuleHost(const ModuleHost&) = delete;
+    ModuleHost& operator=(const ModuleHost&) = delete;
+
+    void setLanguage(int language) { language_ = language; }
+    // Also makes it the current company of the host's session.
+    void setCompany(int company);
+
+    // Raises naming the module or the export when either is unknown or missing.
+    void openWindow(const std::string& moduleName, const std::string& exportName, bool modal);
+
+    // Calls LibExit for every loaded module and unloads them.
+    void finishAll();
+
+  private:
+    LoadedModule& load(const ModuleProfile& profile);
+    SessionParameters parameters() const;
+    void step(const std::string& line) const;
+
+    db::Session& session_;
+    Login login_;
+    std::filesystem::path folder_;
+    std::ostream* steps_;
+    int language_ = 1;
+    int company_ = 1;
+    std::vector<std::unique_ptr<LoadedModule>> loaded_;
+};
+
+}  // namespace host

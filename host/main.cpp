@@ -1,6 +1,0 @@
-// erp-host: hands the command line to the command it names.
-#include "commands.h"
-
-int main(int argc, char** argv) {
-    return host::runCommandLine(argc, argv);
-}

@@ -1,0 +1,128 @@
+// erp-host run DB --module NAME --export EXPORT [--modal] [--language N] [--company N]
+//              [--user U --password P] [--screenshot FILE.png] [--clock-offset DAYS]
+// The road of the main window without the main window: log in (as the settings' demo user
+// without --user), load the module, hand the session over, call the export, then LibExit and
+// unload. Each step is reported on standard output. With --screenshot the first window shown
+// is saved and closed and the program ends; a modeless window without it keeps the program
+// running until it is closed. --clock-offset moves the database server's clock by DAYS, so
+// that the module's clock check can be seen from both sides.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <iostream>
+#include <optional>
+
+#include "db/session.h"
+#include "host/arguments.h"
+#include "host/commands.h"
+#include "host/host_database.h"
+#include "host/module_host.h"
+#include "host/module_profile.h"
+#include "host/qt_application.h"
+#include "host/settings.h"
+#include "host/window_capture.h"
+#include "rtl/number_format.h"
+
+namespace host {
+namespace {
+
+Login loginOf(const Arguments& arguments) {
+    auto user = arguments.value("--user");
+    auto password = arguments.value("--password");
+    if (user.has_value() != password.has_value())
+        throw UsageError("--user and --password go together");
+    if (user)
+        return {*user, *password};
+    HostSettings settings = loadHostSettings();
+    return {settings.demoUser, settings.demoPassword};
+}
+
+int intOption(const Arguments& arguments, const char* option, int fallback) {
+    auto text = arguments.value(option);
+    int value = fallback;
+    if (text && !rtl::TryStrToInt(*text, value))
+        throw UsageError(std::string(option) + " needs a whole number");
+    return value;
+}
+
+double clockOffset(const Arguments& arguments) {
+    auto text = arguments.value("--clock-offset");
+    if (!text)
+        return 0;
+    try {
+        std::size_t used = 0;
+        double days = std::stod(*text, &used);
+        if (used == text->size())
+            return days;
+    } catch (const std::exception&) {
+    }
+    throw UsageError("--clock-offset needs a number of days, such as -0.125");
+}
+
+// A modeless window keeps the program going until it is closed (or saved and closed).
+void runUntilNoWindowIsShown(QApplication& application) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &application, [&application] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                return;
+        }
+        application.quit();
+    });
+    watch.start(100);
+    application.exec();
+}
+
+std::string required(const Arguments& arguments, const char* option) {
+    auto value = arguments.value(option);
+    if (!value)
+        throw UsageError(std::string(option) + " is required");
+    return *value;
+}
+
+}  // namespace
+
+int runRun(const std::vector<std::string>& args) {
+    Arguments arguments(args, {{"--module", true},
+                               {"--export", true},
+                               {"--modal"},
+                               {"--language", true},
+                               {"--company", true},
+                               {"--user", true},
+                               {"--password", true},
+                               {"--screenshot", true},
+                               {"--clock-offset", true}});
+    const std::string& path = arguments.single("database file");
+    std::string moduleName = required(arguments, "--module");
+    std::string exportName = required(arguments, "--export");
+    bool modal = arguments.has("--modal");
+    int language = intOption(arguments, "--language", 1);
+    int company = intOption(arguments, "--company", 1);
+    double offset = clockOffset(arguments);
+    auto screenshot = arguments.value("--screenshot");
+    Login login = loginOf(arguments);
+
+    prepareDatabase(path, false);
+    std::unique_ptr<QApplication> application = makeApplication();
+    std::unique_ptr<db::Session> session = openHostSession(path, login);
+    session->setClockOffset(offset);
+
+    std::optional<WindowCapture> capture;
+    if (screenshot) {
+        capture.emplace(*screenshot,
+                        [](const std::string& line) { std::cout << line << std::endl; });
+    }
+    ModuleHost modules(*session, login, moduleFolder(), &std::cout);
+    modules.setLanguage(language);
+    modules.setCompany(company);
+    modules.openWindow(moduleName, exportName, modal);
+    if (!modal)
+        runUntilNoWindowIsShown(*application);
+    if (capture && !capture->finished())
+        throw rtl::Exception("no window was shown to save as " + *screenshot);
+    modules.finishAll();
+    return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+// erp-host sql DB [--user U --password P] [-c TEXT]: the database console on DB, logged in
+// as U, or as the file's owner (the administrator) without --user; the script is TEXT or,
+// without -c, standard input. Exit status 1 after the first failing statement.
+#include <filesystem>
+#include <iostream>
+
+#include "database/database.h"
+#include "host/arguments.h"
+#include "host/commands.h"
+#include "host/console.h"
+
+namespace host {
+namespace {
+
+std::unique_ptr<db::Session> openSession(const std::string& path, const Arguments& arguments) {
+    auto user = arguments.value("--user");
+    auto password = arguments.value("--password");
+    if (user.has_value() != password.has_value()) {
+        throw UsageError("--user and --password go together");
+    }
+    // Opening a missing file would create an empty one.
+    if (!std::filesystem::exists(path))
+        throw rtl::Exception("no database file " + path);
+    if (!user)
+        return db::Session::openAsOwner(path);
+    return db::Session::login(path, *user, *password);
+}
+
+}  // namespace
+
+int runSql(const std::vector<std::string>& args) {
+    Arguments arguments(args, {{"--user", true}, {"--password", true}, {"-c", true}});
+    const std::string& path = arguments.single("database file");
+    database::registerRoutines();
+    std::unique_ptr<db::Session> session = openSession(path, arguments);
+
+    Console console(*session, std::cout, std::cerr);
+    auto text = arguments.value("-c");
+    bool succeeded = text ? console.run(*text) : console.run(std::cin);
+    return succeeded ? 0 : 1;
+}
+
+}  // namespace host

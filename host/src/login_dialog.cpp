@@ -1,0 +1,41 @@
+#include "host/login_dialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "db/session.h"
+#include "host/host_database.h"
+
+namespace host {
+
+std::optional<LoggedIn> askLogin(const std::filesystem::path& database, const Login& proposed) {
+    QDialog dialog;
+    dialog.setWindowTitle("Zevra - Login");
+    auto* layout = new QFormLayout(&dialog);
+    layout->addRow(new QLabel(QString::fromStdString(database.string())));
+    auto* user = new QLineEdit(QString::fromStdString(proposed.user));
+    auto* password = new QLineEdit(QString::fromStdString(proposed.password));
+    password->setEchoMode(QLineEdit::Password);
+    layout->addRow("Usuário", user);
+    layout->addRow("Senha", password);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    while (dialog.exec() == QDialog::Accepted) {
+        Login login{user->text().toStdString(), password->text().toStdString()};
+        try {
+            return LoggedIn{login, openHostSession(database, login)};
+        } catch (const std::exception& e) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(e.what()));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace host

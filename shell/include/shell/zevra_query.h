@@ -1,0 +1,23 @@
+// Every database routine of the library asks its one question on a fresh query of the
+// module's connection ("Data_Base" in Quintoral_2; module_context.h) and frees
+// the query before it returns, so nothing is cached and each statement sees the session's
+// current company and the caller's uncommitted changes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/query.h"
+
+namespace shell {
+
+// A closed query on the module's connection holding the statement; a line break in it starts a new
+// SQL line.
+std::unique_ptr<data::TQuery> NewQuery(const std::string& sql);
+
+// Creates a query on the module's connection with the caller's statement, opens it and stores it in
+// query (freeing the one held before); the caller frees it. When the open fails, query keeps
+// what it held.
+data::TQuery& AbreConsulta(std::unique_ptr<data::TQuery>& query, const std::string& sql);
+
+}  // namespace shell

@@ -1,0 +1,124 @@
+#include "shell/data_module_library.h"
+
+#include <unistd.h>
+
+#include <array>
+
+#include "data/query.h"
+#include "lang/translation_table.h"
+#include "rtl/exceptions.h"
+#include "rtl/number_format.h"
+#include "rtl/string_list.h"
+#include "shell/module_context.h"
+#include "shell/module_settings.h"
+#include "ui/application.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kLocalizerFile = "traducaodevexpress.ini";
+constexpr const char* kSetEmpresa = "BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;";
+
+void RunSetEmpresa(data::TQuery& query, double empresa) {
+    query.SQL().SetText(kSetEmpresa);
+    query.ParamByName("empresa").SetAsFloat(empresa);
+    query.ExecSQL();
+}
+
+// The class library's StrToFloatDef: anything that is not a number gives the default.
+double ToFloatOr(const std::string& text, double fallback) {
+    double value = 0;
+    return rtl::TryStrToFloat(text, value) ? value : fallback;
+}
+
+// The role's password cannot travel as a bind value; written as a quoted name it is taken
+// as it stands, so a password that could end the quote is refused rather than pasted.
+std::string SetRoleStatement(const std::string& password) {
+    if (password.empty() || password.find_first_of("\"\r\n") != std::string::npos) {
+        throw rtl::Exception(
+            "The role password of the module settings is empty or holds a quote or a line "
+            "break");
+    }
+    return "SET ROLE ZEVRA_USER IDENTIFIED BY \"" + password + "\"";
+}
+
+void UnlinkTables(ui::TComponent& component, const lang::TsiLangDispatcher& dispatcher) {
+    for (int i = 0; i < component.ComponentCount(); ++i) {
+        ui::TComponent* child = component.Components(i);
+        auto* table = dynamic_cast<lang::TsiLang*>(child);
+        if (table && table->Dispatcher() == &dispatcher)
+            table->SetDispatcher(nullptr);
+        UnlinkTables(*child, dispatcher);
+    }
+}
+
+}  // namespace
+
+TDataModule_Library::TDataModule_Library(ui::TComponent* owner, std::string moduleName)
+    : TComponent(owner), Database1(Module().databaseName), moduleName_(std::move(moduleName)) {
+    SetName("DataModule_Library");
+    // The design-time parameters; only a connection that the module opens itself uses them.
+    Database1.Params().Add("DEFAULT COMPANY=" + rtl::FloatToStr(Module().defaultCompany));
+    Database1.AfterConnect = [this](data::TDatabase& sender) { Database1AfterConnect(sender); };
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library() {
+    UnlinkTables(ui::Application(), siLangDispatcher_Main);
+}
+
+void TDataModule_Library::DataModuleCreate() {
+    std::filesystem::path file = HostProgramFolder() / kLocalizerFile;
+    if (!std::filesystem::exists(file))
+        return;
+    cxLocalizer.LoadFromFile(file.string());
+    cxLocalizer.SetLanguageIndex(1);
+    cxLocalizer.Active = true;
+}
+
+void TDataModule_Library::Database1AfterConnect(data::TDatabase& sender) {
+    data::TQuery query;
+    query.SetDatabaseName(Database1.DatabaseName());
+    query.SQL().SetText(SetRoleStatement(LoadModuleSettings(moduleName_).rolePassword));
+    query.ExecSQL();
+    query.SQL().SetText("BEGIN ZEVRA.SET_NLS_PARAMETERS; END;");
+    query.ExecSQL();
+    RunSetEmpresa(query,
+                  ToFloatOr(sender.Params().Values("DEFAULT COMPANY"), Module().defaultCompany));
+}
+
+std::string TDataModule_Library::LeParametrosSessao() {
+    data::TQuery query;
+    query.SetDatabaseName(Database1.DatabaseName());
+    query.SQL().SetText(
+        "select * from zevra.zevra_session where name like '*BDE*%' order by n_value");
+    query.Open();
+    rtl::TStringList lines;
+    for (; !query.Eof(); query.Next()) {
+        std::string name = query.FieldByName("name").AsString();
+        for (std::size_t at; (at = name.find("*BDE*")) != std::string::npos;)
+            name.erase(at, 5);
+        lines.Add(name + "=" + query.FieldByName("c_value").AsString());
+    }
+    query.Close();
+    query.SQL().SetText("delete zevra.zevra_session where name like '*BDE*%'");
+    query.ExecSQL();
+    return lines.Text();
+}
+
+void TDataModule_Library::SetEmpresa(double empresa) {
+    data::TQuery query;
+    query.SetDatabaseName(Database1.DatabaseName());
+    RunSetEmpresa(query, empresa);
+}
+
+std::filesystem::path HostProgramFolder() {
+    std::array<char, 4096> buffer{};
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0)
+        return std::filesystem::current_path();
+    return std::filesystem::path(std::string(buffer.data(), static_cast<std::size_t>(n)))
+        .parent_path();
+}
+
+}  // namespace shell
