@@ -1,4 +1,4 @@
-// Windows driven as the framework's Parts drive them: exit checks that refuse, the exit check
+// Windows driven as the framework drives them: exit checks that refuse, the exit check
 // run before a save, handlers swapped and restored, modal loops closed from the test, Enter as
 // Tab, shortcut dispatch order, exceptions routed to the application.
 #include <gtest/gtest.h>
@@ -303,6 +303,24 @@ TEST(DialogScript, InputBoxAndFileDialogsTakeTheScriptedValue) {
     EXPECT_TRUE(PromptForSaveFile("*.xls", file));
     EXPECT_EQ(file, "/tmp/cotacao.xls");
     EXPECT_FALSE(PromptForOpenFile("*.pdf", file));
+}
+
+// A window made again while the first lives, as two modeless calls of an export make it.
+TEST(FormNames, ASecondLiveInstanceGetsTheNextFreeSuffix) {
+    TComponent owner(nullptr);
+    auto make = [&] {
+        auto* form = new TForm(&owner);
+        SetFormName(*form, "F_Teste");
+        return form;
+    };
+    TForm* first = make();
+    TForm* second = make();
+    TForm* third = make();
+    EXPECT_EQ(first->Name(), "F_Teste");
+    EXPECT_EQ(second->Name(), "F_Teste_1");
+    EXPECT_EQ(third->Name(), "F_Teste_2");
+    second->Free();
+    EXPECT_EQ(make()->Name(), "F_Teste_1");
 }
 
 }  // namespace

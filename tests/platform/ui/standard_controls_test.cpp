@@ -1,4 +1,4 @@
-// Standard controls as the Parts rely on them: check boxes and radio groups fire OnClick for
+// Standard controls as the windows rely on them: check boxes and radio groups fire OnClick for
 // changes made by code too, upper-case edits turn typed letters into capitals, a page set by
 // code fires no page events.
 #include <gtest/gtest.h>
