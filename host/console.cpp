@@ -1,9 +1,9 @@
 #include "console.h"
 
-#include <cctype>
 #include <exception>
 #include <string>
 
+#include "rtl/ascii.h"
 #include "value_format.h"
 
 namespace host {
@@ -14,9 +14,9 @@ constexpr const char* kSeparator = " | ";
 std::string firstWord(const std::string& text) {
     std::string word;
     for (char c : text) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
+        if (!rtl::ascii::IsLetter(c))
             break;
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        word += rtl::ascii::ToUpper(c);
     }
     return word;
 }

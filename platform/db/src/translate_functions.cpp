@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "error_internal.h"
 #include "routine_registry.h"
+#include "rtl/ascii.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -15,9 +16,7 @@ namespace {
 bool isDateFormat(const Typed& format) {
     if (!format.stringLiteral)
         return false;
-    std::string f;
-    for (char c : format.literal)
-        f += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string f = rtl::ascii::Upper(format.literal);
     for (const char* element :
          {"DD", "MM", "YY", "RR", "HH", "MI", "SS", "MON", "DAY", "DY", "Q", "J", "WW", "IW"}) {
         if (f.find(element) != std::string::npos)
@@ -262,11 +261,7 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         std::string inner;
         for (std::size_t i = 0; i < args.size(); ++i)
             inner += (i ? ", " : "") + args[i];
-        t.sql = (name == "COUNT" ? std::string("count") : [&] {
-            std::string lower;
-            for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return lower;
-        }()) + "(" + (e.distinct ? "DISTINCT " : "") + inner + ")";
+        t.sql = rtl::ascii::Lower(name) + "(" + (e.distinct ? "DISTINCT " : "") + inner + ")";
         if (e.over)
             t.sql += " " + window(*e.over, scope);
         if (name == "MIN" || name == "MAX" || name == "LAG" || name == "LEAD" ||
