@@ -1,6 +1,7 @@
 // Built-in functions: each maps to SQLite's own function where the semantics agree, else to
 // the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) with
 // the arguments in the routine's declared order.
+#include <charconv>
 #include <functional>
 #include <map>
 
@@ -384,9 +385,12 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
                 break;
             case ValueKind::Real:
             case ValueKind::Date: {
+                // Seventeen digits round-trip; the text is SQL, so never the locale's comma.
                 char buffer[64];
-                std::snprintf(buffer, sizeof buffer, "%.17g", d.asReal());
-                values[p] = buffer;
+                const auto end = std::to_chars(buffer, buffer + sizeof buffer, d.asReal(),
+                                               std::chars_format::general, 17)
+                                     .ptr;
+                values[p] = std::string(buffer, end);
                 break;
             }
             case ValueKind::Text:
