@@ -12,6 +12,9 @@ function(zv_hidden_visibility target)
     VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
+# What every test process finds in its environment.
+set(ZV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+
 # One test executable per layer; CTest sees each case on its own.
 function(zv_test_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -20,5 +23,5 @@ function(zv_test_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+    PROPERTIES ENVIRONMENT "${ZV_TEST_ENVIRONMENT}")
 endfunction()

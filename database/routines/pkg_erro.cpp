@@ -6,7 +6,6 @@
 // A user error ORA-20000..20999 shows its own text, without the call stack lines after it.
 // Any other message comes back as it was, so the user still reads what the server said.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "db/session.h"
 #include "routine_tables.h"
+#include "rtl/ascii.h"
 
 namespace database {
 namespace {
@@ -75,8 +75,7 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool isDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(), rtl::ascii::IsDigit);
 }
 
 bool startsWithOra(std::string_view line) {
@@ -126,8 +125,7 @@ std::string_view enclosed(std::string_view line, std::string_view after, char cl
 // no constraint ("(.)") for a key broken inside a block; that counts as no detail.
 std::string constraintOf(std::string_view line) {
     std::string_view name = enclosed(line, "constraint (", ')');
-    if (!std::any_of(name.begin(), name.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+    if (!std::any_of(name.begin(), name.end(), rtl::ascii::IsLetterOrDigit)) {
         return {};
     }
     return std::string(name);

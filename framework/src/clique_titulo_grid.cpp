@@ -1,10 +1,10 @@
 #include "framework/clique_titulo_grid.h"
 
-#include <cctype>
 #include <string_view>
 
 #include "data/query.h"
 #include "framework/pesquisa_sql.h"
+#include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "ui/dialogs.h"
@@ -19,8 +19,8 @@ constexpr const char* kAscendente = " ASC /* ORDER ASC */";
 constexpr const char* kDescendente = " DESC /* ORDER DESC */";
 
 bool ParteDeNome(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '_' || c == '$' || c == '#' || u >= 0x80;
+    return rtl::ascii::IsLetterOrDigit(c) || c == '_' || c == '$' || c == '#' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 bool PalavraEm(std::string_view sql, std::size_t at, std::string_view palavra) {
@@ -76,7 +76,7 @@ std::size_t FimDeOrderBy(std::string_view sql, std::size_t at) {
     if (!PalavraEm(sql, at, "order"))
         return npos;
     std::size_t by = at + 5;
-    while (by < sql.size() && std::isspace(static_cast<unsigned char>(sql[by])))
+    while (by < sql.size() && rtl::ascii::IsSpace(sql[by]))
         ++by;
     return by > at + 5 && PalavraEm(sql, by, "by") ? by + 2 : npos;
 }

@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <charconv>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "db/session.h"
 #include "host/arguments.h"
@@ -50,14 +52,16 @@ double clockOffset(const Arguments& arguments) {
     auto text = arguments.value("--clock-offset");
     if (!text)
         return 0;
-    try {
-        std::size_t used = 0;
-        double days = std::stod(*text, &used);
-        if (used == text->size())
-            return days;
-    } catch (const std::exception&) {
-    }
-    throw UsageError("--clock-offset needs a number of days, such as -0.125");
+    // from_chars reads a point whatever the locale says; it takes no plus sign of its own.
+    std::string_view number = *text;
+    if (number.starts_with('+') && !number.substr(1).starts_with('-'))
+        number.remove_prefix(1);
+    double days = 0;
+    const char* last = number.data() + number.size();
+    auto [end, error] = std::from_chars(number.data(), last, days);
+    if (error != std::errc() || end != last)
+        throw UsageError("--clock-offset needs a number of days, such as -0.125");
+    return days;
 }
 
 // A modeless window keeps the program going until it is closed (or saved and closed).

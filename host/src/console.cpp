@@ -1,10 +1,10 @@
 #include "host/console.h"
 
-#include <cctype>
 #include <exception>
 #include <string>
 
 #include "host/value_format.h"
+#include "rtl/ascii.h"
 
 namespace host {
 namespace {
@@ -14,9 +14,9 @@ constexpr const char* kSeparator = " | ";
 std::string firstWord(const std::string& text) {
     std::string word;
     for (char c : text) {
-        if (!std::isalpha(static_cast<unsigned char>(c)))
+        if (!rtl::ascii::IsLetter(c))
             break;
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        word += rtl::ascii::ToUpper(c);
     }
     return word;
 }

@@ -1,7 +1,6 @@
 #include "shell/zevra_sql_names.h"
 
-#include <cctype>
-
+#include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 
@@ -9,8 +8,7 @@ namespace shell {
 namespace {
 
 bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' ||
-           c == '.';
+    return rtl::ascii::IsLetterOrDigit(c) || c == '_' || c == '$' || c == '#' || c == '.';
 }
 
 bool IsName(const std::string& text) {

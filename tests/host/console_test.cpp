@@ -1,9 +1,9 @@
 // The console end to end: the built erp-host on a fresh demo database.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
+#include "rtl/ascii.h"
 #include "run_host.h"
 #include "support/demo_database.h"
 
@@ -51,10 +51,7 @@ TEST_F(ConsoleTest, NumbersAsTheServersConsoleShowsThem) {
     }
     HostRun run = sql(select + " from dual;\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    std::string expectedHeader;
-    for (char ch : header)
-        expectedHeader += static_cast<char>(std::toupper(ch));
-    EXPECT_EQ(run.out, expectedHeader + "\n" + row + "\n");
+    EXPECT_EQ(run.out, rtl::ascii::Upper(header) + "\n" + row + "\n");
 }
 
 TEST_F(ConsoleTest, DatesWithTimeOnlyWhenNotMidnightAndNullAsNothing) {

@@ -1,9 +1,9 @@
 // Parameter objects and the parsing of parameters out of a statement's text (see params.h).
 #include "data/params.h"
 
-#include <cctype>
 #include "data/fields.h"
 
+#include "rtl/ascii.h"
 #include "rtl/strings.h"
 
 namespace data {
@@ -106,8 +106,8 @@ void TParams::AssignValues(const TParams& other) {
 namespace {
 
 bool IsNameChar(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '_' || c == '$' || c == '#' || u >= 0x80;
+    return rtl::ascii::IsLetterOrDigit(c) || c == '_' || c == '$' || c == '#' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 // The index just past a quoted literal, a comment, or the single character at i.

@@ -3,9 +3,9 @@
 // (the "/* inserido para permitir alterar */" kind) runs nothing.
 #include "data/update_sql.h"
 
-#include <cctype>
 #include "data/query.h"
 
+#include "rtl/ascii.h"
 #include "rtl/strings.h"
 #include "update_internal.h"
 
@@ -49,7 +49,7 @@ bool TUpdateSQL::IsEmptyStatement(const std::string& sql) {
     std::size_t i = 0;
     const std::string& text = parsed.text;
     while (i < text.size()) {
-        if (std::isspace(static_cast<unsigned char>(text[i]))) {
+        if (rtl::ascii::IsSpace(text[i])) {
             ++i;
         } else if (text.compare(i, 2, "--") == 0) {
             std::size_t end = text.find('\n', i);

@@ -5,10 +5,10 @@
 // and is skipped when none changed; an insert writes the updatable fields that hold a
 // value; each statement must touch exactly one row. The query may read a view: only the
 // flagged fields reach the table.
-#include <cctype>
 #include <vector>
 
 #include "data/query.h"
+#include "rtl/ascii.h"
 #include "update_internal.h"
 
 namespace data {
@@ -16,10 +16,10 @@ namespace data {
 namespace {
 
 std::string ColumnName(const std::string& name) {
-    bool plain = !name.empty() && std::isalpha(static_cast<unsigned char>(name[0]));
+    bool plain = !name.empty() && rtl::ascii::IsLetter(name[0]);
     for (char c : name) {
-        auto u = static_cast<unsigned char>(c);
-        plain = plain && (std::isupper(u) || std::isdigit(u) || c == '_' || c == '$' || c == '#');
+        plain = plain && (rtl::ascii::IsUpper(c) || rtl::ascii::IsDigit(c) || c == '_' ||
+                          c == '$' || c == '#');
     }
     return plain ? name : "\"" + name + "\"";
 }

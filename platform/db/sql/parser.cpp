@@ -1,7 +1,6 @@
 // Parser entry and token helpers; the grammar itself lives in parse_*.cpp by construct.
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "db/error.h"
 #include "parser.h"

@@ -1,17 +1,18 @@
 // The tokenizer: one pass over the statement text, tracking line and column for errors.
-#include <cctype>
-
 #include "db/error.h"
+#include "rtl/ascii.h"
 #include "token.h"
 
 namespace db::sql {
 namespace {
 
-bool isIdentStart(unsigned char c) {
-    return std::isalpha(c) || c >= 0x80;
+// Bytes from 0x80 up are parts of UTF-8 names.
+bool isIdentStart(char c) {
+    return rtl::ascii::IsLetter(c) || static_cast<unsigned char>(c) >= 0x80;
 }
-bool isIdentPart(unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+bool isIdentPart(char c) {
+    return rtl::ascii::IsLetterOrDigit(c) || c == '_' || c == '$' || c == '#' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 class Tokenizer {
@@ -61,7 +62,7 @@ class Tokenizer {
     void skipSpaceAndComments() {
         while (pos_ < text_.size()) {
             char c = peek();
-            if (std::isspace(static_cast<unsigned char>(c))) {
+            if (rtl::ascii::IsSpace(c)) {
                 advance();
             } else if (c == '-' && peek(1) == '-') {
                 while (pos_ < text_.size() && peek() != '\n')
@@ -83,18 +84,15 @@ class Tokenizer {
     }
 
     void scan(Token& token) {
-        unsigned char c = static_cast<unsigned char>(peek());
+        char c = peek();
         if (isIdentStart(c)) {
             token.kind = TokenKind::Identifier;
-            while (pos_ < text_.size() && isIdentPart(static_cast<unsigned char>(peek()))) {
-                char ch = peek();
-                token.text += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                advance();
-            }
+            while (pos_ < text_.size() && isIdentPart(peek()))
+                token.text += rtl::ascii::ToUpper(take());
             // N'text' and q'[text]' are not used by the modules; N and Q stay identifiers.
             return;
         }
-        if (std::isdigit(c) || (c == '.' && std::isdigit(static_cast<unsigned char>(peek(1))))) {
+        if (rtl::ascii::IsDigit(c) || (c == '.' && rtl::ascii::IsDigit(peek(1)))) {
             scanNumber(token);
             return;
         }
@@ -106,7 +104,7 @@ class Tokenizer {
                 scanQuotedIdentifier(token);
                 return;
             case ':':
-                if (isIdentPart(static_cast<unsigned char>(peek(1)))) {
+                if (isIdentPart(peek(1))) {
                     scanBind(token);
                     return;
                 }
@@ -119,23 +117,22 @@ class Tokenizer {
 
     void scanNumber(Token& token) {
         token.kind = TokenKind::Number;
-        while (std::isdigit(static_cast<unsigned char>(peek())))
+        while (rtl::ascii::IsDigit(peek()))
             token.text += take();
         // "1..10" in a FOR loop: the dots belong to the range symbol.
         if (peek() == '.' && peek(1) != '.') {
             token.text += take();
-            while (std::isdigit(static_cast<unsigned char>(peek())))
+            while (rtl::ascii::IsDigit(peek()))
                 token.text += take();
         }
         if ((peek() == 'e' || peek() == 'E') &&
-            (std::isdigit(static_cast<unsigned char>(peek(1))) ||
-             ((peek(1) == '+' || peek(1) == '-') &&
-              std::isdigit(static_cast<unsigned char>(peek(2)))))) {
+            (rtl::ascii::IsDigit(peek(1)) ||
+             ((peek(1) == '+' || peek(1) == '-') && rtl::ascii::IsDigit(peek(2))))) {
             token.text += 'E';
             advance();
             if (peek() == '+' || peek() == '-')
                 token.text += take();
-            while (std::isdigit(static_cast<unsigned char>(peek())))
+            while (rtl::ascii::IsDigit(peek()))
                 token.text += take();
         }
     }
@@ -185,9 +182,8 @@ class Tokenizer {
     void scanBind(Token& token) {
         token.kind = TokenKind::Bind;
         advance();
-        while (pos_ < text_.size() && isIdentPart(static_cast<unsigned char>(peek()))) {
-            token.text += static_cast<char>(std::toupper(static_cast<unsigned char>(take())));
-        }
+        while (pos_ < text_.size() && isIdentPart(peek()))
+            token.text += rtl::ascii::ToUpper(take());
     }
 
     void scanSymbol(Token& token) {

@@ -1,10 +1,10 @@
 // Oracle's error numbers and texts, written as the server writes them: code 942 gives
 // "ORA-00942: table or view does not exist". Every text the engine raises is built here.
-#include <cctype>
 #include <cstdio>
 
 #include "db/error.h"
 #include "error_internal.h"
+#include "rtl/ascii.h"
 
 namespace db {
 namespace {
@@ -22,7 +22,7 @@ bool isServerMessage(const std::string& detail, const char* facility) {
         return false;
     }
     for (int i = 4; i < 9; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(detail[i])))
+        if (!rtl::ascii::IsDigit(detail[i]))
             return false;
     }
     return true;

@@ -1,20 +1,14 @@
 // The process-wide registry of stored routines, keyed by upper-case qualified name.
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <mutex>
 
 #include "db/error.h"
 #include "routine_registry.h"
+#include "rtl/ascii.h"
 
 namespace db {
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 struct Registry {
     std::mutex mutex;
@@ -29,9 +23,9 @@ Registry& registry() {
 }  // namespace
 
 void registerRoutine(RoutineDef def) {
-    def.name = upper(def.name);
+    def.name = rtl::ascii::Upper(def.name);
     for (auto& p : def.params)
-        p.name = upper(p.name);
+        p.name = rtl::ascii::Upper(p.name);
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     std::string key = def.name;
@@ -41,14 +35,14 @@ void registerRoutine(RoutineDef def) {
 const RoutineDef* findRoutine(const std::string& qualifiedName) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
-    auto it = r.routines.find(upper(qualifiedName));
+    auto it = r.routines.find(rtl::ascii::Upper(qualifiedName));
     return it == r.routines.end() ? nullptr : &it->second;
 }
 
 const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const std::string& user) {
     std::string joined;
     for (const auto& p : parts)
-        joined += (joined.empty() ? "" : ".") + upper(p);
+        joined += (joined.empty() ? "" : ".") + rtl::ascii::Upper(p);
     if (const RoutineDef* exact = findRoutine(joined))
         return exact;
     if (parts.size() < 3) {

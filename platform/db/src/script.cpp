@@ -4,7 +4,7 @@
 // its first end-of-line ";" is reached.
 #include "db/script.h"
 
-#include <cctype>
+#include "rtl/ascii.h"
 
 namespace db {
 namespace {
@@ -14,14 +14,14 @@ bool isBlank(char c) {
 }
 
 bool isWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#';
+    return rtl::ascii::IsLetterOrDigit(c) || c == '_' || c == '$' || c == '#';
 }
 
 // Reads the next word of a statement's head, stepping over blanks, line breaks and comments;
 // upper case, empty when the next token is no word.
 std::string nextWord(std::string_view text, std::size_t& pos) {
     for (;;) {
-        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        while (pos < text.size() && rtl::ascii::IsSpace(text[pos]))
             ++pos;
         if (text.substr(pos, 2) == "--") {
             while (pos < text.size() && text[pos] != '\n')
@@ -35,7 +35,7 @@ std::string nextWord(std::string_view text, std::size_t& pos) {
     }
     std::string word;
     while (pos < text.size() && isWordChar(text[pos])) {
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos])));
+        word += rtl::ascii::ToUpper(text[pos]);
         ++pos;
     }
     return word;
@@ -63,7 +63,7 @@ bool startsBlock(std::string_view statement) {
 }
 
 std::string_view trimRight(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    while (!text.empty() && rtl::ascii::IsSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;

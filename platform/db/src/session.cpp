@@ -6,6 +6,7 @@
 #include "db/session.h"
 #include "ddl.h"
 #include "plsql_interpreter.h"
+#include "rtl/ascii.h"
 #include "session_impl.h"
 
 namespace db {
@@ -21,12 +22,6 @@ class ParameterValues : public SlotValues {
   private:
     const std::vector<Value>& values_;
 };
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 class StatementImpl : public Statement {
   public:
@@ -46,7 +41,7 @@ class StatementImpl : public Statement {
         return cached_->paramNames.at(static_cast<std::size_t>(index));
     }
     int paramIndex(const std::string& name) const override {
-        std::string key = upper(name);
+        std::string key = rtl::ascii::Upper(name);
         if (!key.empty() && key[0] == ':')
             key.erase(0, 1);
         for (std::size_t i = 0; i < cached_->paramNames.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "dictionary.h"
 #include "engine_functions.h"
 #include "parser.h"
+#include "rtl/ascii.h"
 #include "rtl/datetime.h"
 #include "sql_functions.h"
 #include "sqlite_values.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kCacheLimit = 2000;
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // "UNIQUE constraint failed: ZEVRA.T.A, ZEVRA.T.B" gives table ZEVRA.T, columns A and B.
 void splitConstraintColumns(const std::string& list, std::string& table,
@@ -90,7 +85,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
             exec("COMMIT");
         }
         if (mode == OpenMode::Login) {
-            user_ = upper(user);
+            user_ = rtl::ascii::Upper(user);
             if (!verifyLogin(db_, user_, password)) {
                 throw OraError(1017, "invalid username/password; logon denied");
             }
@@ -680,27 +675,28 @@ Value SessionImpl::currentValue(const std::string& sequence) const {
 }
 
 Value& SessionImpl::packageVariable(const std::string& package, const std::string& name) {
-    return packages_[upper(package)][upper(name)];
+    return packages_[rtl::ascii::Upper(package)][rtl::ascii::Upper(name)];
 }
 
 // ---- accounts ----
 
 void SessionImpl::setRole(const std::string& role, const std::string& password) {
-    if (!checkRole(db_, user_, upper(role), password, user_ == "SYS")) {
-        throw OraError(1979, "missing or invalid password for role '" + upper(role) + "'");
+    if (!checkRole(db_, user_, rtl::ascii::Upper(role), password, user_ == "SYS")) {
+        throw OraError(1979,
+                       "missing or invalid password for role '" + rtl::ascii::Upper(role) + "'");
     }
 }
 
 void SessionImpl::createUser(const std::string& name, const std::string& password) {
-    storeUser(db_, upper(name), password);
+    storeUser(db_, rtl::ascii::Upper(name), password);
 }
 
 void SessionImpl::createRole(const std::string& name, const std::string& password) {
-    storeRole(db_, upper(name), password);
+    storeRole(db_, rtl::ascii::Upper(name), password);
 }
 
 void SessionImpl::grantRole(const std::string& role, const std::string& user) {
-    storeGrant(db_, upper(role), upper(user));
+    storeGrant(db_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
 }
 
 }  // namespace db

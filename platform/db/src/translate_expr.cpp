@@ -1,7 +1,6 @@
 // Expressions: names, literals, operators with the server's implicit conversions, and the
 // built-in functions mapped to SQLite or to the engine's ora_* functions.
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "db/error.h"

@@ -1,12 +1,14 @@
 // Built-in functions: each maps to SQLite's own function where the semantics agree, else to
 // the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) with
 // the arguments in the routine's declared order.
+#include <charconv>
 #include <functional>
 #include <map>
 
 #include "db/error.h"
 #include "error_internal.h"
 #include "routine_registry.h"
+#include "rtl/ascii.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -15,9 +17,7 @@ namespace {
 bool isDateFormat(const Typed& format) {
     if (!format.stringLiteral)
         return false;
-    std::string f;
-    for (char c : format.literal)
-        f += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string f = rtl::ascii::Upper(format.literal);
     for (const char* element :
          {"DD", "MM", "YY", "RR", "HH", "MI", "SS", "MON", "DAY", "DY", "Q", "J", "WW", "IW"}) {
         if (f.find(element) != std::string::npos)
@@ -262,11 +262,7 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         std::string inner;
         for (std::size_t i = 0; i < args.size(); ++i)
             inner += (i ? ", " : "") + args[i];
-        t.sql = (name == "COUNT" ? std::string("count") : [&] {
-            std::string lower;
-            for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return lower;
-        }()) + "(" + (e.distinct ? "DISTINCT " : "") + inner + ")";
+        t.sql = rtl::ascii::Lower(name) + "(" + (e.distinct ? "DISTINCT " : "") + inner + ")";
         if (e.over)
             t.sql += " " + window(*e.over, scope);
         if (name == "MIN" || name == "MAX" || name == "LAG" || name == "LEAD" ||
@@ -389,9 +385,12 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
                 break;
             case ValueKind::Real:
             case ValueKind::Date: {
+                // Seventeen digits round-trip; the text is SQL, so never the locale's comma.
                 char buffer[64];
-                std::snprintf(buffer, sizeof buffer, "%.17g", d.asReal());
-                values[p] = buffer;
+                const auto end = std::to_chars(buffer, buffer + sizeof buffer, d.asReal(),
+                                               std::chars_format::general, 17)
+                                     .ptr;
+                values[p] = std::string(buffer, end);
                 break;
             }
             case ValueKind::Text:

@@ -2,12 +2,12 @@
 // old-style outer joins (+) become LEFT JOINs, ROWNUM limits become LIMIT, and every result
 // column gets the name the server would give it.
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <functional>
 #include <set>
 
 #include "db/error.h"
+#include "rtl/ascii.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -28,9 +28,9 @@ std::string compactUpper(const std::string& text) {
             out += c;
             continue;
         }
-        if (std::isspace(static_cast<unsigned char>(c)))
+        if (rtl::ascii::IsSpace(c))
             continue;
-        out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out += rtl::ascii::ToUpper(c);
     }
     return out;
 }

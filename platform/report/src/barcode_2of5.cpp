@@ -2,11 +2,10 @@
 // spaces between them; each digit is five elements, two of them wide. Start: narrow bar,
 // narrow space, narrow bar, narrow space. Stop: wide bar, narrow space, narrow bar.
 // "12" -> bars of 1 (W N N N W) interleaved with spaces of 2 (N W N N W).
-#include <cctype>
-
 #include "canvas.h"
 #include "report/elements.h"
 #include "report/report_error.h"
+#include "rtl/ascii.h"
 
 namespace report {
 
@@ -25,7 +24,7 @@ std::vector<std::pair<double, double>> Barcode2of5::Bars(const std::string& digi
                            std::to_string(digits.size()));
     }
     for (char c : digits) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
+        if (!rtl::ascii::IsDigit(c)) {
             throw EReportError("an Interleaved 2 of 5 code takes digits only: '" + digits + "'");
         }
     }

@@ -3,17 +3,14 @@
 #include "ui/component.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <rtl/exceptions.h>
+#include <rtl/strings.h>
 
 namespace ui {
 
 bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+    return rtl::SameText(a, b);
 }
 
 TComponent::TComponent(TComponent* owner) {
