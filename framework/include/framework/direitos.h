@@ -11,7 +11,7 @@ struct Direitos {
     bool NO_Delete = false;
 };
 
-// Asks ZEVRA.PKG_ZEVRA on "Data_Base"; a failing query raises.
+// Asks ZEVRA.PKG_ZEVRA on the module's connection; a failing query raises.
 Direitos LeDireitos();
 
 }  // namespace framework

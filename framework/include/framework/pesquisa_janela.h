@@ -1,5 +1,5 @@
 // What the three lookup windows share: the caption "Pesquisa ", the tool bar with "&OK" and
-// "&Cancela", the query Query on "Data_Base" shown read-only in DBGrid1, the search panel
+// "&Cancela", the query Query on the module's connection, read-only in DBGrid1, the search panel
 // with its text Word_Search, and two pop-up menus: PopupMenu1 with the search (F3), OK
 // (Enter) and cancel (Esc), and PopupMenu2, whose Enter searches and then moves to the grid.
 // Each window hangs the menus where its keys work. A double click on a row confirms; closing

@@ -1,7 +1,7 @@
 // The routine library's small questions to the database: server values, the current company,
 // configuration values, sequences and the generic key lookups. Each runs one statement on a
-// fresh query of "Data_Base" (zevra_query.h); an absent row is never an error but Null, nil,
-// 0 or empty text, and a database error reaches the caller as it is.
+// fresh query of the module's connection (zevra_query.h); an absent row is never an error but
+// Null, nil, 0 or empty text, and a database error reaches the caller as it is.
 #pragma once
 
 #include <memory>
