@@ -6,7 +6,6 @@
 #include "db/error.h"
 #include "decimal.h"
 #include "error_internal.h"
-#include "rtl/datetime.h"
 #include "rtl/unicode.h"
 
 namespace db {
@@ -97,10 +96,10 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     return d.toValue();
 }
 
-Value fitDate(const Value& value, const NlsSettings& nls) {
+Value fitDate(const Value& value, const NlsSettings& nls, double now) {
     switch (value.kind()) {
         case ValueKind::Text:
-            return Value::date(textToDate(value.text(), nls));
+            return Value::date(textToDate(value.text(), nls, now));
         case ValueKind::Integer:
         case ValueKind::Real:
             return Value::date(value.asReal());
@@ -158,8 +157,8 @@ std::string numberToText(const Value& number, const NlsSettings& nls) {
     return text.size() <= 40 ? text : scientificText(d, nls.decimalChar);
 }
 
-double textToDate(std::string_view text, const NlsSettings& nls) {
-    return inputModel(nls).parse(text, rtl::Now());
+double textToDate(std::string_view text, const NlsSettings& nls, double now) {
+    return inputModel(nls).parse(text, now);
 }
 
 std::string dateToText(double dayNumber, const NlsSettings& nls) {
@@ -181,7 +180,8 @@ std::string valueToText(const Value& value, const NlsSettings& nls) {
     }
 }
 
-Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls) {
+Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
+                       double now) {
     if (value.isNull())
         return value;
     switch (column.type) {
@@ -191,7 +191,7 @@ Value convertForColumn(const Value& value, const ColumnType& column, const NlsSe
         case OraType::Number:
             return fitNumber(value, column, nls);
         case OraType::Date:
-            return fitDate(value, nls);
+            return fitDate(value, nls, now);
         default:
             return value;
     }

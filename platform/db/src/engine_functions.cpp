@@ -34,7 +34,7 @@ void guarded(sqlite3_context* ctx, F&& body) {
 }
 
 void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
-    sqlite3_result_double(ctx, sessionOf(ctx).statementTime());
+    sqlite3_result_double(ctx, sessionOf(ctx).clock().statementTime());
 }
 
 void user(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -85,7 +85,8 @@ void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (id < 0 || id >= static_cast<int>(columns.size())) {
             throw OraError(600, "internal error: unknown column " + std::to_string(id));
         }
-        resultValue(ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls()));
+        resultValue(ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls(),
+                                          session.clock().statementTime()));
     });
 }
 

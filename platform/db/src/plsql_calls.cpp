@@ -82,7 +82,7 @@ void Interpreter::call(const sql::PlStatement& st) {
                 throw errors::wrongArguments(shortName, st.pos);
             values[i] = param.defaultValue;
         } else if (param.mode == ParamMode::In) {
-            values[i] = fitScalar(evaluate(*actual[i]), typeOf(param.type), session_.nls());
+            values[i] = fitted(evaluate(*actual[i]), typeOf(param.type));
         } else {
             outputs[i] = frame_.target(*actual[i]);
             if (param.mode == ParamMode::InOut)
@@ -116,7 +116,7 @@ bool Interpreter::builtinCall(const sql::PlStatement& st) {
     }
     ColumnInfo integral = typeOf(OraType::Number);
     integral.scale = 0;
-    Value code = fitScalar(evaluate(*st.args[0]), integral, session_.nls());
+    Value code = fitted(evaluate(*st.args[0]), integral);
     std::string text = valueToText(evaluate(*st.args[1]), session_.nls());
     raiseApplicationError(code.isNull() ? 0 : static_cast<int>(code.asInteger()), text);
 }

@@ -209,8 +209,8 @@ Flow Interpreter::whileLoop(const sql::PlStatement& st) {
 Flow Interpreter::rangeLoop(const sql::PlStatement& st) {
     if (!st.low || !st.high)
         throw errors::malformed("FOR range", st.pos);
-    Value low = fitScalar(evaluate(*st.low), counterType(), session_.nls());
-    Value high = fitScalar(evaluate(*st.high), counterType(), session_.nls());
+    Value low = fitted(evaluate(*st.low), counterType());
+    Value high = fitted(evaluate(*st.high), counterType());
     if (low.isNull() || high.isNull())
         throw errors::numericOrValue();
     const std::int64_t first = low.asInteger();

@@ -114,7 +114,7 @@ std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos) 
     return std::nullopt;
 }
 
-Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls) {
+Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls, double now) {
     if (value.isNull())
         return value;
     try {
@@ -124,7 +124,8 @@ Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& n
             case OraType::Number:
             case OraType::Date:
                 return convertForColumn(
-                    value, ColumnType{type.type, type.size, type.precision, type.scale, {}}, nls);
+                    value, ColumnType{type.type, type.size, type.precision, type.scale, {}}, nls,
+                    now);
             case OraType::Clob:
                 return value.kind() == ValueKind::Text ? value : Value(valueToText(value, nls));
             default:
@@ -144,10 +145,11 @@ Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& n
     }
 }
 
-Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, sql::Pos pos) {
+Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, double now,
+                  sql::Pos pos) {
     switch (type.kind) {
         case VarType::Kind::Scalar:
-            return fitScalar(value, type.info, nls);
+            return fitScalar(value, type.info, nls, now);
         case VarType::Kind::Boolean:
             if (value.isNull())
                 return value;
@@ -234,7 +236,8 @@ void Interpreter::declare(const sql::PlDeclaration& declaration) {
         throw errors::notNullWithoutValue(pos);
     Value initial;
     if (declaration.initial) {
-        initial = fitVariable(evaluate(*declaration.initial), type, session_.nls(), pos);
+        initial = fitVariable(evaluate(*declaration.initial), type, session_.nls(),
+                              session_.clock().statementTime(), pos);
     }
     if (declaration.notNull && initial.isNull())
         throw errors::numericOrValue();
@@ -255,14 +258,18 @@ void Interpreter::assign(const Target& target, const Value& value, sql::Pos pos)
     }
     Variable& variable = *target.variable;
     if (target.field >= 0) {
-        variable.fields[target.field] =
-            fitScalar(value, variable.type.fields[target.field], session_.nls());
+        variable.fields[target.field] = fitted(value, variable.type.fields[target.field]);
         return;
     }
-    Value fitted = fitVariable(value, variable.type, session_.nls(), pos);
-    if (variable.notNull && fitted.isNull())
+    Value held =
+        fitVariable(value, variable.type, session_.nls(), session_.clock().statementTime(), pos);
+    if (variable.notNull && held.isNull())
         throw errors::numericOrValue();
-    variable.value = std::move(fitted);
+    variable.value = std::move(held);
+}
+
+Value Interpreter::fitted(const Value& value, const ColumnInfo& type) const {
+    return fitScalar(value, type, session_.nls(), session_.clock().statementTime());
 }
 
 void Interpreter::assignRow(const Target& target, const std::vector<Value>& row) {
@@ -273,7 +280,7 @@ void Interpreter::assignRow(const Target& target, const std::vector<Value>& row)
     if (row.size() < fields.size())
         throw errors::notEnoughValues();
     for (std::size_t i = 0; i < row.size(); ++i) {
-        variable.fields[i] = fitScalar(row[i], fields[i], session_.nls());
+        variable.fields[i] = fitted(row[i], fields[i]);
     }
 }
 

@@ -65,6 +65,7 @@ class StatementImpl : public Statement {
         materialized_ = false;
         session_.trace(cached_->text, cached_->paramNames, values_);
         SessionImpl::DepthGuard depth(session_);
+        openedAt_ = session_.clock().statementTime();
         const sql::Statement& tree = *cached_->tree;
         if (tree.kind == sql::Statement::Kind::Block) {
             runBlockStatement();
@@ -139,6 +140,8 @@ class StatementImpl : public Statement {
         }
         if (!cursor_)
             return false;
+        // Rows fetched later still read the moment the query was opened.
+        SessionClock::Hold moment(session_.clock(), openedAt_);
         if (session_.step(cursor_, cached_->prepared->translation)) {
             onRow_ = true;
             return true;
@@ -176,6 +179,7 @@ class StatementImpl : public Statement {
     std::size_t rowIndex_ = 0;
     std::vector<Value> current_;
     std::int64_t rowsAffected_ = 0;
+    double openedAt_ = 0;
 
     std::size_t checkIndex(int index) const {
         if (index < 0 || index >= static_cast<int>(values_.size())) {
@@ -301,10 +305,13 @@ void Session::removeTraceObserver(int id) {
     impl_->removeTraceObserver(id);
 }
 void Session::setClockOffset(double days) {
-    impl_->setClockOffset(days);
+    impl_->clock().setOffset(days);
+}
+void Session::fixClock(double dayNumber) {
+    impl_->clock().fix(dayNumber);
 }
 double Session::sysdate() const {
-    return impl_->now();
+    return impl_->clock().statementTime();
 }
 NlsSettings& Session::nls() {
     return impl_->nls();

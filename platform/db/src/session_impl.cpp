@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +13,6 @@
 #include "dictionary.h"
 #include "engine_functions.h"
 #include "parser.h"
-#include "rtl/datetime.h"
 #include "sql_functions.h"
 #include "sqlite_values.h"
 #include "translate_internal.h"
@@ -124,7 +122,7 @@ void SessionImpl::configureConnection() {
     exec("PRAGMA synchronous = NORMAL");
     exec("PRAGMA foreign_keys = ON");
     exec("PRAGMA case_sensitive_like = ON");
-    registerSqlFunctions(db_, &nls_);
+    registerSqlFunctions(db_, &nls_, &clock_);
     registerEngineFunctions(db_, this);
 }
 
@@ -593,7 +591,7 @@ SessionImpl::Atomic::~Atomic() {
 
 SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
     if (topLevel)
-        s.statementTime_ = s.now();
+        moment.emplace(s.clock_, s.clock_.statementTime());
     ++s.depth_;
 }
 
@@ -601,25 +599,7 @@ SessionImpl::DepthGuard::~DepthGuard() {
     --session.depth_;
 }
 
-// ---- clock, sequences, package state ----
-
-double SessionImpl::now() const {
-    using namespace std::chrono;
-    auto t = system_clock::now();
-    double seconds = duration_cast<duration<double>>(t.time_since_epoch()).count();
-    // Unix epoch 1970-01-01 is day 25569; the server clock is local time.
-    std::time_t tt = system_clock::to_time_t(t);
-    std::tm local{};
-    localtime_r(&tt, &local);
-    double day = seconds / 86400.0 + 25569.0 + static_cast<double>(local.tm_gmtoff) / 86400.0;
-    // Oracle's SYSDATE has whole seconds.
-    day = std::floor(day * 86400.0 + 1e-7) / 86400.0;
-    return day + clockOffset_;
-}
-
-double SessionImpl::statementTime() const {
-    return depth_ > 0 ? statementTime_ : now();
-}
+// ---- sequences, package state ----
 
 Value SessionImpl::nextValue(const std::string& sequence) {
     if (!sequenceRead_) {
