@@ -71,7 +71,7 @@ Value fitText(const Value& value, const ColumnType& column, const NlsSettings& n
     std::string text = valueToText(value, nls);
     const auto length = static_cast<long>(rtl::Utf8Length(text));
     if (column.size > 0 && length > column.size) {
-        throw errors::valueTooLarge(column.qualifiedName, length, column.size);
+        throw errors::oraError<12899>(column.qualifiedName, length, column.size);
     }
     if (column.type == OraType::Char && length < column.size) {
         text.append(column.size - length, ' ');
@@ -84,14 +84,14 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     if (value.kind() == ValueKind::Text) {
         number = textToNumber(value.text(), nls);
     } else if (!value.isNumber()) {
-        throw errors::inconsistentTypes("NUMBER", kindName(value.kind()));
+        throw errors::oraError<932>("NUMBER", kindName(value.kind()));
     }
     Decimal d = Decimal::fromValue(number);
     const bool fixedScale = column.precision > 0 || column.scale >= 0;
     if (fixedScale)
         d.round(column.scale);
     if (column.precision > 0 && !d.isZero() && d.point > column.precision - column.scale) {
-        throw errors::precisionExceeded();
+        throw errors::oraError<1438>();
     }
     return d.toValue();
 }
@@ -106,7 +106,7 @@ Value fitDate(const Value& value, const NlsSettings& nls, double now) {
         case ValueKind::Date:
             return value;
         default:
-            throw errors::inconsistentTypes("DATE", kindName(value.kind()));
+            throw errors::oraError<932>("DATE", kindName(value.kind()));
     }
 }
 
@@ -134,17 +134,17 @@ Value textToNumber(std::string_view text, const NlsSettings& nls) {
         mantissaDigits += takeDigits(t, i, plain);
     }
     if (mantissaDigits == 0)
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         plain += 'e';
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             plain += t[i++];
         if (takeDigits(t, i, plain) == 0)
-            throw errors::invalidNumber();
+            throw errors::oraError<1722>();
     }
     if (i != t.size())
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     return Decimal::fromText(plain).toValue();
 }
 
@@ -174,7 +174,7 @@ std::string valueToText(const Value& value, const NlsSettings& nls) {
         case ValueKind::Date:
             return dateToText(value.dayNumber(), nls);
         case ValueKind::Blob:
-            throw errors::inconsistentTypes("CHAR", "BLOB");
+            throw errors::oraError<932>("CHAR", "BLOB");
         default:
             return numberToText(value, nls);
     }

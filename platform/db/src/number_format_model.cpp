@@ -41,43 +41,43 @@ NumberFormatModel::NumberFormatModel(std::string_view model) {
     std::size_t i = 0;
     while (i < model.size()) {
         if (ended)
-            throw errors::invalidNumberFormat();
+            throw errors::oraError<1481>();
         const std::string_view rest = model.substr(i);
         const char c = model[i];
         const char u = asciiUpper(c);
         std::size_t length = 1;
         if (startsWithAsciiIgnoringCase(rest, "FM")) {
             if (anyPlace() || fill_)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             fill_ = true;
             length = 2;
         } else if (startsWithAsciiIgnoringCase(rest, "EEEE")) {
             if (scientific_ || hexDigits_ > 0 || digitPlaces() + fraction_.size() == 0) {
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             }
             scientific_ = true;
             length = 4;
         } else if (startsWithAsciiIgnoringCase(rest, "MI") ||
                    startsWithAsciiIgnoringCase(rest, "PR")) {
             if (sign_ != Sign::Blank)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             sign_ = u == 'M' ? Sign::TrailingMinus : Sign::Brackets;
             ended = true;
             length = 2;
         } else if (u == 'S') {
             if (sign_ != Sign::Blank)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             sign_ = anyPlace() ? Sign::TrailingS : Sign::LeadingS;
             ended = sign_ == Sign::TrailingS;
         } else if (c == '$' || u == 'L') {
             if (!currency_.empty())
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             currency_ = c == '$' ? "$" : "R$";
         } else if (u == 'B') {
             blankZero_ = true;
         } else if (isPlace(c)) {
             if (scientific_ || hexDigits_ > 0)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             if (afterDecimal) {
                 fraction_ += c;
             } else {
@@ -89,38 +89,38 @@ NumberFormatModel::NumberFormatModel(std::string_view model) {
             // Only 0 places may lead the hex digits: "0XXX" keeps its leading zeros.
             for (char place : integer_) {
                 if (place != '0')
-                    throw errors::invalidNumberFormat();
+                    throw errors::oraError<1481>();
             }
             if (afterDecimal || afterMultiplier)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             hexLeadingZeros_ = hexLeadingZeros_ || !integer_.empty();
             hexDigits_ += static_cast<int>(integer_.size()) + 1;
             integer_.clear();
             hexLowerCase_ = c == 'x';
         } else if (u == 'G' || c == ',') {
             if (afterDecimal || integer_.empty() || hexDigits_ > 0) {
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             }
             integer_.push_back(u == 'G' ? 'G' : ',');
         } else if (u == 'D' || c == '.') {
             if (decimal_ != 0 || afterMultiplier || hexDigits_ > 0) {
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             }
             decimal_ = u == 'D' ? 'D' : '.';
             afterDecimal = true;
         } else if (u == 'V') {
             if (afterMultiplier || decimal_ != 0)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             afterMultiplier = true;
         } else {
-            throw errors::invalidNumberFormat();
+            throw errors::oraError<1481>();
         }
         i += length;
     }
     const bool hex = hexDigits_ > 0;
     if ((!hex && digitPlaces() + fraction_.size() == 0) ||
         (hex && (!currency_.empty() || sign_ != Sign::Blank || blankZero_))) {
-        throw errors::invalidNumberFormat();
+        throw errors::oraError<1481>();
     }
 }
 
@@ -269,7 +269,7 @@ std::string NumberFormatModel::formatHex(const Value& number) const {
 
 Value NumberFormatModel::parseHex(std::string_view text) const {
     if (static_cast<int>(text.size()) > hexDigits_)
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     std::uint64_t value = 0;
     for (char c : text) {
         const char u = asciiUpper(c);
@@ -279,7 +279,7 @@ Value NumberFormatModel::parseHex(std::string_view text) const {
         } else if (u >= 'A' && u <= 'F') {
             digit = u - 'A' + 10;
         } else {
-            throw errors::invalidNumber();
+            throw errors::oraError<1722>();
         }
         value = value * 16 + static_cast<std::uint64_t>(digit);
     }
@@ -291,7 +291,7 @@ Value NumberFormatModel::parseHex(std::string_view text) const {
 Value NumberFormatModel::parse(std::string_view text, const NlsSettings& nls) const {
     std::string_view t = trimBlanks(text);
     if (t.empty())
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     if (hexDigits_ > 0)
         return parseHex(t);
 
@@ -345,11 +345,11 @@ Value NumberFormatModel::parse(std::string_view text, const NlsSettings& nls) co
         for (; i < t.size() && isDigit(t[i]); ++i)
             plain += t[i];
         if (i == exponentStart)
-            throw errors::invalidNumber();
+            throw errors::oraError<1722>();
     }
     if (i != t.size() || integerDigits + fractionDigits == 0 || integerDigits > digitPlaces() ||
         fractionDigits > static_cast<int>(fraction_.size())) {
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     }
     Decimal d = Decimal::fromText(plain);
     d.shift(-multiplierDigits_);

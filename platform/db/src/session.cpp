@@ -1,10 +1,10 @@
 // db::Session and its statements: the public face of the engine.
 #include <sqlite3.h>
 
-#include "db/error.h"
 #include "db/host_session.h"
 #include "db/session.h"
 #include "ddl.h"
+#include "error_internal.h"
 #include "plsql_interpreter.h"
 #include "session_impl.h"
 
@@ -161,7 +161,7 @@ class StatementImpl : public Statement {
         if (materialized_)
             return current_.at(static_cast<std::size_t>(index));
         if (!cursor_ || !onRow_)
-            throw OraError(1002, "fetch out of sequence");
+            throw errors::oraError<1002>();
         return session_.columnValue(cursor_, index, column(index));
     }
     std::int64_t rowsAffected() const override { return rowsAffected_; }
@@ -183,7 +183,7 @@ class StatementImpl : public Statement {
 
     std::size_t checkIndex(int index) const {
         if (index < 0 || index >= static_cast<int>(values_.size())) {
-            throw OraError(1006, "bind variable does not exist");
+            throw errors::oraError<1006>();
         }
         return static_cast<std::size_t>(index);
     }
@@ -332,7 +332,7 @@ void Session::grantRole(const std::string& role, const std::string& user) {
 void Statement::bind(const std::string& name, const Value& value) {
     int index = paramIndex(name);
     if (index < 0)
-        throw OraError(1036, "illegal variable name/number");
+        throw errors::oraError<1036>();
     bind(index, value);
 }
 

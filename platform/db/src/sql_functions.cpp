@@ -95,7 +95,7 @@ void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const auto& r = *static_cast<const Registration*>(sqlite3_user_data(ctx));
     try {
         if (argc < r.def->minArgs)
-            throw errors::wrongArgumentCount();
+            throw errors::oraError<909>();
         if (r.def->nulls == Nulls::GiveNull) {
             for (int i = 0; i < argc; ++i) {
                 if (isNullValue(argv[i])) {
@@ -109,7 +109,7 @@ void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (const rtl::EConvertError&) {
         // The only conversions that fail below are dates beyond the years 1 to 9999.
-        sqlite3_result_error(ctx, errors::yearRange().what(), -1);
+        sqlite3_result_error(ctx, errors::oraError<1841>().what(), -1);
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(ctx);
     } catch (const std::exception& e) {
@@ -128,7 +128,7 @@ void create(sqlite3* db, const FunctionDef& def, int argCount, const NlsSettings
         sqlite3_create_function_v2(db, def.name, argCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    registration, call, nullptr, nullptr, release);
     if (rc != SQLITE_OK) {
-        throw errors::internalError(def.name, sqlite3_errstr(rc));
+        throw errors::internalError({def.name, sqlite3_errstr(rc)});
     }
 }
 
@@ -176,7 +176,7 @@ Value SqlArgs::number(int i) const {
         case ValueKind::Text:
             return textToNumber(v.text(), nls_);
         case ValueKind::Blob:
-            throw errors::inconsistentTypes("NUMBER", "BLOB");
+            throw errors::oraError<932>("NUMBER", "BLOB");
         default:
             return v;
     }
@@ -197,7 +197,7 @@ double SqlArgs::date(int i) const {
         case ValueKind::Text:
             return textToDate(v.text(), nls_, now());
         case ValueKind::Blob:
-            throw errors::inconsistentTypes("DATE", "BLOB");
+            throw errors::oraError<932>("DATE", "BLOB");
         default:
             return v.asReal();
     }
