@@ -284,24 +284,29 @@ bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
     bool foreignKey = sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_FOREIGNKEY;
     sqlite3_reset(st);
     if (foreignKey) {
-        std::string name = brokenForeignKey(st);
-        if (name.empty())
-            name = foreignKeyName(translation);
-        if (translation.isDelete) {
-            throw errors::oraError<2292>(name);
+        const BrokenForeignKey broken = brokenForeignKey(st);
+        if (broken.name.empty()) {
+            const std::string name = foreignKeyName(translation);
+            if (translation.isDelete)
+                throw errors::oraError<2292>(name);
+            throw errors::oraError<2291>(name);
         }
-        throw errors::oraError<2291>(name);
+        // The key of another table breaks when the statement takes the parent from its rows:
+        // an update of a referenced key as much as a delete.
+        if (translation.isDelete || broken.childTable != translation.targetTable)
+            throw errors::oraError<2292>(broken.name);
+        throw errors::oraError<2291>(broken.name);
     }
     raise(rc, &translation);
 }
 
 // SQLite does not say which foreign key failed. Run the statement again with the checks
 // deferred, inside a savepoint that is then undone, and ask which key its rows break.
-std::string SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
+SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
     // Inside another statement running in autocommit there is no transaction to nest in.
     if (depth_ > 1 && sqlite3_get_autocommit(db_))
         return {};
-    std::string name;
+    BrokenForeignKey broken;
     if (sqlite3_exec(db_, "SAVEPOINT zv_foreign_key; PRAGMA defer_foreign_keys = ON", nullptr,
                      nullptr, nullptr) != SQLITE_OK) {
         return {};
@@ -327,7 +332,7 @@ std::string SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
         if (const CatalogTable* t = catalog_.findBySqliteName(child)) {
             for (const auto& c : t->constraints) {
                 if (c.type == 'R' && c.columns == columns)
-                    name = t->owner + "." + c.name;
+                    broken = {t->owner + "." + c.name, t->qualified()};
             }
         }
     }
@@ -336,7 +341,7 @@ std::string SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
                  "ROLLBACK TO zv_foreign_key; RELEASE zv_foreign_key; "
                  "PRAGMA defer_foreign_keys = OFF",
                  nullptr, nullptr, nullptr);
-    return name;
+    return broken;
 }
 
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {

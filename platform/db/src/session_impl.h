@@ -174,7 +174,11 @@ class SessionImpl {
 
     int currentSchemaVersion() const;
     std::string foreignKeyName(const Translation& translation) const;
-    std::string brokenForeignKey(sqlite3_stmt* statement);
+    struct BrokenForeignKey {
+        std::string name;        // OWNER.CONSTRAINT
+        std::string childTable;  // OWNER.TABLE that holds the key
+    };
+    BrokenForeignKey brokenForeignKey(sqlite3_stmt* statement);
     void configureConnection();
     void createTemporaryTables();
     void deleteTemporaryRowsOnCommit();

@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "engine_test_support.h"
+#include "named_cases.h"
 #include "rtl/datetime.h"
 
 namespace db::testing {
@@ -330,6 +331,15 @@ TEST_F(SqlTest, ForeignKeysAreEnforced) {
     } catch (const OraError& e) {
         EXPECT_EQ(e.code(), 2292);
     }
+    // An update breaks the key from either end: the row's parent, or the children of a key.
+    EXPECT_EQ(oraMessage([&] { run("UPDATE ZEVRA.FILIAL SET CODIGO_EMPRESA = 99"); }),
+              "ORA-02291: integrity constraint (ZEVRA.FK_FILIAL_EMPRESA) violated - parent key "
+              "not found");
+    EXPECT_EQ(oraMessage([&] {
+                  run("UPDATE ZEVRA_FIS.EMPRESA SET CODIGO_EMPRESA = 9 WHERE CODIGO_EMPRESA = 1");
+              }),
+              "ORA-02292: integrity constraint (ZEVRA.FK_FILIAL_EMPRESA) violated - child record "
+              "found");
 }
 
 TEST_F(SqlTest, TheBrokenForeignKeyIsNamed) {
