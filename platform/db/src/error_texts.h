@@ -180,4 +180,21 @@ consteval bool eachCodeOnce() {
 }
 static_assert(eachCodeOnce(), "an error code has two rows");
 
+consteval bool placeholdersClosed() {
+    for (const ErrorText& row : kErrorTexts) {
+        bool open = false;
+        for (char c : row.text) {
+            if (c == '{' || c == '}') {
+                if (open == (c == '{'))
+                    return false;
+                open = c == '{';
+            }
+        }
+        if (open)
+            return false;
+    }
+    return true;
+}
+static_assert(placeholdersClosed(), "an error text has a placeholder without its braces");
+
 }  // namespace db::errors
