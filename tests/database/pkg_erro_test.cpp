@@ -2,6 +2,9 @@
 // same query it sends; the real errors come from the engine on the demo database.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "db/error.h"
 #include "demo_fixture.h"
 
@@ -224,6 +227,101 @@ const RaisedCase kRaised[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(DemoDatabase, RaisedErrorTest, ::testing::ValuesIn(kRaised),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each code the window fills with details, raised by the engine along each road that raises
+// it: the sentence carries the details the raw text named, and nothing of the raw text or of
+// the sentence's placeholders is left.
+struct DetailCase {
+    const char* name;
+    const char* statement;
+    int code;
+    std::vector<std::string> details;
+};
+
+// CTest lists each case by its name.
+void PrintTo(const DetailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorDetailTest : public DemoDatabaseTest,
+                        public ::testing::WithParamInterface<DetailCase> {};
+
+TEST_P(ErrorDetailTest, TranslationFillsTheDetailsOfTheEngineText) {
+    const DetailCase& c = GetParam();
+    auto session = loginAs("ANA");
+    try {
+        session->execute(c.statement);
+        FAIL() << "no error from: " << c.statement;
+    } catch (const db::OraError& e) {
+        ASSERT_EQ(e.code(), c.code) << e.what();
+        const std::string sentence = translated(*session, e.what());
+        EXPECT_EQ(sentence.find(e.text()), std::string::npos) << sentence;
+        EXPECT_EQ(sentence.find_first_of("{}"), std::string::npos) << sentence;
+        for (const std::string& detail : c.details)
+            EXPECT_NE(sentence.find(detail), std::string::npos) << detail << " in " << sentence;
+    }
+}
+
+// clang-format off
+const DetailCase kDetails[] = {
+    {"KeyOnInsert",
+     "INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Outra')",
+     1, {"(ZEVRA_FIS.PK_EMPRESA)"}},
+    {"KeyOnUpdate",
+     "UPDATE ZEVRA_FIS.EMPRESA SET CODIGO_EMPRESA = 2 WHERE CODIGO_EMPRESA = 1",
+     1, {"(ZEVRA_FIS.PK_EMPRESA)"}},
+    {"KeyInsideABlock",
+     "BEGIN INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'X'); END;",
+     1, {"(ZEVRA_FIS.PK_EMPRESA)"}},
+    {"UniqueIndex",
+     "INSERT INTO ZEVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (99, 1001, 'X')",
+     1, {"(ZEVRA_VEN.UK_ENTIDADE_CODIGO)"}},
+    {"NullOnInsert",
+     "INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (3)",
+     1400, {"EMPRESA.RAZAO_SOCIAL"}},
+    {"NullFromAQuery",
+     "INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) SELECT 3, NULL FROM DUAL",
+     1400, {"EMPRESA.RAZAO_SOCIAL"}},
+    {"NullOnUpdate",
+     "UPDATE ZEVRA_FIS.EMPRESA SET RAZAO_SOCIAL = NULL WHERE CODIGO_EMPRESA = 1",
+     1407, {"EMPRESA.RAZAO_SOCIAL"}},
+    {"CheckOnInsert",
+     "INSERT INTO ZEVRA.CONFIG_ZEVRA (ID_CONFIG_ZEVRA) VALUES (2)",
+     2290, {"(ZEVRA.CK_CONFIG_ZEVRA_UNICA)"}},
+    {"CheckOnUpdate",
+     "UPDATE ZEVRA.CONFIG_ZEVRA SET ID_CONFIG_ZEVRA = 2",
+     2290, {"(ZEVRA.CK_CONFIG_ZEVRA_UNICA)"}},
+    {"ParentMissingOnInsert",
+     "INSERT INTO ZEVRA.USUARIO_PERMISSAO (USUARIO, CODIGO_EMPRESA) VALUES ('ZE', 1)",
+     2291, {"(ZEVRA.FK_USUARIO_PERMISSAO_USUARIO)"}},
+    {"ParentMissingOnUpdate",
+     "UPDATE ZEVRA.USUARIO_PERMISSAO SET CODIGO_EMPRESA = 99 WHERE USUARIO = 'ANA'",
+     2291, {"(ZEVRA.FK_USUARIO_PERMISSAO_EMPRESA)"}},
+    {"ChildrenOnDelete",
+     "DELETE ZEVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1",
+     2292, {"(ZEVRA.FK_USUARIO_PERMISSAO_EMPRESA)"}},
+    {"ChildrenOnKeyChange",
+     "UPDATE ZEVRA_FIS.EMPRESA SET CODIGO_EMPRESA = 9 WHERE CODIGO_EMPRESA = 1",
+     2292, {"(ZEVRA.FK_USUARIO_PERMISSAO_EMPRESA)"}},
+    {"TooLongOnInsert",
+     "INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (3, 'X', 'PRR')",
+     12899, {"EMPRESA.UF", "tamanho 3", "máximo 2"}},
+    {"TooLongOnUpdate",
+     "UPDATE ZEVRA_FIS.EMPRESA SET UF = 'PRR' WHERE CODIGO_EMPRESA = 1",
+     12899, {"EMPRESA.UF", "tamanho 3", "máximo 2"}},
+    {"UnknownColumn",       "SELECT NAO_EXISTE FROM ZEVRA_FIS.EMPRESA", 904, {"(NAO_EXISTE)"}},
+    {"UnknownQualifiedColumn",
+     "SELECT E.NAO_EXISTE FROM ZEVRA_FIS.EMPRESA E", 904, {"(E.NAO_EXISTE)"}},
+    {"UnknownColumnToWrite",
+     "INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA, NAO_EXISTE) VALUES (3, 'X')",
+     904, {"(NAO_EXISTE)"}},
+    {"ReservedWordAsName",
+     "INSERT INTO ZEVRA_FIS.EMPRESA (FROM) VALUES (3)", 904, {"(FROM)"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EngineErrors, ErrorDetailTest, ::testing::ValuesIn(kDetails),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using PkgErroTest = DemoDatabaseTest;

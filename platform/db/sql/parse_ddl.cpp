@@ -71,7 +71,7 @@ double Parser::signedNumber() {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) {
-        fail("ORA-01426: numeric overflow");
+        fail(errors::oraMessage<1426>());
     }
     return negative ? -value : value;
 }
@@ -105,7 +105,7 @@ void Parser::createStatement(Statement& st) {
         st.kind = Statement::Kind::CreateIndex;
         st.createIndex = createIndex(false);
     } else {
-        fail("ORA-00901: invalid CREATE command");
+        fail(errors::oraMessage<901>());
     }
 }
 

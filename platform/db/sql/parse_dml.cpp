@@ -27,7 +27,7 @@ std::unique_ptr<Insert> Parser::insertStatement() {
     } else if (peekWord("SELECT") || peekSymbol("(") || peekWord("WITH")) {
         insert->select = query();
     } else {
-        failAt(peek(), "ORA-00926: missing VALUES keyword");
+        failAt(peek(), errors::oraMessage<926>());
     }
     return insert;
 }
@@ -127,7 +127,7 @@ std::unique_ptr<Merge> Parser::mergeStatement() {
         }
     }
     if (!merge->hasMatched && !merge->hasNotMatched) {
-        failAt(peek(), "ORA-00905: missing keyword WHEN");
+        failAt(peek(), errors::oraMessage<905>("WHEN"));
     }
     return merge;
 }

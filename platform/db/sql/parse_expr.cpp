@@ -180,7 +180,7 @@ ExprPtr Parser::unary() {
         return e;
     }
     if (peekWord("PRIOR"))
-        fail("ORA-00900: hierarchical queries are not supported");
+        fail(errors::oraMessage<900>(": hierarchical queries are not supported"));
     return primary();
 }
 
@@ -277,7 +277,7 @@ ExprPtr Parser::caseExpr() {
         e->args.push_back(expression());
     }
     if (e->args.empty())
-        fail("ORA-00905: missing keyword WHEN");
+        fail(errors::oraMessage<905>("WHEN"));
     if (acceptWord("ELSE"))
         e->elseExpr = expression();
     expectWord("END");

@@ -32,7 +32,7 @@ std::unique_ptr<PlBlock> Parser::block(bool hasDeclare) {
     expectWord("BEGIN");
     blk->body = plStatements({"END", "EXCEPTION"});
     if (blk->body.empty())
-        fail("PLS-00103: Encountered the symbol \"" + peek().text + "\"");
+        fail(errors::plsMessage<103>(peek().text));
     if (acceptWord("EXCEPTION")) {
         while (acceptWord("WHEN")) {
             PlHandler handler;
@@ -190,7 +190,7 @@ PlStatementPtr Parser::plStatement() {
             sql.kind = Statement::Kind::Select;
             sql.select = query();
             if (sql.select->blocks.front()->into.empty()) {
-                fail("PLS-00428: an INTO clause is expected in this SELECT statement");
+                fail(errors::plsMessage<428>());
             }
         } else if (acceptWord("INSERT")) {
             sql.kind = Statement::Kind::Insert;
@@ -229,10 +229,12 @@ PlStatementPtr Parser::plStatement() {
 
 PlStatementPtr Parser::callOrAssignment() {
     Pos pos = position();
+    const std::size_t start = pos_;
     ExprPtr target = primary();
+    const std::string targetText = sourceText(start);
     if (acceptSymbol(":=")) {
         if (target->kind != ExprKind::Column && target->kind != ExprKind::Bind) {
-            fail("PLS-00363: expression cannot be used as an assignment target");
+            fail(errors::plsMessage<363>(targetText));
         }
         auto st = makeStatement(PlStatement::Kind::Assign, pos);
         st->target = std::move(target);

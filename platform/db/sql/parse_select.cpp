@@ -9,7 +9,7 @@ SelectPtr Parser::query() {
     auto select = std::make_unique<Select>();
     select->pos = position();
     if (peekWord("WITH"))
-        fail("ORA-00900: WITH clauses are not supported");
+        fail(errors::oraMessage<900>(": WITH clauses are not supported"));
     select->blocks.push_back(queryBlock());
     for (;;) {
         std::string op;
@@ -55,14 +55,14 @@ std::unique_ptr<QueryBlock> Parser::queryBlock() {
         } while (acceptSymbol(","));
     }
     if (!acceptWord("FROM"))
-        failAt(peek(), "ORA-00923: FROM keyword not found where expected");
+        failAt(peek(), errors::oraMessage<923>());
     do {
         block->from.push_back(tableReference());
     } while (acceptSymbol(","));
     if (acceptWord("WHERE"))
         block->where = expression();
     if (peekWord("CONNECT") || peekWord("START")) {
-        fail("ORA-00900: hierarchical queries are not supported");
+        fail(errors::oraMessage<900>(": hierarchical queries are not supported"));
     }
     if (acceptWord("GROUP")) {
         expectWord("BY");
@@ -143,7 +143,7 @@ TableRefPtr Parser::tableReference() {
             advance();
             type = "CROSS";
         } else if (peekWord("NATURAL")) {
-            fail("ORA-00900: NATURAL joins are not supported");
+            fail(errors::oraMessage<900>(": NATURAL joins are not supported"));
         } else {
             return left;
         }
@@ -163,7 +163,7 @@ TableRefPtr Parser::tableReference() {
                 } while (acceptSymbol(","));
                 expectSymbol(")");
             } else {
-                failAt(peek(), "ORA-00905: missing keyword ON");
+                failAt(peek(), errors::oraMessage<905>("ON"));
             }
         }
         left = std::move(join);

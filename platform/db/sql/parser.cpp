@@ -62,7 +62,7 @@ bool Parser::acceptSymbol(std::string_view symbol) {
 
 void Parser::expectWord(std::string_view word) {
     if (!acceptWord(word)) {
-        failAt(peek(), "ORA-00905: missing keyword " + std::string(word));
+        failAt(peek(), errors::oraMessage<905>(word));
     }
 }
 
@@ -70,12 +70,12 @@ void Parser::expectSymbol(std::string_view symbol) {
     if (acceptSymbol(symbol))
         return;
     if (symbol == ")")
-        failAt(peek(), "ORA-00907: missing right parenthesis");
+        failAt(peek(), errors::oraMessage<907>());
     if (symbol == "(")
-        failAt(peek(), "ORA-00906: missing left parenthesis");
+        failAt(peek(), errors::oraMessage<906>());
     if (symbol == ",")
-        failAt(peek(), "ORA-00917: missing comma");
-    failAt(peek(), "ORA-00900: invalid SQL statement: expected \"" + std::string(symbol) + "\"");
+        failAt(peek(), errors::oraMessage<917>());
+    failAt(peek(), errors::oraMessage<900>(": expected \"" + std::string(symbol) + "\""));
 }
 
 bool Parser::peekWord(std::string_view word, std::size_t ahead) const {
@@ -86,19 +86,19 @@ bool Parser::peekSymbol(std::string_view symbol, std::size_t ahead) const {
     return peek(ahead).isSymbol(symbol);
 }
 
-void Parser::fail(const std::string& detail) const {
+void Parser::fail(const errors::Message& detail) const {
     failAt(peek(), detail);
 }
 
-void Parser::failAt(const Token& token, const std::string& detail) const {
+void Parser::failAt(const Token& token, const errors::Message& detail) const {
     throw errors::syntax(detail, token.line, token.column);
 }
 
 void Parser::unexpected() const {
     const Token& t = peek();
     if (t.kind == TokenKind::End)
-        failAt(t, "ORA-00921: unexpected end of SQL command");
-    failAt(t, "ORA-00900: invalid SQL statement near \"" + t.text + "\"");
+        failAt(t, errors::oraMessage<921>());
+    failAt(t, errors::oraMessage<900>(" near \"" + t.text + "\""));
 }
 
 bool Parser::peekIdentifier(std::size_t ahead) const {
@@ -111,7 +111,7 @@ std::string Parser::identifier() {
     const Token& t = peek();
     if (t.kind == TokenKind::QuotedIdentifier || t.kind == TokenKind::Identifier) {
         if (t.kind == TokenKind::Identifier && isReservedWord(t.text)) {
-            failAt(t, "ORA-00904: \"" + t.text + "\": invalid identifier");
+            failAt(t, errors::oraMessage<904>(errors::quotedName(t.text)));
         }
         return advance().text;
     }
@@ -145,7 +145,7 @@ Pos Parser::position() const {
 void Parser::enter() {
     // Deeply nested input must give an error, never exhaust the stack.
     if (++depth_ > 200)
-        fail("ORA-01000: statement nested too deeply");
+        fail(errors::oraMessage<1000>());
 }
 
 std::unique_ptr<Statement> Parser::statement() {
@@ -226,14 +226,14 @@ std::unique_ptr<Statement> Parser::statement() {
     }
     acceptSymbol(";");
     if (!atEnd()) {
-        failAt(peek(), "ORA-00933: SQL command not properly ended");
+        failAt(peek(), errors::oraMessage<933>());
     }
     return st;
 }
 
 void Parser::expectEnd() {
     if (!atEnd())
-        failAt(peek(), "ORA-00933: SQL command not properly ended");
+        failAt(peek(), errors::oraMessage<933>());
 }
 
 void Parser::skipToEnd() {

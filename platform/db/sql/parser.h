@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ast.h"
+#include "error_internal.h"
 #include "token.h"
 
 namespace db::sql {
@@ -51,8 +52,8 @@ class Parser {
     void expectSymbol(std::string_view symbol);
     bool peekWord(std::string_view word, std::size_t ahead = 0) const;
     bool peekSymbol(std::string_view symbol, std::size_t ahead = 0) const;
-    [[noreturn]] void fail(const std::string& detail) const;
-    [[noreturn]] void failAt(const Token& token, const std::string& detail) const;
+    [[noreturn]] void fail(const errors::Message& detail) const;
+    [[noreturn]] void failAt(const Token& token, const errors::Message& detail) const;
     [[noreturn]] void unexpected() const;
     std::string identifier();  // unquoted (upper-cased) or quoted
     bool peekIdentifier(std::size_t ahead = 0) const;

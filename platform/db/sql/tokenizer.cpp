@@ -1,5 +1,5 @@
 // The tokenizer: one pass over the statement text, tracking line and column for errors.
-#include "db/error.h"
+#include "error_internal.h"
 #include "rtl/ascii.h"
 #include "token.h"
 
@@ -55,7 +55,7 @@ class Tokenizer {
         ++pos_;
     }
 
-    [[noreturn]] void fail(const std::string& detail, int line, int col) {
+    [[noreturn]] void fail(const errors::Message& detail, int line, int col) {
         throw errors::syntax(detail, line, col);
     }
 
@@ -74,7 +74,7 @@ class Tokenizer {
                 while (pos_ < text_.size() && !(peek() == '*' && peek(1) == '/'))
                     advance();
                 if (pos_ >= text_.size())
-                    fail("ORA-01756: comment not terminated", line, col);
+                    fail(errors::oraMessage<1742>(), line, col);
                 advance();
                 advance();
             } else {
@@ -149,7 +149,7 @@ class Tokenizer {
         advance();
         for (;;) {
             if (pos_ >= text_.size())
-                fail("ORA-01756: quoted string not properly terminated", line, col);
+                fail(errors::oraMessage<1756>(), line, col);
             char ch = take();
             if (ch == '\'') {
                 if (peek() == '\'') {
@@ -169,14 +169,14 @@ class Tokenizer {
         advance();
         for (;;) {
             if (pos_ >= text_.size())
-                fail("ORA-01740: missing double quote in identifier", line, col);
+                fail(errors::oraMessage<1740>(), line, col);
             char ch = take();
             if (ch == '"')
                 break;
             token.text += ch;
         }
         if (token.text.empty())
-            fail("ORA-01741: illegal zero-length identifier", line, col);
+            fail(errors::oraMessage<1741>(), line, col);
     }
 
     void scanBind(Token& token) {
@@ -201,7 +201,7 @@ class Tokenizer {
         char c = peek();
         static constexpr std::string_view single = "(),.;+-*/=<>%@";
         if (single.find(c) == std::string_view::npos) {
-            fail(std::string("ORA-00911: invalid character"), line_, column());
+            fail(errors::oraMessage<911>(), line_, column());
         }
         token.text = std::string(1, c);
         advance();

@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "db/error.h"
+#include "error_internal.h"
 
 namespace db {
 namespace {
@@ -24,7 +24,7 @@ Hash derive(const std::string& password, const unsigned char* salt, int saltLeng
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, saltLength,
                           kIterations, EVP_sha256(), static_cast<int>(hash.size()),
                           hash.data()) != 1) {
-        throw OraError(600, "internal error: password hashing failed");
+        throw errors::internalError({"accounts", "password hashing failed"});
     }
     return hash;
 }
@@ -55,10 +55,7 @@ class Stmt {
     sqlite3_stmt* get() const { return st_; }
 
   private:
-    [[noreturn]] void fail() {
-        throw OraError(600,
-                       std::string("internal error in the account tables: ") + sqlite3_errmsg(db_));
-    }
+    [[noreturn]] void fail() { throw errors::internalError({"accounts", sqlite3_errmsg(db_)}); }
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
 };
@@ -78,7 +75,7 @@ bool matches(sqlite3_stmt* st, int saltColumn, int hashColumn, const std::string
 void store(sqlite3* db, const char* sql, const std::string& name, const std::string& password) {
     Salt salt{};
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
-        throw OraError(600, "internal error: no random salt");
+        throw errors::internalError({"accounts", "no random salt"});
     }
     Hash hash = derive(password, salt.data(), static_cast<int>(salt.size()));
     Stmt st(db, sql);
@@ -113,7 +110,7 @@ void storeGrant(sqlite3* db, const std::string& role, const std::string& user) {
         Stmt exists(db, "SELECT 1 FROM \"SYS.ROLES\" WHERE ROLE = ?1");
         exists.text(1, role);
         if (!exists.row())
-            throw OraError(1919, "role '" + role + "' does not exist");
+            throw errors::oraError<1919>(role);
     }
     Stmt st(db, "INSERT OR IGNORE INTO \"SYS.ROLE_GRANTS\" VALUES (?1, ?2)");
     st.text(1, user).text(2, role);
@@ -128,10 +125,10 @@ bool checkRole(sqlite3* db, const std::string& user, const std::string& role,
             "FROM \"SYS.ROLES\" R WHERE R.ROLE = ?2");
     st.text(1, user).text(2, role);
     if (!st.row())
-        throw OraError(1924, "role '" + role + "' not granted or does not exist");
+        throw errors::oraError<1924>(role);
     bool granted = owner || sqlite3_column_int(st.get(), 2) != 0;
     if (!granted)
-        throw OraError(1924, "role '" + role + "' not granted or does not exist");
+        throw errors::oraError<1924>(role);
     return matches(st.get(), 0, 1, password);
 }
 

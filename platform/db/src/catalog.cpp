@@ -2,7 +2,7 @@
 #include <sqlite3.h>
 
 #include "catalog.h"
-#include "db/error.h"
+#include "error_internal.h"
 
 namespace db {
 namespace {
@@ -34,8 +34,7 @@ class Query {
   public:
     Query(sqlite3* db, const char* sql) {
         if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) {
-            throw OraError(
-                600, std::string("internal error reading the dictionary: ") + sqlite3_errmsg(db));
+            throw errors::internalError({"dictionary", sqlite3_errmsg(db)});
         }
     }
     ~Query() { sqlite3_finalize(st_); }

@@ -6,7 +6,6 @@
 #include "db/error.h"
 #include "decimal.h"
 #include "error_internal.h"
-#include "rtl/datetime.h"
 #include "rtl/unicode.h"
 
 namespace db {
@@ -72,7 +71,7 @@ Value fitText(const Value& value, const ColumnType& column, const NlsSettings& n
     std::string text = valueToText(value, nls);
     const auto length = static_cast<long>(rtl::Utf8Length(text));
     if (column.size > 0 && length > column.size) {
-        throw errors::valueTooLarge(column.qualifiedName, length, column.size);
+        throw errors::oraError<12899>(column.qualifiedName, length, column.size);
     }
     if (column.type == OraType::Char && length < column.size) {
         text.append(column.size - length, ' ');
@@ -85,29 +84,29 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     if (value.kind() == ValueKind::Text) {
         number = textToNumber(value.text(), nls);
     } else if (!value.isNumber()) {
-        throw errors::inconsistentTypes("NUMBER", kindName(value.kind()));
+        throw errors::oraError<932>("NUMBER", kindName(value.kind()));
     }
     Decimal d = Decimal::fromValue(number);
     const bool fixedScale = column.precision > 0 || column.scale >= 0;
     if (fixedScale)
         d.round(column.scale);
     if (column.precision > 0 && !d.isZero() && d.point > column.precision - column.scale) {
-        throw errors::precisionExceeded();
+        throw errors::oraError<1438>();
     }
     return d.toValue();
 }
 
-Value fitDate(const Value& value, const NlsSettings& nls) {
+Value fitDate(const Value& value, const NlsSettings& nls, double now) {
     switch (value.kind()) {
         case ValueKind::Text:
-            return Value::date(textToDate(value.text(), nls));
+            return Value::date(textToDate(value.text(), nls, now));
         case ValueKind::Integer:
         case ValueKind::Real:
             return Value::date(value.asReal());
         case ValueKind::Date:
             return value;
         default:
-            throw errors::inconsistentTypes("DATE", kindName(value.kind()));
+            throw errors::oraError<932>("DATE", kindName(value.kind()));
     }
 }
 
@@ -135,17 +134,17 @@ Value textToNumber(std::string_view text, const NlsSettings& nls) {
         mantissaDigits += takeDigits(t, i, plain);
     }
     if (mantissaDigits == 0)
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         plain += 'e';
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             plain += t[i++];
         if (takeDigits(t, i, plain) == 0)
-            throw errors::invalidNumber();
+            throw errors::oraError<1722>();
     }
     if (i != t.size())
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     return Decimal::fromText(plain).toValue();
 }
 
@@ -158,8 +157,8 @@ std::string numberToText(const Value& number, const NlsSettings& nls) {
     return text.size() <= 40 ? text : scientificText(d, nls.decimalChar);
 }
 
-double textToDate(std::string_view text, const NlsSettings& nls) {
-    return inputModel(nls).parse(text, rtl::Now());
+double textToDate(std::string_view text, const NlsSettings& nls, double now) {
+    return inputModel(nls).parse(text, now);
 }
 
 std::string dateToText(double dayNumber, const NlsSettings& nls) {
@@ -175,13 +174,14 @@ std::string valueToText(const Value& value, const NlsSettings& nls) {
         case ValueKind::Date:
             return dateToText(value.dayNumber(), nls);
         case ValueKind::Blob:
-            throw errors::inconsistentTypes("CHAR", "BLOB");
+            throw errors::oraError<932>("CHAR", "BLOB");
         default:
             return numberToText(value, nls);
     }
 }
 
-Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls) {
+Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
+                       double now) {
     if (value.isNull())
         return value;
     switch (column.type) {
@@ -191,7 +191,7 @@ Value convertForColumn(const Value& value, const ColumnType& column, const NlsSe
         case OraType::Number:
             return fitNumber(value, column, nls);
         case OraType::Date:
-            return fitDate(value, nls);
+            return fitDate(value, nls, now);
         default:
             return value;
     }

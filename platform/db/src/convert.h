@@ -22,8 +22,9 @@ Value textToNumber(std::string_view text, const NlsSettings& nls);
 // As the server's TO_CHAR of a number without a format: at most 15 significant digits, no
 // trailing zeros, "-,5" for -0.5.
 std::string numberToText(const Value& number, const NlsSettings& nls);
-// The session date format, optionally followed by a blank and "hh24:mi" or "hh24:mi:ss".
-double textToDate(std::string_view text, const NlsSettings& nls);
+// The session date format, optionally followed by a blank and "hh24:mi" or "hh24:mi:ss";
+// now (the session's clock) gives the year and month that the text leaves out.
+double textToDate(std::string_view text, const NlsSettings& nls, double now);
 // The session date format, without the time of day.
 std::string dateToText(double dayNumber, const NlsSettings& nls);
 // Any value as the text the server would make of it: numbers and dates as above, NULL as "".
@@ -40,7 +41,9 @@ struct ColumnType {
 };
 
 // Converts and checks a value written into the column: ORA-12899 for text too long, ORA-01438
-// for a number beyond the precision; NUMBER(p,s) rounds to s decimals; CHAR pads with blanks.
-Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls);
+// for a number beyond the precision; NUMBER(p,s) rounds to s decimals; CHAR pads with blanks;
+// text into a DATE is completed from now.
+Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
+                       double now);
 
 }  // namespace db

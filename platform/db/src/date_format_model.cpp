@@ -304,21 +304,21 @@ void checkInputModel(const std::vector<Token>& tokens) {
             case Element::WeekOfYear:
             case Element::IsoWeek:
             case Element::WeekOfMonth:
-                throw errors::formatCodeNotForInput();
+                throw errors::oraError<1820>();
             default:
                 break;
         }
         const int field = fieldOf(t.element);
         for (int s : seen) {
             if (s == field)
-                throw errors::formatCodeTwice();
+                throw errors::oraError<1810>();
         }
         seen.push_back(field);
         meridian = meridian || t.element == Element::Meridian;
         hour24 = hour24 || t.element == Element::Hour24;
     }
     if (meridian && hour24)
-        throw errors::meridianWithHh24();
+        throw errors::oraError<1818>();
 }
 
 void readLiteral(Input& in, const Token& t, bool exact) {
@@ -332,7 +332,7 @@ void readLiteral(Input& in, const Token& t, bool exact) {
         if (!exact)
             in.skipBlanks();
         if (in.atEnd() || rtl::UnicodeUpper(in.peek()) != rtl::UnicodeUpper(expected)) {
-            throw errors::literalMismatch();
+            throw errors::oraError<1861>();
         }
         in.advance(1);
     }
@@ -346,9 +346,9 @@ int readNumber(Input& in, Element e, bool exact, bool fill, int& count) {
     const int width = !exact && twoDigitYear && run > 2 && run <= 4 ? run : widthOf(e);
     const int value = in.digits(width, count);
     if (count == 0)
-        throw errors::nonNumericFound();
+        throw errors::oraError<1858>();
     if (exact && !fill && count < widthOf(e))
-        throw errors::numericLengthMismatch();
+        throw errors::oraError<1862>();
     return value;
 }
 
@@ -372,7 +372,7 @@ void readElement(Input& in, const Token& t, bool exact, bool fill, DateFields& f
                                                               : NameForms::Abbreviated;
             const auto match = matchMonth(in.rest(), forms);
             if (!match)
-                throw errors::notValidMonth();
+                throw errors::oraError<1843>();
             f.month = match->number;
             in.advance(match->length);
             return;
@@ -384,7 +384,7 @@ void readElement(Input& in, const Token& t, bool exact, bool fill, DateFields& f
                                                             : NameForms::Abbreviated;
             const auto match = matchDay(in.rest(), forms);
             if (!match)
-                throw errors::notValidDayOfWeek();
+                throw errors::oraError<1846>();
             in.advance(match->length);
             return;
         }
@@ -396,7 +396,7 @@ void readElement(Input& in, const Token& t, bool exact, bool fill, DateFields& f
                     return;
                 }
             }
-            throw errors::meridianRequired();
+            throw errors::oraError<1855>();
         }
         default:
             break;
@@ -419,7 +419,7 @@ void readElement(Input& in, const Token& t, bool exact, bool fill, DateFields& f
             break;
         case Element::DayOfWeek:
             if (value < 1 || value > 7)
-                throw errors::notValidDayOfWeek();
+                throw errors::oraError<1846>();
             break;
         case Element::DayOfYear:
             f.dayOfYear = value;
@@ -477,19 +477,19 @@ double compose(const DateFields& f, double now) {
     int day = f.day.value_or(1);
     if (f.julian) {
         if (*f.julian < 1)
-            throw errors::julianDateRange();
+            throw errors::oraError<1854>();
         const double date = *f.julian - kJulianOfDayZero;
         if (date < -693593)
-            throw errors::yearRange();
+            throw errors::oraError<1841>();
         rtl::DecodeDate(date, year, month, day);
     }
     if (year == 0)
-        throw errors::yearRange();
+        throw errors::oraError<1841>();
     if (month < 1 || month > 12)
-        throw errors::notValidMonth();
+        throw errors::oraError<1843>();
     if (f.dayOfYear) {
         if (*f.dayOfYear < 1 || *f.dayOfYear > (rtl::IsLeapYear(year) ? 366 : 365)) {
-            throw errors::dayOfYearRange();
+            throw errors::oraError<1848>();
         }
         int remaining = *f.dayOfYear;
         for (month = 1; remaining > rtl::DaysInMonth(year, month); ++month) {
@@ -498,27 +498,27 @@ double compose(const DateFields& f, double now) {
         day = remaining;
     }
     if (day < 1 || day > 31)
-        throw errors::dayOfMonthRange();
+        throw errors::oraError<1847>();
     if (day > rtl::DaysInMonth(year, month))
-        throw errors::dateNotValidForMonth();
+        throw errors::oraError<1839>();
 
     int hour = f.hour.value_or(0);
     if (f.twelveHour) {
         if (hour < 1 || hour > 12)
-            throw errors::hour12Range();
+            throw errors::oraError<1849>();
         hour = hour % 12 + (f.pm ? 12 : 0);
     } else if (hour > 23) {
-        throw errors::hour24Range();
+        throw errors::oraError<1850>();
     }
     int minute = f.minute.value_or(0);
     int second = f.second.value_or(0);
     if (minute > 59)
-        throw errors::minutesRange();
+        throw errors::oraError<1851>();
     if (second > 59)
-        throw errors::secondsRange();
+        throw errors::oraError<1852>();
     if (f.secondsOfDay) {
         if (*f.secondsOfDay > 86399)
-            throw errors::secondsInDayRange();
+            throw errors::oraError<1853>();
         hour = *f.secondsOfDay / 3600;
         minute = *f.secondsOfDay / 60 % 60;
         second = *f.secondsOfDay % 60;
@@ -536,7 +536,7 @@ DateFormatModel::DateFormatModel(std::string_view model) {
         if (model[i] == '"') {
             const std::size_t close = model.find('"', i + 1);
             if (close == std::string_view::npos)
-                throw errors::dateFormatNotRecognized();
+                throw errors::oraError<1821>();
             t.text = std::string(model.substr(i + 1, close - i - 1));
             t.quoted = true;
             i = close + 1;
@@ -550,7 +550,7 @@ DateFormatModel::DateFormatModel(std::string_view model) {
                 }
             }
             if (!found)
-                throw errors::dateFormatNotRecognized();
+                throw errors::oraError<1821>();
             t.element = found->element;
             t.text = std::string(rest.substr(0, found->text.size()));
             t.textCase = caseOf(t.text);
@@ -558,7 +558,7 @@ DateFormatModel::DateFormatModel(std::string_view model) {
         } else if (static_cast<unsigned char>(model[i]) < 0x80 && model[i] >= ' ') {
             t.text = std::string(1, model[i++]);
         } else {
-            throw errors::dateFormatNotRecognized();
+            throw errors::oraError<1821>();
         }
         tokens_.push_back(std::move(t));
     }
@@ -595,7 +595,7 @@ std::string DateFormatModel::format(double dayNumber) const {
     try {
         parts = rtl::DecodeDateTime(dayNumber);
     } catch (const rtl::EConvertError&) {
-        throw errors::yearRange();
+        throw errors::oraError<1841>();
     }
     std::string out;
     bool fill = true;
@@ -630,7 +630,7 @@ double DateFormatModel::parse(std::string_view text, double now) const {
     if (!exact)
         in.skipBlanks();
     if (!in.atEnd())
-        throw errors::pictureEndsBeforeInput();
+        throw errors::oraError<1830>();
     return compose(fields, now);
 }
 

@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "db/error.h"
+#include "error_internal.h"
 #include "session_impl.h"
 #include "sqlite_values.h"
 #include "translate_internal.h"
@@ -27,7 +27,7 @@ OwnedName owned(const sql::Name& name, const std::string& user) {
         return {name.parts[0], name.parts[1]};
     if (name.parts.size() == 1)
         return {user, name.parts[0]};
-    throw OraError(903, "invalid table name");
+    throw errors::oraError<903>();
 }
 
 struct ColumnType2 {
@@ -42,7 +42,7 @@ ColumnType2 mapType(const sql::TypeSpec& t) {
     const std::string& n = t.name;
     if (n == "VARCHAR2" || n == "VARCHAR" || n == "NVARCHAR2") {
         if (!t.hasPrecision)
-            throw OraError(906, "missing left parenthesis");
+            throw errors::oraError<906>();
         return {"VARCHAR2", "TEXT", t.size, 0, -1};
     }
     if (n == "CHAR" || n == "NCHAR")
@@ -62,7 +62,7 @@ ColumnType2 mapType(const sql::TypeSpec& t) {
         return {"BLOB", "BLOB", 4000, 0, -1};
     if (n == "CLOB" || n == "NCLOB" || n == "LONG")
         return {"CLOB", "TEXT", 4000, 0, -1};
-    throw OraError(902, "invalid datatype");
+    throw errors::oraError<902>();
 }
 
 std::string joinQuoted(const std::vector<std::string>& names) {
@@ -177,16 +177,16 @@ std::string checkSql(SessionImpl& session, const sql::Expr& check, const Source&
     scope.sources.push_back(source);
     std::string c = impl.condition(check, scope);
     if (!binds.names().empty())
-        throw OraError(1036, "illegal variable name/number");
+        throw errors::oraError<1036>();
     return c;
 }
 
 void createTable(SessionImpl& session, const sql::CreateTable& ct) {
     OwnedName t = owned(ct.table, session.user());
     if (objectExists(session, t))
-        throw OraError(955, "name is already used by an existing object");
+        throw errors::oraError<955>();
     if (ct.asSelect)
-        throw OraError(600, "CREATE TABLE ... AS SELECT is not supported");
+        throw errors::oraError<900>(": CREATE TABLE ... AS SELECT is not supported");
     Writer writer(session);
     ConstraintNames names(session);
     std::set<std::string> seen;
@@ -202,7 +202,7 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
     int id = 0;
     for (const auto& c : ct.columns) {
         if (!seen.insert(c.name).second)
-            throw OraError(957, "duplicate column name");
+            throw errors::oraError<957>();
         ColumnType2 type = mapType(c.type);
         body += (body.empty() ? "" : ", ") + quoteIdentifier(c.name) + " " + type.affinity;
         bool notNull = c.notNull || c.primaryKey;
@@ -242,7 +242,7 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
             for (const auto& def : ct.columns)
                 known = known || def.name == col;
             if (!known)
-                throw OraError(904, "\"" + col + "\": invalid identifier");
+                throw errors::oraError<904>(errors::quotedName(col));
         }
         switch (c.kind) {
             case 'P':
@@ -258,7 +258,7 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
             case 'R': {
                 OwnedName ref = owned(c.refTable, session.user());
                 if (!session.catalog().find(ref.owner, ref.name))
-                    throw errors::tableNotFound();
+                    throw errors::oraError<942>();
                 body += ", CONSTRAINT " + quoteIdentifier(name) + " FOREIGN KEY (" +
                         joinQuoted(c.columns) + ") REFERENCES " + ref.sqlite();
                 if (!c.refColumns.empty())
@@ -293,7 +293,7 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
     const CatalogTable* existing = session.catalog().find(v.owner, v.name);
     if (existing) {
         if (!cv.orReplace || existing->kind != CatalogTable::Kind::View) {
-            throw OraError(955, "name is already used by an existing object");
+            throw errors::oraError<955>();
         }
         session.exec("DROP VIEW " + v.sqlite());
         Writer w(session);
@@ -307,10 +307,10 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
     std::vector<ColumnInfo> columns;
     std::string select = impl.query(*cv.select, nullptr, columns);
     if (!binds.names().empty())
-        throw OraError(1027, "bind variables not allowed for data definition operations");
+        throw errors::oraError<1027>();
     if (!cv.columns.empty()) {
         if (cv.columns.size() != columns.size())
-            throw OraError(1730, "invalid number of column names specified");
+            throw errors::oraError<1730>();
         for (std::size_t i = 0; i < columns.size(); ++i)
             columns[i].name = cv.columns[i];
     }
@@ -334,7 +334,7 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
 void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
     OwnedName s = owned(cs.sequence, session.user());
     if (objectExists(session, s))
-        throw OraError(955, "name is already used by an existing object");
+        throw errors::oraError<955>();
     Writer writer(session);
     writer.object(s, "SEQUENCE", {}, {});
     writer.run(
@@ -347,12 +347,12 @@ void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {
     OwnedName i = owned(ci.index, session.user());
     const CatalogTable* table = session.catalog().resolve(ci.table.parts, session.user());
     if (!table)
-        throw errors::tableNotFound();
+        throw errors::oraError<942>();
     if (objectExists(session, i))
-        throw OraError(955, "name is already used by an existing object");
+        throw errors::oraError<955>();
     for (const auto& c : ci.columns) {
         if (!table->findColumn(c))
-            throw OraError(904, "\"" + c + "\": invalid identifier");
+            throw errors::oraError<904>(errors::quotedName(c));
     }
     Writer writer(session);
     writer.object(i, "INDEX", {}, table->qualified());
@@ -371,7 +371,7 @@ void drop(SessionImpl& session, const sql::Drop& d) {
     const std::string& type = d.objectType;
     if (type == "SEQUENCE") {
         if (!session.catalog().hasSequence(n.owner, n.name))
-            throw OraError(2289, "sequence does not exist");
+            throw errors::oraError<2289>();
         writer.run("DELETE FROM \"SYS.SEQUENCES\" WHERE OWNER = ?1 AND SEQUENCE_NAME = ?2",
                    {n.owner, n.name});
     } else if (type == "INDEX") {
@@ -381,7 +381,7 @@ void drop(SessionImpl& session, const sql::Drop& d) {
     } else if (type == "TABLE" || type == "VIEW") {
         const CatalogTable* t = session.catalog().find(n.owner, n.name);
         if (!t || (type == "VIEW") != (t->kind == CatalogTable::Kind::View))
-            throw errors::tableNotFound();
+            throw errors::oraError<942>();
         if (t->kind == CatalogTable::Kind::Temporary) {
             session.exec("DROP TABLE IF EXISTS temp." + n.sqlite());
         } else {
@@ -392,7 +392,7 @@ void drop(SessionImpl& session, const sql::Drop& d) {
         writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2",
                    {n.owner, n.name});
     } else {
-        throw OraError(950, "invalid DROP option");
+        throw errors::oraError<950>();
     }
     writer.run("DELETE FROM \"SYS.OBJECTS\" WHERE OWNER = ?1 AND NAME = ?2", {n.owner, n.name});
 }
@@ -400,26 +400,26 @@ void drop(SessionImpl& session, const sql::Drop& d) {
 void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
     const CatalogTable* table = session.catalog().resolve(a.table.parts, session.user());
     if (!table)
-        throw errors::tableNotFound();
+        throw errors::oraError<942>();
     if (!a.constraints.empty()) {
-        throw OraError(600,
-                       "ALTER TABLE ... ADD CONSTRAINT is not supported: declare the constraint in "
-                       "CREATE TABLE");
+        throw errors::oraError<900>(
+            ": ALTER TABLE ... ADD CONSTRAINT is not supported: declare the constraint in "
+            "CREATE TABLE");
     }
     Writer writer(session);
     int id = static_cast<int>(table->columns.size());
     OwnedName t{table->owner, table->name};
     for (const auto& c : a.columns) {
         if (table->findColumn(c.name))
-            throw OraError(1430, "column being added already exists in table");
+            throw errors::oraError<1430>();
         if (c.primaryKey || c.unique || !c.references.empty()) {
-            throw OraError(600, "constraints on added columns are not supported");
+            throw errors::oraError<900>(": constraints on added columns are not supported");
         }
         ColumnType2 type = mapType(c.type);
         std::string column = quoteIdentifier(c.name) + " " + type.affinity;
         if (c.notNull) {
             if (c.defaultText.empty())
-                throw OraError(1758, "table must be empty to add mandatory (NOT NULL) column");
+                throw errors::oraError<1758>();
             column += " NOT NULL DEFAULT (" + c.defaultText + ")";
         }
         session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " + column);
@@ -453,7 +453,7 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
         case K::Comment:
             break;
         default:
-            throw OraError(900, "invalid SQL statement");
+            throw errors::oraError<900>("");
     }
 }
 

@@ -14,7 +14,7 @@ namespace db {
 
 Decimal Decimal::fromDouble(double value) {
     if (!std::isfinite(value))
-        throw errors::numericOverflow();
+        throw errors::oraError<1426>();
     char buffer[64];
     const auto end =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
@@ -54,7 +54,7 @@ Decimal Decimal::fromText(const std::string& plain) {
         exponent = std::strtol(plain.c_str() + i + 1, nullptr, 10);
     if (exponent > 100000 || exponent < -100000) {
         if (exponent > 0)
-            throw errors::numericOverflow();
+            throw errors::oraError<1426>();
         return Decimal{};
     }
     d.point = digitsBeforePoint + static_cast<int>(exponent);
@@ -152,7 +152,7 @@ double Decimal::toDouble() const {
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
         std::errc::result_out_of_range) {
         if (point > 0)
-            throw errors::numericOverflow();
+            throw errors::oraError<1426>();
         return 0.0;
     }
     return value;

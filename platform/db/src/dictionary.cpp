@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "db/error.h"
 #include "dictionary.h"
+#include "error_internal.h"
 
 namespace db {
 
@@ -34,7 +34,7 @@ INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL
     if (sqlite3_exec(db, ddl, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message ? message : "unknown error";
         sqlite3_free(message);
-        throw OraError(600, "internal error creating the dictionary: " + text);
+        throw errors::internalError({"dictionary", text});
     }
 }
 

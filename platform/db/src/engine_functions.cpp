@@ -9,8 +9,8 @@
 #include <exception>
 
 #include "convert.h"
-#include "db/error.h"
 #include "db/routines.h"
+#include "error_internal.h"
 #include "session_impl.h"
 #include "sqlite_values.h"
 
@@ -21,20 +21,21 @@ SessionImpl& sessionOf(sqlite3_context* ctx) {
     return *static_cast<SessionImpl*>(sqlite3_user_data(ctx));
 }
 
-// Runs a function body, reporting any failure the way SQLite expects it.
+// Runs the body of the SQL function named, reporting any failure the way SQLite expects it;
+// anything but the server's errors is a failure of the engine itself.
 template <class F>
-void guarded(sqlite3_context* ctx, F&& body) {
+void guarded(sqlite3_context* ctx, const char* function, F&& body) {
     try {
         body();
     } catch (const OraError& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, ("ORA-06512: " + std::string(e.what())).c_str(), -1);
+        sqlite3_result_error(ctx, errors::internalError({function, e.what()}).what(), -1);
     }
 }
 
 void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
-    sqlite3_result_double(ctx, sessionOf(ctx).statementTime());
+    sqlite3_result_double(ctx, sessionOf(ctx).clock().statementTime());
 }
 
 void user(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -48,19 +49,21 @@ std::string textArg(sqlite3_value* v) {
 }
 
 void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] { resultValue(ctx, sessionOf(ctx).nextValue(textArg(argv[0]))); });
+    guarded(ctx, "ora_nextval",
+            [&] { resultValue(ctx, sessionOf(ctx).nextValue(textArg(argv[0]))); });
 }
 
 void currval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] { resultValue(ctx, sessionOf(ctx).currentValue(textArg(argv[0]))); });
+    guarded(ctx, "ora_currval",
+            [&] { resultValue(ctx, sessionOf(ctx).currentValue(textArg(argv[0]))); });
 }
 
 void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    guarded(ctx, [&] {
+    guarded(ctx, "ora_call", [&] {
         std::string name = textArg(argv[0]);
         const RoutineDef* routine = findRoutine(name);
         if (!routine)
-            throw OraError(904, "\"" + name + "\": invalid identifier");
+            throw errors::oraError<904>(errors::quotedName(name));
         std::vector<Value> args;
         for (int i = 1; i < argc; ++i) {
             Value v = valueOf(argv[i]);
@@ -78,14 +81,15 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, [&] {
+    guarded(ctx, "ora_store", [&] {
         SessionImpl& session = sessionOf(ctx);
         int id = sqlite3_value_int(argv[1]);
         const auto& columns = session.catalog().storeColumns();
         if (id < 0 || id >= static_cast<int>(columns.size())) {
-            throw OraError(600, "internal error: unknown column " + std::to_string(id));
+            throw errors::internalError({"ora_store", "unknown column " + std::to_string(id)});
         }
-        resultValue(ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls()));
+        resultValue(ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls(),
+                                          session.clock().statementTime()));
     });
 }
 
@@ -99,7 +103,7 @@ void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_int64 a = sqlite3_value_int64(argv[0]);
         sqlite3_int64 b = sqlite3_value_int64(argv[1]);
         if (b == 0) {
-            sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
+            sqlite3_result_error(ctx, errors::oraError<1476>().what(), -1);
             return;
         }
         if (a % b == 0) {
@@ -109,7 +113,7 @@ void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     double b = sqlite3_value_double(argv[1]);
     if (b == 0) {
-        sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
+        sqlite3_result_error(ctx, errors::oraError<1476>().what(), -1);
         return;
     }
     sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / b);

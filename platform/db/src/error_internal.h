@@ -1,50 +1,75 @@
-// The server's errors that the engine's conversions and functions raise, one constructor each
-// so that every text lives in one place (error.cpp) and reads exactly as the server writes it.
+// Raising the engine's errors from the table of texts (error_texts.h): a raise names the
+// code and passes the details its text has placeholders for, in their order.
+//   throw errors::oraError<12899>(column, 3, 2);
+//   -> ORA-12899: value too large for column "ZEVRA"."T"."C" (actual: 3, maximum: 2)
 #pragma once
 
+#include <concepts>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "db/error.h"
+#include "error_texts.h"
 
 namespace db::errors {
 
-// Text written into a column or a number into a too-small NUMBER.
-OraError valueTooLarge(const std::string& qualifiedColumn, long actual, long maximum);  // 12899
-OraError precisionExceeded();                                                           // 01438
-OraError numericOverflow();                                                             // 01426
-OraError inconsistentTypes(const std::string& expected, const std::string& got);        // 00932
-// A function argument the server refuses, shown as written: "argument '-1' is out of range".
-OraError argumentOutOfRange(const std::string& argument);  // 01428
-// Conversions of PL/SQL values ("character string expected", "NULL value").
-OraError valueError(const std::string& detail);  // 06502
-OraError invalidNumberFormat();                  // 01481
-OraError wrongArgumentCount();                   // 00909
-// A failure of the engine itself: "internal error code, arguments: [where], [why]".
-OraError internalError(const std::string& where, const std::string& why);  // 00600
-OraError trimSetTooLong();                                                 // 30001
-OraError invalidExtractField();                                            // 30076
+// A text of the table with its details filled in, before it is raised: the parser's and the
+// PL/SQL compiler's messages get their position first.
+struct Message {
+    Facility facility;
+    int code;
+    std::string text;
+    // "ORA-00907: missing right parenthesis", "PLS-00201: identifier 'X' must be declared".
+    std::string full() const;
+};
 
-// Datetime format models and the text they read.
-OraError dateFormatNotRecognized();  // 01821
-OraError formatCodeTwice();          // 01810
-OraError formatCodeNotForInput();    // 01820
-OraError meridianWithHh24();         // 01818
-OraError literalMismatch();          // 01861
-OraError pictureEndsBeforeInput();   // 01830
-OraError notValidMonth();            // 01843
-OraError notValidDayOfWeek();        // 01846
-OraError dayOfMonthRange();          // 01847
-OraError dateNotValidForMonth();     // 01839
-OraError dayOfYearRange();           // 01848
-OraError hour12Range();              // 01849
-OraError hour24Range();              // 01850
-OraError minutesRange();             // 01851
-OraError secondsRange();             // 01852
-OraError secondsInDayRange();        // 01853
-OraError julianDateRange();          // 01854
-OraError meridianRequired();         // 01855
-OraError nonNumericFound();          // 01858
-OraError numericLengthMismatch();    // 01862
-OraError yearRange();                // 01841
+inline std::string detailText(std::string_view text) {
+    return std::string(text);
+}
+template <std::integral N>
+std::string detailText(N number) {
+    return std::to_string(number);
+}
+
+// Replaces the placeholders of text by the details, in order.
+std::string fillDetails(std::string_view text, std::initializer_list<std::string> details);
+
+template <Facility facility, int code, class... Details>
+Message message(const Details&... details) {
+    constexpr ErrorText row = kErrorTexts[rowOf(facility, code)];
+    static_assert(placeholderCount(row.text) == sizeof...(Details),
+                  "the details do not match the placeholders of the error text");
+    return Message{facility, code, fillDetails(row.text, {detailText(details)...})};
+}
+
+template <int code, class... Details>
+Message oraMessage(const Details&... details) {
+    return message<Ora, code>(details...);
+}
+
+template <int code, class... Details>
+Message plsMessage(const Details&... details) {
+    return message<Pls, code>(details...);
+}
+
+template <int code, class... Details>
+OraError oraError(const Details&... details) {
+    return OraError(code, oraMessage<code>(details...).text);
+}
+
+// "[translation], [no such table]": the arguments of ORA-00600 and ORA-06544.
+std::string argumentList(std::initializer_list<std::string_view> arguments);
+
+// A failure of the engine itself, ORA-00600 with where and why as its arguments.
+OraError internalError(std::initializer_list<std::string_view> arguments);
+
+// An error found at a position of the statement text. A PL/SQL compiler message is reported
+// under ORA-06550 with the position first; a server message gets it appended:
+// "ORA-00907: missing right parenthesis at line 1, column 12".
+OraError syntax(const Message& message, int line, int column);
+
+// A name as an ORA-00904 shows it: "CODIGO" in double quotes.
+std::string quotedName(std::string_view name);
 
 }  // namespace db::errors

@@ -11,6 +11,7 @@
 #include "db/error.h"
 #include "decimal.h"
 #include "error_internal.h"
+#include "rtl/ascii.h"
 #include "text_case.h"
 
 namespace db {
@@ -41,43 +42,43 @@ NumberFormatModel::NumberFormatModel(std::string_view model) {
     std::size_t i = 0;
     while (i < model.size()) {
         if (ended)
-            throw errors::invalidNumberFormat();
+            throw errors::oraError<1481>();
         const std::string_view rest = model.substr(i);
         const char c = model[i];
-        const char u = asciiUpper(c);
+        const char u = rtl::ascii::ToUpper(c);
         std::size_t length = 1;
         if (startsWithAsciiIgnoringCase(rest, "FM")) {
             if (anyPlace() || fill_)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             fill_ = true;
             length = 2;
         } else if (startsWithAsciiIgnoringCase(rest, "EEEE")) {
             if (scientific_ || hexDigits_ > 0 || digitPlaces() + fraction_.size() == 0) {
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             }
             scientific_ = true;
             length = 4;
         } else if (startsWithAsciiIgnoringCase(rest, "MI") ||
                    startsWithAsciiIgnoringCase(rest, "PR")) {
             if (sign_ != Sign::Blank)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             sign_ = u == 'M' ? Sign::TrailingMinus : Sign::Brackets;
             ended = true;
             length = 2;
         } else if (u == 'S') {
             if (sign_ != Sign::Blank)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             sign_ = anyPlace() ? Sign::TrailingS : Sign::LeadingS;
             ended = sign_ == Sign::TrailingS;
         } else if (c == '$' || u == 'L') {
             if (!currency_.empty())
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             currency_ = c == '$' ? "$" : "R$";
         } else if (u == 'B') {
             blankZero_ = true;
         } else if (isPlace(c)) {
             if (scientific_ || hexDigits_ > 0)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             if (afterDecimal) {
                 fraction_ += c;
             } else {
@@ -89,38 +90,38 @@ NumberFormatModel::NumberFormatModel(std::string_view model) {
             // Only 0 places may lead the hex digits: "0XXX" keeps its leading zeros.
             for (char place : integer_) {
                 if (place != '0')
-                    throw errors::invalidNumberFormat();
+                    throw errors::oraError<1481>();
             }
             if (afterDecimal || afterMultiplier)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             hexLeadingZeros_ = hexLeadingZeros_ || !integer_.empty();
             hexDigits_ += static_cast<int>(integer_.size()) + 1;
             integer_.clear();
             hexLowerCase_ = c == 'x';
         } else if (u == 'G' || c == ',') {
             if (afterDecimal || integer_.empty() || hexDigits_ > 0) {
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             }
             integer_.push_back(u == 'G' ? 'G' : ',');
         } else if (u == 'D' || c == '.') {
             if (decimal_ != 0 || afterMultiplier || hexDigits_ > 0) {
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             }
             decimal_ = u == 'D' ? 'D' : '.';
             afterDecimal = true;
         } else if (u == 'V') {
             if (afterMultiplier || decimal_ != 0)
-                throw errors::invalidNumberFormat();
+                throw errors::oraError<1481>();
             afterMultiplier = true;
         } else {
-            throw errors::invalidNumberFormat();
+            throw errors::oraError<1481>();
         }
         i += length;
     }
     const bool hex = hexDigits_ > 0;
     if ((!hex && digitPlaces() + fraction_.size() == 0) ||
         (hex && (!currency_.empty() || sign_ != Sign::Blank || blankZero_))) {
-        throw errors::invalidNumberFormat();
+        throw errors::oraError<1481>();
     }
 }
 
@@ -269,17 +270,17 @@ std::string NumberFormatModel::formatHex(const Value& number) const {
 
 Value NumberFormatModel::parseHex(std::string_view text) const {
     if (static_cast<int>(text.size()) > hexDigits_)
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     std::uint64_t value = 0;
     for (char c : text) {
-        const char u = asciiUpper(c);
+        const char u = rtl::ascii::ToUpper(c);
         int digit = 0;
         if (u >= '0' && u <= '9') {
             digit = u - '0';
         } else if (u >= 'A' && u <= 'F') {
             digit = u - 'A' + 10;
         } else {
-            throw errors::invalidNumber();
+            throw errors::oraError<1722>();
         }
         value = value * 16 + static_cast<std::uint64_t>(digit);
     }
@@ -291,7 +292,7 @@ Value NumberFormatModel::parseHex(std::string_view text) const {
 Value NumberFormatModel::parse(std::string_view text, const NlsSettings& nls) const {
     std::string_view t = trimBlanks(text);
     if (t.empty())
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     if (hexDigits_ > 0)
         return parseHex(t);
 
@@ -336,7 +337,7 @@ Value NumberFormatModel::parse(std::string_view text, const NlsSettings& nls) co
         for (++i; i < t.size() && isDigit(t[i]); ++i, ++fractionDigits)
             plain += t[i];
     }
-    if (scientific_ && i < t.size() && asciiUpper(t[i]) == 'E') {
+    if (scientific_ && i < t.size() && rtl::ascii::ToUpper(t[i]) == 'E') {
         plain += 'e';
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-'))
@@ -345,11 +346,11 @@ Value NumberFormatModel::parse(std::string_view text, const NlsSettings& nls) co
         for (; i < t.size() && isDigit(t[i]); ++i)
             plain += t[i];
         if (i == exponentStart)
-            throw errors::invalidNumber();
+            throw errors::oraError<1722>();
     }
     if (i != t.size() || integerDigits + fractionDigits == 0 || integerDigits > digitPlaces() ||
         fractionDigits > static_cast<int>(fraction_.size())) {
-        throw errors::invalidNumber();
+        throw errors::oraError<1722>();
     }
     Decimal d = Decimal::fromText(plain);
     d.shift(-multiplierDigits_);

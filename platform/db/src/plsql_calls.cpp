@@ -23,7 +23,7 @@ ColumnInfo typeOf(OraType type) {
 
 Session& facade(SessionImpl& session, sql::Pos pos) {
     if (!session.facade)
-        throw errors::malformed("session without its facade", pos);
+        throw malformed("session without its facade", pos);
     return *session.facade;
 }
 
@@ -32,16 +32,16 @@ std::vector<const sql::Expr*> matchArguments(const sql::PlStatement& st,
                                              const std::vector<RoutineParam>& params,
                                              const std::string& routine) {
     if (st.argNames.size() != st.args.size())
-        throw errors::malformed("call arguments", st.pos);
+        throw malformed("call arguments", st.pos);
     std::vector<const sql::Expr*> actual(params.size(), nullptr);
     bool named = false;
     for (std::size_t i = 0; i < st.args.size(); ++i) {
         if (!st.args[i])
-            throw errors::malformed("call argument", st.pos);
+            throw malformed("call argument", st.pos);
         std::size_t index = i;
         if (st.argNames[i].empty()) {
             if (named)
-                throw errors::positionalAfterNamed(st.args[i]->pos);
+                throw compileError(errors::plsMessage<312>(), st.args[i]->pos);
         } else {
             named = true;
             auto it = std::find_if(params.begin(), params.end(),
@@ -49,7 +49,7 @@ std::vector<const sql::Expr*> matchArguments(const sql::PlStatement& st,
             index = static_cast<std::size_t>(it - params.begin());
         }
         if (index >= params.size() || actual[index]) {
-            throw errors::wrongArguments(routine, st.pos);
+            throw compileError(errors::plsMessage<306>(routine), st.pos);
         }
         actual[index] = st.args[i].get();
     }
@@ -63,13 +63,13 @@ void Interpreter::call(const sql::PlStatement& st) {
         return;
     const auto& parts = st.callee.parts;
     if (parts.empty())
-        throw errors::malformed("call without a name", st.pos);
+        throw malformed("call without a name", st.pos);
     const RoutineDef* routine = resolveRoutine(parts, session_.user());
     if (!routine)
-        throw errors::notDeclared(st.callee.joined(), st.pos);
+        throw compileError(errors::plsMessage<201>(st.callee.joined()), st.pos);
     const std::string& shortName = parts.back();
     if (routine->isFunction)
-        throw errors::notProcedure(shortName, st.pos);
+        throw compileError(errors::plsMessage<221>(shortName), st.pos);
 
     const auto& params = routine->params;
     std::vector<const sql::Expr*> actual = matchArguments(st, params, shortName);
@@ -79,10 +79,10 @@ void Interpreter::call(const sql::PlStatement& st) {
         const RoutineParam& param = params[i];
         if (!actual[i]) {
             if (!param.hasDefault)
-                throw errors::wrongArguments(shortName, st.pos);
+                throw compileError(errors::plsMessage<306>(shortName), st.pos);
             values[i] = param.defaultValue;
         } else if (param.mode == ParamMode::In) {
-            values[i] = fitScalar(evaluate(*actual[i]), typeOf(param.type), session_.nls());
+            values[i] = fitted(evaluate(*actual[i]), typeOf(param.type));
         } else {
             outputs[i] = frame_.target(*actual[i]);
             if (param.mode == ParamMode::InOut)
@@ -112,33 +112,33 @@ bool Interpreter::builtinCall(const sql::PlStatement& st) {
     const bool named = std::any_of(st.argNames.begin(), st.argNames.end(),
                                    [](const std::string& n) { return !n.empty(); });
     if (st.args.size() < 2 || st.args.size() > 3 || named || !st.args[0] || !st.args[1]) {
-        throw errors::wrongArguments(parts[0], st.pos);
+        throw compileError(errors::plsMessage<306>(parts[0]), st.pos);
     }
     ColumnInfo integral = typeOf(OraType::Number);
     integral.scale = 0;
-    Value code = fitScalar(evaluate(*st.args[0]), integral, session_.nls());
+    Value code = fitted(evaluate(*st.args[0]), integral);
     std::string text = valueToText(evaluate(*st.args[1]), session_.nls());
     raiseApplicationError(code.isNull() ? 0 : static_cast<int>(code.asInteger()), text);
 }
 
 void Interpreter::executeImmediate(const sql::PlStatement& st) {
     if (!st.value)
-        throw errors::malformed("EXECUTE IMMEDIATE", st.pos);
+        throw malformed("EXECUTE IMMEDIATE", st.pos);
     Value text = evaluate(*st.value);
     if (text.isNull())
-        throw errors::nullStatementText();
+        throw errors::oraError<6535>();
     std::vector<Value> values;
     for (const auto& arg : st.args) {
         if (!arg)
-            throw errors::malformed("USING", st.pos);
+            throw malformed("USING", st.pos);
         values.push_back(evaluate(*arg));
     }
     auto dynamic = facade(session_, st.pos).prepare(valueToText(text, session_.nls()));
     const auto count = static_cast<std::size_t>(dynamic->paramCount());
     if (values.size() < count)
-        throw errors::notAllVariablesBound();
+        throw errors::oraError<1008>();
     if (values.size() > count)
-        throw errors::bindVariableDoesNotExist();
+        throw errors::oraError<1006>();
     for (std::size_t i = 0; i < count; ++i)
         dynamic->bind(static_cast<int>(i), values[i]);
     try {

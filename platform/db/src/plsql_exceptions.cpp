@@ -14,13 +14,14 @@ struct Predefined {
     OraError (*make)();
 };
 
+// RAISE of one gives its error without details: DUP_VAL_ON_INDEX names no constraint.
 constexpr Predefined kPredefined[] = {
-    {"DUP_VAL_ON_INDEX", 1, errors::uniqueViolated},
-    {"INVALID_NUMBER", 1722, db::errors::invalidNumber},
-    {"NO_DATA_FOUND", 1403, db::errors::noDataFound},
-    {"TOO_MANY_ROWS", 1422, db::errors::tooManyRows},
-    {"VALUE_ERROR", 6502, errors::numericOrValue},
-    {"ZERO_DIVIDE", 1476, errors::divisorIsZero},
+    {"DUP_VAL_ON_INDEX", 1, [] { return errors::oraError<1>("."); }},
+    {"INVALID_NUMBER", 1722, [] { return errors::oraError<1722>(); }},
+    {"NO_DATA_FOUND", 1403, [] { return errors::oraError<1403>(); }},
+    {"TOO_MANY_ROWS", 1422, [] { return errors::oraError<1422>(); }},
+    {"VALUE_ERROR", 6502, [] { return errors::oraError<6502>(""); }},
+    {"ZERO_DIVIDE", 1476, [] { return errors::oraError<1476>(); }},
 };
 
 const Predefined* findPredefined(const std::string& name) {
@@ -36,7 +37,7 @@ constexpr const char* kOthers = "OTHERS";
 }  // namespace
 
 UserException::UserException(const sql::PlDeclaration& declaration)
-    : OraError(errors::unhandledUserException()), declaration_(&declaration) {}
+    : OraError(errors::oraError<6510>()), declaration_(&declaration) {}
 
 bool isPredefinedException(const std::string& name) {
     return findPredefined(name) != nullptr;
@@ -76,7 +77,7 @@ void Interpreter::checkHandlers(const sql::PlBlock& block) const {
             sql::Pos pos;
             if (!handler.body.empty() && handler.body.front())
                 pos = handler.body.front()->pos;
-            throw errors::notDeclared(name, pos);
+            throw compileError(errors::plsMessage<201>(name), pos);
         }
     }
 }

@@ -103,7 +103,7 @@ Frame::Scope::~Scope() {
 
 void Frame::checkUnique(const std::string& name, sql::Pos pos) const {
     if (levels_.empty())
-        throw errors::malformed("declaration outside a block", pos);
+        throw malformed("declaration outside a block", pos);
     const Level& level = levels_.back();
     auto named = [&](const sql::PlDeclaration* d) { return d->name == name; };
     bool taken = std::any_of(level.variables.begin(), level.variables.end(),
@@ -111,13 +111,13 @@ void Frame::checkUnique(const std::string& name, sql::Pos pos) const {
                  std::any_of(level.exceptions.begin(), level.exceptions.end(), named) ||
                  std::any_of(level.cursors.begin(), level.cursors.end(), named);
     if (taken)
-        throw errors::duplicateDeclaration(name, pos);
+        throw compileError(errors::plsMessage<371>(name), pos);
 }
 
 Variable& Frame::declare(const void* node, const std::string& name, VarType type, sql::Pos pos) {
     auto it = indexOf_.find(node);
     if (it == indexOf_.end())
-        throw errors::malformed("variable outside the block", pos);
+        throw malformed("variable outside the block", pos);
     checkUnique(name, pos);
     Variable& variable = variables_[it->second];
     variable = Variable{};
@@ -190,7 +190,7 @@ Target Frame::target(const sql::Expr& expr) {
     }
     const auto& parts = expr.name.parts;
     if (expr.kind != sql::ExprKind::Column || parts.empty()) {
-        throw errors::notAssignable(t.name, expr.pos);
+        throw compileError(errors::plsMessage<363>(t.name), expr.pos);
     }
     std::optional<int> index;
     if (parts.size() == 1) {
@@ -200,17 +200,17 @@ Target Frame::target(const sql::Expr& expr) {
             const Variable& v = variables_[*record];
             t.field = v.type.kind == VarType::Kind::Record ? fieldIndex(v.type, parts[1]) : -1;
             if (t.field < 0)
-                throw errors::componentNotDeclared(parts[1], expr.pos);
+                throw compileError(errors::plsMessage<302>(parts[1]), expr.pos);
             index = record;
         } else {
             index = lookup(parts[1], parts[0]);
         }
     }
     if (!index)
-        throw errors::notDeclared(t.name, expr.pos);
+        throw compileError(errors::plsMessage<201>(t.name), expr.pos);
     t.variable = &variables_[*index];
     if (t.variable->readOnly)
-        throw errors::notAssignable(t.name, expr.pos);
+        throw compileError(errors::plsMessage<363>(t.name), expr.pos);
     return t;
 }
 
@@ -231,7 +231,7 @@ BlockParameter& Frame::parameter(const std::string& name) {
         if (p.name == name)
             return p;
     }
-    throw errors::notAllVariablesBound();
+    throw errors::oraError<1008>();
 }
 
 // ---- the error being handled ----
@@ -311,7 +311,7 @@ std::optional<ExternalRef> Frame::attribute(const std::vector<std::string>& part
 Value Frame::value(int slot) {
     const int count = slotCount();
     if (slot < 0)
-        throw errors::malformed("slot " + std::to_string(slot), {});
+        throw malformed("slot " + std::to_string(slot), {});
     const int base = slot % count;
     const int field = slot / count - 1;
     const int binds = static_cast<int>(paramNames_.size());

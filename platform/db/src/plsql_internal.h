@@ -70,8 +70,10 @@ std::string sqlErrm(const OraError& error);
 
 // Types and conversions of values written into variables (plsql_types.cpp).
 std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos);
-Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls);
-Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, sql::Pos pos);
+// now, the session's statement time, completes a date written as incomplete text.
+Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls, double now);
+Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, double now,
+                  sql::Pos pos);
 
 // The names of one run of a block and their values. The prepared statements of a cached
 // block keep the slot numbers they were translated with, so every name has the same slot
@@ -193,6 +195,8 @@ class Interpreter {
     VarType percentType(const sql::TypeSpec& declared, sql::Pos pos);
     void assign(const Target& target, const Value& value, sql::Pos pos);
     void assignRow(const Target& target, const std::vector<Value>& row);
+    // A value as a variable or parameter of the given type holds it.
+    Value fitted(const Value& value, const ColumnInfo& type) const;
 
     // SQL (plsql_sql.cpp)
     Translator translator();

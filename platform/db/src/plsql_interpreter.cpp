@@ -23,7 +23,7 @@ namespace {
 const sql::PlBlock& topBlock(const CachedStatement& statement) {
     if (!statement.tree || statement.tree->kind != sql::Statement::Kind::Block ||
         !statement.tree->block) {
-        throw errors::malformed("not a block", statement.tree ? statement.tree->pos : sql::Pos{});
+        throw malformed("not a block", statement.tree ? statement.tree->pos : sql::Pos{});
     }
     return *statement.tree->block;
 }
@@ -107,7 +107,7 @@ Flow Interpreter::block(const sql::PlBlock& block) {
 Flow Interpreter::statements(const std::vector<sql::PlStatementPtr>& list) {
     for (const auto& st : list) {
         if (!st)
-            throw errors::malformed("empty statement", {});
+            throw malformed("empty statement", {});
         Flow flow = statement(*st);
         if (flow.kind != Flow::Kind::Next)
             return flow;
@@ -138,10 +138,10 @@ Flow Interpreter::statement(const sql::PlStatement& st) {
         case K::Exit:
         case K::Continue: {
             if (loops_.empty())
-                throw errors::exitOutsideLoop(st.pos);
+                throw compileError(errors::plsMessage<376>(), st.pos);
             if (!st.label.empty() &&
                 std::find(loops_.begin(), loops_.end(), st.label) == loops_.end()) {
-                throw errors::exitLabelNotLoop(st.label, st.pos);
+                throw compileError(errors::plsMessage<373>(st.label), st.pos);
             }
             if (st.value && !holds(*st.value))
                 return {};
@@ -151,39 +151,39 @@ Flow Interpreter::statement(const sql::PlStatement& st) {
             raise(st);
         case K::Return:
             if (st.value)
-                throw errors::returnWithValue(st.pos);
+                throw compileError(errors::plsMessage<372>(), st.pos);
             return {Flow::Kind::Return, {}};
         case K::Sql:
             embeddedSql(st);
             return {};
         case K::Block:
             if (!st.block)
-                throw errors::malformed("nested block", st.pos);
+                throw malformed("nested block", st.pos);
             return block(*st.block);
         case K::ExecuteImmediate:
             executeImmediate(st);
             return {};
     }
-    throw errors::malformed("statement kind", st.pos);
+    throw malformed("statement kind", st.pos);
 }
 
 void Interpreter::assignment(const sql::PlStatement& st) {
     if (!st.target || !st.value)
-        throw errors::malformed("assignment", st.pos);
+        throw malformed("assignment", st.pos);
     Target target = frame_.target(*st.target);
     if (target.variable && target.field < 0 &&
         target.variable->type.kind == VarType::Kind::Record) {
-        throw errors::wrongType(st.pos);
+        throw compileError(errors::plsMessage<382>(), st.pos);
     }
     assign(target, evaluate(*st.value), st.pos);
 }
 
 Flow Interpreter::ifStatement(const sql::PlStatement& st) {
     if (st.conditions.size() != st.branches.size())
-        throw errors::malformed("IF", st.pos);
+        throw malformed("IF", st.pos);
     for (std::size_t i = 0; i < st.conditions.size(); ++i) {
         if (!st.conditions[i])
-            throw errors::malformed("IF condition", st.pos);
+            throw malformed("IF condition", st.pos);
         if (holds(*st.conditions[i]))
             return statements(st.branches[i]);
     }
@@ -194,7 +194,7 @@ Flow Interpreter::ifStatement(const sql::PlStatement& st) {
 Flow Interpreter::whileLoop(const sql::PlStatement& st) {
     const bool isWhile = st.kind == sql::PlStatement::Kind::While;
     if (isWhile && !st.value)
-        throw errors::malformed("WHILE", st.pos);
+        throw malformed("WHILE", st.pos);
     LoopGuard loop(loops_, st.label);
     for (;;) {
         if (isWhile && !holds(*st.value))
@@ -208,11 +208,11 @@ Flow Interpreter::whileLoop(const sql::PlStatement& st) {
 // The bounds are evaluated once and rounded to integers; the counter is read-only.
 Flow Interpreter::rangeLoop(const sql::PlStatement& st) {
     if (!st.low || !st.high)
-        throw errors::malformed("FOR range", st.pos);
-    Value low = fitScalar(evaluate(*st.low), counterType(), session_.nls());
-    Value high = fitScalar(evaluate(*st.high), counterType(), session_.nls());
+        throw malformed("FOR range", st.pos);
+    Value low = fitted(evaluate(*st.low), counterType());
+    Value high = fitted(evaluate(*st.high), counterType());
     if (low.isNull() || high.isNull())
-        throw errors::numericOrValue();
+        throw errors::oraError<6502>("");
     const std::int64_t first = low.asInteger();
     const std::int64_t last = high.asInteger();
 
@@ -239,11 +239,11 @@ Flow Interpreter::queryLoop(const sql::PlStatement& st) {
     if (!st.cursorName.empty()) {
         const sql::PlDeclaration* cursor = frame_.findCursor(st.cursorName);
         if (!cursor)
-            throw errors::notDeclared(st.cursorName, st.pos);
+            throw compileError(errors::plsMessage<201>(st.cursorName), st.pos);
         query = cursor->cursorQuery.get();
     }
     if (!query)
-        throw errors::malformed("FOR query", st.pos);
+        throw malformed("FOR query", st.pos);
     PreparedSql& prepared = preparedQuery(*query);
     std::vector<std::vector<Value>> rows = session_.run(prepared, frame_, true).rows;
 
@@ -269,7 +269,7 @@ Flow Interpreter::queryLoop(const sql::PlStatement& st) {
     if (name.empty()) {
         std::exception_ptr handled = frame_.handledError();
         if (!handled)
-            throw errors::raiseOutsideHandler(st.pos);
+            throw compileError(errors::plsMessage<367>(), st.pos);
         std::rethrow_exception(handled);
     }
     if (const sql::PlDeclaration* declared = frame_.findException(name)) {
@@ -277,7 +277,7 @@ Flow Interpreter::queryLoop(const sql::PlStatement& st) {
     }
     if (isPredefinedException(name))
         throw predefinedError(name);
-    throw errors::notDeclared(name, st.pos);
+    throw compileError(errors::plsMessage<201>(name), st.pos);
 }
 
 }  // namespace plsql

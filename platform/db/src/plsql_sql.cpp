@@ -54,7 +54,7 @@ PreparedSql& Interpreter::preparedQuery(const sql::Select& query) {
 
 void Interpreter::embeddedSql(const sql::PlStatement& st) {
     if (!st.sql)
-        throw errors::malformed("SQL statement", st.pos);
+        throw malformed("SQL statement", st.pos);
     const sql::Statement& sql = *st.sql;
     using K = sql::Statement::Kind;
     switch (sql.kind) {
@@ -82,7 +82,7 @@ void Interpreter::embeddedSql(const sql::PlStatement& st) {
             session_.rollbackToSavepoint(sql.savepointName);
             return;
         default:
-            throw errors::malformed("SQL statement in a block", st.pos);
+            throw malformed("SQL statement in a block", st.pos);
     }
 }
 
@@ -91,12 +91,12 @@ void Interpreter::embeddedSql(const sql::PlStatement& st) {
 void Interpreter::selectInto(const sql::Statement& select, sql::Pos pos) {
     if (!select.select || select.select->blocks.empty() || !select.select->blocks.front() ||
         select.select->blocks.front()->into.empty()) {
-        throw errors::malformed("SELECT INTO", pos);
+        throw malformed("SELECT INTO", pos);
     }
     std::vector<Target> targets;
     for (const auto& into : select.select->blocks.front()->into) {
         if (!into)
-            throw errors::malformed("INTO", pos);
+            throw malformed("INTO", pos);
         targets.push_back(frame_.target(*into));
     }
     const bool wholeRecord = targets.size() == 1 && targets[0].variable && targets[0].field < 0 &&
@@ -104,16 +104,16 @@ void Interpreter::selectInto(const sql::Statement& select, sql::Pos pos) {
     PreparedSql& prepared = compiled(&select, [&] { return translator().translate(select); });
     const std::size_t columns = prepared.translation.columns.size();
     if (!wholeRecord && columns > targets.size())
-        throw errors::tooManyValues();
+        throw CompileError(errors::oraError<913>());
     if (!wholeRecord && columns < targets.size())
-        throw errors::notEnoughValues();
+        throw CompileError(errors::oraError<947>());
 
     std::vector<std::vector<Value>> rows = session_.run(prepared, frame_, true).rows;
     frame_.setRowCount(rows.empty() ? 0 : 1);
     if (rows.empty())
-        throw db::errors::noDataFound();
+        throw db::errors::oraError<1403>();
     if (rows.size() > 1)
-        throw db::errors::tooManyRows();
+        throw db::errors::oraError<1422>();
     if (wholeRecord) {
         assignRow(targets[0], rows[0]);
         return;

@@ -89,14 +89,14 @@ std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos) 
             case Shape::Sized:
                 if (!declared.hasPrecision || declared.size < 1 ||
                     declared.size > kMaxStringLength) {
-                    throw errors::stringLengthRange(pos);
+                    throw compileError(errors::plsMessage<215>(), pos);
                 }
                 type.info.size = declared.size;
                 break;
             case Shape::OneChar:
                 if (declared.hasPrecision &&
                     (declared.size < 1 || declared.size > kMaxStringLength)) {
-                    throw errors::stringLengthRange(pos);
+                    throw compileError(errors::plsMessage<215>(), pos);
                 }
                 type.info.size = declared.hasPrecision ? declared.size : 1;
                 break;
@@ -114,7 +114,7 @@ std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos) 
     return std::nullopt;
 }
 
-Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls) {
+Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls, double now) {
     if (value.isNull())
         return value;
     try {
@@ -124,7 +124,8 @@ Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& n
             case OraType::Number:
             case OraType::Date:
                 return convertForColumn(
-                    value, ColumnType{type.type, type.size, type.precision, type.scale, {}}, nls);
+                    value, ColumnType{type.type, type.size, type.precision, type.scale, {}}, nls,
+                    now);
             case OraType::Clob:
                 return value.kind() == ValueKind::Text ? value : Value(valueToText(value, nls));
             default:
@@ -133,31 +134,32 @@ Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& n
     } catch (const OraError& error) {
         switch (error.code()) {
             case 12899:
-                throw errors::bufferTooSmall();
+                throw errors::oraError<6502>(": character string buffer too small");
             case 1438:
-                throw errors::numberPrecisionTooLarge();
+                throw errors::oraError<6502>(": number precision too large");
             case 1722:
-                throw errors::characterToNumber();
+                throw errors::oraError<6502>(": character to number conversion error");
             default:
                 throw;
         }
     }
 }
 
-Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, sql::Pos pos) {
+Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, double now,
+                  sql::Pos pos) {
     switch (type.kind) {
         case VarType::Kind::Scalar:
-            return fitScalar(value, type.info, nls);
+            return fitScalar(value, type.info, nls, now);
         case VarType::Kind::Boolean:
             if (value.isNull())
                 return value;
             if (!value.isNumber())
-                throw errors::wrongType(pos);
+                throw compileError(errors::plsMessage<382>(), pos);
             return Value(value.asReal() != 0 ? 1 : 0);
         case VarType::Kind::Record:
             break;
     }
-    throw errors::wrongType(pos);
+    throw compileError(errors::plsMessage<382>(), pos);
 }
 
 VarType Interpreter::declaredType(const sql::TypeSpec& declared, sql::Pos pos) {
@@ -165,7 +167,7 @@ VarType Interpreter::declaredType(const sql::TypeSpec& declared, sql::Pos pos) {
         return percentType(declared, pos);
     if (auto type = builtinType(declared, pos))
         return *type;
-    throw errors::notDeclared(declared.name, pos);
+    throw compileError(errors::plsMessage<201>(declared.name), pos);
 }
 
 // T.C%TYPE, V%TYPE, R.F%TYPE, T%ROWTYPE and CURSOR%ROWTYPE: block names first, then the
@@ -181,7 +183,7 @@ VarType Interpreter::percentType(const sql::TypeSpec& declared, sql::Pos pos) {
         }
         const CatalogTable* table = session_.catalog().resolve(parts, session_.user());
         if (!table)
-            throw errors::notDeclared(written, pos);
+            throw compileError(errors::plsMessage<201>(written), pos);
         std::vector<ColumnInfo> fields;
         for (const CatalogColumn& column : table->columns) {
             fields.push_back(column.info);
@@ -197,7 +199,7 @@ VarType Interpreter::percentType(const sql::TypeSpec& declared, sql::Pos pos) {
                 if (field.name == parts[1])
                     return scalar(field);
             }
-            throw errors::componentNotDeclared(parts[1], pos);
+            throw compileError(errors::plsMessage<302>(parts[1]), pos);
         }
     }
     if (parts.size() >= 2) {
@@ -208,7 +210,7 @@ VarType Interpreter::percentType(const sql::TypeSpec& declared, sql::Pos pos) {
             }
         }
     }
-    throw errors::notDeclared(written, pos);
+    throw compileError(errors::plsMessage<201>(written), pos);
 }
 
 void Interpreter::declare(const sql::PlDeclaration& declaration) {
@@ -219,7 +221,7 @@ void Interpreter::declare(const sql::PlDeclaration& declaration) {
             return;
         case K::Cursor:
             if (!declaration.cursorQuery)
-                throw errors::malformed("cursor", declaration.pos);
+                throw malformed("cursor", declaration.pos);
             frame_.declareCursor(declaration);
             return;
         case K::Variable:
@@ -228,16 +230,17 @@ void Interpreter::declare(const sql::PlDeclaration& declaration) {
     const sql::Pos pos = declaration.pos;
     VarType type = declaredType(declaration.type, pos);
     if (declaration.constant && !declaration.initial) {
-        throw errors::constantWithoutValue(declaration.name, pos);
+        throw compileError(errors::plsMessage<322>(declaration.name), pos);
     }
     if (declaration.notNull && !declaration.initial)
-        throw errors::notNullWithoutValue(pos);
+        throw compileError(errors::plsMessage<218>(), pos);
     Value initial;
     if (declaration.initial) {
-        initial = fitVariable(evaluate(*declaration.initial), type, session_.nls(), pos);
+        initial = fitVariable(evaluate(*declaration.initial), type, session_.nls(),
+                              session_.clock().statementTime(), pos);
     }
     if (declaration.notNull && initial.isNull())
-        throw errors::numericOrValue();
+        throw errors::oraError<6502>("");
     Variable& variable = frame_.declare(&declaration, declaration.name, std::move(type), pos);
     variable.value = std::move(initial);
     variable.readOnly = declaration.constant;
@@ -255,25 +258,29 @@ void Interpreter::assign(const Target& target, const Value& value, sql::Pos pos)
     }
     Variable& variable = *target.variable;
     if (target.field >= 0) {
-        variable.fields[target.field] =
-            fitScalar(value, variable.type.fields[target.field], session_.nls());
+        variable.fields[target.field] = fitted(value, variable.type.fields[target.field]);
         return;
     }
-    Value fitted = fitVariable(value, variable.type, session_.nls(), pos);
-    if (variable.notNull && fitted.isNull())
-        throw errors::numericOrValue();
-    variable.value = std::move(fitted);
+    Value held =
+        fitVariable(value, variable.type, session_.nls(), session_.clock().statementTime(), pos);
+    if (variable.notNull && held.isNull())
+        throw errors::oraError<6502>("");
+    variable.value = std::move(held);
+}
+
+Value Interpreter::fitted(const Value& value, const ColumnInfo& type) const {
+    return fitScalar(value, type, session_.nls(), session_.clock().statementTime());
 }
 
 void Interpreter::assignRow(const Target& target, const std::vector<Value>& row) {
     Variable& variable = *target.variable;
     const auto& fields = variable.type.fields;
     if (row.size() > fields.size())
-        throw errors::tooManyValues();
+        throw CompileError(errors::oraError<913>());
     if (row.size() < fields.size())
-        throw errors::notEnoughValues();
+        throw CompileError(errors::oraError<947>());
     for (std::size_t i = 0; i < row.size(); ++i) {
-        variable.fields[i] = fitScalar(row[i], fields[i], session_.nls());
+        variable.fields[i] = fitted(row[i], fields[i]);
     }
 }
 

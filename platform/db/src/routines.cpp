@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "db/error.h"
+#include "error_internal.h"
 #include "routine_registry.h"
 #include "rtl/ascii.h"
 
@@ -69,8 +69,7 @@ void raiseApplicationError(int code, const std::string& text) {
     if (code < 0)
         code = -code;
     if (code < 20000 || code > 20999) {
-        throw OraError(21000, "error number argument to raise_application_error of " +
-                                  std::to_string(code) + " is out of range");
+        throw errors::oraError<21000>(code);
     }
     throw OraError(code, text);
 }

@@ -1,10 +1,10 @@
 // db::Session and its statements: the public face of the engine.
 #include <sqlite3.h>
 
-#include "db/error.h"
 #include "db/host_session.h"
 #include "db/session.h"
 #include "ddl.h"
+#include "error_internal.h"
 #include "plsql_interpreter.h"
 #include "rtl/ascii.h"
 #include "session_impl.h"
@@ -60,6 +60,7 @@ class StatementImpl : public Statement {
         materialized_ = false;
         session_.trace(cached_->text, cached_->paramNames, values_);
         SessionImpl::DepthGuard depth(session_);
+        openedAt_ = session_.clock().statementTime();
         const sql::Statement& tree = *cached_->tree;
         if (tree.kind == sql::Statement::Kind::Block) {
             runBlockStatement();
@@ -134,6 +135,8 @@ class StatementImpl : public Statement {
         }
         if (!cursor_)
             return false;
+        // Rows fetched later still read the moment the query was opened.
+        SessionClock::Hold moment(session_.clock(), openedAt_);
         if (session_.step(cursor_, cached_->prepared->translation)) {
             onRow_ = true;
             return true;
@@ -153,7 +156,7 @@ class StatementImpl : public Statement {
         if (materialized_)
             return current_.at(static_cast<std::size_t>(index));
         if (!cursor_ || !onRow_)
-            throw OraError(1002, "fetch out of sequence");
+            throw errors::oraError<1002>();
         return session_.columnValue(cursor_, index, column(index));
     }
     std::int64_t rowsAffected() const override { return rowsAffected_; }
@@ -171,10 +174,11 @@ class StatementImpl : public Statement {
     std::size_t rowIndex_ = 0;
     std::vector<Value> current_;
     std::int64_t rowsAffected_ = 0;
+    double openedAt_ = 0;
 
     std::size_t checkIndex(int index) const {
         if (index < 0 || index >= static_cast<int>(values_.size())) {
-            throw OraError(1006, "bind variable does not exist");
+            throw errors::oraError<1006>();
         }
         return static_cast<std::size_t>(index);
     }
@@ -296,10 +300,13 @@ void Session::removeTraceObserver(int id) {
     impl_->removeTraceObserver(id);
 }
 void Session::setClockOffset(double days) {
-    impl_->setClockOffset(days);
+    impl_->clock().setOffset(days);
+}
+void Session::fixClock(double dayNumber) {
+    impl_->clock().fix(dayNumber);
 }
 double Session::sysdate() const {
-    return impl_->now();
+    return impl_->clock().statementTime();
 }
 NlsSettings& Session::nls() {
     return impl_->nls();
@@ -320,7 +327,7 @@ void Session::grantRole(const std::string& role, const std::string& user) {
 void Statement::bind(const std::string& name, const Value& value) {
     int index = paramIndex(name);
     if (index < 0)
-        throw OraError(1036, "illegal variable name/number");
+        throw errors::oraError<1036>();
     bind(index, value);
 }
 

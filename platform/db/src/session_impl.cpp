@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +14,6 @@
 #include "engine_functions.h"
 #include "parser.h"
 #include "rtl/ascii.h"
-#include "rtl/datetime.h"
 #include "sql_functions.h"
 #include "sqlite_values.h"
 #include "translate_internal.h"
@@ -62,10 +60,10 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
     : path_(path) {
     bool exists = std::filesystem::exists(path);
     if (mode == OpenMode::Create && exists) {
-        throw OraError(1501, "CREATE DATABASE failed: " + path + " already exists");
+        throw errors::oraError<1501>(path);
     }
     if (mode != OpenMode::Create && !exists) {
-        throw OraError(12154, "TNS:could not resolve the connect identifier specified: " + path);
+        throw errors::oraError<12154>(path);
     }
     // A session is used by one thread at a time (the host's GUI thread), so the connection
     // needs no mutex of its own around every call.
@@ -75,7 +73,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
-        throw OraError(12154, "TNS:could not resolve the connect identifier specified: " + message);
+        throw errors::oraError<12154>(message);
     }
     try {
         configureConnection();
@@ -87,7 +85,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         if (mode == OpenMode::Login) {
             user_ = rtl::ascii::Upper(user);
             if (!verifyLogin(db_, user_, password)) {
-                throw OraError(1017, "invalid username/password; logon denied");
+                throw errors::oraError<1017>();
             }
         } else {
             user_ = "SYS";
@@ -119,7 +117,7 @@ void SessionImpl::configureConnection() {
     exec("PRAGMA synchronous = NORMAL");
     exec("PRAGMA foreign_keys = ON");
     exec("PRAGMA case_sensitive_like = ON");
-    registerSqlFunctions(db_, &nls_);
+    registerSqlFunctions(db_, &nls_, &clock_);
     registerEngineFunctions(db_, this);
 }
 
@@ -222,8 +220,7 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
             std::string message = sqlite3_errmsg(db_);
             if (message.rfind("ORA-", 0) == 0)
                 raise(rc);
-            throw OraError(600, "internal error code, arguments: [translation], [" + message +
-                                    "], [" + text + "]");
+            throw errors::internalError({"translation", message, text});
         }
         prepared->statements.push_back(st);
     }
@@ -282,25 +279,29 @@ bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
     bool foreignKey = sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_FOREIGNKEY;
     sqlite3_reset(st);
     if (foreignKey) {
-        std::string name = brokenForeignKey(st);
-        if (name.empty())
-            name = foreignKeyName(translation);
-        if (translation.isDelete) {
-            throw OraError(2292,
-                           "integrity constraint (" + name + ") violated - child record found");
+        const BrokenForeignKey broken = brokenForeignKey(st);
+        if (broken.name.empty()) {
+            const std::string name = foreignKeyName(translation);
+            if (translation.isDelete)
+                throw errors::oraError<2292>(name);
+            throw errors::oraError<2291>(name);
         }
-        throw OraError(2291, "integrity constraint (" + name + ") violated - parent key not found");
+        // The key of another table breaks when the statement takes the parent from its rows:
+        // an update of a referenced key as much as a delete.
+        if (translation.isDelete || broken.childTable != translation.targetTable)
+            throw errors::oraError<2292>(broken.name);
+        throw errors::oraError<2291>(broken.name);
     }
     raise(rc, &translation);
 }
 
 // SQLite does not say which foreign key failed. Run the statement again with the checks
 // deferred, inside a savepoint that is then undone, and ask which key its rows break.
-std::string SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
+SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
     // Inside another statement running in autocommit there is no transaction to nest in.
     if (depth_ > 1 && sqlite3_get_autocommit(db_))
         return {};
-    std::string name;
+    BrokenForeignKey broken;
     if (sqlite3_exec(db_, "SAVEPOINT zv_foreign_key; PRAGMA defer_foreign_keys = ON", nullptr,
                      nullptr, nullptr) != SQLITE_OK) {
         return {};
@@ -326,7 +327,7 @@ std::string SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
         if (const CatalogTable* t = catalog_.findBySqliteName(child)) {
             for (const auto& c : t->constraints) {
                 if (c.type == 'R' && c.columns == columns)
-                    name = t->owner + "." + c.name;
+                    broken = {t->owner + "." + c.name, t->qualified()};
             }
         }
     }
@@ -335,7 +336,7 @@ std::string SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
                  "ROLLBACK TO zv_foreign_key; RELEASE zv_foreign_key; "
                  "PRAGMA defer_foreign_keys = OFF",
                  nullptr, nullptr, nullptr);
-    return name;
+    return broken;
 }
 
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
@@ -411,12 +412,13 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
             std::vector<std::string> columns;
             splitConstraintColumns(afterColon(message), table, columns);
             std::size_t dot = table.find('.');
-            std::string target = "(\"" + table.substr(0, dot) + "\".\"" + table.substr(dot + 1) +
-                                 "\".\"" + (columns.empty() ? "" : columns[0]) + "\")";
+            std::string target = errors::quotedName(table.substr(0, dot)) + "." +
+                                 errors::quotedName(table.substr(dot + 1)) + "." +
+                                 errors::quotedName(columns.empty() ? "" : columns[0]);
             if (translation && translation->isUpdate) {
-                throw OraError(1407, "cannot update " + target + " to NULL");
+                throw errors::oraError<1407>(target);
             }
-            throw OraError(1400, "cannot insert NULL into " + target);
+            throw errors::oraError<1400>(target);
         }
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY: {
@@ -429,7 +431,7 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
                     name = t->owner + "." + c->name;
                 }
             }
-            throw OraError(1, "unique constraint (" + name + ") violated");
+            throw errors::oraError<1>(name);
         }
         case SQLITE_CONSTRAINT_CHECK: {
             std::string name = afterColon(message);
@@ -437,16 +439,15 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
             if (translation && !translation->targetTable.empty()) {
                 owner = translation->targetTable.substr(0, translation->targetTable.find('.'));
             }
-            throw OraError(2290, "check constraint (" + owner + "." + name + ") violated");
+            throw errors::oraError<2290>(owner + "." + name);
         }
         default:
             break;
     }
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
-        throw OraError(54, "resource busy and acquire with NOWAIT specified or timeout expired");
+        throw errors::oraError<54>();
     }
-    throw OraError(600, "internal error code, arguments: [sqlite " + std::to_string(extended) +
-                            "], [" + message + "]");
+    throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
 // The foreign key a failed write most likely broke: the target's own key for inserts and
@@ -479,7 +480,7 @@ std::string SessionImpl::foreignKeyName(const Translation& translation) const {
 
 void SessionImpl::startTransaction() {
     if (explicitTransaction_)
-        throw OraError(1453, "SET TRANSACTION must be first statement of transaction");
+        throw errors::oraError<1453>();
     if (sqlite3_get_autocommit(db_))
         exec("BEGIN IMMEDIATE");
     explicitTransaction_ = true;
@@ -519,15 +520,13 @@ void SessionImpl::savepoint(const std::string& name) {
 
 void SessionImpl::rollbackToSavepoint(const std::string& name) {
     if (sqlite3_get_autocommit(db_))
-        throw OraError(1086,
-                       "savepoint '" + name + "' never established in this session or is invalid");
+        throw errors::oraError<1086>(name);
     char* message = nullptr;
     int rc = sqlite3_exec(db_, ("ROLLBACK TO \"USER_" + name + "\"").c_str(), nullptr, nullptr,
                           &message);
     sqlite3_free(message);
     if (rc != SQLITE_OK) {
-        throw OraError(1086,
-                       "savepoint '" + name + "' never established in this session or is invalid");
+        throw errors::oraError<1086>(name);
     }
 }
 
@@ -588,7 +587,7 @@ SessionImpl::Atomic::~Atomic() {
 
 SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
     if (topLevel)
-        s.statementTime_ = s.now();
+        moment.emplace(s.clock_, s.clock_.statementTime());
     ++s.depth_;
 }
 
@@ -596,25 +595,7 @@ SessionImpl::DepthGuard::~DepthGuard() {
     --session.depth_;
 }
 
-// ---- clock, sequences, package state ----
-
-double SessionImpl::now() const {
-    using namespace std::chrono;
-    auto t = system_clock::now();
-    double seconds = duration_cast<duration<double>>(t.time_since_epoch()).count();
-    // Unix epoch 1970-01-01 is day 25569; the server clock is local time.
-    std::time_t tt = system_clock::to_time_t(t);
-    std::tm local{};
-    localtime_r(&tt, &local);
-    double day = seconds / 86400.0 + 25569.0 + static_cast<double>(local.tm_gmtoff) / 86400.0;
-    // Oracle's SYSDATE has whole seconds.
-    day = std::floor(day * 86400.0 + 1e-7) / 86400.0;
-    return day + clockOffset_;
-}
-
-double SessionImpl::statementTime() const {
-    return depth_ > 0 ? statementTime_ : now();
-}
+// ---- sequences, package state ----
 
 Value SessionImpl::nextValue(const std::string& sequence) {
     if (!sequenceRead_) {
@@ -635,7 +616,7 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     sqlite3_bind_text(read, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
     if (!step(read, sequenceRead_->translation)) {
         sqlite3_reset(read);
-        throw OraError(2289, "sequence does not exist");
+        throw errors::oraError<2289>();
     }
     double value = sqlite3_column_double(read, 0);
     double increment = sqlite3_column_double(read, 1);
@@ -648,8 +629,7 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     sqlite3_reset(read);
     if (hasMax && value > maxValue) {
         if (!cycle) {
-            throw OraError(8004, "sequence " + sequence +
-                                     ".NEXTVAL exceeds MAXVALUE and cannot be instantiated");
+            throw errors::oraError<8004>(sequence);
         }
         value = minValue;
     }
@@ -668,8 +648,7 @@ Value SessionImpl::nextValue(const std::string& sequence) {
 Value SessionImpl::currentValue(const std::string& sequence) const {
     auto it = currentValues_.find(sequence);
     if (it == currentValues_.end()) {
-        throw OraError(8002,
-                       "sequence " + sequence + ".CURRVAL is not yet defined in this session");
+        throw errors::oraError<8002>(sequence);
     }
     return it->second;
 }
@@ -682,8 +661,7 @@ Value& SessionImpl::packageVariable(const std::string& package, const std::strin
 
 void SessionImpl::setRole(const std::string& role, const std::string& password) {
     if (!checkRole(db_, user_, rtl::ascii::Upper(role), password, user_ == "SYS")) {
-        throw OraError(1979,
-                       "missing or invalid password for role '" + rtl::ascii::Upper(role) + "'");
+        throw errors::oraError<1979>(rtl::ascii::Upper(role));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "catalog.h"
 #include "db/nls.h"
 #include "db/session.h"
+#include "session_clock.h"
 #include "translator.h"
 
 struct sqlite3;
@@ -121,17 +123,18 @@ class SessionImpl {
         std::string name_;
     };
     int depth() const { return depth_; }
+    // A top-level call holds its start as the statement time of everything inside it.
     struct DepthGuard {
         explicit DepthGuard(SessionImpl& s);
         ~DepthGuard();
         SessionImpl& session;
         bool topLevel;
+        std::optional<SessionClock::Hold> moment;
     };
 
     // ---- clock, sequences, package state, accounts ----
-    void setClockOffset(double days) { clockOffset_ = days; }
-    double now() const;            // the server clock
-    double statementTime() const;  // SYSDATE, fixed for one top-level call
+    SessionClock& clock() { return clock_; }
+    const SessionClock& clock() const { return clock_; }
     Value nextValue(const std::string& sequence);
     Value currentValue(const std::string& sequence) const;
     Value& packageVariable(const std::string& package, const std::string& name);
@@ -153,8 +156,7 @@ class SessionImpl {
     std::string user_;
     Catalog catalog_;
     NlsSettings nls_;
-    double clockOffset_ = 0;
-    double statementTime_ = 0;
+    SessionClock clock_;
     int depth_ = 0;
     bool explicitTransaction_ = false;
     int atomicCounter_ = 0;
@@ -172,7 +174,11 @@ class SessionImpl {
 
     int currentSchemaVersion() const;
     std::string foreignKeyName(const Translation& translation) const;
-    std::string brokenForeignKey(sqlite3_stmt* statement);
+    struct BrokenForeignKey {
+        std::string name;        // OWNER.CONSTRAINT
+        std::string childTable;  // OWNER.TABLE that holds the key
+    };
+    BrokenForeignKey brokenForeignKey(sqlite3_stmt* statement);
     void configureConnection();
     void createTemporaryTables();
     void deleteTemporaryRowsOnCommit();

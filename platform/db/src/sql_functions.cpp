@@ -11,6 +11,7 @@
 #include "convert.h"
 #include "db/error.h"
 #include "error_internal.h"
+#include "session_clock.h"
 #include "sql_functions_internal.h"
 #include "sqlite_values.h"
 
@@ -81,6 +82,7 @@ constexpr FunctionDef kFunctions[] = {
 struct Registration {
     const FunctionDef* def;
     const NlsSettings* nls;
+    const SessionClock* clock;
 };
 
 // The server has no empty text: '' arrives as NULL.
@@ -93,7 +95,7 @@ void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const auto& r = *static_cast<const Registration*>(sqlite3_user_data(ctx));
     try {
         if (argc < r.def->minArgs)
-            throw errors::wrongArgumentCount();
+            throw errors::oraError<909>();
         if (r.def->nulls == Nulls::GiveNull) {
             for (int i = 0; i < argc; ++i) {
                 if (isNullValue(argv[i])) {
@@ -102,12 +104,12 @@ void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
                 }
             }
         }
-        resultValue(ctx, r.def->body(SqlArgs(argc, argv, *r.nls)));
+        resultValue(ctx, r.def->body(SqlArgs(argc, argv, *r.nls, *r.clock)));
     } catch (const OraError& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (const rtl::EConvertError&) {
         // The only conversions that fail below are dates beyond the years 1 to 9999.
-        sqlite3_result_error(ctx, errors::yearRange().what(), -1);
+        sqlite3_result_error(ctx, errors::oraError<1841>().what(), -1);
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(ctx);
     } catch (const std::exception& e) {
@@ -119,30 +121,35 @@ void release(void* registration) {
     delete static_cast<Registration*>(registration);
 }
 
-void create(sqlite3* db, const FunctionDef& def, int argCount, const NlsSettings* nls) {
-    auto* registration = new Registration{&def, nls};
+void create(sqlite3* db, const FunctionDef& def, int argCount, const NlsSettings* nls,
+            const SessionClock* clock) {
+    auto* registration = new Registration{&def, nls, clock};
     const int rc =
         sqlite3_create_function_v2(db, def.name, argCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                    registration, call, nullptr, nullptr, release);
     if (rc != SQLITE_OK) {
-        throw errors::internalError(def.name, sqlite3_errstr(rc));
+        throw errors::internalError({def.name, sqlite3_errstr(rc)});
     }
 }
 
 }  // namespace
 
-void registerSqlFunctions(sqlite3* db, const NlsSettings* nls) {
+void registerSqlFunctions(sqlite3* db, const NlsSettings* nls, const SessionClock* clock) {
     for (const FunctionDef& def : kFunctions) {
         if (def.maxArgs < 0) {
-            create(db, def, -1, nls);
+            create(db, def, -1, nls, clock);
             continue;
         }
         for (int n = def.minArgs; n <= def.maxArgs; ++n)
-            create(db, def, n, nls);
+            create(db, def, n, nls, clock);
     }
 }
 
 // ---- arguments ----
+
+double SqlArgs::now() const {
+    return clock_.statementTime();
+}
 
 bool SqlArgs::isNull(int i) const {
     return isNullValue(values_[i]);
@@ -169,7 +176,7 @@ Value SqlArgs::number(int i) const {
         case ValueKind::Text:
             return textToNumber(v.text(), nls_);
         case ValueKind::Blob:
-            throw errors::inconsistentTypes("NUMBER", "BLOB");
+            throw errors::oraError<932>("NUMBER", "BLOB");
         default:
             return v;
     }
@@ -188,9 +195,9 @@ double SqlArgs::date(int i) const {
     const Value v = value(i);
     switch (v.kind()) {
         case ValueKind::Text:
-            return textToDate(v.text(), nls_);
+            return textToDate(v.text(), nls_, now());
         case ValueKind::Blob:
-            throw errors::inconsistentTypes("DATE", "BLOB");
+            throw errors::oraError<932>("DATE", "BLOB");
         default:
             return v.asReal();
     }

@@ -9,8 +9,10 @@ struct sqlite3;
 namespace db {
 
 struct NlsSettings;
+class SessionClock;
 
-// nls points at the session's live settings: a change of format applies to the next call.
-void registerSqlFunctions(sqlite3* db, const NlsSettings* nls);
+// nls points at the session's live settings: a change of format applies to the next call;
+// clock completes the dates that a text leaves without year or month.
+void registerSqlFunctions(sqlite3* db, const NlsSettings* nls, const SessionClock* clock);
 
 }  // namespace db

@@ -3,7 +3,6 @@
 #include "convert.h"
 #include "date_format_model.h"
 #include "number_format_model.h"
-#include "rtl/datetime.h"
 #include "sql_functions_internal.h"
 
 namespace db {
@@ -26,7 +25,7 @@ Value oraToCharNumber(const SqlArgs& a) {
 Value oraToDate(const SqlArgs& a) {
     if (a.count() < 2)
         return Value::date(a.date(0));
-    return Value::date(DateFormatModel::cached(a.text(1)).parse(a.text(0), rtl::Now()));
+    return Value::date(DateFormatModel::cached(a.text(1)).parse(a.text(0), a.now()));
 }
 
 Value oraToNumber(const SqlArgs& a) {

@@ -35,7 +35,7 @@ Unit unitOf(const SqlArgs& a, int i) {
         if (f == n.text)
             return n.unit;
     }
-    throw errors::dateFormatNotRecognized();
+    throw errors::oraError<1821>();
 }
 
 double dayOf(const rtl::DateTimeParts& p) {
@@ -131,7 +131,7 @@ Value oraAddMonths(const SqlArgs& a) {
     const rtl::DateTimeParts p = rtl::DecodeDateTime(date);
     const std::int64_t months = p.year * std::int64_t{12} + (p.month - 1) + a.integer(1);
     if (months < 12 || months >= 10000 * 12)
-        throw errors::yearRange();
+        throw errors::oraError<1841>();
     const int year = static_cast<int>(months / 12), month = static_cast<int>(months % 12) + 1;
     const int lastDay = rtl::DaysInMonth(year, month);
     const int day = isLastDay(p) || p.day > lastDay ? lastDay : p.day;
@@ -162,7 +162,7 @@ Value oraNextDay(const SqlArgs& a) {
     const std::u32string name = rtl::Utf8Decode(a.text(1));
     const auto match = matchDay(name, NameForms::Either);
     if (!match || match->length != name.size())
-        throw errors::notValidDayOfWeek();
+        throw errors::oraError<1846>();
     int ahead = (match->number - rtl::DayOfWeek(date) + 7) % 7;
     if (ahead == 0)
         ahead = 7;
@@ -180,7 +180,7 @@ Value oraExtract(const SqlArgs& a) {
                       : part == "SECOND" ? p.second
                                          : -1;
     if (value < 0)
-        throw errors::invalidExtractField();
+        throw errors::oraError<30076>();
     return Value(std::int64_t{value});
 }
 

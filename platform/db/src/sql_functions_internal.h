@@ -12,13 +12,17 @@ struct sqlite3_value;
 
 namespace db {
 
+class SessionClock;
+
 class SqlArgs {
   public:
-    SqlArgs(int count, sqlite3_value** values, const NlsSettings& nls)
-        : count_(count), values_(values), nls_(nls) {}
+    SqlArgs(int count, sqlite3_value** values, const NlsSettings& nls, const SessionClock& clock)
+        : count_(count), values_(values), nls_(nls), clock_(clock) {}
 
     int count() const { return count_; }
     const NlsSettings& nls() const { return nls_; }
+    // The session's statement time, which completes a date the text leaves incomplete.
+    double now() const;
     bool isNull(int i) const;
     bool isText(int i) const;
     // As stored: Null, Integer, Real, Text or Blob (a date is a Real day number).
@@ -37,6 +41,7 @@ class SqlArgs {
     int count_;
     sqlite3_value** values_;
     const NlsSettings& nls_;
+    const SessionClock& clock_;
 };
 
 // conversion (sql_functions_conversion.cpp)

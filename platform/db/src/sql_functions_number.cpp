@@ -23,7 +23,7 @@ Value fromDouble(double value) {
 }
 
 [[noreturn]] void outOfRange(const SqlArgs& a, int i) {
-    throw errors::argumentOutOfRange(numberToText(a.number(i), a.nls()));
+    throw errors::oraError<1428>(numberToText(a.number(i), a.nls()));
 }
 
 // The first argument's kind decides how all compare: as text, or as numbers.
@@ -103,7 +103,7 @@ Value oraPower(const SqlArgs& a) {
         outOfRange(a, 0);
     const double result = std::pow(base, exponent);
     if (std::isinf(result))
-        throw errors::numericOverflow();
+        throw errors::oraError<1426>();
     return fromDouble(result);
 }
 

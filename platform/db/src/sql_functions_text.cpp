@@ -119,7 +119,7 @@ Value oraInstr(const SqlArgs& a) {
     const std::int64_t position = a.count() > 2 ? a.integer(2) : 1;
     const std::int64_t occurrence = a.count() > 3 ? a.integer(3) : 1;
     if (occurrence < 1)
-        throw errors::argumentOutOfRange(std::to_string(occurrence));
+        throw errors::oraError<1428>(std::to_string(occurrence));
     const auto size = static_cast<std::int64_t>(text.size());
     if (position == 0 || position > size || -position > size)
         return Value(std::int64_t{0});
@@ -144,7 +144,7 @@ Value oraRpad(const SqlArgs& a) {
 Value oraTrim(const SqlArgs& a) {
     const std::u32string set = codePoints(a, 2);
     if (set.size() != 1)
-        throw errors::trimSetTooLong();
+        throw errors::oraError<30001>();
     const std::string mode = a.text(1);
     const int sides = mode == "L" ? Leading : mode == "T" ? Trailing : Both;
     return trimSet(codePoints(a, 0), set, sides);
@@ -181,7 +181,7 @@ Value oraReplace(const SqlArgs& a) {
 Value oraChr(const SqlArgs& a) {
     const std::int64_t code = a.integer(0);
     if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        throw errors::argumentOutOfRange(std::to_string(code));
+        throw errors::oraError<1428>(std::to_string(code));
     }
     return textValue(std::u32string(1, static_cast<char32_t>(code)));
 }

@@ -2,6 +2,7 @@
 // (the multiplication and division signs and the escaped bytes of malformed text excepted).
 #include "text_case.h"
 
+#include "rtl/ascii.h"
 #include "rtl/unicode.h"
 
 namespace db {
@@ -24,15 +25,11 @@ std::string initCap(std::string_view text) {
     return rtl::Utf8Encode(codePoints);
 }
 
-char asciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool startsWithAsciiIgnoringCase(std::string_view text, std::string_view upperPrefix) {
     if (text.size() < upperPrefix.size())
         return false;
     for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
-        if (asciiUpper(text[i]) != upperPrefix[i])
+        if (rtl::ascii::ToUpper(text[i]) != upperPrefix[i])
             return false;
     }
     return true;

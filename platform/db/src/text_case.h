@@ -11,7 +11,6 @@ namespace db {
 bool isWordCharacter(char32_t codePoint);
 std::string initCap(std::string_view text);
 
-char asciiUpper(char c);
 // Whether text starts with upperPrefix, comparing the text in ASCII upper case.
 bool startsWithAsciiIgnoringCase(std::string_view text, std::string_view upperPrefix);
 

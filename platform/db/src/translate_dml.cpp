@@ -13,9 +13,9 @@ namespace db {
 const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, sql::Pos) {
     const CatalogTable* table = catalog.resolve(name.parts, user);
     if (!table)
-        throw errors::tableNotFound();
+        throw errors::oraError<942>();
     if (table->kind == CatalogTable::Kind::View) {
-        throw OraError(1732, "data manipulation operation not legal on this view");
+        throw errors::oraError<1732>();
     }
     out.targetTable = table->qualified();
     return *table;
@@ -37,16 +37,16 @@ namespace {
 const CatalogColumn& targetColumn(const CatalogTable& table, const std::string& name) {
     const CatalogColumn* c = table.findColumn(name);
     if (!c)
-        throw OraError(904, "\"" + name + "\": invalid identifier");
+        throw errors::oraError<904>(errors::quotedName(name));
     return *c;
 }
 
 // The server's errors for a value list that does not match the column list.
 void checkValueCount(std::size_t values, std::size_t columns) {
     if (values < columns)
-        throw OraError(947, "not enough values");
+        throw errors::oraError<947>();
     if (values > columns)
-        throw OraError(913, "too many values");
+        throw errors::oraError<913>();
 }
 
 // Columns with a default that the statement does not write: they get their defaults.
@@ -87,7 +87,7 @@ void Translator::Impl::insert(const sql::Insert& ins) {
             const CatalogColumn* c = &targetColumn(table, name);
             for (const CatalogColumn* seen : columns) {
                 if (seen == c)
-                    throw OraError(957, "duplicate column name");
+                    throw errors::oraError<957>();
             }
             columns.push_back(c);
         }

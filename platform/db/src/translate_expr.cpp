@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "db/error.h"
+#include "error_internal.h"
 #include "rtl/datetime.h"
 #include "translate_internal.h"
 
@@ -175,11 +175,11 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::DateLiteral: {
             int y = 0, m = 0, d = 0;
             if (std::sscanf(e.text.c_str(), "%d-%d-%d", &y, &m, &d) != 3) {
-                throw OraError(1861, "literal does not match format string");
+                throw errors::oraError<1861>();
             }
             rtl::TDateTime day = 0;
             if (!rtl::TryEncodeDate(y, m, d, day)) {
-                throw OraError(1847, "day of month must be between 1 and last day of month");
+                throw errors::oraError<1847>();
             }
             t.sql = std::to_string(static_cast<long long>(day)) + ".0";
             t.type = dateType();
@@ -188,7 +188,7 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::Bind: {
             auto ref = externals.bind(e.text);
             if (!ref)
-                throw OraError(1008, "not all variables bound");
+                throw errors::oraError<1008>();
             return external(*ref);
         }
         case K::Column:
@@ -196,8 +196,7 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::Attribute: {
             auto ref = externals.attribute(e.name.parts, e.text);
             if (!ref) {
-                throw OraError(904,
-                               "\"" + e.name.joined() + "%" + e.text + "\": invalid identifier");
+                throw errors::oraError<904>(errors::quotedName(e.name.joined() + "%" + e.text));
             }
             return external(*ref);
         }
@@ -321,7 +320,7 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
             return t;
         }
     }
-    throw OraError(900, "invalid SQL statement");
+    throw errors::oraError<900>("");
 }
 
 Typed Translator::Impl::binary(const sql::Expr& e, Scope& scope) {
@@ -333,7 +332,7 @@ Typed Translator::Impl::binary(const sql::Expr& e, Scope& scope) {
         return t;
     }
     if (op == "=>")
-        throw OraError(907, "missing right parenthesis");
+        throw errors::oraError<907>();
     if (op == "||") {
         // Flatten a || b || c into one call.
         std::vector<const sql::Expr*> parts;

@@ -222,6 +222,12 @@ bool isAnalytic(const std::string& name) {
            name == "LEAD" || name == "FIRST_VALUE" || name == "LAST_VALUE" || name == "NTILE";
 }
 
+// A stored function called from SQL with arguments it does not take: the PL/SQL compiler's
+// message under ORA-06553, its number written short as the server writes it there.
+OraError wrongArgumentsInCall(const std::string& name) {
+    return errors::oraError<6553>(306, errors::plsMessage<306>(name).text);
+}
+
 }  // namespace
 
 Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
@@ -234,14 +240,14 @@ Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
     }
     if (const RoutineDef* routine = resolveRoutine(parts, user)) {
         if (!routine->isFunction) {
-            throw OraError(904, "\"" + parts.back() + "\": invalid identifier");
+            throw errors::oraError<904>(errors::quotedName(parts.back()));
         }
         return routineCall(*routine, routine->name, &e, scope);
     }
     std::string quoted;
     for (const auto& p : parts)
-        quoted += (quoted.empty() ? "\"" : ".\"") + p + "\"";
-    throw OraError(904, quoted + ": invalid identifier");
+        quoted += (quoted.empty() ? "" : ".") + errors::quotedName(p);
+    throw errors::oraError<904>(quoted);
 }
 
 Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Scope& scope,
@@ -285,7 +291,7 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
     }
     if (name == "DECODE") {
         if (e.args.size() < 3)
-            throw OraError(938, "not enough arguments for function");
+            throw errors::oraError<938>();
         Typed subject = expr(*e.args[0], scope);
         std::string sqlText = "CASE";
         std::vector<Typed> results;
@@ -326,13 +332,13 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
     const FunctionSpec& function = it->second;
     if (e.args.size() < function.minArgs || e.args.size() > function.maxArgs) {
         if (e.args.size() < function.minArgs)
-            throw OraError(938, "not enough arguments for function");
-        throw OraError(939, "too many arguments for function");
+            throw errors::oraError<938>();
+        throw errors::oraError<939>();
     }
     std::vector<Typed> args;
     for (const auto& a : e.args) {
         if (a->kind == sql::ExprKind::Binary && a->text == "=>")
-            throw errors::wrongArgumentCount();
+            throw errors::oraError<909>();
         args.push_back(expr(*a, scope));
     }
     return function.write(args);
@@ -358,8 +364,7 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
                 ++position;
             }
             if (index >= routine.params.size()) {
-                throw OraError(
-                    6553, "PLS-306: wrong number or types of arguments in call to '" + name + "'");
+                throw wrongArgumentsInCall(name);
             }
             values[index] = expr(*valueExpr, scope).sql;
             given[index] = true;
@@ -367,13 +372,12 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
     }
     for (std::size_t p = 0; p < routine.params.size(); ++p) {
         if (routine.params[p].mode != ParamMode::In) {
-            throw OraError(6572, "Function " + name + " has out arguments");
+            throw errors::oraError<6572>(name);
         }
         if (given[p])
             continue;
         if (!routine.params[p].hasDefault) {
-            throw OraError(6553,
-                           "PLS-306: wrong number or types of arguments in call to '" + name + "'");
+            throw wrongArgumentsInCall(name);
         }
         const Value& d = routine.params[p].defaultValue;
         switch (d.kind()) {

@@ -1,6 +1,6 @@
 // Name resolution: columns of the FROM items (innermost query first), the pseudo columns,
 // block variables, sequences and stored functions written without parentheses.
-#include "db/error.h"
+#include "error_internal.h"
 #include "routine_registry.h"
 #include "translate_internal.h"
 
@@ -37,7 +37,7 @@ bool findInScope(const std::vector<std::string>& parts, const Scope& scope, Type
         }
         if (column == "ROWID" && source.hasRowid) {
             if (found)
-                throw OraError(918, "column ambiguously defined");
+                throw errors::oraError<918>();
             found = &source;
             info = nullptr;
             continue;
@@ -46,7 +46,7 @@ bool findInScope(const std::vector<std::string>& parts, const Scope& scope, Type
             if (c.name != column)
                 continue;
             if (found)
-                throw OraError(918, "column ambiguously defined");
+                throw errors::oraError<918>();
             found = &source;
             info = &c;
             break;
@@ -114,13 +114,13 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
             out.mayWrite = true;
             return t;
         }
-        throw OraError(2289, "sequence does not exist");
+        throw errors::oraError<2289>();
     }
     if (const RoutineDef* routine = resolveRoutine(parts, user)) {
         if (routine->isFunction)
             return routineCall(*routine, routine->name, nullptr, scope);
     }
-    throw OraError(904, quotedReference(parts) + ": invalid identifier");
+    throw errors::oraError<904>(quotedReference(parts));
 }
 
 }  // namespace db

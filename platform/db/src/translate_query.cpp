@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "db/error.h"
+#include "error_internal.h"
 #include "rtl/ascii.h"
 #include "translate_internal.h"
 
@@ -116,7 +116,7 @@ std::string outputName(const sql::SelectItem& item) {
 Source Translator::Impl::tableSource(const sql::Name& name, const std::string& alias, sql::Pos) {
     const CatalogTable* table = catalog.resolve(name.parts, user);
     if (!table)
-        throw errors::tableNotFound();
+        throw errors::oraError<942>();
     Source source;
     source.owner = table->owner;
     source.table = table->name;
@@ -237,7 +237,7 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
         std::vector<std::string> itemSql(qb.from.size());
         for (std::size_t i = 0; i < qb.from.size(); ++i) {
             if (qb.from[i]->kind == sql::TableRef::Kind::Join) {
-                throw OraError(25156, "old style outer join (+) cannot be used with ANSI joins");
+                throw errors::oraError<25156>();
             }
             addSource(*qb.from[i], scope, parent, itemSql[i]);
         }
@@ -255,12 +255,12 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
                 if (s < 0)
                     return;
                 if (outer >= 0 && outer != s) {
-                    throw OraError(1468, "a predicate may reference only one outer-joined table");
+                    throw errors::oraError<1468>();
                 }
                 outer = s;
             });
             if (outer < 0)
-                throw OraError(904, "invalid outer join reference");
+                throw errors::oraError<904>(errors::quotedName("(+)"));
             onConditions[outer].push_back(*it);
             it = where.erase(it);
         }
@@ -274,7 +274,7 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
             first = false;
         }
         if (first)
-            throw OraError(1416, "two tables cannot be outer-joined to each other");
+            throw errors::oraError<1416>();
         for (std::size_t i = 0; i < qb.from.size(); ++i) {
             if (onConditions[i].empty())
                 continue;
@@ -313,7 +313,7 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
                 }
             }
             if (!any)
-                throw OraError(904, "\"" + item.starQualifier.joined() + "\": invalid identifier");
+                throw errors::oraError<904>(errors::quotedName(item.starQualifier.joined()));
             continue;
         }
         Typed t = expr(*item.expr, scope);
@@ -370,7 +370,7 @@ std::string Translator::Impl::query(const sql::Select& select, Scope* parent,
             columns = blockColumns;
         } else {
             if (blockColumns.size() != columns.size()) {
-                throw OraError(1789, "query block has incorrect number of result columns");
+                throw errors::oraError<1789>();
             }
             std::string op = select.setOps[i - 1] == "MINUS" ? "EXCEPT" : select.setOps[i - 1];
             sqlText += " " + op + " ";
@@ -403,8 +403,7 @@ std::string Translator::Impl::query(const sql::Select& select, Scope* parent,
                 }
             }
             if (term.empty()) {
-                throw OraError(1785,
-                               "ORDER BY item must be the number of a SELECT-list expression");
+                throw errors::oraError<1785>();
             }
             if (!order.empty())
                 order += ", ";

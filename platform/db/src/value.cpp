@@ -29,7 +29,8 @@ const char* describe(ValueKind kind) {
 }
 
 [[noreturn]] void wrongKind(ValueKind kind, const char* wanted) {
-    throw errors::valueError(std::string(describe(kind)) + " where " + wanted + " expected");
+    throw errors::oraError<6502>(": " + std::string(describe(kind)) + " where " + wanted +
+                                 " expected");
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ std::int64_t Value::asInteger() const {
         case ValueKind::Date: {
             const double rounded = std::round(asReal());
             if (!(std::fabs(rounded) < 9.2e18))
-                throw errors::numericOverflow();
+                throw errors::oraError<1426>();
             return static_cast<std::int64_t>(rounded);
         }
         default:

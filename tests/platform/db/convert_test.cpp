@@ -116,6 +116,9 @@ double dateTime(int y, int m, int d, int hh = 0, int mi = 0, int ss = 0) {
     return rtl::ComposeDateTime(rtl::EncodeDate(y, m, d), rtl::EncodeTime(hh, mi, ss, 0));
 }
 
+// The session's clock, which completes a date the text leaves incomplete.
+const double kNow = dateTime(2026, 6, 10, 9, 0);
+
 struct TextToDateRow {
     const char* name;
     const char* text;
@@ -128,9 +131,9 @@ class TextToDate : public ::testing::TestWithParam<TextToDateRow> {};
 TEST_P(TextToDate, ConvertsOrRefuses) {
     const auto& row = GetParam();
     if (*row.message) {
-        EXPECT_EQ(oraMessage([&] { textToDate(row.text, NlsSettings{}); }), row.message);
+        EXPECT_EQ(oraMessage([&] { textToDate(row.text, NlsSettings{}, kNow); }), row.message);
     } else {
-        EXPECT_DOUBLE_EQ(textToDate(row.text, NlsSettings{}), row.expected);
+        EXPECT_DOUBLE_EQ(textToDate(row.text, NlsSettings{}, kNow), row.expected);
     }
 }
 
@@ -143,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextToDateRow{"OtherPunctuation", "18-12-2026", dateTime(2026, 12, 18), ""},
         TextToDateRow{"SingleDigits", "5/3/2026", dateTime(2026, 3, 5), ""},
         TextToDateRow{"LeapDay", "29/02/2024", dateTime(2024, 2, 29), ""},
+        TextToDateRow{"YearFromTheClock", "15/03", dateTime(2026, 3, 15), ""},
         TextToDateRow{"DayBeyond31", "32/12/2026", 0,
                       "ORA-01847: day of month must be between 1 and last day of month"},
         TextToDateRow{"DayZero", "00/12/2026", 0,
@@ -166,7 +170,7 @@ TEST(DateText, WritesTheSessionFormatWithoutTime) {
     NlsSettings iso;
     iso.dateFormat = "YYYY-MM-DD";
     EXPECT_EQ(dateToText(dateTime(2026, 12, 18), iso), "2026-12-18");
-    EXPECT_DOUBLE_EQ(textToDate("2026-12-18 08:00", iso), dateTime(2026, 12, 18, 8));
+    EXPECT_DOUBLE_EQ(textToDate("2026-12-18 08:00", iso, kNow), dateTime(2026, 12, 18, 8));
 }
 
 // ---- writes into columns ----
@@ -188,10 +192,10 @@ class ConvertForColumn : public ::testing::TestWithParam<ColumnRow> {};
 TEST_P(ConvertForColumn, ConvertsOrRefuses) {
     const auto& row = GetParam();
     if (*row.message) {
-        EXPECT_EQ(oraMessage([&] { convertForColumn(row.value, row.column, NlsSettings{}); }),
+        EXPECT_EQ(oraMessage([&] { convertForColumn(row.value, row.column, NlsSettings{}, kNow); }),
                   row.message);
     } else {
-        EXPECT_EQ(convertForColumn(row.value, row.column, NlsSettings{}), row.expected);
+        EXPECT_EQ(convertForColumn(row.value, row.column, NlsSettings{}, kNow), row.expected);
     }
 }
 

@@ -407,6 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"AssignToConstant", "DECLARE c CONSTANT NUMBER := 1; BEGIN c := 2; END;",
                   "ORA-06550: line 1, column 39:\nPLS-00363: expression 'C' cannot be used as "
                   "an assignment target"},
+        ErrorCase{"AssignToLiteral", "BEGIN 1 := 2; END;",
+                  "ORA-06550: line 1, column 12:\nPLS-00363: expression '1' cannot be used as "
+                  "an assignment target"},
         ErrorCase{"AssignToLoopCounter", "BEGIN FOR i IN 1..2 LOOP i := 5; END LOOP; END;",
                   "ORA-06550: line 1, column 26:\nPLS-00363: expression 'I' cannot be used as "
                   "an assignment target"},

@@ -8,6 +8,7 @@
 #include "db/nls.h"
 #include "engine_test_support.h"
 #include "named_cases.h"
+#include "session_clock.h"
 
 namespace db {
 namespace {
@@ -16,7 +17,7 @@ class SqlFunctions : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
-        registerSqlFunctions(db_, &nls_);
+        registerSqlFunctions(db_, &nls_, &clock_);
     }
     void TearDown() override { sqlite3_close(db_); }
 
@@ -69,6 +70,7 @@ class SqlFunctions : public ::testing::Test {
 
     sqlite3* db_ = nullptr;
     NlsSettings nls_;
+    SessionClock clock_;
 };
 
 struct Case {

@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "engine_test_support.h"
+#include "named_cases.h"
 #include "rtl/datetime.h"
 
 namespace db::testing {
@@ -289,6 +290,17 @@ const ErrorCase kErrorCases[] = {
     {"division_by_zero", "SELECT 1 / 0 FROM DUAL", "ORA-01476: divisor is equal to zero"},
     {"missing_sequence", "SELECT ZEVRA.NAO_HA.NEXTVAL FROM DUAL",
      "ORA-02289: sequence does not exist"},
+    // The parser's messages, with the position of the token where the statement went wrong.
+    {"missing_right_parenthesis", "SELECT (1 + 2 FROM DUAL",
+     "ORA-00907: missing right parenthesis at line 1, column 15"},
+    {"missing_keyword", "SELECT CASE 1 END FROM DUAL",
+     "ORA-00905: missing keyword WHEN at line 1, column 15"},
+    {"quoted_string_not_terminated", "SELECT 'abc FROM DUAL",
+     "ORA-01756: quoted string not properly terminated at line 1, column 8"},
+    {"comment_not_terminated", "SELECT 1 FROM DUAL /* fim",
+     "ORA-01742: comment not properly terminated at line 1, column 20"},
+    {"with_clause_refused", "WITH X AS (SELECT 1 FROM DUAL) SELECT * FROM X",
+     "ORA-00900: invalid SQL statement: WITH clauses are not supported at line 1, column 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, SqlErrorTest, ::testing::ValuesIn(kErrorCases),
@@ -319,6 +331,15 @@ TEST_F(SqlTest, ForeignKeysAreEnforced) {
     } catch (const OraError& e) {
         EXPECT_EQ(e.code(), 2292);
     }
+    // An update breaks the key from either end: the row's parent, or the children of a key.
+    EXPECT_EQ(oraMessage([&] { run("UPDATE ZEVRA.FILIAL SET CODIGO_EMPRESA = 99"); }),
+              "ORA-02291: integrity constraint (ZEVRA.FK_FILIAL_EMPRESA) violated - parent key "
+              "not found");
+    EXPECT_EQ(oraMessage([&] {
+                  run("UPDATE ZEVRA_FIS.EMPRESA SET CODIGO_EMPRESA = 9 WHERE CODIGO_EMPRESA = 1");
+              }),
+              "ORA-02292: integrity constraint (ZEVRA.FK_FILIAL_EMPRESA) violated - child record "
+              "found");
 }
 
 TEST_F(SqlTest, TheBrokenForeignKeyIsNamed) {

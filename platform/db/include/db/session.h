@@ -67,8 +67,14 @@ class ZV_DB_API Session {
     int addTraceObserver(TraceObserver observer);
     void removeTraceObserver(int id);
 
-    // The server's clock is the local clock plus this offset in days (a test seam).
+    // The server's clock, read by SYSDATE and by every date completed from today (TO_DATE
+    // without a year or month, text turned into a date): the local clock moved by an offset
+    // in days, the seam of tests and of `erp-host run --clock-offset`. fixClock stops it at a
+    // day number (days since 1899-12-30) so that tests read literal dates; the offset still
+    // applies. Each session has its own clock.
     void setClockOffset(double days);
+    void fixClock(double dayNumber);
+    // SYSDATE as a statement would read it now: inside a running call, the call's moment.
     double sysdate() const;
 
     NlsSettings& nls();

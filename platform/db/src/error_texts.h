@@ -1,0 +1,200 @@
+// Every error text the engine raises, one row per code, as the server writes it with its
+// details as named placeholders. The error window reads the details back out of these texts
+// (ZEVRA.PKG_ERRO.MENSAGEM_ERRO), so a code always has this one shape. One design decision:
+// a raise names its row by code at compile time and passes exactly as many details as the
+// text has placeholders, checked by the compiler: oraError<1>("ZEVRA.PK_T") is
+// "ORA-00001: unique constraint (ZEVRA.PK_T) violated", and oraError<1>() does not compile.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+namespace db::errors {
+
+enum class Facility { Ora, Pls };
+
+struct ErrorText {
+    Facility facility;
+    int code;
+    // "{name}" marks a detail. {detail} is what the engine adds after the server's own text,
+    // with its separator (": expected \"THEN\""), or nothing; {arguments} is "[a], [b]".
+    std::string_view text;
+};
+
+inline constexpr Facility Ora = Facility::Ora;
+inline constexpr Facility Pls = Facility::Pls;
+
+// clang-format off
+inline constexpr ErrorText kErrorTexts[] = {
+    // facility code    text
+    {Ora, 1,     "unique constraint ({constraint}) violated"},
+    {Ora, 54,    "resource busy and acquire with NOWAIT specified or timeout expired"},
+    {Ora, 600,   "internal error code, arguments: {arguments}"},
+    {Ora, 900,   "invalid SQL statement{detail}"},
+    {Ora, 901,   "invalid CREATE command"},
+    {Ora, 902,   "invalid datatype"},
+    {Ora, 903,   "invalid table name"},
+    {Ora, 904,   "{identifier}: invalid identifier"},
+    {Ora, 905,   "missing keyword {keyword}"},
+    {Ora, 906,   "missing left parenthesis"},
+    {Ora, 907,   "missing right parenthesis"},
+    {Ora, 909,   "invalid number of arguments"},
+    {Ora, 911,   "invalid character"},
+    {Ora, 913,   "too many values"},
+    {Ora, 917,   "missing comma"},
+    {Ora, 918,   "column ambiguously defined"},
+    {Ora, 921,   "unexpected end of SQL command"},
+    {Ora, 923,   "FROM keyword not found where expected"},
+    {Ora, 926,   "missing VALUES keyword"},
+    {Ora, 932,   "inconsistent datatypes: expected {expected} got {got}"},
+    {Ora, 933,   "SQL command not properly ended"},
+    {Ora, 938,   "not enough arguments for function"},
+    {Ora, 939,   "too many arguments for function"},
+    {Ora, 942,   "table or view does not exist"},
+    {Ora, 947,   "not enough values"},
+    {Ora, 950,   "invalid DROP option"},
+    {Ora, 955,   "name is already used by an existing object"},
+    {Ora, 957,   "duplicate column name"},
+    {Ora, 1000,  "statement nested too deeply"},
+    {Ora, 1002,  "fetch out of sequence"},
+    {Ora, 1006,  "bind variable does not exist"},
+    {Ora, 1008,  "not all variables bound"},
+    {Ora, 1017,  "invalid username/password; logon denied"},
+    {Ora, 1027,  "bind variables not allowed for data definition operations"},
+    {Ora, 1036,  "illegal variable name/number"},
+    {Ora, 1086,  "savepoint '{savepoint}' never established in this session or is invalid"},
+    {Ora, 1400,  "cannot insert NULL into ({column})"},
+    {Ora, 1403,  "no data found"},
+    {Ora, 1407,  "cannot update ({column}) to NULL"},
+    {Ora, 1416,  "two tables cannot be outer-joined to each other"},
+    {Ora, 1422,  "exact fetch returns more than requested number of rows"},
+    {Ora, 1426,  "numeric overflow"},
+    {Ora, 1428,  "argument '{argument}' is out of range"},
+    {Ora, 1430,  "column being added already exists in table"},
+    {Ora, 1438,  "value larger than specified precision allowed for this column"},
+    {Ora, 1453,  "SET TRANSACTION must be first statement of transaction"},
+    {Ora, 1468,  "a predicate may reference only one outer-joined table"},
+    {Ora, 1476,  "divisor is equal to zero"},
+    {Ora, 1481,  "invalid number format model"},
+    {Ora, 1501,  "CREATE DATABASE failed: {file} already exists"},
+    {Ora, 1722,  "invalid number"},
+    {Ora, 1730,  "invalid number of column names specified"},
+    {Ora, 1732,  "data manipulation operation not legal on this view"},
+    {Ora, 1740,  "missing double quote in identifier"},
+    {Ora, 1741,  "illegal zero-length identifier"},
+    {Ora, 1742,  "comment not properly terminated"},
+    {Ora, 1756,  "quoted string not properly terminated"},
+    {Ora, 1758,  "table must be empty to add mandatory (NOT NULL) column"},
+    {Ora, 1785,  "ORDER BY item must be the number of a SELECT-list expression"},
+    {Ora, 1789,  "query block has incorrect number of result columns"},
+    {Ora, 1810,  "format code appears twice"},
+    {Ora, 1818,  "'HH24' precludes use of meridian indicator"},
+    {Ora, 1820,  "format code cannot appear in date input format"},
+    {Ora, 1821,  "date format not recognized"},
+    {Ora, 1830,  "date format picture ends before converting entire input string"},
+    {Ora, 1839,  "date not valid for month specified"},
+    {Ora, 1841,  "(full) year must be between -4713 and +9999, and not be 0"},
+    {Ora, 1843,  "not a valid month"},
+    {Ora, 1846,  "not a valid day of the week"},
+    {Ora, 1847,  "day of month must be between 1 and last day of month"},
+    {Ora, 1848,  "day of year must be between 1 and 365 (366 for leap year)"},
+    {Ora, 1849,  "hour must be between 1 and 12"},
+    {Ora, 1850,  "hour must be between 0 and 23"},
+    {Ora, 1851,  "minutes must be between 0 and 59"},
+    {Ora, 1852,  "seconds must be between 0 and 59"},
+    {Ora, 1853,  "seconds in day must be between 0 and 86399"},
+    {Ora, 1854,  "julian date must be between 1 and 5373484"},
+    {Ora, 1855,  "AM/A.M. or PM/P.M. required"},
+    {Ora, 1858,  "a non-numeric character was found where a numeric was expected"},
+    {Ora, 1861,  "literal does not match format string"},
+    {Ora, 1862,  "the numeric value does not match the length of the format item"},
+    {Ora, 1919,  "role '{role}' does not exist"},
+    {Ora, 1924,  "role '{role}' not granted or does not exist"},
+    {Ora, 1979,  "missing or invalid password for role '{role}'"},
+    {Ora, 2289,  "sequence does not exist"},
+    {Ora, 2290,  "check constraint ({constraint}) violated"},
+    {Ora, 2291,  "integrity constraint ({constraint}) violated - parent key not found"},
+    {Ora, 2292,  "integrity constraint ({constraint}) violated - child record found"},
+    {Ora, 6502,  "PL/SQL: numeric or value error{detail}"},
+    {Ora, 6510,  "PL/SQL: unhandled user-defined exception"},
+    {Ora, 6535,  "statement string in EXECUTE IMMEDIATE is NULL or 0 length"},
+    {Ora, 6544,  "PL/SQL: internal error, arguments: {arguments}"},
+    {Ora, 6550,  "line {line}, column {column}:\n{message}"},
+    {Ora, 6553,  "PLS-{number}: {message}"},
+    {Ora, 6572,  "Function {function} has out arguments"},
+    {Ora, 8002,  "sequence {sequence}.CURRVAL is not yet defined in this session"},
+    {Ora, 8004,  "sequence {sequence}.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
+    {Ora, 12154, "TNS:could not resolve the connect identifier specified: {target}"},
+    {Ora, 12899, "value too large for column {column} (actual: {actual}, maximum: {maximum})"},
+    {Ora, 21000, "error number argument to raise_application_error of {number} is out of range"},
+    {Ora, 25156, "old style outer join (+) cannot be used with ANSI joins"},
+    {Ora, 30001, "trim set should have only one character"},
+    {Ora, 30076, "invalid extract field for extract source"},
+
+    {Pls, 103,   "Encountered the symbol \"{symbol}\""},
+    {Pls, 201,   "identifier '{name}' must be declared"},
+    {Pls, 215,   "String length constraints must be in range (1 .. 32767)"},
+    {Pls, 218,   "a variable declared NOT NULL must have an initialization assignment"},
+    {Pls, 221,   "'{name}' is not a procedure or is undefined"},
+    {Pls, 302,   "component '{name}' must be declared"},
+    {Pls, 306,   "wrong number or types of arguments in call to '{name}'"},
+    {Pls, 312,   "a positional parameter association may not follow a named association"},
+    {Pls, 322,   "declaration of a constant '{name}' must contain an initialization assignment"},
+    {Pls, 363,   "expression '{expression}' cannot be used as an assignment target"},
+    {Pls, 367,   "a RAISE statement with no exception name must be inside an exception handler"},
+    {Pls, 371,   "at most one declaration for '{name}' is permitted"},
+    {Pls, 372,   "In a procedure, RETURN statement cannot contain an expression"},
+    {Pls, 373,   "EXIT label '{label}' must label a LOOP statement"},
+    {Pls, 376,   "illegal EXIT/CONTINUE statement; it must appear inside a loop"},
+    {Pls, 382,   "expression is of wrong type"},
+    {Pls, 428,   "an INTO clause is expected in this SELECT statement"},
+};
+// clang-format on
+
+// The row of a code; a code without one stops the compilation where it is raised.
+constexpr std::size_t rowOf(Facility facility, int code) {
+    for (std::size_t i = 0; i < std::size(kErrorTexts); ++i) {
+        if (kErrorTexts[i].facility == facility && kErrorTexts[i].code == code)
+            return i;
+    }
+    throw "no error text for this code";
+}
+
+consteval int placeholderCount(std::string_view text) {
+    int count = 0;
+    for (char c : text)
+        count += c == '{' ? 1 : 0;
+    return count;
+}
+
+consteval bool eachCodeOnce() {
+    for (const ErrorText& a : kErrorTexts) {
+        int seen = 0;
+        for (const ErrorText& b : kErrorTexts)
+            seen += a.facility == b.facility && a.code == b.code ? 1 : 0;
+        if (seen != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(eachCodeOnce(), "an error code has two rows");
+
+consteval bool placeholdersClosed() {
+    for (const ErrorText& row : kErrorTexts) {
+        bool open = false;
+        for (char c : row.text) {
+            if (c == '{' || c == '}') {
+                if (open == (c == '{'))
+                    return false;
+                open = c == '{';
+            }
+        }
+        if (open)
+            return false;
+    }
+    return true;
+}
+static_assert(placeholdersClosed(), "an error text has a placeholder without its braces");
+
+}  // namespace db::errors
