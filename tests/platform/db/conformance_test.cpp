@@ -1,0 +1,185 @@
+// The engine against the server's documented answers: tables of statements and what the server
+// returns, one file per subject under conformance/, each case on a fresh database file.
+//
+//   -- case: RoundOfADecimalProduct
+//   CREATE TABLE T (N NUMBER(15,2));
+//   INSERT INTO T VALUES (1.115);
+//   SELECT ROUND(3 * N, 2) FROM T;
+//   > 3.35
+//
+// A case runs its statements in order (split as the console splits a script: ";" at the end of
+// a line, a PL/SQL block up to a line holding "/"); the lines after a statement say what it
+// must answer: "> a | b" a row with its values in order (NULL, numbers in their shortest exact
+// form, dates as "2024-03-01 00:00:00", text as it stands), one line per row; "> (no rows)";
+// "! ORA-01427" an error whose message starts with that text. A statement without such lines
+// must simply succeed. Statements run as the database's owner.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "db/error.h"
+#include "db/script.h"
+#include "db/session.h"
+#include "engine_test_support.h"
+#include "rtl/datetime.h"
+
+namespace db::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Step {
+    std::string sql;
+    int line;
+    std::vector<std::string> rows;  // expected rows, "(no rows)" for none
+    std::string error;              // expected start of the error message
+    bool checked = false;           // rows or error given
+};
+
+struct Case {
+    std::string name;  // file stem and case name: "arithmetic_RoundOfADecimalProduct"
+    std::string file;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The statements of the text, the last one taking the expectations that follow it.
+void AddStatements(Case& c, const std::string& text, int firstLine) {
+    for (const ScriptStatement& statement : splitScript(text))
+        c.steps.push_back({statement.text, firstLine + statement.line - 1, {}, {}, false});
+}
+
+std::vector<Case> ReadCases(const fs::path& file) {
+    std::vector<Case> cases;
+    std::ifstream in(file);
+    std::string line;
+    std::string pending;
+    int pendingLine = 0;
+    auto flush = [&] {
+        if (!cases.empty() && !pending.empty())
+            AddStatements(cases.back(), pending, pendingLine);
+        pending.clear();
+    };
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (StartsWith(line, "-- case: ")) {
+            flush();
+            cases.push_back({file.stem().string() + "_" + line.substr(9), file.string(), {}});
+        } else if (StartsWith(line, "> ") || StartsWith(line, "! ")) {
+            flush();
+            if (cases.empty() || cases.back().steps.empty()) {
+                ADD_FAILURE() << file << ":" << number << ": an expectation without a statement";
+                continue;
+            }
+            Step& step = cases.back().steps.back();
+            step.checked = true;
+            if (line[0] == '>')
+                step.rows.push_back(line.substr(2));
+            else
+                step.error = line.substr(2);
+        } else {
+            if (pending.empty())
+                pendingLine = number;
+            pending += line + "\n";
+        }
+    }
+    flush();
+    return cases;
+}
+
+std::vector<Case> AllCases() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(ZV_CONFORMANCE_DIR)) {
+        if (entry.path().extension() == ".sql")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Case> cases;
+    for (const fs::path& file : files) {
+        for (Case& c : ReadCases(file))
+            cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+std::string Shown(const Value& value) {
+    switch (value.kind()) {
+        case ValueKind::Null:
+            return "NULL";
+        case ValueKind::Integer:
+            return std::to_string(value.asInteger());
+        case ValueKind::Real: {
+            char text[32];
+            return std::string(text, std::to_chars(text, text + sizeof text, value.asReal()).ptr);
+        }
+        case ValueKind::Date: {
+            const rtl::DateTimeParts p = rtl::DecodeDateTime(value.dayNumber());
+            char text[32];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month,
+                          p.day, p.hour, p.minute, p.second);
+            return text;
+        }
+        case ValueKind::Text:
+            return value.text();
+        case ValueKind::Blob:
+            return "BLOB(" + std::to_string(value.bytes().size()) + ")";
+    }
+    return {};
+}
+
+// The rows the statement answers, or "(no rows)".
+std::vector<std::string> Answer(Session& session, const std::string& sql) {
+    auto statement = session.prepare(sql);
+    statement->execute();
+    std::vector<std::string> rows;
+    if (!statement->isQuery())
+        return rows;
+    while (statement->next()) {
+        std::string row;
+        for (int i = 0; i < statement->columnCount(); ++i)
+            row += (i ? " | " : "") + Shown(statement->value(i));
+        rows.push_back(row);
+    }
+    if (rows.empty())
+        rows.push_back("(no rows)");
+    return rows;
+}
+
+class Conformance : public EngineTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Conformance, AnswersAsTheServer) {
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(GetParam().file + ":" + std::to_string(step.line) + ": " + step.sql);
+        try {
+            std::vector<std::string> rows = Answer(db(), step.sql);
+            if (!step.error.empty()) {
+                ADD_FAILURE() << "succeeded where the server raises " << step.error;
+            } else if (step.checked) {
+                EXPECT_EQ(rows, step.rows);
+            }
+        } catch (const std::exception& e) {
+            if (step.error.empty() || !StartsWith(e.what(), step.error.c_str()))
+                ADD_FAILURE() << "raised " << e.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Conformance, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace db::testing
