@@ -630,6 +630,18 @@ TEST_F(EntryGridTest, EntryGrid5KeepsTheConfirmedCriteriaForTheNextFilter) {
     EXPECT_EQ(w.Q_Criterio_Filtro2.RecordCount(), 1) << "cancelled: the kept rows stay";
     EXPECT_EQ(Users(*w.MainTable), (std::vector<std::string>{"ANA", "CARLA"}));
     EXPECT_TRUE(w.B_Altera->Enabled());
+
+    // Closed and shown again, the list is still filtered and the filter offers its criteria.
+    w.Close();
+    w.Show();
+    offered = -1;
+    QTimer::singleShot(0, [&] {
+        offered = w.F_FiltroGlobal2->Q_Criterio.RecordCount();
+        ui::ClickControl(*w.F_FiltroGlobal2->B_OK);
+    });
+    w.B_Filtro->Click();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(Users(*w.MainTable), (std::vector<std::string>{"ANA", "CARLA"}));
 }
 
 }  // namespace
