@@ -128,7 +128,7 @@ void GravaNotificacao(const TNotificacoes& n, double id) {
 
     data::TDatabase* database = data::TDatabase::Find(shell::Module().databaseName);
     if (database == nullptr)
-        throw rtl::Exception("Database " + shell::Module().databaseName + " not found");
+        throw rtl::Exception("Banco de dados " + shell::Module().databaseName + " não encontrado");
     const bool propria = !database->InTransaction();
     if (propria)
         database->StartTransaction();

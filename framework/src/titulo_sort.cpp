@@ -33,7 +33,7 @@ std::string ComOrdem(const std::string& semOrdem, const std::string& ordem) {
 
 std::string CampoEntreAspas(const std::string& campo) {
     if (campo.empty() || campo.find('"') != std::string::npos)
-        throw rtl::Exception("Cannot sort by the field name '" + campo + "'");
+        throw rtl::Exception("Não é possível ordenar pelo campo '" + campo + "'");
     return "\"" + campo + "\"";
 }
 
