@@ -168,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RightsCase{"EduardaNone", "EDUARDA", false, "&Visualiza", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EntryGridTest, AFailingRightsQueryLeavesTheButtonsAsDesignedAndTheListClosed) {
+    db::Session::openAsOwner(path_)->execute("DROP TABLE ZEVRA.USUARIO_PERMISSAO");
+    Lista2 lista;
+    lista.window->Show();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(lista.window->B_Novo->Enabled());
+    EXPECT_EQ(lista.window->B_Altera->Caption(), "&Altera");
+    EXPECT_TRUE(lista.window->B_Exclui->Enabled());
+    EXPECT_FALSE(lista.query.Active());
+
+    Lista5 lista5;
+    errors.clear();
+    lista5.window->Show();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(lista5.window->B_Novo->Enabled());
+    EXPECT_FALSE(lista5.window->MainTable->Active());
+}
+
 struct ButtonsCase {
     const char* name;
     const char* user;
