@@ -29,15 +29,15 @@ MainWindow::MainWindow(db::Session& session, ModuleHost& modules)
       modal_(new QCheckBox("Modal")) {
     setWindowTitle("Zevra - " + QString::fromStdString(session.user()));
     resize(520, 420);
-    windows_->setHeaderLabels({"Módulo / janela", "Exportação"});
+    windows_->setHeaderLabels({"Módulo / janela"});
     windows_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (const ModuleProfile& profile : installedModules()) {
         if (!std::filesystem::exists(moduleFolder() / profile.library))
             continue;
         auto* module = new QTreeWidgetItem(windows_, {QString::fromStdString(profile.name)});
         for (const WindowExport& window : profile.windows) {
-            auto* item = new QTreeWidgetItem(module, {QString::fromStdString(window.caption),
-                                                      QString::fromStdString(window.symbol)});
+            auto* item = new QTreeWidgetItem(module, {QString::fromStdString(window.caption)});
+            item->setToolTip(0, QString::fromStdString(window.symbol));
             item->setData(0, kExportRole, QString::fromStdString(window.symbol));
             item->setData(0, kModuleRole, QString::fromStdString(profile.name));
         }

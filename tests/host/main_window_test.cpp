@@ -39,7 +39,9 @@ TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     QTreeWidgetItem* module = tree->topLevelItem(0);
     EXPECT_EQ(module->text(0).toStdString(), "Quintoral_2");
     ASSERT_EQ(module->childCount(), 2);
-    EXPECT_EQ(module->child(1)->text(1).toStdString(), "ex_F_Parametros_Materiais");
+    EXPECT_EQ(module->child(0)->text(0).toStdString(), "Compra de Suprimentos");
+    EXPECT_EQ(module->child(1)->text(0).toStdString(), "Parâmetros do Módulo Suprimentos");
+    EXPECT_EQ(module->child(1)->toolTip(0).toStdString(), "ex_F_Parametros_Materiais");
 
     auto combos = window.findChildren<QComboBox*>();
     ASSERT_EQ(combos.size(), 2);
