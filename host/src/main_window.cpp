@@ -5,12 +5,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "db/session.h"
+#include "host/host_messages.h"
 #include "host/module_profile.h"
 
 namespace host {
@@ -90,7 +90,7 @@ void MainWindow::openSelected() {
                             item->data(0, kExportRole).toString().toStdString(),
                             modal_->isChecked());
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
+        showError(this, e.what());
     }
 }
 
