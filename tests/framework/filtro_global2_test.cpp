@@ -196,6 +196,19 @@ TEST_F(FiltroGlobal2Test, CancelChangesNothing) {
     EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(FiltroGlobal2Test, OpenedWithKeptRowsTheBoxesShowTheCurrentRow) {
+    kept = {{"E", "NOME", "CONTENDO", "rr", ""}, {"OU", "CODIGO", "IGUAL", "3", ""}};
+    std::vector<std::string> shown;
+    Filter(
+        [&] {
+            shown = {dialog->CB_Conector->Text(), dialog->CB_Campo->Text(),
+                     dialog->CB_Operador->Text(), dialog->ED_Valor1->Text()};
+        },
+        false);
+    EXPECT_EQ(shown, (std::vector<std::string>{"OU", "CODIGO", "IGUAL", "3"}))
+        << "the last row copied in is the current one";
+}
+
 TEST_F(FiltroGlobal2Test, TheListCellsTakeOnlyTheEntriesOfTheirLists) {
     struct Typed {
         int column;
