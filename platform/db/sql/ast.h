@@ -175,6 +175,9 @@ struct Merge {
     bool hasNotMatched = false;
 };
 
+// What a foreign key does with the children of a deleted parent row.
+enum class DeleteRule { NoAction, Cascade, SetNull };
+
 struct ColumnDef {
     std::string name;
     TypeSpec type;
@@ -186,6 +189,7 @@ struct ColumnDef {
     std::string constraintName;  // of the inline constraint, when named
     Name references;
     std::string referencesColumn;
+    DeleteRule onDelete = DeleteRule::NoAction;
     ExprPtr check;
 };
 
@@ -195,7 +199,7 @@ struct TableConstraint {
     std::vector<std::string> columns;
     Name refTable;
     std::vector<std::string> refColumns;
-    bool onDeleteCascade = false;
+    DeleteRule onDelete = DeleteRule::NoAction;
     ExprPtr check;
     std::string checkText;
 };

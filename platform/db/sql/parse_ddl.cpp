@@ -172,13 +172,7 @@ ColumnDef Parser::columnDefinition() {
                 column.referencesColumn = identifier();
                 expectSymbol(")");
             }
-            if (acceptWord("ON")) {
-                expectWord("DELETE");
-                if (!acceptWord("CASCADE")) {
-                    expectWord("SET");
-                    expectWord("NULL");
-                }
-            }
+            column.onDelete = deleteRule();
         } else if (acceptWord("CHECK")) {
             expectSymbol("(");
             column.check = expression();
@@ -188,6 +182,17 @@ ColumnDef Parser::columnDefinition() {
             return column;
         }
     }
+}
+
+DeleteRule Parser::deleteRule() {
+    if (!acceptWord("ON"))
+        return DeleteRule::NoAction;
+    expectWord("DELETE");
+    if (acceptWord("CASCADE"))
+        return DeleteRule::Cascade;
+    expectWord("SET");
+    expectWord("NULL");
+    return DeleteRule::SetNull;
 }
 
 TableConstraint Parser::tableConstraint(std::string name) {
@@ -215,15 +220,7 @@ TableConstraint Parser::tableConstraint(std::string name) {
         constraint.refTable = qualifiedName();
         if (peekSymbol("("))
             columnList(constraint.refColumns);
-        if (acceptWord("ON")) {
-            expectWord("DELETE");
-            if (acceptWord("CASCADE")) {
-                constraint.onDeleteCascade = true;
-            } else {
-                expectWord("SET");
-                expectWord("NULL");
-            }
-        }
+        constraint.onDelete = deleteRule();
     } else if (acceptWord("CHECK")) {
         constraint.kind = 'C';
         expectSymbol("(");

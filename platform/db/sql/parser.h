@@ -97,6 +97,7 @@ class Parser {
     std::unique_ptr<CreateTable> createTable(bool globalTemporary);
     ColumnDef columnDefinition();
     TableConstraint tableConstraint(std::string name);
+    DeleteRule deleteRule();  // ON DELETE CASCADE | SET NULL, when written
     TypeSpec typeSpec();
     std::unique_ptr<CreateSequence> createSequence();
     std::unique_ptr<CreateIndex> createIndex(bool unique);

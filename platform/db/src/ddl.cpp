@@ -65,6 +65,19 @@ ColumnType2 mapType(const sql::TypeSpec& t) {
     throw errors::oraError<902>();
 }
 
+// SQLite applies the rule itself, inside the deleting statement.
+const char* deleteRuleSql(sql::DeleteRule rule) {
+    switch (rule) {
+        case sql::DeleteRule::Cascade:
+            return " ON DELETE CASCADE";
+        case sql::DeleteRule::SetNull:
+            return " ON DELETE SET NULL";
+        case sql::DeleteRule::NoAction:
+            break;
+    }
+    return "";
+}
+
 std::string joinQuoted(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names)
@@ -226,7 +239,8 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
                                    ref.name});
             std::string refColumn = c.referencesColumn;
             body += " REFERENCES " + ref.sqlite() +
-                    (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")");
+                    (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")") +
+                    deleteRuleSql(c.onDelete);
         }
         if (c.check) {
             std::string name = c.constraintName.empty() ? names.make() : c.constraintName;
@@ -263,8 +277,7 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
                         joinQuoted(c.columns) + ") REFERENCES " + ref.sqlite();
                 if (!c.refColumns.empty())
                     body += " (" + joinQuoted(c.refColumns) + ")";
-                if (c.onDeleteCascade)
-                    body += " ON DELETE CASCADE";
+                body += deleteRuleSql(c.onDelete);
                 constraints.push_back({name, 'R', c.columns, ref.owner, ref.name});
                 break;
             }

@@ -415,7 +415,8 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
             std::string target = errors::quotedName(table.substr(0, dot)) + "." +
                                  errors::quotedName(table.substr(dot + 1)) + "." +
                                  errors::quotedName(columns.empty() ? "" : columns[0]);
-            if (translation && translation->isUpdate) {
+            // A delete breaks a mandatory column through ON DELETE SET NULL: an update.
+            if (translation && (translation->isUpdate || translation->isDelete)) {
                 throw errors::oraError<1407>(target);
             }
             throw errors::oraError<1400>(target);
