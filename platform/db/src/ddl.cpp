@@ -194,6 +194,25 @@ std::string checkSql(SessionImpl& session, const sql::Expr& check, const Source&
     return c;
 }
 
+// The server's rule for a composite unique key: a row wholly NULL in the key never clashes,
+// and NULL parts compare equal, so (1, NULL) clashes with (1, NULL). SQLite's own UNIQUE keeps
+// the rows without NULL; this index the others, each NULL standing as an empty blob, which no
+// value of a key column is.
+void createNullPartIndex(SessionImpl& session, const OwnedName& constraint,
+                         const std::string& tableSql, const std::vector<std::string>& columns) {
+    if (columns.size() < 2)
+        return;
+    std::string key, anyNull;
+    for (const auto& c : columns) {
+        key += (key.empty() ? "ifnull(" : ", ifnull(") + quoteIdentifier(c) + ", x'')";
+        anyNull += (anyNull.empty() ? "" : " OR ") + quoteIdentifier(c) + " IS NULL";
+    }
+    session.exec("CREATE UNIQUE INDEX " +
+                 quoteIdentifier(nullPartIndexName(constraint.owner, constraint.name)) + " ON " +
+                 tableSql + " (" + key + ") WHERE (" + anyNull + ") AND coalesce(" +
+                 joinQuoted(columns) + ") IS NOT NULL");
+}
+
 void createTable(SessionImpl& session, const sql::CreateTable& ct) {
     OwnedName t = owned(ct.table, session.user());
     if (objectExists(session, t))
@@ -298,6 +317,10 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
     } else {
         writer.object(t, "TABLE", {}, {});
         session.exec("CREATE " + create);
+        for (const auto& p : constraints) {
+            if (p.type == 'U')
+                createNullPartIndex(session, {t.owner, p.name}, t.sqlite(), p.columns);
+        }
     }
 }
 
@@ -376,6 +399,8 @@ void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {
         return;
     session.exec(std::string("CREATE ") + (ci.unique ? "UNIQUE " : "") + "INDEX " + i.sqlite() +
                  " ON " + table->sqliteName() + " (" + joinQuoted(ci.columns) + ")");
+    if (ci.unique)
+        createNullPartIndex(session, i, table->sqliteName(), ci.columns);
 }
 
 void drop(SessionImpl& session, const sql::Drop& d) {
@@ -389,6 +414,7 @@ void drop(SessionImpl& session, const sql::Drop& d) {
                    {n.owner, n.name});
     } else if (type == "INDEX") {
         session.exec("DROP INDEX IF EXISTS " + n.sqlite());
+        session.exec("DROP INDEX IF EXISTS " + quoteIdentifier(nullPartIndexName(n.owner, n.name)));
         writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND CONSTRAINT_NAME = ?2",
                    {n.owner, n.name});
     } else if (type == "TABLE" || type == "VIEW") {
@@ -410,6 +436,21 @@ void drop(SessionImpl& session, const sql::Drop& d) {
     writer.run("DELETE FROM \"SYS.OBJECTS\" WHERE OWNER = ?1 AND NAME = ?2", {n.owner, n.name});
 }
 
+bool hasRows(SessionImpl& session, const CatalogTable& table) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sqlText = "SELECT 1 FROM " + table.sqliteName() + " LIMIT 1";
+    if (sqlite3_prepare_v2(session.connection(), sqlText.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        session.raise(sqlite3_errcode(session.connection()));
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+// SQLite adds a mandatory column only with a default of its own. It is never read: the
+// engine's inserts write every mandatory column they leave out as NULL, and the rows already
+// there take the column's real default (or there are none).
+constexpr const char* kStandInDefault = " NOT NULL DEFAULT 0";
+
 void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
     const CatalogTable* table = session.catalog().resolve(a.table.parts, session.user());
     if (!table)
@@ -421,23 +462,36 @@ void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
     }
     Writer writer(session);
     int id = static_cast<int>(table->columns.size());
-    OwnedName t{table->owner, table->name};
+    const OwnedName t{table->owner, table->name};
+    const bool filled = hasRows(session, *table);
+    std::vector<const sql::ColumnDef*> defaulted;
     for (const auto& c : a.columns) {
         if (table->findColumn(c.name))
             throw errors::oraError<1430>();
-        if (c.primaryKey || c.unique || !c.references.empty()) {
+        if (c.primaryKey || c.unique || !c.references.empty() || c.check) {
             throw errors::oraError<900>(": constraints on added columns are not supported");
         }
+        if (c.notNull && c.defaultText.empty() && filled)
+            throw errors::oraError<1758>();
         ColumnType2 type = mapType(c.type);
-        std::string column = quoteIdentifier(c.name) + " " + type.affinity;
-        if (c.notNull) {
-            if (c.defaultText.empty())
-                throw errors::oraError<1758>();
-            column += " NOT NULL DEFAULT (" + c.defaultText + ")";
-        }
-        session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " + column);
+        session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " +
+                     quoteIdentifier(c.name) + " " + type.affinity +
+                     (c.notNull ? kStandInDefault : ""));
         writer.column(t, ++id, c.name, type, !c.notNull, c.defaultText);
+        if (!c.defaultText.empty())
+            defaulted.push_back(&c);
     }
+    if (!filled || defaulted.empty())
+        return;
+    // The rows there take the default as a row inserted now would: through the engine's own
+    // UPDATE, which converts and checks it for the column.
+    std::string sets;
+    for (const sql::ColumnDef* c : defaulted) {
+        sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c->name) + " = " + c->defaultText;
+    }
+    session.reloadCatalog();
+    session.facade->execute("UPDATE " + quoteIdentifier(t.owner) + "." + quoteIdentifier(t.name) +
+                            " SET " + sets);
 }
 
 }  // namespace

@@ -423,9 +423,16 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
         }
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY: {
+            const std::string failed = afterColon(message);
+            constexpr std::string_view kIndex = "index '";
+            if (failed.starts_with(kIndex)) {
+                std::string index = failed.substr(kIndex.size(), failed.size() - kIndex.size() - 1);
+                std::string constraint = constraintOfNullPartIndex(index);
+                throw errors::oraError<1>(constraint.empty() ? index : constraint);
+            }
             std::string table;
             std::vector<std::string> columns;
-            splitConstraintColumns(afterColon(message), table, columns);
+            splitConstraintColumns(failed, table, columns);
             std::string name = table;
             if (const CatalogTable* t = tableOf(table)) {
                 if (const CatalogConstraint* c = catalog_.constraintOnColumns(*t, columns)) {

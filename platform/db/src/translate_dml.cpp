@@ -28,6 +28,8 @@ std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn
 }
 
 std::string Translator::Impl::defaultValue(const CatalogColumn& column, Scope& scope) {
+    if (column.defaultText.empty())
+        return "NULL";
     sql::ExprPtr e = sql::parseExpression(column.defaultText);
     return storeValue(expr(*e, scope), column);
 }
@@ -49,12 +51,13 @@ void checkValueCount(std::size_t values, std::size_t columns) {
         throw errors::oraError<913>();
 }
 
-// Columns with a default that the statement does not write: they get their defaults.
+// Columns the statement does not write that get a value all the same: their default, or
+// NULL for a mandatory one, whose SQLite default (if any) only stood in while it was added.
 std::vector<const CatalogColumn*> defaultedColumns(const CatalogTable& table,
                                                    const std::vector<const CatalogColumn*>& given) {
     std::vector<const CatalogColumn*> defaulted;
     for (const auto& c : table.columns) {
-        if (c.defaultText.empty())
+        if (c.defaultText.empty() && c.info.nullable)
             continue;
         if (std::find(given.begin(), given.end(), &c) == given.end())
             defaulted.push_back(&c);
