@@ -77,6 +77,50 @@ Source targetSource(const CatalogTable& table, const std::string& alias) {
     return s;
 }
 
+// The target's columns that the ON condition names: qualified by the target's name, or
+// unqualified and not a column of the source.
+void onClauseTargetColumns(const sql::Expr& e, const Source& target, const Scope& source,
+                           std::vector<std::string>& out) {
+    if (e.kind == sql::ExprKind::Column) {
+        const auto& parts = e.name.parts;
+        bool ofTarget = false;
+        if (parts.size() == 2) {
+            ofTarget = parts[0] == target.name;
+        } else if (parts.size() == 3) {
+            ofTarget = !target.aliased && parts[0] == target.owner && parts[1] == target.table;
+        } else if (parts.size() == 1) {
+            ofTarget = true;
+            for (const Source& s : source.sources) {
+                for (const ColumnInfo& c : s.columns)
+                    ofTarget = ofTarget && c.name != parts[0];
+            }
+        }
+        if (ofTarget)
+            out.push_back(parts.back());
+    }
+    for (const auto& arg : e.args) {
+        if (arg)
+            onClauseTargetColumns(*arg, target, source, out);
+    }
+    if (e.caseOperand)
+        onClauseTargetColumns(*e.caseOperand, target, source, out);
+    if (e.elseExpr)
+        onClauseTargetColumns(*e.elseExpr, target, source, out);
+}
+
+// Updating what decides the match would let the insert that follows see other matches.
+void checkMatchedSets(const sql::Merge& m, const Source& target, const Scope& source) {
+    std::vector<std::string> onColumns;
+    onClauseTargetColumns(*m.on, target, source, onColumns);
+    for (const auto& set : m.matchedSets) {
+        const std::string& column = set.columns[0];
+        if (std::find(onColumns.begin(), onColumns.end(), column) != onColumns.end()) {
+            throw errors::oraError<38104>(errors::quotedName(target.name) + "." +
+                                          errors::quotedName(column));
+        }
+    }
+}
+
 }  // namespace
 
 void Translator::Impl::insert(const sql::Insert& ins) {
@@ -208,23 +252,21 @@ void Translator::Impl::merge(const sql::Merge& m) {
     if (m.hasMatched) {
         std::string fromSql;
         Scope source = sourceWithin(target, fromSql);
-        std::string on = condition(*m.on, source);
+        checkMatchedSets(m, target.sources[0], source);
+        std::string where = condition(*m.on, source);
+        if (m.matchedWhere)
+            where += " AND " + condition(*m.matchedWhere, source);
         std::string sets;
         for (const auto& set : m.matchedSets) {
             const CatalogColumn& c = targetColumn(table, set.columns[0]);
             Typed v = expr(*set.value, source);
-            std::string where = on;
-            if (m.matchedWhere)
-                where += " AND " + condition(*m.matchedWhere, source);
             v.sql = "(SELECT " + v.sql + " FROM " + fromSql + " WHERE " + where + ")";
             sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c.name) + " = " + storeValue(v, c);
         }
-        std::string where = on;
-        if (m.matchedWhere)
-            where += " AND " + condition(*m.matchedWhere, source);
+        // Counting stops at a second match, which ora_merge_match refuses.
         out.sqlite.push_back("UPDATE " + table.sqliteName() + " AS " + targetAlias + " SET " +
-                             sets + " WHERE EXISTS (SELECT 1 FROM " + fromSql + " WHERE " + where +
-                             ")");
+                             sets + " WHERE ora_merge_match((SELECT COUNT(*) FROM (SELECT 1 FROM " +
+                             fromSql + " WHERE " + where + " LIMIT 2)))");
     }
     if (m.hasNotMatched) {
         Scope sourceScope;
