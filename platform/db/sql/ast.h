@@ -241,6 +241,10 @@ struct Drop {
     Name name;
 };
 
+struct Truncate {
+    Name table;
+};
+
 struct AlterTableAdd {
     Name table;
     std::vector<ColumnDef> columns;
@@ -331,6 +335,7 @@ struct Statement {
         CreateIndex,
         Drop,
         AlterTableAdd,
+        Truncate,
         Comment,  // COMMENT ON ...: accepted and ignored
         Commit,
         Rollback,
@@ -351,6 +356,7 @@ struct Statement {
     std::unique_ptr<CreateIndex> createIndex;
     std::unique_ptr<Drop> drop;
     std::unique_ptr<AlterTableAdd> alterTable;
+    std::unique_ptr<Truncate> truncate;
     std::unique_ptr<PlBlock> block;
     std::string roleName;  // SET ROLE name IDENTIFIED BY password
     std::string rolePassword;

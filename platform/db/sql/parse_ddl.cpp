@@ -1,5 +1,6 @@
-// DDL the schema files use: tables (also global temporary), views, sequences, indexes,
-// ALTER TABLE ... ADD, and the clauses that only tune storage, which are skipped.
+// DDL the schema files use: tables (also global temporary, also from a query), views,
+// sequences, indexes, ALTER TABLE ... ADD, TRUNCATE TABLE, and the clauses that only tune
+// storage, which are skipped.
 #include <charconv>
 
 #include "db/error.h"
@@ -344,6 +345,17 @@ std::unique_ptr<AlterTableAdd> Parser::alterTable() {
     }
     skipToEnd();
     return alter;
+}
+
+std::unique_ptr<Truncate> Parser::truncateTable() {
+    expectWord("TABLE");
+    auto truncate = std::make_unique<Truncate>();
+    truncate->table = qualifiedName();
+    if (acceptWord("DROP") || acceptWord("REUSE")) {
+        acceptWord("ALL");
+        expectWord("STORAGE");
+    }
+    return truncate;
 }
 
 }  // namespace db::sql

@@ -177,6 +177,9 @@ std::unique_ptr<Statement> Parser::statement() {
     } else if (acceptWord("ALTER")) {
         st->kind = Statement::Kind::AlterTableAdd;
         st->alterTable = alterTable();
+    } else if (acceptWord("TRUNCATE")) {
+        st->kind = Statement::Kind::Truncate;
+        st->truncate = truncateTable();
     } else if (acceptWord("COMMENT")) {
         st->kind = Statement::Kind::Comment;
         skipToEnd();

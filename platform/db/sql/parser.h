@@ -103,6 +103,7 @@ class Parser {
     std::unique_ptr<CreateIndex> createIndex(bool unique);
     std::unique_ptr<CreateView> createView(bool orReplace);
     std::unique_ptr<AlterTableAdd> alterTable();
+    std::unique_ptr<Truncate> truncateTable();
     void skipToEnd();
     double signedNumber();
 

@@ -494,6 +494,21 @@ void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
                             " SET " + sets);
 }
 
+// The rows go at once and for good: DDL commits. A key that another table's enabled foreign
+// key references refuses, even when no child row is there; a key referencing the table's own
+// rows does not.
+void truncate(SessionImpl& session, const sql::Truncate& tr) {
+    const CatalogTable* table = session.catalog().resolve(tr.table.parts, session.user());
+    if (!table || table->kind == CatalogTable::Kind::View)
+        throw errors::oraError<942>();
+    for (const CatalogTable* child : session.catalog().referencing(table->owner, table->name)) {
+        if (child != table)
+            throw errors::oraError<2266>();
+    }
+    const bool temporary = table->kind == CatalogTable::Kind::Temporary;
+    session.exec("DELETE FROM " + std::string(temporary ? "temp." : "") + table->sqliteName());
+}
+
 }  // namespace
 
 void executeDdl(SessionImpl& session, const sql::Statement& st) {
@@ -516,6 +531,9 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
             break;
         case K::AlterTableAdd:
             alterTableAdd(session, *st.alterTable);
+            break;
+        case K::Truncate:
+            truncate(session, *st.truncate);
             break;
         case K::Comment:
             break;
