@@ -211,6 +211,7 @@ struct CreateTable {
     bool globalTemporary = false;
     bool onCommitDelete = false;  // ON COMMIT DELETE ROWS
     SelectPtr asSelect;
+    std::vector<std::string> columnNames;  // CREATE TABLE T (A, B) AS SELECT ...
 };
 
 struct CreateView {

@@ -114,7 +114,18 @@ std::unique_ptr<CreateTable> Parser::createTable(bool globalTemporary) {
     auto table = std::make_unique<CreateTable>();
     table->globalTemporary = globalTemporary;
     table->table = qualifiedName();
-    if (acceptWord("AS")) {
+    // "(A, B) AS SELECT": names without types, which come from the query.
+    const bool namesOnly =
+        peekSymbol("(") && peekIdentifier(1) && (peekSymbol(",", 2) || peekSymbol(")", 2));
+    if (namesOnly) {
+        advance();
+        do {
+            table->columnNames.push_back(identifier());
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+        expectWord("AS");
+    }
+    if (namesOnly || acceptWord("AS")) {
         table->asSelect = query();
         return table;
     }

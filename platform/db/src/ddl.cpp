@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "ddl_internal.h"
 #include "error_internal.h"
 #include "session_impl.h"
 #include "sqlite_values.h"
@@ -213,12 +214,12 @@ void createNullPartIndex(SessionImpl& session, const OwnedName& constraint,
                  joinQuoted(columns) + ") IS NOT NULL");
 }
 
-void createTable(SessionImpl& session, const sql::CreateTable& ct) {
+}  // namespace
+
+std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
     OwnedName t = owned(ct.table, session.user());
     if (objectExists(session, t))
         throw errors::oraError<955>();
-    if (ct.asSelect)
-        throw errors::oraError<900>(": CREATE TABLE ... AS SELECT is not supported");
     Writer writer(session);
     ConstraintNames names(session);
     std::set<std::string> seen;
@@ -322,7 +323,10 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
                 createNullPartIndex(session, {t.owner, p.name}, t.sqlite(), p.columns);
         }
     }
+    return t.sqlite();
 }
+
+namespace {
 
 void createView(SessionImpl& session, const sql::CreateView& cv) {
     OwnedName v = owned(cv.view, session.user());
@@ -515,7 +519,11 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
     using K = sql::Statement::Kind;
     switch (st.kind) {
         case K::CreateTable:
-            createTable(session, *st.createTable);
+            if (st.createTable->asSelect) {
+                createTableAsSelect(session, *st.createTable);
+            } else {
+                createTable(session, *st.createTable);
+            }
             break;
         case K::CreateView:
             createView(session, *st.createView);
