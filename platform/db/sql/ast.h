@@ -359,7 +359,7 @@ struct Statement {
     std::unique_ptr<AlterTableAdd> alterTable;
     std::unique_ptr<Truncate> truncate;
     std::unique_ptr<PlBlock> block;
-    std::string roleName;  // SET ROLE name IDENTIFIED BY password
+    std::string roleName;  // SET ROLE name IDENTIFIED BY password; empty for SET ROLE NONE
     std::string rolePassword;
     std::string savepointName;
 };

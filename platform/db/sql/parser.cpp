@@ -202,8 +202,10 @@ std::unique_ptr<Statement> Parser::statement() {
         advance();
         advance();
         st->kind = Statement::Kind::SetRole;
-        st->roleName = identifier();
-        if (acceptWord("IDENTIFIED")) {
+        // SET ROLE NONE leaves the role name empty.
+        if (!acceptWord("NONE"))
+            st->roleName = identifier();
+        if (!st->roleName.empty() && acceptWord("IDENTIFIED")) {
             expectWord("BY");
             const Token& t = peek();
             if (t.kind != TokenKind::Identifier && t.kind != TokenKind::QuotedIdentifier &&

@@ -1,4 +1,4 @@
-// ora_sysdate(), ora_user(), ora_nextval(name), ora_currval(name), ora_call(name, ...),
+// ora_sysdate(), ora_user(), ora_uid(), ora_nextval(name), ora_currval(name), ora_call(name, ...),
 // ora_store(value, column id), ora_div(a, b) and ora_merge_match(source rows). Errors are
 // reported with their full "ORA-nnnnn: text", which the session turns back into OraError.
 #include "engine_functions.h"
@@ -41,6 +41,10 @@ void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
 void user(sqlite3_context* ctx, int, sqlite3_value**) {
     const std::string& name = sessionOf(ctx).user();
     sqlite3_result_text(ctx, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+}
+
+void uid(sqlite3_context* ctx, int, sqlite3_value**) {
+    sqlite3_result_int64(ctx, sessionOf(ctx).userId());
 }
 
 std::string textArg(sqlite3_value* v) {
@@ -140,10 +144,15 @@ void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
         bool deterministic;
     };
     static const Entry entries[] = {
-        {"ora_sysdate", 0, sysdate, false},   {"ora_user", 0, user, false},
-        {"ora_nextval", 1, nextval, false},   {"ora_currval", 1, currval, false},
-        {"ora_call", -1, callRoutine, false}, {"ora_store", 2, store, true},
-        {"ora_div", 2, divide, true},         {"ora_merge_match", 1, mergeMatch, true},
+        {"ora_sysdate", 0, sysdate, false},
+        {"ora_user", 0, user, false},
+        {"ora_uid", 0, uid, false},
+        {"ora_nextval", 1, nextval, false},
+        {"ora_currval", 1, currval, false},
+        {"ora_call", -1, callRoutine, false},
+        {"ora_store", 2, store, true},
+        {"ora_div", 2, divide, true},
+        {"ora_merge_match", 1, mergeMatch, true},
     };
     for (const Entry& e : entries) {
         int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -112,6 +112,7 @@ inline constexpr ErrorText kErrorTexts[] = {
     {Ora, 1861,  "literal does not match format string"},
     {Ora, 1862,  "the numeric value does not match the length of the format item"},
     {Ora, 1919,  "role '{role}' does not exist"},
+    {Ora, 1920,  "user name '{name}' conflicts with another user or role name"},
     {Ora, 1924,  "role '{role}' not granted or does not exist"},
     {Ora, 1979,  "missing or invalid password for role '{role}'"},
     {Ora, 2266,  "unique/primary keys in table referenced by enabled foreign keys"},

@@ -79,14 +79,15 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         configureConnection();
         if (mode == OpenMode::Create) {
             exec("BEGIN IMMEDIATE");
-            createDictionary(db_);
+            createDictionary(db_, clock_.now());
             exec("COMMIT");
         }
         if (mode == OpenMode::Login) {
             user_ = rtl::ascii::Upper(user);
-            if (!verifyLogin(db_, user_, password)) {
+            const std::optional<std::int64_t> id = verifyLogin(db_, user_, password);
+            if (!id)
                 throw errors::oraError<1017>();
-            }
+            userId_ = *id;
         } else {
             user_ = "SYS";
         }
@@ -668,13 +669,16 @@ Value& SessionImpl::packageVariable(const std::string& package, const std::strin
 // ---- accounts ----
 
 void SessionImpl::setRole(const std::string& role, const std::string& password) {
+    // No role: nothing to check, and the engine grants nothing through roles to take back.
+    if (role.empty())
+        return;
     if (!checkRole(db_, user_, rtl::ascii::Upper(role), password, user_ == "SYS")) {
         throw errors::oraError<1979>(rtl::ascii::Upper(role));
     }
 }
 
 void SessionImpl::createUser(const std::string& name, const std::string& password) {
-    storeUser(db_, rtl::ascii::Upper(name), password);
+    storeUser(db_, rtl::ascii::Upper(name), password, clock_.now());
 }
 
 void SessionImpl::createRole(const std::string& name, const std::string& password) {

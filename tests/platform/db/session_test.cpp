@@ -27,6 +27,31 @@ TEST_F(SessionTest, LoginChecksThePassword) {
     EXPECT_THROW(Session::login(path(), "nobody", "segredo"), OraError);
 }
 
+TEST_F(SessionTest, SysIsTheOwnerAndHasNoPassword) {
+    EXPECT_THROW(Session::login(path(), "SYS", ""), OraError);
+    try {
+        db().createUser("sys", "x");
+        FAIL() << "SYS was given a password";
+    } catch (const OraError& e) {
+        EXPECT_STREQ(e.what(),
+                     "ORA-01920: user name 'SYS' conflicts with another user or role name");
+    }
+    EXPECT_THROW(Session::login(path(), "SYS", "x"), OraError);
+}
+
+TEST_F(SessionTest, ANewPasswordKeepsTheAccount) {
+    db().fixClock(46374.5);
+    db().createUser("joao", "antiga");
+    db().fixClock(46400);
+    db().createUser("maria", "x");
+    db().createUser("joao", "nova");
+    EXPECT_THROW(Session::login(path(), "joao", "antiga"), OraError);
+    auto joao = Session::login(path(), "joao", "nova");
+    EXPECT_EQ(joao->query("SELECT USER_ID, UID, CREATED FROM USER_USERS"),
+              (std::vector<std::vector<Value>>{{Value(100), Value(100), Value::date(46374.5)}}));
+    EXPECT_EQ(one("SELECT USER_ID FROM ALL_USERS WHERE USERNAME = 'MARIA'"), Value(101));
+}
+
 TEST_F(SessionTest, SetRoleNeedsTheGrantAndThePassword) {
     db().createUser("maria", "x");
     db().createRole("zevra_user", "chave");
