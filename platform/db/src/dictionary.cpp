@@ -93,7 +93,48 @@ void createView(sqlite3* db, const View& view) {
     }
 }
 
+constexpr const char* kUsersTable = R"(
+CREATE TABLE "SYS.USERS" (USERNAME TEXT PRIMARY KEY, SALT BLOB, PASSWORD_HASH BLOB,
+  USER_ID INTEGER NOT NULL UNIQUE, CREATED REAL NOT NULL);
+INSERT INTO "SYS.USERS" VALUES ('SYS', NULL, NULL, 0, ?1);
+)";
+
+void createAccounts(sqlite3* db, double now) {
+    run(db, kUsersTable, {Value::date(now)});
+    for (const View& view : accountViews())
+        createView(db, view);
+}
+
+bool hasAccountNumbers(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    const bool has =
+        sqlite3_prepare_v2(db, "SELECT USER_ID FROM \"SYS.USERS\"", -1, &st, nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    return has;
+}
+
 }  // namespace
+
+void upgradeDictionary(sqlite3* db, double now) {
+    if (hasAccountNumbers(db))
+        return;
+    run(db, "BEGIN IMMEDIATE");
+    try {
+        if (!hasAccountNumbers(db)) {  // another session may have upgraded it meanwhile
+            run(db, "ALTER TABLE \"SYS.USERS\" RENAME TO \"SYS.USERS_BEFORE\"");
+            createAccounts(db, now);
+            run(db,
+                "INSERT INTO \"SYS.USERS\" SELECT USERNAME, SALT, PASSWORD_HASH, "
+                "99 + row_number() OVER (ORDER BY rowid), ?1 FROM \"SYS.USERS_BEFORE\" "
+                "WHERE USERNAME <> 'SYS'; DROP TABLE \"SYS.USERS_BEFORE\"",
+                {Value::date(now)});
+        }
+        run(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
 
 void createDictionary(sqlite3* db, double now) {
     static const char* const ddl = R"(
@@ -109,9 +150,6 @@ CREATE TABLE "SYS.CONSTRAINTS" (OWNER TEXT NOT NULL, CONSTRAINT_NAME TEXT NOT NU
 CREATE TABLE "SYS.SEQUENCES" (OWNER TEXT NOT NULL, SEQUENCE_NAME TEXT NOT NULL,
   NEXT_VALUE NUMERIC NOT NULL, INCREMENT_BY NUMERIC NOT NULL, MIN_VALUE NUMERIC,
   MAX_VALUE NUMERIC, CYCLE_FLAG TEXT, PRIMARY KEY (OWNER, SEQUENCE_NAME));
-CREATE TABLE "SYS.USERS" (USERNAME TEXT PRIMARY KEY, SALT BLOB, PASSWORD_HASH BLOB,
-  USER_ID INTEGER NOT NULL UNIQUE, CREATED REAL NOT NULL);
-INSERT INTO "SYS.USERS" VALUES ('SYS', NULL, NULL, 0, ?1);
 CREATE TABLE "SYS.ROLES" (ROLE TEXT PRIMARY KEY, SALT BLOB, PASSWORD_HASH BLOB);
 CREATE TABLE "SYS.ROLE_GRANTS" (GRANTEE TEXT NOT NULL, ROLE TEXT NOT NULL, PRIMARY KEY (GRANTEE, ROLE));
 CREATE TABLE "SYS.DUAL" (DUMMY TEXT);
@@ -119,9 +157,8 @@ INSERT INTO "SYS.DUAL" VALUES ('X');
 INSERT INTO "SYS.OBJECTS" VALUES ('SYS', 'DUAL', 'TABLE', NULL, NULL);
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL, NULL, 'Y', NULL);
 )";
-    run(db, ddl, {Value::date(now)});
-    for (const View& view : accountViews())
-        createView(db, view);
+    run(db, ddl);
+    createAccounts(db, now);
 }
 
 }  // namespace db

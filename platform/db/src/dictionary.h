@@ -9,5 +9,8 @@ namespace db {
 // Creates the dictionary in a new, empty database file; now (a day number) is when SYS was
 // made.
 void createDictionary(sqlite3* db, double now);
+// A file made before the accounts were numbered gets the numbers (SYS 0, the accounts from
+// 100 on in the order they were made, all dated now) and the views of the accounts.
+void upgradeDictionary(sqlite3* db, double now);
 
 }  // namespace db

@@ -81,6 +81,8 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
             exec("BEGIN IMMEDIATE");
             createDictionary(db_, clock_.now());
             exec("COMMIT");
+        } else {
+            upgradeDictionary(db_, clock_.now());
         }
         if (mode == OpenMode::Login) {
             user_ = rtl::ascii::Upper(user);
