@@ -1,6 +1,6 @@
 // Accounts: one row per user and role with a random salt and the PBKDF2 hash of the
 // password; checking a password recomputes the hash and compares in constant time. Users are
-// numbered as the server numbers the accounts it did not make itself, from 100 on; SYS is 0.
+// numbered as the server numbers the accounts it did not make itself; SYS is 0.
 #include "accounts.h"
 
 #include <openssl/crypto.h>
@@ -108,10 +108,11 @@ void storeUser(sqlite3* db, const std::string& user, const std::string& password
         throw errors::oraError<1920>(user);
     Stmt st(db,
             "INSERT INTO \"SYS.USERS\" (USERNAME, SALT, PASSWORD_HASH, USER_ID, CREATED) "
-            "SELECT ?1, ?2, ?3, max(MAX(USER_ID) + 1, 100), ?4 FROM \"SYS.USERS\" WHERE true "
+            "SELECT ?1, ?2, ?3, max(MAX(USER_ID) + 1, ?5), ?4 FROM \"SYS.USERS\" WHERE true "
             "ON CONFLICT (USERNAME) DO UPDATE SET SALT = excluded.SALT, "
             "PASSWORD_HASH = excluded.PASSWORD_HASH");
     sqlite3_bind_double(st.get(), 4, now);
+    sqlite3_bind_int(st.get(), 5, kFirstAccountNumber);
     store(st, user, password);
 }
 

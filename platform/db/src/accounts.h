@@ -9,6 +9,9 @@ struct sqlite3;
 
 namespace db {
 
+// The first number of an account the engine makes: the server numbers its own below it.
+constexpr int kFirstAccountNumber = 100;
+
 // The account's number (USER_ID) when the password fits. SYS, the owner, has no password and
 // never logs in this way.
 std::optional<std::int64_t> verifyLogin(sqlite3* db, const std::string& user,

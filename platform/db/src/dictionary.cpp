@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts.h"
 #include "dictionary.h"
 #include "error_internal.h"
 #include "sqlite_values.h"
@@ -125,9 +126,9 @@ void upgradeDictionary(sqlite3* db, double now) {
             createAccounts(db, now);
             run(db,
                 "INSERT INTO \"SYS.USERS\" SELECT USERNAME, SALT, PASSWORD_HASH, "
-                "99 + row_number() OVER (ORDER BY rowid), ?1 FROM \"SYS.USERS_BEFORE\" "
+                "?2 - 1 + row_number() OVER (ORDER BY rowid), ?1 FROM \"SYS.USERS_BEFORE\" "
                 "WHERE USERNAME <> 'SYS'; DROP TABLE \"SYS.USERS_BEFORE\"",
-                {Value::date(now)});
+                {Value::date(now), kFirstAccountNumber});
         }
         run(db, "COMMIT");
     } catch (...) {
