@@ -1,7 +1,8 @@
 // INSERT, UPDATE, DELETE and MERGE. Every value written to a column passes
 // ora_store(value, column), which converts and checks it as the server does (text to
 // number or date with the session formats, length, precision); omitted columns get their
-// defaults; MERGE becomes an UPDATE of the matched rows followed by an INSERT of the others.
+// defaults; MERGE becomes an UPDATE of the matched rows, each matched by one source row at
+// most, followed by an INSERT of the others.
 #include <algorithm>
 
 #include "db/error.h"
@@ -89,7 +90,8 @@ void onClauseTargetColumns(const sql::Expr& e, const Source& target, const Scope
         } else if (parts.size() == 3) {
             ofTarget = !target.aliased && parts[0] == target.owner && parts[1] == target.table;
         } else if (parts.size() == 1) {
-            ofTarget = true;
+            ofTarget = std::any_of(target.columns.begin(), target.columns.end(),
+                                   [&](const ColumnInfo& c) { return c.name == parts[0]; });
             for (const Source& s : source.sources) {
                 for (const ColumnInfo& c : s.columns)
                     ofTarget = ofTarget && c.name != parts[0];
