@@ -143,12 +143,16 @@ bool objectExists(SessionImpl& s, const OwnedName& n) {
     return s.catalog().hasSequence(n.owner, n.name);
 }
 
+// Names the server would generate, SYS_C000001 on; each after the highest there, since a
+// dropped table takes its names with it.
 class ConstraintNames {
   public:
     explicit ConstraintNames(SessionImpl& s) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(s.connection(), "SELECT COUNT(*) FROM \"SYS.CONSTRAINTS\"", -1, &st,
-                           nullptr);
+        sqlite3_prepare_v2(s.connection(),
+                           "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
+                           "\"SYS.CONSTRAINTS\" WHERE CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'",
+                           -1, &st, nullptr);
         if (sqlite3_step(st) == SQLITE_ROW)
             next_ = sqlite3_column_int(st, 0) + 1;
         sqlite3_finalize(st);
