@@ -1,4 +1,7 @@
-// The pieces of DDL that its files share.
+// The pieces of DDL that its files share. One design decision: a table is made in one place,
+// createTable of declared columns, which the other DDL calls with columns it writes out
+// itself: "CREATE TABLE C AS SELECT ID FROM T" calls it with (ID NUMBER(5) NOT NULL) when
+// T.ID is so declared.
 #pragma once
 
 #include <string>
