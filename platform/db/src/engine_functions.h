@@ -1,5 +1,6 @@
-// SQL functions that need the session: SYSDATE, USER, sequences, calls of stored functions,
-// the checked write of a column value, and division with the server's zero check.
+// SQL functions that need the session: SYSDATE, USER, UID, sequences, calls of stored functions,
+// the checked write of a column value, division with the server's zero check, and MERGE's
+// check that no target row is updated twice.
 #pragma once
 
 struct sqlite3;
