@@ -1,5 +1,6 @@
 // SQL functions that need the session: SYSDATE, USER, sequences, calls of stored functions,
-// the checked write of a column value, and division with the server's zero check.
+// the checked write of a column value, division with the server's zero check, and the row
+// limit of ROWNUM conditions on bound values.
 #pragma once
 
 struct sqlite3;
