@@ -103,6 +103,8 @@ struct Translator::Impl {
     // Sub-queries in expressions (translate_subqueries.cpp).
     Typed scalarSubquery(const sql::Expr& e, Scope& scope);
     Typed quantified(const sql::Expr& e, Scope& scope);
+    // Whether the WHERE conjuncts fix a primary or unique key of the block's one table.
+    bool keyedToOneRow(const std::vector<const sql::Expr*>& where, Scope& scope);
     // The one value of a sub-query's column; ORA-01427 when it gives two rows.
     static std::string singleRowValue(const std::string& sub, const std::string& column,
                                       bool singleRow);

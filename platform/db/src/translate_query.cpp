@@ -415,7 +415,8 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
                   rowsSql + groupSql;
     }
     singleRow = nested || (grouped && qb.groupBy.empty()) ||
-                (constantLimit && *constantLimit >= 0 && *constantLimit <= 1);
+                (constantLimit && *constantLimit >= 0 && *constantLimit <= 1) ||
+                (!grouped && keyedToOneRow(where, scope));
     return sqlText + orderSql;
 }
 

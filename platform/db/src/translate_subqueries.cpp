@@ -1,9 +1,12 @@
 // Sub-queries that stand for values. A scalar sub-query passes its column through the
 // aggregate ora_single_row, which raises ORA-01427 at a second row, unless it gives one row
-// at most by its form (an aggregate without GROUP BY, ROWNUM = 1). A quantified comparison
+// at most by its form (an aggregate without GROUP BY, ROWNUM = 1, a key of its one table
+// compared with values: SELECT NOME FROM ITEM WHERE ID = T.ID_ITEM). A quantified comparison
 // becomes one aggregate over the sub-query's rows that keeps the server's three-valued
 // answer: x > ANY (SELECT c ...) is true when some comparison is, unknown when none is but
 // one is unknown, false otherwise (so also for no rows; ALL is then true).
+#include <algorithm>
+
 #include "error_internal.h"
 #include "translate_internal.h"
 
@@ -15,6 +18,41 @@ std::string Translator::Impl::singleRowValue(const std::string& sub, const std::
     if (singleRow)
         return "(SELECT " + value + " FROM (" + sub + ") AS \"$one\")";
     return "(SELECT ora_single_row(" + value + ") FROM (" + sub + ") AS \"$one\")";
+}
+
+bool Translator::Impl::keyedToOneRow(const std::vector<const sql::Expr*>& where, Scope& scope) {
+    if (scope.sources.size() != 1 || scope.sources[0].owner.empty())
+        return false;
+    const CatalogTable* table = catalog.find(scope.sources[0].owner, scope.sources[0].table);
+    if (!table)
+        return false;
+    auto ofTheRow = [&](const sql::Expr& e) {
+        bool found = false;
+        visit(e, [&](const sql::Expr& x) {
+            found = found || x.subquery || isRownum(x) ||
+                    (x.kind == sql::ExprKind::Column && sourceOf(x, scope) == 0);
+            return !found;
+        });
+        return found;
+    };
+    std::vector<std::string> equal;  // columns compared with a value fixed for the row
+    for (const sql::Expr* e : where) {
+        if (e->kind != sql::ExprKind::Binary || e->text != "=")
+            continue;
+        for (int side = 0; side < 2; ++side) {
+            const sql::Expr& column = *e->args[side];
+            if (column.kind == sql::ExprKind::Column && sourceOf(column, scope) == 0 &&
+                !ofTheRow(*e->args[1 - side])) {
+                equal.push_back(column.name.parts.back());
+            }
+        }
+    }
+    return std::any_of(table->constraints.begin(), table->constraints.end(), [&](const auto& c) {
+        return (c.type == 'P' || c.type == 'U') &&
+               std::all_of(c.columns.begin(), c.columns.end(), [&](const std::string& name) {
+                   return std::find(equal.begin(), equal.end(), name) != equal.end();
+               });
+    });
 }
 
 Typed Translator::Impl::scalarSubquery(const sql::Expr& e, Scope& scope) {
