@@ -54,6 +54,8 @@ enum class ExprKind {
     Exists,       // subquery; negated
     InList,       // args[0] IN (args[1..]); negated
     InSubquery,   // args[0] (or a row of args) IN (subquery); negated
+    CompareAny,   // args[0] <text> ANY (args[1..]) or (subquery); SOME is ANY
+    CompareAll,   // args[0] <text> ALL (args[1..]) or (subquery)
     Between,      // args[0] BETWEEN args[1] AND args[2]; negated
     Like,         // args[0] LIKE args[1] [ESCAPE args[2]]; negated
     IsNull,       // args[0] IS [NOT] NULL; negated
@@ -84,6 +86,7 @@ struct Expr {
     ExprPtr elseExpr;
     SelectPtr subquery;
     std::unique_ptr<WindowSpec> over;
+    std::vector<OrderItem> withinGroup;  // LISTAGG(...) WITHIN GROUP (ORDER BY ...)
     TypeSpec castType;
     bool negated = false;
     bool outerJoin = false;  // COLUMN(+)
@@ -127,8 +130,16 @@ struct QueryBlock {
     bool forUpdate = false;
 };
 
-// A query: blocks joined by UNION [ALL], INTERSECT, MINUS, then ORDER BY.
+// WITH NAME [(columns)] AS (query): a sub-query named for the query that follows.
+struct CommonTable {
+    std::string name;
+    std::vector<std::string> columns;
+    SelectPtr query;
+};
+
+// A query: its WITH names, blocks joined by UNION [ALL], INTERSECT, MINUS, then ORDER BY.
 struct Select {
+    std::vector<CommonTable> with;
     std::vector<std::unique_ptr<QueryBlock>> blocks;
     std::vector<std::string> setOps;  // between blocks: "UNION", "UNION ALL", "INTERSECT", "MINUS"
     std::vector<OrderItem> orderBy;

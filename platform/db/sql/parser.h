@@ -68,6 +68,7 @@ class Parser {
     ExprPtr andExpr();
     ExprPtr notExpr();
     ExprPtr comparison();
+    ExprPtr quantified(std::string op, ExprPtr left, Pos pos);
     ExprPtr concatenation();
     ExprPtr additive();
     ExprPtr multiplicative();

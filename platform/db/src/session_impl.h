@@ -138,6 +138,12 @@ class SessionImpl {
     const SessionClock& clock() const { return clock_; }
     Value nextValue(const std::string& sequence);
     Value currentValue(const std::string& sequence) const;
+    // NEXTVAL at a place of a statement's row: one number per row. Another row number, or a
+    // place taken a second time where the statement has no row number, starts the next row.
+    Value nextValueOfRow(const std::string& sequence, std::int64_t statementKey, int place,
+                         std::int64_t rowNumber);
+    // A statement that runs again starts with a new row.
+    void forgetRows(std::int64_t statementKey);
     Value& packageVariable(const std::string& package, const std::string& name);
     void setRole(const std::string& role, const std::string& password);
     void createUser(const std::string& name, const std::string& password);
@@ -164,6 +170,12 @@ class SessionImpl {
     int atomicCounter_ = 0;
     std::unordered_map<std::string, std::vector<std::shared_ptr<CachedStatement>>> cache_;
     std::map<std::string, Value> currentValues_;
+    struct SequenceRow {
+        Value value;
+        std::int64_t number = 0;
+        std::vector<bool> placesTaken;
+    };
+    std::map<std::pair<std::int64_t, std::string>, SequenceRow> sequenceRows_;
     std::map<std::string, std::map<std::string, Value>> packages_;
     std::vector<std::pair<int, TraceObserver>> observers_;
     int nextObserverId_ = 1;

@@ -196,13 +196,12 @@ std::vector<std::string> Translator::Impl::setList(const std::vector<sql::SetCla
         }
         // (a, b) = (SELECT x, y ...): one scalar sub-query per column.
         std::vector<ColumnInfo> selected;
-        std::string sub = query(*set.value->subquery, &scope, selected);
+        std::string sub = subquery(*set.value->subquery, &scope, selected);
         checkValueCount(selected.size(), set.columns.size());
         for (std::size_t i = 0; i < set.columns.size(); ++i) {
             const CatalogColumn& c = targetColumn(table, set.columns[i]);
             Typed v;
-            v.sql = "(SELECT \"$row\"." + quoteIdentifier(selected[i].name) + " FROM (" + sub +
-                    ") AS \"$row\")";
+            v.sql = singleRowValue(sub, selected[i].name, singleRow);
             v.type = selected[i];
             assignments.push_back(quoteIdentifier(c.name) + " = " + storeValue(v, c));
         }
@@ -215,6 +214,7 @@ void Translator::Impl::update(const sql::Update& upd) {
     out.isUpdate = true;
     Scope scope;
     scope.sources.push_back(targetSource(table, upd.alias));
+    scope.rowNumber = scope.sources[0].sqlAlias() + ".rowid";
     std::string sets;
     for (const auto& a : setList(upd.sets, table, scope))
         sets += (sets.empty() ? "" : ", ") + a;

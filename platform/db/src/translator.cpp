@@ -66,6 +66,7 @@ Translation Translator::translate(const sql::Statement& st) {
             out.mode = Translation::Mode::Ddl;
             break;
     }
+    impl.finish();
     return out;
 }
 
@@ -74,6 +75,7 @@ Translation Translator::query(const sql::Select& select) {
     out.mode = Translation::Mode::Query;
     Impl impl{catalog_, user_, externals_, out};
     out.sqlite.push_back(impl.query(select, nullptr, out.columns));
+    impl.finish();
     return out;
 }
 
@@ -84,6 +86,7 @@ Translation Translator::expression(const sql::Expr& e) {
     Scope scope;
     Typed t = impl.expr(e, scope);
     out.sqlite.push_back("SELECT " + t.sql + " AS \"V\"");
+    impl.finish();
     t.type.name = "V";
     out.columns.push_back(t.type);
     return out;
@@ -97,6 +100,7 @@ Translation Translator::condition(const sql::Expr& e) {
     std::string c = impl.condition(e, scope);
     out.sqlite.push_back("SELECT CASE WHEN " + c + " THEN 1 WHEN NOT " + c +
                          " THEN 0 END AS \"V\"");
+    impl.finish();
     ColumnInfo info;
     info.name = "V";
     info.type = OraType::Number;

@@ -5,6 +5,7 @@
 // ora_implicit_date('18/12/2026'), a value written to NUMBER(15,2) passes ora_store.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,7 +63,10 @@ struct Translation {
     std::vector<int> slots;           // external slot of each ?N parameter (N = index + 1)
     std::vector<ColumnInfo> columns;  // result columns of a query
     bool mayWrite = false;            // a query that calls NEXTVAL or a stored function
-    bool isDelete = false;            // for constraint error texts
+    // The key under which the session keeps the sequence numbers of the current row of a
+    // statement that takes NEXTVAL (0: none); unique in the process.
+    std::int64_t statementKey = 0;
+    bool isDelete = false;  // for constraint error texts
     bool isUpdate = false;
     std::string targetTable;  // DML target, qualified
 };
