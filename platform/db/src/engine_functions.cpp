@@ -1,6 +1,7 @@
 // ora_sysdate(), ora_user(), ora_nextval(name), ora_currval(name), ora_call(name, ...),
-// ora_store(value, column id) and ora_div(a, b). Errors are reported with their full
-// "ORA-nnnnn: text", which the session turns back into OraError.
+// ora_local(...) for the running block's functions, ora_store(value, column id) and
+// ora_div(a, b). Errors are reported with their full "ORA-nnnnn: text", which the session
+// turns back into OraError.
 #include "engine_functions.h"
 
 #include <sqlite3.h>
@@ -80,6 +81,18 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     });
 }
 
+void localFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    guarded(ctx, "ora_local", [&] {
+        SessionImpl& session = sessionOf(ctx);
+        if (!session.localFunctions)
+            throw errors::internalError({"ora_local", "no block is running"});
+        std::vector<Value> args;
+        for (int i = 0; i < argc; ++i)
+            args.push_back(valueOf(argv[i]));
+        resultValue(ctx, session.localFunctions->callLocal(args));
+    });
+}
+
 void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, "ora_store", [&] {
         SessionImpl& session = sessionOf(ctx);
@@ -131,8 +144,8 @@ void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
     static const Entry entries[] = {
         {"ora_sysdate", 0, sysdate, false},   {"ora_user", 0, user, false},
         {"ora_nextval", 1, nextval, false},   {"ora_currval", 1, currval, false},
-        {"ora_call", -1, callRoutine, false}, {"ora_store", 2, store, true},
-        {"ora_div", 2, divide, true},
+        {"ora_call", -1, callRoutine, false}, {"ora_local", -1, localFunction, false},
+        {"ora_store", 2, store, true},        {"ora_div", 2, divide, true},
     };
     for (const Entry& e : entries) {
         int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);

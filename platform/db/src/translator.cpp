@@ -65,6 +65,8 @@ Translation Translator::translate(const sql::Statement& st) {
             out.mode = Translation::Mode::Ddl;
             break;
     }
+    if (!st.returning.empty())
+        impl.returning(st);
     return out;
 }
 
