@@ -222,13 +222,7 @@ PlStatementPtr Parser::executeImmediate() {
         st->into = intoList();
     if (acceptWord("USING")) {
         do {
-            ParamMode mode = ParamMode::In;
-            if (acceptWord("IN")) {
-                mode = acceptWord("OUT") ? ParamMode::InOut : ParamMode::In;
-            } else if (acceptWord("OUT")) {
-                mode = ParamMode::Out;
-            }
-            st->argModes.push_back(mode);
+            st->argModes.push_back(parameterMode());
             st->args.push_back(expression());
         } while (acceptSymbol(","));
     }
@@ -240,23 +234,31 @@ PlStatementPtr Parser::executeImmediate() {
 PlStatementPtr Parser::cursorStatement() {
     Pos pos = position();
     const std::string word = advance().text;
-    const std::size_t nameStart = pos_;
-    const Pos namePos = position();
     auto st = makeStatement(word == "OPEN"    ? PlStatement::Kind::Open
                             : word == "FETCH" ? PlStatement::Kind::Fetch
                                               : PlStatement::Kind::Close,
                             pos);
-    st->cursorName = identifier();
-    if (st->kind == PlStatement::Kind::Open && peekSymbol("(")) {
-        ExprPtr call = functionCall(Name{{st->cursorName}}, namePos, nameStart);
-        callArguments(*call, *st);
-    }
+    if (st->kind == PlStatement::Kind::Open)
+        cursorReference(*st);
+    else
+        st->cursorName = identifier();
     if (st->kind == PlStatement::Kind::Fetch) {
         expectWord("INTO");
         st->into = intoList();
     }
     expectSymbol(";");
     return st;
+}
+
+// A cursor's name and, when written, the arguments of its parameters: c(1, p_grupo => 'A').
+void Parser::cursorReference(PlStatement& st) {
+    const std::size_t start = pos_;
+    const Pos pos = position();
+    st.cursorName = identifier();
+    if (peekSymbol("(")) {
+        ExprPtr call = functionCall(Name{{st.cursorName}}, pos, start);
+        callArguments(*call, st);
+    }
 }
 
 std::vector<ExprPtr> Parser::intoList() {
@@ -414,13 +416,7 @@ PlStatementPtr Parser::forStatement(std::string label) {
         expectSymbol(")");
     } else if (peekIdentifier() && (peekWord("LOOP", 1) || cursorCallBeforeLoop())) {
         st = makeStatement(PlStatement::Kind::ForQuery, pos);
-        const std::size_t nameStart = pos_;
-        const Pos namePos = position();
-        st->cursorName = advance().text;
-        if (peekSymbol("(")) {
-            ExprPtr call = functionCall(Name{{st->cursorName}}, namePos, nameStart);
-            callArguments(*call, *st);
-        }
+        cursorReference(*st);
     } else {
         st = makeStatement(PlStatement::Kind::ForRange, pos);
         st->reverse = acceptWord("REVERSE");

@@ -105,6 +105,13 @@ void Parser::subprogram(PlDeclaration& decl) {
         decl.body = block(true);
 }
 
+// [IN | OUT | IN OUT], IN when none is written.
+ParamMode Parser::parameterMode() {
+    if (acceptWord("IN"))
+        return acceptWord("OUT") ? ParamMode::InOut : ParamMode::In;
+    return acceptWord("OUT") ? ParamMode::Out : ParamMode::In;
+}
+
 std::vector<PlParameter> Parser::parameters() {
     std::vector<PlParameter> params;
     if (!acceptSymbol("("))
@@ -113,11 +120,7 @@ std::vector<PlParameter> Parser::parameters() {
         PlParameter param;
         param.pos = position();
         param.name = identifier();
-        if (acceptWord("IN")) {
-            param.mode = acceptWord("OUT") ? ParamMode::InOut : ParamMode::In;
-        } else if (acceptWord("OUT")) {
-            param.mode = ParamMode::Out;
-        }
+        param.mode = parameterMode();
         acceptWord("NOCOPY");
         param.type = typeSpec();
         if (acceptSymbol(":=") || acceptWord("DEFAULT"))

@@ -111,6 +111,7 @@ class Parser {
     void exceptionInit(PlBlock& block);
     void subprogram(PlDeclaration& declaration);
     std::vector<PlParameter> parameters();
+    ParamMode parameterMode();
 
     // PL/SQL statements (parse_plsql.cpp)
     std::vector<PlStatementPtr> plStatements(std::initializer_list<std::string_view> terminators);
@@ -122,6 +123,7 @@ class Parser {
     bool cursorCallBeforeLoop() const;
     PlStatementPtr whileStatement(std::string label);
     PlStatementPtr cursorStatement();
+    void cursorReference(PlStatement& st);
     PlStatementPtr executeImmediate();
     PlStatementPtr sqlStatement(std::string_view word);
     PlStatementPtr callOrAssignment();

@@ -19,7 +19,8 @@ struct Predefined {
 constexpr Predefined kPredefined[] = {
     {"CASE_NOT_FOUND", 6592}, {"CURSOR_ALREADY_OPEN", 6511}, {"DUP_VAL_ON_INDEX", 1},
     {"INVALID_CURSOR", 1001}, {"INVALID_NUMBER", 1722},      {"NO_DATA_FOUND", 1403},
-    {"TOO_MANY_ROWS", 1422},  {"VALUE_ERROR", 6502},         {"ZERO_DIVIDE", 1476},
+    {"STORAGE_ERROR", 6500},  {"TOO_MANY_ROWS", 1422},       {"VALUE_ERROR", 6502},
+    {"ZERO_DIVIDE", 1476},
 };
 
 const Predefined* findPredefined(const std::string& name) {

@@ -29,6 +29,23 @@ struct VarType {
     std::vector<ColumnInfo> fields;  // Record
 };
 
+// Gives a variable a value until the end of the scope, and then back the one it had,
+// however the scope ends.
+template <class T>
+class Restored {
+  public:
+    Restored(T& variable, T value) : variable_(variable), saved_(std::move(variable)) {
+        variable_ = std::move(value);
+    }
+    ~Restored() { variable_ = std::move(saved_); }
+    Restored(const Restored&) = delete;
+    Restored& operator=(const Restored&) = delete;
+
+  private:
+    T& variable_;
+    T saved_;
+};
+
 // An explicit cursor's state: the rows its query gave at OPEN, which FETCH reads in order.
 struct CursorState {
     bool open = false;
@@ -204,16 +221,7 @@ class Frame : public ExternalResolver, public SlotValues {
 
     // While an expression of PL/SQL is translated: only there may a local function be
     // called, SQL statements of the block refuse it.
-    class InExpression {
-      public:
-        explicit InExpression(Frame& frame) : frame_(frame) { frame_.inExpression_ = true; }
-        ~InExpression() { frame_.inExpression_ = false; }
-        InExpression(const InExpression&) = delete;
-        InExpression& operator=(const InExpression&) = delete;
-
-      private:
-        Frame& frame_;
-    };
+    Restored<bool> inExpression() { return Restored<bool>(inExpression_, true); }
 
     // Adds a name to the innermost scope; the variable starts as NULL.
     Variable& declare(const void* node, const std::string& name, VarType type, sql::Pos pos);

@@ -72,23 +72,6 @@ ColumnInfo counterType() {
     return info;
 }
 
-// The session calls back into this run for the local functions its expressions call; a
-// block that a stored routine runs meanwhile takes the calls until it ends.
-class LocalFunctionsOf {
-  public:
-    LocalFunctionsOf(SessionImpl& session, LocalFunctions& block)
-        : session_(session), previous_(session.localFunctions) {
-        session_.localFunctions = &block;
-    }
-    ~LocalFunctionsOf() { session_.localFunctions = previous_; }
-    LocalFunctionsOf(const LocalFunctionsOf&) = delete;
-    LocalFunctionsOf& operator=(const LocalFunctionsOf&) = delete;
-
-  private:
-    SessionImpl& session_;
-    LocalFunctions* previous_;
-};
-
 // A FOR loop over a declared cursor holds it open while it runs.
 class OpenForLoop {
   public:
@@ -122,8 +105,10 @@ Interpreter::Interpreter(SessionImpl& session, CachedStatement& statement,
       statement_(statement),
       frame_(topBlock(statement), statement.paramNames, binds) {}
 
+// The session calls back into this run for the local functions its expressions call; a
+// block that a stored routine runs meanwhile takes the calls until it ends.
 void Interpreter::run() {
-    LocalFunctionsOf calls(session_, *this);
+    Restored<LocalFunctions*> calls(session_.localFunctions, this);
     block(topBlock(statement_));
 }
 

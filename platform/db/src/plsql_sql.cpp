@@ -22,17 +22,6 @@ Value firstValue(const RunResult& result) {
     return result.rows.front().front();
 }
 
-class Running {
-  public:
-    explicit Running(PreparedSql& prepared) : prepared_(prepared) { prepared_.running = true; }
-    ~Running() { prepared_.running = false; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-  private:
-    PreparedSql& prepared_;
-};
-
 // A statement that the block refuses after SQLite ran it is undone to the savepoint
 // before it.
 class StatementSavepoint {
@@ -83,7 +72,7 @@ PreparedSql& Interpreter::compiled(const void* node,
 
 PreparedSql& Interpreter::expression(const sql::Expr& expr) {
     return compiled(&expr, [&] {
-        Frame::InExpression inExpression(frame_);
+        auto inExpression = frame_.inExpression();
         return translator().expression(expr);
     });
 }
@@ -94,7 +83,7 @@ Value Interpreter::evaluate(const sql::Expr& expr) {
 
 bool Interpreter::holds(const sql::Expr& expr) {
     PreparedSql& prepared = compiled(&expr, [&] {
-        Frame::InExpression inExpression(frame_);
+        auto inExpression = frame_.inExpression();
         return translator().condition(expr);
     });
     Value truth = runExpression(prepared);
@@ -110,7 +99,7 @@ Value Interpreter::runExpression(PreparedSql& prepared) {
             idle->reentry = session_.prepare(idle->translation);
         idle = idle->reentry.get();
     }
-    Running running(*idle);
+    Restored<bool> running(idle->running, true);
     try {
         return firstValue(session_.run(*idle, frame_, true));
     } catch (const OraError& error) {

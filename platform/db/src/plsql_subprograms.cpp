@@ -14,22 +14,6 @@ namespace {
 // recursion ends with the server's error for exhausted memory before the stack does.
 constexpr int kMaxCallDepth = 1000;
 
-// A value the call changes and gives back when it ends, however it ends.
-template <class T>
-class Restored {
-  public:
-    Restored(T& variable, T value) : variable_(variable), saved_(std::move(variable)) {
-        variable_ = std::move(value);
-    }
-    ~Restored() { variable_ = std::move(saved_); }
-    Restored(const Restored&) = delete;
-    Restored& operator=(const Restored&) = delete;
-
-  private:
-    T& variable_;
-    T saved_;
-};
-
 }  // namespace
 
 // A forward declaration names the body that follows it in the same section; from then on

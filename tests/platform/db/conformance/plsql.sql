@@ -593,6 +593,35 @@ END;
 SELECT N FROM R;
 > 55
 
+-- case: EachCallOfARecursiveProcedureHasItsOwnCursor
+CREATE TABLE ITEM (CHAVE NUMBER);
+CREATE TABLE R (TEXTO VARCHAR2(200));
+INSERT INTO ITEM VALUES (1);
+INSERT INTO ITEM VALUES (2);
+INSERT INTO ITEM VALUES (3);
+DECLARE
+  s VARCHAR2(200);
+  PROCEDURE percorrer(p_nivel NUMBER) IS
+    CURSOR c IS SELECT CHAVE FROM ITEM WHERE CHAVE >= p_nivel ORDER BY CHAVE;
+    v NUMBER;
+  BEGIN
+    OPEN c;
+    FETCH c INTO v;
+    IF p_nivel < 3 THEN
+      percorrer(p_nivel + 1);
+    END IF;
+    FETCH c INTO v;
+    s := s || p_nivel || ':' || CASE WHEN c%FOUND THEN TO_CHAR(v) ELSE 'fim' END || ';';
+    CLOSE c;
+  END;
+BEGIN
+  percorrer(1);
+  INSERT INTO R VALUES (s);
+END;
+/
+SELECT TEXTO FROM R;
+> 3:fim;2:3;1:2;
+
 -- case: LocalProcedureWithInOutAndInOutParameters
 CREATE TABLE R (COTA NUMBER, RESTO NUMBER);
 DECLARE
@@ -700,6 +729,40 @@ END;
 /
 SELECT N FROM R;
 > 1
+
+-- case: FunctionWithAnOutParameterInAnExpression
+CREATE TABLE R (RESULTADO NUMBER, SAIDA NUMBER);
+DECLARE
+  v NUMBER;
+  o NUMBER;
+  FUNCTION f(a NUMBER, b OUT NUMBER) RETURN NUMBER IS
+  BEGIN
+    b := a * 3;
+    RETURN a + 1;
+  END;
+BEGIN
+  v := f(2, o) * 10;
+  INSERT INTO R VALUES (v, o);
+END;
+/
+SELECT RESULTADO, SAIDA FROM R;
+> 30 | 6
+
+-- case: LocalFunctionOfDates
+CREATE TABLE R (TEXTO VARCHAR2(200));
+DECLARE
+  d DATE;
+  FUNCTION amanha(p DATE) RETURN DATE IS
+  BEGIN
+    RETURN p + 1;
+  END;
+BEGIN
+  d := amanha(amanha(DATE '2024-02-28'));
+  INSERT INTO R VALUES (TO_CHAR(d, 'YYYY-MM-DD'));
+END;
+/
+SELECT TEXTO FROM R;
+> 2024-03-01
 
 -- case: ForwardDeclarationForMutualRecursion
 CREATE TABLE R (TEXTO VARCHAR2(200));
@@ -1049,6 +1112,19 @@ END;
 /
 SELECT TEXTO FROM R;
 > 3:2.68
+
+-- case: InsertReturningADate
+CREATE TABLE EVENTO (ID NUMBER, DIA DATE);
+CREATE TABLE R (TEXTO VARCHAR2(200));
+DECLARE
+  v_dia DATE;
+BEGIN
+  INSERT INTO EVENTO VALUES (1, DATE '2024-03-01' + 30) RETURNING DIA INTO v_dia;
+  INSERT INTO R VALUES (TO_CHAR(v_dia, 'DD/MM/YYYY'));
+END;
+/
+SELECT TEXTO FROM R;
+> 31/03/2024
 
 -- case: UpdateReturningTheNewValue
 CREATE TABLE ITEM (CHAVE NUMBER, VALOR NUMBER);
