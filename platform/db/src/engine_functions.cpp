@@ -1,7 +1,8 @@
 // ora_sysdate(), ora_user(), ora_uid(), ora_nextval(name, statement, place, row),
-// ora_currval(name, row), ora_call(name, ...), ora_store(value, column id), ora_div(a, b),
-// ora_merge_match(source rows) and ora_rownum_rows(...). Errors are reported with their full
-// "ORA-nnnnn: text", which the session turns back into OraError.
+// ora_currval(name, row), ora_call(name, ...), ora_local(...) for the running block's
+// functions, ora_store(value, column id), ora_div(a, b), ora_merge_match(source rows) and
+// ora_rownum_rows(...). Errors are reported with their full "ORA-nnnnn: text", which the
+// session turns back into OraError.
 #include "engine_functions.h"
 
 #include <sqlite3.h>
@@ -103,6 +104,18 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     });
 }
 
+void localFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    guarded(ctx, "ora_local", [&] {
+        SessionImpl& session = sessionOf(ctx);
+        if (!session.localFunctions)
+            throw errors::internalError({"ora_local", "no block is running"});
+        std::vector<Value> args;
+        for (int i = 0; i < argc; ++i)
+            args.push_back(valueOf(argv[i]));
+        resultValue(ctx, session.localFunctions->callLocal(args));
+    });
+}
+
 void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, "ora_store", [&] {
         SessionImpl& session = sessionOf(ctx);
@@ -169,6 +182,7 @@ void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
         {"ora_nextval", 4, nextval, false},
         {"ora_currval", 2, currval, false},
         {"ora_call", -1, callRoutine, false},
+        {"ora_local", -1, localFunction, false},
         {"ora_store", 2, store, true},
         {"ora_div", 2, divide, true},
         {"ora_merge_match", 1, mergeMatch, true},

@@ -27,6 +27,10 @@ namespace db {
 struct PreparedSql {
     Translation translation;
     std::vector<sqlite3_stmt*> statements;
+    // A block's expression that calls a local function may run again inside that call
+    // (recursion): while it runs, the nested run takes the copy below.
+    bool running = false;
+    std::unique_ptr<PreparedSql> reentry;
     PreparedSql() = default;
     PreparedSql(const PreparedSql&) = delete;
     PreparedSql& operator=(const PreparedSql&) = delete;
@@ -56,6 +60,14 @@ struct RunResult {
     std::vector<std::vector<Value>> rows;  // a query's rows, when fetched whole
 };
 
+// The block running on the session, for the calls of its local functions that SQL makes
+// (ora_local): the arguments as the call's SQL passes them, the function's result back.
+class LocalFunctions {
+  public:
+    virtual ~LocalFunctions() = default;
+    virtual Value callLocal(const std::vector<Value>& args) = 0;
+};
+
 class SessionImpl {
   public:
     enum class OpenMode { Login, Owner, Create };
@@ -64,6 +76,7 @@ class SessionImpl {
     ~SessionImpl();
 
     Session* facade = nullptr;
+    LocalFunctions* localFunctions = nullptr;
     sqlite3* connection() const { return db_; }
     const std::string& user() const { return user_; }
     std::int64_t userId() const { return userId_; }  // UID: 0 for SYS, the owner

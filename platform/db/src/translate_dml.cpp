@@ -308,4 +308,36 @@ void Translator::Impl::merge(const sql::Merge& m) {
     }
 }
 
+// RETURNING of a block's INSERT, UPDATE or DELETE: the statement gives the row it wrote
+// (or deleted) as a query would. SQLite's RETURNING knows the target by its table name only.
+void Translator::Impl::returning(const sql::Statement& st) {
+    using K = sql::Statement::Kind;
+    const sql::Name* name = nullptr;
+    const std::string* alias = nullptr;
+    if (st.kind == K::Insert && st.insert) {
+        name = &st.insert->table;
+        alias = &st.insert->alias;
+    } else if (st.kind == K::Update && st.update) {
+        name = &st.update->table;
+        alias = &st.update->alias;
+    } else if (st.kind == K::Delete && st.del) {
+        name = &st.del->table;
+        alias = &st.del->alias;
+    }
+    if (!name || out.sqlite.size() != 1)
+        throw errors::internalError({"translation", "RETURNING"});
+    const CatalogTable& table = dmlTarget(*name, st.pos);
+    Scope scope;
+    scope.sources.push_back(targetSource(table, *alias));
+    scope.sources.back().sqlName = table.sqliteName();
+    std::string list;
+    for (const auto& value : st.returning) {
+        Typed t = expr(*value, scope);
+        list += (list.empty() ? "" : ", ") + t.sql;
+        out.columns.push_back(t.type);
+    }
+    out.sqlite.back() += " RETURNING " + list;
+    out.mode = Translation::Mode::Query;
+}
+
 }  // namespace db

@@ -234,6 +234,8 @@ bool isAggregateFunction(const std::string& name) {
 Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
     const auto& parts = e.name.parts;
     if (parts.size() == 1) {
+        if (auto local = externals.call(e))
+            return externalCall(*local, scope);
         bool found = false;
         Typed t = builtin(parts[0], e, scope, found);
         if (found)
@@ -465,6 +467,18 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
     t.sql += ")";
     t.type.type = routine.returnType;
     out.mayWrite = true;
+    return t;
+}
+
+Typed Translator::Impl::externalCall(const ExternalCall& call, Scope& scope) {
+    std::string list;
+    for (const std::string& constant : call.constants)
+        list += (list.empty() ? "" : ", ") + constant;
+    for (const sql::Expr* arg : call.args)
+        list += (list.empty() ? "" : ", ") + expr(*arg, scope).sql;
+    Typed t;
+    t.sql = call.function + "(" + list + ")";
+    t.type = call.type;
     return t;
 }
 

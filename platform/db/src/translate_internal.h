@@ -36,7 +36,8 @@ struct Source {
     // is then "$rows"."1.N" instead of "T"."N".
     std::string rowsAlias;
     std::string columnPrefix;
-    std::string sqlAlias() const { return "\"" + name + "\""; }
+    std::string sqlName;  // what SQLite calls it, when not by name (RETURNING: the table)
+    std::string sqlAlias() const { return sqlName.empty() ? "\"" + name + "\"" : sqlName; }
     std::string columnSql(const std::string& column) const;
     std::string rowidSql() const;
 };
@@ -92,6 +93,7 @@ struct Translator::Impl {
     Typed binary(const sql::Expr& e, Scope& scope);
     Typed caseExpr(const sql::Expr& e, Scope& scope);
     Typed external(const ExternalRef& ref);
+    Typed externalCall(const ExternalCall& call, Scope& scope);
     std::string window(const sql::WindowSpec& w, Scope& scope);
     std::string orderItems(const std::vector<sql::OrderItem>& items, Scope& scope);
     std::string condition(const sql::Expr& e, Scope& scope) { return expr(e, scope).sql; }
@@ -152,6 +154,7 @@ struct Translator::Impl {
     void update(const sql::Update& update);
     void remove(const sql::Delete& del);
     void merge(const sql::Merge& merge);
+    void returning(const sql::Statement& statement);
     const CatalogTable& dmlTarget(const sql::Name& name, sql::Pos pos);
     std::string storeValue(const Typed& value, const CatalogColumn& column);
     std::vector<std::string> setList(const std::vector<sql::SetClause>& sets,

@@ -179,6 +179,10 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
     }
     if (auto ref = externals.variable(parts))
         return external(*ref);
+    if (parts.size() == 1) {
+        if (auto local = externals.call(e))
+            return externalCall(*local, scope);
+    }
     if (parts.size() >= 2 && (parts.back() == "NEXTVAL" || parts.back() == "CURRVAL")) {
         std::vector<std::string> seqParts(parts.begin(), parts.end() - 1);
         if (auto seq = catalog.resolveSequence(seqParts, user))

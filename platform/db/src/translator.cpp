@@ -66,6 +66,8 @@ Translation Translator::translate(const sql::Statement& st) {
             out.mode = Translation::Mode::Ddl;
             break;
     }
+    if (!st.returning.empty())
+        impl.returning(st);
     impl.finish();
     return out;
 }
@@ -98,8 +100,8 @@ Translation Translator::condition(const sql::Expr& e) {
     Impl impl{catalog_, user_, externals_, out};
     Scope scope;
     std::string c = impl.condition(e, scope);
-    out.sqlite.push_back("SELECT CASE WHEN " + c + " THEN 1 WHEN NOT " + c +
-                         " THEN 0 END AS \"V\"");
+    // The condition once: it may call a function, which must not run twice.
+    out.sqlite.push_back("SELECT " + c + " AS \"V\"");
     impl.finish();
     ColumnInfo info;
     info.name = "V";

@@ -24,6 +24,15 @@ struct ExternalRef {
     ColumnInfo type;
 };
 
+// A call of a block's own function in an expression: function(constants..., args...), the
+// constants and the order of the arguments being the block's business.
+struct ExternalCall {
+    std::string function;
+    std::vector<std::string> constants;
+    std::vector<const sql::Expr*> args;
+    ColumnInfo type;  // of the result
+};
+
 // Resolves the names a block adds to its SQL. Top-level SQL has only binds.
 class ExternalResolver {
   public:
@@ -34,6 +43,8 @@ class ExternalResolver {
     virtual std::optional<ExternalRef> variable(const std::vector<std::string>& parts) = 0;
     virtual std::optional<ExternalRef> attribute(const std::vector<std::string>& parts,
                                                  const std::string& attribute) = 0;
+    // A function of the block, called with or without arguments; nullopt for other names.
+    virtual std::optional<ExternalCall> call(const sql::Expr&) { return std::nullopt; }
 };
 
 // Binds of a top-level statement: distinct names, in order of first appearance.
