@@ -5,12 +5,15 @@
 #   zv_forms(zv_framework framework src/notify.form)
 #     reads framework/src/notify.form, writes framework/notify_form.h and notify_form.cpp in
 #     the build folder, and compiles the source into zv_framework; the window class is in
-#     "framework/notify.h" (WINDOW <header> names another header).
+#     "framework/notify.h" (WINDOW <header> names another header). A form is a path relative
+#     to the calling folder or an absolute one (as file(GLOB) gives).
 function(zv_forms target library)
   cmake_parse_arguments(ARG "" "WINDOW" "" ${ARGN})
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/forms)
   foreach(form ${ARG_UNPARSED_ARGUMENTS})
     get_filename_component(stem ${form} NAME_WE)
+    get_filename_component(form_path ${form} ABSOLUTE)
+    file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${form_path})
     set(header ${generated}/include/${library}/${stem}_form.h)
     set(source ${generated}/src/${stem}_form.cpp)
     set(window ${library}/${stem}.h)
@@ -19,10 +22,9 @@ function(zv_forms target library)
     endif()
     add_custom_command(
       OUTPUT ${header} ${source}
-      COMMAND zv_form_compiler ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${form}
-              ${header} ${source} ${window}
-      DEPENDS zv_form_compiler ${CMAKE_CURRENT_SOURCE_DIR}/${form}
-      COMMENT "Compiling the form ${library}/${form}"
+      COMMAND zv_form_compiler ${CMAKE_SOURCE_DIR} ${form_path} ${header} ${source} ${window}
+      DEPENDS zv_form_compiler ${form_path}
+      COMMENT "Compiling the form ${shown}"
       VERBATIM)
     target_sources(${target} PRIVATE ${header} ${source})
   endforeach()

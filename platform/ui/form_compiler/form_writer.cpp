@@ -146,13 +146,8 @@ void Writer::Place(const Component& c, const std::string& object) {
                               std::to_string(bounds[3]) + ");");
         return;
     }
-    const std::string& align = *c.place->align;
-    Statement(c.line, object + "->SetAlign(::ui::TAlign::" + align + ");");
-    if (!bounds.empty()) {
-        const bool across = align == "alTop" || align == "alBottom";
-        Statement(c.line, object + (across ? "->SetHeight(" : "->SetWidth(") +
-                              std::to_string(bounds[0]) + ");");
-    }
+    Statement(c.line, "::ui::form::Align(" + object + ", ::ui::TAlign::" + *c.place->align +
+                          (bounds.empty() ? "" : ", " + std::to_string(bounds[0])) + ");");
 }
 
 void Writer::Properties(const Component& c, const std::string& object) {

@@ -58,6 +58,7 @@ TEST_F(EveryLineForm, TheGeneratedCodeBuildsTheWindowTheLinesDescribe) {
     EXPECT_EQ(form->pnlTopo->Align(), ui::TAlign::alTop);
     EXPECT_EQ(form->pnlTopo->Height(), 40);
     EXPECT_EQ(form->pnlTopo->Color(), 0xFFFFD7);
+    EXPECT_EQ(form->pnlFiltro->Top(), 40) << "stacked under the panel of the line above";
     EXPECT_EQ(form->lblNome->Caption(), "Nome \"do\" cliente");
     EXPECT_EQ(form->lblNome->Font().Color, ui::clNavy);
     EXPECT_EQ(form->lblNome->Font().Style, ui::fsBold);

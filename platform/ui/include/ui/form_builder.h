@@ -56,6 +56,30 @@ T* Make(TComponent& owner, ParentPointer parent, const char* name) {
     }
 }
 
+// The place alTop:60: a control aligned by this shorthand stacks after the controls already
+// aligned to that edge, so a form's lines give the stacking order (the first line nearest the
+// edge). It starts beyond the far side of its stack and the alignment moves it into place.
+inline void Align(TControl* control, TAlign align, int size = 0) {
+    constexpr int kBeyond = 1 << 20;
+    switch (align) {
+        case TAlign::alTop:
+            control->SetBounds(0, kBeyond, control->Width(), size);
+            break;
+        case TAlign::alBottom:
+            control->SetBounds(0, -kBeyond, control->Width(), size);
+            break;
+        case TAlign::alLeft:
+            control->SetBounds(kBeyond, 0, size, control->Height());
+            break;
+        case TAlign::alRight:
+            control->SetBounds(-kBeyond, 0, size, control->Height());
+            break;
+        default:
+            break;
+    }
+    control->SetAlign(align);
+}
+
 // A shortcut whose text is checked while the form compiles: for "Ctrl+Dle" the form's line
 // reads ShortCutKey<TextToShortCut("Ctrl+Dle")>(), which has no match for the key 0.
 template <TShortCut shortCut>
