@@ -61,4 +61,13 @@ class TComponent : public TObject {
 // Compares names as the class library does: without regard to case.
 bool SameName(const std::string& a, const std::string& b);
 
+// A new component of class T that `owner` owns, under `name`: how code makes a component that
+// no form file describes (NewComponent<TQuery>(*this, "Q_Criterio")).
+template <class T>
+T* NewComponent(TComponent& owner, const std::string& name) {
+    T* component = new T(&owner);
+    component->SetName(name);
+    return component;
+}
+
 }  // namespace ui

@@ -35,8 +35,7 @@ T* Make(TComponent& owner, ParentPointer parent, const char* name) {
                       "a style sheet goes in a repository");
         return &parent->template CreateStyleSheet<T>(name);
     } else {
-        T* made = new T(&owner);
-        made->SetName(name);
+        T* made = NewComponent<T>(owner, name);
         if constexpr (std::is_same_v<ParentPointer, std::nullptr_t>) {
             static_assert(!std::is_base_of_v<TControl, T> && !std::is_base_of_v<TMenuItem, T>,
                           "a control or a menu item needs a parent");
