@@ -1,5 +1,5 @@
-// Naming a data component names its data object too; Assign copies what a template's copy
-// carries, the dataset events through one table of member pointers.
+// What a template's copy of each data component carries; the dataset events through one
+// table of member pointers.
 #include "ui/data_components.h"
 
 namespace ui {
@@ -37,22 +37,12 @@ void AssignDataSet(const TDataSet& source, TDataSet& target) {
 
 }  // namespace
 
-void TUpdateSQL::SetName(const std::string& name) {
-    TComponent::SetName(name);
-    data::TUpdateSQL::SetName(name);
-}
-
 void TUpdateSQL::Assign(const TComponent& source) {
     TComponent::Assign(source);
     const auto& other = dynamic_cast<const TUpdateSQL&>(source);
     ModifySQL().Assign(other.ModifySQL());
     InsertSQL().Assign(other.InsertSQL());
     DeleteSQL().Assign(other.DeleteSQL());
-}
-
-void TQuery::SetName(const std::string& name) {
-    TComponent::SetName(name);
-    data::TQuery::SetName(name);
 }
 
 void TQuery::Assign(const TComponent& source) {
@@ -66,22 +56,12 @@ void TQuery::Assign(const TComponent& source) {
     AssignDataSet(other, *this);
 }
 
-void TClientDataSet::SetName(const std::string& name) {
-    TComponent::SetName(name);
-    data::TClientDataSet::SetName(name);
-}
-
 void TClientDataSet::Assign(const TComponent& source) {
     TComponent::Assign(source);
     const auto& other = dynamic_cast<const TClientDataSet&>(source);
     FieldDefs() = other.FieldDefs();
     SetIndexFieldNames(other.IndexFieldNames());
     AssignDataSet(other, *this);
-}
-
-void TDataSource::SetName(const std::string& name) {
-    TComponent::SetName(name);
-    data::TDataSource::SetName(name);
 }
 
 void TDataSource::Assign(const TComponent& source) {

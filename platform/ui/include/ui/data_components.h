@@ -17,45 +17,49 @@
 
 namespace ui {
 
-class TUpdateSQL : public TComponent, public data::TUpdateSQL {
+// The component over one data class; each class below adds its name and what its copy takes.
+template <class Data>
+class DataComponent : public TComponent, public Data {
+  public:
+    explicit DataComponent(TComponent* owner) : TComponent(owner) {}
+    using TComponent::Name;
+    void SetName(const std::string& name) override {
+        TComponent::SetName(name);
+        Data::SetName(name);
+    }
+};
+
+class TUpdateSQL : public DataComponent<data::TUpdateSQL> {
     UI_CLASS(TUpdateSQL, TComponent)
   public:
-    explicit TUpdateSQL(TComponent* owner) : TComponent(owner) {}
-    using TComponent::Name;
-    void SetName(const std::string& name) override;
+    using DataComponent::DataComponent;
     // The modify, insert and delete statements.
     void Assign(const TComponent& source) override;
 };
 
 // Its update object is its own: an update object writes the rows of one query, so Assign
 // leaves it out (a template copy gives the copy the update object's copy).
-class TQuery : public TComponent, public data::TQuery {
+class TQuery : public DataComponent<data::TQuery> {
     UI_CLASS(TQuery, TComponent)
   public:
-    explicit TQuery(TComponent* owner) : TComponent(owner) {}
-    using TComponent::Name;
-    void SetName(const std::string& name) override;
+    using DataComponent::DataComponent;
     // The database name, the statement, cached updates, the update table, the master source
     // and the events.
     void Assign(const TComponent& source) override;
 };
 
-class TClientDataSet : public TComponent, public data::TClientDataSet {
+class TClientDataSet : public DataComponent<data::TClientDataSet> {
     UI_CLASS(TClientDataSet, TComponent)
   public:
-    explicit TClientDataSet(TComponent* owner) : TComponent(owner) {}
-    using TComponent::Name;
-    void SetName(const std::string& name) override;
+    using DataComponent::DataComponent;
     // The field definitions, the index and the events.
     void Assign(const TComponent& source) override;
 };
 
-class TDataSource : public TComponent, public data::TDataSource {
+class TDataSource : public DataComponent<data::TDataSource> {
     UI_CLASS(TDataSource, TComponent)
   public:
-    explicit TDataSource(TComponent* owner) : TComponent(owner) {}
-    using TComponent::Name;
-    void SetName(const std::string& name) override;
+    using DataComponent::DataComponent;
     // The dataset, whether it is enabled, and the events.
     void Assign(const TComponent& source) override;
 };
