@@ -110,7 +110,7 @@ Component Declared(std::string className, std::string name, std::string parent, 
 
 class Reader {
   public:
-    Reader(std::string path) : path_(std::move(path)) { form_.path = path_; }
+    explicit Reader(std::string path) : path_(std::move(path)) { form_.path = path_; }
 
     void Read(const std::string& text);
     FormFile Take() { return std::move(form_); }
