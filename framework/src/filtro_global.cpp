@@ -65,7 +65,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(ui::TComponent* owner) : TFilter(owner) {
     SetName("F_FiltroGlobal");
     SetCaption("Filtro");
     SetBounds(0, 0, 680, 440);
-    Query1.SetDatabaseName(shell::Module().databaseName);
+    Query1 = ui::NewComponent<ui::TQuery>(*this, "Query1");
+    shell::ConnectToModule(*this);
 
     PageControl1 = PlaceControl<ui::TPageControl>(*this, *this, "PageControl1", 0, 0, 680, 390);
     PageControl1->SetAlign(ui::TAlign::alClient);
@@ -207,16 +208,16 @@ bool TF_FiltroGlobal::Confirma() {
     const std::string lista = ListaOrdenacao(ListFieldOrderSelect->Items());
     ResultCommand = ComandoFiltro(SQL_MAINTABLE, condicao, lista, false);
     try {
-        Query1.Close();
-        Query1.SQL().SetText(ComandoFiltro(SQL_MAINTABLE, condicao, lista, true));
+        Query1->Close();
+        Query1->SQL().SetText(ComandoFiltro(SQL_MAINTABLE, condicao, lista, true));
         for (const auto& parametro : ParametersValues) {
-            if (data::TParam* p = Query1.Params().FindParam(parametro[kNome].ToString())) {
+            if (data::TParam* p = Query1->Params().FindParam(parametro[kNome].ToString())) {
                 p->SetDataType(static_cast<data::TFieldType>(parametro[kTipo].ToInteger()));
                 p->SetValue(parametro[kValor]);
             }
         }
-        Query1.Open();
-        Query1.Close();
+        Query1->Open();
+        Query1->Close();
     } catch (const std::exception& e) {
         ErroFiltro(
             std::string("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +

@@ -6,7 +6,6 @@
 #include "framework/notificacao_fila.h"
 #include "framework/notificacao_texto.h"
 #include "framework/notificacao_validacao.h"
-#include "framework/tool_bar_panel.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -17,29 +16,6 @@
 namespace framework {
 
 namespace {
-
-constexpr const char* kRemetentes =
-    "SELECT REMETENTE_DEFAULT FROM (\n"
-    "  SELECT 1 GRUPO, P.REMETENTE_DEFAULT, 0 ORDEM\n"
-    "    FROM ZEVRA.PROCESSO_NOTIFICACAO P\n"
-    "   WHERE P.ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO\n"
-    "  UNION ALL\n"
-    "  SELECT 2 GRUPO, EM.EMAIL, EM.ORDEM\n"
-    "    FROM ZEVRA_VEN.ENTIDADE_EMAIL EM, ZEVRA_RH.FUNCIONARIO F\n"
-    "   WHERE F.ID_ENTIDADE = EM.ID_ENTIDADE\n"
-    "     AND TRIM(F.USERNAME) = TRIM(:USUARIO))\n"
-    "ORDER BY GRUPO, ORDEM";
-constexpr const char* kDestinatarios =
-    "SELECT 1 SELECIONADO, E.ID_ENTIDADE, E.CODIGO_ENTIDADE CODIGO_CLIENTE,\n"
-    "       E.NOME RAZAO_SOCIAL, CAST(NULL AS VARCHAR2(4000)) EMAIL\n"
-    "  FROM ZEVRA_VEN.ENTIDADE E\n"
-    " WHERE 1 = 2";
-constexpr const char* kEntidade =
-    "SELECT E.CODIGO_ENTIDADE, E.NOME, EM.EMAIL, NVL(EM.TIPO_MAIL, 'PE') TIPO_MAIL\n"
-    "  FROM ZEVRA_VEN.ENTIDADE E, ZEVRA_VEN.ENTIDADE_EMAIL EM\n"
-    " WHERE EM.ID_ENTIDADE(+) = E.ID_ENTIDADE\n"
-    "   AND E.ID_ENTIDADE = :ID_ENTIDADE\n"
-    " ORDER BY EM.ORDEM";
 
 constexpr const char* kEmailsDaEntidade =
     "SELECT EM.EMAIL \"E-mail\",\n"
@@ -53,10 +29,6 @@ constexpr const char* kModelos =
     "SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\"\n"
     "  FROM ZEVRA.AUTO_TEXTO\n"
     " WHERE ID_PROCESSO_NOTIFICACAO = ";
-
-constexpr int kMensagemComAnexos = 248;
-constexpr int kMensagemSemAnexos = 378;
-constexpr int kTopoMensagem = 340;
 
 int Marca(int) {
     return 1;
@@ -81,139 +53,16 @@ int Selecionado(const data::TDataSet& rows) {
 
 }  // namespace
 
-TF_Notify::TF_Notify(ui::TComponent* owner)
-    : TF_Single_Form5(owner),
-      qryRemetente(shell::NewQuery(kRemetentes)),
-      qryDestinatario(shell::NewQuery(kDestinatarios)),
-      qryEntidade(shell::NewQuery(kEntidade)) {
-    SetName("F_Notify");
-    SetCaption("Notificação");
-    SetBounds(0, 0, 760, 760);
-
-    btnEnviar = AddToolButton(*this, *ToolBar1, "btnEnviar", "&Enviar", "Enviar Notificação");
-    btnEnviar->OnClick = [this](ui::TObject* s) { btnEnviarClick(s); };
-
-    qryRemetente->SetName("qryRemetente");
-    dsRemetente.SetDataSet(qryRemetente.get());
-    lblRemetente = Place<ui::TLabel>(*this, "lblRemetente", 8, 52, 120, 16);
-    lblRemetente->SetCaption("Remetente");
-    cmbRemetente = Place<ui::TDBLookupComboBox>(*this, "cmbRemetente", 8, 68, 360, 24);
-    cmbRemetente->SetListSource(&dsRemetente);
-    cmbRemetente->SetKeyField("REMETENTE_DEFAULT");
-    cmbRemetente->SetListField("REMETENTE_DEFAULT");
-
-    BuildRecipients();
-
-    lblAssunto = Place<ui::TLabel>(*this, "lblAssunto", 8, 276, 120, 16);
-    lblAssunto->SetCaption("Assunto");
-    edtAssunto = Place<ui::TEdit>(*this, "edtAssunto", 8, 292, 560, 24);
-    btnLocalizarAssunto =
-        PlaceButton(*this, "btnLocalizarAssunto", "Selecionar o Assunto", 572, 292, 174);
-    btnLocalizarAssunto->OnClick = [this](ui::TObject* s) { btnLocalizarAssuntoClick(s); };
-    lblMensagem = Place<ui::TLabel>(*this, "lblMensagem", 8, 324, 120, 16);
-    lblMensagem->SetCaption("Mensagem");
-    meMensagens = Place<ui::TMemo>(*this, "meMensagens", 8, kTopoMensagem, 738, kMensagemComAnexos);
-
-    BuildAttachments();
-    OnShow = [this](ui::TObject* s) { FormShow(s); };
-    Realign();
+TF_Notify::TF_Notify(ui::TComponent* owner) : TF_Single_Form5(owner) {
+    BuildComponents();
+    shell::ConnectToModule(*this);
+    alturaMensagem_ = meMensagens->Height();
 }
 
 TF_Notify::~TF_Notify() {
     if (ModuleContext* module = InstalledModule();
         module && module->F_PesquisaGlobal2 == pesquisaPropria_)
         module->F_PesquisaGlobal2 = nullptr;
-    grdDestinatarioDBTableView1->SetDataSource(nullptr);
-    cmbRemetente->SetListSource(nullptr);
-}
-
-template <class T>
-T* TF_Notify::Place(ui::TWinControl& parent, const char* name, int left, int top, int width,
-                    int height) {
-    T* control = new T(this);
-    control->SetName(name);
-    control->SetParent(&parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
-ui::TSpeedButton* TF_Notify::PlaceButton(ui::TWinControl& parent, const char* name,
-                                         const char* caption, int left, int top, int width) {
-    auto* button = Place<ui::TSpeedButton>(parent, name, left, top, width, 26);
-    button->SetCaption(caption);
-    return button;
-}
-
-void TF_Notify::BuildRecipients() {
-    qryDestinatario->SetName("qryDestinatario");
-    qryDestinatario->SetCachedUpdates(true);
-    dsDestinatario.SetDataSet(qryDestinatario.get());
-    qryEntidade->SetName("qryEntidade");
-
-    lblDestinatario = Place<ui::TLabel>(*this, "lblDestinatario", 8, 100, 120, 16);
-    lblDestinatario->SetCaption("Destinatários");
-    grdDestinatario = Place<ui::TcxGrid>(*this, "grdDestinatario", 8, 116, 600, 150);
-    grdDestinatarioDBTableView1 = new ui::TcxGridDBTableView(this);
-    grdDestinatarioDBTableView1->SetName("grdDestinatarioDBTableView1");
-    grdDestinatarioDBTableView1->SetDataSource(&dsDestinatario);
-    grdDestinatarioDBTableView1->Inserting = false;
-    grdDestinatarioDBTableView1->Deleting = false;
-    AddRecipientColumn("SELECIONADO", " ", 24);
-    AddRecipientColumn("CODIGO_CLIENTE", "Código", 70);
-    AddRecipientColumn("RAZAO_SOCIAL", "Razão Social", 250);
-    AddRecipientColumn("EMAIL", "e-mail", 250);
-    ui::TcxGridColumn& selecionado = grdDestinatarioDBTableView1->Columns(0);
-    selecionado.Editor = ui::TcxColumnEditor::ceCheckBox;
-    selecionado.ValueChecked = "1";
-    selecionado.ValueUnchecked = "0";
-    selecionado.Editing = true;
-    ui::TcxGridColumn& email = grdDestinatarioDBTableView1->Columns(3);
-    email.Editor = ui::TcxColumnEditor::ceMemo;
-    email.Editing = true;
-    cxStyleRepository1 = new ui::TcxStyleRepository(this);
-    cxStyleRepository1->SetName("cxStyleRepository1");
-    auto& conteudo = cxStyleRepository1->CreateStyle("cxStyleConteudo");
-    auto& padrao = cxStyleRepository1->CreateStyleSheet("Default");
-    padrao.Caption = "Default";
-    padrao.Content = &conteudo;
-    grdDestinatarioDBTableView1->StyleSheet = &cxStyleRepository1->StyleSheetByName("Default");
-    grdDestinatarioDBTableView1->Changed();
-    grdDestinatario->SetActiveView(grdDestinatarioDBTableView1);
-
-    btnEmailDestinatario = PlaceButton(*this, "btnEmailDestinatario", "...", 616, 116, 130);
-    btnEmailDestinatario->OnClick = [this](ui::TObject* s) { btnEmailDestinatarioClick(s); };
-    b_SelecionarTodos = PlaceButton(*this, "b_SelecionarTodos", "Selecionar Todos", 616, 146, 130);
-    b_SelecionarTodos->OnClick = [this](ui::TObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos = PlaceButton(*this, "b_DesmarcarTodos", "Desmarcar Todos", 616, 176, 130);
-    b_DesmarcarTodos->OnClick = [this](ui::TObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao = PlaceButton(*this, "b_InverterSelecao", "Inverter Seleção", 616, 206, 130);
-    b_InverterSelecao->OnClick = [this](ui::TObject* s) { b_InverterSelecaoClick(s); };
-}
-
-void TF_Notify::AddRecipientColumn(const char* field, const char* caption, int width) {
-    ui::TcxGridDBColumn& column = grdDestinatarioDBTableView1->CreateColumn(
-        std::string("grdDestinatarioDBTableView1") + field);
-    column.FieldName = field;
-    column.Caption = caption;
-    column.Width = width;
-    column.Editing = false;
-}
-
-void TF_Notify::BuildAttachments() {
-    pnlAnexo =
-        Place<ui::TPanel>(*this, "pnlAnexo", 8, kTopoMensagem + kMensagemComAnexos + 8, 738, 122);
-    pnlAnexo->SetCaption("Anexo");
-    pnlAnexo->SetShowCaption(false);
-    pnlAnexo->SetBevelOuter(ui::TBevelCut::bvNone);
-    lblAnexo = Place<ui::TLabel>(*pnlAnexo, "lblAnexo", 0, 0, 120, 16);
-    lblAnexo->SetCaption("Anexo");
-    lvAnexos = Place<ui::TListView>(*pnlAnexo, "lvAnexos", 0, 18, 560, 100);
-    lvAnexos->SetColumns({{"Arquivo", 420}, {"Tamanho", 120, ui::TAlignment::taRightJustify}});
-    lvAnexos->OnDblClick = [this](ui::TObject* s) { lvAnexosDblClick(s); };
-    btnAnexarArquivo = PlaceButton(*pnlAnexo, "btnAnexarArquivo", "Anexar Arquivo", 568, 18, 170);
-    btnAnexarArquivo->OnClick = [this](ui::TObject* s) { btnAnexarArquivoClick(s); };
-    btnRemoverAnexo = PlaceButton(*pnlAnexo, "btnRemoverAnexo", "Remover Anexo", 568, 48, 170);
-    btnRemoverAnexo->OnClick = [this](ui::TObject* s) { btnRemoverAnexoClick(s); };
 }
 
 void TF_Notify::FormCreate(ui::TObject* Sender) {
@@ -232,7 +81,10 @@ void TF_Notify::gerenciarNotificacoes(double idTipoProcesso, const std::string& 
     vTabela = tabela;
     codigoEmpresa = vCodigoEmpresa;
     pnlAnexo->SetVisible(vExibiListaAnexos);
-    meMensagens->SetHeight(vExibiListaAnexos ? kMensagemComAnexos : kMensagemSemAnexos);
+    // Without the attachments the message takes their room, down to the panel's bottom edge.
+    meMensagens->SetHeight(vExibiListaAnexos
+                               ? alturaMensagem_
+                               : pnlAnexo->Top() + pnlAnexo->Height() - meMensagens->Top());
 
     qryDestinatario->Close();
     qryDestinatario->Open();

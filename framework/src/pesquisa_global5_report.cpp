@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/module_context.h"
+#include "framework/tool_bar_panel.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -19,43 +20,12 @@ namespace {
 constexpr const char* kInformeSituacao = "Informe uma das situações, \"Ativo\" ou \"Inativo\" !";
 constexpr const char* kCampoSelecao = "SEL";
 constexpr const char* kCampoAtivoPadrao = "ATIVO";
-constexpr ui::TColor kAzulSelecao = 10 | (36 << 8) | (106 << 16);
 // Up to this many entries (SEL counted) the columns share the grid's width; with more they
 // are fitted to their contents.
 constexpr int kEntradasRepartidas = 3;
 constexpr int kLarguraCaractere = 7;
 constexpr int kMargemColuna = 12;
-constexpr int kLarguraSelecao = 24;
 constexpr int kBordasGrade = 4;
-
-template <class T>
-T* Place(ui::TCustomForm& form, ui::TWinControl& parent, const std::string& name, int left, int top,
-         int width, int height) {
-    T* control = new T(&form);
-    control->SetName(name);
-    control->SetParent(&parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
-ui::TPanel* PlacePanel(ui::TCustomForm& form, const std::string& name, int top, int height) {
-    auto* panel = Place<ui::TPanel>(form, form, name, 0, top, form.Width(), height);
-    panel->SetAlign(ui::TAlign::alTop);
-    panel->SetBevelOuter(ui::TBevelCut::bvNone);
-    panel->SetShowCaption(false);
-    return panel;
-}
-
-ui::TMenuItem* AddItem(ui::TCustomForm& form, ui::TPopupMenu& menu, const std::string& name,
-                       const std::string& caption, ui::Word key, ui::TNotifyEvent click) {
-    auto* item = new ui::TMenuItem(&form);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->SetShortCut(ui::ShortCut(key));
-    item->OnClick = std::move(click);
-    menu.Items().Add(item);
-    return item;
-}
 
 // A 1-based position as an index of a list of `count` entries; beyond either end, the entry
 // at that end, so that a search always has a field and an operator.
@@ -90,134 +60,16 @@ class ControlesDesligados {
 
 }  // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
-    : ui::TForm(owner), Query(shell::NewQuery("")) {
-    SetName("F_PesquisaGlobal5Report");
-    SetCaption("Pesquisa ");
-    Position = ui::TPosition::poScreenCenter;
-    SetBounds(0, 0, 640, 420);
-
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner) : ui::TForm(owner) {
     ToolBar1 = BuildToolBarPanel(*this, true).ToolBar1;
-    B_OK = AddToolButton(*this, *ToolBar1, "B_OK", "&OK", "");
-    B_Cancela = AddToolButton(*this, *ToolBar1, "B_Cancela", "&Cancela", "");
-    B_Localiza =
-        AddToolButton(*this, *ToolBar1, "B_Localiza", "&Localizar", "Localiza um registro");
-    B_Localiza->SetEnabled(false);
-    B_OK->OnClick = [this](ui::TObject*) { SetModalResult(ui::mrOk); };
-    B_Cancela->OnClick = [this](ui::TObject*) { SetModalResult(ui::mrCancel); };
-    B_Localiza->OnClick = [this](ui::TObject*) { Localiza(); };
-
-    pnlPesquisa = PlacePanel(*this, "pnlPesquisa", 50, 60);
-    ComboBox1 = Place<ui::TComboBox>(*this, *pnlPesquisa, "ComboBox1", 8, 6, 180, 22);
-    ComboBox1->SetStyle(ui::TComboBoxStyle::csDropDownList);
-    ComboBox2 = Place<ui::TComboBox>(*this, *pnlPesquisa, "ComboBox2", 194, 6, 100, 22);
-    ComboBox2->SetStyle(ui::TComboBoxStyle::csDropDownList);
+    BuildComponents();
+    shell::ConnectToModule(*this);
     ComboBox2->SetItems({kOperadoresPesquisa5.begin(), kOperadoresPesquisa5.end()});
-    Word_Search = Place<ui::TEdit>(*this, *pnlPesquisa, "Word_Search", 300, 6, 320, 22);
-    Word_Search->OnChange = [this](ui::TObject*) {
-        B_Localiza->SetEnabled(!Word_Search->Text().empty());
-    };
-    RadioMaiuscula = Place<ui::TRadioButton>(*this, *pnlPesquisa, "RadioMaiuscula", 8, 34, 100, 20);
-    RadioMaiuscula->SetCaption("&Maiúsculas");
-    RadioMaiuscula->SetChecked(true);
-    RadioMinuscula =
-        Place<ui::TRadioButton>(*this, *pnlPesquisa, "RadioMinuscula", 112, 34, 100, 20);
-    RadioMinuscula->SetCaption("Mi&núsculas");
-    RadioIdentico = Place<ui::TRadioButton>(*this, *pnlPesquisa, "RadioIdentico", 216, 34, 100, 20);
-    RadioIdentico->SetCaption("&Idêntico");
-
-    pnlAtivo = PlacePanel(*this, "pnlAtivo", 110, 26);
-    chkAtivos = Place<ui::TCheckBox>(*this, *pnlAtivo, "chkAtivos", 8, 3, 90, 20);
-    chkAtivos->SetCaption("Ativos");
-    chkAtivos->SetChecked(true);
-    chkInativos = Place<ui::TCheckBox>(*this, *pnlAtivo, "chkInativos", 104, 3, 90, 20);
-    chkInativos->SetCaption("Inativos");
-    chkAtivos->OnClick = [this](ui::TObject*) { SituacaoClick(); };
-    chkInativos->OnClick = [this](ui::TObject*) { SituacaoClick(); };
-
-    pnlMultiplasSelecao = PlacePanel(*this, "pnlMultiplasSelecao", 136, 30);
-    const auto botao = [this](const char* name, const char* hint, Marcacao marcacao, int left) {
-        auto* button = Place<ui::TSpeedButton>(*this, *pnlMultiplasSelecao, name, left, 3, 120, 24);
-        button->SetCaption(hint);
-        button->SetHint(hint);
-        button->SetShowHint(true);
-        button->OnClick = [this, marcacao](ui::TObject*) { Marca(marcacao); };
-        return button;
-    };
-    btnSelecionarTodos = botao("btnSelecionarTodos", "Selecionar Todos", Marcacao::Todos, 8);
-    btnDesmarcarTodos = botao("btnDesmarcarTodos", "Desmarcar Todos", Marcacao::Nenhum, 132);
-    btnInverterSelecao = botao("btnInverterSelecao", "Inverter Seleção", Marcacao::Inverte, 256);
-
-    Query->SetName("Query");
-    Query->SetCachedUpdates(true);
-    DataSource1.SetDataSet(Query.get());
-    cxStyleRepository1 = new ui::TcxStyleRepository(this);
-    cxStyleRepository1->SetName("cxStyleRepository1");
-    stlSelecionado = &cxStyleRepository1->CreateStyle("stlSelecionado");
-    stlSelecionado->Color = kAzulSelecao;
-    stlSelecionado->Font.Color = ui::clWhite;
-    stlInativo = &cxStyleRepository1->CreateStyle("stlInativo");
-    stlInativo->Font.Color = ui::clRed;
-    stlAtivo = &cxStyleRepository1->CreateStyle("stlAtivo");
-    stlAtivo->Font.Color = ui::clBlack;
-
-    cxGrid1 = Place<ui::TcxGrid>(*this, *this, "cxGrid1", 0, 166, 640, 254);
-    cxGrid1->SetAlign(ui::TAlign::alClient);
-    cxGrid1->OnDblClick = [this](ui::TObject*) { GradeDblClick(); };
-    cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this);
-    cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
-    cxGrid1DBTableView1->SetDataSource(&DataSource1);
-    cxGrid1DBTableView1->Inserting = false;
-    cxGrid1DBTableView1->Deleting = false;
-    grdColunSelecionado = &cxGrid1DBTableView1->CreateColumn("grdColunSelecionado");
-    grdColunSelecionado->Editor = ui::TcxColumnEditor::ceCheckBox;
-    grdColunSelecionado->ValueChecked = "1";
-    grdColunSelecionado->ValueUnchecked = "0";
-    grdColunSelecionado->ImmediatePost = true;
-    grdColunSelecionado->Width = kLarguraSelecao;
-    for (int i = 0; i < kColunasExibidas; ++i) {
-        grdColunas[i] = &cxGrid1DBTableView1->CreateColumn("grdColuna" + std::to_string(i + 1));
-        grdColunas[i]->Editing = false;
-    }
-    grdAtivo = &cxGrid1DBTableView1->CreateColumn("grdAtivo");
-    grdAtivo->Visible = false;
-    grdAtivo->Editing = false;
-    cxGrid1DBTableView1->OnGetContentStyle = [this](ui::TObject*, int RecordIndex,
-                                                    ui::TcxGridColumn*, ui::TcxStyle*& Style) {
-        ConteudoEstilo(RecordIndex, Style);
-    };
-    cxGrid1DBTableView1->Changed();
-    cxGrid1->SetActiveView(cxGrid1DBTableView1);
-
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName("PopupMenu1");
-    OK1 = AddItem(*this, *PopupMenu1, "OK1", "&OK", ui::VK_RETURN,
-                  [this](ui::TObject*) { B_OK->Click(); });
-    Cancela1 = AddItem(*this, *PopupMenu1, "Cancela1", "&Cancela", ui::VK_ESCAPE,
-                       [this](ui::TObject*) { B_Cancela->Click(); });
-    Localizar1 = AddItem(*this, *PopupMenu1, "Localizar1", "&Localizar", ui::VK_F3,
-                         [this](ui::TObject*) { Localiza(); });
-    Localizar1->Enabled = false;
-    SetPopupMenu(PopupMenu1);
-    PopupMenu2 = new ui::TPopupMenu(this);
-    PopupMenu2->SetName("PopupMenu2");
-    Pesquisar1 = AddItem(*this, *PopupMenu2, "Pesquisar1", "&Localizar", ui::VK_RETURN,
-                         [this](ui::TObject*) {
-                             if (Localiza())
-                                 cxGrid1->SetFocus();
-                         });
-    Word_Search->SetPopupMenu(PopupMenu2);
-
-    OnShow = [this](ui::TObject*) { FormShow(); };
-    OnClose = [this](ui::TObject*, ui::TCloseAction&) {
-        if (ModalResult() != ui::mrOk)
-            parametrosPesquisa = {};
-    };
-    Realign();
+    grdColunas = {grdColuna1, grdColuna2, grdColuna3, grdColuna4, grdColuna5,
+                  grdColuna6, grdColuna7, grdColuna8, grdColuna9};
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
-    cxGrid1DBTableView1->SetDataSource(nullptr);
     if (ModuleContext* module = InstalledModule();
         module && module->F_PesquisaGlobal5Report == this)
         module->F_PesquisaGlobal5Report = nullptr;
@@ -316,7 +168,8 @@ void TF_PesquisaGlobal5Report::AjustaLarguras(int entradas) {
     if (exibidas.empty())
         return;
     if (entradas <= kEntradasRepartidas) {
-        const int livre = cxGrid1->Width() - (multipla_ ? kLarguraSelecao : 0) - kBordasGrade;
+        const int livre =
+            cxGrid1->Width() - (multipla_ ? grdColunSelecionado->ShownWidth() : 0) - kBordasGrade;
         for (ui::TcxGridColumn* column : exibidas)
             column->Width = std::max(livre / static_cast<int>(exibidas.size()), kMargemColuna);
     } else {
@@ -333,7 +186,7 @@ void TF_PesquisaGlobal5Report::AjustaLarguras(int entradas) {
     cxGrid1DBTableView1->Changed();
 }
 
-void TF_PesquisaGlobal5Report::FormShow() {
+void TF_PesquisaGlobal5Report::FormShow(ui::TObject*) {
     SetActiveControl(Word_Search);
     Word_Search->SelectAll();
     // One search for the showing, not one per box that changes.
@@ -344,7 +197,33 @@ void TF_PesquisaGlobal5Report::FormShow() {
     Localiza();
 }
 
-void TF_PesquisaGlobal5Report::SituacaoClick() {
+void TF_PesquisaGlobal5Report::FormClose(ui::TObject*, ui::TCloseAction&) {
+    if (ModalResult() != ui::mrOk)
+        parametrosPesquisa = {};
+}
+
+void TF_PesquisaGlobal5Report::B_OKClick(ui::TObject*) {
+    SetModalResult(ui::mrOk);
+}
+
+void TF_PesquisaGlobal5Report::B_CancelaClick(ui::TObject*) {
+    SetModalResult(ui::mrCancel);
+}
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TObject*) {
+    Localiza();
+}
+
+void TF_PesquisaGlobal5Report::Pesquisar1Click(ui::TObject*) {
+    if (Localiza())
+        cxGrid1->SetFocus();
+}
+
+void TF_PesquisaGlobal5Report::Word_SearchChange(ui::TObject*) {
+    B_Localiza->SetEnabled(!Word_Search->Text().empty());
+}
+
+void TF_PesquisaGlobal5Report::SituacaoClick(ui::TObject*) {
     if (!marcandoSituacao_)
         Localiza();
 }
@@ -389,6 +268,18 @@ bool TF_PesquisaGlobal5Report::EncerraPorLinhas() {
     return true;
 }
 
+void TF_PesquisaGlobal5Report::btnSelecionarTodosClick(ui::TObject*) {
+    Marca(Marcacao::Todos);
+}
+
+void TF_PesquisaGlobal5Report::btnDesmarcarTodosClick(ui::TObject*) {
+    Marca(Marcacao::Nenhum);
+}
+
+void TF_PesquisaGlobal5Report::btnInverterSelecaoClick(ui::TObject*) {
+    Marca(Marcacao::Inverte);
+}
+
 void TF_PesquisaGlobal5Report::Marca(Marcacao marcacao) {
     if (!Query->Active() || Query->IsEmpty())
         return;
@@ -408,7 +299,7 @@ void TF_PesquisaGlobal5Report::Marca(Marcacao marcacao) {
     }
 }
 
-void TF_PesquisaGlobal5Report::GradeDblClick() {
+void TF_PesquisaGlobal5Report::cxGrid1DblClick(ui::TObject*) {
     if (!Query->Active() || Query->IsEmpty())
         return;
     if (multipla_) {
@@ -419,7 +310,10 @@ void TF_PesquisaGlobal5Report::GradeDblClick() {
     B_OK->Click();
 }
 
-void TF_PesquisaGlobal5Report::ConteudoEstilo(int RecordIndex, ui::TcxStyle*& Style) {
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1StylesGetContentStyle(ui::TObject*,
+                                                                        int RecordIndex,
+                                                                        ui::TcxGridColumn*,
+                                                                        ui::TcxStyle*& Style) {
     const data::TField* ativo = grdAtivo->Field();
     if (RecordIndex == Query->RecNo() - 1)
         Style = stlSelecionado;

@@ -7,7 +7,7 @@ namespace framework {
 
 LookupWindow::LookupWindow(ui::TComponent* owner, const std::string& name,
                            const std::string& searchCaption)
-    : ui::TForm(owner), Query(shell::NewQuery("")) {
+    : ui::TForm(owner) {
     SetName(name);
     SetCaption("Pesquisa ");
     SetBorderStyle(ui::TFormBorderStyle::bsSingle);
@@ -33,14 +33,15 @@ LookupWindow::LookupWindow(ui::TComponent* owner, const std::string& name,
     Panel_Pesquisa->SetAlign(ui::TAlign::alTop);
     Word_Search = Coloca<ui::TEdit>(*Panel_Pesquisa, "Word_Search", 8, 8, 300);
 
-    Query->SetName("Query");
-    DataSource1.SetDataSet(Query.get());
+    Query = ui::NewComponent<ui::TQuery>(*this, "Query");
+    DataSource1 = ui::NewComponent<ui::TDataSource>(*this, "DataSource1");
+    DataSource1->SetDataSet(Query);
     DBGrid1 = new ui::TDBGrid(this);
     DBGrid1->SetName("DBGrid1");
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(ui::TAlign::alClient);
     DBGrid1->SetReadOnly(true);
-    DBGrid1->SetDataSource(&DataSource1);
+    DBGrid1->SetDataSource(DataSource1);
     DBGrid1->OnDblClick = [this](ui::TObject*) { B_OK->Click(); };
 
     PopupMenu1 = new ui::TPopupMenu(this);
@@ -55,11 +56,8 @@ LookupWindow::LookupWindow(ui::TComponent* owner, const std::string& name,
     PopupMenu2->SetName("PopupMenu2");
     Pesquisar2 = AdicionaItem(*PopupMenu2, "Pesquisar2", searchCaption, ui::ShortCut(ui::VK_RETURN),
                               [this](ui::TObject*) { PesquisaEVaiAoGrid(); });
+    shell::ConnectToModule(*this);
     Realign();
-}
-
-LookupWindow::~LookupWindow() {
-    DBGrid1->SetDataSource(nullptr);
 }
 
 ui::TMenuItem* LookupWindow::AdicionaItem(ui::TPopupMenu& menu, const std::string& name,

@@ -27,13 +27,15 @@ void SetLabel(report::Report& report, const char* name, const std::string& text)
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(
     ui::TComponent* owner)
     : TF_Single_Form5(owner),
-      Q_Inconsistencia(shell::NewQuery(kInconsistencias)),
+      Q_Inconsistencia(ui::NewComponent<ui::TQuery>(*this, "Q_Inconsistencia")),
       rows_(*Q_Inconsistencia) {
     SetName("F_ProcessarContabilizacaoInconsistencia");
     SetCaption("Inconsistências Contábeis");
     SetBounds(0, 0, 820, 460);
-    Q_Inconsistencia->SetName("Q_Inconsistencia");
-    DS_Inconsistencia.SetDataSet(Q_Inconsistencia.get());
+    Q_Inconsistencia->SQL().SetText(kInconsistencias);
+    shell::ConnectToModule(*this);
+    DS_Inconsistencia = ui::NewComponent<ui::TDataSource>(*this, "DS_Inconsistencia");
+    DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
 
     B_Imprime = AddToolButton(*this, *ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
     B_Imprime->OnClick = [this](ui::TObject* sender) { B_ImprimeClick(sender); };
@@ -44,7 +46,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->SetAlign(ui::TAlign::alClient);
     cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this);
     cxGrid1DBTableView1->SetName("cxGrid1DBTableView1");
-    cxGrid1DBTableView1->SetDataSource(&DS_Inconsistencia);
+    cxGrid1DBTableView1->SetDataSource(DS_Inconsistencia);
     cxGrid1DBTableView1->ShowFooter = true;
     AddColumn("CODIGO_EMPRESA", "Empresa", 60);
     AddColumn("DATA", "Data", 130);
@@ -61,10 +63,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     MontaRelatorioInconsistencias(Relatorio, rows_, ui::Application().Title);
     Relatorio.BeforePrint = [this](report::Report& sender) { RelatorioBeforePrint(sender); };
-}
-
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
-    cxGrid1DBTableView1->SetDataSource(nullptr);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::AddColumn(const char* field, const char* caption,

@@ -1,6 +1,7 @@
 #include "shell/zevra_query.h"
 
 #include "shell/module_context.h"
+#include "ui/data_components.h"
 
 namespace shell {
 
@@ -16,6 +17,15 @@ data::TQuery& AbreConsulta(std::unique_ptr<data::TQuery>& query, const std::stri
     opened->Open();
     query = std::move(opened);
     return *query;
+}
+
+void ConnectToModule(ui::TComponent& window) {
+    for (int i = 0; i < window.ComponentCount(); ++i) {
+        auto* query = dynamic_cast<ui::TQuery*>(window.Components(i));
+        if (query != nullptr && query->DatabaseName().empty()) {
+            query->SetDatabaseName(Module().databaseName);
+        }
+    }
 }
 
 }  // namespace shell

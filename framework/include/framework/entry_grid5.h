@@ -11,6 +11,7 @@
 #include "framework/browse_window.h"
 #include "framework/filtro_global2.h"
 #include "lang/translation_table.h"
+#include "ui/data_components.h"
 
 namespace framework {
 
@@ -21,11 +22,13 @@ class TF_EntryGrid5 : public BrowseWindow {
 
     ui::TSpeedButton* const B_Localiza;
     ui::TSpeedButton* const B_Pesquisa_Principal;
-    data::TDataSource DS_MainTable{"DS_MainTable"};
-    data::TUpdateSQL UPD_MainTable{"UPD_MainTable"};
+    // The data objects are components the window owns, held as references because the code
+    // reads them as the members they were.
+    ui::TDataSource& DS_MainTable = *ui::NewComponent<ui::TDataSource>(*this, "DS_MainTable");
+    ui::TUpdateSQL& UPD_MainTable = *ui::NewComponent<ui::TUpdateSQL>(*this, "UPD_MainTable");
     // Filter criteria, kept between filters; always read empty, never written.
-    data::TQuery Q_Criterio_Filtro2{"Q_Criterio_Filtro2"};
-    data::TUpdateSQL Upd_Criterio{"Upd_Criterio"};
+    ui::TQuery& Q_Criterio_Filtro2 = *ui::NewComponent<ui::TQuery>(*this, "Q_Criterio_Filtro2");
+    ui::TUpdateSQL& Upd_Criterio = *ui::NewComponent<ui::TUpdateSQL>(*this, "Upd_Criterio");
     lang::TsiLang* const siLang_F_EntryGrid5;
     // The criteria filter while it is open.
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
@@ -49,7 +52,7 @@ class TF_EntryGrid5 : public BrowseWindow {
     static void CopiaCriterios(data::TQuery& Destino, data::TDataSet& Origem);
 
   private:
-    data::TQuery mainTable_{"MainTable"};
+    ui::TQuery& mainTable_ = *ui::NewComponent<ui::TQuery>(*this, "MainTable");
 };
 
 }  // namespace framework

@@ -29,6 +29,7 @@
 #include "data/variant.h"
 #include "framework/filter_form.h"
 #include "ui/check_box.h"
+#include "ui/data_components.h"
 #include "ui/group_box.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
@@ -70,7 +71,7 @@ class TF_FiltroGlobal : public TFilter {
     ui::TSpeedButton* B_Adiciona = nullptr;
     ui::TSpeedButton* B_Remove = nullptr;
     ui::TCheckBox* ckDesc = nullptr;
-    data::TQuery Query1{"Query1"};
+    ui::TQuery* Query1 = nullptr;
 
     std::string Filtro(data::TQuery& MainTable, bool Oculto);
     std::string Expressao(const std::string& titulo, const std::string& operador);

@@ -20,6 +20,7 @@
 #include "data/query.h"
 #include "data/update_sql.h"
 #include "framework/filter_form.h"
+#include "ui/data_components.h"
 #include "ui/db_combo_box.h"
 #include "ui/db_edit.h"
 #include "ui/db_grid.h"
@@ -38,10 +39,12 @@ class TF_FiltroGlobal2 : public TFilter {
     std::string CampoDefault;
     bool OK = false;
 
-    data::TUpdateSQL Upd_Criterio{"Upd_Criterio"};
-    data::TQuery Q_Criterio{"Q_Criterio"};
-    data::TDataSource DS_Criterio{"DS_Criterio"};
-    data::TQuery QryTeste{"QryTeste"};
+    // The data objects are components the window owns, held as references because the code
+    // reads them as the members they were.
+    ui::TUpdateSQL& Upd_Criterio = *ui::NewComponent<ui::TUpdateSQL>(*this, "Upd_Criterio");
+    ui::TQuery& Q_Criterio = *ui::NewComponent<ui::TQuery>(*this, "Q_Criterio");
+    ui::TDataSource& DS_Criterio = *ui::NewComponent<ui::TDataSource>(*this, "DS_Criterio");
+    ui::TQuery& QryTeste = *ui::NewComponent<ui::TQuery>(*this, "QryTeste");
 
     // The rows, eight at a time, and the current row's boxes.
     ui::TDBGrid* DBGrid_Criterio = nullptr;

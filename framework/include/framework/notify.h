@@ -11,59 +11,19 @@
 #include <memory>
 #include <string>
 
-#include "data/data_source.h"
-#include "data/query.h"
 #include "framework/notificacoes.h"
+#include "framework/notify_form.h"
 #include "framework/pesquisa_global2.h"
 #include "framework/single_form.h"
-#include "ui/cx_grid.h"
-#include "ui/cx_styles.h"
-#include "ui/db_lookup_combo_box.h"
-#include "ui/edit.h"
-#include "ui/label.h"
-#include "ui/list_view.h"
-#include "ui/memo.h"
-#include "ui/panel.h"
-#include "ui/speed_button.h"
 
 namespace framework {
 
-class TF_Notify : public TF_Single_Form5 {
+// The components are notify.form's.
+class TF_Notify : public TF_Single_Form5, public TF_NotifyComponents {
     UI_CLASS(TF_Notify, TF_Single_Form5)
   public:
     explicit TF_Notify(ui::TComponent* owner);
     ~TF_Notify() override;
-
-    ui::TSpeedButton* btnEnviar = nullptr;
-
-    ui::TLabel* lblRemetente = nullptr;
-    ui::TDBLookupComboBox* cmbRemetente = nullptr;
-    std::unique_ptr<data::TQuery> qryRemetente;
-    data::TDataSource dsRemetente{"dsRemetente"};
-
-    ui::TLabel* lblDestinatario = nullptr;
-    ui::TcxGrid* grdDestinatario = nullptr;
-    ui::TcxGridDBTableView* grdDestinatarioDBTableView1 = nullptr;
-    std::unique_ptr<data::TQuery> qryDestinatario;
-    data::TDataSource dsDestinatario{"dsDestinatario"};
-    std::unique_ptr<data::TQuery> qryEntidade;
-    ui::TcxStyleRepository* cxStyleRepository1 = nullptr;
-    ui::TSpeedButton* btnEmailDestinatario = nullptr;
-    ui::TSpeedButton* b_SelecionarTodos = nullptr;
-    ui::TSpeedButton* b_DesmarcarTodos = nullptr;
-    ui::TSpeedButton* b_InverterSelecao = nullptr;
-
-    ui::TLabel* lblAssunto = nullptr;
-    ui::TEdit* edtAssunto = nullptr;
-    ui::TSpeedButton* btnLocalizarAssunto = nullptr;
-    ui::TLabel* lblMensagem = nullptr;
-    ui::TMemo* meMensagens = nullptr;
-
-    ui::TPanel* pnlAnexo = nullptr;
-    ui::TLabel* lblAnexo = nullptr;
-    ui::TListView* lvAnexos = nullptr;
-    ui::TSpeedButton* btnAnexarArquivo = nullptr;
-    ui::TSpeedButton* btnRemoverAnexo = nullptr;
 
     double idProcesso = 0;
     double codigoEmpresa = 0;
@@ -108,19 +68,15 @@ class TF_Notify : public TF_Single_Form5 {
     void lvAnexosDblClick(ui::TObject* Sender);
 
   private:
-    template <class T>
-    T* Place(ui::TWinControl& parent, const char* name, int left, int top, int width, int height);
-    ui::TSpeedButton* PlaceButton(ui::TWinControl& parent, const char* name, const char* caption,
-                                  int left, int top, int width);
-    void BuildRecipients();
-    void AddRecipientColumn(const char* field, const char* caption, int width);
-    void BuildAttachments();
+    void BuildComponents();
     // Sets SELECIONADO of every recipient row to what marca makes of its current value.
     void MarcaDestinatarios(int (*marca)(int selecionado));
     void MostraAnexo(const TAnexo& anexo);
 
     // The lookup window this window made because the module had none; it goes with it.
     TF_PesquisaGlobal2* pesquisaPropria_ = nullptr;
+    // The message's height beside the attachments, as the form gives it.
+    int alturaMensagem_ = 0;
 };
 
 }  // namespace framework

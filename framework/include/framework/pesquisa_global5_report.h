@@ -9,22 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "data/data_source.h"
-#include "data/query.h"
+#include "framework/pesquisa_global5_report_form.h"
 #include "framework/pesquisa_sql.h"
 #include "framework/pesquisa_style.h"
-#include "framework/tool_bar_panel.h"
 #include "rtl/string_list.h"
-#include "ui/check_box.h"
-#include "ui/combo_box.h"
-#include "ui/cx_grid.h"
-#include "ui/cx_styles.h"
-#include "ui/edit.h"
 #include "ui/form.h"
-#include "ui/menus.h"
-#include "ui/panel.h"
-#include "ui/radio_button.h"
-#include "ui/speed_button.h"
 
 namespace framework {
 
@@ -47,7 +36,9 @@ struct TParametrosPesquisa {
     bool EscondeCheckAtivoInativo = false;
 };
 
-class TF_PesquisaGlobal5Report : public ui::TForm {
+// The components are pesquisa_global5_report.form's; the query keeps its ticks in the cache,
+// which nothing applies.
+class TF_PesquisaGlobal5Report : public ui::TForm, public TF_PesquisaGlobal5ReportComponents {
     UI_CLASS(TF_PesquisaGlobal5Report, ui::TForm)
   public:
     static constexpr int kColunasExibidas = 9;
@@ -58,42 +49,7 @@ class TF_PesquisaGlobal5Report : public ui::TForm {
     TParametrosPesquisa parametrosPesquisa;
 
     ui::TToolBar* ToolBar1;
-    ui::TSpeedButton* B_OK;
-    ui::TSpeedButton* B_Cancela;
-    ui::TSpeedButton* B_Localiza;
-    ui::TPanel* pnlPesquisa;
-    ui::TComboBox* ComboBox1;
-    ui::TComboBox* ComboBox2;
-    ui::TEdit* Word_Search;
-    ui::TRadioButton* RadioMaiuscula;
-    ui::TRadioButton* RadioMinuscula;
-    ui::TRadioButton* RadioIdentico;
-    ui::TPanel* pnlAtivo;
-    ui::TCheckBox* chkAtivos;
-    ui::TCheckBox* chkInativos;
-    ui::TPanel* pnlMultiplasSelecao;
-    ui::TSpeedButton* btnSelecionarTodos;
-    ui::TSpeedButton* btnDesmarcarTodos;
-    ui::TSpeedButton* btnInverterSelecao;
-    ui::TcxGrid* cxGrid1;
-    ui::TcxGridDBTableView* cxGrid1DBTableView1;
-    ui::TcxGridDBColumn* grdColunSelecionado;
     std::array<ui::TcxGridDBColumn*, kColunasExibidas> grdColunas;
-    ui::TcxGridDBColumn* grdAtivo;
-    ui::TcxStyleRepository* cxStyleRepository1;
-    ui::TcxStyle* stlSelecionado;
-    ui::TcxStyle* stlInativo;
-    ui::TcxStyle* stlAtivo;
-    // Enter, Esc and F3 anywhere; Enter in the search text searches instead.
-    ui::TPopupMenu* PopupMenu1;
-    ui::TMenuItem* OK1;
-    ui::TMenuItem* Cancela1;
-    ui::TMenuItem* Localizar1;
-    ui::TPopupMenu* PopupMenu2;
-    ui::TMenuItem* Pesquisar1;
-    // Ticks stay in the cache: nothing ever applies them.
-    std::unique_ptr<data::TQuery> Query;
-    data::TDataSource DataSource1{"DataSource1"};
 
     // Shows the window modally on parametrosPesquisa. Confirmed: in multi-select mode the
     // field ResultField of every ticked row, or every field of the only row; otherwise every
@@ -108,18 +64,30 @@ class TF_PesquisaGlobal5Report : public ui::TForm {
   private:
     enum class Marcacao { Todos, Nenhum, Inverte };
 
+    void BuildComponents();
     void Prepara();
     void LigaColunas(int campos);
     void AjustaLarguras(int colunasVisiveis);
     void ListaCampos();
     std::unique_ptr<rtl::TStringList> Escolhidos();
-    void FormShow();
-    void SituacaoClick();
     void Marca(Marcacao marcacao);
-    void GradeDblClick();
-    void ConteudoEstilo(int RecordIndex, ui::TcxStyle*& Style);
     CaixaPesquisa Caixa() const;
     bool EncerraPorLinhas();
+
+    void FormShow(ui::TObject* Sender);
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    void B_OKClick(ui::TObject* Sender);
+    void B_CancelaClick(ui::TObject* Sender);
+    void B_LocalizaClick(ui::TObject* Sender);
+    void Pesquisar1Click(ui::TObject* Sender);
+    void Word_SearchChange(ui::TObject* Sender);
+    void SituacaoClick(ui::TObject* Sender);
+    void btnSelecionarTodosClick(ui::TObject* Sender);
+    void btnDesmarcarTodosClick(ui::TObject* Sender);
+    void btnInverterSelecaoClick(ui::TObject* Sender);
+    void cxGrid1DblClick(ui::TObject* Sender);
+    void cxGrid1DBTableView1StylesGetContentStyle(ui::TObject* Sender, int RecordIndex,
+                                                  ui::TcxGridColumn* Item, ui::TcxStyle*& Style);
 
     std::string sql_;
     std::string campoAtivo_;

@@ -6,13 +6,11 @@
 // the window by its title bar cancels. The windows live from load to LibExit and are reused.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "data/data_source.h"
-#include "data/query.h"
 #include "data/variant.h"
 #include "framework/tool_bar_panel.h"
+#include "ui/data_components.h"
 #include "ui/db_grid.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -22,8 +20,6 @@ namespace framework {
 
 class LookupWindow : public ui::TForm {
   public:
-    ~LookupWindow() override;
-
     ui::TPanel* Panel_ToolBar = nullptr;
     ui::TPanel* Panel_TopToolBar = nullptr;
     ui::TToolBar* ToolBar1 = nullptr;
@@ -39,8 +35,8 @@ class LookupWindow : public ui::TForm {
     ui::TPopupMenu* PopupMenu2 = nullptr;
     ui::TMenuItem* Pesquisar2 = nullptr;
 
-    std::unique_ptr<data::TQuery> Query;
-    data::TDataSource DataSource1{"DataSource1"};
+    ui::TQuery* Query = nullptr;
+    ui::TDataSource* DataSource1 = nullptr;
     ui::TDBGrid* DBGrid1 = nullptr;
 
     virtual void B_OKClick(ui::TObject* Sender);

@@ -3,15 +3,13 @@
 // each accounting error by the error window.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "data/data_source.h"
-#include "data/query.h"
 #include "framework/single_form.h"
 #include "report/dataset_rows.h"
 #include "report/report.h"
 #include "ui/cx_grid.h"
+#include "ui/data_components.h"
 
 namespace framework {
 
@@ -19,10 +17,9 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     UI_CLASS(TF_ProcessarContabilizacaoInconsistencia, TF_Single_Form5)
   public:
     explicit TF_ProcessarContabilizacaoInconsistencia(ui::TComponent* owner);
-    ~TF_ProcessarContabilizacaoInconsistencia() override;
 
-    std::unique_ptr<data::TQuery> Q_Inconsistencia;
-    data::TDataSource DS_Inconsistencia{"DS_Inconsistencia"};
+    ui::TQuery* Q_Inconsistencia;
+    ui::TDataSource* DS_Inconsistencia = nullptr;
     ui::TcxGrid* cxGrid1 = nullptr;
     ui::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
     ui::TSpeedButton* B_Imprime = nullptr;

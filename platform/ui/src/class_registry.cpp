@@ -1,42 +1,7 @@
 // One table registers the toolkit's component classes, one row each.
 #include "ui/class_registry.h"
-#include "ui/bevel.h"
-#include "ui/bit_btn.h"
-#include "ui/button.h"
-#include "ui/check_box.h"
-#include "ui/combo_box.h"
-#include "ui/cx_date_edit.h"
-#include "ui/cx_grid.h"
-#include "ui/cx_radio_group.h"
-#include "ui/cx_spin_edit.h"
-#include "ui/cx_styles.h"
-#include "ui/db_check_box.h"
-#include "ui/db_combo_box.h"
-#include "ui/db_edit.h"
-#include "ui/db_grid.h"
-#include "ui/db_lookup_combo_box.h"
-#include "ui/db_radio_group.h"
-#include "ui/db_text.h"
-#include "ui/edit.h"
-#include "ui/group_box.h"
-#include "ui/image.h"
-#include "ui/label.h"
-#include "ui/list_box.h"
-#include "ui/list_view.h"
-#include "ui/mask_edit.h"
-#include "ui/memo.h"
-#include "ui/menus.h"
-#include "ui/numeric_edit.h"
-#include "ui/page_control.h"
-#include "ui/panel.h"
-#include "ui/radio_button.h"
-#include "ui/radio_group.h"
-#include "ui/scroll_box.h"
-#include "ui/speed_button.h"
-#include "ui/splitter.h"
-#include "ui/status_bar.h"
-#include "ui/timer.h"
-#include "ui/tool_bar.h"
+
+#include "ui/components.h"
 
 namespace ui {
 
@@ -98,6 +63,10 @@ std::map<std::string, ComponentFactory>& Registry() {
         Row<TcxStyleRepository>(),
         Row<TcxRadioGroup>(),
         Row<TcxDBRadioGroup>(),
+        Row<TQuery>(),
+        Row<TUpdateSQL>(),
+        Row<TDataSource>(),
+        Row<TClientDataSet>(),
     };
     return registry;
 }

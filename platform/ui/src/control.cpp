@@ -141,6 +141,7 @@ void TControl::SetCursor(TCursor cursor) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    const bool resized = width != width_ || height != height_;
     left_ = left;
     top_ = top;
     width_ = width;
@@ -148,6 +149,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     peer_->SetGeometry(left, top, width, height);
     if (parent_ != nullptr) {
         parent_->Realign();
+    }
+    // The widget's resize event finds these bounds stored already, so a container resized by
+    // code lays out its own children here.
+    if (auto* container = dynamic_cast<TWinControl*>(this); container && resized) {
+        container->Realign();
     }
 }
 
@@ -212,6 +218,7 @@ void TControl::Assign(const TComponent& source) {
     const auto& other = dynamic_cast<const TControl&>(source);
     SetBounds(other.left_, other.top_, other.width_, other.height_);
     SetAlign(other.align_);
+    anchors_ = other.anchors_;
     SetText(other.Text());
     showHint_ = other.showHint_;
     SetHint(other.hint_);

@@ -45,6 +45,25 @@ data::TField* TcxGridColumn::Field() const {
     return dataSet ? dataSet->FindField(FieldName) : nullptr;
 }
 
+void TcxGridColumn::Assign(const TComponent& source) {
+    TComponent::Assign(source);
+    const auto& other = dynamic_cast<const TcxGridColumn&>(source);
+    Caption = other.Caption;
+    FieldName = other.FieldName;
+    Width = other.Width;
+    Visible = other.Visible;
+    Editing = other.Editing;
+    HeaderHint = other.HeaderHint;
+    HeaderAlignment = other.HeaderAlignment;
+    Editor = other.Editor;
+    ValueChecked = other.ValueChecked;
+    ValueUnchecked = other.ValueUnchecked;
+    ImmediatePost = other.ImmediatePost;
+    FooterKind = other.FooterKind;
+    FooterFormat = other.FooterFormat;
+    BandIndex = other.BandIndex;
+}
+
 TcxGridTableView::TcxGridTableView(TComponent* owner)
     : TcxCustomGridTableView(owner),
       rows_(std::make_unique<DataSetRows>([this] { Layout(); },
@@ -79,10 +98,10 @@ data::TDataSet* TcxGridTableView::DataSet() const {
 
 TcxGridDBColumn& TcxGridTableView::CreateColumn(const std::string& name) {
     auto* column = new TcxGridDBColumn(Owner(), *this);
+    columns_.push_back(column);  // a name refused below leaves the column to the view
     if (!name.empty()) {
         column->SetName(name);
     }
-    columns_.push_back(column);
     Layout();
     return *column;
 }
@@ -238,6 +257,22 @@ std::string TcxGridTableView::FooterText(int visibleColumn) {
     return rtl::FormatCurr(column.FooterFormat.empty() ? "0.00" : column.FooterFormat, sum);
 }
 
+void TcxGridTableView::Assign(const TComponent& source) {
+    TcxCustomGridTableView::Assign(source);
+    const auto& other = dynamic_cast<const TcxGridTableView&>(source);
+    ShowFooter = other.ShowFooter;
+    ShowHeader = other.ShowHeader;
+    Editing = other.Editing;
+    Inserting = other.Inserting;
+    Deleting = other.Deleting;
+    GoToNextCellOnEnter = other.GoToNextCellOnEnter;
+    ColumnHeaderHints = other.ColumnHeaderHints;
+    ContentStyle = other.ContentStyle;
+    StyleSheet = other.StyleSheet;
+    OnGetContentStyle = other.OnGetContentStyle;
+    SetDataSource(other.DataSource());
+}
+
 void TcxGridTableView::Notification(TComponent* component) {
     if (component == ContentStyle) {
         ContentStyle = nullptr;
@@ -245,6 +280,12 @@ void TcxGridTableView::Notification(TComponent* component) {
     if (component == StyleSheet) {
         StyleSheet = nullptr;
     }
+}
+
+void TcxGridBandedTableView::Assign(const TComponent& source) {
+    TcxGridTableView::Assign(source);
+    Bands = dynamic_cast<const TcxGridBandedTableView&>(source).Bands;
+    Changed();
 }
 
 bool TcxGridBandedTableView::ColumnShown(const TcxGridColumn& column) const {

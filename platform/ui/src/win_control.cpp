@@ -121,12 +121,46 @@ std::vector<TWinControl*> TWinControl::GetTabOrderList() const {
     return result;
 }
 
+void TWinControl::FollowAnchors(int grownWidth, int grownHeight) {
+    const auto follow = [](unsigned anchors, unsigned nearEdge, unsigned farEdge, int grown,
+                           int& position, int& size) {
+        if ((anchors & farEdge) == 0) {
+            return;
+        }
+        if (anchors & nearEdge) {
+            size = std::max(size + grown, 0);
+        } else {
+            position += grown;
+        }
+    };
+    for (TControl* c : std::vector<TControl*>(controls_)) {
+        if (c->Align() != TAlign::alNone) {
+            continue;
+        }
+        int x = c->Left(), y = c->Top(), w = c->Width(), h = c->Height();
+        follow(c->Anchors(), akLeft, akRight, grownWidth, x, w);
+        follow(c->Anchors(), akTop, akBottom, grownHeight, y, h);
+        if (x != c->Left() || y != c->Top() || w != c->Width() || h != c->Height()) {
+            c->SetBounds(x, y, w, h);
+        }
+    }
+}
+
 void TWinControl::Realign() {
     const QWidget* area = GetPeer().ClientArea();
     int left = 0;
     int top = 0;
     int right = area->width();
     int bottom = area->height();
+    if (laidOutWidth_ >= 0 && (right != laidOutWidth_ || bottom != laidOutHeight_)) {
+        const int grownWidth = right - laidOutWidth_;
+        const int grownHeight = bottom - laidOutHeight_;
+        laidOutWidth_ = right;
+        laidOutHeight_ = bottom;
+        FollowAnchors(grownWidth, grownHeight);
+    }
+    laidOutWidth_ = right;
+    laidOutHeight_ = bottom;
     const auto place = [&](TAlign align) {
         std::vector<TControl*> aligned;
         for (TControl* c : controls_) {

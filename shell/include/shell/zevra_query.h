@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/query.h"
+#include "ui/component.h"
 
 namespace shell {
 
@@ -19,5 +20,9 @@ std::unique_ptr<data::TQuery> NewQuery(const std::string& sql);
 // query (freeing the one held before); the caller frees it. When the open fails, query keeps
 // what it held.
 data::TQuery& AbreConsulta(std::unique_ptr<data::TQuery>& query, const std::string& sql);
+
+// Puts every query the window owns that names no database on the module's connection: a form
+// file leaves the name to the module that runs the window ("Data_Base" in Quintoral_2).
+void ConnectToModule(ui::TComponent& window);
 
 }  // namespace shell

@@ -1,9 +1,16 @@
-// Copies of a hidden template panel, one per participant, found by the suffix of their names;
-// and the screenshot of what a window shows.
+// Copies of a hidden template panel, one per participant, found by the suffix of their names:
+// properties and handlers, and on the participant panel's miniature over a real database file
+// the datasets of each copy, what the copies share, the grids' views and what freeing the
+// form frees; and the screenshot of what a window shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <data/database.h>
+#include <db/session.h>
 
 #include <ui/class_registry.h>
 #include <ui/combo_box.h>
@@ -16,6 +23,9 @@
 #include <ui/scroll_box.h>
 #include <ui/speed_button.h>
 #include <ui/template_copy.h>
+
+#include "forms/participant_panel.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -51,7 +61,7 @@ TEST(TemplateCopy, CopiesChildrenPropertiesAndHandlersWithTheSuffix) {
     };
 
     for (int n = 1; n <= 2; ++n) {
-        CopyControlTree(*templ, form, scroll, "_" + std::to_string(n));
+        CopyTemplate(*templ, {}, form, scroll, "_" + std::to_string(n));
     }
     auto* copy = dynamic_cast<TPanel*>(form->FindComponent("pnlFornecedor_2"));
     ASSERT_NE(copy, nullptr);
@@ -81,6 +91,156 @@ TEST(TemplateCopy, CopiesChildrenPropertiesAndHandlersWithTheSuffix) {
 TEST(TemplateCopy, UnknownClassNamesAreRefused) {
     EXPECT_FALSE(IsClassRegistered("TUnknown"));
     EXPECT_THROW(CreateComponentOfClass("TUnknown", nullptr), std::exception);
+}
+
+// The template and two participants, each with its row, its own list of payment terms and
+// the one item pivot; the window shown, with both panels.
+class ParticipantPanels : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        session_ = db::Session::create(dir_.file("panels.db"));
+        for (const char* statement : {
+                 "CREATE TABLE ZEVRA.COTACAO_PARTICIPANTE (ORDEM NUMBER(3) PRIMARY KEY, "
+                 "CODIGO_MOEDA VARCHAR2(5), ID_CONDICAO NUMBER(5))",
+                 "INSERT INTO ZEVRA.COTACAO_PARTICIPANTE VALUES (1, 'BRL', 10)",
+                 "INSERT INTO ZEVRA.COTACAO_PARTICIPANTE VALUES (2, 'BRL', 20)",
+                 "CREATE TABLE ZEVRA.CONDICAO (ID_CONDICAO NUMBER(5), DESCRICAO VARCHAR2(20))",
+                 "INSERT INTO ZEVRA.CONDICAO VALUES (10, 'À vista')",
+                 "INSERT INTO ZEVRA.CONDICAO VALUES (20, '30 dias')",
+                 "CREATE TABLE ZEVRA.ITEM (CODIGO NUMBER(5), QUANTIDADE NUMBER(5), "
+                 "VALOR_UNITARIO NUMBER(10,2))",
+                 "INSERT INTO ZEVRA.ITEM VALUES (1, 4, 2.5)",
+                 "INSERT INTO ZEVRA.ITEM VALUES (2, 7, 10)",
+             }) {
+            session_->execute(statement);
+        }
+        database_ = std::make_unique<data::TDatabase>("Data_Base");
+        database_->Attach(*session_);
+        form = CreateForm<ui_test::TParticipantPanel>(nullptr);
+        form->Q_Material->Open();
+        form->Q_Parametros->Open();
+        for (int n = 1; n <= 2; ++n) {
+            auto* panel = form->CopyForParticipant(n);
+            panel->SetLeft((n - 1) * panel->Width());
+            panel->Show();
+            auto& participant = Query("Q_Fornecedor", n);
+            participant.ParamByName("ORDEM").SetAsInteger(n);
+            participant.Open();
+            auto& terms = Query("Q_PrazoPagamento", n);
+            terms.ParamByName("ID_CONDICAO")
+                .SetValue(participant.FieldByName("ID_CONDICAO").Value());
+            terms.Open();
+        }
+        form->Show();
+    }
+    void TearDown() override {
+        if (form != nullptr) {
+            form->Free();
+        }
+    }
+
+    template <class T = TComponent>
+    T* Copy(const std::string& name, int n) {
+        return dynamic_cast<T*>(form->FindComponent(name + "_" + std::to_string(n)));
+    }
+    TQuery& Query(const std::string& name, int n) { return *Copy<TQuery>(name, n); }
+    std::string Stored(int ordem) {
+        return session_
+            ->queryValue("SELECT CODIGO_MOEDA FROM ZEVRA.COTACAO_PARTICIPANTE WHERE ORDEM = " +
+                         std::to_string(ordem))
+            .text();
+    }
+
+    support::TempDir dir_;
+    std::unique_ptr<db::Session> session_;
+    std::unique_ptr<data::TDatabase> database_;
+    ui_test::TParticipantPanel* form = nullptr;
+};
+
+TEST_F(ParticipantPanels, EachCopyIsFoundWithItsOwnDatasetsAndTheSharedSourcesStayShared) {
+    const std::vector<std::string> templates{
+        "Upd_Fornecedor",    "Q_Fornecedor",  "DS_Fornecedor", "Q_PrazoPagamento",
+        "DS_PrazoPagamento", "pnlFornecedor", "edtMoeda",      "txtPrazoEntrega",
+        "cmbPrazoPagamento", "cxGrid",        "cxGridFor"};
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        for (const std::string& name : templates) {
+            ASSERT_NE(Copy(name, n), nullptr) << name;
+            EXPECT_EQ(Copy(name, n)->ClassName(), form->FindComponent(name)->ClassName()) << name;
+        }
+        EXPECT_EQ(Copy<TDBEdit>("edtMoeda", n)->DataSource(),
+                  Copy<TDataSource>("DS_Fornecedor", n));
+        EXPECT_EQ(Copy<TDataSource>("DS_Fornecedor", n)->DataSet(), &Query("Q_Fornecedor", n));
+        EXPECT_EQ(Query("Q_Fornecedor", n).UpdateObject(), Copy<TUpdateSQL>("Upd_Fornecedor", n));
+        auto* terms = Copy<TDBLookupComboBox>("cmbPrazoPagamento", n);
+        EXPECT_EQ(terms->ListSource(), Copy<TDataSource>("DS_PrazoPagamento", n));
+        EXPECT_EQ(terms->DataSource(), Copy<TDataSource>("DS_Fornecedor", n));
+        EXPECT_EQ(Copy<TDBText>("txtPrazoEntrega", n)->DataSource(), form->DS_Parametros);
+        EXPECT_EQ(Copy<TDBText>("txtPrazoEntrega", n)->Caption(), "dias a contar da emissão");
+        EXPECT_EQ(Copy<TcxGridDBTableView>("cxGridFor", n)->DataSource(), form->DS_Material);
+    }
+    EXPECT_EQ(Copy<TDBLookupComboBox>("cmbPrazoPagamento", 1)->Text(), "À vista");
+    EXPECT_EQ(Copy<TDBLookupComboBox>("cmbPrazoPagamento", 2)->Text(), "30 dias");
+    EXPECT_EQ(form->Q_Fornecedor->UpdateObject(), form->Upd_Fornecedor)
+        << "the template keeps its own";
+    EXPECT_EQ(form->edtMoeda->DataSource(), form->DS_Fornecedor);
+}
+
+TEST_F(ParticipantPanels, EachGridShowsItsOwnViewWithTheTemplatesColumns) {
+    auto* grid = Copy<TcxGrid>("cxGrid", 2);
+    auto* view = Copy<TcxGridDBTableView>("cxGridFor", 2);
+    EXPECT_EQ(grid->ActiveView(), view);
+    EXPECT_EQ(form->cxGrid->ActiveView(), form->cxGridFor) << "the template's grid keeps its view";
+    ASSERT_EQ(view->ColumnCount(), 2);
+    EXPECT_EQ(&view->Columns(0), form->FindComponent("cxGridFor_2QUANTIDADE_2"));
+    EXPECT_EQ(&view->Columns(1), form->FindComponent("cxGridFor_2VALOR_UNITARIO_2"));
+    EXPECT_EQ(view->ColumnCaption(1), "Unitário");
+    EXPECT_EQ(view->ColumnWidth(0), 26);
+    EXPECT_EQ(view->RowCount(), 2);
+    EXPECT_EQ(view->PaintRow(1).texts, (std::vector<std::string>{"7", "10"}));
+}
+
+TEST_F(ParticipantPanels, TypingInOneCopyEditsOnlyItsParticipant) {
+    auto* edit = Copy<TDBEdit>("edtMoeda", 2);
+    FocusByUser(*edit);
+    form->exits.clear();
+    edit->SelectAll();
+    TypeText(*edit, "EUR");
+    FocusByUser(*Copy<TDBEdit>("edtMoeda", 1));
+    EXPECT_EQ(form->exits, (std::vector<std::string>{"_2"})) << "the one handler, told by suffix";
+    EXPECT_EQ(Query("Q_Fornecedor", 2).FieldByName("CODIGO_MOEDA").AsString(), "EUR");
+    EXPECT_EQ(Query("Q_Fornecedor", 1).FieldByName("CODIGO_MOEDA").AsString(), "BRL");
+    EXPECT_EQ(Query("Q_Fornecedor", 1).State(), data::TDataSetState::dsBrowse);
+
+    Query("Q_Fornecedor", 2).Post();
+    Query("Q_Fornecedor", 2).ApplyUpdates();
+    EXPECT_EQ(Stored(2), "EUR") << "written by its own update object";
+    EXPECT_EQ(Stored(1), "BRL");
+}
+
+// The name in the way is a column's, so the copy fails deep inside: after the datasets, the
+// panel's controls, the grid and its view.
+TEST_F(ParticipantPanels, ACopyThatFailsHalfwayLeavesNothingBehind) {
+    auto* inTheWay = new TcxStyle(form);
+    inTheWay->SetName("cxGridFor_3VALOR_UNITARIO_3");
+    const int components = form->ComponentCount();
+    EXPECT_THROW(form->CopyForParticipant(3), std::exception);
+    EXPECT_EQ(form->ComponentCount(), components);
+    for (const char* name :
+         {"Q_Fornecedor_3", "pnlFornecedor_3", "cxGridFor_3", "cxGridFor_3QUANTIDADE_3"})
+        EXPECT_EQ(form->FindComponent(name), nullptr) << name;
+    EXPECT_EQ(form->ScrollBox1->ControlCount(), 3);
+}
+
+TEST_F(ParticipantPanels, FreeingTheFormFreesEveryCopy) {
+    data::TDataSource watchesTheQuery;
+    watchesTheQuery.SetDataSet(&Query("Q_Fornecedor", 2));
+    data::TDataLink watchesTheSource;
+    watchesTheSource.SetDataSource(Copy<TDataSource>("DS_Fornecedor", 2));
+    form->Free();
+    form = nullptr;
+    EXPECT_EQ(watchesTheQuery.DataSet(), nullptr);
+    EXPECT_EQ(watchesTheSource.DataSource(), nullptr);
 }
 
 TEST(Screenshot, SavesWhatTheWindowShowsAsPng) {

@@ -36,6 +36,7 @@ class TClientDataSet : public TDataSet {
     ~TClientDataSet() override;
 
     TFieldDefs& FieldDefs() { return fieldDefs_; }
+    const TFieldDefs& FieldDefs() const { return fieldDefs_; }
     // Opens empty with a field per definition (or the persistent fields when there are no
     // definitions).
     void CreateDataSet() { Open(); }

@@ -22,9 +22,13 @@ class TUpdateSQL {
     ~TUpdateSQL();
 
     const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     rtl::TStringList& ModifySQL() { return modifySql_; }
     rtl::TStringList& InsertSQL() { return insertSql_; }
     rtl::TStringList& DeleteSQL() { return deleteSql_; }
+    const rtl::TStringList& ModifySQL() const { return modifySql_; }
+    const rtl::TStringList& InsertSQL() const { return insertSql_; }
+    const rtl::TStringList& DeleteSQL() const { return deleteSql_; }
     rtl::TStringList& SQL(TUpdateKind kind);
 
     // The query whose rows it writes (set by TQuery::SetUpdateObject).

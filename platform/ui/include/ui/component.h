@@ -22,7 +22,8 @@ class TComponent : public TObject {
     void Free();
 
     const std::string& Name() const { return name_; }
-    void SetName(const std::string& name);
+    // Virtual so that a component which is also a data object names both (ui::TQuery).
+    virtual void SetName(const std::string& name);
     TComponent* Owner() const { return owner_; }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* Components(int index) const;
@@ -36,6 +37,10 @@ class TComponent : public TObject {
     // Copies the published properties and event bindings of a component of the same class
     // (name, owner and parent excepted); each class copies its own and calls its parent's.
     virtual void Assign(const TComponent& source);
+
+    // Runs once a form's builder has set every property and reference of the form's
+    // components (a grid view lays out the columns it was given).
+    virtual void Loaded() {}
 
   protected:
     // Runs before any destructor while the object is whole (a form fires OnDestroy here).
@@ -55,5 +60,14 @@ class TComponent : public TObject {
 
 // Compares names as the class library does: without regard to case.
 bool SameName(const std::string& a, const std::string& b);
+
+// A new component of class T that `owner` owns, under `name`: how code makes a component that
+// no form file describes (NewComponent<TQuery>(*this, "Q_Criterio")).
+template <class T>
+T* NewComponent(TComponent& owner, const std::string& name) {
+    T* component = new T(&owner);
+    component->SetName(name);
+    return component;
+}
 
 }  // namespace ui

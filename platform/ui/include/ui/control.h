@@ -64,6 +64,9 @@ class TControl : public TComponent {
     void SetBounds(int left, int top, int width, int height);
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
+    // TAnchorKind bits; a control without alignment follows its parent's resizing by them.
+    unsigned Anchors() const { return anchors_; }
+    void SetAnchors(unsigned anchors) { anchors_ = anchors; }
 
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
@@ -110,6 +113,7 @@ class TControl : public TComponent {
     int width_ = 0;
     int height_ = 0;
     TAlign align_ = TAlign::alNone;
+    unsigned anchors_ = akLeft | akTop;
     TPopupMenu* popupMenu_ = nullptr;
 };
 

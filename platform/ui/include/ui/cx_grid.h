@@ -60,6 +60,7 @@ class TcxGridColumn : public TComponent {
     // The caption, else the field's display label, else the field name.
     std::string ShownCaption() const;
     int ShownWidth() const;
+    void Assign(const TComponent& source) override;
 
   private:
     TcxGridTableView& view_;
@@ -127,6 +128,11 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     int FocusedColumnIndex() const { return focusedColumn_; }
     void SetFocusedColumnIndex(int index);
 
+    // The options, the styles, the data source and the content-style event; the columns are
+    // components of their own and are copied one by one.
+    void Assign(const TComponent& source) override;
+    void Loaded() override { Changed(); }
+
     // What the Qt side asks (GridRows).
     int RowCount() const override;
     int ShownColumnCount() const override { return VisibleColumnCount(); }
@@ -177,6 +183,7 @@ class TcxGridBandedTableView : public TcxGridTableView {
   public:
     using TcxGridTableView::TcxGridTableView;
     std::vector<TcxGridBand> Bands;
+    void Assign(const TComponent& source) override;
 
   protected:
     bool ColumnShown(const TcxGridColumn& column) const override;

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include <rtl/ascii.h>
 
 namespace ui {
 
@@ -43,6 +47,9 @@ enum TCursor : int {
 enum class TBorderStyle { bsNone, bsSingle };
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// The edges of its parent that a control keeps its distance to; anchored left and right it
+// grows with the parent, anchored right alone it moves with the parent's right edge.
+enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -100,9 +107,63 @@ enum : TShortCut { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
 
 TShortCut ShortCut(Word key, TShiftState shift = {});
 
+namespace detail {
+
+// The class library's names of the keys that are neither letters, digits nor F1-F12.
+inline constexpr std::pair<Word, std::string_view> kKeyNames[] = {
+    {VK_BACK, "BkSp"},   {VK_TAB, "Tab"},    {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
+    {VK_SPACE, "Space"}, {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},    {VK_END, "End"},
+    {VK_HOME, "Home"},   {VK_LEFT, "Left"},  {VK_UP, "Up"},        {VK_RIGHT, "Right"},
+    {VK_DOWN, "Down"},   {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
+};
+inline constexpr std::pair<TShortCut, std::string_view> kModifierNames[] = {
+    {scShift, "Shift+"},
+    {scCtrl, "Ctrl+"},
+    {scAlt, "Alt+"},
+};
+
+constexpr Word KeyOfName(std::string_view name) {
+    for (const auto& [key, keyName] : kKeyNames) {
+        if (keyName == name) {
+            return key;
+        }
+    }
+    if (name.size() == 1 && (rtl::ascii::IsUpper(name[0]) || rtl::ascii::IsDigit(name[0]))) {
+        return static_cast<Word>(name[0]);
+    }
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+        int number = 0;
+        for (char c : name.substr(1)) {
+            if (!rtl::ascii::IsDigit(c)) {
+                return 0;
+            }
+            number = number * 10 + (c - '0');
+        }
+        return number >= 1 && number <= 12 ? static_cast<Word>(VK_F1 + number - 1) : 0;
+    }
+    return 0;
+}
+
+}  // namespace detail
+
 // "Ctrl+S", "Alt+F4", "Esc", "Enter", "Ctrl+Del", "Ins": the names the menus show.
 std::string ShortCutToText(TShortCut shortCut);
-TShortCut TextToShortCut(const std::string& text);
+// 0 for a text that names no key.
+constexpr TShortCut TextToShortCut(std::string_view text) {
+    TShortCut modifiers = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [bit, name] : detail::kModifierNames) {
+            if (text.starts_with(name)) {
+                modifiers |= bit;
+                text.remove_prefix(name.size());
+                found = true;
+            }
+        }
+    }
+    const Word key = detail::KeyOfName(text);
+    return key == 0 ? 0 : static_cast<TShortCut>(modifiers | key);
+}
 
 enum : TModalResult {
     mrNone = 0,

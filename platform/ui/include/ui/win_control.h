@@ -64,8 +64,14 @@ class TWinControl : public TControl {
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
 
+    // Moves and stretches the children without alignment by their anchors.
+    void FollowAnchors(int grownWidth, int grownHeight);
+
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
+    // The client size of the last layout; anchored children follow its changes.
+    int laidOutWidth_ = -1;
+    int laidOutHeight_ = -1;
     bool tabStop_ = true;
 };
 

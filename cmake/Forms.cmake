@@ -1,0 +1,32 @@
+# Form files: each window's components as data (<library>/src/<stem>.form), turned at build
+# time into typed C++ by zv_form_compiler: <stem>_form.h, the struct of member pointers the
+# window derives from, and <stem>_form.cpp, the window's BuildComponents. Nothing generated is
+# kept in the source tree.
+#   zv_forms(zv_framework framework src/notify.form)
+#     reads framework/src/notify.form, writes framework/notify_form.h and notify_form.cpp in
+#     the build folder, and compiles the source into zv_framework; the window class is in
+#     "framework/notify.h" (WINDOW <header> names another header). A form is a path relative
+#     to the calling folder or an absolute one (as file(GLOB) gives).
+function(zv_forms target library)
+  cmake_parse_arguments(ARG "" "WINDOW" "" ${ARGN})
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/forms)
+  foreach(form ${ARG_UNPARSED_ARGUMENTS})
+    get_filename_component(stem ${form} NAME_WE)
+    get_filename_component(form_path ${form} ABSOLUTE)
+    file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${form_path})
+    set(header ${generated}/include/${library}/${stem}_form.h)
+    set(source ${generated}/src/${stem}_form.cpp)
+    set(window ${library}/${stem}.h)
+    if(ARG_WINDOW)
+      set(window ${ARG_WINDOW})
+    endif()
+    add_custom_command(
+      OUTPUT ${header} ${source}
+      COMMAND zv_form_compiler ${CMAKE_SOURCE_DIR} ${form_path} ${header} ${source} ${window}
+      DEPENDS zv_form_compiler ${form_path}
+      COMMENT "Compiling the form ${shown}"
+      VERBATIM)
+    target_sources(${target} PRIVATE ${header} ${source})
+  endforeach()
+  target_include_directories(${target} PUBLIC ${generated}/include)
+endfunction()

@@ -1,0 +1,28 @@
+// Writing the C++ of a form: a header with the struct of member pointers that the window
+// derives from, and a source with the window's BuildComponents, which makes the components in
+// the form's order, sets their properties, binds their events to the window's handlers, sets
+// the references once every component exists and tells each component it is loaded. Every
+// statement carries the #line of the form line it comes from.
+#pragma once
+
+#include <string>
+
+#include "form_file.h"
+
+namespace forms {
+
+struct WriteOptions {
+    std::string linePath;      // the form file as #line names it (absolute, for the compiler)
+    std::string shownPath;     // the form file as the opening comment names it
+    std::string windowHeader;  // the include of the window's class, for the source
+    std::string command;       // the command that wrote the files, for the opening comment
+};
+
+struct GeneratedForm {
+    std::string header;
+    std::string source;
+};
+
+GeneratedForm WriteForm(const FormFile& form, const WriteOptions& options);
+
+}  // namespace forms
