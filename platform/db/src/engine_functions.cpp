@@ -1,11 +1,10 @@
-// ora_sysdate(), ora_user(), ora_nextval(name), ora_currval(name), ora_call(name, ...),
-// ora_store(value, column id) and ora_div(a, b). Errors are reported with their full
-// "ORA-nnnnn: text", which the session turns back into OraError.
+// ora_sysdate(), ora_user(), ora_nextval(name), ora_currval(name), ora_call(name, ...) and
+// ora_store(value, column id). Errors are reported with their full "ORA-nnnnn: text", which
+// the session turns back into OraError.
 #include "engine_functions.h"
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <exception>
 
 #include "convert.h"
@@ -93,32 +92,6 @@ void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
     });
 }
 
-void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER &&
-        sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
-        sqlite3_int64 a = sqlite3_value_int64(argv[0]);
-        sqlite3_int64 b = sqlite3_value_int64(argv[1]);
-        if (b == 0) {
-            sqlite3_result_error(ctx, errors::oraError<1476>().what(), -1);
-            return;
-        }
-        if (a % b == 0) {
-            sqlite3_result_int64(ctx, a / b);
-            return;
-        }
-    }
-    double b = sqlite3_value_double(argv[1]);
-    if (b == 0) {
-        sqlite3_result_error(ctx, errors::oraError<1476>().what(), -1);
-        return;
-    }
-    sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / b);
-}
-
 }  // namespace
 
 void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
@@ -132,7 +105,6 @@ void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
         {"ora_sysdate", 0, sysdate, false},   {"ora_user", 0, user, false},
         {"ora_nextval", 1, nextval, false},   {"ora_currval", 1, currval, false},
         {"ora_call", -1, callRoutine, false}, {"ora_store", 2, store, true},
-        {"ora_div", 2, divide, true},
     };
     for (const Entry& e : entries) {
         int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -1,5 +1,5 @@
-// SQL functions that need the session: SYSDATE, USER, sequences, calls of stored functions,
-// the checked write of a column value, and division with the server's zero check.
+// SQL functions that need the session: SYSDATE, USER, sequences, calls of stored functions and
+// the checked write of a column value.
 #pragma once
 
 struct sqlite3;

@@ -56,6 +56,7 @@ inline constexpr ErrorText kErrorTexts[] = {
     {Ora, 950,   "invalid DROP option"},
     {Ora, 955,   "name is already used by an existing object"},
     {Ora, 957,   "duplicate column name"},
+    {Ora, 975,   "date + date not allowed"},
     {Ora, 1000,  "statement nested too deeply"},
     {Ora, 1002,  "fetch out of sequence"},
     {Ora, 1006,  "bind variable does not exist"},

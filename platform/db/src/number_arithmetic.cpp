@@ -5,6 +5,7 @@
 #include "number_arithmetic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -23,15 +24,36 @@ constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
 // A running sum beyond this moves into digits before __int128 could overflow.
 constexpr Wide kSumLimit = static_cast<Wide>(1'000'000'000'000'000'000) * 1'000'000'000'000'000'000;
 
+// 10^0 .. 10^18, the factors between scales of up to 18 decimals.
+constexpr auto kWideTens = [] {
+    std::array<Wide, 19> tens{};
+    Wide ten = 1;
+    for (Wide& t : tens) {
+        t = ten;
+        ten *= 10;
+    }
+    return tens;
+}();
+
 Wide power(int exponent) {
-    Wide p = 1;
-    for (int i = 0; i < exponent; ++i)
-        p *= 10;
-    return p;
+    return kWideTens[exponent];
 }
 
 Wide unitsAt(const ScaledNumber& n, int scale) {
     return static_cast<Wide>(n.units) * power(scale - n.scale);
+}
+
+bool wholeUnitsAt(double number, int scale, ScaledNumber& out) {
+    const double scaled = number * kTens[scale];
+    if (!(std::fabs(scaled) < kShortLimit))
+        return false;
+    const auto units = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    // Far from whole (beyond the two roundings of a double) needs no exact check.
+    const double whole = static_cast<double>(units);
+    if (std::fabs(scaled - whole) > std::fabs(scaled) * 1e-15 || whole / kTens[scale] != number)
+        return false;
+    out = {units, scale};
+    return true;
 }
 
 // The value of units * 10^-scale when it is short, or a whole number within 64 bits.
@@ -102,23 +124,19 @@ Value roundedQuotient(const Decimal& a, const Decimal& b) {
 
 }  // namespace
 
-bool toScaledNumber(const Value& number, ScaledNumber& out) {
+bool toScaledNumber(const Value& number, ScaledNumber& out, int likelyScale) {
     if (number.kind() == ValueKind::Integer) {
         out = {number.asInteger(), 0};
         return true;
     }
-    // The first scale at which the double is a whole number of units that converts back to
-    // it: its shortest form, since no two decimals of 15 digits share one double.
+    // A scale at which the double is a whole number of units that converts back to it: its
+    // shortest form, since no two decimals of 15 digits share one double.
     const double x = number.asReal();
-    for (int scale = 0; scale <= kMaxScale; ++scale) {
-        const double scaled = x * kTens[scale];
-        if (!(std::fabs(scaled) < kShortLimit))
-            return false;
-        const double units = std::nearbyint(scaled);
-        if (units / kTens[scale] == x) {
-            out = {static_cast<std::int64_t>(units), scale};
+    if (wholeUnitsAt(x, likelyScale, out))
+        return true;
+    for (int scale = 0; scale <= kMaxScale && std::fabs(x * kTens[scale]) < kShortLimit; ++scale) {
+        if (scale != likelyScale && wholeUnitsAt(x, scale, out))
             return true;
-        }
     }
     return false;
 }
@@ -174,7 +192,7 @@ void NumberSum::remove(const Value& number) {
 
 void NumberSum::accumulate(const Value& number, bool subtract) {
     ScaledNumber scaled;
-    if (toScaledNumber(number, scaled) && accumulateScaled(scaled, subtract))
+    if (toScaledNumber(number, scaled, scale_) && accumulateScaled(scaled, subtract))
         return;
     const Decimal d = Decimal::fromValue(number);
     rest_ = Decimal::sum(rest_, subtract ? d.negated() : d);

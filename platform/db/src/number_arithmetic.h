@@ -14,12 +14,13 @@
 namespace db {
 
 // A number that is units * 10^-scale exactly: any integer, or a double whose shortest form
-// has at most 15 digits and 9 decimals (0.1 is 1 at scale 1).
+// has at most 15 digits and 9 decimals (0.1 is 1 at scale 1, or 10 at scale 2). The scale is
+// the smallest, or likelyScale where the number has that many decimals or fewer.
 struct ScaledNumber {
     std::int64_t units = 0;
     int scale = 0;
 };
-bool toScaledNumber(const Value& number, ScaledNumber& out);
+bool toScaledNumber(const Value& number, ScaledNumber& out, int likelyScale = 0);
 
 // Integer or Real operands.
 Value addNumbers(const Value& a, const Value& b);

@@ -43,6 +43,10 @@ constexpr FunctionDef kFunctions[] = {
     {"ora_implicit_number", 1, 1, Nulls::GiveNull, oraImplicitNumber},
     {"ora_concat", 1, -1, Nulls::Passed, oraConcat},
     // numbers
+    {"ora_add", 2, 2, Nulls::GiveNull, oraAdd},
+    {"ora_sub", 2, 2, Nulls::GiveNull, oraSubtract},
+    {"ora_mul", 2, 2, Nulls::GiveNull, oraMultiply},
+    {"ora_div", 2, 2, Nulls::GiveNull, oraDivide},
     {"ora_round", 1, 2, Nulls::GiveNull, oraRound},
     {"ora_trunc", 1, 2, Nulls::GiveNull, oraTrunc},
     {"ora_mod", 2, 2, Nulls::GiveNull, oraMod},
@@ -70,6 +74,8 @@ constexpr FunctionDef kFunctions[] = {
     {"ora_ascii", 1, 1, Nulls::GiveNull, oraAscii},
     {"ora_translate", 3, 3, Nulls::GiveNull, oraTranslate},
     // dates
+    {"ora_date_add", 2, 2, Nulls::GiveNull, oraDateAdd},
+    {"ora_date_diff", 2, 2, Nulls::GiveNull, oraDateDiff},
     {"ora_trunc_date", 1, 2, Nulls::GiveNull, oraTruncDate},
     {"ora_round_date", 1, 2, Nulls::GiveNull, oraRoundDate},
     {"ora_add_months", 2, 2, Nulls::GiveNull, oraAddMonths},
@@ -143,6 +149,7 @@ void registerSqlFunctions(sqlite3* db, const NlsSettings* nls, const SessionCloc
         for (int n = def.minArgs; n <= def.maxArgs; ++n)
             create(db, def, n, nls, clock);
     }
+    registerSqlAggregates(db, nls, clock);
 }
 
 // ---- arguments ----

@@ -8,6 +8,7 @@
 #include "db/nls.h"
 #include "db/value.h"
 
+struct sqlite3;
 struct sqlite3_value;
 
 namespace db {
@@ -44,6 +45,9 @@ class SqlArgs {
     const SessionClock& clock_;
 };
 
+// ora_sum and ora_avg (sql_aggregates.cpp)
+void registerSqlAggregates(sqlite3* db, const NlsSettings* nls, const SessionClock* clock);
+
 // conversion (sql_functions_conversion.cpp)
 Value oraToCharDate(const SqlArgs& a);
 Value oraToCharNumber(const SqlArgs& a);
@@ -54,6 +58,10 @@ Value oraImplicitNumber(const SqlArgs& a);
 Value oraConcat(const SqlArgs& a);
 
 // numbers (sql_functions_number.cpp)
+Value oraAdd(const SqlArgs& a);
+Value oraSubtract(const SqlArgs& a);
+Value oraMultiply(const SqlArgs& a);
+Value oraDivide(const SqlArgs& a);
 Value oraRound(const SqlArgs& a);
 Value oraTrunc(const SqlArgs& a);
 Value oraMod(const SqlArgs& a);
@@ -83,6 +91,8 @@ Value oraAscii(const SqlArgs& a);
 Value oraTranslate(const SqlArgs& a);
 
 // dates (sql_functions_date.cpp)
+Value oraDateAdd(const SqlArgs& a);
+Value oraDateDiff(const SqlArgs& a);
 Value oraTruncDate(const SqlArgs& a);
 Value oraRoundDate(const SqlArgs& a);
 Value oraAddMonths(const SqlArgs& a);

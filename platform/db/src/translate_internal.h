@@ -55,6 +55,7 @@ struct Translator::Impl {
     Typed routineCall(const RoutineDef& routine, const std::string& name, const sql::Expr* call,
                       Scope& scope);
     Typed binary(const sql::Expr& e, Scope& scope);
+    static Typed arithmetic(const std::string& op, const Typed& a, const Typed& b);
     Typed caseExpr(const sql::Expr& e, Scope& scope);
     Typed external(const ExternalRef& ref);
     std::string window(const sql::WindowSpec& w, Scope& scope);
