@@ -180,6 +180,22 @@ Value remainderNumbers(const Value& a, const Value& b) {
     return arithmeticResult(Decimal::sum(m, Decimal::product(n, wholeTimes).negated()));
 }
 
+Value raiseNumber(const Value& base, int exponent) {
+    constexpr int kDigitsOnTheWay = 40;
+    Decimal result = Decimal::fromInteger(1), factor = Decimal::fromValue(base);
+    for (int rest = exponent; rest > 0; rest /= 2) {
+        if (rest % 2 == 1) {
+            result = Decimal::product(result, factor);
+            result.roundSignificant(kDigitsOnTheWay);
+        }
+        if (rest > 1) {
+            factor = Decimal::product(factor, factor);
+            factor.roundSignificant(kDigitsOnTheWay);
+        }
+    }
+    return arithmeticResult(result);
+}
+
 void NumberSum::add(const Value& number) {
     accumulate(number, false);
     ++count_;

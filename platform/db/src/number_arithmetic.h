@@ -30,6 +30,11 @@ Value divideNumbers(const Value& a, const Value& b);  // ORA-01476 for a zero di
 // MOD: a - b * TRUNC(a / b), with the sign of a; a itself when b is zero.
 Value remainderNumbers(const Value& a, const Value& b);
 
+// POWER with a whole exponent multiplies as decimals, POWER(1.1, 2) is 1.21; the products keep
+// 40 digits on the way, far beyond the result's precision.
+constexpr int kLargestDecimalExponent = 1000;
+Value raiseNumber(const Value& base, int exponent);
+
 // The exact running sum of SUM and AVG, from which a moving window takes values back out.
 class NumberSum {
   public:

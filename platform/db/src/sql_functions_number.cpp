@@ -100,6 +100,10 @@ Value oraFloor(const SqlArgs& a) {
 }
 
 Value oraPower(const SqlArgs& a) {
+    ScaledNumber whole;
+    if (toScaledNumber(a.number(1), whole) && whole.scale == 0 && whole.units >= 0 &&
+        whole.units <= kLargestDecimalExponent)
+        return raiseNumber(a.number(0), static_cast<int>(whole.units));
     const double base = a.real(0), exponent = a.real(1);
     if (base < 0 && exponent != std::trunc(exponent))
         outOfRange(a, 0);
