@@ -56,22 +56,24 @@ bool wholeUnitsAt(double number, int scale, ScaledNumber& out) {
     return true;
 }
 
-// The value of units * 10^-scale when it is short, or a whole number within 64 bits.
-bool scaledResult(Wide units, int scale, Value& out) {
+// The value of units * 10^-scale when it is short, or a whole number within 64 bits. Units
+// beyond 64 bits are left to the digit strings, which answer alike.
+bool scaledResult(Wide wide, int scale, Value& out) {
+    if (wide < std::numeric_limits<std::int64_t>::min() ||
+        wide > std::numeric_limits<std::int64_t>::max())
+        return false;
+    auto units = static_cast<std::int64_t>(wide);
     while (scale > 0 && units % 10 == 0) {
         units /= 10;
         --scale;
     }
     if (scale == 0) {
-        if (units < std::numeric_limits<std::int64_t>::min() ||
-            units > std::numeric_limits<std::int64_t>::max())
-            return false;
-        out = Value(static_cast<std::int64_t>(units));
+        out = Value(units);
         return true;
     }
-    if (static_cast<double>(units < 0 ? -units : units) >= kShortLimit)
+    if (std::fabs(static_cast<double>(units)) >= kShortLimit)
         return false;
-    out = Value(static_cast<double>(static_cast<std::int64_t>(units)) / kTens[scale]);
+    out = Value(static_cast<double>(units) / kTens[scale]);
     return true;
 }
 

@@ -33,13 +33,8 @@ void update(sqlite3_context* ctx, sqlite3_value** argv, void (NumberSum::*change
     const auto& settings = *static_cast<const Settings*>(sqlite3_user_data(ctx));
     try {
         // Numbers as they are; text through the session's decimal char.
-        const int type = sqlite3_value_type(argv[0]);
         Value number;
-        if (type == SQLITE_FLOAT) {
-            number = Value(sqlite3_value_double(argv[0]));
-        } else if (type == SQLITE_INTEGER) {
-            number = Value(std::int64_t{sqlite3_value_int64(argv[0])});
-        } else {
+        if (!numberValue(argv[0], number)) {
             const SqlArgs args(1, argv, *settings.nls, *settings.clock);
             if (args.isNull(0))
                 return;
