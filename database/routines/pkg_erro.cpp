@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "database/database.h"
 #include "db/session.h"
 #include "routine_tables.h"
 #include "rtl/ascii.h"
@@ -172,7 +173,9 @@ std::string sentenceFor(const Translation& row, std::string_view line) {
     return sentence;
 }
 
-std::string translate(const std::string& message) {
+}  // namespace
+
+std::string ErrorMessageForUser(const std::string& message) {
     std::optional<OraLine> ora = firstOraLine(message);
     if (!ora)
         return message;
@@ -187,11 +190,13 @@ std::string translate(const std::string& message) {
     return message;
 }
 
+namespace {
+
 db::Value mensagemErro(db::Session&, std::vector<db::Value>& args) {
     const db::Value& message = args.at(0);
     if (message.isNull())
         return {};
-    return translate(message.text());
+    return ErrorMessageForUser(message.text());
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void BrowseWindow::Sair1Click(ui::TObject*) {
 
 data::TQuery& BrowseWindow::ListQuery() const {
     if (MainTable == nullptr)
-        throw rtl::Exception("The browse window " + Name() + " has no list query (MainTable)");
+        throw rtl::Exception("A janela " + Name() + " não tem a consulta da lista (MainTable)");
     return *MainTable;
 }
 

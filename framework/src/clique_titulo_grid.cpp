@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/query.h"
+#include "framework/codigo_sql.h"
 #include "framework/pesquisa_sql.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
@@ -30,38 +31,6 @@ bool PalavraEm(std::string_view sql, std::size_t at, std::string_view palavra) {
         return false;
     const std::size_t end = at + palavra.size();
     return end == sql.size() || !ParteDeNome(sql[end]);
-}
-
-// Calls visit(position, depth) for each character of code, that is outside quoted texts and
-// names and outside comments, with the depth of parentheses it lies in. Answers whether the
-// text ends inside a line comment.
-template <class Visit>
-bool PercorreCodigo(std::string_view sql, Visit visit) {
-    int depth = 0;
-    std::size_t i = 0;
-    while (i < sql.size()) {
-        const char c = sql[i];
-        if (c == '\'' || c == '"') {
-            const std::size_t end = sql.find(c, i + 1);
-            i = end == npos ? sql.size() : end + 1;
-        } else if (sql.substr(i, 2) == "--") {
-            const std::size_t end = sql.find('\n', i);
-            if (end == npos)
-                return true;
-            i = end + 1;
-        } else if (sql.substr(i, 2) == "/*") {
-            const std::size_t end = sql.find("*/", i + 2);
-            i = end == npos ? sql.size() : end + 2;
-        } else {
-            if (c == '(')
-                ++depth;
-            else if (c == ')')
-                --depth;
-            visit(i, depth);
-            ++i;
-        }
-    }
-    return false;
 }
 
 struct Clausulas {

@@ -131,8 +131,8 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& chaveUnica) {
             params[i].SetDataType(list.Params()[i].DataType());
             params[i].SetValue(list.Params()[i].Value());
         } else {
-            throw rtl::Exception("The list query of " + Name() + " has no parameter " +
-                                 std::to_string(i + 1) + " for re-reading its row");
+            throw rtl::Exception("A consulta da lista de " + Name() + " não tem o parâmetro " +
+                                 std::to_string(i + 1) + " para ler a linha de novo");
         }
     }
     releitura->Open();

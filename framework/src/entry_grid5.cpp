@@ -63,19 +63,17 @@ TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
 
     B_Filtro->OnClick = [this](ui::TObject* sender) { B_FiltroClick(sender); };
     B_Localiza->OnClick = [this](ui::TObject* sender) { B_LocalizaClick(sender); };
-    OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
 }
 
 void TF_EntryGrid5::FormShow(ui::TObject*) {
-    Q_Criterio_Filtro2.Open();
+    // The criteria rows live as long as the window, so that a list shown again still filtered
+    // offers the criteria that filter it.
+    if (!Q_Criterio_Filtro2.Active())
+        Q_Criterio_Filtro2.Open();
     ui::Application().ProcessMessages();
     LeDireitosDoUsuario();
     MainTable->Open();
     Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::FormClose(ui::TObject*, ui::TCloseAction&) {
-    Q_Criterio_Filtro2.Close();
 }
 
 void TF_EntryGrid5::B_FiltroClick(ui::TObject*) {

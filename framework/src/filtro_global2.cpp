@@ -1,5 +1,6 @@
 #include "framework/filtro_global2.h"
 
+#include <map>
 #include <vector>
 
 #include "framework/filtro_campos.h"
@@ -30,10 +31,15 @@ bool ValorFechado(int valor, const std::string& operador) {
     return valor == 1 ? operador == "NULO" : operador != "ENTRE";
 }
 
-// The grid refuses the value cells its row's operator leaves unused.
+// The grid refuses the value cells its row's operator leaves unused, and the connector, field
+// and operator cells take only an entry of their lists, spelt as the list spells it: a typed
+// "ou" is "OU", a typed "PARECIDO" leaves the operator as it was.
 class TGridCriterios : public ui::TDBGrid {
   public:
     using ui::TDBGrid::TDBGrid;
+
+    // The list box whose entries a column's cells take.
+    std::map<std::string, const ui::TCustomComboBox*> listas;
 
     bool CellReadOnly(int column) const override {
         if (ui::TDBGrid::CellReadOnly(column)) {
@@ -42,6 +48,20 @@ class TGridCriterios : public ui::TDBGrid {
         const std::string& campo = VisibleColumn(column).FieldName;
         const int valor = campo == "VALOR1" ? 1 : campo == "VALOR2" ? 2 : 0;
         return valor != 0 && ValorFechado(valor, Operador(*DataSet()));
+    }
+
+    bool CellEdited(int row, int column, const std::string& text) override {
+        const auto lista = listas.find(VisibleColumn(column).FieldName);
+        if (lista == listas.end()) {
+            return ui::TDBGrid::CellEdited(row, column, text);
+        }
+        const std::string digitado = rtl::AnsiUpperCase(rtl::Trim(text));
+        for (const std::string& entrada : lista->second->Items()) {
+            if (rtl::AnsiUpperCase(entrada) == digitado) {
+                return ui::TDBGrid::CellEdited(row, column, entrada);
+            }
+        }
+        return false;
     }
 };
 
@@ -133,8 +153,10 @@ void TF_FiltroGlobal2::BuildRows() {
     CB_Operador =
         Bound<ui::TDBComboBox>(*this, "CB_Operador", DS_Criterio, "OPERADOR", 228, linha, 120);
     CB_Operador->SetItems(OperadoresFiltro());
+    auto* grade = static_cast<TGridCriterios*>(DBGrid_Criterio);
     for (ui::TDBComboBox* lista : {CB_Conector, CB_Campo, CB_Operador}) {
         lista->SetStyle(ui::TComboBoxStyle::csDropDownList);
+        grade->listas[lista->DataField()] = lista;
     }
     ED_Valor1 = Bound<ui::TDBEdit>(*this, "ED_Valor1", DS_Criterio, "VALOR1", 348, linha, 150);
     ED_Valor2 = Bound<ui::TDBEdit>(*this, "ED_Valor2", DS_Criterio, "VALOR2", 498, linha, 150);

@@ -10,7 +10,7 @@ void TF_Listagem::CriaRelatorio(ui::TDBGrid& Grid) {
     }
     for (int i = 0; i < Grid.VisibleColumnCount(); ++i) {
         const ui::TColumn& column = Grid.VisibleColumn(i);
-        AdicionaColuna(column.Title.Caption, column.FieldName, column.Width,
+        AdicionaColuna(column.Title.Caption, column.FieldName, column.ShownWidth(),
                        ToReportAlignment(column.Title.Alignment),
                        ToReportAlignment(column.ShownAlignment()));
     }

@@ -11,7 +11,8 @@ void TF_Listagem5::CriaRelatorio(ui::TDBGrid& Grid) {
     for (int i = 0; i < Grid.Columns().Count(); ++i) {
         const ui::TColumn& column = Grid.Columns()[i];
         const report::HAlign alignment = ListingAlignment(column.Field(), false);
-        AdicionaColuna(column.Title.Caption, column.FieldName, column.Width, alignment, alignment);
+        AdicionaColuna(column.Title.Caption, column.FieldName, column.ShownWidth(), alignment,
+                       alignment);
     }
 }
 
@@ -35,7 +36,7 @@ void TF_Listagem5::CriaRelatorio(ui::TcxGridBandedTableView& cxGridBDTV) {
 
 void TF_Listagem5::AddViewColumn(const ui::TcxGridColumn& column) {
     const report::HAlign alignment = ListingAlignment(column.Field(), true);
-    AdicionaColuna(column.Caption, column.FieldName, column.Width, alignment, alignment);
+    AdicionaColuna(column.Caption, column.FieldName, column.ShownWidth(), alignment, alignment);
 }
 
 }  // namespace framework

@@ -34,7 +34,7 @@ TF_Loading::TF_Loading(ui::TComponent* owner) : TForm(owner) {
 void TF_Loading::ExecutaLoading(ui::TControl* AOwner, const std::string& AMensagem,
                                 ui::TColor ACorFundo, int ATransparencia) {
     if (AOwner == nullptr) {
-        throw rtl::Exception("The loading overlay needs a window to cover");
+        throw rtl::Exception("A janela de espera precisa de uma janela para cobrir");
     }
     SetAlphaBlendValue(ATransparencia);
     pnlMsg->SetCaption(AMensagem);

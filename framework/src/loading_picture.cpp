@@ -2,6 +2,7 @@
 // edit the script, not this file, and run it again in framework/assets.
 #include "framework/loading_picture.h"
 
+// clang-format off
 namespace framework {
 
 const std::vector<std::uint8_t>& LoadingPicture() {

@@ -8,7 +8,8 @@ ModuleContext& Module() {
     auto* context = dynamic_cast<ModuleContext*>(&shell::Module());
     if (context == nullptr)
         throw rtl::Exception(
-            "The module context has no shared windows: the module installed only the shell's part");
+            "O contexto do módulo não tem as janelas compartilhadas: o módulo instalou só a parte "
+            "da biblioteca de rotinas");
     return *context;
 }
 

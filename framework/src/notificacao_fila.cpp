@@ -128,7 +128,7 @@ void GravaNotificacao(const TNotificacoes& n, double id) {
 
     data::TDatabase* database = data::TDatabase::Find(shell::Module().databaseName);
     if (database == nullptr)
-        throw rtl::Exception("Database " + shell::Module().databaseName + " not found");
+        throw rtl::Exception("Banco de dados " + shell::Module().databaseName + " não encontrado");
     const bool propria = !database->InTransaction();
     if (propria)
         database->StartTransaction();
@@ -168,10 +168,17 @@ void InsereEmail(const data::Variant& idEntidade, const std::string& tipo,
     block->ParamByName("ID_ENTIDADE").SetValue(idEntidade);
     block->ParamByName("EMAIL").SetAsString(email);
     block->ParamByName("TIPO_MAIL").SetAsString(tipo);
+    block->ExecSQL();
+}
+
+// The lookup and the insert of one address are one step: when either fails, the address still
+// goes with the message and only its registration is lost.
+void RegistraEmail(const data::Variant& idEntidade, const std::string& tipo,
+                   const std::string& email) {
     try {
-        block->ExecSQL();
+        if (!EmailCadastrado(idEntidade, tipo, email))
+            InsereEmail(idEntidade, tipo, email);
     } catch (const std::exception&) {
-        // The address still goes with the message; only its registration is lost.
     }
 }
 
@@ -210,8 +217,8 @@ void RegistraEmailsEntidade(const TListaNotificacoes& lista) {
         for (const std::string& pedaco :
              SeparaEnderecos(SemQuebrasDeLinha(data::VarToStr(n.destinatario)))) {
             const std::string email = rtl::Utf8Lower(rtl::Trim(pedaco));
-            if (!email.empty() && !EmailCadastrado(n.Entidade->idEntidade, tipo, email))
-                InsereEmail(n.Entidade->idEntidade, tipo, email);
+            if (!email.empty())
+                RegistraEmail(n.Entidade->idEntidade, tipo, email);
         }
     }
 }

@@ -53,7 +53,7 @@ std::string Literal(const std::string& valor) {
 
 }  // namespace
 
-Comparacao Predicado(const std::string& operador, const std::string& valor) {
+PredicadoPesquisa Predicado(const std::string& operador, const std::string& valor) {
     const std::string parametro = std::string(":") + kParametroPesquisa;
     const std::string v = rtl::Trim(valor);
     const std::string like = " LIKE " + parametro + " ESCAPE '\\'";
@@ -105,7 +105,7 @@ rtl::TStringList EnvolvePesquisaComAlias(const std::string& sql) {
 
 void AplicaPesquisa(data::TQuery& query, const std::string& campo, const std::string& operador,
                     const std::string& valor, CaixaPesquisa caixa) {
-    const Comparacao comparacao = Predicado(operador, ValorNaCaixa(valor, caixa));
+    const PredicadoPesquisa comparacao = Predicado(operador, ValorNaCaixa(valor, caixa));
     rtl::TStringList lines = query.SQL().Lines();
     const int orderBy = UltimaLinhaCom(lines, kMarcadorOrderBy);
     int where = UltimaLinhaCom(lines, kMarcadorWhere);

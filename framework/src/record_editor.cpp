@@ -146,7 +146,8 @@ void RecordEditor::MostraModal() {
 
 data::TQuery& RecordEditor::Tabela() const {
     if (MainTable == nullptr)
-        throw rtl::Exception("The record editor " + Name() + " has no table: open it first");
+        throw rtl::Exception("A janela " + Name() +
+                             " não tem a tabela do registro: abra-a primeiro");
     return *MainTable;
 }
 

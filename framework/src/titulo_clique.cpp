@@ -9,7 +9,8 @@ data::TQuery& OrdenaPeloTitulo(ui::TColumn* Column, OrdemDoTitulo ordem) {
     ui::HourGlass hourGlass;
     auto* query = Column ? dynamic_cast<data::TQuery*>(Column->Grid().DataSet()) : nullptr;
     if (query == nullptr)
-        throw rtl::Exception("The clicked column's grid shows no query to sort");
+        throw rtl::Exception(
+            "A grade da coluna clicada não mostra uma consulta que possa ser ordenada");
     query->SQL().SetText(ordem(query->SQL().Text(), Column->FieldName));
     query->Open();
     return *query;

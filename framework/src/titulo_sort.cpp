@@ -1,5 +1,6 @@
 #include "framework/titulo_sort.h"
 
+#include "framework/codigo_sql.h"
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
 
@@ -10,10 +11,11 @@ namespace {
 constexpr const char* kAsc = " ASC /* ORDER ASC */";
 constexpr const char* kDesc = " DESC /* ORDER DESC */";
 
-// The statement without its sort part. The last marker is taken: a statement that a filter
-// wrapped may carry the inner statement's marker too, and cutting there would break it.
+// The statement without its sort part: cut at the last marker of the outer level. A statement
+// that a filter wrapped carries the inner statement's marker inside its parentheses, where a
+// cut would break it; without an outer marker it is sorted as a whole.
 std::string SemOrdem(const std::string& sql) {
-    const std::size_t at = sql.rfind(kClausulaOrderBy);
+    const std::size_t at = UltimoMarcadorExterno(sql, kClausulaOrderBy);
     if (at != std::string::npos)
         return sql.substr(0, at);
     return "SELECT * FROM (" + sql + ") X";
@@ -31,7 +33,7 @@ std::string ComOrdem(const std::string& semOrdem, const std::string& ordem) {
 
 std::string CampoEntreAspas(const std::string& campo) {
     if (campo.empty() || campo.find('"') != std::string::npos)
-        throw rtl::Exception("Cannot sort by the field name '" + campo + "'");
+        throw rtl::Exception("Não é possível ordenar pelo campo '" + campo + "'");
     return "\"" + campo + "\"";
 }
 

@@ -24,6 +24,7 @@
 #include "host/qt_application.h"
 #include "host/settings.h"
 #include "host/window_capture.h"
+#include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 
 namespace host {
@@ -78,6 +79,14 @@ void runUntilNoWindowIsShown(QApplication& application) {
     application.exec();
 }
 
+// The main window offers only the companies there are; the command line is held to the same.
+void requireCompany(db::Session& session, int company) {
+    const db::Value found = session.queryValue(
+        "SELECT COUNT(*) FROM ZEVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1", {db::Value(company)});
+    if (found.asInteger() == 0)
+        throw rtl::Exception("--company " + std::to_string(company) + ": no such company");
+}
+
 std::string required(const Arguments& arguments, const char* option) {
     auto value = arguments.value(option);
     if (!value)
@@ -111,6 +120,7 @@ int runRun(const std::vector<std::string>& args) {
     std::unique_ptr<QApplication> application = makeApplication();
     std::unique_ptr<db::Session> session = openHostSession(path, login);
     session->setClockOffset(offset);
+    requireCompany(*session, company);
 
     std::optional<WindowCapture> capture;
     if (screenshot) {
@@ -125,6 +135,8 @@ int runRun(const std::vector<std::string>& args) {
         runUntilNoWindowIsShown(*application);
     if (capture && !capture->finished())
         throw rtl::Exception("no window was shown to save as " + *screenshot);
+    if (capture && !capture->saved())
+        throw rtl::Exception("cannot write the screenshot " + *screenshot);
     modules.finishAll();
     return 0;
 }

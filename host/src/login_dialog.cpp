@@ -5,10 +5,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPushButton>
 
 #include "db/session.h"
 #include "host/host_database.h"
+#include "host/host_messages.h"
 
 namespace host {
 
@@ -23,6 +24,7 @@ std::optional<LoggedIn> askLogin(const std::filesystem::path& database, const Lo
     layout->addRow("Usuário", user);
     layout->addRow("Senha", password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText("Cancelar");
     layout->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -32,7 +34,7 @@ std::optional<LoggedIn> askLogin(const std::filesystem::path& database, const Lo
         try {
             return LoggedIn{login, openHostSession(database, login)};
         } catch (const std::exception& e) {
-            QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(e.what()));
+            showError(&dialog, e.what());
         }
     }
     return std::nullopt;

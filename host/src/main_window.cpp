@@ -5,12 +5,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "db/session.h"
+#include "host/host_messages.h"
 #include "host/module_profile.h"
 
 namespace host {
@@ -29,15 +29,15 @@ MainWindow::MainWindow(db::Session& session, ModuleHost& modules)
       modal_(new QCheckBox("Modal")) {
     setWindowTitle("Zevra - " + QString::fromStdString(session.user()));
     resize(520, 420);
-    windows_->setHeaderLabels({"Módulo / janela", "Exportação"});
+    windows_->setHeaderLabels({"Módulo / janela"});
     windows_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (const ModuleProfile& profile : installedModules()) {
         if (!std::filesystem::exists(moduleFolder() / profile.library))
             continue;
         auto* module = new QTreeWidgetItem(windows_, {QString::fromStdString(profile.name)});
         for (const WindowExport& window : profile.windows) {
-            auto* item = new QTreeWidgetItem(module, {QString::fromStdString(window.caption),
-                                                      QString::fromStdString(window.symbol)});
+            auto* item = new QTreeWidgetItem(module, {QString::fromStdString(window.caption)});
+            item->setToolTip(0, QString::fromStdString(window.symbol));
             item->setData(0, kExportRole, QString::fromStdString(window.symbol));
             item->setData(0, kModuleRole, QString::fromStdString(profile.name));
         }
@@ -90,7 +90,7 @@ void MainWindow::openSelected() {
                             item->data(0, kExportRole).toString().toStdString(),
                             modal_->isChecked());
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(e.what()));
+        showError(this, e.what());
     }
 }
 

@@ -12,18 +12,18 @@ const std::vector<ModuleProfile>& installedModules() {
          "libQuintoral_2.so",
          ConnectionKind::SessionHandle,
          false,
-         {{"Ex_F_CotacaoCompra", "Cotação de compra"},
-          {"ex_F_Parametros_Materiais", "Parâmetros de materiais"}}},
+         {{"Ex_F_CotacaoCompra", "Compra de Suprimentos"},
+          {"ex_F_Parametros_Materiais", "Parâmetros do Módulo Suprimentos"}}},
         {"Quintoral_3",
          "libQuintoral_3.so",
          ConnectionKind::ParameterText,
          true,
-         {{"Ex_F_OrdemCompraDireta", "Ordem de compra direta"}}},
+         {{"Ex_F_OrdemCompraDireta", "Compra Direta"}}},
         {"Quintoral",
          "libQuintoral.so",
          ConnectionKind::SessionHandle,
          false,
-         {{"ex_consulta_ordem_compra_situacao", "Consulta de ordens de compra por situação"}}},
+         {{"ex_consulta_ordem_compra_situacao", "Consulta Ordem de Compra"}}},
     };
     return modules;
 }

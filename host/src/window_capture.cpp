@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "ui/window_picture.h"
+
 namespace host {
 
 WindowCapture::WindowCapture(std::string pngPath, std::function<void(const std::string&)> done)
@@ -36,7 +38,8 @@ void WindowCapture::poll() {
     std::string line = "window \"" + title + "\"";
     if (auto* box = qobject_cast<QMessageBox*>(window))
         line += " message \"" + box->text().toStdString() + "\"";
-    if (window->grab().save(QString::fromStdString(pngPath_), "PNG")) {
+    saved_ = ui::WindowPicture(*window).save(QString::fromStdString(pngPath_), "PNG");
+    if (saved_) {
         line += " saved to " + pngPath_;
     } else {
         line = "cannot write the screenshot " + pngPath_ + " of " + line;

@@ -36,8 +36,8 @@ double ToFloatOr(const std::string& text, double fallback) {
 std::string SetRoleStatement(const std::string& password) {
     if (password.empty() || password.find_first_of("\"\r\n") != std::string::npos) {
         throw rtl::Exception(
-            "The role password of the module settings is empty or holds a quote or a line "
-            "break");
+            "A senha do papel nas configurações do módulo está vazia ou contém aspas ou "
+            "quebra de linha");
     }
     return "SET ROLE ZEVRA_USER IDENTIFIED BY \"" + password + "\"";
 }

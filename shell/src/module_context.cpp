@@ -16,7 +16,7 @@ void SetModuleContext(ModuleContext* context) {
 ModuleContext& Module() {
     if (installed == nullptr)
         throw rtl::Exception(
-            "No module context is installed: the module sets it up at its first export");
+            "Nenhum contexto de módulo instalado: o módulo o instala na sua primeira chamada");
     return *installed;
 }
 

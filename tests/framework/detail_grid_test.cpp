@@ -253,6 +253,53 @@ TYPED_TEST(BothBases, AFailedSaveIsRolledBackAndLeavesTheRowInEditWithTheUsersVa
     }
 }
 
+TYPED_TEST(BothBases, AFailedSaveOfANewRowIsRetriedOnceAndNoToTheQuestionDropsIt) {
+    auto* e = this->editor;
+    auto novaLinhaRecusada = [&](const char* id) {
+        this->Set("ID", id);
+        this->Set("NOME", "28 DIAS");
+        this->Set("DESCONTO", "150");
+        const std::vector<std::string> antes = this->Condicoes();
+        ui::ClickControl(*e->B_Grava);
+        EXPECT_TRUE(e->Modal());
+        EXPECT_EQ(this->Condicoes(), antes);
+    };
+    this->WhileOpen(*e, [&] { e->NovoRegistro(this->Q_Condicao); }, {[&] {
+        novaLinhaRecusada("3");
+        this->Set("DESCONTO", "10");
+        ui::ClickControl(*e->B_Grava);
+    }});
+    this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
+    this->WhileOpen(*e, [&] { e->NovoRegistro(this->Q_Condicao); }, {[&] {
+        novaLinhaRecusada("4");
+        ui::ClickControl(*e->B_Sair);
+    }});
+    EXPECT_EQ(this->errors.size(), 2u);
+    EXPECT_EQ(this->Condicoes(),
+              (std::vector<std::string>{"1 A VISTA 0", "2 30 DIAS 5", "3 28 DIAS 10"}))
+        << "the retry inserts once, and No drops the row that failed";
+    EXPECT_EQ(this->Q_Condicao.RecordCount(), 3);
+    EXPECT_FALSE(this->Q_Condicao.UpdatesPending());
+    EXPECT_FALSE(this->Database1().InTransaction());
+}
+
+TYPED_TEST(BothBases, ABeforePostCheckThatRefusesIsSilentAndKeepsTheRowInEdit) {
+    auto* e = this->editor;
+    this->Q_Condicao.BeforePost = [](data::TDataSet&) { rtl::Abort(); };
+    this->Altera({[&] {
+        this->Set("NOME", "X");
+        ui::ClickControl(*e->B_Grava);
+        EXPECT_TRUE(e->Modal());
+        EXPECT_EQ(this->Q_Condicao.State(), TDataSetState::dsEdit);
+        EXPECT_EQ(this->Nome(), "X");
+        this->Q_Condicao.BeforePost = nullptr;
+        this->Q_Condicao.Cancel();
+        ui::ClickControl(*e->B_Sair);
+    }});
+    EXPECT_EQ(this->errors, std::vector<std::string>{});
+    this->ExpectRowAsRead();
+}
+
 TYPED_TEST(BothBases, ATransactionOpenBeforeTheSaveIsCommittedWithIt) {
     auto* e = this->editor;
     this->Database1().StartTransaction();

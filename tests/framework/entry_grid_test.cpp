@@ -168,6 +168,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RightsCase{"EduardaNone", "EDUARDA", false, "&Visualiza", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EntryGridTest, AFailingRightsQueryLeavesTheButtonsAsDesignedAndTheListClosed) {
+    db::Session::openAsOwner(path_)->execute("DROP TABLE ZEVRA.USUARIO_PERMISSAO");
+    Lista2 lista;
+    lista.window->Show();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(lista.window->B_Novo->Enabled());
+    EXPECT_EQ(lista.window->B_Altera->Caption(), "&Altera");
+    EXPECT_TRUE(lista.window->B_Exclui->Enabled());
+    EXPECT_FALSE(lista.query.Active());
+
+    Lista5 lista5;
+    errors.clear();
+    lista5.window->Show();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(lista5.window->B_Novo->Enabled());
+    EXPECT_FALSE(lista5.window->MainTable->Active());
+}
+
 struct ButtonsCase {
     const char* name;
     const char* user;
@@ -630,6 +648,18 @@ TEST_F(EntryGridTest, EntryGrid5KeepsTheConfirmedCriteriaForTheNextFilter) {
     EXPECT_EQ(w.Q_Criterio_Filtro2.RecordCount(), 1) << "cancelled: the kept rows stay";
     EXPECT_EQ(Users(*w.MainTable), (std::vector<std::string>{"ANA", "CARLA"}));
     EXPECT_TRUE(w.B_Altera->Enabled());
+
+    // Closed and shown again, the list is still filtered and the filter offers its criteria.
+    w.Close();
+    w.Show();
+    offered = -1;
+    QTimer::singleShot(0, [&] {
+        offered = w.F_FiltroGlobal2->Q_Criterio.RecordCount();
+        ui::ClickControl(*w.F_FiltroGlobal2->B_OK);
+    });
+    w.B_Filtro->Click();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(Users(*w.MainTable), (std::vector<std::string>{"ANA", "CARLA"}));
 }
 
 }  // namespace

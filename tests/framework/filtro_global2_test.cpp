@@ -196,6 +196,51 @@ TEST_F(FiltroGlobal2Test, CancelChangesNothing) {
     EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(FiltroGlobal2Test, OpenedWithKeptRowsTheBoxesShowTheCurrentRow) {
+    kept = {{"E", "NOME", "CONTENDO", "rr", ""}, {"OU", "CODIGO", "IGUAL", "3", ""}};
+    std::vector<std::string> shown;
+    Filter(
+        [&] {
+            shown = {dialog->CB_Conector->Text(), dialog->CB_Campo->Text(),
+                     dialog->CB_Operador->Text(), dialog->ED_Valor1->Text()};
+        },
+        false);
+    EXPECT_EQ(shown, (std::vector<std::string>{"OU", "CODIGO", "IGUAL", "3"}))
+        << "the last row copied in is the current one";
+}
+
+TEST_F(FiltroGlobal2Test, TheListCellsTakeOnlyTheEntriesOfTheirLists) {
+    struct Typed {
+        int column;
+        const char* text;
+        const char* stored;  // what the row holds afterwards
+    };
+    const Typed typed[] = {
+        {0, "ou", "OU"},
+        {0, "NEM", "OU"},
+        {1, " nome ", "NOME"},
+        {1, "PRECO", "NOME"},
+        {2, "contendo", "CONTENDO"},
+        {2, "PARECIDO", "CONTENDO"},
+        {2, "MAIOR IGUAL", "MAIOR IGUAL"},
+    };
+    const char* const fields[] = {"CONECTOR", "CAMPO", "OPERADOR"};
+    std::vector<std::string> stored;
+    Filter(
+        [&] {
+            ui::ClickControl(*dialog->Nav_Inserir);
+            for (const Typed& t : typed) {
+                dialog->DBGrid_Criterio->CellEdited(0, t.column, t.text);
+                stored.push_back(dialog->Q_Criterio.FieldByName(fields[t.column]).AsString());
+            }
+        },
+        false);
+    std::vector<std::string> expected;
+    for (const Typed& t : typed)
+        expected.push_back(t.stored);
+    EXPECT_EQ(stored, expected);
+}
+
 TEST_F(FiltroGlobal2Test, RowEditingRules) {
     struct Seen {
         std::string conector, campo, operador;

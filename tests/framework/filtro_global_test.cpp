@@ -191,8 +191,10 @@ TEST_F(FiltroGlobalTest, OperatorButtonsAppendComparisonsOfTheChosenField) {
     for (const ui::DialogRequest& asked : dialogs.Asked()) {
         captions.push_back(asked.caption);
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"Valor igual a", "Maior ou igual a",
-                                                  "Valor Inicial", "Valor Final", "", "Contendo"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Valor igual a", "Maior ou igual a", "Valor Inicial",
+                                        "Valor Final", "Error", "Contendo"}))
+        << "the invalid date's box is captioned by its kind";
     EXPECT_EQ(Applied(sql), (std::vector<int>{3}))
         << "(NOME = D'Ávila OR CODIGO >= 3) AND NOME contains ntegra, within CODIGO <= 4";
 }

@@ -280,4 +280,12 @@ TEST_F(GravaNotificacoesTest, RegistersNewAddressesLiterallyUnderTheProcessType)
     EXPECT_FALSE(data::TDatabase::Find("Data_Base")->InTransaction());
 }
 
+TEST_F(GravaNotificacoesTest, AnAddressWhoseRegistrationFailsStillLetsTheSendGoOn) {
+    db::Session::openAsOwner(path_)->execute("DROP TABLE ZEVRA_VEN.ENTIDADE_EMAIL");
+    auto compras = Notificacao(1);
+    compras->destinatario = "compras@moinho.example";
+    EXPECT_NO_THROW(framework::RegistraEmailsEntidade(Lista({compras})));
+    EXPECT_TRUE(framework::GravaNotificacoes(Lista({compras})));
+}
+
 }  // namespace

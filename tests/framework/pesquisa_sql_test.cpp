@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/fields.h"
+// Both statement builders in one unit, as a picker that searches and filters has them.
+#include "framework/filtro_sql.h"
 #include "framework/pesquisa_sql.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
@@ -29,7 +31,7 @@ class PredicadoTest : public ::testing::TestWithParam<PredicateCase> {};
 
 TEST_P(PredicadoTest, GivesTheComparisonAndTheBoundValue) {
     const PredicateCase& c = GetParam();
-    const framework::Comparacao comparacao = framework::Predicado(c.operador, c.valor);
+    const framework::PredicadoPesquisa comparacao = framework::Predicado(c.operador, c.valor);
     EXPECT_EQ(comparacao.texto, c.texto);
     EXPECT_EQ(comparacao.valor, c.bound);
 }

@@ -62,6 +62,16 @@ const SortCase kCases[] = {
      "NOME",
      "SELECT * FROM ( SELECT USUARIO, NOME FROM ZEVRA.USUARIO\n" MARKER "ORDER BY USUARIO\n) X where (1 = 1)\n"
      MARKER "ORDER BY \"NOME\" ASC /* ORDER ASC */\n" , kByName},
+    {"Toggle_AFilterWithoutASortIsSortedAsAWhole", OrdemAlternada,
+     "SELECT * FROM ( SELECT USUARIO, NOME FROM ZEVRA.USUARIO\n" MARKER "ORDER BY USUARIO\n) X where (\"USUARIO\" <> 'ANA')",
+     "NOME",
+     "SELECT * FROM (SELECT * FROM ( SELECT USUARIO, NOME FROM ZEVRA.USUARIO\n" MARKER "ORDER BY USUARIO\n) X "
+     "where (\"USUARIO\" <> 'ANA')) X\n" MARKER "ORDER BY \"NOME\" ASC /* ORDER ASC */\n",
+     {"BRUNO", "CARLA", "DANIEL", "EDUARDA"}},
+    {"Toggle_AMarkerInAQuotedTextIsNoMarker", OrdemAlternada,
+     "SELECT USUARIO, NOME FROM ZEVRA.USUARIO WHERE NOME <> '/* Clausula ORDER BY */'", "NOME",
+     "SELECT * FROM (SELECT USUARIO, NOME FROM ZEVRA.USUARIO WHERE NOME <> '/* Clausula ORDER BY */') X\n"
+     MARKER "ORDER BY \"NOME\" ASC /* ORDER ASC */\n", kByName},
     {"Ascending_PlainStatementIsWrapped", OrdemAscendente, USERS, "NOME",
      WRAPPED MARKER "ORDER BY \"NOME\"\n", kByName},
     {"Ascending_NeverToggles", OrdemAscendente, WRAPPED MARKER "ORDER BY \"NOME\"\n", "NOME",

@@ -41,7 +41,7 @@ std::string days(double value) {
 }
 
 const std::string kQuotationList = "window \"Compra de Suprimentos\"";
-const std::string kClockWarning = "window \"Zevra\" message \"" + std::string(kWarning) + "\"";
+const std::string kClockWarning = "window \"Warning\" message \"" + std::string(kWarning) + "\"";
 
 class EndToEndTest : public ::testing::TestWithParam<RunCase> {
   protected:
@@ -122,6 +122,8 @@ const RefusalCase kRefusalCases[] = {
     {"UnknownExport",    {"--module", "Quintoral_2", "--export", "Ex_F_Nada"},          "module Quintoral_2 has no window export Ex_F_Nada"},
     {"ModuleNotBuilt",   {"--module", "Quintoral_3", "--export", "Ex_F_OrdemCompraDireta"}, "libQuintoral_3.so not found"},
     {"WrongPassword",    {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--user", "ANA", "--password", "x"}, "ORA-01017"},
+    {"UnknownCompany",   {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--company", "9"}, "--company 9: no such company"},
+    {"PictureNotWritten", {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--screenshot", "/nonexistent/x.png"}, "cannot write the screenshot /nonexistent/x.png"},
 };
 // clang-format on
 

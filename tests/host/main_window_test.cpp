@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -13,6 +17,7 @@
 
 #include "database/database.h"
 #include "db/session.h"
+#include "host/login_dialog.h"
 #include "host/main_window.h"
 #include "host/module_host.h"
 #include "host/module_profile.h"
@@ -39,7 +44,9 @@ TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     QTreeWidgetItem* module = tree->topLevelItem(0);
     EXPECT_EQ(module->text(0).toStdString(), "Quintoral_2");
     ASSERT_EQ(module->childCount(), 2);
-    EXPECT_EQ(module->child(1)->text(1).toStdString(), "ex_F_Parametros_Materiais");
+    EXPECT_EQ(module->child(0)->text(0).toStdString(), "Compra de Suprimentos");
+    EXPECT_EQ(module->child(1)->text(0).toStdString(), "Parâmetros do Módulo Suprimentos");
+    EXPECT_EQ(module->child(1)->toolTip(0).toStdString(), "ex_F_Parametros_Materiais");
 
     auto combos = window.findChildren<QComboBox*>();
     ASSERT_EQ(combos.size(), 2);
@@ -56,6 +63,37 @@ TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     EXPECT_NE(steps.str().find("DBSync language 2, session rows left 0\n"), std::string::npos)
         << steps.str();
     EXPECT_NE(steps.str().find("LibExit Quintoral_2\n"), std::string::npos) << steps.str();
+}
+
+// A refused login reads as the module's error window reads it, in Portuguese, and the dialog
+// asks again until the user cancels.
+TEST(LoginDialog, ARefusalIsShownInPortugueseAndAskedAgain) {
+    std::unique_ptr<QApplication> application = makeApplication();
+    support::TempDir dir;
+    database::registerRoutines();
+    const std::string path = support::freshDemoDatabase(dir);
+    std::string title, text, cancel;
+    QTimer::singleShot(0, [&] {
+        auto* login = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        cancel = login->findChild<QDialogButtonBox*>()
+                     ->button(QDialogButtonBox::Cancel)
+                     ->text()
+                     .toStdString();
+        QTimer::singleShot(0, [&, login] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle().toStdString();
+            text = box->text().toStdString();
+            box->accept();
+            QTimer::singleShot(0, login, &QDialog::reject);
+        });
+        login->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_FALSE(askLogin(path, Login{"ANA", "not-the-password"}).has_value());
+    EXPECT_EQ(cancel, "Cancelar");
+    EXPECT_EQ(title, "Erro");
+    EXPECT_EQ(text, "Usuário ou senha inválidos.");
 }
 
 }  // namespace

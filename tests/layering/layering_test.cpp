@@ -42,7 +42,8 @@ const std::vector<Layer> kLayers = {
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "shell", "lang", "report",
                                               "ui", "data", "db", "rtl"},                          false},
     {"database",              "database",    {"db", "rtl"},                                        false},
-    {"host",                  "host",        {"database", "db", "rtl"},                            true},
+    // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
+    {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
 };
 // clang-format on
 

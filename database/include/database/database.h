@@ -26,6 +26,11 @@ void createDatabase(const std::string& path, const CreateOptions& options);
 // Removes a database file with its journal files; a missing file is no error.
 void removeDatabaseFiles(const std::string& path);
 
+// The sentence the error window shows for a raw database message, as
+// ZEVRA.PKG_ERRO.MENSAGEM_ERRO gives it: "ORA-01017: ..." is "Usuário ou senha inválidos.";
+// a message it does not know comes back as it was.
+std::string ErrorMessageForUser(const std::string& message);
+
 // Registers every stored routine (ZEVRA.PKG_ZEVRA, ZEVRA.SET_NLS_PARAMETERS, ...) with the
 // engine. Call once at start; later calls do nothing.
 void registerRoutines();

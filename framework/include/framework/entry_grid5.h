@@ -31,7 +31,6 @@ class TF_EntryGrid5 : public BrowseWindow {
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 
     void FormShow(ui::TObject* Sender) override;
-    virtual void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
     // The criteria filter over MainTable, starting from the kept criteria rows; the rows
     // the user confirmed are kept for the next filter.
     virtual void B_FiltroClick(ui::TObject* Sender);

@@ -34,7 +34,7 @@ inline constexpr std::array<const char*, 9> kOperadoresPesquisa5 = {
 enum class CaixaPesquisa { Maiusculas, Minusculas, Identico };
 
 // One comparison: the text after the column expression and the value to bind.
-struct Comparacao {
+struct PredicadoPesquisa {
     std::string texto;
     std::string valor;
 };
@@ -42,7 +42,7 @@ struct Comparacao {
 // "Contendo", "Iniciado", "Finalizado" compare with LIKE and a pattern in which the value's
 // own %, _ and \ are escaped, so they match literally; "=", "<", "<=", ">", ">=", "<>" with
 // the value itself. The value is trimmed at both ends; another operator raises.
-Comparacao Predicado(const std::string& operador, const std::string& valor);
+PredicadoPesquisa Predicado(const std::string& operador, const std::string& valor);
 
 // A field name in double quotes, an inner double quote doubled.
 std::string NomeEntreAspas(const std::string& campo);

@@ -1,5 +1,5 @@
 // The host's login: user and password, proposed for the demo user from the host settings.
-// Refused logins are shown with the server's message and asked again.
+// Refused logins are shown with the database's Portuguese sentence for them and asked again.
 #pragma once
 
 #include <filesystem>

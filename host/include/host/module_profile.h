@@ -17,7 +17,7 @@ enum class ConnectionKind {
 
 struct WindowExport {
     std::string symbol;   // Ex_F_CotacaoCompra
-    std::string caption;  // what the host's main window lists
+    std::string caption;  // the window's own caption, as the main window lists it
 };
 
 struct ModuleProfile {

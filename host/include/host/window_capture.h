@@ -20,6 +20,7 @@ class WindowCapture : public QObject {
     WindowCapture(std::string pngPath, std::function<void(const std::string&)> done);
 
     bool finished() const { return finished_; }
+    bool saved() const { return saved_; }
 
   private:
     void poll();
@@ -30,6 +31,7 @@ class WindowCapture : public QObject {
     QTimer timer_;
     QPointer<QWidget> seen_;
     bool finished_ = false;
+    bool saved_ = false;
 };
 
 }  // namespace host

@@ -17,7 +17,7 @@ void TDataSet::SetCachedUpdates(bool on) {
         return;
     }
     if (Active() && UpdatesPending()) {
-        Error("Cannot switch cached updates off with updates pending");
+        Error("Não é possível desligar as atualizações em cache com alterações pendentes");
     }
     cachedUpdates_ = on;
 }
@@ -39,7 +39,7 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 
 void TDataSet::ApplyUpdates() {
     CheckActive();
-    CheckNotBusy("apply the updates of");
+    CheckNotBusy("gravar as alterações");
     CheckBrowseMode();
     Operation operation(*this);
     for (std::uint32_t id : std::vector<std::uint32_t>(store_->log)) {
@@ -61,7 +61,7 @@ void TDataSet::ApplyOneUpdate(std::int64_t id) {
             }
             OnUpdateRecord(*this, kind, action);
             if (action == TUpdateAction::uaFail) {
-                Error("The update of a record failed");
+                Error("A gravação de um registro falhou");
             }
         } catch (const rtl::EAbort&) {
             throw;
@@ -87,7 +87,7 @@ void TDataSet::ApplyChange(TUpdateKind) {}
 
 void TDataSet::CommitUpdates() {
     CheckActive();
-    CheckNotBusy("commit the updates of");
+    CheckNotBusy("confirmar as alterações");
     for (std::uint32_t id : store_->log) {
         RecordEntry& entry = store_->records[id];
         if (entry.status != TUpdateStatus::usDeleted) {
@@ -100,7 +100,7 @@ void TDataSet::CommitUpdates() {
 
 void TDataSet::CancelUpdates() {
     CheckActive();
-    CheckNotBusy("cancel the updates of");
+    CheckNotBusy("cancelar as alterações");
     Cancel();
     std::int64_t current = store_->CurrentId();
     for (std::uint32_t id : store_->log) {

@@ -33,7 +33,7 @@ void TClientDataSet::OpenCursor() {
         }
     }
     if (columns.empty()) {
-        Error("Cannot create a dataset without field definitions");
+        Error("Não é possível criar um conjunto de dados sem a definição dos campos");
     }
     BeginLoad(columns);
     ApplyIndex();

@@ -35,7 +35,7 @@ TDatabase::~TDatabase() {
 
 void TDatabase::SetDatabaseName(std::string name) {
     if (TDatabase* other = Find(name); other && other != this && !name.empty()) {
-        throw EDatabaseError("Database name '" + name + "' is already in use");
+        throw EDatabaseError("O nome de banco de dados '" + name + "' já está em uso");
     }
     databaseName_ = std::move(name);
 }
@@ -51,7 +51,7 @@ TDatabase* TDatabase::Find(const std::string& name) {
 
 void TDatabase::Attach(zv_db_session* handle) {
     if (!handle) {
-        throw EDatabaseError("Database '" + databaseName_ + "': no session handle");
+        throw EDatabaseError("Banco de dados '" + databaseName_ + "': sem sessão");
     }
     Attach(*db::fromHandle(handle));
 }
@@ -78,7 +78,8 @@ void TDatabase::Open() {
     }
     std::string path = params_.Values("SERVER NAME");
     if (path.empty()) {
-        throw EDatabaseError("Database '" + databaseName_ + "': no SERVER NAME parameter");
+        throw EDatabaseError("Banco de dados '" + databaseName_ +
+                             "': falta o parâmetro SERVER NAME");
     }
     ownSession_ = db::Session::login(path, params_.Values("USER NAME"), params_.Values("PASSWORD"));
     session_ = ownSession_.get();
@@ -94,7 +95,7 @@ void TDatabase::Open() {
 
 db::Session& TDatabase::Session() const {
     if (!session_) {
-        throw EDatabaseError("Database '" + databaseName_ + "' is not connected");
+        throw EDatabaseError("O banco de dados '" + databaseName_ + "' não está conectado");
     }
     return *session_;
 }

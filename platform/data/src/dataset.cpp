@@ -30,13 +30,14 @@ void TDataSet::Error(const std::string& message) const {
 
 void TDataSet::CheckActive() const {
     if (!Active()) {
-        Error("Cannot perform this operation on a closed dataset");
+        Error("Não é possível executar esta operação com o conjunto de dados fechado");
     }
 }
 
 void TDataSet::CheckNotBusy(const char* what) const {
     if (busy_ > 0) {
-        Error(std::string("Cannot ") + what + " the dataset from inside one of its own operations");
+        Error(std::string("Não é possível ") + what +
+              " durante uma operação do próprio conjunto de dados");
     }
 }
 
@@ -54,10 +55,10 @@ bool TDataSet::FireAfter(const TDataSetNotifyEvent& event) {
 
 TField& TDataSet::AddField(std::unique_ptr<TField> field) {
     if (Active()) {
-        Error("Cannot add a field to an open dataset");
+        Error("Não é possível acrescentar um campo a um conjunto de dados aberto");
     }
     if (fields_.FindField(field->FieldName())) {
-        Error("Duplicate field name '" + field->FieldName() + "'");
+        Error("Nome de campo repetido: '" + field->FieldName() + "'");
     }
     field->dataSet_ = this;
     field->persistent_ = true;
@@ -69,7 +70,7 @@ void TDataSet::SetActive(bool active) {
     if (active == Active()) {
         return;
     }
-    CheckNotBusy(active ? "open" : "close");
+    CheckNotBusy(active ? "abrir o conjunto de dados" : "fechar o conjunto de dados");
     if (active) {
         {
             Operation operation(*this);
@@ -149,7 +150,7 @@ std::vector<int> TDataSet::BeginLoad(const std::vector<ColumnDef>& columns) {
     }
     for (auto& field : fields_.fields_) {
         if (isData(*field) && std::find(slots.begin(), slots.end(), field->slot_) == slots.end()) {
-            Error("Field '" + field->FieldName() + "' not found");
+            Error("Campo '" + field->FieldName() + "' não encontrado");
         }
     }
     return slots;
@@ -280,7 +281,7 @@ int TDataSet::MoveBy(int distance) {
 void TDataSet::ForRecord(int recNo, const std::function<void()>& action) {
     CheckActive();
     if (recNo < 1 || recNo > RecordCount()) {
-        Error("Record " + std::to_string(recNo) + " not found");
+        Error("Registro " + std::to_string(recNo) + " não encontrado");
     }
     detail::ViewGuard view(*store_, store_->order[recNo - 1]);
     std::vector<detail::Cell> calc = store_->calc;

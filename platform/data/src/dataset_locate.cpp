@@ -75,11 +75,12 @@ bool TextMatches(std::string value, std::string wanted, TLocateOptions options) 
 bool TDataSet::FindRecord(const std::vector<TField*>& fields, const std::vector<Variant>& values,
                           TLocateOptions options, int& position) {
     if (fields.size() != values.size() || fields.empty()) {
-        Error("Locate needs one value per key field");
+        Error("A localização precisa de um valor por campo chave");
     }
     for (TField* field : fields) {
         if (field->FieldKind() != TFieldKind::fkData) {
-            Error("Field '" + field->FieldName() + "' is not a data field and cannot be searched");
+            Error("O campo '" + field->FieldName() +
+                  "' não é um campo de dados e não pode ser pesquisado");
         }
     }
     const auto& layout = store_->layout;
@@ -157,7 +158,7 @@ void TDataSet::GotoBookmark(const TBookmark& bookmark) {
     CheckBrowseMode();
     auto found = std::find(store_->order.begin(), store_->order.end(), bookmark.id);
     if (!BookmarkValid(bookmark) || found == store_->order.end()) {
-        Error("Record not found");
+        Error("Registro não encontrado");
     }
     {
         Operation operation(*this);

@@ -47,7 +47,7 @@ void TDataSet::CheckOperation(const std::function<void()>& operation,
 
 void TDataSet::UpdateRecord() {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) {
-        Error("Dataset not in edit or insert mode");
+        Error("O conjunto de dados não está em edição nem em inclusão");
     }
     NotifyDataSources(TDataEvent::deUpdateRecord);
 }
@@ -74,7 +74,7 @@ void TDataSet::Edit() {
         return;
     }
     if (!CanModify()) {
-        Error("Cannot modify a read-only dataset");
+        Error("Não é possível alterar um conjunto de dados somente leitura");
     }
     {
         Operation operation(*this);
@@ -107,7 +107,7 @@ void TDataSet::BeginInsertAppend(bool append) {
     CheckActive();
     CheckBrowseMode();
     if (!CanModify()) {
-        Error("Cannot modify a read-only dataset");
+        Error("Não é possível alterar um conjunto de dados somente leitura");
     }
     {
         Operation operation(*this);
@@ -143,7 +143,7 @@ void TDataSet::CheckRequiredFields() const {
     for (const auto& field : fields_.fields_) {
         if (field->FieldKind() == TFieldKind::fkData && field->Required() && !field->ReadOnly() &&
             detail::IsNullCell(store_->edit[field->slot_])) {
-            Error("Field '" + field->DisplayLabel() + "' must have a value");
+            Error("O campo '" + field->DisplayLabel() + "' precisa ter um valor");
         }
     }
 }
@@ -246,10 +246,10 @@ void TDataSet::Delete() {
         return;
     }
     if (RecordCount() == 0) {
-        Error("Cannot perform this operation on an empty dataset");
+        Error("Não é possível executar esta operação com o conjunto de dados vazio");
     }
     if (!CanModify()) {
-        Error("Cannot modify a read-only dataset");
+        Error("Não é possível alterar um conjunto de dados somente leitura");
     }
     NotifyDataSources(TDataEvent::deCheckBrowseMode);
     {
@@ -292,10 +292,10 @@ void TDataSet::Delete() {
 
 void TDataSet::Refresh() {
     CheckActive();
-    CheckNotBusy("refresh");
+    CheckNotBusy("atualizar o conjunto de dados");
     CheckBrowseMode();
     if (UpdatesPending()) {
-        Error("Cannot refresh a dataset with pending cached updates");
+        Error("Não é possível atualizar um conjunto de dados com alterações pendentes");
     }
     {
         Operation operation(*this);
@@ -329,7 +329,7 @@ void TDataSet::ReplaceCurrentRecord(const TDataSet& source) {
     RecordEntry* entry =
         store_->cursor >= 0 ? &store_->records[store_->order[store_->cursor]] : nullptr;
     if (!entry) {
-        Error("Cannot perform this operation on an empty dataset");
+        Error("Não é possível executar esta operação com o conjunto de dados vazio");
     }
     detail::RowPacker packer(store_->layout);
     for (int i = 0; i < store_->layout.Count(); ++i) {
@@ -396,16 +396,16 @@ void TDataSet::WriteCell(TField& field, const CellRef& cell) {
     bool calculated = field.FieldKind() != TFieldKind::fkData;
     if (calculated) {
         if (state_ != TDataSetState::dsCalcFields && !store_->editing) {
-            Error("Dataset not in edit or insert mode");
+            Error("O conjunto de dados não está em edição nem em inclusão");
         }
         store_->calc[field.slot_] = detail::CellOf(cell, detail::StorageOf(field.DataType()));
         return;
     }
     if (!store_->ShowsEdit() || state_ == TDataSetState::dsCalcFields) {
-        Error("Dataset not in edit or insert mode");
+        Error("O conjunto de dados não está em edição nem em inclusão");
     }
     if (field.ReadOnly()) {
-        Error("Field '" + field.DisplayLabel() + "' cannot be modified");
+        Error("O campo '" + field.DisplayLabel() + "' não pode ser alterado");
     }
     Cell& slot = store_->edit[field.slot_];
     Cell previous = std::move(slot);

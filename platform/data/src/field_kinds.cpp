@@ -123,12 +123,12 @@ CellRef TIntegerField::CellFromText(const std::string& text, std::string&) const
     }
     std::int64_t value = 0;
     if (!rtl::TryStrToInt64(text, value)) {
-        Invalid(text, "integer");
+        Invalid(text, "inteiro");
     }
     if (value < min_ || value > max_) {
-        throw EDatabaseError(rtl::IntToStr(value) + " is not a valid value for field '" +
-                             DisplayLabel() + "'. The allowed range is " + rtl::IntToStr(min_) +
-                             " to " + rtl::IntToStr(max_));
+        throw EDatabaseError(rtl::IntToStr(value) + " não é um valor válido para o campo '" +
+                             DisplayLabel() + "'. Os valores permitidos vão de " +
+                             rtl::IntToStr(min_) + " a " + rtl::IntToStr(max_));
     }
     return CellRef::OfInt(value);
 }
@@ -183,7 +183,7 @@ CellRef TFloatField::CellFromText(const std::string& text, std::string&) const {
     }
     double value = 0;
     if (!rtl::TryStrToFloat(text, value, Settings())) {
-        Invalid(text, "floating point");
+        Invalid(text, "numérico");
     }
     return CellRef::OfReal(value);
 }
@@ -232,7 +232,7 @@ CellRef TBCDField::CellFromText(const std::string& text, std::string&) const {
     }
     rtl::Currency value;
     if (!rtl::TryStrToCurr(text, value, Settings())) {
-        Invalid(text, "BCD");
+        Invalid(text, "numérico");
     }
     return CellRef::OfInt(value.scaled());
 }
@@ -331,7 +331,7 @@ CellRef TBooleanField::CellFromText(const std::string& text, std::string&) const
     if (rtl::SameText(text, "False")) {
         return CellRef::OfInt(0);
     }
-    Invalid(text, "boolean");
+    Invalid(text, "lógico");
 }
 
 Variant TBooleanField::VariantOf(const CellRef& cell) const {

@@ -20,15 +20,16 @@ TField::~TField() = default;
 
 void TField::SetFieldName(std::string name) {
     if (dataSet_ && dataSet_->Active()) {
-        throw EDatabaseError("Cannot rename field '" + fieldName_ + "' of an open dataset");
+        throw EDatabaseError("Não é possível renomear o campo '" + fieldName_ +
+                             "' de um conjunto de dados aberto");
     }
     fieldName_ = std::move(name);
 }
 
 void TField::SetFieldKind(TFieldKind kind) {
     if (dataSet_ && dataSet_->Active()) {
-        throw EDatabaseError("Cannot change the kind of field '" + fieldName_ +
-                             "' of an open dataset");
+        throw EDatabaseError("Não é possível mudar o tipo do campo '" + fieldName_ +
+                             "' de um conjunto de dados aberto");
     }
     fieldKind_ = kind;
 }
@@ -47,18 +48,19 @@ CellRef TField::Read() const {
 
 void TField::Store(const CellRef& cell) {
     if (!dataSet_) {
-        throw EDatabaseError("Field '" + fieldName_ + "' belongs to no dataset");
+        throw EDatabaseError("O campo '" + fieldName_ +
+                             "' não pertence a nenhum conjunto de dados");
     }
     dataSet_->WriteCell(*this, cell);
 }
 
 void TField::Invalid(const std::string& text, const char* what) const {
-    throw rtl::EConvertError("'" + text + "' is not a valid " + what + " value for field '" +
+    throw rtl::EConvertError("'" + text + "' não é um valor " + what + " válido para o campo '" +
                              DisplayLabel() + "'");
 }
 
 void TField::CannotConvert(const char* to) const {
-    throw EDatabaseError("Cannot access field '" + DisplayLabel() + "' as type " + to);
+    throw EDatabaseError("Não é possível ler o campo '" + DisplayLabel() + "' como " + to);
 }
 
 bool TField::IsNull() const {
@@ -302,7 +304,7 @@ std::unique_ptr<TField> CreateField(TFieldType type, const std::string& name, in
         case TFieldType::ftMemo:
             return std::make_unique<TMemoField>(name);
     }
-    throw EDatabaseError("Unknown field type for field '" + name + "'");
+    throw EDatabaseError("Tipo de dado desconhecido para o campo '" + name + "'");
 }
 
 std::string FieldTypeName(TFieldType type) {

@@ -87,7 +87,7 @@ TParam& TParams::ParamByName(std::string_view name) const {
     if (TParam* param = FindParam(name)) {
         return *param;
     }
-    throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+    throw EDatabaseError("Parâmetro '" + std::string(name) + "' não encontrado");
 }
 
 TParam& TParams::CreateParam(TFieldType type, const std::string& name, TParamType paramType) {

@@ -75,7 +75,7 @@ TDatabase& TQuery::Database() const {
     if (TDatabase* found = TDatabase::Find(databaseName_)) {
         return *found;
     }
-    Error("Database '" + databaseName_ + "' not found");
+    Error("Banco de dados '" + databaseName_ + "' não encontrado");
 }
 
 void TQuery::ForgetDatabase(const TDatabase& database) {
@@ -107,7 +107,7 @@ void TQuery::Prepare() {
         return;
     }
     if (rtl::Trim(parsed_.text).empty()) {
-        Error("No SQL statement available");
+        Error("Nenhum comando SQL informado");
     }
     TDatabase& database = Database();
     statement_ = database.Session().prepare(parsed_.text);
@@ -179,7 +179,7 @@ void TQuery::OpenCursor() {
     BindParams(*statement_);
     statement_->execute();
     if (!statement_->isQuery()) {
-        Error("The statement returns no rows");
+        Error("O comando não retorna linhas");
     }
     TNumberMapping mapping = Database().NumberMapping();
     std::vector<ColumnDef> columns;
@@ -233,7 +233,7 @@ void TQuery::ApplyChange(TUpdateKind kind) {
     } else if (!updateTableName_.empty()) {
         ApplyGenerated(kind);
     } else {
-        Error("No update object or update table to write the change");
+        Error("Não há objeto nem tabela de atualização para gravar a alteração");
     }
 }
 
@@ -278,7 +278,7 @@ bool TQuery::RefreshRecord(const std::string& keyFields) {
         }
     }
     if (keys.empty()) {
-        Error("No key fields to find the record by");
+        Error("Não há campos chave para localizar o registro");
     }
     TQuery reread;
     reread.SetDatabase(&Database());

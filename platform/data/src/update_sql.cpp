@@ -66,7 +66,7 @@ bool TUpdateSQL::IsEmptyStatement(const std::string& sql) {
 
 void TUpdateSQL::Apply(TUpdateKind kind) {
     if (!dataSet_) {
-        throw EDatabaseError("Update object '" + name_ + "' has no dataset");
+        throw EDatabaseError("O objeto de atualização '" + name_ + "' não tem conjunto de dados");
     }
     std::string sql = SQL(kind).Text();
     if (IsEmptyStatement(sql)) {
@@ -94,8 +94,8 @@ void RunUpdateStatement(TDatabase& database, const std::string& sql,
     }
     statement.ExecSQL();
     if (statement.RowsAffected() != 1) {
-        throw EDatabaseError("Update failed: the statement changed " +
-                             std::to_string(statement.RowsAffected()) + " rows instead of 1");
+        throw EDatabaseError("A gravação falhou: o comando alterou " +
+                             std::to_string(statement.RowsAffected()) + " registros em vez de 1");
     }
 }
 

@@ -55,10 +55,10 @@ void TQuery::ApplyGenerated(TUpdateKind kind) {
         return;
     }
     if (kind != TUpdateKind::ukInsert && keys.empty()) {
-        Error("Update table " + updateTableName_ + ": no key fields");
+        Error("Tabela de atualização " + updateTableName_ + ": sem campos chave");
     }
     if (kind == TUpdateKind::ukInsert && written.empty()) {
-        Error("Update table " + updateTableName_ + ": nothing to insert");
+        Error("Tabela de atualização " + updateTableName_ + ": nada a incluir");
     }
     std::vector<Bind> binds;
     auto param = [&](TField* field, bool old) {

@@ -175,6 +175,9 @@ struct Merge {
     bool hasNotMatched = false;
 };
 
+// What a foreign key does with the children of a deleted parent row.
+enum class DeleteRule { NoAction, Cascade, SetNull };
+
 struct ColumnDef {
     std::string name;
     TypeSpec type;
@@ -186,6 +189,7 @@ struct ColumnDef {
     std::string constraintName;  // of the inline constraint, when named
     Name references;
     std::string referencesColumn;
+    DeleteRule onDelete = DeleteRule::NoAction;
     ExprPtr check;
 };
 
@@ -195,7 +199,7 @@ struct TableConstraint {
     std::vector<std::string> columns;
     Name refTable;
     std::vector<std::string> refColumns;
-    bool onDeleteCascade = false;
+    DeleteRule onDelete = DeleteRule::NoAction;
     ExprPtr check;
     std::string checkText;
 };
@@ -207,6 +211,7 @@ struct CreateTable {
     bool globalTemporary = false;
     bool onCommitDelete = false;  // ON COMMIT DELETE ROWS
     SelectPtr asSelect;
+    std::vector<std::string> columnNames;  // CREATE TABLE T (A, B) AS SELECT ...
 };
 
 struct CreateView {
@@ -235,6 +240,10 @@ struct CreateIndex {
 struct Drop {
     std::string objectType;  // TABLE, VIEW, SEQUENCE, INDEX
     Name name;
+};
+
+struct Truncate {
+    Name table;
 };
 
 struct AlterTableAdd {
@@ -327,6 +336,7 @@ struct Statement {
         CreateIndex,
         Drop,
         AlterTableAdd,
+        Truncate,
         Comment,  // COMMENT ON ...: accepted and ignored
         Commit,
         Rollback,
@@ -347,8 +357,9 @@ struct Statement {
     std::unique_ptr<CreateIndex> createIndex;
     std::unique_ptr<Drop> drop;
     std::unique_ptr<AlterTableAdd> alterTable;
+    std::unique_ptr<Truncate> truncate;
     std::unique_ptr<PlBlock> block;
-    std::string roleName;  // SET ROLE name IDENTIFIED BY password
+    std::string roleName;  // SET ROLE name IDENTIFIED BY password; empty for SET ROLE NONE
     std::string rolePassword;
     std::string savepointName;
 };

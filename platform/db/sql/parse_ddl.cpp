@@ -1,5 +1,6 @@
-// DDL the schema files use: tables (also global temporary), views, sequences, indexes,
-// ALTER TABLE ... ADD, and the clauses that only tune storage, which are skipped.
+// DDL the schema files use: tables (also global temporary, also from a query), views,
+// sequences, indexes, ALTER TABLE ... ADD, TRUNCATE TABLE, and the clauses that only tune
+// storage, which are skipped.
 #include <charconv>
 
 #include "db/error.h"
@@ -113,7 +114,18 @@ std::unique_ptr<CreateTable> Parser::createTable(bool globalTemporary) {
     auto table = std::make_unique<CreateTable>();
     table->globalTemporary = globalTemporary;
     table->table = qualifiedName();
-    if (acceptWord("AS")) {
+    // "(A, B) AS SELECT": names without types, which come from the query.
+    const bool namesOnly =
+        peekSymbol("(") && peekIdentifier(1) && (peekSymbol(",", 2) || peekSymbol(")", 2));
+    if (namesOnly) {
+        advance();
+        do {
+            table->columnNames.push_back(identifier());
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+        expectWord("AS");
+    }
+    if (namesOnly || acceptWord("AS")) {
         table->asSelect = query();
         return table;
     }
@@ -172,13 +184,7 @@ ColumnDef Parser::columnDefinition() {
                 column.referencesColumn = identifier();
                 expectSymbol(")");
             }
-            if (acceptWord("ON")) {
-                expectWord("DELETE");
-                if (!acceptWord("CASCADE")) {
-                    expectWord("SET");
-                    expectWord("NULL");
-                }
-            }
+            column.onDelete = deleteRule();
         } else if (acceptWord("CHECK")) {
             expectSymbol("(");
             column.check = expression();
@@ -188,6 +194,17 @@ ColumnDef Parser::columnDefinition() {
             return column;
         }
     }
+}
+
+DeleteRule Parser::deleteRule() {
+    if (!acceptWord("ON"))
+        return DeleteRule::NoAction;
+    expectWord("DELETE");
+    if (acceptWord("CASCADE"))
+        return DeleteRule::Cascade;
+    expectWord("SET");
+    expectWord("NULL");
+    return DeleteRule::SetNull;
 }
 
 TableConstraint Parser::tableConstraint(std::string name) {
@@ -215,15 +232,7 @@ TableConstraint Parser::tableConstraint(std::string name) {
         constraint.refTable = qualifiedName();
         if (peekSymbol("("))
             columnList(constraint.refColumns);
-        if (acceptWord("ON")) {
-            expectWord("DELETE");
-            if (acceptWord("CASCADE")) {
-                constraint.onDeleteCascade = true;
-            } else {
-                expectWord("SET");
-                expectWord("NULL");
-            }
-        }
+        constraint.onDelete = deleteRule();
     } else if (acceptWord("CHECK")) {
         constraint.kind = 'C';
         expectSymbol("(");
@@ -347,6 +356,17 @@ std::unique_ptr<AlterTableAdd> Parser::alterTable() {
     }
     skipToEnd();
     return alter;
+}
+
+std::unique_ptr<Truncate> Parser::truncateTable() {
+    expectWord("TABLE");
+    auto truncate = std::make_unique<Truncate>();
+    truncate->table = qualifiedName();
+    if (acceptWord("DROP") || acceptWord("REUSE")) {
+        acceptWord("ALL");
+        expectWord("STORAGE");
+    }
+    return truncate;
 }
 
 }  // namespace db::sql

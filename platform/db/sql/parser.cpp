@@ -177,6 +177,9 @@ std::unique_ptr<Statement> Parser::statement() {
     } else if (acceptWord("ALTER")) {
         st->kind = Statement::Kind::AlterTableAdd;
         st->alterTable = alterTable();
+    } else if (acceptWord("TRUNCATE")) {
+        st->kind = Statement::Kind::Truncate;
+        st->truncate = truncateTable();
     } else if (acceptWord("COMMENT")) {
         st->kind = Statement::Kind::Comment;
         skipToEnd();
@@ -199,8 +202,10 @@ std::unique_ptr<Statement> Parser::statement() {
         advance();
         advance();
         st->kind = Statement::Kind::SetRole;
-        st->roleName = identifier();
-        if (acceptWord("IDENTIFIED")) {
+        // SET ROLE NONE leaves the role name empty.
+        if (!acceptWord("NONE"))
+            st->roleName = identifier();
+        if (!st->roleName.empty() && acceptWord("IDENTIFIED")) {
             expectWord("BY");
             const Token& t = peek();
             if (t.kind != TokenKind::Identifier && t.kind != TokenKind::QuotedIdentifier &&

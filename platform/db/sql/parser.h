@@ -97,11 +97,13 @@ class Parser {
     std::unique_ptr<CreateTable> createTable(bool globalTemporary);
     ColumnDef columnDefinition();
     TableConstraint tableConstraint(std::string name);
+    DeleteRule deleteRule();  // ON DELETE CASCADE | SET NULL, when written
     TypeSpec typeSpec();
     std::unique_ptr<CreateSequence> createSequence();
     std::unique_ptr<CreateIndex> createIndex(bool unique);
     std::unique_ptr<CreateView> createView(bool orReplace);
     std::unique_ptr<AlterTableAdd> alterTable();
+    std::unique_ptr<Truncate> truncateTable();
     void skipToEnd();
     double signedNumber();
 

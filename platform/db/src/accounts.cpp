@@ -1,5 +1,6 @@
 // Accounts: one row per user and role with a random salt and the PBKDF2 hash of the
-// password; checking a password recomputes the hash and compares in constant time.
+// password; checking a password recomputes the hash and compares in constant time. Users are
+// numbered as the server numbers the accounts it did not make itself; SYS is 0.
 #include "accounts.h"
 
 #include <openssl/crypto.h>
@@ -72,13 +73,13 @@ bool matches(sqlite3_stmt* st, int saltColumn, int hashColumn, const std::string
            CRYPTO_memcmp(stored, hash.data(), hash.size()) == 0;
 }
 
-void store(sqlite3* db, const char* sql, const std::string& name, const std::string& password) {
+// Binds the name as ?1 and the password's salt and hash as ?2 and ?3, then runs the statement.
+void store(Stmt& st, const std::string& name, const std::string& password) {
     Salt salt{};
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
         throw errors::internalError({"accounts", "no random salt"});
     }
     Hash hash = derive(password, salt.data(), static_cast<int>(salt.size()));
-    Stmt st(db, sql);
     st.text(1, name)
         .blob(2, salt.data(), static_cast<int>(salt.size()))
         .blob(3, hash.data(), static_cast<int>(hash.size()));
@@ -87,22 +88,37 @@ void store(sqlite3* db, const char* sql, const std::string& name, const std::str
 
 }  // namespace
 
-bool verifyLogin(sqlite3* db, const std::string& user, const std::string& password) {
-    Stmt st(db, "SELECT SALT, PASSWORD_HASH FROM \"SYS.USERS\" WHERE USERNAME = ?1");
+std::optional<std::int64_t> verifyLogin(sqlite3* db, const std::string& user,
+                                        const std::string& password) {
+    Stmt st(db,
+            "SELECT SALT, PASSWORD_HASH, USER_ID FROM \"SYS.USERS\" "
+            "WHERE USERNAME = ?1 AND PASSWORD_HASH IS NOT NULL");
     st.text(1, user);
     if (!st.row()) {
         derive(password, reinterpret_cast<const unsigned char*>("x"), 1);  // same cost either way
-        return false;
+        return std::nullopt;
     }
-    return matches(st.get(), 0, 1, password);
+    if (!matches(st.get(), 0, 1, password))
+        return std::nullopt;
+    return sqlite3_column_int64(st.get(), 2);
 }
 
-void storeUser(sqlite3* db, const std::string& user, const std::string& password) {
-    store(db, "INSERT OR REPLACE INTO \"SYS.USERS\" VALUES (?1, ?2, ?3)", user, password);
+void storeUser(sqlite3* db, const std::string& user, const std::string& password, double now) {
+    if (user == "SYS")
+        throw errors::oraError<1920>(user);
+    Stmt st(db,
+            "INSERT INTO \"SYS.USERS\" (USERNAME, SALT, PASSWORD_HASH, USER_ID, CREATED) "
+            "SELECT ?1, ?2, ?3, max(MAX(USER_ID) + 1, ?5), ?4 FROM \"SYS.USERS\" WHERE true "
+            "ON CONFLICT (USERNAME) DO UPDATE SET SALT = excluded.SALT, "
+            "PASSWORD_HASH = excluded.PASSWORD_HASH");
+    sqlite3_bind_double(st.get(), 4, now);
+    sqlite3_bind_int(st.get(), 5, kFirstAccountNumber);
+    store(st, user, password);
 }
 
 void storeRole(sqlite3* db, const std::string& role, const std::string& password) {
-    store(db, "INSERT OR REPLACE INTO \"SYS.ROLES\" VALUES (?1, ?2, ?3)", role, password);
+    Stmt st(db, "INSERT OR REPLACE INTO \"SYS.ROLES\" VALUES (?1, ?2, ?3)");
+    store(st, role, password);
 }
 
 void storeGrant(sqlite3* db, const std::string& role, const std::string& user) {

@@ -1,14 +1,24 @@
 // The database's accounts and roles. Passwords are kept only as salted PBKDF2-SHA256 hashes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct sqlite3;
 
 namespace db {
 
-bool verifyLogin(sqlite3* db, const std::string& user, const std::string& password);
-void storeUser(sqlite3* db, const std::string& user, const std::string& password);
+// The first number of an account the engine makes: the server numbers its own below it.
+constexpr int kFirstAccountNumber = 100;
+
+// The account's number (USER_ID) when the password fits. SYS, the owner, has no password and
+// never logs in this way.
+std::optional<std::int64_t> verifyLogin(sqlite3* db, const std::string& user,
+                                        const std::string& password);
+// A new account gets the next number and its creation time (a day number); an account that
+// exists keeps both and takes the new password.
+void storeUser(sqlite3* db, const std::string& user, const std::string& password, double now);
 void storeRole(sqlite3* db, const std::string& role, const std::string& password);
 void storeGrant(sqlite3* db, const std::string& role, const std::string& user);
 // The role exists, is granted to the user (the owner holds every role) and the password fits.

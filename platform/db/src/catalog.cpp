@@ -1,6 +1,8 @@
 // Loading the dictionary into the session's memory and resolving names against it.
 #include <sqlite3.h>
 
+#include <string_view>
+
 #include "catalog.h"
 #include "error_internal.h"
 
@@ -61,7 +63,19 @@ std::vector<std::string> splitColumns(const std::string& list) {
     return out;
 }
 
+constexpr std::string_view kNullPartSuffix = "$NULLS";
+
 }  // namespace
+
+std::string nullPartIndexName(const std::string& owner, const std::string& constraint) {
+    return owner + "." + constraint + std::string(kNullPartSuffix);
+}
+
+std::string constraintOfNullPartIndex(const std::string& index) {
+    if (!index.ends_with(kNullPartSuffix))
+        return {};
+    return index.substr(0, index.size() - kNullPartSuffix.size());
+}
 
 const CatalogColumn* CatalogTable::findColumn(const std::string& column) const {
     for (const auto& c : columns) {

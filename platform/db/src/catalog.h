@@ -48,6 +48,13 @@ struct CatalogTable {
     const CatalogColumn* findColumn(const std::string& column) const;
 };
 
+// SQLite takes NULL as unlike every value, so its UNIQUE lets (1, NULL) in twice; a composite
+// key of the server's does not. The rows of such a key with a NULL part go into one more index,
+// named after the constraint: "ZEVRA.UK_X$NULLS".
+std::string nullPartIndexName(const std::string& owner, const std::string& constraint);
+// OWNER.CONSTRAINT of such an index; empty for any other index.
+std::string constraintOfNullPartIndex(const std::string& index);
+
 class Catalog {
   public:
     void load(sqlite3* db);

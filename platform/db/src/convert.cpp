@@ -49,14 +49,6 @@ std::string scientificText(const Decimal& d, char decimalChar) {
     return text + (magnitude.size() < 2 ? "0" : "") + magnitude;
 }
 
-// The session format, with an optional time of day after it when it has none.
-const DateFormatModel& inputModel(const NlsSettings& nls) {
-    const DateFormatModel& model = DateFormatModel::cached(nls.dateFormat);
-    if (model.hasTimeOfDay())
-        return model;
-    return DateFormatModel::cached(nls.dateFormat + " HH24:MI:SS");
-}
-
 const char* kindName(ValueKind kind) {
     switch (kind) {
         case ValueKind::Date:
@@ -182,8 +174,9 @@ std::string numberToText(const Value& number, const NlsSettings& nls) {
     return text.size() <= 40 ? text : scientificText(d, nls.decimalChar);
 }
 
+// Under a date-only session format a time of day in the text is ORA-01830, as on the server.
 double textToDate(std::string_view text, const NlsSettings& nls, double now) {
-    return inputModel(nls).parse(text, now);
+    return DateFormatModel::cached(nls.dateFormat).parse(text, now);
 }
 
 std::string dateToText(double dayNumber, const NlsSettings& nls) {

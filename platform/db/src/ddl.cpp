@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "ddl_internal.h"
 #include "error_internal.h"
 #include "session_impl.h"
 #include "sqlite_values.h"
@@ -63,6 +64,19 @@ ColumnType2 mapType(const sql::TypeSpec& t) {
     if (n == "CLOB" || n == "NCLOB" || n == "LONG")
         return {"CLOB", "TEXT", 4000, 0, -1};
     throw errors::oraError<902>();
+}
+
+// SQLite applies the rule itself, inside the deleting statement.
+const char* deleteRuleSql(sql::DeleteRule rule) {
+    switch (rule) {
+        case sql::DeleteRule::Cascade:
+            return " ON DELETE CASCADE";
+        case sql::DeleteRule::SetNull:
+            return " ON DELETE SET NULL";
+        case sql::DeleteRule::NoAction:
+            break;
+    }
+    return "";
 }
 
 std::string joinQuoted(const std::vector<std::string>& names) {
@@ -129,12 +143,16 @@ bool objectExists(SessionImpl& s, const OwnedName& n) {
     return s.catalog().hasSequence(n.owner, n.name);
 }
 
+// Names the server would generate, SYS_C000001 on; each after the highest there, since a
+// dropped table takes its names with it.
 class ConstraintNames {
   public:
     explicit ConstraintNames(SessionImpl& s) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(s.connection(), "SELECT COUNT(*) FROM \"SYS.CONSTRAINTS\"", -1, &st,
-                           nullptr);
+        sqlite3_prepare_v2(s.connection(),
+                           "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
+                           "\"SYS.CONSTRAINTS\" WHERE CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'",
+                           -1, &st, nullptr);
         if (sqlite3_step(st) == SQLITE_ROW)
             next_ = sqlite3_column_int(st, 0) + 1;
         sqlite3_finalize(st);
@@ -181,12 +199,31 @@ std::string checkSql(SessionImpl& session, const sql::Expr& check, const Source&
     return c;
 }
 
-void createTable(SessionImpl& session, const sql::CreateTable& ct) {
+// The server's rule for a composite unique key: a row wholly NULL in the key never clashes,
+// and NULL parts compare equal, so (1, NULL) clashes with (1, NULL). SQLite's own UNIQUE keeps
+// the rows without NULL; this index the others, each NULL standing as an empty blob, which no
+// value of a key column is.
+void createNullPartIndex(SessionImpl& session, const OwnedName& constraint,
+                         const std::string& tableSql, const std::vector<std::string>& columns) {
+    if (columns.size() < 2)
+        return;
+    std::string key, anyNull;
+    for (const auto& c : columns) {
+        key += (key.empty() ? "ifnull(" : ", ifnull(") + quoteIdentifier(c) + ", x'')";
+        anyNull += (anyNull.empty() ? "" : " OR ") + quoteIdentifier(c) + " IS NULL";
+    }
+    session.exec("CREATE UNIQUE INDEX " +
+                 quoteIdentifier(nullPartIndexName(constraint.owner, constraint.name)) + " ON " +
+                 tableSql + " (" + key + ") WHERE (" + anyNull + ") AND coalesce(" +
+                 joinQuoted(columns) + ") IS NOT NULL");
+}
+
+}  // namespace
+
+std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
     OwnedName t = owned(ct.table, session.user());
     if (objectExists(session, t))
         throw errors::oraError<955>();
-    if (ct.asSelect)
-        throw errors::oraError<900>(": CREATE TABLE ... AS SELECT is not supported");
     Writer writer(session);
     ConstraintNames names(session);
     std::set<std::string> seen;
@@ -226,7 +263,8 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
                                    ref.name});
             std::string refColumn = c.referencesColumn;
             body += " REFERENCES " + ref.sqlite() +
-                    (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")");
+                    (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")") +
+                    deleteRuleSql(c.onDelete);
         }
         if (c.check) {
             std::string name = c.constraintName.empty() ? names.make() : c.constraintName;
@@ -263,8 +301,7 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
                         joinQuoted(c.columns) + ") REFERENCES " + ref.sqlite();
                 if (!c.refColumns.empty())
                     body += " (" + joinQuoted(c.refColumns) + ")";
-                if (c.onDeleteCascade)
-                    body += " ON DELETE CASCADE";
+                body += deleteRuleSql(c.onDelete);
                 constraints.push_back({name, 'R', c.columns, ref.owner, ref.name});
                 break;
             }
@@ -285,8 +322,15 @@ void createTable(SessionImpl& session, const sql::CreateTable& ct) {
     } else {
         writer.object(t, "TABLE", {}, {});
         session.exec("CREATE " + create);
+        for (const auto& p : constraints) {
+            if (p.type == 'U')
+                createNullPartIndex(session, {t.owner, p.name}, t.sqlite(), p.columns);
+        }
     }
+    return t.sqlite();
 }
+
+namespace {
 
 void createView(SessionImpl& session, const sql::CreateView& cv) {
     OwnedName v = owned(cv.view, session.user());
@@ -363,6 +407,8 @@ void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {
         return;
     session.exec(std::string("CREATE ") + (ci.unique ? "UNIQUE " : "") + "INDEX " + i.sqlite() +
                  " ON " + table->sqliteName() + " (" + joinQuoted(ci.columns) + ")");
+    if (ci.unique)
+        createNullPartIndex(session, i, table->sqliteName(), ci.columns);
 }
 
 void drop(SessionImpl& session, const sql::Drop& d) {
@@ -376,6 +422,7 @@ void drop(SessionImpl& session, const sql::Drop& d) {
                    {n.owner, n.name});
     } else if (type == "INDEX") {
         session.exec("DROP INDEX IF EXISTS " + n.sqlite());
+        session.exec("DROP INDEX IF EXISTS " + quoteIdentifier(nullPartIndexName(n.owner, n.name)));
         writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND CONSTRAINT_NAME = ?2",
                    {n.owner, n.name});
     } else if (type == "TABLE" || type == "VIEW") {
@@ -397,6 +444,21 @@ void drop(SessionImpl& session, const sql::Drop& d) {
     writer.run("DELETE FROM \"SYS.OBJECTS\" WHERE OWNER = ?1 AND NAME = ?2", {n.owner, n.name});
 }
 
+bool hasRows(SessionImpl& session, const CatalogTable& table) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sqlText = "SELECT 1 FROM " + table.sqliteName() + " LIMIT 1";
+    if (sqlite3_prepare_v2(session.connection(), sqlText.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        session.raise(sqlite3_errcode(session.connection()));
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return found;
+}
+
+// SQLite adds a mandatory column only with a default of its own. It is never read: the
+// engine's inserts write every mandatory column they leave out as NULL, and the rows already
+// there take the column's real default (or there are none).
+constexpr const char* kStandInDefault = " NOT NULL DEFAULT 0";
+
 void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
     const CatalogTable* table = session.catalog().resolve(a.table.parts, session.user());
     if (!table)
@@ -408,23 +470,51 @@ void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
     }
     Writer writer(session);
     int id = static_cast<int>(table->columns.size());
-    OwnedName t{table->owner, table->name};
+    const OwnedName t{table->owner, table->name};
+    const bool filled = hasRows(session, *table);
+    std::vector<const sql::ColumnDef*> defaulted;
     for (const auto& c : a.columns) {
         if (table->findColumn(c.name))
             throw errors::oraError<1430>();
-        if (c.primaryKey || c.unique || !c.references.empty()) {
+        if (c.primaryKey || c.unique || !c.references.empty() || c.check) {
             throw errors::oraError<900>(": constraints on added columns are not supported");
         }
+        if (c.notNull && c.defaultText.empty() && filled)
+            throw errors::oraError<1758>();
         ColumnType2 type = mapType(c.type);
-        std::string column = quoteIdentifier(c.name) + " " + type.affinity;
-        if (c.notNull) {
-            if (c.defaultText.empty())
-                throw errors::oraError<1758>();
-            column += " NOT NULL DEFAULT (" + c.defaultText + ")";
-        }
-        session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " + column);
+        session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " +
+                     quoteIdentifier(c.name) + " " + type.affinity +
+                     (c.notNull ? kStandInDefault : ""));
         writer.column(t, ++id, c.name, type, !c.notNull, c.defaultText);
+        if (!c.defaultText.empty())
+            defaulted.push_back(&c);
     }
+    if (!filled || defaulted.empty())
+        return;
+    // The rows there take the default as a row inserted now would: through the engine's own
+    // UPDATE, which converts and checks it for the column.
+    std::string sets;
+    for (const sql::ColumnDef* c : defaulted) {
+        sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c->name) + " = " + c->defaultText;
+    }
+    session.reloadCatalog();
+    session.facade->execute("UPDATE " + quoteIdentifier(t.owner) + "." + quoteIdentifier(t.name) +
+                            " SET " + sets);
+}
+
+// The rows go at once and for good: DDL commits. A key that another table's enabled foreign
+// key references refuses, even when no child row is there; a key referencing the table's own
+// rows does not.
+void truncate(SessionImpl& session, const sql::Truncate& tr) {
+    const CatalogTable* table = session.catalog().resolve(tr.table.parts, session.user());
+    if (!table || table->kind == CatalogTable::Kind::View)
+        throw errors::oraError<942>();
+    for (const CatalogTable* child : session.catalog().referencing(table->owner, table->name)) {
+        if (child != table)
+            throw errors::oraError<2266>();
+    }
+    const bool temporary = table->kind == CatalogTable::Kind::Temporary;
+    session.exec("DELETE FROM " + std::string(temporary ? "temp." : "") + table->sqliteName());
 }
 
 }  // namespace
@@ -433,7 +523,11 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
     using K = sql::Statement::Kind;
     switch (st.kind) {
         case K::CreateTable:
-            createTable(session, *st.createTable);
+            if (st.createTable->asSelect) {
+                createTableAsSelect(session, *st.createTable);
+            } else {
+                createTable(session, *st.createTable);
+            }
             break;
         case K::CreateView:
             createView(session, *st.createView);
@@ -449,6 +543,9 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
             break;
         case K::AlterTableAdd:
             alterTableAdd(session, *st.alterTable);
+            break;
+        case K::Truncate:
+            truncate(session, *st.truncate);
             break;
         case K::Comment:
             break;

@@ -1,14 +1,143 @@
-// The dictionary tables. Names carry the SYS schema like every other table of the file.
+// The dictionary tables. Names carry the SYS schema like every other table of the file. The
+// server's views of the accounts (ALL_USERS, USER_USERS, DBA_USERS) are SQLite views over
+// "SYS.USERS", recorded in the dictionary as views of SYS, so that a query reads them as any
+// other view: SELECT USERNAME FROM ALL_USERS answers SYS and every account made since.
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
+#include "accounts.h"
 #include "dictionary.h"
 #include "error_internal.h"
+#include "sqlite_values.h"
 
 namespace db {
+namespace {
 
-void createDictionary(sqlite3* db) {
+// Runs each statement of the text, binding the values to ?1, ?2, ... of every one of them.
+void run(sqlite3* db, const std::string& sql, const std::vector<Value>& values = {}) {
+    const char* rest = sql.c_str();
+    while (*rest) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, rest, -1, &st, &rest) != SQLITE_OK)
+            throw errors::internalError({"dictionary", sqlite3_errmsg(db)});
+        if (!st)
+            break;
+        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
+            bindValue(st, i, values.at(static_cast<std::size_t>(i - 1)));
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw errors::internalError({"dictionary", sqlite3_errmsg(db)});
+    }
+}
+
+struct ViewColumn {
+    const char* name;
+    const char* type;   // VARCHAR2 (of 30 characters unless said), NUMBER or DATE
+    const char* value;  // over "SYS.USERS"
+    int length = 30;
+    bool nullable = false;
+};
+
+// The engine locks no account and keeps no tablespaces: every account shows as the server
+// shows an open one.
+const ViewColumn kUsername{"USERNAME", "VARCHAR2", "USERNAME", 128};
+const ViewColumn kUserId{"USER_ID", "NUMBER", "USER_ID"};
+const ViewColumn kCreated{"CREATED", "DATE", "CREATED"};
+const std::vector<ViewColumn> kAccountColumns = {
+    kUsername,
+    kUserId,
+    {"ACCOUNT_STATUS", "VARCHAR2", "'OPEN'", 32},
+    {"LOCK_DATE", "DATE", "NULL", 0, true},
+    {"EXPIRY_DATE", "DATE", "NULL", 0, true},
+    {"DEFAULT_TABLESPACE", "VARCHAR2", "CASE USER_ID WHEN 0 THEN 'SYSTEM' ELSE 'USERS' END"},
+    {"TEMPORARY_TABLESPACE", "VARCHAR2", "'TEMP'"},
+    kCreated,
+};
+
+struct View {
+    const char* name;
+    std::vector<ViewColumn> columns;
+    const char* where = "";
+};
+
+std::vector<View> accountViews() {
+    std::vector<ViewColumn> dba = kAccountColumns;
+    dba.push_back({"PROFILE", "VARCHAR2", "'DEFAULT'", 128});
+    return {
+        {"ALL_USERS", {kUsername, kUserId, kCreated}},
+        {"USER_USERS", kAccountColumns, " WHERE USERNAME = ora_user()"},
+        {"DBA_USERS", dba},
+    };
+}
+
+void createView(sqlite3* db, const View& view) {
+    std::string names, values;
+    for (const ViewColumn& c : view.columns) {
+        names += std::string(names.empty() ? "" : ", ") + c.name;
+        values += std::string(values.empty() ? "" : ", ") + c.value;
+    }
+    run(db, "CREATE VIEW \"SYS." + std::string(view.name) + "\" (" + names + ") AS SELECT " +
+                values + " FROM \"SYS.USERS\"" + view.where);
+    run(db, "INSERT INTO \"SYS.OBJECTS\" VALUES ('SYS', ?1, 'VIEW', NULL, NULL)", {view.name});
+    int id = 0;
+    for (const ViewColumn& c : view.columns) {
+        const std::string type = c.type;
+        const bool number = type == "NUMBER";
+        const int length = type == "VARCHAR2" ? c.length : number ? 22 : 7;
+        run(db,
+            "INSERT INTO \"SYS.COLUMNS\" VALUES ('SYS', ?1, ?2, ?3, ?4, ?5, NULL, ?6, ?7, NULL)",
+            {view.name, ++id, c.name, type, length, number ? Value(0) : Value(),
+             c.nullable ? "Y" : "N"});
+    }
+}
+
+constexpr const char* kUsersTable = R"(
+CREATE TABLE "SYS.USERS" (USERNAME TEXT PRIMARY KEY, SALT BLOB, PASSWORD_HASH BLOB,
+  USER_ID INTEGER NOT NULL UNIQUE, CREATED REAL NOT NULL);
+INSERT INTO "SYS.USERS" VALUES ('SYS', NULL, NULL, 0, ?1);
+)";
+
+void createAccounts(sqlite3* db, double now) {
+    run(db, kUsersTable, {Value::date(now)});
+    for (const View& view : accountViews())
+        createView(db, view);
+}
+
+bool hasAccountNumbers(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    const bool has =
+        sqlite3_prepare_v2(db, "SELECT USER_ID FROM \"SYS.USERS\"", -1, &st, nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    return has;
+}
+
+}  // namespace
+
+void upgradeDictionary(sqlite3* db, double now) {
+    if (hasAccountNumbers(db))
+        return;
+    run(db, "BEGIN IMMEDIATE");
+    try {
+        if (!hasAccountNumbers(db)) {  // another session may have upgraded it meanwhile
+            run(db, "ALTER TABLE \"SYS.USERS\" RENAME TO \"SYS.USERS_BEFORE\"");
+            createAccounts(db, now);
+            run(db,
+                "INSERT INTO \"SYS.USERS\" SELECT USERNAME, SALT, PASSWORD_HASH, "
+                "?2 - 1 + row_number() OVER (ORDER BY rowid), ?1 FROM \"SYS.USERS_BEFORE\" "
+                "WHERE USERNAME <> 'SYS'; DROP TABLE \"SYS.USERS_BEFORE\"",
+                {Value::date(now), kFirstAccountNumber});
+        }
+        run(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void createDictionary(sqlite3* db, double now) {
     static const char* const ddl = R"(
 CREATE TABLE "SYS.OBJECTS" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, KIND TEXT NOT NULL,
   ON_COMMIT TEXT, DEFINITION TEXT, PRIMARY KEY (OWNER, NAME));
@@ -22,7 +151,6 @@ CREATE TABLE "SYS.CONSTRAINTS" (OWNER TEXT NOT NULL, CONSTRAINT_NAME TEXT NOT NU
 CREATE TABLE "SYS.SEQUENCES" (OWNER TEXT NOT NULL, SEQUENCE_NAME TEXT NOT NULL,
   NEXT_VALUE NUMERIC NOT NULL, INCREMENT_BY NUMERIC NOT NULL, MIN_VALUE NUMERIC,
   MAX_VALUE NUMERIC, CYCLE_FLAG TEXT, PRIMARY KEY (OWNER, SEQUENCE_NAME));
-CREATE TABLE "SYS.USERS" (USERNAME TEXT PRIMARY KEY, SALT BLOB NOT NULL, PASSWORD_HASH BLOB NOT NULL);
 CREATE TABLE "SYS.ROLES" (ROLE TEXT PRIMARY KEY, SALT BLOB, PASSWORD_HASH BLOB);
 CREATE TABLE "SYS.ROLE_GRANTS" (GRANTEE TEXT NOT NULL, ROLE TEXT NOT NULL, PRIMARY KEY (GRANTEE, ROLE));
 CREATE TABLE "SYS.DUAL" (DUMMY TEXT);
@@ -30,12 +158,8 @@ INSERT INTO "SYS.DUAL" VALUES ('X');
 INSERT INTO "SYS.OBJECTS" VALUES ('SYS', 'DUAL', 'TABLE', NULL, NULL);
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL, NULL, 'Y', NULL);
 )";
-    char* message = nullptr;
-    if (sqlite3_exec(db, ddl, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::string text = message ? message : "unknown error";
-        sqlite3_free(message);
-        throw errors::internalError({"dictionary", text});
-    }
+    run(db, ddl);
+    createAccounts(db, now);
 }
 
 }  // namespace db

@@ -1,12 +1,16 @@
 // The engine's own tables inside every database file: the dictionary of Oracle objects,
-// the accounts and roles, and DUAL.
+// the accounts and roles with the server's views of the accounts, and DUAL.
 #pragma once
 
 struct sqlite3;
 
 namespace db {
 
-// Creates the dictionary in a new, empty database file.
-void createDictionary(sqlite3* db);
+// Creates the dictionary in a new, empty database file; now (a day number) is when SYS was
+// made.
+void createDictionary(sqlite3* db, double now);
+// A file made before the accounts were numbered gets the numbers (SYS 0, the accounts from
+// 100 on in the order they were made, all dated now) and the views of the accounts.
+void upgradeDictionary(sqlite3* db, double now);
 
 }  // namespace db

@@ -1,6 +1,6 @@
-// ora_sysdate(), ora_user(), ora_nextval(name), ora_currval(name), ora_call(name, ...) and
-// ora_store(value, column id). Errors are reported with their full "ORA-nnnnn: text", which
-// the session turns back into OraError.
+// ora_sysdate(), ora_user(), ora_uid(), ora_nextval(name), ora_currval(name), ora_call(name, ...),
+// ora_store(value, column id) and ora_merge_match(source rows). Errors are reported with their
+// full "ORA-nnnnn: text", which the session turns back into OraError.
 #include "engine_functions.h"
 
 #include <sqlite3.h>
@@ -40,6 +40,10 @@ void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
 void user(sqlite3_context* ctx, int, sqlite3_value**) {
     const std::string& name = sessionOf(ctx).user();
     sqlite3_result_text(ctx, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+}
+
+void uid(sqlite3_context* ctx, int, sqlite3_value**) {
+    sqlite3_result_int64(ctx, sessionOf(ctx).userId());
 }
 
 std::string textArg(sqlite3_value* v) {
@@ -92,6 +96,17 @@ void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
     });
 }
 
+// Whether MERGE updates a target row that this many source rows match: a second match would
+// update it twice, which the server refuses.
+void mergeMatch(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const sqlite3_int64 matches = sqlite3_value_int64(argv[0]);
+    if (matches > 1) {
+        sqlite3_result_error(ctx, errors::oraError<30926>().what(), -1);
+        return;
+    }
+    sqlite3_result_int(ctx, matches == 1 ? 1 : 0);
+}
+
 }  // namespace
 
 void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
@@ -102,9 +117,10 @@ void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
         bool deterministic;
     };
     static const Entry entries[] = {
-        {"ora_sysdate", 0, sysdate, false},   {"ora_user", 0, user, false},
-        {"ora_nextval", 1, nextval, false},   {"ora_currval", 1, currval, false},
-        {"ora_call", -1, callRoutine, false}, {"ora_store", 2, store, true},
+        {"ora_sysdate", 0, sysdate, false}, {"ora_user", 0, user, false},
+        {"ora_uid", 0, uid, false},         {"ora_nextval", 1, nextval, false},
+        {"ora_currval", 1, currval, false}, {"ora_call", -1, callRoutine, false},
+        {"ora_store", 2, store, true},      {"ora_merge_match", 1, mergeMatch, true},
     };
     for (const Entry& e : entries) {
         int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -1,5 +1,5 @@
-// SQL functions that need the session: SYSDATE, USER, sequences, calls of stored functions and
-// the checked write of a column value.
+// SQL functions that need the session: SYSDATE, USER, UID, sequences, calls of stored functions,
+// the checked write of a column value, and MERGE's check that no target row is updated twice.
 #pragma once
 
 struct sqlite3;

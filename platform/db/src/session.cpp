@@ -92,10 +92,14 @@ class StatementImpl : public Statement {
             case Translation::Mode::Ddl: {
                 if (session_.inTransaction())
                     session_.commit();  // DDL commits, as on the server
-                {
+                try {
                     SessionImpl::Atomic atomic(session_, true);
                     executeDdl(session_, tree);
                     atomic.success();
+                } catch (...) {
+                    // The catalog may have read a change that the failure then undid.
+                    session_.reloadCatalog();
+                    throw;
                 }
                 session_.reloadCatalog();
                 break;

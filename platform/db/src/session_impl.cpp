@@ -79,14 +79,17 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         configureConnection();
         if (mode == OpenMode::Create) {
             exec("BEGIN IMMEDIATE");
-            createDictionary(db_);
+            createDictionary(db_, clock_.now());
             exec("COMMIT");
+        } else {
+            upgradeDictionary(db_, clock_.now());
         }
         if (mode == OpenMode::Login) {
             user_ = rtl::ascii::Upper(user);
-            if (!verifyLogin(db_, user_, password)) {
+            const std::optional<std::int64_t> id = verifyLogin(db_, user_, password);
+            if (!id)
                 throw errors::oraError<1017>();
-            }
+            userId_ = *id;
         } else {
             user_ = "SYS";
         }
@@ -415,16 +418,24 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
             std::string target = errors::quotedName(table.substr(0, dot)) + "." +
                                  errors::quotedName(table.substr(dot + 1)) + "." +
                                  errors::quotedName(columns.empty() ? "" : columns[0]);
-            if (translation && translation->isUpdate) {
+            // A delete breaks a mandatory column through ON DELETE SET NULL: an update.
+            if (translation && (translation->isUpdate || translation->isDelete)) {
                 throw errors::oraError<1407>(target);
             }
             throw errors::oraError<1400>(target);
         }
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY: {
+            const std::string failed = afterColon(message);
+            constexpr std::string_view kIndex = "index '";
+            if (failed.starts_with(kIndex)) {
+                std::string index = failed.substr(kIndex.size(), failed.size() - kIndex.size() - 1);
+                std::string constraint = constraintOfNullPartIndex(index);
+                throw errors::oraError<1>(constraint.empty() ? index : constraint);
+            }
             std::string table;
             std::vector<std::string> columns;
-            splitConstraintColumns(afterColon(message), table, columns);
+            splitConstraintColumns(failed, table, columns);
             std::string name = table;
             if (const CatalogTable* t = tableOf(table)) {
                 if (const CatalogConstraint* c = catalog_.constraintOnColumns(*t, columns)) {
@@ -660,13 +671,16 @@ Value& SessionImpl::packageVariable(const std::string& package, const std::strin
 // ---- accounts ----
 
 void SessionImpl::setRole(const std::string& role, const std::string& password) {
+    // No role: nothing to check, and the engine grants nothing through roles to take back.
+    if (role.empty())
+        return;
     if (!checkRole(db_, user_, rtl::ascii::Upper(role), password, user_ == "SYS")) {
         throw errors::oraError<1979>(rtl::ascii::Upper(role));
     }
 }
 
 void SessionImpl::createUser(const std::string& name, const std::string& password) {
-    storeUser(db_, rtl::ascii::Upper(name), password);
+    storeUser(db_, rtl::ascii::Upper(name), password, clock_.now());
 }
 
 void SessionImpl::createRole(const std::string& name, const std::string& password) {

@@ -66,6 +66,7 @@ class SessionImpl {
     Session* facade = nullptr;
     sqlite3* connection() const { return db_; }
     const std::string& user() const { return user_; }
+    std::int64_t userId() const { return userId_; }  // UID: 0 for SYS, the owner
     const std::string& path() const { return path_; }
     const Catalog& catalog() const { return catalog_; }
     void reloadCatalog();
@@ -154,6 +155,7 @@ class SessionImpl {
     sqlite3* db_ = nullptr;
     std::string path_;
     std::string user_;
+    std::int64_t userId_ = 0;
     Catalog catalog_;
     NlsSettings nls_;
     SessionClock clock_;

@@ -1,7 +1,8 @@
 // INSERT, UPDATE, DELETE and MERGE. Every value written to a column passes
 // ora_store(value, column), which converts and checks it as the server does (text to
 // number or date with the session formats, length, precision); omitted columns get their
-// defaults; MERGE becomes an UPDATE of the matched rows followed by an INSERT of the others.
+// defaults; MERGE becomes an UPDATE of the matched rows, each matched by one source row at
+// most, followed by an INSERT of the others.
 #include <algorithm>
 
 #include "db/error.h"
@@ -28,6 +29,8 @@ std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn
 }
 
 std::string Translator::Impl::defaultValue(const CatalogColumn& column, Scope& scope) {
+    if (column.defaultText.empty())
+        return "NULL";
     sql::ExprPtr e = sql::parseExpression(column.defaultText);
     return storeValue(expr(*e, scope), column);
 }
@@ -49,12 +52,13 @@ void checkValueCount(std::size_t values, std::size_t columns) {
         throw errors::oraError<913>();
 }
 
-// Columns with a default that the statement does not write: they get their defaults.
+// Columns the statement does not write that get a value all the same: their default, or
+// NULL for a mandatory one, whose SQLite default (if any) only stood in while it was added.
 std::vector<const CatalogColumn*> defaultedColumns(const CatalogTable& table,
                                                    const std::vector<const CatalogColumn*>& given) {
     std::vector<const CatalogColumn*> defaulted;
     for (const auto& c : table.columns) {
-        if (c.defaultText.empty())
+        if (c.defaultText.empty() && c.info.nullable)
             continue;
         if (std::find(given.begin(), given.end(), &c) == given.end())
             defaulted.push_back(&c);
@@ -72,6 +76,51 @@ Source targetSource(const CatalogTable& table, const std::string& alias) {
     for (const auto& c : table.columns)
         s.columns.push_back(c.info);
     return s;
+}
+
+// The target's columns that the ON condition names: qualified by the target's name, or
+// unqualified and not a column of the source.
+void onClauseTargetColumns(const sql::Expr& e, const Source& target, const Scope& source,
+                           std::vector<std::string>& out) {
+    if (e.kind == sql::ExprKind::Column) {
+        const auto& parts = e.name.parts;
+        bool ofTarget = false;
+        if (parts.size() == 2) {
+            ofTarget = parts[0] == target.name;
+        } else if (parts.size() == 3) {
+            ofTarget = !target.aliased && parts[0] == target.owner && parts[1] == target.table;
+        } else if (parts.size() == 1) {
+            ofTarget = std::any_of(target.columns.begin(), target.columns.end(),
+                                   [&](const ColumnInfo& c) { return c.name == parts[0]; });
+            for (const Source& s : source.sources) {
+                for (const ColumnInfo& c : s.columns)
+                    ofTarget = ofTarget && c.name != parts[0];
+            }
+        }
+        if (ofTarget)
+            out.push_back(parts.back());
+    }
+    for (const auto& arg : e.args) {
+        if (arg)
+            onClauseTargetColumns(*arg, target, source, out);
+    }
+    if (e.caseOperand)
+        onClauseTargetColumns(*e.caseOperand, target, source, out);
+    if (e.elseExpr)
+        onClauseTargetColumns(*e.elseExpr, target, source, out);
+}
+
+// Updating what decides the match would let the insert that follows see other matches.
+void checkMatchedSets(const sql::Merge& m, const Source& target, const Scope& source) {
+    std::vector<std::string> onColumns;
+    onClauseTargetColumns(*m.on, target, source, onColumns);
+    for (const auto& set : m.matchedSets) {
+        const std::string& column = set.columns[0];
+        if (std::find(onColumns.begin(), onColumns.end(), column) != onColumns.end()) {
+            throw errors::oraError<38104>(errors::quotedName(target.name) + "." +
+                                          errors::quotedName(column));
+        }
+    }
 }
 
 }  // namespace
@@ -205,23 +254,21 @@ void Translator::Impl::merge(const sql::Merge& m) {
     if (m.hasMatched) {
         std::string fromSql;
         Scope source = sourceWithin(target, fromSql);
-        std::string on = condition(*m.on, source);
+        checkMatchedSets(m, target.sources[0], source);
+        std::string where = condition(*m.on, source);
+        if (m.matchedWhere)
+            where += " AND " + condition(*m.matchedWhere, source);
         std::string sets;
         for (const auto& set : m.matchedSets) {
             const CatalogColumn& c = targetColumn(table, set.columns[0]);
             Typed v = expr(*set.value, source);
-            std::string where = on;
-            if (m.matchedWhere)
-                where += " AND " + condition(*m.matchedWhere, source);
             v.sql = "(SELECT " + v.sql + " FROM " + fromSql + " WHERE " + where + ")";
             sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c.name) + " = " + storeValue(v, c);
         }
-        std::string where = on;
-        if (m.matchedWhere)
-            where += " AND " + condition(*m.matchedWhere, source);
+        // Counting stops at a second match, which ora_merge_match refuses.
         out.sqlite.push_back("UPDATE " + table.sqliteName() + " AS " + targetAlias + " SET " +
-                             sets + " WHERE EXISTS (SELECT 1 FROM " + fromSql + " WHERE " + where +
-                             ")");
+                             sets + " WHERE ora_merge_match((SELECT COUNT(*) FROM (SELECT 1 FROM " +
+                             fromSql + " WHERE " + where + " LIMIT 2)))");
     }
     if (m.hasNotMatched) {
         Scope sourceScope;

@@ -96,6 +96,12 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
             t.type.size = 30;
             return t;
         }
+        if (name == "UID") {
+            t.sql = "ora_uid()";
+            t.type.type = OraType::Number;
+            t.type.scale = 0;
+            return t;
+        }
         if (name == "ROWNUM") {
             t.sql = "row_number() OVER ()";
             t.type.type = OraType::Number;

@@ -61,6 +61,7 @@ Translation Translator::translate(const sql::Statement& st) {
         case K::CreateIndex:
         case K::Drop:
         case K::AlterTableAdd:
+        case K::Truncate:
         case K::Comment:
             out.mode = Translation::Mode::Ddl;
             break;

@@ -58,6 +58,7 @@ void TCustomComboBox::SetItems(const std::vector<std::string>& items) {
     }
     box->setCurrentIndex(-1);
     box->setEditText(style_ == TComboBoxStyle::csDropDown ? text : QString());
+    ItemsChanged();
 }
 
 int TCustomComboBox::ItemIndex() const {

@@ -7,6 +7,9 @@
 #include <rtl/number_format.h>
 #include <rtl/strings.h>
 
+#include <QApplication>
+
+#include "column_width.h"
 #include "dataset_rows.h"
 #include "ui/cx_grid.h"
 
@@ -23,6 +26,18 @@ TcxGridColumn::~TcxGridColumn() {
 int TcxGridColumn::Index() const {
     const auto& columns = view_.columns_;
     return static_cast<int>(std::find(columns.begin(), columns.end(), this) - columns.begin());
+}
+
+std::string TcxGridColumn::ShownCaption() const {
+    if (!Caption.empty()) {
+        return Caption;
+    }
+    const data::TField* field = Field();
+    return field ? field->DisplayLabel() : FieldName;
+}
+
+int TcxGridColumn::ShownWidth() const {
+    return DeclaredOrFieldWidth(Width, Field(), ShownCaption(), QApplication::font());
 }
 
 data::TField* TcxGridColumn::Field() const {
@@ -154,12 +169,7 @@ TGridPaintedRow TcxGridTableView::PaintRow(int row) {
 }
 
 std::string TcxGridTableView::ColumnCaption(int column) const {
-    const TcxGridColumn& c = VisibleColumn(column);
-    if (!c.Caption.empty()) {
-        return c.Caption;
-    }
-    const data::TField* field = c.Field();
-    return field ? field->DisplayLabel() : c.FieldName;
+    return VisibleColumn(column).ShownCaption();
 }
 
 std::string TcxGridTableView::ColumnHint(int column) const {

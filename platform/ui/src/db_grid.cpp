@@ -7,11 +7,10 @@
 
 #include <rtl/exceptions.h>
 
+#include "column_width.h"
 #include "dataset_rows.h"
 #include "qt/grid_view.h"
 #include "qt/peer.h"
-
-#include <QFontMetrics>
 
 namespace ui {
 
@@ -29,6 +28,18 @@ TAlignment TColumn::ShownAlignment() const {
         return *Alignment;
     }
     return NaturalAlignment(Field());
+}
+
+std::string TColumn::ShownCaption() const {
+    if (!Title.Caption.empty()) {
+        return Title.Caption;
+    }
+    const data::TField* field = Field();
+    return field ? field->DisplayLabel() : FieldName;
+}
+
+int TColumn::ShownWidth() const {
+    return DeclaredOrFieldWidth(Width, Field(), ShownCaption(), grid_.GetPeer().Widget()->font());
 }
 
 data::TField* TColumn::Field() const {
@@ -178,43 +189,16 @@ TGridPaintedRow TCustomDBGrid::PaintRow(int row) {
 }
 
 std::string TCustomDBGrid::ColumnCaption(int column) const {
-    const TColumn& c = VisibleColumn(column);
-    if (!c.Title.Caption.empty()) {
-        return c.Title.Caption;
-    }
-    const data::TField* field = c.Field();
-    return field ? field->DisplayLabel() : c.FieldName;
+    return VisibleColumn(column).ShownCaption();
+}
+
+int TCustomDBGrid::ColumnWidth(int column) const {
+    return VisibleColumn(column).ShownWidth();
 }
 
 TAlignment TCustomDBGrid::ColumnAlignment(int column) const {
     return VisibleColumn(column).ShownAlignment();
 }
-
-namespace {
-
-// The characters a field's values take, as the class library sizes the columns it makes
-// itself: a text field's size, a date's ten; long texts stop at forty, so that one wide
-// column does not push the others out of sight.
-int DisplayChars(const data::TField& field) {
-    using data::TFieldType;
-    switch (field.DataType()) {
-        case TFieldType::ftString:
-            return std::clamp(field.Size(), 4, 40);
-        case TFieldType::ftDate:
-            return 10;
-        case TFieldType::ftTime:
-            return 8;
-        case TFieldType::ftDateTime:
-        case TFieldType::ftTimeStamp:
-            return 18;
-        case TFieldType::ftBoolean:
-            return 5;
-        default:
-            return 10;
-    }
-}
-
-}  // namespace
 
 void TCustomDBGrid::LayoutColumns() {
     shown_.clear();
@@ -231,11 +215,6 @@ void TCustomDBGrid::LayoutColumns() {
             if (field.Visible()) {
                 auto column = std::make_unique<TColumn>(*this);
                 column->FieldName = field.FieldName();
-                const QFontMetrics metrics(GetPeer().Widget()->font());
-                const int title =
-                    metrics.horizontalAdvance(QString::fromStdString(field.DisplayLabel()));
-                column->Width =
-                    std::max(metrics.averageCharWidth() * DisplayChars(field), title) + 8;
                 shown_.push_back(column.get());
                 defaultColumns_.push_back(std::move(column));
             }

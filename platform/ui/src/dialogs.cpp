@@ -2,13 +2,54 @@
 // message-dialog forms map to kinds by their type; message boxes by their icon flag.
 #include "ui/dialogs.h"
 
+#include <utility>
+
 #include "qt/qt_dialog_provider.h"
+#include "ui/application.h"
+#include "ui/screen.h"
 
 namespace ui {
 
 namespace {
 
 DialogProvider* installedProvider = nullptr;
+DialogTextTranslator installedTranslator;
+
+// In the order of DialogRequest::buttonCaptions.
+constexpr std::pair<TMsgDlgButtons, const char*> kButtonCaptions[] = {
+    {mbYes, "&Yes"},     {mbNo, "&No"},       {mbOK, "OK"},          {mbCancel, "Cancel"},
+    {mbAbort, "&Abort"}, {mbRetry, "&Retry"}, {mbIgnore, "&Ignore"},
+};
+
+std::string Translated(const std::string& text) {
+    if (!installedTranslator)
+        return text;
+    return installedTranslator(Screen().ActiveForm(), text);
+}
+
+std::string CaptionOfKind(DialogKind kind) {
+    switch (kind) {
+        case DialogKind::Warning:
+            return Translated("Warning");
+        case DialogKind::Error:
+            return Translated("Error");
+        case DialogKind::Information:
+            return Translated("Information");
+        case DialogKind::Confirmation:
+            return Translated("Confirm");
+        default:
+            return Application().Title;
+    }
+}
+
+// The request with the captions of its buttons.
+DialogRequest& Labelled(DialogRequest& request) {
+    for (const auto& [bit, caption] : kButtonCaptions) {
+        if (request.buttons & bit)
+            request.buttonCaptions.push_back(Translated(caption));
+    }
+    return request;
+}
 
 DialogProvider& Provider() {
     if (installedProvider != nullptr) {
@@ -76,18 +117,24 @@ DialogProvider* SetDialogProvider(DialogProvider* provider) {
     return previous;
 }
 
+void SetDialogTextTranslator(DialogTextTranslator translator) {
+    installedTranslator = std::move(translator);
+}
+
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {
     DialogRequest request;
     request.kind = KindOfType(type);
     request.text = message;
+    request.caption = CaptionOfKind(request.kind);
     request.buttons = buttons;
-    return Provider().Ask(request).result;
+    return Provider().Ask(Labelled(request)).result;
 }
 
 void ShowMessage(const std::string& message) {
     DialogRequest request;
     request.text = message;
-    Provider().Ask(request);
+    request.caption = Application().Title;
+    Provider().Ask(Labelled(request));
 }
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
@@ -96,7 +143,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
     request.text = text;
     request.caption = caption;
     request.buttons = ButtonsOfFlags(flags);
-    return Provider().Ask(request).result;
+    return Provider().Ask(Labelled(request)).result;
 }
 
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
@@ -106,7 +153,7 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
     request.caption = caption;
     request.buttons = mbOKCancel;
     request.value = value;
-    const DialogAnswer answer = Provider().Ask(request);
+    const DialogAnswer answer = Provider().Ask(Labelled(request));
     if (answer.result != mrOk) {
         return false;
     }

@@ -7,13 +7,14 @@
 
 #include "qt/peer.h"
 #include "ui/control.h"
+#include "ui/window_picture.h"
 
 namespace ui {
 
 void SaveScreenshot(const TControl& control, const std::string& pngPath) {
     QWidget* widget = control.GetPeer().Widget();
     widget->ensurePolished();
-    const QPixmap picture = widget->grab();
+    const QImage picture = widget->isWindow() ? WindowPicture(*widget) : widget->grab().toImage();
     if (picture.isNull() || !picture.save(ToQString(pngPath), "PNG")) {
         throw rtl::Exception("Cannot write the screenshot " + pngPath);
     }

@@ -13,6 +13,7 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "framework/pesquisa_global5_report.h"
+#include "purchasing/cotacao_compra.h"
 #include "quintoral_2/module_shell.h"
 #include "rtl/exceptions.h"
 #include "support/module_test.h"
@@ -105,6 +106,24 @@ TEST_F(ModuleShellTest, DBSyncAgainClosesTheOpenDatasets) {
     EXPECT_FALSE(query.Active());
     query.Open();  // the connection is attached anew
     EXPECT_EQ(query.FieldByName("X").AsInteger(), 1);
+}
+
+TEST_F(ModuleShellTest, TwoModelessCallsGiveTwoWindows) {
+    for (int call = 0; call < 2; ++call) {
+        ui::Application().CreateForm(purchasing::F_CotacaoCompra);
+        quintoral_2::ExibeFormulario(purchasing::F_CotacaoCompra, false);
+    }
+    auto* first = dynamic_cast<purchasing::TF_CotacaoCompra*>(
+        ui::Application().FindComponent("F_CotacaoCompra"));
+    auto* second = dynamic_cast<purchasing::TF_CotacaoCompra*>(
+        ui::Application().FindComponent("F_CotacaoCompra_1"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->Visible());
+    EXPECT_TRUE(second->Visible());
+    EXPECT_EQ(purchasing::F_CotacaoCompra, second) << "the variable names the newest";
+    first->Free();
+    second->Free();
 }
 
 // The first call of an export installs the module context and creates the module-wide

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "data/update_sql.h"
@@ -259,6 +261,36 @@ TEST_F(DataSetStateTest, DataSourceNotificationsAndDisableControls) {
     EXPECT_EQ(source.State(), TDataSetState::dsInactive);
     query->Next();
     EXPECT_EQ(seen, std::vector<std::string>{"state0"});
+}
+
+// What a user can run into reaches the error window in Portuguese, as the module's own
+// messages do.
+TEST_F(DataSetStateTest, MessagesAUserCanReachArePortuguese) {
+    auto failure = [&](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing raised");
+    };
+    query->Open();
+    data::TField& nome = query->FieldByName("NOME");
+    data::TField& id = query->FieldByName("ID");
+    EXPECT_EQ(failure([&] { nome.SetAsString("x"); }),
+              "Q: O conjunto de dados não está em edição nem em inclusão");
+    query->Edit();
+    EXPECT_EQ(failure([&] { id.SetAsString("12a"); }),
+              "'12a' não é um valor numérico válido para o campo 'ID'");
+    query->Cancel();
+    nome.SetRequired(true);
+    query->Append();
+    id.SetAsInteger(9);
+    EXPECT_EQ(failure([&] { query->Post(); }), "Q: O campo 'NOME' precisa ter um valor");
+    query->Cancel();
+    query->Close();
+    database->Detach();
+    EXPECT_EQ(failure([&] { query->Open(); }), "O banco de dados 'Data_Base' não está conectado");
 }
 
 }  // namespace

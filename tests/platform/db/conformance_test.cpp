@@ -12,7 +12,10 @@
 // must answer: "> a | b" a row with its values in order (NULL, numbers in their shortest exact
 // form, dates as "2024-03-01 00:00:00", text as it stands), one line per row; "> (no rows)";
 // "! ORA-01427" an error whose message starts with that text. A statement without such lines
-// must simply succeed. Statements run as the database's owner.
+// must simply succeed. Statements run as the database's owner, until a line "-- as: ANA senha"
+// switches the statements after it to a login of ANA (the account made with the engine's own
+// Session::createUser, which keeps an account that exists and sets its password); "-- as: SYS"
+// switches back to the owner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,12 +39,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Login {
+    std::string user;  // "SYS": the owner
+    std::string password;
+};
+
 struct Step {
-    std::string sql;
+    std::string sql;  // empty for a change of login
     int line;
     std::vector<std::string> rows;  // expected rows, "(no rows)" for none
     std::string error;              // expected start of the error message
     bool checked = false;           // rows or error given
+    Login as;
 };
 
 struct Case {
@@ -61,7 +70,7 @@ bool StartsWith(const std::string& text, const char* prefix) {
 // The statements of the text, the last one taking the expectations that follow it.
 void AddStatements(Case& c, const std::string& text, int firstLine) {
     for (const ScriptStatement& statement : splitScript(text))
-        c.steps.push_back({statement.text, firstLine + statement.line - 1, {}, {}, false});
+        c.steps.push_back({statement.text, firstLine + statement.line - 1, {}, {}, false, {}});
 }
 
 std::vector<Case> ReadCases(const fs::path& file) {
@@ -79,9 +88,16 @@ std::vector<Case> ReadCases(const fs::path& file) {
         if (StartsWith(line, "-- case: ")) {
             flush();
             cases.push_back({file.stem().string() + "_" + line.substr(9), file.string(), {}});
+        } else if (StartsWith(line, "-- as: ") && !cases.empty()) {
+            flush();
+            std::istringstream words(line.substr(7));
+            Login as;
+            words >> as.user >> as.password;
+            cases.back().steps.push_back({{}, number, {}, {}, false, as});
         } else if (StartsWith(line, "> ") || StartsWith(line, "! ")) {
             flush();
-            if (cases.empty() || cases.back().steps.empty()) {
+            if (cases.empty() || cases.back().steps.empty() ||
+                cases.back().steps.back().sql.empty()) {
                 ADD_FAILURE() << file << ":" << number << ": an expectation without a statement";
                 continue;
             }
@@ -162,10 +178,22 @@ std::vector<std::string> Answer(Session& session, const std::string& sql) {
 class Conformance : public EngineTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Conformance, AnswersAsTheServer) {
+    std::unique_ptr<Session> login;
+    Session* session = &db();
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE(GetParam().file + ":" + std::to_string(step.line) + ": " + step.sql);
+        if (step.sql.empty()) {
+            login.reset();
+            session = &db();
+            if (step.as.user != "SYS") {
+                db().createUser(step.as.user, step.as.password);
+                login = Session::login(path(), step.as.user, step.as.password);
+                session = login.get();
+            }
+            continue;
+        }
         try {
-            std::vector<std::string> rows = Answer(db(), step.sql);
+            std::vector<std::string> rows = Answer(*session, step.sql);
             if (!step.error.empty()) {
                 ADD_FAILURE() << "succeeded where the server raises " << step.error;
             } else if (step.checked) {

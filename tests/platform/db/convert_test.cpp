@@ -141,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
     SessionFormat, TextToDate,
     ::testing::Values(
         TextToDateRow{"DateOnly", "18/12/2026", dateTime(2026, 12, 18), ""},
-        TextToDateRow{"HoursAndMinutes", "18/12/2026 14:30", dateTime(2026, 12, 18, 14, 30), ""},
-        TextToDateRow{"WithSeconds", "18/12/2026 14:30:05", dateTime(2026, 12, 18, 14, 30, 5), ""},
+        TextToDateRow{"TimeUnderADateOnlyFormat", "18/12/2026 14:30", 0,
+                      "ORA-01830: date format picture ends before converting entire input "
+                      "string"},
         TextToDateRow{"OtherPunctuation", "18-12-2026", dateTime(2026, 12, 18), ""},
         TextToDateRow{"SingleDigits", "5/3/2026", dateTime(2026, 3, 5), ""},
         TextToDateRow{"LeapDay", "29/02/2024", dateTime(2024, 2, 29), ""},
@@ -159,18 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextToDateRow{"Letters", "ab/12/2026", 0,
                       "ORA-01858: a non-numeric character was found where a numeric was "
                       "expected"},
-        TextToDateRow{"Hour25", "18/12/2026 25:00", 0, "ORA-01850: hour must be between 0 and 23"},
-        TextToDateRow{"TrailingText", "18/12/2026 14:30:05 1", 0,
+        TextToDateRow{"TrailingText", "18/12/2026 1", 0,
                       "ORA-01830: date format picture ends before converting entire input "
                       "string"}),
     testing::rowName<TextToDateRow>);
 
-TEST(DateText, WritesTheSessionFormatWithoutTime) {
+TEST(DateText, FollowsTheSessionFormat) {
     EXPECT_EQ(dateToText(dateTime(2026, 12, 18, 14, 30), NlsSettings{}), "18/12/2026");
     NlsSettings iso;
-    iso.dateFormat = "YYYY-MM-DD";
-    EXPECT_EQ(dateToText(dateTime(2026, 12, 18), iso), "2026-12-18");
+    iso.dateFormat = "YYYY-MM-DD HH24:MI";
+    EXPECT_EQ(dateToText(dateTime(2026, 12, 18), iso), "2026-12-18 00:00");
     EXPECT_DOUBLE_EQ(textToDate("2026-12-18 08:00", iso, kNow), dateTime(2026, 12, 18, 8));
+    EXPECT_DOUBLE_EQ(textToDate("2026-12-18", iso, kNow), dateTime(2026, 12, 18));
 }
 
 // ---- writes into columns ----
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Value::date(kDecember18), ""},
         ColumnRow{"DayNumberIntoDate", Value(46374), column(OraType::Date, 0),
                   Value::date(kDecember18), ""},
-        ColumnRow{"NoDate", Value("18/12/20x6"), column(OraType::Date, 0), Value(),
+        ColumnRow{"NoDate", Value("18/12/x026"), column(OraType::Date, 0), Value(),
                   "ORA-01858: a non-numeric character was found where a numeric was expected"},
         ColumnRow{"ClobPasses", Value(std::string(5000, 'x')), column(OraType::Clob, 0),
                   Value(std::string(5000, 'x')), ""},

@@ -1,5 +1,6 @@
 // Sessions, logins, transactions and what a second session sees.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "db/error.h"
 #include "engine_test_support.h"
@@ -25,6 +26,60 @@ TEST_F(SessionTest, LoginChecksThePassword) {
         EXPECT_STREQ(e.what(), "ORA-01017: invalid username/password; logon denied");
     }
     EXPECT_THROW(Session::login(path(), "nobody", "segredo"), OraError);
+}
+
+TEST_F(SessionTest, SysIsTheOwnerAndHasNoPassword) {
+    EXPECT_THROW(Session::login(path(), "SYS", ""), OraError);
+    try {
+        db().createUser("sys", "x");
+        FAIL() << "SYS was given a password";
+    } catch (const OraError& e) {
+        EXPECT_STREQ(e.what(),
+                     "ORA-01920: user name 'SYS' conflicts with another user or role name");
+    }
+    EXPECT_THROW(Session::login(path(), "SYS", "x"), OraError);
+}
+
+TEST_F(SessionTest, ANewPasswordKeepsTheAccount) {
+    db().fixClock(46374.5);
+    db().createUser("joao", "antiga");
+    db().fixClock(46400);
+    db().createUser("maria", "x");
+    db().createUser("joao", "nova");
+    EXPECT_THROW(Session::login(path(), "joao", "antiga"), OraError);
+    auto joao = Session::login(path(), "joao", "nova");
+    EXPECT_EQ(joao->query("SELECT USER_ID, UID, CREATED FROM USER_USERS"),
+              (std::vector<std::vector<Value>>{{Value(100), Value(100), Value::date(46374.5)}}));
+    EXPECT_EQ(one("SELECT USER_ID FROM ALL_USERS WHERE USERNAME = 'MARIA'"), Value(101));
+}
+
+// A file made before the accounts had numbers: three columns, no SYS row, no views.
+TEST_F(SessionTest, AnOlderFileGetsItsAccountsNumbered) {
+    db().createUser("joao", "segredo");
+    db().createUser("ana", "x");
+    session_.reset();
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &file), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(file, R"(
+        DROP VIEW "SYS.ALL_USERS"; DROP VIEW "SYS.USER_USERS"; DROP VIEW "SYS.DBA_USERS";
+        DELETE FROM "SYS.OBJECTS" WHERE NAME IN ('ALL_USERS', 'USER_USERS', 'DBA_USERS');
+        DELETE FROM "SYS.COLUMNS" WHERE TABLE_NAME IN ('ALL_USERS', 'USER_USERS', 'DBA_USERS');
+        CREATE TABLE "SYS.OLD" (USERNAME TEXT PRIMARY KEY, SALT BLOB NOT NULL,
+          PASSWORD_HASH BLOB NOT NULL);
+        INSERT INTO "SYS.OLD" SELECT USERNAME, SALT, PASSWORD_HASH FROM "SYS.USERS"
+          WHERE USERNAME <> 'SYS' ORDER BY USER_ID;
+        DROP TABLE "SYS.USERS"; ALTER TABLE "SYS.OLD" RENAME TO "SYS.USERS";)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+
+    auto joao = Session::login(path(), "joao", "segredo");
+    EXPECT_EQ(joao->queryValue("SELECT UID FROM DUAL"), Value(100));
+    EXPECT_EQ(
+        joao->query("SELECT USERNAME, USER_ID FROM ALL_USERS ORDER BY USER_ID"),
+        (std::vector<std::vector<Value>>{
+            {Value("SYS"), Value(0)}, {Value("JOAO"), Value(100)}, {Value("ANA"), Value(101)}}));
+    EXPECT_THROW(Session::login(path(), "SYS", ""), OraError);
 }
 
 TEST_F(SessionTest, SetRoleNeedsTheGrantAndThePassword) {

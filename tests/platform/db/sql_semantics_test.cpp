@@ -392,6 +392,16 @@ TEST_F(SqlTest, AFailedStatementChangesNothing) {
     EXPECT_EQ(one("SELECT SUM(CODIGO_EMPRESA) FROM ZEVRA_FIS.EMPRESA"), Value(8));
 }
 
+// The default of the added column does not fit it: the column is undone with the rows' fill.
+TEST_F(SqlTest, AFailedAlterTableLeavesTheTableAsItWas) {
+    run("CREATE TABLE T (ID NUMBER)");
+    run("INSERT INTO T VALUES (1)");
+    EXPECT_THROW(run("ALTER TABLE T ADD (C VARCHAR2(3) DEFAULT 'longo')"), OraError);
+    run("INSERT INTO T VALUES (2)");
+    EXPECT_EQ(db().query("SELECT * FROM T ORDER BY ID"),
+              (std::vector<std::vector<Value>>{{Value(1)}, {Value(2)}}));
+}
+
 TEST_F(SqlTest, SyntaxErrorsCarryThePosition) {
     try {
         run("SELECT * FROM\n  WHERE X = 1");

@@ -10,7 +10,10 @@
 #include <lang/localizer.h>
 #include <lang/translation_table.h>
 #include <rtl/exceptions.h>
+#include <ui/dialog_script.h>
+#include <ui/dialogs.h>
 #include <ui/form.h>
+#include <ui/screen.h>
 #include <ui/speed_button.h>
 
 namespace {
@@ -95,6 +98,31 @@ TEST(Localizer, ReadsTheLanguagesOfTheFileAndSelectsByIndex) {
     localizer.SetLanguageIndex(5);
     EXPECT_EQ(localizer.LanguageIndex(), 1);
     EXPECT_THROW(localizer.LoadFromFile("/nonexistent/traducaodevexpress.ini"), rtl::Exception);
+}
+
+// A message box asked while a window is active is captioned and labelled by that window's
+// table; another window, or a text without a row, keeps the class library's texts.
+TEST(TranslationTables, TheActiveWindowsTableLabelsTheMessageBoxes) {
+    TsiLangDispatcher dispatcher;
+    dispatcher.SetActiveLanguage(langSpanish);
+    DetailBase traduzida(nullptr, dispatcher);
+    traduzida.table->AddDialogText("Confirm", {"Confirm", "Confirmar", ""});
+    traduzida.table->AddDialogText("&Yes", {"&Yes", "&Sí", ""});
+    ui::TForm outra(nullptr);
+    ui::DialogScript dialogs([](const std::string& failure) { ADD_FAILURE() << failure; });
+    auto ask = [&](ui::TCustomForm& window) {
+        ui::Screen().SetActiveForm(&window);
+        dialogs.Expect(ui::DialogKind::Confirmation, "Excluir?", ui::mrYes);
+        ui::MessageDlg("Excluir?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo);
+        const ui::DialogRequest& asked = dialogs.Asked().back();
+        return asked.caption + " " + asked.buttonCaptions.at(0) + " " + asked.buttonCaptions.at(1);
+    };
+    EXPECT_EQ(ask(traduzida), "Confirmar &Sí &No");
+    dispatcher.SetActiveLanguage(langEnglish);
+    EXPECT_EQ(ask(traduzida), "Confirm &Yes &No") << "an empty cell keeps the original";
+    dispatcher.SetActiveLanguage(langSpanish);
+    EXPECT_EQ(ask(outra), "Confirm &Yes &No");
+    ui::Screen().SetActiveForm(nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/input.h"
 #include "ui/screenshot.h"
+#include "ui/window_picture.h"
 
 namespace {
 
@@ -274,15 +275,19 @@ TEST_F(PreviewTest, ScreenshotShowsThePageOnTheDesk) {
     ui::Application().ProcessMessages();  // the scroll bar settles as the window shows
     ui::SaveScreenshot(Form(), png);
     const Picture shot = Picture::FromFile(png);
-    ASSERT_EQ(shot.Width(), Form().Width());
-    ASSERT_EQ(shot.Height(), Form().Height());
+    // The window in its frame: a border around, the title bar above.
+    ASSERT_EQ(shot.Width(), Form().Width() + 2 * ui::kFrameBorder);
+    ASSERT_EQ(shot.Height(), Form().Height() + 2 * ui::kFrameBorder + ui::kTitleBarHeight);
+    EXPECT_TRUE(shot.IsDark(ui::kFrameBorder + 2, ui::kFrameBorder + 2)) << "the title bar";
 
     // The page is white paper in the middle of the viewer, with dark text on it.
-    const int middle = Viewer().Left() + Viewer().Width() / 2;
-    const int paperTop = Viewer().Top() + 10;
+    const int left = ui::kFrameBorder;
+    const int top = ui::kFrameBorder + ui::kTitleBarHeight;
+    const int middle = left + Viewer().Left() + Viewer().Width() / 2;
+    const int paperTop = top + Viewer().Top() + 10;
     EXPECT_FALSE(shot.IsDark(middle, paperTop + 2));
     bool titleShows = false;
-    for (int x = Viewer().Left() + 10; x < middle && !titleShows; ++x) {
+    for (int x = left + Viewer().Left() + 10; x < middle && !titleShows; ++x) {
         for (int y = paperTop + 20; y < paperTop + 60 && !titleShows; ++y) {
             titleShows = shot.IsDark(x, y);
         }

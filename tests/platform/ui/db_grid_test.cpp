@@ -62,6 +62,24 @@ TEST_F(DBGridTest, DefaultColumnsAreAsWideAsTheirFieldsAndTitles) {
     EXPECT_GE(grid->ColumnWidth(1), metrics.averageCharWidth() * 10);
 }
 
+// A declared column without a width is as wide as the column the grid would make itself,
+// also with a title longer than its values; the current column's title is never made bold.
+TEST_F(DBGridTest, ADeclaredColumnWithoutWidthTakesItsFieldsAndTitlesWidth) {
+    auto* grid = MakeGrid();
+    const int madeByTheGrid = grid->ColumnWidth(1);  // NOME
+    TColumn& name = grid->Columns().Add();
+    name.FieldName = "NOME";
+    TColumn& kind = grid->Columns().Add();
+    kind.FieldName = "TIPO";
+    kind.Title.Caption = "Tipo de cadastro do cliente";
+    grid->Columns().Changed();
+    const QFontMetrics metrics(Table(*grid)->font());
+    EXPECT_EQ(grid->ColumnWidth(0), madeByTheGrid);
+    EXPECT_EQ(Table(*grid)->horizontalHeader()->sectionSize(0), madeByTheGrid);
+    EXPECT_GT(grid->ColumnWidth(1), metrics.horizontalAdvance("Tipo de cadastro do cliente"));
+    EXPECT_FALSE(Table(*grid)->horizontalHeader()->highlightSections());
+}
+
 TEST_F(DBGridTest, ColumnsWithTitleWidthVisibilityAndAlignment) {
     auto* grid = MakeGrid();
     TColumn& id = grid->Columns().Add();

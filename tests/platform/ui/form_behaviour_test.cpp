@@ -242,18 +242,17 @@ TEST(ModalForms, ModalResultClosesTheLoopAndCloseQueryCanRefuse) {
     auto* f = CreateForm<EditorForm>(nullptr);
     int activations = 0;
     f->OnActivate = [&](TObject*) { ++activations; };
-    f->OnCloseQuery = [](TObject*, bool& canClose) {
-        canClose = MessageDlg("Dados alterados. Deseja gravar o registro?",
-                              TMsgDlgType::mtConfirmation, mbYesNoCancel) != mrCancel;
-    };
     auto* ok = new TButton(f);
     ok->SetParent(f);
     ok->ModalResult = mrOk;
-    const auto clickTwice = [&] {
-        QTimer::singleShot(0, [&] { ClickControl(*ok); });
-        QTimer::singleShot(5, [&] { ClickControl(*ok); });
+    // The user clicks again only once the first close was refused, however busy the machine.
+    f->OnCloseQuery = [&](TObject*, bool& canClose) {
+        canClose = MessageDlg("Dados alterados. Deseja gravar o registro?",
+                              TMsgDlgType::mtConfirmation, mbYesNoCancel) != mrCancel;
+        if (!canClose)
+            QTimer::singleShot(0, [&] { ClickControl(*ok); });
     };
-    clickTwice();
+    QTimer::singleShot(0, [&] { ClickControl(*ok); });
     EXPECT_EQ(f->ShowModal(), mrOk);  // the first close was refused, the second accepted
     EXPECT_FALSE(f->Visible());
     f->OnCloseQuery = nullptr;

@@ -35,6 +35,8 @@ class TCustomComboBox : public TCustomListControl {
   protected:
     explicit TCustomComboBox(TComponent* owner);
     virtual void Change();
+    // The list was replaced; the text shown may be one of the new items now.
+    virtual void ItemsChanged() {}
 
   private:
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;

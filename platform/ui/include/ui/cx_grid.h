@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ class TcxGridColumn : public TComponent {
 
     std::string Caption;
     std::string FieldName;
-    int Width = 64;
+    // Unset: as wide as the field's values or the caption, whichever is wider.
+    std::optional<int> Width;
     bool Visible = true;
     // Options.Editing: off makes the column read-only.
     bool Editing = true;
@@ -55,6 +57,9 @@ class TcxGridColumn : public TComponent {
     // Banded views: the band the column shows under.
     int BandIndex = 0;
     data::TField* Field() const;
+    // The caption, else the field's display label, else the field name.
+    std::string ShownCaption() const;
+    int ShownWidth() const;
 
   private:
     TcxGridTableView& view_;
@@ -129,7 +134,7 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     std::string ColumnCaption(int column) const override;
     std::string ColumnHint(int column) const override;
     TAlignment ColumnAlignment(int column) const override;
-    int ColumnWidth(int column) const override { return VisibleColumn(column).Width; }
+    int ColumnWidth(int column) const override { return VisibleColumn(column).ShownWidth(); }
     void ColumnResized(int column, int width) override { VisibleColumn(column).Width = width; }
     bool CellReadOnly(int column) const override;
     bool CellEdited(int row, int column, const std::string& text) override;

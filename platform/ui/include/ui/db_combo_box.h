@@ -19,6 +19,8 @@ class TDBComboBox : public TCustomComboBox, public DataAware {
 
   protected:
     void Change() override;
+    // A list filled after the field was shown shows the field's value among its items.
+    void ItemsChanged() override { ShowField(); }
 
   private:
     void ShowField();

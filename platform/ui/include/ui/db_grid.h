@@ -40,10 +40,14 @@ class TColumn {
     TColumnTitle Title;
     // Unset: numbers right-aligned, everything else left.
     std::optional<TAlignment> Alignment;
-    int Width = 64;
+    // Unset: as wide as the field's values or the title, whichever is wider.
+    std::optional<int> Width;
     bool Visible = true;
     bool ReadOnly = false;
     int Index() const;
+    // The title's caption, else the field's display label, else the field name.
+    std::string ShownCaption() const;
+    int ShownWidth() const;
     // Alignment when set, else the field's own: numbers right, everything else left.
     TAlignment ShownAlignment() const;
     // The field of the grid's dataset this column shows, or none.
@@ -141,7 +145,7 @@ class TCustomDBGrid : public TCustomGrid, public GridRows {
     TGridPaintedRow PaintRow(int row) override;
     std::string ColumnCaption(int column) const override;
     TAlignment ColumnAlignment(int column) const override;
-    int ColumnWidth(int column) const override { return VisibleColumn(column).Width; }
+    int ColumnWidth(int column) const override;
     void ColumnResized(int column, int width) override { VisibleColumn(column).Width = width; }
     bool CellReadOnly(int column) const override;
     bool CellEdited(int row, int column, const std::string& text) override;

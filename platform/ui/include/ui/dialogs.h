@@ -3,11 +3,15 @@
 // provider: the Qt one by default, a DialogScript in tests.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/types.h"
 
 namespace ui {
+
+class TCustomForm;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -60,6 +64,9 @@ struct DialogRequest {
     std::string text;
     std::string caption;
     TMsgDlgButtons buttons = mbOK;
+    // The captions of the buttons, in the order Yes, No, OK, Cancel, Abort, Retry, Ignore of
+    // those the dialog has ("&Yes", "&No" ... or what the window's table makes of them).
+    std::vector<std::string> buttonCaptions;
     // Input boxes: the proposed value; file dialogs: the file name filter and default name.
     std::string value;
     std::string filter;
@@ -80,6 +87,15 @@ class DialogProvider {
 
 // Installs a provider (nullptr gives back the Qt one) and answers the previous one.
 DialogProvider* SetDialogProvider(DialogProvider* provider);
+
+// A message dialog is captioned by its kind and its buttons are labelled as the class library
+// labels them: "Warning", "Error", "Information", "Confirm"; "&Yes", "&No", "OK", "Cancel",
+// "&Abort", "&Retry", "&Ignore". The window that asks (the active form) may show them in its
+// language: the translator answers the text to show for one of them, or the text itself. The
+// translation tables install one (lang/translation_table.h).
+using DialogTextTranslator =
+    std::function<std::string(const TCustomForm* window, const std::string& text)>;
+void SetDialogTextTranslator(DialogTextTranslator translator);
 
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                int helpContext = 0);

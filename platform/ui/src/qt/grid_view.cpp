@@ -125,6 +125,8 @@ GridView::GridView(GridRows& rows, QTableView* table) : rows_(rows), table_(tabl
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(19);
     table_->horizontalHeader()->setSectionsClickable(true);
+    // The current column's title keeps its weight, so no title is cut by turning bold.
+    table_->horizontalHeader()->setHighlightSections(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);

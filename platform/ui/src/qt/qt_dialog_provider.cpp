@@ -1,6 +1,7 @@
 // Buttons and answers follow the class library's: a Yes button answers mrYes (6).
 #include "qt/qt_dialog_provider.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -67,9 +68,12 @@ DialogAnswer AskMessage(const DialogRequest& request) {
     box.setIcon(IconOfKind(request.kind));
     box.setWindowTitle(ToQString(request.caption.empty() ? Application().Title : request.caption));
     box.setText(ToQString(request.text));
+    std::size_t labelled = 0;
     for (const auto& [bit, button] : kButtons) {
         if (request.buttons & bit) {
-            box.addButton(button);
+            QAbstractButton* added = box.addButton(button);
+            if (labelled < request.buttonCaptions.size())
+                added->setText(ToQString(request.buttonCaptions[labelled++]));
         }
     }
     return {ResultOfButton(box.exec()), {}};

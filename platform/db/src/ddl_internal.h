@@ -1,0 +1,21 @@
+// The pieces of DDL that its files share. One design decision: a table is made in one place,
+// createTable of declared columns, which the other DDL calls with columns it writes out
+// itself: "CREATE TABLE C AS SELECT ID FROM T" calls it with (ID NUMBER(5) NOT NULL) when
+// T.ID is so declared.
+#pragma once
+
+#include <string>
+
+#include "ast.h"
+
+namespace db {
+
+class SessionImpl;
+
+// CREATE TABLE of declared columns: the SQLite table, its constraints and its dictionary rows.
+// Answers the table's SQLite name, quoted.
+std::string createTable(SessionImpl& session, const sql::CreateTable& table);
+// CREATE TABLE ... AS SELECT.
+void createTableAsSelect(SessionImpl& session, const sql::CreateTable& table);
+
+}  // namespace db

@@ -1,0 +1,148 @@
+-- case: MergeWithTwoSourceRowsForOneTargetRow
+CREATE TABLE T (ID NUMBER PRIMARY KEY, V NUMBER);
+CREATE TABLE S (ID NUMBER, V NUMBER);
+INSERT INTO T VALUES (1, 0);
+INSERT INTO S VALUES (1, 10);
+INSERT INTO S VALUES (1, 20);
+MERGE INTO T USING S ON (T.ID = S.ID)
+WHEN MATCHED THEN UPDATE SET T.V = S.V;
+! ORA-30926: unable to get a stable set of rows in the source tables
+SELECT V FROM T;
+> 0
+
+-- case: MergeWithTwoEqualSourceRowsForOneTargetRow
+CREATE TABLE T (ID NUMBER PRIMARY KEY, V NUMBER);
+INSERT INTO T VALUES (1, 0);
+MERGE INTO T USING (SELECT 1 ID, 5 V FROM DUAL UNION ALL SELECT 1, 5 FROM DUAL) S
+ON (T.ID = S.ID)
+WHEN MATCHED THEN UPDATE SET V = S.V
+WHEN NOT MATCHED THEN INSERT (ID, V) VALUES (S.ID, S.V);
+! ORA-30926: unable to get a stable set of rows in the source tables
+
+-- case: MergeWithOneSourceRowPerTargetRow
+CREATE TABLE T (ID NUMBER PRIMARY KEY, V NUMBER);
+CREATE TABLE S (ID NUMBER, V NUMBER);
+INSERT INTO T VALUES (1, 0);
+INSERT INTO T VALUES (2, 0);
+INSERT INTO S VALUES (1, 10);
+INSERT INTO S VALUES (3, 30);
+INSERT INTO S VALUES (4, 40);
+MERGE INTO T USING S ON (T.ID = S.ID)
+WHEN MATCHED THEN UPDATE SET T.V = S.V
+WHEN NOT MATCHED THEN INSERT (ID, V) VALUES (S.ID, S.V);
+SELECT ID, V FROM T ORDER BY ID;
+> 1 | 10
+> 2 | 0
+> 3 | 30
+> 4 | 40
+
+-- case: MergeUpdatingAColumnOfTheOnClause
+CREATE TABLE T (ID NUMBER, CODIGO NUMBER, V NUMBER);
+CREATE TABLE S (ID NUMBER, V NUMBER);
+INSERT INTO T VALUES (1, 1, 0);
+INSERT INTO S VALUES (1, 10);
+MERGE INTO T D USING S ON (D.ID = S.ID)
+WHEN MATCHED THEN UPDATE SET D.ID = S.V;
+! ORA-38104: Columns referenced in the ON Clause cannot be updated: "D"."ID"
+MERGE INTO T D USING S ON (D.ID = S.ID AND D.CODIGO = 1)
+WHEN MATCHED THEN UPDATE SET V = S.V, CODIGO = 2;
+! ORA-38104: Columns referenced in the ON Clause cannot be updated: "D"."CODIGO"
+MERGE INTO T USING S ON (T.ID = S.ID AND CODIGO = 1)
+WHEN MATCHED THEN UPDATE SET CODIGO = 2;
+! ORA-38104: Columns referenced in the ON Clause cannot be updated
+MERGE INTO T D USING S ON (D.ID = S.ID)
+WHEN MATCHED THEN UPDATE SET D.V = S.V, D.CODIGO = S.ID;
+SELECT ID, CODIGO, V FROM T;
+> 1 | 1 | 10
+
+-- case: ToDateWithATimeUnderADateOnlyFormat
+SELECT TO_DATE('01/03/2024 10:00', 'DD/MM/YYYY') FROM DUAL;
+! ORA-01830: date format picture ends before converting entire input string
+SELECT TO_DATE('01/03/2024 10:00') FROM DUAL;
+! ORA-01830: date format picture ends before converting entire input string
+SELECT TO_DATE('01/03/2024', 'DD/MM/YYYY HH24:MI') FROM DUAL;
+> 2024-03-01 00:00:00
+SELECT TO_DATE('01/03/2024 10:00', 'DD/MM/YYYY HH24:MI') FROM DUAL;
+> 2024-03-01 10:00:00
+
+-- case: TextWithATimeWrittenIntoADate
+CREATE TABLE T (D DATE);
+INSERT INTO T VALUES ('01/03/2024 10:00');
+! ORA-01830: date format picture ends before converting entire input string
+INSERT INTO T VALUES ('01/03/2024');
+UPDATE T SET D = '02/03/2024 00:00:00';
+! ORA-01830: date format picture ends before converting entire input string
+SELECT COUNT(*) FROM T WHERE D = '01/03/2024 10:00';
+! ORA-01830: date format picture ends before converting entire input string
+SELECT D FROM T WHERE D = '01/03/2024';
+> 2024-03-01 00:00:00
+
+-- case: TruncateEmptiesTheTable
+CREATE TABLE T (ID NUMBER);
+INSERT INTO T VALUES (1);
+INSERT INTO T VALUES (2);
+TRUNCATE TABLE T;
+SELECT COUNT(*) FROM T;
+> 0
+INSERT INTO T VALUES (3);
+TRUNCATE TABLE T REUSE STORAGE;
+SELECT COUNT(*) FROM T;
+> 0
+TRUNCATE TABLE NENHUMA;
+! ORA-00942: table or view does not exist
+
+-- case: TruncateOfAReferencedTable
+CREATE TABLE P (ID NUMBER PRIMARY KEY);
+CREATE TABLE C (ID NUMBER, P_ID NUMBER REFERENCES P (ID));
+CREATE TABLE A (ID NUMBER PRIMARY KEY, PAI NUMBER REFERENCES A (ID));
+INSERT INTO P VALUES (1);
+INSERT INTO A VALUES (1, NULL);
+INSERT INTO A VALUES (2, 1);
+TRUNCATE TABLE P;
+! ORA-02266: unique/primary keys in table referenced by enabled foreign keys
+TRUNCATE TABLE A;
+SELECT (SELECT COUNT(*) FROM P), (SELECT COUNT(*) FROM A) FROM DUAL;
+> 1 | 0
+
+-- case: CreateTableAsSelectCopiesColumnsAndRows
+CREATE TABLE T (ID NUMBER(5) NOT NULL, NOME VARCHAR2(10), VALOR NUMBER(7,2), DIA DATE);
+INSERT INTO T VALUES (1, 'um', 1.5, DATE '2024-03-01');
+INSERT INTO T VALUES (2, 'dois', 2.25, NULL);
+CREATE TABLE COPIA AS SELECT ID, NOME, VALOR * 2 DOBRO, DIA FROM T WHERE ID > 0;
+SELECT * FROM COPIA ORDER BY ID;
+> 1 | um | 3 | 2024-03-01 00:00:00
+> 2 | dois | 4.5 | NULL
+INSERT INTO COPIA (ID, NOME) VALUES (3, 'comprido dez');
+! ORA-12899: value too large for column "SYS"."COPIA"."NOME" (actual: 12, maximum: 10)
+INSERT INTO COPIA (ID) VALUES (123456);
+! ORA-01438
+INSERT INTO COPIA (NOME) VALUES ('sem id');
+! ORA-01400: cannot insert NULL into ("SYS"."COPIA"."ID")
+INSERT INTO COPIA (ID, DIA) VALUES (4, '02/03/2024');
+SELECT DIA FROM COPIA WHERE ID = 4;
+> 2024-03-02 00:00:00
+
+-- case: CreateTableAsSelectWithNoRows
+CREATE TABLE T (ID NUMBER, NOME VARCHAR2(10));
+INSERT INTO T VALUES (1, 'um');
+CREATE TABLE VAZIA AS SELECT * FROM T WHERE 1 = 0;
+SELECT COUNT(*) FROM VAZIA;
+> 0
+INSERT INTO VAZIA VALUES (2, 'dois');
+SELECT ID, NOME FROM VAZIA;
+> 2 | dois
+
+-- case: CreateTableAsSelectNamesItsColumns
+CREATE TABLE T (ID NUMBER);
+INSERT INTO T VALUES (1);
+CREATE TABLE C1 AS SELECT ID + 1 FROM T;
+! ORA-00998: must name this expression with a column alias
+CREATE TABLE C2 (NOVO, DOBRO) AS SELECT ID, ID * 2 FROM T;
+SELECT NOVO, DOBRO FROM C2;
+> 1 | 2
+CREATE TABLE C3 (UM) AS SELECT ID, ID FROM T;
+! ORA-01730: invalid number of column names specified
+CREATE TABLE T AS SELECT * FROM DUAL;
+! ORA-00955: name is already used by an existing object
+CREATE TABLE C4 AS SELECT ID, NULL NADA FROM T;
+! ORA-01723: zero-length columns are not allowed
