@@ -1,6 +1,13 @@
 // erp-host init DB [--force] [--no-demo]: a new database file with the whole schema and,
 // unless --no-demo, the demo data. An existing file stays unless --force replaces it. The
 // passwords of the role and of the demo accounts come from the host's settings.
+//
+// The database is built under a hidden name beside DB (".demo.db.partial-4711") and takes its
+// name only once it is complete, so that an init that fails or is killed leaves no half-made
+// database behind that a later command would open; with --force the old file stays until the
+// new one is ready.
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -10,23 +17,40 @@
 #include "host/settings.h"
 
 namespace host {
+namespace {
+
+std::filesystem::path partialPath(const std::filesystem::path& path) {
+    return path.parent_path() /
+           ("." + path.filename().string() + ".partial-" + std::to_string(getpid()));
+}
+
+// A database file and the journal files that belong to it take the target's name.
+void renameDatabaseFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const std::filesystem::path part = from.string() + suffix;
+        if (std::filesystem::exists(part))
+            std::filesystem::rename(part, to.string() + suffix);
+    }
+}
+
+}  // namespace
 
 int runInit(const std::vector<std::string>& args) {
     Arguments arguments(args, {{"--force"}, {"--no-demo"}});
-    const std::string& path = arguments.single("database file");
+    const std::filesystem::path path = arguments.single("database file");
     bool demo = !arguments.has("--no-demo");
 
     HostSettings settings = loadHostSettings();
-    if (std::filesystem::exists(path)) {
-        if (!arguments.has("--force")) {
-            throw rtl::Exception(path + " already exists; --force replaces it");
-        }
-        database::removeDatabaseFiles(path);
-    }
-    database::createDatabase(path, {.demoData = demo,
-                                    .rolePassword = settings.rolePassword,
-                                    .demoPassword = settings.demoPassword});
-    std::cout << "created " << path << (demo ? " with the demo data" : "") << "\n";
+    if (std::filesystem::exists(path) && !arguments.has("--force"))
+        throw rtl::Exception(path.string() + " already exists; --force replaces it");
+    const std::filesystem::path partial = partialPath(path);
+    database::removeDatabaseFiles(partial.string());
+    database::createDatabase(partial.string(), {.demoData = demo,
+                                                .rolePassword = settings.rolePassword,
+                                                .demoPassword = settings.demoPassword});
+    database::removeDatabaseFiles(path.string());
+    renameDatabaseFiles(partial, path);
+    std::cout << "created " << path.string() << (demo ? " with the demo data" : "") << "\n";
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // erp-host run DB --module NAME --export EXPORT [--modal] [--language N] [--company N]
-//              [--user U --password P] [--screenshot FILE.png] [--clock-offset DAYS]
+//              [--user U [--password-file F]] [--screenshot FILE.png] [--clock-offset DAYS]
 // The road of the main window without the main window: log in (as the settings' demo user
 // without --user), load the module, hand the session over, call the export, then LibExit and
 // unload. Each step is reported on standard output. With --screenshot the first window shown
@@ -19,6 +19,7 @@
 #include "host/arguments.h"
 #include "host/commands.h"
 #include "host/host_database.h"
+#include "host/login_arguments.h"
 #include "host/module_host.h"
 #include "host/module_profile.h"
 #include "host/qt_application.h"
@@ -31,12 +32,8 @@ namespace host {
 namespace {
 
 Login loginOf(const Arguments& arguments) {
-    auto user = arguments.value("--user");
-    auto password = arguments.value("--password");
-    if (user.has_value() != password.has_value())
-        throw UsageError("--user and --password go together");
-    if (user)
-        return {*user, *password};
+    if (std::optional<Login> login = loginFromArguments(arguments))
+        return *login;
     HostSettings settings = loadHostSettings();
     return {settings.demoUser, settings.demoPassword};
 }
@@ -102,8 +99,9 @@ int runRun(const std::vector<std::string>& args) {
                                {"--modal"},
                                {"--language", true},
                                {"--company", true},
-                               {"--user", true},
-                               {"--password", true},
+                               kUserOption,
+                               kPasswordOption,
+                               kPasswordFileOption,
                                {"--screenshot", true},
                                {"--clock-offset", true}});
     const std::string& path = arguments.single("database file");

@@ -1,6 +1,6 @@
-// erp-host sql DB [--user U --password P] [-c TEXT]: the database console on DB, logged in
-// as U, or as the file's owner (the administrator) without --user; the script is TEXT or,
-// without -c, standard input. Exit status 1 after the first failing statement.
+// erp-host sql DB [--user U [--password-file F]] [-c TEXT]: the database console on DB, logged
+// in as U (login_arguments.h), or as the file's owner (the administrator) without --user; the
+// script is TEXT or, without -c, standard input. Exit status 1 after the first failing statement.
 #include <filesystem>
 #include <iostream>
 
@@ -8,28 +8,25 @@
 #include "host/arguments.h"
 #include "host/commands.h"
 #include "host/console.h"
+#include "host/login_arguments.h"
 
 namespace host {
 namespace {
 
 std::unique_ptr<db::Session> openSession(const std::string& path, const Arguments& arguments) {
-    auto user = arguments.value("--user");
-    auto password = arguments.value("--password");
-    if (user.has_value() != password.has_value()) {
-        throw UsageError("--user and --password go together");
-    }
+    const std::optional<Login> login = loginFromArguments(arguments);
     // Opening a missing file would create an empty one.
     if (!std::filesystem::exists(path))
         throw rtl::Exception("no database file " + path);
-    if (!user)
+    if (!login)
         return db::Session::openAsOwner(path);
-    return db::Session::login(path, *user, *password);
+    return db::Session::login(path, login->user, login->password);
 }
 
 }  // namespace
 
 int runSql(const std::vector<std::string>& args) {
-    Arguments arguments(args, {{"--user", true}, {"--password", true}, {"-c", true}});
+    Arguments arguments(args, {kUserOption, kPasswordOption, kPasswordFileOption, {"-c", true}});
     const std::string& path = arguments.single("database file");
     database::registerRoutines();
     std::unique_ptr<db::Session> session = openSession(path, arguments);

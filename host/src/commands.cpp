@@ -22,10 +22,10 @@ struct Command {
 constexpr Command kCommands[] = {
     {"init", "init DB [--force] [--no-demo]",
      "create a database file with the schema and the demo data", runInit},
-    {"sql",  "sql DB [--user U --password P] [-c TEXT]",
+    {"sql",  "sql DB [--user U [--password-file F]] [-c TEXT]",
      "run SQL and PL/SQL from standard input or TEXT (as the administrator without --user)", runSql},
     {"run",  "run DB --module NAME --export EXPORT [--modal] [--language N] [--company N]\n"
-             "      [--user U --password P] [--screenshot FILE.png] [--clock-offset DAYS]",
+             "      [--user U [--password-file F]] [--screenshot FILE.png] [--clock-offset DAYS]",
      "open one module window as the main window would, without it", runRun},
 };
 // clang-format on
@@ -40,6 +40,9 @@ void printUsage(std::ostream& out) {
     for (const Command& command : kCommands) {
         out << "  erp-host " << command.usage << "\n      " << command.summary << "\n";
     }
+    out << "the password of --user comes from --password-file F (its first line), the\n"
+           "environment variable ZEVRA_PASSWORD, or a prompt on a terminal; --password P also\n"
+           "works, but every local user can read a command line\n";
 }
 
 const Command* findCommand(std::string_view name) {

@@ -33,26 +33,20 @@ bool Console::run(std::string_view script) {
 }
 
 bool Console::run(std::istream& in) {
-    // Lines gather until the last statement among them is complete; comment-only text keeps
-    // gathering too, as it may open a comment that later lines close.
-    std::string pending;
-    int pendingLine = 1;
-    int lineNumber = 0;
+    // Each line is read once; a statement runs as soon as a line completes it, and comment-only
+    // text keeps the splitter waiting, as it may open a comment that later lines close.
+    db::ScriptSplitter splitter;
     std::string line;
     while (std::getline(in, line)) {
-        ++lineNumber;
-        pending += line;
-        pending += '\n';
-        std::vector<db::ScriptStatement> statements = db::splitScript(pending);
-        if (statements.empty() || !statements.back().terminated)
+        line += '\n';
+        const std::vector<db::ScriptStatement> statements = splitter.feed(line);
+        if (statements.empty())
             continue;
-        if (!runAll(statements, pendingLine))
+        if (!runAll(statements, 1))
             return false;
         out_.flush();
-        pending.clear();
-        pendingLine = lineNumber + 1;
     }
-    return runAll(db::splitScript(pending), pendingLine);
+    return runAll(splitter.end(), 1);
 }
 
 bool Console::runAll(const std::vector<db::ScriptStatement>& statements, int firstLine) {

@@ -1,5 +1,9 @@
 #include "host/qt_application.h"
 
+#include <QFont>
+
+#include "ui/types.h"
+
 namespace host {
 
 std::unique_ptr<QApplication> makeApplication() {
@@ -7,7 +11,13 @@ std::unique_ptr<QApplication> makeApplication() {
     static int argc = 1;
     static char name[] = "erp-host";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // The host's own windows and boxes in the modules' one font.
+    const ui::TFont font;
+    QFont shown(QString::fromStdString(font.Name));
+    shown.setPointSize(font.Size);
+    QApplication::setFont(shown);
+    return application;
 }
 
 }  // namespace host

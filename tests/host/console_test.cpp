@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "rtl/ascii.h"
 #include "run_host.h"
@@ -124,6 +125,25 @@ TEST_F(ConsoleTest, LoginAsDemoUser) {
     EXPECT_EQ(run.out, "USER\nANA\n");
 }
 
+// The password need not stand on the command line: a file's first line, or the environment.
+TEST_F(ConsoleTest, ThePasswordComesFromAFileOrTheEnvironment) {
+    const std::string file = dir_.file("senha");
+    std::ofstream(file) << support::demoPassword() << "\nsecond line ignored\n";
+    HostRun fromFile = sql("select user from dual;", {"--user", "ANA", "--password-file", file});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, "USER\nANA\n");
+
+    HostRun fromEnvironment =
+        runHost(dir_, {"sql", path_, "--user", "ANA"}, "select user from dual;",
+                {"ZEVRA_PASSWORD=" + support::demoPassword()});
+    ASSERT_EQ(fromEnvironment.status, 0) << fromEnvironment.err;
+    EXPECT_EQ(fromEnvironment.out, "USER\nANA\n");
+
+    HostRun missing = sql("select 1 from dual;", {"--user", "ANA", "--password-file", "/nada"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot read the password file /nada"), std::string::npos);
+}
+
 TEST_F(ConsoleTest, WrongPasswordIsRefused) {
     HostRun run = sql("select 1 from dual;", {"--user", "ANA", "--password", "wrong"});
     EXPECT_EQ(run.status, 1);
@@ -167,6 +187,8 @@ const UsageCase kUsageCases[] = {
     {"OptionWithoutValue",   {"sql", "x.db", "-c"}},
     {"NoDatabaseFile",       {"init"}},
     {"UserWithoutPassword",  {"sql", "x.db", "--user", "ANA"}},
+    {"PasswordWithoutUser",  {"sql", "x.db", "--password-file", "f"}},
+    {"TwoPasswords",         {"sql", "x.db", "--user", "ANA", "--password", "a", "--password-file", "f"}},
     {"RunWithoutModule",     {"run", "x.db", "--export", "Ex_F_CotacaoCompra"}},
     {"RunLanguageNotANumber", {"run", "x.db", "--module", "M", "--export", "E", "--language", "pt"}},
     {"RunClockOffsetNotANumber", {"run", "x.db", "--module", "M", "--export", "E", "--clock-offset", "3h"}},

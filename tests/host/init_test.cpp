@@ -2,10 +2,16 @@
 // settings file that holds the passwords.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "run_host.h"
 #include "support/demo_database.h"
@@ -45,6 +51,38 @@ TEST_F(InitTest, ExistingFileIsRefusedUnlessForced) {
 
     ASSERT_EQ(runHost(dir_, {"init", path, "--force"}).status, 0);
     EXPECT_EQ(companies(path).out, "N\n2\n");
+}
+
+// Killed while it builds, init leaves nothing a later command would open as the database.
+TEST_F(InitTest, AKilledInitLeavesNoDatabase) {
+    const std::string path = dir_.file("killed.db");
+    const pid_t init = fork();
+    ASSERT_GE(init, 0);
+    if (init == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        setenv("XDG_CONFIG_HOME", support::testConfigHome().c_str(), 1);
+        execl(ZV_ERP_HOST, ZV_ERP_HOST, "init", path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto building = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+            if (entry.path().filename().string().starts_with(".killed.db.partial-"))
+                return true;
+        }
+        return false;
+    };
+    bool ended = false;
+    while (!building() && !ended) {
+        ended = waitpid(init, nullptr, WNOHANG) == init;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_FALSE(ended) << "init ended before it built anything";
+    kill(init, SIGKILL);
+    waitpid(init, nullptr, 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(companies(path).status, 0) << "no database to open";
 }
 
 struct SettingsFolderCase {

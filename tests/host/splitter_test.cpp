@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,35 @@ void PrintTo(const SplitCase& c, std::ostream* os) {
 
 class SplitScriptTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitScriptTest, Statements) {
-    const SplitCase& c = GetParam();
-    std::vector<db::ScriptStatement> got = db::splitScript(c.script);
-    ASSERT_EQ(got.size(), c.statements.size());
+void ExpectStatements(const std::vector<db::ScriptStatement>& got,
+                      const std::vector<Expected>& expected) {
+    ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].text, c.statements[i].text) << "statement " << i;
-        EXPECT_EQ(got[i].line, c.statements[i].line) << "statement " << i;
-        EXPECT_EQ(got[i].terminated, c.statements[i].terminated) << "statement " << i;
+        EXPECT_EQ(got[i].text, expected[i].text) << "statement " << i;
+        EXPECT_EQ(got[i].line, expected[i].line) << "statement " << i;
+        EXPECT_EQ(got[i].terminated, expected[i].terminated) << "statement " << i;
     }
+}
+
+TEST_P(SplitScriptTest, Statements) {
+    ExpectStatements(db::splitScript(GetParam().script), GetParam().statements);
+}
+
+// A console feeds the same script a line at a time and gets the same statements.
+TEST_P(SplitScriptTest, StatementsFedLineByLine) {
+    const std::string& script = GetParam().script;
+    db::ScriptSplitter splitter;
+    std::vector<db::ScriptStatement> got;
+    for (std::size_t from = 0; from < script.size();) {
+        const std::size_t end = std::min(script.find('\n', from), script.size() - 1) + 1;
+        for (db::ScriptStatement& s :
+             splitter.feed(std::string_view(script).substr(from, end - from)))
+            got.push_back(std::move(s));
+        from = end;
+    }
+    for (db::ScriptStatement& s : splitter.end())
+        got.push_back(std::move(s));
+    ExpectStatements(got, GetParam().statements);
 }
 
 // clang-format off

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "db/types.h"
+
 namespace db::sql {
 
 struct Select;
@@ -54,6 +56,8 @@ enum class ExprKind {
     Exists,       // subquery; negated
     InList,       // args[0] IN (args[1..]); negated
     InSubquery,   // args[0] (or a row of args) IN (subquery); negated
+    CompareAny,   // args[0] <text> ANY (args[1..]) or (subquery); SOME is ANY
+    CompareAll,   // args[0] <text> ALL (args[1..]) or (subquery)
     Between,      // args[0] BETWEEN args[1] AND args[2]; negated
     Like,         // args[0] LIKE args[1] [ESCAPE args[2]]; negated
     IsNull,       // args[0] IS [NOT] NULL; negated
@@ -84,6 +88,7 @@ struct Expr {
     ExprPtr elseExpr;
     SelectPtr subquery;
     std::unique_ptr<WindowSpec> over;
+    std::vector<OrderItem> withinGroup;  // LISTAGG(...) WITHIN GROUP (ORDER BY ...)
     TypeSpec castType;
     bool negated = false;
     bool outerJoin = false;  // COLUMN(+)
@@ -127,8 +132,16 @@ struct QueryBlock {
     bool forUpdate = false;
 };
 
-// A query: blocks joined by UNION [ALL], INTERSECT, MINUS, then ORDER BY.
+// WITH NAME [(columns)] AS (query): a sub-query named for the query that follows.
+struct CommonTable {
+    std::string name;
+    std::vector<std::string> columns;
+    SelectPtr query;
+};
+
+// A query: its WITH names, blocks joined by UNION [ALL], INTERSECT, MINUS, then ORDER BY.
 struct Select {
+    std::vector<CommonTable> with;
     std::vector<std::unique_ptr<QueryBlock>> blocks;
     std::vector<std::string> setOps;  // between blocks: "UNION", "UNION ALL", "INTERSECT", "MINUS"
     std::vector<OrderItem> orderBy;
@@ -256,15 +269,28 @@ struct AlterTableAdd {
 
 struct PlStatement;
 using PlStatementPtr = std::unique_ptr<PlStatement>;
+struct PlBlock;
+
+// A parameter of a cursor or a local subprogram: p [IN | OUT | IN OUT] type [DEFAULT value].
+struct PlParameter {
+    std::string name;
+    ParamMode mode = ParamMode::In;
+    TypeSpec type;
+    ExprPtr defaultValue;
+    Pos pos;
+};
 
 struct PlDeclaration {
-    enum class Kind { Variable, Exception, Cursor } kind = Kind::Variable;
+    enum class Kind { Variable, Exception, Cursor, Function, Procedure } kind = Kind::Variable;
     std::string name;
-    TypeSpec type;
+    TypeSpec type;  // a variable's; a function's result
     bool constant = false;
     bool notNull = false;
     ExprPtr initial;
     SelectPtr cursorQuery;
+    std::optional<int> errorCode;     // an exception's SQLCODE, bound by PRAGMA EXCEPTION_INIT
+    std::vector<PlParameter> params;  // of a cursor, function or procedure
+    std::unique_ptr<PlBlock> body;    // of a function or procedure; none when declared forward
     Pos pos;
 };
 
@@ -291,14 +317,20 @@ struct PlStatement {
         Loop,      // LOOP body END LOOP
         While,     // WHILE condition LOOP body
         ForRange,  // FOR var IN [REVERSE] low..high LOOP
-        ForQuery,  // FOR rec IN (select) LOOP  /  FOR rec IN cursor LOOP
+        ForQuery,  // FOR rec IN (select) LOOP  /  FOR rec IN cursor[(args)] LOOP
         Exit,      // EXIT [WHEN condition]
         Continue,
         Raise,  // RAISE [name]
         Return,
-        Sql,    // an embedded SQL statement (DML, SELECT INTO, COMMIT, ROLLBACK, ...)
-        Block,  // nested BEGIN ... END
-        ExecuteImmediate,
+        Sql,               // an embedded SQL statement (DML, SELECT INTO, COMMIT, ROLLBACK, ...)
+        Block,             // nested BEGIN ... END
+        ExecuteImmediate,  // value: the text; into; args with argModes (USING)
+        // value: the selector, none when searched; conditions[i]: the WHEN tests, for a
+        // selector "<selector> = value" through the nameless variable that holds it
+        Case,
+        Open,   // OPEN cursorName [(args)]
+        Fetch,  // FETCH cursorName INTO into
+        Close,  // CLOSE cursorName
     } kind = Kind::Null;
     Pos pos;
     ExprPtr target;  // Assign target (a Column expression naming the variable)
@@ -306,6 +338,8 @@ struct PlStatement {
     Name callee;
     std::vector<ExprPtr> args;
     std::vector<std::string> argNames;  // "" for positional arguments
+    std::vector<ParamMode> argModes;    // of EXECUTE IMMEDIATE's USING arguments
+    std::vector<ExprPtr> into;          // targets of FETCH, EXECUTE IMMEDIATE and RETURNING
     std::vector<ExprPtr> conditions;
     std::vector<std::vector<PlStatementPtr>> branches;
     std::vector<PlStatementPtr> elseBranch;
@@ -359,6 +393,7 @@ struct Statement {
     std::unique_ptr<AlterTableAdd> alterTable;
     std::unique_ptr<Truncate> truncate;
     std::unique_ptr<PlBlock> block;
+    std::vector<ExprPtr> returning;  // INSERT, UPDATE, DELETE ... RETURNING (in blocks)
     std::string roleName;  // SET ROLE name IDENTIFIED BY password; empty for SET ROLE NONE
     std::string rolePassword;
     std::string savepointName;

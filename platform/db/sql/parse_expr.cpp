@@ -1,4 +1,4 @@
-// Expressions, by precedence: OR, AND, NOT, comparisons (IS NULL, IN, LIKE, BETWEEN), the
+// Expressions, by precedence: OR, AND, NOT, comparisons (IS NULL, IN, LIKE, BETWEEN, ANY, ALL), the
 // additive level (+, - and ||, one level as the server has it), *, /, unary signs, primaries.
 #include "db/error.h"
 #include "parser.h"
@@ -74,6 +74,10 @@ ExprPtr Parser::comparison() {
             std::string op = advance().text;
             if (op == "!=" || op == "^=")
                 op = "<>";
+            if ((peekWord("ANY") || peekWord("SOME") || peekWord("ALL")) && peekSymbol("(", 1)) {
+                left = quantified(std::move(op), std::move(left), pos);
+                continue;
+            }
             ExprPtr right = concatenation();
             left = makeBinary(op, std::move(left), std::move(right));
             continue;
@@ -139,6 +143,24 @@ ExprPtr Parser::comparison() {
             unexpected();
         return left;
     }
+}
+
+// x op ANY (subquery), x op ALL (a, b, ...); SOME is ANY.
+ExprPtr Parser::quantified(std::string op, ExprPtr left, Pos pos) {
+    auto e = makeExpr(peekWord("ALL") ? ExprKind::CompareAll : ExprKind::CompareAny, pos);
+    advance();
+    expectSymbol("(");
+    e->text = std::move(op);
+    e->args.push_back(std::move(left));
+    if (peekWord("SELECT") || peekWord("WITH")) {
+        e->subquery = query();
+    } else {
+        do {
+            e->args.push_back(expression());
+        } while (acceptSymbol(","));
+    }
+    expectSymbol(")");
+    return e;
 }
 
 ExprPtr Parser::concatenation() {
@@ -398,6 +420,15 @@ ExprPtr Parser::functionCall(Name name, Pos pos, std::size_t startToken) {
         } while (acceptSymbol(","));
     }
     expectSymbol(")");
+    if (peekWord("WITHIN") && peekWord("GROUP", 1)) {
+        advance();
+        advance();
+        expectSymbol("(");
+        expectWord("ORDER");
+        expectWord("BY");
+        e->withinGroup = orderList();
+        expectSymbol(")");
+    }
     if (acceptWord("OVER"))
         e->over = windowSpec();
     e->sourceText = sourceText(startToken);

@@ -1,4 +1,5 @@
-// Queries: compound selects, select lists, FROM items with ANSI joins and derived tables.
+// Queries: WITH names, compound selects, select lists, FROM items with ANSI joins and derived
+// tables.
 #include "db/error.h"
 #include "parser.h"
 
@@ -8,8 +9,23 @@ SelectPtr Parser::query() {
     enter();
     auto select = std::make_unique<Select>();
     select->pos = position();
-    if (peekWord("WITH"))
-        fail(errors::oraMessage<900>(": WITH clauses are not supported"));
+    if (acceptWord("WITH")) {
+        do {
+            CommonTable named;
+            named.name = identifier();
+            if (acceptSymbol("(")) {
+                do {
+                    named.columns.push_back(identifier());
+                } while (acceptSymbol(","));
+                expectSymbol(")");
+            }
+            expectWord("AS");
+            expectSymbol("(");
+            named.query = query();
+            expectSymbol(")");
+            select->with.push_back(std::move(named));
+        } while (acceptSymbol(","));
+    }
     select->blocks.push_back(queryBlock());
     for (;;) {
         std::string op;

@@ -68,6 +68,7 @@ class Parser {
     ExprPtr andExpr();
     ExprPtr notExpr();
     ExprPtr comparison();
+    ExprPtr quantified(std::string op, ExprPtr left, Pos pos);
     ExprPtr concatenation();
     ExprPtr additive();
     ExprPtr multiplicative();
@@ -107,15 +108,30 @@ class Parser {
     void skipToEnd();
     double signedNumber();
 
-    // PL/SQL (parse_plsql.cpp)
+    // PL/SQL declarations (parse_plsql_declarations.cpp)
     void declarations(PlBlock& block);
+    void variable(PlDeclaration& declaration);
+    void exceptionInit(PlBlock& block);
+    void subprogram(PlDeclaration& declaration);
+    std::vector<PlParameter> parameters();
+    ParamMode parameterMode();
+
+    // PL/SQL statements (parse_plsql.cpp)
     std::vector<PlStatementPtr> plStatements(std::initializer_list<std::string_view> terminators);
     PlStatementPtr plStatement();
     PlStatementPtr ifStatement();
+    PlStatementPtr caseStatement(std::string label);
     PlStatementPtr loopStatement(std::string label);
     PlStatementPtr forStatement(std::string label);
+    bool cursorCallBeforeLoop() const;
     PlStatementPtr whileStatement(std::string label);
+    PlStatementPtr cursorStatement();
+    void cursorReference(PlStatement& st);
+    PlStatementPtr executeImmediate();
+    PlStatementPtr sqlStatement(std::string_view word);
     PlStatementPtr callOrAssignment();
+    void callArguments(Expr& call, PlStatement& st);
+    std::vector<ExprPtr> intoList();
     std::vector<PlStatementPtr> loopBody();
 };
 

@@ -1,6 +1,8 @@
-// ora_sysdate(), ora_user(), ora_uid(), ora_nextval(name), ora_currval(name), ora_call(name, ...),
-// ora_store(value, column id) and ora_merge_match(source rows). Errors are reported with their
-// full "ORA-nnnnn: text", which the session turns back into OraError.
+// ora_sysdate(), ora_user(), ora_uid(), ora_nextval(name, statement, place, row),
+// ora_currval(name, row), ora_call(name, ...), ora_local(...) for the running block's
+// functions, ora_store(value, column id), ora_merge_match(source rows) and
+// ora_rownum_rows(...). Errors are reported with their full "ORA-nnnnn: text", which the
+// session turns back into OraError.
 #include "engine_functions.h"
 
 #include <sqlite3.h>
@@ -10,6 +12,7 @@
 #include "convert.h"
 #include "db/routines.h"
 #include "error_internal.h"
+#include "rownum_rows.h"
 #include "session_impl.h"
 #include "sqlite_values.h"
 
@@ -51,14 +54,31 @@ std::string textArg(sqlite3_value* v) {
     return p ? reinterpret_cast<const char*>(p) : std::string();
 }
 
+// ora_nextval(sequence, statement key, place, row number): see Translator::Impl::sequence.
 void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    guarded(ctx, "ora_nextval",
-            [&] { resultValue(ctx, sessionOf(ctx).nextValue(textArg(argv[0]))); });
+    guarded(ctx, "ora_nextval", [&] {
+        resultValue(ctx, sessionOf(ctx).nextValueOfRow(
+                             textArg(argv[0]), sqlite3_value_int64(argv[1]),
+                             sqlite3_value_int(argv[2]), sqlite3_value_int64(argv[3])));
+    });
 }
 
+// ora_currval(sequence, row number): the row number matters only to Impl::finish.
 void currval(sqlite3_context* ctx, int, sqlite3_value** argv) {
     guarded(ctx, "ora_currval",
             [&] { resultValue(ctx, sessionOf(ctx).currentValue(textArg(argv[0]))); });
+}
+
+// ora_rownum_rows(op, value, ...): the rows that ROWNUM op value, ... let through, for LIMIT.
+void rownumLimit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    long long rows = kAllRows;
+    for (int i = 0; i + 1 < argc; i += 2) {
+        std::optional<double> value;
+        if (sqlite3_value_type(argv[i + 1]) != SQLITE_NULL)
+            value = sqlite3_value_double(argv[i + 1]);
+        rows = fewerRows(rows, rownumRows(textArg(argv[i]), value));
+    }
+    sqlite3_result_int64(ctx, rows);
 }
 
 void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -80,6 +100,18 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         SessionImpl& session = sessionOf(ctx);
         SessionImpl::DepthGuard depth(session);
         resultValue(ctx, routine->body(*session.facade, args));
+    });
+}
+
+void localFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    guarded(ctx, "ora_local", [&] {
+        SessionImpl& session = sessionOf(ctx);
+        if (!session.localFunctions)
+            throw errors::internalError({"ora_local", "no block is running"});
+        std::vector<Value> args;
+        for (int i = 0; i < argc; ++i)
+            args.push_back(valueOf(argv[i]));
+        resultValue(ctx, session.localFunctions->callLocal(args));
     });
 }
 
@@ -117,10 +149,16 @@ void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
         bool deterministic;
     };
     static const Entry entries[] = {
-        {"ora_sysdate", 0, sysdate, false}, {"ora_user", 0, user, false},
-        {"ora_uid", 0, uid, false},         {"ora_nextval", 1, nextval, false},
-        {"ora_currval", 1, currval, false}, {"ora_call", -1, callRoutine, false},
-        {"ora_store", 2, store, true},      {"ora_merge_match", 1, mergeMatch, true},
+        {"ora_sysdate", 0, sysdate, false},
+        {"ora_user", 0, user, false},
+        {"ora_uid", 0, uid, false},
+        {"ora_nextval", 4, nextval, false},
+        {"ora_currval", 2, currval, false},
+        {"ora_call", -1, callRoutine, false},
+        {"ora_local", -1, localFunction, false},
+        {"ora_store", 2, store, true},
+        {"ora_merge_match", 1, mergeMatch, true},
+        {"ora_rownum_rows", -1, rownumLimit, true},
     };
     for (const Entry& e : entries) {
         int flags = SQLITE_UTF8 | (e.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -40,6 +40,26 @@ std::string fillDetails(std::string_view text, std::initializer_list<std::string
     return filled;
 }
 
+OraError withoutDetails(int code) {
+    for (const ErrorText& row : kErrorTexts) {
+        if (row.facility != Ora || row.code != code)
+            continue;
+        std::string text;
+        for (std::size_t i = 0; i < row.text.size(); ++i) {
+            if (row.text[i] != '{') {
+                text += row.text[i];
+                continue;
+            }
+            const std::size_t close = row.text.find('}', i);
+            if (row.text.substr(i + 1, close - i - 1) == "constraint")
+                text += '.';
+            i = close;
+        }
+        return OraError(code, text);
+    }
+    return OraError(code, "");
+}
+
 std::string argumentList(std::initializer_list<std::string_view> arguments) {
     std::string list;
     for (std::string_view argument : arguments) {

@@ -58,6 +58,12 @@ OraError oraError(const Details&... details) {
     return OraError(code, oraMessage<code>(details...).text);
 }
 
+// The error of a code raised without its details, as a RAISE of an exception bound to the
+// code gives it: ORA-00001 is "unique constraint (.) violated" (a constraint's detail is the
+// server's two names), ORA-06502 "PL/SQL: numeric or value error"; a code the table lacks
+// has an empty text.
+OraError withoutDetails(int code);
+
 // "[translation], [no such table]": the arguments of ORA-00600 and ORA-06544.
 std::string argumentList(std::initializer_list<std::string_view> arguments);
 

@@ -1,7 +1,9 @@
 // The exceptions PL/SQL knows without a declaration, and how a block's handlers choose the
 // one that runs: WHEN NO_DATA_FOUND takes ORA-01403, WHEN OTHERS every error but those the
 // server's compiler reports, WHEN e only the exception declared as e in a block around the
-// handler (another block's e is another one).
+// handler (another block's e is another one), or, when a PRAGMA EXCEPTION_INIT bound e to a
+// code, every error of that code: with PRAGMA EXCEPTION_INIT(e, -2292), WHEN e takes the
+// ORA-02292 of a DELETE, and RAISE e is ORA-02292 for WHEN OTHERS and the caller.
 #include "plsql_errors.h"
 #include "plsql_internal.h"
 
@@ -11,17 +13,14 @@ namespace {
 struct Predefined {
     const char* name;
     int code;
-    OraError (*make)();
 };
 
 // RAISE of one gives its error without details: DUP_VAL_ON_INDEX names no constraint.
 constexpr Predefined kPredefined[] = {
-    {"DUP_VAL_ON_INDEX", 1, [] { return errors::oraError<1>("."); }},
-    {"INVALID_NUMBER", 1722, [] { return errors::oraError<1722>(); }},
-    {"NO_DATA_FOUND", 1403, [] { return errors::oraError<1403>(); }},
-    {"TOO_MANY_ROWS", 1422, [] { return errors::oraError<1422>(); }},
-    {"VALUE_ERROR", 6502, [] { return errors::oraError<6502>(""); }},
-    {"ZERO_DIVIDE", 1476, [] { return errors::oraError<1476>(); }},
+    {"CASE_NOT_FOUND", 6592}, {"CURSOR_ALREADY_OPEN", 6511}, {"DUP_VAL_ON_INDEX", 1},
+    {"INVALID_CURSOR", 1001}, {"INVALID_NUMBER", 1722},      {"NO_DATA_FOUND", 1403},
+    {"STORAGE_ERROR", 6500},  {"TOO_MANY_ROWS", 1422},       {"VALUE_ERROR", 6502},
+    {"ZERO_DIVIDE", 1476},
 };
 
 const Predefined* findPredefined(const std::string& name) {
@@ -49,7 +48,12 @@ bool matchesPredefined(const std::string& name, const OraError& error) {
 }
 
 OraError predefinedError(const std::string& name) {
-    return findPredefined(name)->make();
+    return errors::withoutDetails(findPredefined(name)->code);
+}
+
+int boundCode(const sql::PlDeclaration& exception) {
+    const int code = exception.errorCode.value_or(0);
+    return code == 100 ? 1403 : -code;
 }
 
 std::int64_t sqlCode(const OraError& error) {
@@ -92,7 +96,10 @@ const sql::PlHandler* Interpreter::handlerFor(const sql::PlBlock& block,
             if (name == kOthers)
                 return &handler;
             if (const sql::PlDeclaration* declared = frame_.findException(name)) {
-                if (user && user->declaration() == declared)
+                const bool caught = declared->errorCode
+                                        ? !user && error.code() == boundCode(*declared)
+                                        : user && user->declaration() == declared;
+                if (caught)
                     return &handler;
             } else if (matchesPredefined(name, error)) {
                 return &handler;

@@ -72,6 +72,31 @@ ColumnInfo counterType() {
     return info;
 }
 
+// A FOR loop over a declared cursor holds it open while it runs.
+class OpenForLoop {
+  public:
+    explicit OpenForLoop(CursorState* cursor) : cursor_(cursor) {
+        if (cursor_)
+            *cursor_ = CursorState{true, {}, 0, std::nullopt};
+    }
+    ~OpenForLoop() {
+        if (cursor_)
+            *cursor_ = CursorState{};
+    }
+    OpenForLoop(const OpenForLoop&) = delete;
+    OpenForLoop& operator=(const OpenForLoop&) = delete;
+
+    void fetched() {
+        if (cursor_) {
+            ++cursor_->fetched;
+            cursor_->found = true;
+        }
+    }
+
+  private:
+    CursorState* cursor_;
+};
+
 }  // namespace
 
 Interpreter::Interpreter(SessionImpl& session, CachedStatement& statement,
@@ -80,15 +105,22 @@ Interpreter::Interpreter(SessionImpl& session, CachedStatement& statement,
       statement_(statement),
       frame_(topBlock(statement), statement.paramNames, binds) {}
 
+// The session calls back into this run for the local functions its expressions call; a
+// block that a stored routine runs meanwhile takes the calls until it ends.
 void Interpreter::run() {
+    Restored<LocalFunctions*> calls(session_.localFunctions, this);
     block(topBlock(statement_));
 }
 
-// Declarations run before the handlers apply: an error in them leaves the block.
 Flow Interpreter::block(const sql::PlBlock& block) {
     Frame::Scope scope(frame_, block.label);
+    return blockBody(block);
+}
+
+// Declarations run before the handlers apply: an error in them leaves the block.
+Flow Interpreter::blockBody(const sql::PlBlock& block) {
     for (const auto& declaration : block.declarations)
-        declare(declaration);
+        declare(declaration, block);
     checkHandlers(block);
     const sql::PlHandler* handler = nullptr;
     Frame::Handled handled;
@@ -150,9 +182,7 @@ Flow Interpreter::statement(const sql::PlStatement& st) {
         case K::Raise:
             raise(st);
         case K::Return:
-            if (st.value)
-                throw compileError(errors::plsMessage<372>(), st.pos);
-            return {Flow::Kind::Return, {}};
+            return returnStatement(st);
         case K::Sql:
             embeddedSql(st);
             return {};
@@ -162,6 +192,17 @@ Flow Interpreter::statement(const sql::PlStatement& st) {
             return block(*st.block);
         case K::ExecuteImmediate:
             executeImmediate(st);
+            return {};
+        case K::Case:
+            return caseStatement(st);
+        case K::Open:
+            open(st);
+            return {};
+        case K::Fetch:
+            fetch(st);
+            return {};
+        case K::Close:
+            close(st);
             return {};
     }
     throw malformed("statement kind", st.pos);
@@ -187,6 +228,30 @@ Flow Interpreter::ifStatement(const sql::PlStatement& st) {
         if (holds(*st.conditions[i]))
             return statements(st.branches[i]);
     }
+    return statements(st.elseBranch);
+}
+
+// A simple CASE evaluates its selector once, into the nameless variable its WHEN tests
+// compare with; no branch taken and no ELSE is ORA-06592.
+Flow Interpreter::caseStatement(const sql::PlStatement& st) {
+    if (st.conditions.size() != st.branches.size())
+        throw malformed("CASE", st.pos);
+    std::optional<Frame::Scope> selectorScope;
+    if (st.value) {
+        Value selected = evaluate(*st.value);
+        VarType type;
+        type.info = expression(*st.value).translation.columns.front();
+        selectorScope.emplace(frame_, std::string());
+        frame_.declare(&st, std::string(), std::move(type), st.pos).value = std::move(selected);
+    }
+    for (std::size_t i = 0; i < st.conditions.size(); ++i) {
+        if (!st.conditions[i])
+            throw malformed("CASE condition", st.pos);
+        if (holds(*st.conditions[i]))
+            return statements(st.branches[i]);
+    }
+    if (st.elseBranch.empty())
+        throw errors::oraError<6592>();
     return statements(st.elseBranch);
 }
 
@@ -234,18 +299,24 @@ Flow Interpreter::rangeLoop(const sql::PlStatement& st) {
 }
 
 // The query runs whole before the first iteration; the record has one field per column.
+// A declared cursor is open while the loop runs, counting its rows in %ROWCOUNT.
 Flow Interpreter::queryLoop(const sql::PlStatement& st) {
     const sql::Select* query = st.query.get();
+    CursorState* cursor = nullptr;
+    std::vector<std::vector<Value>> rows;
     if (!st.cursorName.empty()) {
-        const sql::PlDeclaration* cursor = frame_.findCursor(st.cursorName);
-        if (!cursor)
-            throw compileError(errors::plsMessage<201>(st.cursorName), st.pos);
-        query = cursor->cursorQuery.get();
+        Frame::Cursor declared = cursorNamed(st);
+        if (declared.state->open)
+            throw errors::oraError<6511>();
+        query = declared.declaration->cursorQuery.get();
+        rows = cursorRows(*declared.declaration, st);
+        cursor = declared.state;
+    } else if (query) {
+        rows = session_.run(preparedQuery(*query), frame_, true).rows;
     }
     if (!query)
         throw malformed("FOR query", st.pos);
     PreparedSql& prepared = preparedQuery(*query);
-    std::vector<std::vector<Value>> rows = session_.run(prepared, frame_, true).rows;
 
     Frame::Scope scope(frame_, st.label);
     VarType type;
@@ -253,13 +324,29 @@ Flow Interpreter::queryLoop(const sql::PlStatement& st) {
     type.fields = prepared.translation.columns;
     Variable& record = frame_.declare(&st, st.loopVariable, std::move(type), st.pos);
     LoopGuard loop(loops_, st.label);
+    OpenForLoop open(cursor);
     for (auto& row : rows) {
+        open.fetched();
         record.fields = std::move(row);
         Flow flow = statements(st.body);
         if (!nextIteration(flow, st.label))
             return flow;
     }
     return {};
+}
+
+// RETURN of a procedure or block, or RETURN value of a function, fitted to its result type.
+Flow Interpreter::returnStatement(const sql::PlStatement& st) {
+    if (!result_) {
+        if (st.value)
+            throw compileError(errors::plsMessage<372>(), st.pos);
+        return {Flow::Kind::Return, {}};
+    }
+    if (!st.value)
+        throw compileError(errors::plsMessage<503>(), st.pos);
+    returned_ = fitVariable(evaluate(*st.value), *result_, session_.nls(),
+                            session_.clock().statementTime(), st.pos);
+    return {Flow::Kind::Return, {}};
 }
 
 // RAISE e for a declared exception, RAISE NO_DATA_FOUND and the like for the predefined
@@ -273,6 +360,8 @@ Flow Interpreter::queryLoop(const sql::PlStatement& st) {
         std::rethrow_exception(handled);
     }
     if (const sql::PlDeclaration* declared = frame_.findException(name)) {
+        if (declared->errorCode)
+            throw errors::withoutDetails(boundCode(*declared));
         throw UserException(*declared);
     }
     if (isPredefinedException(name))

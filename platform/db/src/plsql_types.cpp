@@ -76,7 +76,7 @@ VarType record(std::vector<ColumnInfo> fields) {
 
 }  // namespace
 
-std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos) {
+std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos, bool parameter) {
     for (const TypeRow& row : kTypes) {
         if (declared.name != row.name)
             continue;
@@ -87,6 +87,10 @@ std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos) 
         type.info.scale = row.scale;
         switch (row.shape) {
             case Shape::Sized:
+                if (parameter && !declared.hasPrecision) {
+                    type.info.size = kMaxStringLength;
+                    break;
+                }
                 if (!declared.hasPrecision || declared.size < 1 ||
                     declared.size > kMaxStringLength) {
                     throw compileError(errors::plsMessage<215>(), pos);
@@ -162,10 +166,10 @@ Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nl
     throw compileError(errors::plsMessage<382>(), pos);
 }
 
-VarType Interpreter::declaredType(const sql::TypeSpec& declared, sql::Pos pos) {
+VarType Interpreter::declaredType(const sql::TypeSpec& declared, sql::Pos pos, bool parameter) {
     if (!declared.percentType.empty())
         return percentType(declared, pos);
-    if (auto type = builtinType(declared, pos))
+    if (auto type = builtinType(declared, pos, parameter))
         return *type;
     throw compileError(errors::plsMessage<201>(declared.name), pos);
 }
@@ -177,8 +181,8 @@ VarType Interpreter::percentType(const sql::TypeSpec& declared, sql::Pos pos) {
     const std::string written = declared.percentType.joined();
     if (declared.rowType) {
         if (parts.size() == 1) {
-            if (const sql::PlDeclaration* cursor = frame_.findCursor(parts[0])) {
-                return record(preparedQuery(*cursor->cursorQuery).translation.columns);
+            if (auto cursor = frame_.findCursor(parts[0])) {
+                return record(preparedQuery(*cursor->declaration->cursorQuery).translation.columns);
             }
         }
         const CatalogTable* table = session_.catalog().resolve(parts, session_.user());
@@ -213,16 +217,18 @@ VarType Interpreter::percentType(const sql::TypeSpec& declared, sql::Pos pos) {
     throw compileError(errors::plsMessage<201>(written), pos);
 }
 
-void Interpreter::declare(const sql::PlDeclaration& declaration) {
+void Interpreter::declare(const sql::PlDeclaration& declaration, const sql::PlBlock& block) {
     using K = sql::PlDeclaration::Kind;
     switch (declaration.kind) {
         case K::Exception:
             frame_.declareException(declaration);
             return;
         case K::Cursor:
-            if (!declaration.cursorQuery)
-                throw malformed("cursor", declaration.pos);
-            frame_.declareCursor(declaration);
+            declareCursor(declaration);
+            return;
+        case K::Function:
+        case K::Procedure:
+            declareSubprogram(declaration, block);
             return;
         case K::Variable:
             break;

@@ -69,126 +69,142 @@ std::string_view trimRight(std::string_view text) {
     return text;
 }
 
-class Splitter {
-  public:
-    explicit Splitter(std::string_view text) : text_(text) {}
-
-    std::vector<ScriptStatement> run() {
-        bool lineStart = true;
-        while (pos_ < text_.size()) {
-            if (lineStart && slashLine()) {
-                if (inStatement())
-                    finish(pos_, true);
-                skipLine();
-                continue;
-            }
-            char c = text_[pos_];
-            if (c == '\n') {
-                ++line_;
-                ++pos_;
-                lineStart = true;
-                continue;
-            }
-            lineStart = false;
-            if (isBlank(c)) {
-                ++pos_;
-            } else if (text_.substr(pos_, 2) == "--") {
-                while (pos_ < text_.size() && text_[pos_] != '\n')
-                    ++pos_;
-            } else if (text_.substr(pos_, 2) == "/*") {
-                skipUntil("*/", pos_ + 2);
-            } else {
-                if (!inStatement())
-                    begin();
-                if (c == '\'' || c == '"') {
-                    skipUntil(std::string_view(&text_[pos_], 1), pos_ + 1);
-                } else if (c == ';' && restOfLineIsBlank(pos_ + 1) && !block()) {
-                    finish(pos_, true);
-                    ++pos_;
-                } else {
-                    ++pos_;
-                }
-            }
-        }
-        if (inStatement())
-            finish(text_.size(), false);
-        return std::move(statements_);
-    }
-
-  private:
-    static constexpr std::size_t none = std::string_view::npos;
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-    std::size_t start_ = none;
-    int startLine_ = 0;
-    int blockState_ = -1;  // -1 not decided yet, else 0 or 1
-    std::vector<ScriptStatement> statements_;
-
-    bool inStatement() const { return start_ != none; }
-
-    void begin() {
-        start_ = pos_;
-        startLine_ = line_;
-        blockState_ = -1;
-    }
-
-    bool block() {
-        if (blockState_ < 0)
-            blockState_ = startsBlock(text_.substr(start_)) ? 1 : 0;
-        return blockState_ == 1;
-    }
-
-    void finish(std::size_t end, bool terminated) {
-        std::string_view text = trimRight(text_.substr(start_, end - start_));
-        statements_.push_back({std::string(text), startLine_, terminated});
-        start_ = none;
-    }
-
-    // Moves past the closing text (a quote doubled inside a literal closes and reopens it,
-    // which comes to the same); an unclosed one runs to the end of the script.
-    void skipUntil(std::string_view closing, std::size_t from) {
-        std::size_t end = text_.find(closing, from);
-        std::size_t stop = end == none ? text_.size() : end + closing.size();
-        for (; pos_ < stop; ++pos_) {
-            if (text_[pos_] == '\n')
-                ++line_;
-        }
-    }
-
-    bool restOfLineIsBlank(std::size_t from) const {
-        while (from < text_.size() && isBlank(text_[from]))
-            ++from;
-        return from == text_.size() || text_[from] == '\n' || text_.substr(from, 2) == "--";
-    }
-
-    bool slashLine() const {
-        std::size_t p = pos_;
-        while (p < text_.size() && isBlank(text_[p]))
-            ++p;
-        if (p == text_.size() || text_[p] != '/')
-            return false;
-        ++p;
-        while (p < text_.size() && isBlank(text_[p]))
-            ++p;
-        return p == text_.size() || text_[p] == '\n';
-    }
-
-    void skipLine() {
-        while (pos_ < text_.size() && text_[pos_] != '\n')
-            ++pos_;
-        if (pos_ < text_.size()) {
-            ++pos_;
-            ++line_;
-        }
-    }
-};
-
 }  // namespace
 
+void ScriptSplitter::scan(std::vector<ScriptStatement>& done) {
+    if (mode_ != Mode::Code && !skipUntil(mode_ == Mode::Comment ? "*/" : closing_, pos_))
+        return;
+    while (pos_ < text_.size()) {
+        if (lineStart_ && slashLine()) {
+            if (inStatement())
+                finish(pos_, true, done);
+            skipLine();
+            continue;
+        }
+        const char c = text_[pos_];
+        if (c == '\n') {
+            ++line_;
+            ++pos_;
+            lineStart_ = true;
+            continue;
+        }
+        lineStart_ = false;
+        if (isBlank(c)) {
+            ++pos_;
+        } else if (text_.compare(pos_, 2, "--") == 0) {
+            while (pos_ < text_.size() && text_[pos_] != '\n')
+                ++pos_;
+        } else if (text_.compare(pos_, 2, "/*") == 0) {
+            mode_ = Mode::Comment;
+            if (!skipUntil("*/", pos_ + 2))
+                return;
+        } else {
+            if (!inStatement())
+                begin();
+            if (c == '\'' || c == '"') {
+                mode_ = Mode::Quoted;
+                closing_ = std::string(1, c);
+                if (!skipUntil(closing_, pos_ + 1))
+                    return;
+            } else if (c == ';' && restOfLineIsBlank(pos_ + 1) && !block()) {
+                finish(pos_, true, done);
+                ++pos_;
+            } else {
+                ++pos_;
+            }
+        }
+    }
+}
+
+std::vector<ScriptStatement> ScriptSplitter::feed(std::string_view text) {
+    text_.append(text);
+    std::vector<ScriptStatement> done;
+    scan(done);
+    // What the finished statements took is read no more.
+    const std::size_t keep = inStatement() ? start_ : pos_;
+    text_.erase(0, keep);
+    pos_ -= keep;
+    if (inStatement())
+        start_ = 0;
+    return done;
+}
+
+std::vector<ScriptStatement> ScriptSplitter::end() {
+    std::vector<ScriptStatement> done;
+    if (inStatement())
+        finish(text_.size(), false, done);
+    text_.clear();
+    pos_ = 0;
+    mode_ = Mode::Code;
+    return done;
+}
+
+bool ScriptSplitter::block() {
+    if (blockState_ < 0)
+        blockState_ = startsBlock(std::string_view(text_).substr(start_)) ? 1 : 0;
+    return blockState_ == 1;
+}
+
+void ScriptSplitter::begin() {
+    start_ = pos_;
+    startLine_ = line_;
+    blockState_ = -1;
+}
+
+void ScriptSplitter::finish(std::size_t end, bool terminated, std::vector<ScriptStatement>& done) {
+    const std::string_view text = trimRight(std::string_view(text_).substr(start_, end - start_));
+    done.push_back({std::string(text), startLine_, terminated});
+    start_ = kNone;
+}
+
+// Moves past the closing text (a quote doubled inside a literal closes and reopens it, which
+// comes to the same); answers false when the text fed so far ends before it.
+bool ScriptSplitter::skipUntil(std::string_view closing, std::size_t from) {
+    const std::size_t end = text_.find(closing, from);
+    const std::size_t stop = end == std::string::npos ? text_.size() : end + closing.size();
+    for (; pos_ < stop; ++pos_) {
+        if (text_[pos_] == '\n')
+            ++line_;
+    }
+    if (end == std::string::npos)
+        return false;
+    mode_ = Mode::Code;
+    return true;
+}
+
+bool ScriptSplitter::restOfLineIsBlank(std::size_t from) const {
+    while (from < text_.size() && isBlank(text_[from]))
+        ++from;
+    return from == text_.size() || text_[from] == '\n' || text_.compare(from, 2, "--") == 0;
+}
+
+bool ScriptSplitter::slashLine() const {
+    std::size_t p = pos_;
+    while (p < text_.size() && isBlank(text_[p]))
+        ++p;
+    if (p == text_.size() || text_[p] != '/')
+        return false;
+    ++p;
+    while (p < text_.size() && isBlank(text_[p]))
+        ++p;
+    return p == text_.size() || text_[p] == '\n';
+}
+
+void ScriptSplitter::skipLine() {
+    while (pos_ < text_.size() && text_[pos_] != '\n')
+        ++pos_;
+    if (pos_ < text_.size()) {
+        ++pos_;
+        ++line_;
+    }
+}
+
 std::vector<ScriptStatement> splitScript(std::string_view script) {
-    return Splitter(script).run();
+    ScriptSplitter splitter;
+    std::vector<ScriptStatement> statements = splitter.feed(script);
+    for (ScriptStatement& last : splitter.end())
+        statements.push_back(std::move(last));
+    return statements;
 }
 
 }  // namespace db

@@ -121,6 +121,7 @@ void SessionImpl::configureConnection() {
     exec("PRAGMA foreign_keys = ON");
     exec("PRAGMA case_sensitive_like = ON");
     registerSqlFunctions(db_, &nls_, &clock_);
+    registerSqlAggregates(db_, &nls_, &clock_);
     registerEngineFunctions(db_, this);
 }
 
@@ -346,6 +347,8 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
     RunResult result;
     const Translation& t = prepared.translation;
     for (sqlite3_stmt* st : prepared.statements) {
+        if (t.statementKey)
+            forgetRows(t.statementKey);
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         int parameters = sqlite3_bind_parameter_count(st);
@@ -597,8 +600,11 @@ SessionImpl::Atomic::~Atomic() {
 }
 
 SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
-    if (topLevel)
+    if (topLevel) {
         moment.emplace(s.clock_, s.clock_.statementTime());
+        // No row of an earlier call is still being written.
+        s.sequenceRows_.clear();
+    }
     ++s.depth_;
 }
 
@@ -654,6 +660,28 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     Value v = value == std::floor(value) ? Value(static_cast<std::int64_t>(value)) : Value(value);
     currentValues_[sequence] = v;
     return v;
+}
+
+Value SessionImpl::nextValueOfRow(const std::string& sequence, std::int64_t statementKey, int place,
+                                  std::int64_t rowNumber) {
+    SequenceRow& row = sequenceRows_[{statementKey, sequence}];
+    const auto index = static_cast<std::size_t>(place);
+    if (row.placesTaken.size() <= index)
+        row.placesTaken.resize(index + 1, false);
+    if (row.value.isNull() || row.number != rowNumber || row.placesTaken[index]) {
+        row.value = nextValue(sequence);
+        row.number = rowNumber;
+        std::fill(row.placesTaken.begin(), row.placesTaken.end(), false);
+    }
+    row.placesTaken[index] = true;
+    currentValues_[sequence] = row.value;
+    return row.value;
+}
+
+void SessionImpl::forgetRows(std::int64_t statementKey) {
+    auto first = sequenceRows_.lower_bound({statementKey, std::string()});
+    auto last = sequenceRows_.lower_bound({statementKey + 1, std::string()});
+    sequenceRows_.erase(first, last);
 }
 
 Value SessionImpl::currentValue(const std::string& sequence) const {

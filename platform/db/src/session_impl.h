@@ -27,6 +27,10 @@ namespace db {
 struct PreparedSql {
     Translation translation;
     std::vector<sqlite3_stmt*> statements;
+    // A block's expression that calls a local function may run again inside that call
+    // (recursion): while it runs, the nested run takes the copy below.
+    bool running = false;
+    std::unique_ptr<PreparedSql> reentry;
     PreparedSql() = default;
     PreparedSql(const PreparedSql&) = delete;
     PreparedSql& operator=(const PreparedSql&) = delete;
@@ -56,6 +60,14 @@ struct RunResult {
     std::vector<std::vector<Value>> rows;  // a query's rows, when fetched whole
 };
 
+// The block running on the session, for the calls of its local functions that SQL makes
+// (ora_local): the arguments as the call's SQL passes them, the function's result back.
+class LocalFunctions {
+  public:
+    virtual ~LocalFunctions() = default;
+    virtual Value callLocal(const std::vector<Value>& args) = 0;
+};
+
 class SessionImpl {
   public:
     enum class OpenMode { Login, Owner, Create };
@@ -64,6 +76,7 @@ class SessionImpl {
     ~SessionImpl();
 
     Session* facade = nullptr;
+    LocalFunctions* localFunctions = nullptr;
     sqlite3* connection() const { return db_; }
     const std::string& user() const { return user_; }
     std::int64_t userId() const { return userId_; }  // UID: 0 for SYS, the owner
@@ -138,6 +151,12 @@ class SessionImpl {
     const SessionClock& clock() const { return clock_; }
     Value nextValue(const std::string& sequence);
     Value currentValue(const std::string& sequence) const;
+    // NEXTVAL at a place of a statement's row: one number per row. Another row number, or a
+    // place taken a second time where the statement has no row number, starts the next row.
+    Value nextValueOfRow(const std::string& sequence, std::int64_t statementKey, int place,
+                         std::int64_t rowNumber);
+    // A statement that runs again starts with a new row.
+    void forgetRows(std::int64_t statementKey);
     Value& packageVariable(const std::string& package, const std::string& name);
     void setRole(const std::string& role, const std::string& password);
     void createUser(const std::string& name, const std::string& password);
@@ -164,6 +183,12 @@ class SessionImpl {
     int atomicCounter_ = 0;
     std::unordered_map<std::string, std::vector<std::shared_ptr<CachedStatement>>> cache_;
     std::map<std::string, Value> currentValues_;
+    struct SequenceRow {
+        Value value;
+        std::int64_t number = 0;
+        std::vector<bool> placesTaken;
+    };
+    std::map<std::pair<std::int64_t, std::string>, SequenceRow> sequenceRows_;
     std::map<std::string, std::map<std::string, Value>> packages_;
     std::vector<std::pair<int, TraceObserver>> observers_;
     int nextObserverId_ = 1;

@@ -176,7 +176,6 @@ void registerSqlFunctions(sqlite3* db, const NlsSettings* nls, const SessionCloc
         for (int n = def.minArgs; n <= def.maxArgs; ++n)
             create(db, def, n, nls, clock);
     }
-    registerSqlAggregates(db, nls, clock);
 }
 
 // ---- arguments ----

@@ -8,7 +8,6 @@
 #include "db/nls.h"
 #include "db/value.h"
 
-struct sqlite3;
 struct sqlite3_value;
 
 namespace db {
@@ -44,9 +43,6 @@ class SqlArgs {
     const NlsSettings& nls_;
     const SessionClock& clock_;
 };
-
-// ora_sum and ora_avg (sql_aggregates.cpp)
-void registerSqlAggregates(sqlite3* db, const NlsSettings* nls, const SessionClock* clock);
 
 // conversion (sql_functions_conversion.cpp)
 Value oraToCharDate(const SqlArgs& a);

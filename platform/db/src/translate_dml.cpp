@@ -196,13 +196,12 @@ std::vector<std::string> Translator::Impl::setList(const std::vector<sql::SetCla
         }
         // (a, b) = (SELECT x, y ...): one scalar sub-query per column.
         std::vector<ColumnInfo> selected;
-        std::string sub = query(*set.value->subquery, &scope, selected);
+        std::string sub = subquery(*set.value->subquery, &scope, selected);
         checkValueCount(selected.size(), set.columns.size());
         for (std::size_t i = 0; i < set.columns.size(); ++i) {
             const CatalogColumn& c = targetColumn(table, set.columns[i]);
             Typed v;
-            v.sql = "(SELECT \"$row\"." + quoteIdentifier(selected[i].name) + " FROM (" + sub +
-                    ") AS \"$row\")";
+            v.sql = singleRowValue(sub, selected[i].name, singleRow);
             v.type = selected[i];
             assignments.push_back(quoteIdentifier(c.name) + " = " + storeValue(v, c));
         }
@@ -215,6 +214,7 @@ void Translator::Impl::update(const sql::Update& upd) {
     out.isUpdate = true;
     Scope scope;
     scope.sources.push_back(targetSource(table, upd.alias));
+    scope.rowNumber = scope.sources[0].sqlAlias() + ".rowid";
     std::string sets;
     for (const auto& a : setList(upd.sets, table, scope))
         sets += (sets.empty() ? "" : ", ") + a;
@@ -306,6 +306,38 @@ void Translator::Impl::merge(const sql::Merge& m) {
         out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList + ") SELECT " +
                              values + " FROM " + fromSql + " WHERE " + where);
     }
+}
+
+// RETURNING of a block's INSERT, UPDATE or DELETE: the statement gives the row it wrote
+// (or deleted) as a query would. SQLite's RETURNING knows the target by its table name only.
+void Translator::Impl::returning(const sql::Statement& st) {
+    using K = sql::Statement::Kind;
+    const sql::Name* name = nullptr;
+    const std::string* alias = nullptr;
+    if (st.kind == K::Insert && st.insert) {
+        name = &st.insert->table;
+        alias = &st.insert->alias;
+    } else if (st.kind == K::Update && st.update) {
+        name = &st.update->table;
+        alias = &st.update->alias;
+    } else if (st.kind == K::Delete && st.del) {
+        name = &st.del->table;
+        alias = &st.del->alias;
+    }
+    if (!name || out.sqlite.size() != 1)
+        throw errors::internalError({"translation", "RETURNING"});
+    const CatalogTable& table = dmlTarget(*name, st.pos);
+    Scope scope;
+    scope.sources.push_back(targetSource(table, *alias));
+    scope.sources.back().sqlName = table.sqliteName();
+    std::string list;
+    for (const auto& value : st.returning) {
+        Typed t = expr(*value, scope);
+        list += (list.empty() ? "" : ", ") + t.sql;
+        out.columns.push_back(t.type);
+    }
+    out.sqlite.back() += " RETURNING " + list;
+    out.mode = Translation::Mode::Query;
 }
 
 }  // namespace db

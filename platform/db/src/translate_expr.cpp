@@ -106,6 +106,12 @@ void Translator::Impl::coerceForComparison(Typed& a, Typed& b) {
         b.sql = asNumber(b);
     } else if (isNumber(b.type) && (isText(a.type) || isUnknown(a.type))) {
         a.sql = asNumber(a);
+    } else if (a.stringLiteral && b.stringLiteral) {
+        // Text literals are CHAR values: the shorter is blank-padded, so 'a' = 'a  '.
+        std::string& shorter = a.literal.size() < b.literal.size() ? a.literal : b.literal;
+        shorter.resize(std::max(a.literal.size(), b.literal.size()), ' ');
+        a.sql = quoteLiteral(a.literal);
+        b.sql = quoteLiteral(b.literal);
     } else if (a.type.type == OraType::Char && b.stringLiteral && a.type.size > 0) {
         // CHAR columns compare blank-padded with literals.
         std::string padded = b.literal;
@@ -219,18 +225,15 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
             return function(e, scope);
         case K::Case:
             return caseExpr(e, scope);
-        case K::Subquery: {
-            std::vector<ColumnInfo> columns;
-            t.sql = "(" + query(*e.subquery, &scope, columns) + ")";
-            if (!columns.empty())
-                t.type = columns[0];
-            t.type.name.clear();
-            return t;
-        }
+        case K::Subquery:
+            return scalarSubquery(e, scope);
+        case K::CompareAny:
+        case K::CompareAll:
+            return quantified(e, scope);
         case K::Exists: {
             std::vector<ColumnInfo> columns;
             t.sql = std::string(e.negated ? "(NOT EXISTS (" : "(EXISTS (") +
-                    query(*e.subquery, &scope, columns) + "))";
+                    subquery(*e.subquery, &scope, columns) + "))";
             return t;
         }
         case K::InList: {
@@ -251,7 +254,7 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         }
         case K::InSubquery: {
             std::vector<ColumnInfo> columns;
-            std::string sub = query(*e.subquery, &scope, columns);
+            std::string sub = subquery(*e.subquery, &scope, columns);
             const sql::Expr& leftExpr = *e.args[0];
             Typed left = expr(leftExpr, scope);
             if (leftExpr.kind != K::Row && !columns.empty()) {
@@ -347,14 +350,7 @@ Typed Translator::Impl::binary(const sql::Expr& e, Scope& scope) {
                 parts.push_back(x);
             }
         }
-        std::vector<std::string> args;
-        for (const sql::Expr* p : parts) {
-            Typed part = expr(*p, scope);
-            args.push_back(isDate(part.type) ? asText(part) : part.sql);
-        }
-        t.sql = call("ora_concat", args);
-        t.type = textType();
-        return t;
+        return concat(parts, scope);
     }
     Typed a = expr(*e.args[0], scope);
     Typed b = expr(*e.args[1], scope);
@@ -394,6 +390,19 @@ Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const 
         {"+", "ora_add"}, {"-", "ora_sub"}, {"*", "ora_mul"}, {"/", "ora_div"}};
     t.sql = call(kOperators.at(op), {asNumber(a), asNumber(b)});
     t.type = numberType();
+    return t;
+}
+
+// a || b || c and CONCAT(a, b): NULL counts as empty text.
+Typed Translator::Impl::concat(const std::vector<const sql::Expr*>& parts, Scope& scope) {
+    std::vector<std::string> args;
+    for (const sql::Expr* p : parts) {
+        Typed part = expr(*p, scope);
+        args.push_back(isDate(part.type) ? asText(part) : part.sql);
+    }
+    Typed t;
+    t.sql = call("ora_concat", args);
+    t.type = textType();
     return t;
 }
 

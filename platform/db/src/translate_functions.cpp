@@ -213,10 +213,6 @@ const std::map<std::string, FunctionSpec>& functionTable() {
     return table;
 }
 
-bool isAggregate(const std::string& name) {
-    return name == "COUNT" || name == "SUM" || name == "AVG" || name == "MIN" || name == "MAX";
-}
-
 bool isAnalytic(const std::string& name) {
     return name == "ROW_NUMBER" || name == "RANK" || name == "DENSE_RANK" || name == "LAG" ||
            name == "LEAD" || name == "FIRST_VALUE" || name == "LAST_VALUE" || name == "NTILE";
@@ -230,9 +226,16 @@ OraError wrongArgumentsInCall(const std::string& name) {
 
 }  // namespace
 
+bool isAggregateFunction(const std::string& name) {
+    return name == "COUNT" || name == "SUM" || name == "AVG" || name == "MIN" || name == "MAX" ||
+           name == "LISTAGG";
+}
+
 Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
     const auto& parts = e.name.parts;
     if (parts.size() == 1) {
+        if (auto local = externals.call(e))
+            return externalCall(*local, scope);
         bool found = false;
         Typed t = builtin(parts[0], e, scope, found);
         if (found)
@@ -253,12 +256,18 @@ Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
 Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Scope& scope,
                                 bool& found) {
     found = true;
-    if (isAggregate(name) || isAnalytic(name)) {
+    if (isAggregateFunction(name) || isAnalytic(name)) {
+        if (e.over && scope.clause != Clause::Select)
+            throw errors::oraError<30483>();
+        if (!e.over && (scope.clause == Clause::Where || scope.clause == Clause::GroupBy))
+            throw errors::oraError<934>();
+        if (name == "LISTAGG")
+            return listagg(e, scope);
         Typed t;
         std::vector<std::string> args;
         ColumnInfo argType;
         for (std::size_t i = 0; i < e.args.size(); ++i) {
-            Typed a = expr(*e.args[i], scope);
+            Typed a = groupedArgument(*e.args[i], scope);
             if (i == 0)
                 argType = a.type;
             if ((name == "SUM" || name == "AVG") && i == 0)
@@ -282,6 +291,11 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
             t.type.type = OraType::Number;
         }
         return t;
+    }
+    if (name == "CONCAT") {
+        if (e.args.size() != 2)
+            throw errors::oraError<909>();
+        return concat({e.args[0].get(), e.args[1].get()}, scope);
     }
     if (name == "TRIM") {
         // Parsed as TRIM(text [, char]) with the mode in e.text.
@@ -345,6 +359,47 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         args.push_back(expr(*a, scope));
     }
     return function.write(args);
+}
+
+// An aggregate's argument. Inside MAX(SUM(X)) the inner SUM(X) is worked out per group in a
+// derived table "$groups" of its own, and the outer MAX reads its column.
+Typed Translator::Impl::groupedArgument(const sql::Expr& arg, Scope& scope) {
+    std::vector<std::string>* outer = groupValues;
+    if (!outer || !containsAggregate(arg))
+        return expr(arg, scope);
+    groupValues = nullptr;
+    Typed inner = expr(arg, scope);
+    groupValues = outer;
+    if (contains(arg, isNestedAggregate))
+        throw errors::oraError<935>();
+    const std::string name = "$g" + std::to_string(++derivedCount);
+    outer->push_back(inner.sql + " AS " + quoteIdentifier(name));
+    inner.sql = "\"$groups\"." + quoteIdentifier(name);
+    return inner;
+}
+
+// LISTAGG(x, sep) WITHIN GROUP (ORDER BY k ...): ora_listagg(x, sep, 'AL', k, ...) gathers
+// the values with their keys and sorts them at the end, each key by its direction and
+// place of NULLs ("AL": ascending, NULLs last).
+Typed Translator::Impl::listagg(const sql::Expr& e, Scope& scope) {
+    if (e.args.empty() || e.args.size() > 2)
+        throw errors::oraError<909>();
+    if (e.over || e.distinct)
+        throw errors::oraError<900>(": LISTAGG is supported as an aggregate of all its values");
+    std::string sqlText = "ora_listagg(" + asText(groupedArgument(*e.args[0], scope)) + ", " +
+                          (e.args.size() > 1 ? expr(*e.args[1], scope).sql : "NULL");
+    std::string directions;
+    std::string keys;
+    for (const sql::OrderItem& item : e.withinGroup) {
+        directions += item.descending ? 'D' : 'A';
+        directions += item.nullsFirst.value_or(item.descending) ? 'F' : 'L';
+        keys += ", " + expr(*item.expr, scope).sql;
+    }
+    Typed t;
+    t.sql = sqlText + ", " + quoteLiteral(directions) + keys + ")";
+    t.type.type = OraType::Varchar2;
+    t.type.size = 4000;
+    return t;
 }
 
 Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string& name,
@@ -415,6 +470,18 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
     t.sql += ")";
     t.type.type = routine.returnType;
     out.mayWrite = true;
+    return t;
+}
+
+Typed Translator::Impl::externalCall(const ExternalCall& call, Scope& scope) {
+    std::string list;
+    for (const std::string& constant : call.constants)
+        list += (list.empty() ? "" : ", ") + constant;
+    for (const sql::Expr* arg : call.args)
+        list += (list.empty() ? "" : ", ") + expr(*arg, scope).sql;
+    Typed t;
+    t.sql = call.function + "(" + list + ")";
+    t.type = call.type;
     return t;
 }
 

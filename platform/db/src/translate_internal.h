@@ -2,6 +2,9 @@
 // expression, the name scopes of a query, and the writer itself.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +32,18 @@ struct Source {
     bool aliased = false;
     std::vector<ColumnInfo> columns;
     bool hasRowid = false;
-    std::string sqlAlias() const { return "\"" + name + "\""; }
+    // Set when the rows come through a derived table that renamed the columns: columnSql("N")
+    // is then "$rows"."1.N" instead of "T"."N".
+    std::string rowsAlias;
+    std::string columnPrefix;
+    std::string sqlName;  // what SQLite calls it, when not by name (RETURNING: the table)
+    std::string sqlAlias() const { return sqlName.empty() ? "\"" + name + "\"" : sqlName; }
+    std::string columnSql(const std::string& column) const;
+    std::string rowidSql() const;
 };
+
+// The clause of the query block being written, for what the server allows in it.
+enum class Clause { Select, Where, GroupBy, Having };
 
 struct Scope {
     std::vector<Source> sources;
@@ -38,7 +51,16 @@ struct Scope {
     // Result column names of the block, for ORDER BY, which may name them.
     std::vector<std::string> outputNames;
     bool allowOutputNames = false;
-    // WHERE conditions may use ROWNUM only as the LIMIT we lift out of them.
+    Clause clause = Clause::Select;
+    bool sequencesAllowed = true;                 // NEXTVAL and CURRVAL
+    std::string rowNumber = "0";                  // tells the rows apart for NEXTVAL
+    std::string rownum = "row_number() OVER ()";  // ROWNUM in the select list and ORDER BY
+};
+
+// A WITH name visible to the query being written.
+struct NamedQuery {
+    std::string name;
+    std::vector<ColumnInfo> columns;
 };
 
 struct Translator::Impl {
@@ -46,6 +68,20 @@ struct Translator::Impl {
     const std::string& user;
     ExternalResolver& externals;
     Translation& out;
+
+    int subqueryDepth = 0;
+    bool singleRow = false;
+    int derivedCount = 0;                    // numbers the derived tables the translation adds
+    std::vector<NamedQuery> namedQueries{};  // innermost last
+    // While the select list of a block with nested aggregates is written: the inner
+    // aggregates, one grouped column each ("sum(X) AS \"$g1\"").
+    std::vector<std::string>* groupValues = nullptr;
+    // NEXTVAL of each sequence: how many places of the statement take it.
+    std::map<std::string, int> sequencePlaces{};
+
+    // After the statement is written: CURRVAL of a sequence the statement also takes NEXTVAL
+    // of becomes a place of that NEXTVAL, so that it gives the row's number too.
+    void finish();
 
     // ---- expressions (translate_expr.cpp) ----
     Typed expr(const sql::Expr& e, Scope& scope);
@@ -58,9 +94,23 @@ struct Translator::Impl {
     static Typed arithmetic(const std::string& op, const Typed& a, const Typed& b);
     Typed caseExpr(const sql::Expr& e, Scope& scope);
     Typed external(const ExternalRef& ref);
+    Typed externalCall(const ExternalCall& call, Scope& scope);
     std::string window(const sql::WindowSpec& w, Scope& scope);
     std::string orderItems(const std::vector<sql::OrderItem>& items, Scope& scope);
     std::string condition(const sql::Expr& e, Scope& scope) { return expr(e, scope).sql; }
+    Typed concat(const std::vector<const sql::Expr*>& parts, Scope& scope);
+    Typed listagg(const sql::Expr& e, Scope& scope);
+    Typed groupedArgument(const sql::Expr& arg, Scope& scope);
+    Typed sequence(const std::string& sequence, bool next, const Scope& scope);
+
+    // Sub-queries in expressions (translate_subqueries.cpp).
+    Typed scalarSubquery(const sql::Expr& e, Scope& scope);
+    Typed quantified(const sql::Expr& e, Scope& scope);
+    // Whether the WHERE conjuncts fix a primary or unique key of the block's one table.
+    bool keyedToOneRow(const std::vector<const sql::Expr*>& where, Scope& scope);
+    // The one value of a sub-query's column; ORA-01427 when it gives two rows.
+    static std::string singleRowValue(const std::string& sub, const std::string& column,
+                                      bool singleRow);
 
     // Conversions the server makes implicitly.
     static std::string asDate(const Typed& t);
@@ -70,25 +120,61 @@ struct Translator::Impl {
     static Typed convertTo(const Typed& value, const ColumnInfo& type);
 
     // ---- queries (translate_query.cpp) ----
-    // Writes a whole query; columns receives its result columns.
+    // Writes a whole query; columns receives its result columns. singleRow tells afterwards
+    // whether the query just written gives at most one row.
     std::string query(const sql::Select& select, Scope* parent, std::vector<ColumnInfo>& columns);
+    // A query inside another statement part (an expression, a FROM item, a WITH name).
+    std::string subquery(const sql::Select& select, Scope* parent,
+                         std::vector<ColumnInfo>& columns);
+    // orderBy is null for a member of a compound query.
     std::string block(const sql::QueryBlock& block, Scope* parent, std::vector<ColumnInfo>& columns,
-                      const std::vector<sql::OrderItem>* orderBy, std::string* orderSql);
+                      const std::vector<sql::OrderItem>* orderBy);
+    std::string withPrefix(const sql::Select& select, Scope* parent);
+    const NamedQuery* namedQuery(const sql::Name& name) const;
+    std::string fromClause(const sql::QueryBlock& block, Scope& scope, Scope* parent,
+                           std::vector<const sql::Expr*>& where);
+    std::string takenRows(Scope& scope, const std::string& rowsSql, bool numbered);
+    std::string selectList(const sql::QueryBlock& block, Scope& scope,
+                           std::vector<ColumnInfo>& columns, std::vector<std::string>& names);
     void addSource(const sql::TableRef& ref, Scope& scope, Scope* parent, std::string& fromSql);
     Source tableSource(const sql::Name& name, const std::string& alias, sql::Pos pos);
     int sourceOf(const sql::Expr& column, Scope& scope);
+    // Takes the ROWNUM conditions out of the WHERE conjuncts: the SQL of the number of rows
+    // they let through (negative for all), or empty when there are none.
+    std::string rownumLimit(std::vector<const sql::Expr*>& where, Scope& scope,
+                            std::optional<long long>& constant);
+
+    // ---- grouped queries (translate_grouping.cpp) ----
+    // ORA-00979 / ORA-00937 for a column of the block outside the groups.
+    void checkGrouped(const sql::QueryBlock& block, const std::vector<sql::OrderItem>* orderBy,
+                      Scope& scope, bool nested);
+    bool sameExpr(const sql::Expr& a, const sql::Expr& b, Scope& scope);
 
     // ---- DML (translate_dml.cpp) ----
     void insert(const sql::Insert& insert);
     void update(const sql::Update& update);
     void remove(const sql::Delete& del);
     void merge(const sql::Merge& merge);
+    void returning(const sql::Statement& statement);
     const CatalogTable& dmlTarget(const sql::Name& name, sql::Pos pos);
     std::string storeValue(const Typed& value, const CatalogColumn& column);
     std::vector<std::string> setList(const std::vector<sql::SetClause>& sets,
                                      const CatalogTable& table, Scope& scope);
     std::string defaultValue(const CatalogColumn& column, Scope& scope);
 };
+
+// Calls f for e and, while f returns true, for the expressions inside it (arguments, CASE
+// parts, window and WITHIN GROUP keys); sub-queries are not entered.
+void visit(const sql::Expr& e, const std::function<bool(const sql::Expr&)>& f);
+// Whether a part of e (e itself included) passes the test.
+bool contains(const sql::Expr& e, bool (*test)(const sql::Expr&));
+bool isAggregateFunction(const std::string& name);
+// COUNT(...), SUM(...), LISTAGG(...) and the like, without OVER.
+bool isAggregateCall(const sql::Expr& e);
+bool containsAggregate(const sql::Expr& e);
+// MAX(SUM(X)): an aggregate whose argument holds another.
+bool isNestedAggregate(const sql::Expr& e);
+bool isRownum(const sql::Expr& e);
 
 // Output name of a select item without alias: a column's name, else the expression's text
 // in upper case without blanks, as the server names it.

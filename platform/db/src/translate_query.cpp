@@ -1,6 +1,7 @@
 // Queries: FROM items become aliased SQLite sources, "*" is expanded from the catalog,
-// old-style outer joins (+) become LEFT JOINs, ROWNUM limits become LIMIT, and every result
-// column gets the name the server would give it.
+// old-style outer joins (+) become LEFT JOINs, ROWNUM limits become LIMIT (taken before
+// grouping and sorting, as the server numbers the rows), WITH names become SQLite's, and
+// every result column gets the name the server would give it.
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -46,61 +47,42 @@ void conjuncts(const sql::Expr* e, std::vector<const sql::Expr*>& out) {
 
 // Calls f for every column reference in an expression, not entering sub-queries.
 void forEachColumn(const sql::Expr& e, const std::function<void(const sql::Expr&)>& f) {
-    if (e.kind == sql::ExprKind::Column)
-        f(e);
-    for (const auto& a : e.args) {
-        if (a)
-            forEachColumn(*a, f);
-    }
-    if (e.caseOperand)
-        forEachColumn(*e.caseOperand, f);
-    if (e.elseExpr)
-        forEachColumn(*e.elseExpr, f);
+    visit(e, [&](const sql::Expr& x) {
+        if (x.kind == sql::ExprKind::Column)
+            f(x);
+        return true;
+    });
+}
+
+bool isOuterMark(const sql::Expr& e) {
+    return e.kind == sql::ExprKind::Column && e.outerJoin;
 }
 
 bool hasOuterMark(const sql::Expr& e) {
-    bool found = false;
-    forEachColumn(e, [&](const sql::Expr& c) { found = found || c.outerJoin; });
-    return found;
+    return contains(e, isOuterMark);
 }
 
-bool isRownum(const sql::Expr& e) {
-    return e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
-           e.name.parts[0] == "ROWNUM";
+// The server refuses (+) under OR and IN, where it could not say which rows to keep.
+bool isChoiceOfOuterMarks(const sql::Expr& e) {
+    const bool choice = (e.kind == sql::ExprKind::Binary && e.text == "OR") ||
+                        e.kind == sql::ExprKind::InList || e.kind == sql::ExprKind::InSubquery;
+    return choice && hasOuterMark(e);
 }
 
-// ROWNUM <= n, ROWNUM < n, ROWNUM = 1 (and the mirrored forms) give a row limit.
-std::optional<long long> rownumLimit(const sql::Expr& e) {
-    if (e.kind != sql::ExprKind::Binary)
-        return std::nullopt;
-    const sql::Expr* left = e.args[0].get();
-    const sql::Expr* right = e.args[1].get();
-    std::string op = e.text;
-    if (isRownum(*right) && !isRownum(*left)) {
-        std::swap(left, right);
-        if (op == "<")
-            op = ">";
-        else if (op == ">")
-            op = "<";
-        else if (op == "<=")
-            op = ">=";
-        else if (op == ">=")
-            op = "<=";
-    }
-    if (!isRownum(*left) || right->kind != sql::ExprKind::Number)
-        return std::nullopt;
-    long long n = 0;
-    auto [end, ec] =
-        std::from_chars(right->text.data(), right->text.data() + right->text.size(), n);
-    if (ec != std::errc() || end != right->text.data() + right->text.size())
-        return std::nullopt;
-    if (op == "<=")
-        return n;
-    if (op == "<")
-        return n - 1;
-    if (op == "=" && n == 1)
-        return 1;
-    return std::nullopt;
+// Whether an expression of the select list (or of the ORDER BY, when given) has a part that
+// passes the test.
+bool listsContain(const std::vector<sql::SelectItem>& items,
+                  const std::vector<sql::OrderItem>* orderBy, bool (*test)(const sql::Expr&)) {
+    auto inItem = [&](const sql::SelectItem& item) {
+        return item.expr && contains(*item.expr, test);
+    };
+    auto inOrder = [&](const sql::OrderItem& item) { return contains(*item.expr, test); };
+    return std::any_of(items.begin(), items.end(), inItem) ||
+           (orderBy && std::any_of(orderBy->begin(), orderBy->end(), inOrder));
+}
+
+bool isWindow(const sql::Expr& e) {
+    return e.over != nullptr;
 }
 
 }  // namespace
@@ -132,6 +114,16 @@ void Translator::Impl::addSource(const sql::TableRef& ref, Scope& scope, Scope* 
                                  std::string& fromSql) {
     switch (ref.kind) {
         case sql::TableRef::Kind::Table: {
+            if (const NamedQuery* named = namedQuery(ref.table)) {
+                Source source;
+                source.name = ref.alias.empty() ? named->name : ref.alias;
+                source.table = named->name;
+                source.aliased = !ref.alias.empty();
+                source.columns = named->columns;
+                fromSql += quoteIdentifier(named->name) + " AS " + source.sqlAlias();
+                scope.sources.push_back(std::move(source));
+                return;
+            }
             Source source = tableSource(ref.table, ref.alias, ref.pos);
             const CatalogTable* table = catalog.find(source.owner, source.table);
             fromSql += table->sqliteName() + " AS " + source.sqlAlias();
@@ -141,7 +133,7 @@ void Translator::Impl::addSource(const sql::TableRef& ref, Scope& scope, Scope* 
         case sql::TableRef::Kind::Subquery: {
             Source source;
             std::vector<ColumnInfo> columns;
-            std::string sub = query(*ref.subquery, parent, columns);
+            std::string sub = subquery(*ref.subquery, parent, columns);
             source.name =
                 ref.alias.empty() ? "$" + std::to_string(scope.sources.size() + 1) : ref.alias;
             source.aliased = !ref.alias.empty();
@@ -184,6 +176,16 @@ void Translator::Impl::addSource(const sql::TableRef& ref, Scope& scope, Scope* 
     }
 }
 
+const NamedQuery* Translator::Impl::namedQuery(const sql::Name& name) const {
+    if (name.parts.size() != 1)
+        return nullptr;
+    for (auto it = namedQueries.rbegin(); it != namedQueries.rend(); ++it) {
+        if (it->name == name.parts[0])
+            return &*it;
+    }
+    return nullptr;
+}
+
 int Translator::Impl::sourceOf(const sql::Expr& column, Scope& scope) {
     const auto& parts = column.name.parts;
     for (std::size_t i = 0; i < scope.sources.size(); ++i) {
@@ -200,96 +202,109 @@ int Translator::Impl::sourceOf(const sql::Expr& column, Scope& scope) {
     return -1;
 }
 
-std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
-                                    std::vector<ColumnInfo>& columns,
-                                    const std::vector<sql::OrderItem>* orderBy,
-                                    std::string* orderSql) {
-    if (qb.parenthesized)
-        return "SELECT * FROM (" + query(*qb.parenthesized, parent, columns) + ")";
-    Scope scope;
-    scope.parent = parent;
-
-    // WHERE: lift the ROWNUM limit and the outer-join conditions out first.
-    std::vector<const sql::Expr*> where;
-    if (qb.where)
-        conjuncts(qb.where.get(), where);
-    std::optional<long long> limit;
-    for (auto it = where.begin(); it != where.end();) {
-        if (auto l = rownumLimit(**it)) {
-            limit = limit ? std::min(*limit, *l) : *l;
-            it = where.erase(it);
-        } else {
-            ++it;
-        }
-    }
+// The FROM clause; old-style outer joins become LEFT JOINs, their (+) conditions leaving the
+// WHERE conjuncts for the ON clauses.
+std::string Translator::Impl::fromClause(const sql::QueryBlock& qb, Scope& scope, Scope* parent,
+                                         std::vector<const sql::Expr*>& where) {
+    std::string fromSql;
     bool outerJoins = std::any_of(where.begin(), where.end(),
                                   [](const sql::Expr* e) { return hasOuterMark(*e); });
-
-    std::string fromSql;
     if (!outerJoins) {
         for (std::size_t i = 0; i < qb.from.size(); ++i) {
             if (i)
                 fromSql += ", ";
             addSource(*qb.from[i], scope, parent, fromSql);
         }
-    } else {
-        // Sources first, so that each (+) condition can be tied to its source.
-        std::vector<std::string> itemSql(qb.from.size());
-        for (std::size_t i = 0; i < qb.from.size(); ++i) {
-            if (qb.from[i]->kind == sql::TableRef::Kind::Join) {
-                throw errors::oraError<25156>();
-            }
-            addSource(*qb.from[i], scope, parent, itemSql[i]);
+        return fromSql;
+    }
+    // Sources first, so that each (+) condition can be tied to its source.
+    std::vector<std::string> itemSql(qb.from.size());
+    for (std::size_t i = 0; i < qb.from.size(); ++i) {
+        if (qb.from[i]->kind == sql::TableRef::Kind::Join) {
+            throw errors::oraError<25156>();
         }
-        std::vector<std::vector<const sql::Expr*>> onConditions(qb.from.size());
-        for (auto it = where.begin(); it != where.end();) {
-            if (!hasOuterMark(**it)) {
-                ++it;
-                continue;
-            }
-            int outer = -1;
-            forEachColumn(**it, [&](const sql::Expr& c) {
-                if (!c.outerJoin)
-                    return;
-                int s = sourceOf(c, scope);
-                if (s < 0)
-                    return;
-                if (outer >= 0 && outer != s) {
-                    throw errors::oraError<1468>();
-                }
-                outer = s;
-            });
-            if (outer < 0)
-                throw errors::oraError<904>(errors::quotedName("(+)"));
-            onConditions[outer].push_back(*it);
-            it = where.erase(it);
+        addSource(*qb.from[i], scope, parent, itemSql[i]);
+    }
+    std::vector<std::vector<const sql::Expr*>> onConditions(qb.from.size());
+    for (auto it = where.begin(); it != where.end();) {
+        if (!hasOuterMark(**it)) {
+            ++it;
+            continue;
         }
-        bool first = true;
-        for (std::size_t i = 0; i < qb.from.size(); ++i) {
-            if (!onConditions[i].empty())
-                continue;
-            if (!first)
-                fromSql += ", ";
-            fromSql += itemSql[i];
-            first = false;
-        }
-        if (first)
-            throw errors::oraError<1416>();
-        for (std::size_t i = 0; i < qb.from.size(); ++i) {
-            if (onConditions[i].empty())
-                continue;
-            fromSql += " LEFT JOIN " + itemSql[i] + " ON ";
-            for (std::size_t k = 0; k < onConditions[i].size(); ++k) {
-                if (k)
-                    fromSql += " AND ";
-                fromSql += condition(*onConditions[i][k], scope);
+        if (contains(**it, isChoiceOfOuterMarks))
+            throw errors::oraError<1719>();
+        int outer = -1;
+        forEachColumn(**it, [&](const sql::Expr& c) {
+            if (!c.outerJoin)
+                return;
+            int s = sourceOf(c, scope);
+            if (s < 0)
+                return;
+            if (outer >= 0 && outer != s) {
+                throw errors::oraError<1468>();
             }
+            outer = s;
+        });
+        if (outer < 0)
+            throw errors::oraError<904>(errors::quotedName("(+)"));
+        onConditions[outer].push_back(*it);
+        it = where.erase(it);
+    }
+    bool first = true;
+    for (std::size_t i = 0; i < qb.from.size(); ++i) {
+        if (!onConditions[i].empty())
+            continue;
+        if (!first)
+            fromSql += ", ";
+        fromSql += itemSql[i];
+        first = false;
+    }
+    if (first)
+        throw errors::oraError<1416>();
+    for (std::size_t i = 0; i < qb.from.size(); ++i) {
+        if (onConditions[i].empty())
+            continue;
+        fromSql += " LEFT JOIN " + itemSql[i] + " ON ";
+        for (std::size_t k = 0; k < onConditions[i].size(); ++k) {
+            if (k)
+                fromSql += " AND ";
+            fromSql += condition(*onConditions[i][k], scope);
         }
     }
+    return fromSql;
+}
 
-    // Select list
+// The rows that pass the WHERE clause (and the ROWNUM limit) as a derived table of their own,
+// so that grouping, DISTINCT and ORDER BY come after the limit; every column of every source
+// is carried through under its source's number.
+std::string Translator::Impl::takenRows(Scope& scope, const std::string& rowsSql, bool numbered) {
+    std::string columns;
+    auto add = [&](const std::string& value, const std::string& name) {
+        columns += (columns.empty() ? "" : ", ") + value + " AS " + quoteIdentifier(name);
+    };
+    const std::string alias = "\"$rows" + std::to_string(++derivedCount) + "\"";
+    for (std::size_t i = 0; i < scope.sources.size(); ++i) {
+        Source& s = scope.sources[i];
+        const std::string prefix = std::to_string(i + 1) + ".";
+        for (const ColumnInfo& c : s.columns)
+            add(s.columnSql(c.name), prefix + c.name);
+        if (s.hasRowid)
+            add(s.rowidSql(), prefix + "ROWID");
+        s.rowsAlias = alias;
+        s.columnPrefix = prefix;
+    }
+    if (numbered) {
+        add("row_number() OVER ()", "$ROWNUM");
+        scope.rownum = alias + ".\"$ROWNUM\"";
+    }
+    return "(SELECT " + columns + " FROM " + rowsSql + ") AS " + alias;
+}
+
+// The select list, "*" expanded from the sources; names receives the result column names.
+std::string Translator::Impl::selectList(const sql::QueryBlock& qb, Scope& scope,
+                                         std::vector<ColumnInfo>& columns,
+                                         std::vector<std::string>& names) {
     std::string selectSql;
-    std::vector<std::string> names;
     auto addColumn = [&](const std::string& sqlText, ColumnInfo info, const std::string& name) {
         if (!selectSql.empty())
             selectSql += ", ";
@@ -309,7 +324,7 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
                     continue;
                 any = true;
                 for (const auto& c : s.columns) {
-                    addColumn(s.sqlAlias() + "." + quoteIdentifier(c.name), c, c.name);
+                    addColumn(s.columnSql(c.name), c, c.name);
                 }
             }
             if (!any)
@@ -319,53 +334,135 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
         Typed t = expr(*item.expr, scope);
         addColumn(t.sql, t.type, outputName(item));
     }
+    return selectSql;
+}
 
-    std::string sqlText = std::string("SELECT ") + (qb.distinct ? "DISTINCT " : "") + selectSql;
-    sqlText += " FROM " + fromSql;
-    if (!where.empty()) {
-        sqlText += " WHERE ";
-        for (std::size_t i = 0; i < where.size(); ++i) {
-            if (i)
-                sqlText += " AND ";
-            sqlText += condition(*where[i], scope);
-        }
+std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
+                                    std::vector<ColumnInfo>& columns,
+                                    const std::vector<sql::OrderItem>* orderBy) {
+    if (qb.parenthesized) {
+        std::string inner = query(*qb.parenthesized, parent, columns);
+        return "SELECT * FROM (" + inner + ")";
     }
-    if (!qb.groupBy.empty()) {
-        sqlText += " GROUP BY ";
-        for (std::size_t i = 0; i < qb.groupBy.size(); ++i) {
-            if (i)
-                sqlText += ", ";
-            sqlText += expr(*qb.groupBy[i], scope).sql;
-        }
-    }
+    Scope scope;
+    scope.parent = parent;
+    scope.clause = Clause::Where;
+    scope.sequencesAllowed = false;
+
+    std::vector<const sql::Expr*> where;
+    if (qb.where)
+        conjuncts(qb.where.get(), where);
+    std::string rowsSql = fromClause(qb, scope, parent, where);
+    std::optional<long long> constantLimit;
+    std::string limit = rownumLimit(where, scope, constantLimit);
+    for (std::size_t i = 0; i < where.size(); ++i)
+        rowsSql += (i ? " AND " : " WHERE ") + condition(*where[i], scope);
+
+    // The server numbers and limits the rows as they pass WHERE, before anything else.
+    const bool ordered = orderBy && !orderBy->empty();
+    const bool grouped =
+        !qb.groupBy.empty() || qb.having || listsContain(qb.items, nullptr, isAggregateCall);
+    const bool numbered = listsContain(qb.items, orderBy, isRownum);
+    const bool windowed = listsContain(qb.items, orderBy, isWindow);
+    const bool nested = listsContain(qb.items, nullptr, isNestedAggregate);
+    if (!limit.empty())
+        rowsSql += " LIMIT " + limit + " OFFSET 0";  // OFFSET: SQLite takes the rows as they come
+    if ((!limit.empty() || numbered) && (grouped || qb.distinct || ordered || windowed))
+        rowsSql = takenRows(scope, rowsSql, numbered);
+
+    // Select list
+    scope.clause = Clause::Select;
+    scope.sequencesAllowed =
+        subqueryDepth == 0 && orderBy && !ordered && !qb.distinct && qb.groupBy.empty();
+    if (scope.sequencesAllowed)
+        scope.rowNumber = "row_number() OVER ()";
+    if (nested && qb.groupBy.empty())
+        throw errors::oraError<978>();
+    std::vector<std::string> groupColumns;
+    groupValues = nested ? &groupColumns : nullptr;
+    std::vector<std::string> names;
+    const std::string selectSql = selectList(qb, scope, columns, names);
+    groupValues = nullptr;
+    scope.sequencesAllowed = false;
+
+    std::string groupSql;
+    scope.clause = Clause::GroupBy;
+    for (std::size_t i = 0; i < qb.groupBy.size(); ++i)
+        groupSql += (i ? ", " : " GROUP BY ") + expr(*qb.groupBy[i], scope).sql;
+    scope.clause = Clause::Having;
     if (qb.having)
-        sqlText += " HAVING " + condition(*qb.having, scope);
-    if (orderBy && !orderBy->empty()) {
+        groupSql += " HAVING " + condition(*qb.having, scope);
+    scope.clause = Clause::Select;
+    std::string orderSql;
+    if (ordered) {
         scope.outputNames = names;
         scope.allowOutputNames = true;
-        *orderSql = " ORDER BY " + orderItems(*orderBy, scope);
+        orderSql = " ORDER BY " + orderItems(*orderBy, scope);
+        scope.allowOutputNames = false;
     }
-    if (limit) {
-        if (orderSql)
-            sqlText += *orderSql;
-        if (orderSql)
-            orderSql->clear();
-        sqlText += " LIMIT " + std::to_string(std::max(0LL, *limit));
+    if (grouped)
+        checkGrouped(qb, nested ? nullptr : orderBy, scope, nested);
+
+    std::string sqlText;
+    if (nested) {
+        std::string inner;
+        for (const std::string& c : groupColumns)
+            inner += (inner.empty() ? "" : ", ") + c;
+        sqlText = "SELECT " + selectSql + " FROM (SELECT " + inner + " FROM " + rowsSql + groupSql +
+                  ") AS \"$groups\"";
+    } else {
+        sqlText = std::string("SELECT ") + (qb.distinct ? "DISTINCT " : "") + selectSql + " FROM " +
+                  rowsSql + groupSql;
     }
+    singleRow = nested || (grouped && qb.groupBy.empty()) ||
+                (constantLimit && *constantLimit >= 0 && *constantLimit <= 1) ||
+                (!grouped && keyedToOneRow(where, scope));
+    return sqlText + orderSql;
+}
+
+// WITH NAME AS (query), ...: each name is visible to the names after it and to the query.
+std::string Translator::Impl::withPrefix(const sql::Select& select, Scope* parent) {
+    std::string prefix;
+    for (const sql::CommonTable& named : select.with) {
+        std::vector<ColumnInfo> columns;
+        std::string sub = subquery(*named.query, parent, columns);
+        std::string columnList;
+        if (!named.columns.empty()) {
+            if (named.columns.size() != columns.size())
+                throw errors::oraError<32038>();
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                columns[i].name = named.columns[i];
+                columnList += (i ? ", " : "(") + quoteIdentifier(named.columns[i]);
+            }
+            columnList += ")";
+        }
+        prefix += (prefix.empty() ? "WITH " : ", ") + quoteIdentifier(named.name) + columnList +
+                  " AS (" + sub + ")";
+        namedQueries.push_back({named.name, std::move(columns)});
+    }
+    return prefix.empty() ? prefix : prefix + " ";
+}
+
+std::string Translator::Impl::subquery(const sql::Select& select, Scope* parent,
+                                       std::vector<ColumnInfo>& columns) {
+    ++subqueryDepth;
+    std::string sqlText = query(select, parent, columns);
+    --subqueryDepth;
     return sqlText;
 }
 
 std::string Translator::Impl::query(const sql::Select& select, Scope* parent,
                                     std::vector<ColumnInfo>& columns) {
+    const std::size_t visibleNames = namedQueries.size();
+    std::string sqlText = withPrefix(select, parent);
     if (select.blocks.size() == 1) {
-        std::string orderSql;
-        std::string sqlText = block(*select.blocks[0], parent, columns, &select.orderBy, &orderSql);
-        return sqlText + orderSql;
+        sqlText += block(*select.blocks[0], parent, columns, &select.orderBy);
+        namedQueries.resize(visibleNames);
+        return sqlText;
     }
-    std::string sqlText;
     for (std::size_t i = 0; i < select.blocks.size(); ++i) {
         std::vector<ColumnInfo> blockColumns;
-        std::string part = block(*select.blocks[i], parent, blockColumns, nullptr, nullptr);
+        std::string part = block(*select.blocks[i], parent, blockColumns, nullptr);
         if (i == 0) {
             columns = blockColumns;
         } else {
@@ -388,6 +485,8 @@ std::string Translator::Impl::query(const sql::Select& select, Scope* parent,
         }
         sqlText += part;
     }
+    singleRow = false;
+    namedQueries.resize(visibleNames);
     if (!select.orderBy.empty()) {
         // Compound queries sort by result column names or positions only.
         std::string order;

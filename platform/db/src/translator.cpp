@@ -66,6 +66,9 @@ Translation Translator::translate(const sql::Statement& st) {
             out.mode = Translation::Mode::Ddl;
             break;
     }
+    if (!st.returning.empty())
+        impl.returning(st);
+    impl.finish();
     return out;
 }
 
@@ -74,6 +77,7 @@ Translation Translator::query(const sql::Select& select) {
     out.mode = Translation::Mode::Query;
     Impl impl{catalog_, user_, externals_, out};
     out.sqlite.push_back(impl.query(select, nullptr, out.columns));
+    impl.finish();
     return out;
 }
 
@@ -84,6 +88,7 @@ Translation Translator::expression(const sql::Expr& e) {
     Scope scope;
     Typed t = impl.expr(e, scope);
     out.sqlite.push_back("SELECT " + t.sql + " AS \"V\"");
+    impl.finish();
     t.type.name = "V";
     out.columns.push_back(t.type);
     return out;
@@ -95,8 +100,9 @@ Translation Translator::condition(const sql::Expr& e) {
     Impl impl{catalog_, user_, externals_, out};
     Scope scope;
     std::string c = impl.condition(e, scope);
-    out.sqlite.push_back("SELECT CASE WHEN " + c + " THEN 1 WHEN NOT " + c +
-                         " THEN 0 END AS \"V\"");
+    // The condition once: it may call a function, which must not run twice.
+    out.sqlite.push_back("SELECT " + c + " AS \"V\"");
+    impl.finish();
     ColumnInfo info;
     info.name = "V";
     info.type = OraType::Number;

@@ -5,6 +5,7 @@
 // ora_implicit_date('18/12/2026'), a value written to NUMBER(15,2) passes ora_store.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,15 @@ struct ExternalRef {
     ColumnInfo type;
 };
 
+// A call of a block's own function in an expression: function(constants..., args...), the
+// constants and the order of the arguments being the block's business.
+struct ExternalCall {
+    std::string function;
+    std::vector<std::string> constants;
+    std::vector<const sql::Expr*> args;
+    ColumnInfo type;  // of the result
+};
+
 // Resolves the names a block adds to its SQL. Top-level SQL has only binds.
 class ExternalResolver {
   public:
@@ -33,6 +43,8 @@ class ExternalResolver {
     virtual std::optional<ExternalRef> variable(const std::vector<std::string>& parts) = 0;
     virtual std::optional<ExternalRef> attribute(const std::vector<std::string>& parts,
                                                  const std::string& attribute) = 0;
+    // A function of the block, called with or without arguments; nullopt for other names.
+    virtual std::optional<ExternalCall> call(const sql::Expr&) { return std::nullopt; }
 };
 
 // Binds of a top-level statement: distinct names, in order of first appearance.
@@ -62,7 +74,10 @@ struct Translation {
     std::vector<int> slots;           // external slot of each ?N parameter (N = index + 1)
     std::vector<ColumnInfo> columns;  // result columns of a query
     bool mayWrite = false;            // a query that calls NEXTVAL or a stored function
-    bool isDelete = false;            // for constraint error texts
+    // The key under which the session keeps the sequence numbers of the current row of a
+    // statement that takes NEXTVAL (0: none); unique in the process.
+    std::int64_t statementKey = 0;
+    bool isDelete = false;  // for constraint error texts
     bool isUpdate = false;
     std::string targetTable;  // DML target, qualified
 };

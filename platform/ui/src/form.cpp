@@ -115,6 +115,9 @@ TCustomForm::TCustomForm(TComponent* owner)
     TControl::SetVisible(false);
     SetTabStop(false);
     SetBounds(0, 0, 640, 480);
+    // The toolkit's one font, which every control of the window takes from it unless the
+    // window or the control sets another.
+    SetFont(Font());
 }
 
 TCustomForm::~TCustomForm() {

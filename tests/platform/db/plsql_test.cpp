@@ -14,7 +14,9 @@ namespace {
 const Value kNull;
 
 // The routines blocks call here, under a schema of their own: SOMAR(P_A, P_B DEFAULT 10,
-// P_SOMA OUT), DOBRAR(P_V IN OUT), the function DOBRO(P) and FALHAR, which raises ORA-20005.
+// P_SOMA OUT), DOBRAR(P_V IN OUT), the function DOBRO(P), FALHAR, which raises ORA-20005,
+// the function TRIPLO_EM_BLOCO(P), which runs a block with a local function of its own, and
+// the function NUMERO_INVALIDO, whose SQL fails with ORA-01722.
 void registerTestRoutines() {
     auto number = [](const char* name, ParamMode mode = ParamMode::In) {
         return RoutineParam{name, mode, OraType::Number, false, Value()};
@@ -44,6 +46,26 @@ void registerTestRoutines() {
          true,
          OraType::Number,
          [](Session&, std::vector<Value>& args) { return Value(args[0].asReal() * 2); }});
+    registerRoutine({"ZEVRA_PLSQL.PKG_CALC.TRIPLO_EM_BLOCO",
+                     {number("P")},
+                     true,
+                     OraType::Number,
+                     [](Session& session, std::vector<Value>& args) {
+                         auto block = session.prepare(
+                             "DECLARE FUNCTION triplo(n NUMBER) RETURN NUMBER IS BEGIN "
+                             "RETURN n * 3; END; BEGIN :r := triplo(:p); END;");
+                         block->bind(block->paramIndex("P"), args[0]);
+                         block->setParamMode(block->paramIndex("R"), ParamMode::Out);
+                         block->execute();
+                         return block->outValue(block->paramIndex("R"));
+                     }});
+    registerRoutine({"ZEVRA_PLSQL.PKG_CALC.NUMERO_INVALIDO",
+                     {},
+                     true,
+                     OraType::Number,
+                     [](Session& session, std::vector<Value>&) {
+                         return session.queryValue("SELECT TO_NUMBER('x') FROM DUAL");
+                     }});
     registerRoutine(
         {"ZEVRA_PLSQL.PKG_CALC.FALHAR",
          {},
@@ -66,9 +88,13 @@ class PlsqlTest : public EngineTest {
         run("INSERT INTO ZEVRA.ITEM VALUES (4, 'quatro', 1)");
     }
 
-    // Runs a block with :R bound as OUT and returns what the block left in it.
-    Value result(const std::string& block) {
+    // Runs a block with :R bound as OUT and the binds given, and returns what the block left
+    // in :R.
+    Value result(const std::string& block,
+                 const std::vector<std::pair<std::string, Value>>& binds = {}) {
         auto st = db().prepare(block);
+        for (const auto& [name, value] : binds)
+            st->bind(name, value);
         const int r = st->paramIndex("R");
         EXPECT_GE(r, 0) << "the block has no :R";
         st->setParamMode(r, ParamMode::Out);
@@ -326,7 +352,32 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"OutIntoTypedVariable",
                    "DECLARE v NUMBER(3,1); BEGIN pkg_calc.somar(0.05, 0, v); :r := v; END;",
                    Value(0.1)},
-        ResultCase{"InArgumentFromText", "BEGIN pkg_calc.somar('1,5', 1, :r); END;", Value(2.5)}),
+        ResultCase{"InArgumentFromText", "BEGIN pkg_calc.somar('1,5', 1, :r); END;", Value(2.5)},
+        ResultCase{"LocalProcedureHidesTheStoredOne",
+                   "DECLARE PROCEDURE somar(a NUMBER, b NUMBER, c OUT NUMBER) IS BEGIN "
+                   "c := a * b; END; BEGIN somar(3, 4, :r); END;",
+                   Value(12)},
+        ResultCase{"LocalFunctionOutArgumentIntoABind",
+                   "DECLARE v NUMBER; FUNCTION f(a NUMBER, b OUT NUMBER) RETURN NUMBER IS BEGIN "
+                   "b := a * 3; RETURN a; END; BEGIN v := f(5, :r); END;",
+                   Value(15)},
+        ResultCase{"RoutinesBlockKeepsItsOwnLocalFunctions",
+                   "DECLARE FUNCTION f(n NUMBER) RETURN NUMBER IS BEGIN "
+                   "RETURN pkg_calc.triplo_em_bloco(n) + 1; END; BEGIN :r := f(2) + f(3); END;",
+                   Value(17)},
+        ResultCase{"StoredFunctionKeepsTheInvalidNumberOfItsSql",
+                   "DECLARE v NUMBER; BEGIN v := pkg_calc.numero_invalido; EXCEPTION WHEN "
+                   "INVALID_NUMBER THEN :r := 'sql'; WHEN VALUE_ERROR THEN :r := 'plsql'; END;",
+                   Value("sql")},
+        ResultCase{"ReturningIntoABind",
+                   "BEGIN UPDATE ZEVRA.ITEM SET VALOR = VALOR + 1 WHERE CHAVE = 3 RETURNING VALOR "
+                   "INTO :r; END;",
+                   Value(96.5)},
+        ResultCase{"RecursionStopsWithStorageError",
+                   "DECLARE v NUMBER; FUNCTION sem_fim(n NUMBER) RETURN NUMBER IS BEGIN "
+                   "RETURN sem_fim(n + 1); END; BEGIN v := sem_fim(1); EXCEPTION WHEN "
+                   "STORAGE_ERROR THEN :r := SQLERRM; END;",
+                   Value("ORA-06500: PL/SQL: storage error")}),
     caseName);
 
 struct ErrorCase {
@@ -457,7 +508,45 @@ INSTANTIATE_TEST_SUITE_P(
                   "association may not follow a named association"},
         ErrorCase{"LiteralAsOutArgument", "BEGIN pkg_calc.somar(1, 2, 3); END;",
                   "ORA-06550: line 1, column 28:\nPLS-00363: expression '3' cannot be used as "
-                  "an assignment target"}),
+                  "an assignment target"},
+        ErrorCase{"ExceptionInitOfAPositiveCode",
+                  "DECLARE e EXCEPTION; PRAGMA EXCEPTION_INIT(e, 5); BEGIN NULL; END;",
+                  "ORA-06550: line 1, column 47:\nPLS-00701: illegal ORACLE error number 5 for "
+                  "PRAGMA EXCEPTION_INIT"},
+        ErrorCase{"ExceptionInitBeforeItsException",
+                  "DECLARE PRAGMA EXCEPTION_INIT(e, -1); e EXCEPTION; BEGIN NULL; END;",
+                  "ORA-06550: line 1, column 31:\nPLS-00109: unknown exception name \"E\" in "
+                  "PRAGMA EXCEPTION_INIT"},
+        ErrorCase{"LocalFunctionInSql",
+                  "DECLARE v NUMBER; FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END; "
+                  "BEGIN SELECT f INTO v FROM DUAL; END;",
+                  "ORA-06550: line 1, column 81:\nPLS-00231: function 'F' may not be used in SQL"},
+        ErrorCase{"LocalProcedureInAnExpression",
+                  "DECLARE v NUMBER; PROCEDURE p IS BEGIN NULL; END; BEGIN v := p + 1; END;",
+                  "ORA-06550: line 1, column 62:\nPLS-00222: no function with name 'P' exists "
+                  "in this scope"},
+        ErrorCase{"LocalFunctionAsAStatement",
+                  "DECLARE FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END; BEGIN f; END;",
+                  "ORA-06550: line 1, column 64:\nPLS-00221: 'F' is not a procedure or is "
+                  "undefined"},
+        ErrorCase{"ForwardDeclarationWithoutBody",
+                  "DECLARE FUNCTION f RETURN NUMBER; BEGIN NULL; END;",
+                  "ORA-06550: line 1, column 9:\nPLS-00328: A subprogram body must be defined "
+                  "for the forward declaration of F."},
+        ErrorCase{"FetchIntoTooFewTargets",
+                  "DECLARE CURSOR c IS SELECT 1, 2 FROM DUAL; v NUMBER; BEGIN OPEN c; "
+                  "FETCH c INTO v; END;",
+                  "ORA-06550: line 1, column 68:\nPLS-00394: wrong number of values in the INTO "
+                  "list of a FETCH statement"},
+        ErrorCase{"FunctionReturnWithoutValue",
+                  "DECLARE v NUMBER; FUNCTION f RETURN NUMBER IS BEGIN RETURN; END; "
+                  "BEGIN v := f; END;",
+                  "ORA-06550: line 1, column 53:\nPLS-00503: RETURN <value> statement required "
+                  "for this return from function"},
+        ErrorCase{"CursorWithoutItsArgument",
+                  "DECLARE CURSOR c (p NUMBER) IS SELECT p FROM DUAL; BEGIN OPEN c; END;",
+                  "ORA-06550: line 1, column 58:\nPLS-00306: wrong number or types of arguments "
+                  "in call to 'C'"}),
     errorCaseName);
 
 TEST_F(PlsqlTest, OutBindsOfTheModulesBlock) {
@@ -513,17 +602,27 @@ TEST_F(PlsqlTest, CachedBlockRunsEveryBranchWithItsOwnValues) {
     const std::string block =
         "DECLARE a NUMBER := :x; BEGIN IF a > 0 THEN DECLARE b NUMBER := a * 2; BEGIN "
         ":r := b; END; ELSE FOR i IN 1..2 LOOP :r := NVL(:r, 0) + a + i; END LOOP; END IF; END;";
-    auto run = [&](int x) {
-        auto st = db().prepare(block);
-        st->bind("X", x);
-        st->setParamMode(st->paramIndex("R"), ParamMode::Out);
-        st->execute();
-        return st->outValue(st->paramIndex("R"));
-    };
+    auto run = [&](int x) { return result(block, {{"X", Value(x)}}); };
     EXPECT_EQ(run(5), Value(10));
     EXPECT_EQ(run(-1), Value(1));
     EXPECT_EQ(run(3), Value(6));
     EXPECT_EQ(run(-2), Value(-1));
+}
+
+// A cached block's recursion takes statements prepared on an earlier run, its cursor starts
+// closed on every run.
+TEST_F(PlsqlTest, CachedBlockRunsItsSubprogramsAndCursorsAgain) {
+    const std::string block =
+        "DECLARE CURSOR c (p NUMBER) IS SELECT CHAVE FROM ZEVRA.ITEM WHERE CHAVE <= p ORDER BY "
+        "CHAVE; s NUMBER := 0; FUNCTION fat(n NUMBER) RETURN NUMBER IS BEGIN RETURN CASE WHEN "
+        "n <= 1 THEN 1 ELSE n * fat(n - 1) END; END; BEGIN OPEN c(:x); LOOP FETCH c INTO :r; "
+        "EXIT WHEN c%NOTFOUND; s := s + fat(:r); END LOOP; IF :x < 2 THEN RETURN; END IF; "
+        "CLOSE c; :r := s; END;";
+    auto run = [&](int x) { return result(block, {{"X", Value(x)}}); };
+    EXPECT_EQ(run(3), Value(9));
+    EXPECT_EQ(run(1), Value(1)) << "left with its cursor open";
+    EXPECT_EQ(run(4), Value(33));
+    EXPECT_EQ(run(3), Value(9));
 }
 
 TEST_F(PlsqlTest, OthersSwallowsTheErrorAndKeepsTheWorkBeforeIt) {
@@ -636,7 +735,12 @@ INSTANTIATE_TEST_SUITE_P(
                       [](sql::PlBlock& b) { b.body[0]->block.reset(); }},
         MalformedCase{"CursorWithoutQuery",
                       "DECLARE CURSOR c IS SELECT 1 FROM DUAL; BEGIN NULL; END;",
-                      [](sql::PlBlock& b) { b.declarations[0].cursorQuery.reset(); }}),
+                      [](sql::PlBlock& b) { b.declarations[0].cursorQuery.reset(); }},
+        MalformedCase{"CaseWithoutItsBranches", "BEGIN CASE WHEN 1 = 1 THEN NULL; END CASE; END;",
+                      [](sql::PlBlock& b) { b.body[0]->branches.clear(); }},
+        MalformedCase{"SubprogramWithoutItsBody",
+                      "DECLARE PROCEDURE p IS BEGIN NULL; END; BEGIN p; END;",
+                      [](sql::PlBlock& b) { b.declarations[0].body->body[0].reset(); }}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 }  // namespace

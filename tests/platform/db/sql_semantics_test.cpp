@@ -299,8 +299,6 @@ const ErrorCase kErrorCases[] = {
      "ORA-01756: quoted string not properly terminated at line 1, column 8"},
     {"comment_not_terminated", "SELECT 1 FROM DUAL /* fim",
      "ORA-01742: comment not properly terminated at line 1, column 20"},
-    {"with_clause_refused", "WITH X AS (SELECT 1 FROM DUAL) SELECT * FROM X",
-     "ORA-00900: invalid SQL statement: WITH clauses are not supported at line 1, column 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Errors, SqlErrorTest, ::testing::ValuesIn(kErrorCases),

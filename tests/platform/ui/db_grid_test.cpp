@@ -13,7 +13,9 @@
 #include <db/session.h>
 #include <support/temp_dir.h>
 #include <ui/db_grid.h>
+#include <ui/edit.h>
 #include <ui/input.h>
+#include <ui/label.h>
 
 #include "data_controls_fixture.h"
 #include "qt/peer.h"
@@ -78,6 +80,25 @@ TEST_F(DBGridTest, ADeclaredColumnWithoutWidthTakesItsFieldsAndTitlesWidth) {
     EXPECT_EQ(Table(*grid)->horizontalHeader()->sectionSize(0), madeByTheGrid);
     EXPECT_GT(grid->ColumnWidth(1), metrics.horizontalAdvance("Tipo de cadastro do cliente"));
     EXPECT_FALSE(Table(*grid)->horizontalHeader()->highlightSections());
+}
+
+// The window's one font reaches a label, an edit, the grid's titles and its cells alike.
+TEST_F(DBGridTest, ControlsTitlesAndCellsShareTheWindowsFont) {
+    auto* grid = MakeGrid();
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    const QFont expected = ToQFont(TFont{});
+    auto same = [&](const QFont& font) {
+        return font.family() == expected.family() && font.pointSize() == expected.pointSize() &&
+               !font.bold();
+    };
+    EXPECT_TRUE(same(label->GetPeer().Widget()->font()));
+    EXPECT_TRUE(same(edit->GetPeer().Widget()->font()));
+    EXPECT_TRUE(same(Table(*grid)->horizontalHeader()->font()));
+    auto* model = Table(*grid)->model();
+    EXPECT_TRUE(same(model->data(model->index(0, 1), Qt::FontRole).value<QFont>()));
 }
 
 TEST_F(DBGridTest, ColumnsWithTitleWidthVisibilityAndAlignment) {

@@ -65,6 +65,7 @@ QMessageBox::Icon IconOfKind(DialogKind kind) {
 
 DialogAnswer AskMessage(const DialogRequest& request) {
     QMessageBox box;
+    box.setFont(ToQFont(TFont{}));
     box.setIcon(IconOfKind(request.kind));
     box.setWindowTitle(ToQString(request.caption.empty() ? Application().Title : request.caption));
     box.setText(ToQString(request.text));
@@ -85,11 +86,17 @@ DialogAnswer QtDialogProvider::Ask(const DialogRequest& request) {
     EventLoopScope scope;
     switch (request.kind) {
         case DialogKind::Input: {
-            bool ok = false;
-            const QString text =
-                QInputDialog::getText(nullptr, ToQString(request.caption), ToQString(request.text),
-                                      QLineEdit::Normal, ToQString(request.value), &ok);
-            return {ok ? mrOk : mrCancel, FromQString(text)};
+            QInputDialog dialog;
+            dialog.setFont(ToQFont(TFont{}));
+            dialog.setWindowTitle(ToQString(request.caption));
+            dialog.setLabelText(ToQString(request.text));
+            dialog.setTextValue(ToQString(request.value));
+            if (request.buttonCaptions.size() == 2) {
+                dialog.setOkButtonText(ToQString(request.buttonCaptions[0]));
+                dialog.setCancelButtonText(ToQString(request.buttonCaptions[1]));
+            }
+            const bool ok = dialog.exec() == QDialog::Accepted;
+            return {ok ? mrOk : mrCancel, FromQString(dialog.textValue())};
         }
         case DialogKind::OpenFile:
         case DialogKind::SaveFile: {

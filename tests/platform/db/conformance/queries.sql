@@ -1,0 +1,282 @@
+-- Queries: the errors the server raises for what it refuses, the sequence numbers of a row,
+-- and the SQL forms the modules write (LISTAGG, CONCAT, ANY/ALL, nested aggregates, text
+-- literals compared blank-padded, WITH sub-query factoring).
+
+-- case: ScalarSubqueryOfTwoRows
+CREATE TABLE T (N NUMBER, M NUMBER);
+INSERT INTO T (N) VALUES (1);
+INSERT INTO T (N) VALUES (2);
+SELECT (SELECT N FROM T) FROM DUAL;
+! ORA-01427: single-row subquery returns more than one row
+SELECT COUNT(*) FROM DUAL WHERE (SELECT N FROM T) > 0;
+! ORA-01427: single-row subquery returns more than one row
+SELECT (SELECT DISTINCT 1 FROM T) FROM DUAL;
+> 1
+SELECT (SELECT N FROM T WHERE N = 2), NVL((SELECT N FROM T WHERE N = 3), 0) FROM DUAL;
+> 2 | 0
+SELECT N, (SELECT COUNT(*) FROM T B WHERE B.N <= A.N) FROM T A ORDER BY N;
+> 1 | 1
+> 2 | 2
+UPDATE T SET M = (SELECT N FROM T);
+! ORA-01427: single-row subquery returns more than one row
+UPDATE T SET (M, N) = (SELECT N, N + 1 FROM T);
+! ORA-01427: single-row subquery returns more than one row
+UPDATE T A SET (M, N) = (SELECT N + 1, N FROM T B WHERE B.N = A.N);
+SELECT N, M FROM T ORDER BY N;
+> 1 | 2
+> 2 | 3
+
+-- case: ScalarSubqueryOnAKey
+CREATE TABLE K (A NUMBER, B NUMBER, NOME VARCHAR2(5), CONSTRAINT PK_K PRIMARY KEY (A, B));
+INSERT INTO K VALUES (1, 1, 'um');
+INSERT INTO K VALUES (1, 2, 'dois');
+CREATE TABLE T (N NUMBER);
+INSERT INTO T VALUES (1);
+INSERT INTO T VALUES (2);
+SELECT N, (SELECT NOME FROM K WHERE A = 1 AND B = T.N) FROM T ORDER BY N;
+> 1 | um
+> 2 | dois
+SELECT (SELECT NOME FROM K WHERE A = 1) FROM DUAL;
+! ORA-01427: single-row subquery returns more than one row
+SELECT (SELECT NOME FROM K WHERE A = 1 AND B = A) FROM DUAL;
+> um
+
+-- case: ScalarSubqueryOfTwoColumns
+SELECT (SELECT 1, 2 FROM DUAL) FROM DUAL;
+! ORA-00913: too many values
+
+-- case: ColumnOutsideGroupBy
+CREATE TABLE T (G VARCHAR2(1), N NUMBER);
+INSERT INTO T VALUES ('a', 1);
+INSERT INTO T VALUES ('a', 2);
+SELECT G, N, COUNT(*) FROM T GROUP BY G;
+! ORA-00979: not a GROUP BY expression
+SELECT G, COUNT(*) FROM T GROUP BY G HAVING N > 1;
+! ORA-00979: not a GROUP BY expression
+SELECT G FROM T GROUP BY G ORDER BY N;
+! ORA-00979: not a GROUP BY expression
+SELECT N, COUNT(*) FROM T;
+! ORA-00937: not a single-group group function
+SELECT T.G, UPPER(G) || '!', COUNT(*), MAX(N) - MIN(N) FROM T GROUP BY G ORDER BY T.G;
+> a | A! | 2 | 1
+SELECT N + 1, COUNT(*) FROM T GROUP BY N + 1 ORDER BY 1;
+> 2 | 1
+> 3 | 1
+SELECT COUNT(*), 'x', SYSDATE - SYSDATE FROM T;
+> 2 | x | 0
+SELECT G, (SELECT COUNT(*) FROM DUAL WHERE G = 'a') FROM T GROUP BY G;
+> a | 1
+
+-- case: GroupFunctionsInTheWhereClause
+CREATE TABLE T (N NUMBER);
+SELECT N FROM T WHERE SUM(N) > 1;
+! ORA-00934: group function is not allowed here
+SELECT N FROM T WHERE ROW_NUMBER() OVER (ORDER BY N) = 1;
+! ORA-30483: window  functions are not allowed here
+SELECT N FROM T GROUP BY N HAVING RANK() OVER (ORDER BY N) = 1;
+! ORA-30483: window  functions are not allowed here
+SELECT N FROM T WHERE N IN (SELECT ROW_NUMBER() OVER (ORDER BY N) FROM T);
+> (no rows)
+
+-- case: NextvalGivesOneNumberPerRow
+CREATE SEQUENCE S;
+SELECT S.NEXTVAL, S.NEXTVAL FROM DUAL;
+> 1 | 1
+SELECT S.CURRVAL, S.NEXTVAL, S.CURRVAL FROM DUAL;
+> 2 | 2 | 2
+SELECT S.NEXTVAL FROM DUAL;
+> 3
+CREATE TABLE T (A NUMBER, B NUMBER);
+INSERT INTO T VALUES (S.NEXTVAL, S.NEXTVAL);
+INSERT INTO T (B, A) SELECT S.CURRVAL, S.NEXTVAL FROM DUAL;
+INSERT INTO T (A, B) SELECT S.NEXTVAL, S.NEXTVAL FROM T;
+SELECT A, B FROM T ORDER BY A;
+> 4 | 4
+> 5 | 5
+> 6 | 6
+> 7 | 7
+UPDATE T SET B = S.NEXTVAL, A = S.NEXTVAL;
+SELECT COUNT(DISTINCT A), MIN(A), MAX(A), SUM(A - B) FROM T;
+> 4 | 8 | 11 | 0
+SELECT S.CURRVAL FROM DUAL;
+> 11
+DELETE FROM T;
+INSERT INTO T VALUES (S.NEXTVAL, S.CURRVAL);
+INSERT INTO T VALUES (S.NEXTVAL, S.CURRVAL);
+BEGIN
+  FOR I IN 1 .. 2 LOOP
+    INSERT INTO T VALUES (S.NEXTVAL, S.NEXTVAL);
+  END LOOP;
+END;
+/
+SELECT A, B FROM T ORDER BY A;
+> 12 | 12
+> 13 | 13
+> 14 | 14
+> 15 | 15
+SELECT A, CASE WHEN MOD(A, 2) = 0 THEN S.NEXTVAL END, S.NEXTVAL FROM T ORDER BY 1;
+! ORA-02287: sequence number not allowed here
+SELECT A, CASE WHEN MOD(A, 2) = 0 THEN S.NEXTVAL END, S.NEXTVAL FROM T;
+> 12 | 16 | 16
+> 13 | NULL | 17
+> 14 | 18 | 18
+> 15 | NULL | 19
+UPDATE T SET B = CASE WHEN MOD(A, 2) = 0 THEN S.NEXTVAL END, A = S.NEXTVAL;
+SELECT COUNT(*), COUNT(DISTINCT A), COUNT(B), SUM(A - B) FROM T;
+> 4 | 4 | 2 | 0
+
+-- case: NextvalWhereTheServerRefusesIt
+CREATE SEQUENCE S;
+CREATE TABLE T (N NUMBER);
+SELECT DISTINCT S.NEXTVAL FROM DUAL;
+! ORA-02287: sequence number not allowed here
+SELECT S.NEXTVAL FROM DUAL ORDER BY 1;
+! ORA-02287: sequence number not allowed here
+SELECT 1 FROM DUAL WHERE S.NEXTVAL > 0;
+! ORA-02287: sequence number not allowed here
+SELECT * FROM (SELECT S.NEXTVAL FROM DUAL);
+! ORA-02287: sequence number not allowed here
+SELECT (SELECT S.NEXTVAL FROM DUAL) FROM DUAL;
+! ORA-02287: sequence number not allowed here
+SELECT S.NEXTVAL FROM DUAL UNION ALL SELECT 1 FROM DUAL;
+! ORA-02287: sequence number not allowed here
+UPDATE T SET N = (SELECT S.NEXTVAL FROM DUAL);
+! ORA-02287: sequence number not allowed here
+SELECT S.NEXTVAL FROM DUAL;
+> 1
+
+-- case: OuterJoinOperatorInsideOrOrIn
+CREATE TABLE A (K NUMBER);
+CREATE TABLE B (K NUMBER, V NUMBER);
+INSERT INTO A VALUES (1);
+SELECT A.K FROM A, B WHERE A.K = B.K(+) OR B.V(+) = 1;
+! ORA-01719: outer join operator (+) not allowed in operand of OR or IN
+SELECT A.K FROM A, B WHERE A.K = B.K(+) AND (B.V(+) = 1 OR B.V(+) = 2);
+! ORA-01719: outer join operator (+) not allowed in operand of OR or IN
+SELECT A.K FROM A, B WHERE A.K = B.K(+) AND B.V(+) IN (1, 2);
+! ORA-01719: outer join operator (+) not allowed in operand of OR or IN
+SELECT A.K, B.V FROM A, B WHERE A.K = B.K(+) AND (A.K = 1 OR A.K = 2);
+> 1 | NULL
+
+-- case: ListaggJoinsInTheGivenOrder
+CREATE TABLE T (G VARCHAR2(1), S VARCHAR2(5), N NUMBER);
+INSERT INTO T VALUES ('a', 'x', 3);
+INSERT INTO T VALUES ('a', 'y', 1);
+INSERT INTO T VALUES ('b', 'z', 2);
+INSERT INTO T VALUES ('a', NULL, 2);
+SELECT G, LISTAGG(S, ', ') WITHIN GROUP (ORDER BY N) FROM T GROUP BY G ORDER BY G;
+> a | y, x
+> b | z
+SELECT LISTAGG(N, '-') WITHIN GROUP (ORDER BY N DESC) FROM T;
+> 3-2-2-1
+SELECT LISTAGG(S) WITHIN GROUP (ORDER BY S DESC) FROM T;
+> zyx
+SELECT LISTAGG(S, ';') WITHIN GROUP (ORDER BY S NULLS FIRST, N) FROM T WHERE N < 3;
+> y;z
+SELECT LISTAGG(S, ',') WITHIN GROUP (ORDER BY S) FROM T WHERE N > 5;
+> NULL
+
+-- case: ConcatTakesNullAsEmpty
+SELECT CONCAT('a', 'b'), CONCAT(NULL, 'b'), CONCAT('a', NULL), NVL(CONCAT(NULL, NULL), 'nulo') FROM DUAL;
+> ab | b | a | nulo
+SELECT CONCAT(CONCAT('x', 1), 'y'), CONCAT('n', 2) || 'm' FROM DUAL;
+> x1y | n2m
+
+-- case: QuantifiedComparisons
+CREATE TABLE T (N NUMBER);
+INSERT INTO T VALUES (1);
+INSERT INTO T VALUES (2);
+INSERT INTO T VALUES (3);
+CREATE TABLE U (N NUMBER);
+INSERT INTO U VALUES (1);
+INSERT INTO U VALUES (NULL);
+SELECT COUNT(*) FROM T WHERE N > ANY (SELECT N FROM T);
+> 2
+SELECT COUNT(*) FROM T WHERE N >= ALL (SELECT N FROM T);
+> 1
+SELECT COUNT(*) FROM T WHERE N = SOME (1, 3, 5);
+> 2
+SELECT COUNT(*) FROM T WHERE N <> ALL (1, 3);
+> 1
+SELECT COUNT(*) FROM T WHERE N > ALL (SELECT N FROM T WHERE N > 5);
+> 3
+SELECT COUNT(*) FROM T WHERE N = ANY (SELECT N FROM T WHERE N > 5);
+> 0
+SELECT COUNT(*) FROM T WHERE NOT (N > ALL (SELECT N FROM U));
+> 1
+SELECT COUNT(*) FROM T WHERE NOT (N = ANY (SELECT N FROM U));
+> 0
+SELECT COUNT(*) FROM T A WHERE N < ANY (SELECT N FROM T B WHERE B.N <> A.N);
+> 2
+SELECT COUNT(*) FROM T WHERE N = ANY ('2', '3');
+> 2
+
+-- case: NestedAggregatesGiveOneRow
+CREATE TABLE T (G VARCHAR2(1), N NUMBER);
+INSERT INTO T VALUES ('a', 1);
+INSERT INTO T VALUES ('a', 2);
+INSERT INTO T VALUES ('b', 5);
+INSERT INTO T VALUES ('c', 1);
+SELECT MAX(SUM(N)) FROM T GROUP BY G;
+> 5
+SELECT MIN(SUM(N)), COUNT(COUNT(*)), SUM(MAX(N)) + 1 FROM T GROUP BY G;
+> 1 | 3 | 9
+SELECT MAX(COUNT(*)) FROM T GROUP BY G HAVING MIN(N) > 1;
+> 1
+SELECT MAX(SUM(N)) FROM T WHERE N > 10 GROUP BY G;
+> NULL
+SELECT G, MAX(SUM(N)) FROM T GROUP BY G;
+! ORA-00937: not a single-group group function
+SELECT MAX(SUM(N)) FROM T;
+! ORA-00978: nested group function without GROUP BY
+SELECT MAX(SUM(COUNT(*))) FROM T GROUP BY G;
+! ORA-00935: group function is nested too deeply
+
+-- case: TextLiteralsCompareBlankPadded
+CREATE TABLE V (S VARCHAR2(5));
+INSERT INTO V VALUES ('a');
+SELECT COUNT(*) FROM DUAL WHERE 'a' = 'a  ';
+> 1
+SELECT CASE WHEN 'a ' = 'a' THEN 'igual' ELSE 'diferente' END FROM DUAL;
+> igual
+SELECT COUNT(*) FROM DUAL WHERE 'a' < 'a ';
+> 0
+SELECT COUNT(*) FROM DUAL WHERE 'a' IN ('b', 'a ');
+> 1
+SELECT COUNT(*) FROM V WHERE S = 'a ';
+> 0
+
+-- case: WithNamesSubqueries
+CREATE TABLE T (G VARCHAR2(1), N NUMBER);
+INSERT INTO T VALUES ('a', 1);
+INSERT INTO T VALUES ('a', 2);
+INSERT INTO T VALUES ('b', 5);
+WITH TOTAIS AS (SELECT G, SUM(N) TOTAL FROM T GROUP BY G),
+     MAIOR AS (SELECT MAX(TOTAL) M FROM TOTAIS)
+SELECT G, TOTAL FROM TOTAIS, MAIOR WHERE TOTAL = M;
+> b | 5
+WITH X (A, B) AS (SELECT 1, 2 FROM DUAL) SELECT B, A FROM X;
+> 2 | 1
+WITH X (A, B) AS (SELECT 1 FROM DUAL) SELECT A FROM X;
+! ORA-32038: number of WITH clause column names does not match number of elements in select list
+WITH X AS (SELECT N FROM T) SELECT COUNT(*) FROM X WHERE N > (SELECT AVG(N) FROM X);
+> 1
+SELECT * FROM (WITH X AS (SELECT 7 V FROM DUAL) SELECT V FROM X);
+> 7
+SELECT (WITH X AS (SELECT MAX(N) M FROM T) SELECT M FROM X) FROM DUAL;
+> 5
+WITH X AS (SELECT G FROM T WHERE N = 5) SELECT N FROM T WHERE G IN (SELECT G FROM X) UNION ALL SELECT 0 FROM X;
+> 5
+> 0
+CREATE TABLE COPIA (G VARCHAR2(1), N NUMBER);
+INSERT INTO COPIA WITH X AS (SELECT G, N * 10 N FROM T) SELECT G, N FROM X WHERE N > 10;
+SELECT SUM(N) FROM COPIA;
+> 70
+
+-- case: WithNameHidesATable
+CREATE TABLE X (V VARCHAR2(5));
+INSERT INTO X VALUES ('table');
+WITH X AS (SELECT 'with' V FROM DUAL) SELECT V FROM X;
+> with
+SELECT V FROM X;
+> table
