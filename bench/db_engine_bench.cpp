@@ -1,7 +1,7 @@
 // The engine's cost over raw SQLite on cached statements: key lookups of the shape
-// "SELECT field FROM table WHERE key = :1" and single-row inserts into the session-private
-// IN-list table, each through db::Session and through raw SQLite prepared statements on
-// the same file.
+// "SELECT field FROM table WHERE key = :1", single-row inserts into the session-private
+// IN-list table, and the exact SUM of a NUMBER(15,2) column against SQLite's sum of doubles,
+// each through db::Session and through raw SQLite prepared statements on the same file.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -109,10 +109,53 @@ void RawInsertInList(benchmark::State& state) {
     sqlite3_close(db);
 }
 
+constexpr int kAmounts = 100000;
+
+// Amounts in cents from 0,01 to 1.000,00, as a column of money holds them.
+std::unique_ptr<db::Session> prepareAmounts(const std::string& path) {
+    auto session = db::Session::create(path);
+    session->execute("CREATE TABLE ZEVRA.LANCAMENTO (ID NUMBER(10), VALOR NUMBER(15,2))");
+    session->startTransaction();
+    for (int i = 1; i <= kAmounts; ++i) {
+        session->execute("INSERT INTO ZEVRA.LANCAMENTO (ID, VALOR) VALUES (:1, :2)",
+                         {db::Value(i), db::Value((i * 7919 % 100000 + 1) / 100.0)});
+    }
+    session->commit();
+    return session;
+}
+
+void EngineSumOfAmounts(benchmark::State& state) {
+    auto session = prepareAmounts(freshBenchFile("zv-bench-sum.db"));
+    for (auto _ : state) {
+        auto st = session->prepare("SELECT SUM(VALOR) FROM ZEVRA.LANCAMENTO");
+        st->execute();
+        st->next();
+        benchmark::DoNotOptimize(st->value(0));
+    }
+}
+
+void RawSumOfAmounts(benchmark::State& state) {
+    const std::string path = freshBenchFile("zv-bench-sum-raw.db");
+    prepareAmounts(path).reset();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT SUM(\"VALOR\") FROM \"ZEVRA.LANCAMENTO\"", -1, &st, nullptr);
+    for (auto _ : state) {
+        sqlite3_reset(st);
+        sqlite3_step(st);
+        benchmark::DoNotOptimize(sqlite3_column_double(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
 BENCHMARK(EngineLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineInsertInList)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawInsertInList)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineSumOfAmounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSumOfAmounts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

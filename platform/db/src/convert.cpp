@@ -6,6 +6,9 @@
 #include "db/error.h"
 #include "decimal.h"
 #include "error_internal.h"
+#include "number_arithmetic.h"
+#include "rtl/datetime.h"
+#include "rtl/exceptions.h"
 #include "rtl/unicode.h"
 
 namespace db {
@@ -71,6 +74,25 @@ Value fitText(const Value& value, const ColumnType& column, const NlsSettings& n
     return Value(std::move(text));
 }
 
+// A short decimal within the column's scale needs no rounding, only the check of its
+// magnitude: 12.5 into NUMBER(5,2) is 1250 units at scale 1, below 10^(5 - 2 + 1).
+bool fitsUnrounded(const Value& number, const ColumnType& column, bool fixedScale,
+                   ScaledNumber& scaled) {
+    if (!toScaledNumber(number, scaled) || (fixedScale && scaled.scale > column.scale))
+        return false;
+    if (column.precision == 0)
+        return true;
+    const int digits = column.precision - column.scale + scaled.scale;
+    if (digits >= 19)
+        return true;
+    std::int64_t limit = 1;
+    for (int i = 0; i < digits; ++i)
+        limit *= 10;
+    if (scaled.units <= -limit || scaled.units >= limit)
+        throw errors::oraError<1438>();
+    return true;
+}
+
 Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings& nls) {
     Value number = value;
     if (value.kind() == ValueKind::Text) {
@@ -78,8 +100,11 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     } else if (!value.isNumber()) {
         throw errors::oraError<932>("NUMBER", kindName(value.kind()));
     }
-    Decimal d = Decimal::fromValue(number);
     const bool fixedScale = column.precision > 0 || column.scale >= 0;
+    ScaledNumber scaled;
+    if (fitsUnrounded(number, column, fixedScale, scaled))
+        return scaled.scale == 0 ? Value(scaled.units) : number;
+    Decimal d = Decimal::fromValue(number);
     if (fixedScale)
         d.round(column.scale);
     if (column.precision > 0 && !d.isZero() && d.point > column.precision - column.scale) {
@@ -94,9 +119,9 @@ Value fitDate(const Value& value, const NlsSettings& nls, double now) {
             return Value::date(textToDate(value.text(), nls, now));
         case ValueKind::Integer:
         case ValueKind::Real:
-            return Value::date(value.asReal());
+            return Value::date(checkedDayNumber(value.asReal()));
         case ValueKind::Date:
-            return value;
+            return Value::date(checkedDayNumber(value.dayNumber()));
         default:
             throw errors::oraError<932>("DATE", kindName(value.kind()));
     }
@@ -171,6 +196,15 @@ std::string valueToText(const Value& value, const NlsSettings& nls) {
         default:
             return numberToText(value, nls);
     }
+}
+
+double checkedDayNumber(double dayNumber) {
+    try {
+        rtl::DateOf(dayNumber);
+    } catch (const rtl::EConvertError&) {
+        throw errors::oraError<1841>();
+    }
+    return dayNumber;
 }
 
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,

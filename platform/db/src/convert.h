@@ -30,6 +30,10 @@ std::string dateToText(double dayNumber, const NlsSettings& nls);
 // Any value as the text the server would make of it: numbers and dates as above, NULL as "".
 std::string valueToText(const Value& value, const NlsSettings& nls);
 
+// The day number itself, or ORA-01841 when it lies outside the years 1 to 9999 and could not
+// be read back.
+double checkedDayNumber(double dayNumber);
+
 // A column as a write sees it. precision 0 is NUMBER without precision (scale -1 floating,
 // 0 integral as INTEGER); size counts characters.
 struct ColumnType {

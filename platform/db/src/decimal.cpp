@@ -158,11 +158,23 @@ double Decimal::toDouble() const {
     return value;
 }
 
+bool Decimal::toInteger(std::int64_t& out) const {
+    if (!isIntegral() || point > 19)
+        return false;
+    std::uint64_t magnitude = 0;
+    for (const char digit : integerDigits())
+        magnitude = magnitude * 10 + static_cast<unsigned>(digit - '0');
+    const std::uint64_t limit = (std::uint64_t{1} << 63) - (negative ? 0 : 1);
+    if (magnitude > limit)
+        return false;
+    out = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
+
 Value Decimal::toValue() const {
-    if (isIntegral() && point <= 18) {
-        const std::int64_t magnitude = std::stoll("0" + integerDigits());
-        return Value(negative ? -magnitude : magnitude);
-    }
+    std::int64_t whole = 0;
+    if (toInteger(whole))
+        return Value(whole);
     return Value(toDouble());
 }
 

@@ -1,13 +1,12 @@
 // ora_sysdate(), ora_user(), ora_uid(), ora_nextval(name, statement, place, row),
 // ora_currval(name, row), ora_call(name, ...), ora_local(...) for the running block's
-// functions, ora_store(value, column id), ora_div(a, b), ora_merge_match(source rows) and
+// functions, ora_store(value, column id), ora_merge_match(source rows) and
 // ora_rownum_rows(...). Errors are reported with their full "ORA-nnnnn: text", which the
 // session turns back into OraError.
 #include "engine_functions.h"
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <exception>
 
 #include "convert.h"
@@ -129,32 +128,6 @@ void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
     });
 }
 
-void divide(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER &&
-        sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
-        sqlite3_int64 a = sqlite3_value_int64(argv[0]);
-        sqlite3_int64 b = sqlite3_value_int64(argv[1]);
-        if (b == 0) {
-            sqlite3_result_error(ctx, errors::oraError<1476>().what(), -1);
-            return;
-        }
-        if (a % b == 0) {
-            sqlite3_result_int64(ctx, a / b);
-            return;
-        }
-    }
-    double b = sqlite3_value_double(argv[1]);
-    if (b == 0) {
-        sqlite3_result_error(ctx, errors::oraError<1476>().what(), -1);
-        return;
-    }
-    sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / b);
-}
-
 // Whether MERGE updates a target row that this many source rows match: a second match would
 // update it twice, which the server refuses.
 void mergeMatch(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -184,7 +157,6 @@ void registerEngineFunctions(sqlite3* db, SessionImpl* session) {
         {"ora_call", -1, callRoutine, false},
         {"ora_local", -1, localFunction, false},
         {"ora_store", 2, store, true},
-        {"ora_div", 2, divide, true},
         {"ora_merge_match", 1, mergeMatch, true},
         {"ora_rownum_rows", -1, rownumLimit, true},
     };

@@ -1,6 +1,6 @@
 // SQL functions that need the session: SYSDATE, USER, UID, sequences, calls of stored functions,
-// the checked write of a column value, division with the server's zero check, MERGE's check
-// that no target row is updated twice, and the row limit of ROWNUM conditions on bound values.
+// the checked write of a column value, MERGE's check that no target row is updated twice,
+// and the row limit of ROWNUM conditions on bound values.
 #pragma once
 
 struct sqlite3;

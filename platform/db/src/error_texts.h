@@ -59,6 +59,7 @@ inline constexpr ErrorText kErrorTexts[] = {
     {Ora, 950,   "invalid DROP option"},
     {Ora, 955,   "name is already used by an existing object"},
     {Ora, 957,   "duplicate column name"},
+    {Ora, 975,   "date + date not allowed"},
     {Ora, 978,   "nested group function without GROUP BY"},
     {Ora, 979,   "not a GROUP BY expression"},
     {Ora, 998,   "must name this expression with a column alias"},

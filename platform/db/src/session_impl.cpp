@@ -121,7 +121,7 @@ void SessionImpl::configureConnection() {
     exec("PRAGMA foreign_keys = ON");
     exec("PRAGMA case_sensitive_like = ON");
     registerSqlFunctions(db_, &nls_, &clock_);
-    registerSqlAggregates(db_);
+    registerSqlAggregates(db_, &nls_, &clock_);
     registerEngineFunctions(db_, this);
 }
 

@@ -2,15 +2,20 @@
 // x of its one row, NULL for none, ORA-01427 at a second row. ora_listagg(x, sep, keys,
 // k1, k2, ...) is LISTAGG: the values that are not NULL, sorted by their keys at the end and
 // joined by sep; keys gives each key's order as two letters, A or D and then F or L for the
-// place of NULLs, so ('b', 2), ('a', 1) with 'AL' give "a,b".
+// place of NULLs, so ('b', 2), ('a', 1) with 'AL' give "a,b". ora_sum and ora_avg are SUM and
+// AVG, also as window functions, adding exactly (NumberSum): ten rows of 0.1 sum to 1, where
+// SQLite's sum of doubles gives 0.9999999999999999.
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "db/error.h"
 #include "error_internal.h"
+#include "number_arithmetic.h"
 #include "sql_functions.h"
+#include "sql_functions_internal.h"
 #include "sqlite_values.h"
 
 namespace db {
@@ -156,22 +161,90 @@ void listFinal(sqlite3_context* ctx) {
     delete state;
 }
 
+// What a sum reads its text with: the session's formats.
+struct Settings {
+    const NlsSettings* nls;
+    const SessionClock* clock;
+};
+
+void changeSum(sqlite3_context* ctx, sqlite3_value** argv,
+               void (NumberSum::*change)(const Value&)) {
+    const auto& settings = *static_cast<const Settings*>(sqlite3_user_data(ctx));
+    try {
+        Value number;
+        if (!numberValue(argv[0], number)) {
+            const SqlArgs args(1, argv, *settings.nls, *settings.clock);
+            if (args.isNull(0))
+                return;
+            number = args.number(0);
+        }
+        NumberSum* sum = stateOf<NumberSum>(ctx, true);
+        if (!sum) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        (sum->*change)(number);
+    } catch (const OraError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    changeSum(ctx, argv, &NumberSum::add);
+}
+
+void sumInverse(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    changeSum(ctx, argv, &NumberSum::remove);
+}
+
+void reportSum(sqlite3_context* ctx, const NumberSum* sum, Value (NumberSum::*result)() const) {
+    try {
+        resultValue(ctx, sum ? (sum->*result)() : Value());
+    } catch (const OraError& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+template <Value (NumberSum::*result)() const>
+void sumValue(sqlite3_context* ctx) {
+    reportSum(ctx, stateOf<NumberSum>(ctx, false), result);
+}
+
+template <Value (NumberSum::*result)() const>
+void sumFinal(sqlite3_context* ctx) {
+    NumberSum* sum = takeState<NumberSum>(ctx);
+    reportSum(ctx, sum, result);
+    delete sum;
+}
+
+void release(void* settings) {
+    delete static_cast<Settings*>(settings);
+}
+
 }  // namespace
 
-void registerSqlAggregates(sqlite3* db) {
+void registerSqlAggregates(sqlite3* db, const NlsSettings* nls, const SessionClock* clock) {
     struct Entry {
         const char* name;
         int args;
         void (*step)(sqlite3_context*, int, sqlite3_value**);
         void (*final)(sqlite3_context*);
+        // Both set for a window function that a moving frame can take values back out of.
+        void (*value)(sqlite3_context*);
+        void (*inverse)(sqlite3_context*, int, sqlite3_value**);
     };
     static const Entry entries[] = {
-        {"ora_single_row", 1, singleRowStep, singleRowFinal},
-        {"ora_listagg", -1, listStep, listFinal},
+        {"ora_single_row", 1, singleRowStep, singleRowFinal, nullptr, nullptr},
+        {"ora_listagg", -1, listStep, listFinal, nullptr, nullptr},
+        {"ora_sum", 1, sumStep, sumFinal<&NumberSum::total>, sumValue<&NumberSum::total>,
+         sumInverse},
+        {"ora_avg", 1, sumStep, sumFinal<&NumberSum::average>, sumValue<&NumberSum::average>,
+         sumInverse},
     };
     for (const Entry& e : entries) {
-        const int rc = sqlite3_create_function_v2(db, e.name, e.args, SQLITE_UTF8, nullptr, nullptr,
-                                                  e.step, e.final, nullptr);
+        const int rc = sqlite3_create_window_function(db, e.name, e.args, SQLITE_UTF8,
+                                                      new Settings{nls, clock}, e.step, e.final,
+                                                      e.value, e.inverse, release);
         if (rc != SQLITE_OK)
             throw errors::internalError({e.name, sqlite3_errstr(rc)});
     }

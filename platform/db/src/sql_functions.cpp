@@ -11,6 +11,7 @@
 #include "convert.h"
 #include "db/error.h"
 #include "error_internal.h"
+#include "number_arithmetic.h"
 #include "session_clock.h"
 #include "sql_functions_internal.h"
 #include "sqlite_values.h"
@@ -19,6 +20,7 @@ namespace db {
 namespace {
 
 using SqlFunction = Value (*)(const SqlArgs&);
+using NumberOperator = Value (*)(const Value&, const Value&);
 
 enum class Nulls {
     GiveNull,  // any NULL argument makes the result NULL
@@ -31,6 +33,8 @@ struct FunctionDef {
     int maxArgs;  // -1: any number
     Nulls nulls;
     SqlFunction body;
+    // The arithmetic operators, which two numbers reach without the arguments' conversions.
+    NumberOperator operation = nullptr;
 };
 
 constexpr FunctionDef kFunctions[] = {
@@ -43,6 +47,10 @@ constexpr FunctionDef kFunctions[] = {
     {"ora_implicit_number", 1, 1, Nulls::GiveNull, oraImplicitNumber},
     {"ora_concat", 1, -1, Nulls::Passed, oraConcat},
     // numbers
+    {"ora_add", 2, 2, Nulls::GiveNull, oraAdd, addNumbers},
+    {"ora_sub", 2, 2, Nulls::GiveNull, oraSubtract, subtractNumbers},
+    {"ora_mul", 2, 2, Nulls::GiveNull, oraMultiply, multiplyNumbers},
+    {"ora_div", 2, 2, Nulls::GiveNull, oraDivide, divideNumbers},
     {"ora_round", 1, 2, Nulls::GiveNull, oraRound},
     {"ora_trunc", 1, 2, Nulls::GiveNull, oraTrunc},
     {"ora_mod", 2, 2, Nulls::GiveNull, oraMod},
@@ -70,6 +78,8 @@ constexpr FunctionDef kFunctions[] = {
     {"ora_ascii", 1, 1, Nulls::GiveNull, oraAscii},
     {"ora_translate", 3, 3, Nulls::GiveNull, oraTranslate},
     // dates
+    {"ora_date_add", 2, 2, Nulls::GiveNull, oraDateAdd},
+    {"ora_date_diff", 2, 2, Nulls::GiveNull, oraDateDiff},
     {"ora_trunc_date", 1, 2, Nulls::GiveNull, oraTruncDate},
     {"ora_round_date", 1, 2, Nulls::GiveNull, oraRoundDate},
     {"ora_add_months", 2, 2, Nulls::GiveNull, oraAddMonths},
@@ -91,20 +101,15 @@ bool isNullValue(sqlite3_value* v) {
     return type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_value_bytes(v) == 0);
 }
 
-void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    const auto& r = *static_cast<const Registration*>(sqlite3_user_data(ctx));
+const Registration& registrationOf(sqlite3_context* ctx) {
+    return *static_cast<const Registration*>(sqlite3_user_data(ctx));
+}
+
+// Runs body, reporting a thrown error as its ORA- text.
+template <class Body>
+void guarded(sqlite3_context* ctx, Body&& body) {
     try {
-        if (argc < r.def->minArgs)
-            throw errors::oraError<909>();
-        if (r.def->nulls == Nulls::GiveNull) {
-            for (int i = 0; i < argc; ++i) {
-                if (isNullValue(argv[i])) {
-                    sqlite3_result_null(ctx);
-                    return;
-                }
-            }
-        }
-        resultValue(ctx, r.def->body(SqlArgs(argc, argv, *r.nls, *r.clock)));
+        body();
     } catch (const OraError& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     } catch (const rtl::EConvertError&) {
@@ -117,6 +122,34 @@ void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
+void call(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const Registration& r = registrationOf(ctx);
+    guarded(ctx, [&] {
+        if (argc < r.def->minArgs)
+            throw errors::oraError<909>();
+        if (r.def->nulls == Nulls::GiveNull) {
+            for (int i = 0; i < argc; ++i) {
+                if (isNullValue(argv[i])) {
+                    sqlite3_result_null(ctx);
+                    return;
+                }
+            }
+        }
+        resultValue(ctx, r.def->body(SqlArgs(argc, argv, *r.nls, *r.clock)));
+    });
+}
+
+// The operators run once per row and operand: two numbers go straight to them, anything
+// else (NULL, text) takes the way of every function.
+void callOperator(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    Value a, b;
+    if (!numberValue(argv[0], a) || !numberValue(argv[1], b)) {
+        call(ctx, argc, argv);
+        return;
+    }
+    guarded(ctx, [&] { resultValue(ctx, registrationOf(ctx).def->operation(a, b)); });
+}
+
 void release(void* registration) {
     delete static_cast<Registration*>(registration);
 }
@@ -124,9 +157,9 @@ void release(void* registration) {
 void create(sqlite3* db, const FunctionDef& def, int argCount, const NlsSettings* nls,
             const SessionClock* clock) {
     auto* registration = new Registration{&def, nls, clock};
-    const int rc =
-        sqlite3_create_function_v2(db, def.name, argCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                   registration, call, nullptr, nullptr, release);
+    const int rc = sqlite3_create_function_v2(
+        db, def.name, argCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC, registration,
+        def.operation ? callOperator : call, nullptr, nullptr, release);
     if (rc != SQLITE_OK) {
         throw errors::internalError({def.name, sqlite3_errstr(rc)});
     }

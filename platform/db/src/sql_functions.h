@@ -14,7 +14,8 @@ class SessionClock;
 // nls points at the session's live settings: a change of format applies to the next call;
 // clock completes the dates that a text leaves without year or month.
 void registerSqlFunctions(sqlite3* db, const NlsSettings* nls, const SessionClock* clock);
-// The aggregates: ora_single_row (a scalar sub-query's value) and ora_listagg (LISTAGG).
-void registerSqlAggregates(sqlite3* db);
+// The aggregates: ora_single_row (a scalar sub-query's value), ora_listagg (LISTAGG), and
+// ora_sum and ora_avg (SUM and AVG), which read text with the session's formats.
+void registerSqlAggregates(sqlite3* db, const NlsSettings* nls, const SessionClock* clock);
 
 }  // namespace db

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "date_names.h"
+#include "decimal.h"
 #include "error_internal.h"
+#include "number_arithmetic.h"
 #include "rtl/datetime.h"
 #include "rtl/unicode.h"
 #include "sql_functions_internal.h"
@@ -52,6 +54,22 @@ double at(double day, int seconds) {
     seconds %= 86400;
     return rtl::ComposeDateTime(
         day + days, rtl::EncodeTime(seconds / 3600, seconds / 60 % 60, seconds % 60, 0));
+}
+
+// Seconds since 1899-12-30 00:00 on one line, which day numbers before that day are not:
+// -1.25 is 1899-12-29 06:00, and six hours later is -1.5.
+std::int64_t secondsOf(double date) {
+    const rtl::DateTimeParts p = rtl::DecodeDateTime(date);
+    return static_cast<std::int64_t>(dayOf(p)) * 86400 + secondsOfDay(p);
+}
+
+double dateAt(std::int64_t seconds) {
+    std::int64_t day = seconds / 86400, rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --day;
+    }
+    return at(static_cast<double>(day), static_cast<int>(rest));
 }
 
 double firstOfMonth(int year, int month) {
@@ -117,6 +135,24 @@ bool isLastDay(const rtl::DateTimeParts& p) {
 
 }  // namespace
 
+// A date plus days, to the nearest second as the server keeps dates: DATE + 1/3 is 08:00:00,
+// though 1/3 is 0.333333333333333 days. ORA-01841 beyond the years 1 to 9999.
+Value oraDateAdd(const SqlArgs& a) {
+    static const std::int64_t kFirst = secondsOf(rtl::EncodeDate(1, 1, 1));
+    static const std::int64_t kEnd = secondsOf(rtl::EncodeDate(9999, 12, 31)) + 86400;
+    const std::int64_t start = secondsOf(a.date(0));
+    const Value seconds = roundNumber(multiplyNumbers(a.number(1), Value(86400)), 0);
+    if (seconds.kind() != ValueKind::Integer || seconds.asInteger() < kFirst - start ||
+        seconds.asInteger() >= kEnd - start)
+        throw errors::oraError<1841>();
+    return Value::date(dateAt(start + seconds.asInteger()));
+}
+
+// Days between two dates, a decimal of the seconds between them: 12 hours are 0.5 days.
+Value oraDateDiff(const SqlArgs& a) {
+    return divideNumbers(Value(secondsOf(a.date(0)) - secondsOf(a.date(1))), Value(86400));
+}
+
 Value oraTruncDate(const SqlArgs& a) {
     return Value::date(truncate(a.date(0), unitOf(a, 1)));
 }
@@ -153,8 +189,10 @@ Value oraMonthsBetween(const SqlArgs& a) {
     const std::int64_t months = (p1.year - p2.year) * std::int64_t{12} + (p1.month - p2.month);
     if (p1.day == p2.day || (isLastDay(p1) && isLastDay(p2)))
         return Value(months);
-    const double days = (p1.day - p2.day) + (secondsOfDay(p1) - secondsOfDay(p2)) / 86400.0;
-    return Value(static_cast<double>(months) + days / 31.0);
+    constexpr std::int64_t kMonth = 31 * 86400;
+    const std::int64_t seconds =
+        months * kMonth + (p1.day - p2.day) * 86400 + (secondsOfDay(p1) - secondsOfDay(p2));
+    return divideNumbers(Value(seconds), Value(kMonth));
 }
 
 Value oraNextDay(const SqlArgs& a) {

@@ -54,6 +54,10 @@ Value oraImplicitNumber(const SqlArgs& a);
 Value oraConcat(const SqlArgs& a);
 
 // numbers (sql_functions_number.cpp)
+Value oraAdd(const SqlArgs& a);
+Value oraSubtract(const SqlArgs& a);
+Value oraMultiply(const SqlArgs& a);
+Value oraDivide(const SqlArgs& a);
 Value oraRound(const SqlArgs& a);
 Value oraTrunc(const SqlArgs& a);
 Value oraMod(const SqlArgs& a);
@@ -83,6 +87,8 @@ Value oraAscii(const SqlArgs& a);
 Value oraTranslate(const SqlArgs& a);
 
 // dates (sql_functions_date.cpp)
+Value oraDateAdd(const SqlArgs& a);
+Value oraDateDiff(const SqlArgs& a);
 Value oraTruncDate(const SqlArgs& a);
 Value oraRoundDate(const SqlArgs& a);
 Value oraAddMonths(const SqlArgs& a);

@@ -1,11 +1,13 @@
-// ROUND, TRUNC, MOD and the other number functions. Results that are whole numbers come back
-// as INTEGER, so ROUND(2.5) is the integer 3 and compares and prints as one.
+// The arithmetic operators, ROUND, TRUNC, MOD and the other number functions. Results that are
+// whole numbers come back as INTEGER, so ROUND(2.5) is the integer 3 and compares and prints as
+// one.
 #include <cmath>
 #include <cstdint>
 
 #include "convert.h"
 #include "decimal.h"
 #include "error_internal.h"
+#include "number_arithmetic.h"
 #include "sql_functions_internal.h"
 
 namespace db {
@@ -62,24 +64,24 @@ Value oraTrunc(const SqlArgs& a) {
     return truncateNumber(a.number(0), digitsArgument(a));
 }
 
-// m - n * TRUNC(m / n); the remainder of decimals has no more decimals than they have, which
-// removes the binary noise of fmod: MOD(5.3, 1) is 0.3.
+Value oraAdd(const SqlArgs& a) {
+    return addNumbers(a.number(0), a.number(1));
+}
+
+Value oraSubtract(const SqlArgs& a) {
+    return subtractNumbers(a.number(0), a.number(1));
+}
+
+Value oraMultiply(const SqlArgs& a) {
+    return multiplyNumbers(a.number(0), a.number(1));
+}
+
+Value oraDivide(const SqlArgs& a) {
+    return divideNumbers(a.number(0), a.number(1));
+}
+
 Value oraMod(const SqlArgs& a) {
-    const Value m = a.number(0), n = a.number(1);
-    if (m.kind() == ValueKind::Integer && n.kind() == ValueKind::Integer) {
-        if (n.asInteger() == 0)
-            return m;
-        if (n.asInteger() == -1)
-            return Value(std::int64_t{0});
-        return Value(m.asInteger() % n.asInteger());
-    }
-    if (n.asReal() == 0)
-        return m;
-    const int decimals = std::max(Decimal::fromValue(m).fractionDigitCount(),
-                                  Decimal::fromValue(n).fractionDigitCount());
-    Decimal remainder = Decimal::fromDouble(std::fmod(m.asReal(), n.asReal()));
-    remainder.round(decimals);
-    return remainder.toValue();
+    return remainderNumbers(a.number(0), a.number(1));
 }
 
 Value oraSign(const SqlArgs& a) {
@@ -98,6 +100,10 @@ Value oraFloor(const SqlArgs& a) {
 }
 
 Value oraPower(const SqlArgs& a) {
+    ScaledNumber whole;
+    if (toScaledNumber(a.number(1), whole) && whole.scale == 0 && whole.units >= 0 &&
+        whole.units <= kLargestDecimalExponent)
+        return raiseNumber(a.number(0), static_cast<int>(whole.units));
     const double base = a.real(0), exponent = a.real(1);
     if (base < 0 && exponent != std::trunc(exponent))
         outOfRange(a, 0);

@@ -24,6 +24,19 @@ Value valueOf(sqlite3_value* v) {
     }
 }
 
+bool numberValue(sqlite3_value* v, Value& out) {
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            out = Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+            return true;
+        case SQLITE_FLOAT:
+            out = Value(sqlite3_value_double(v));
+            return true;
+        default:
+            return false;
+    }
+}
+
 void resultValue(sqlite3_context* ctx, const Value& v) {
     switch (v.kind()) {
         case ValueKind::Null:

@@ -11,6 +11,8 @@ namespace db {
 
 // INTEGER, REAL, TEXT and BLOB as they are; an empty text is NULL.
 Value valueOf(sqlite3_value* value);
+// INTEGER and REAL as they are; false for any other kind.
+bool numberValue(sqlite3_value* value, Value& out);
 // Dates become their day number.
 void resultValue(sqlite3_context* context, const Value& value);
 // Binds parameter index (from 1) of a prepared statement; dates as their day number.

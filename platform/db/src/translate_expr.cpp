@@ -359,20 +359,37 @@ Typed Translator::Impl::binary(const sql::Expr& e, Scope& scope) {
         t.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
         return t;
     }
-    // Arithmetic: date +/- number is a date, date - date a number of days.
-    std::string left = isDate(a.type) ? a.sql : asNumber(a);
-    std::string right = isDate(b.type) ? b.sql : asNumber(b);
-    if (op == "/") {
-        t.sql = "ora_div(" + left + ", " + right + ")";
-        t.type = numberType();
+    return arithmetic(op, a, b);
+}
+
+// Numbers add, subtract, multiply and divide as decimals (ora_add ...); date +/- number is a
+// date, date - date a number of days.
+Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const Typed& b) {
+    Typed t;
+    // A bind before "- date" can only hold a date.
+    const bool dateA = isDate(a.type) || (op == "-" && isDate(b.type) && isUnknown(a.type));
+    const bool dateB = isDate(b.type);
+    if (dateA && dateB) {
+        if (op == "+")
+            throw errors::oraError<975>();
+        if (op == "-") {
+            t.sql = call("ora_date_diff", {asDate(a), b.sql});
+            t.type = numberType();
+            return t;
+        }
+    } else if ((dateA || dateB) && (op == "+" || (op == "-" && dateA))) {
+        const Typed& date = dateA ? a : b;
+        const std::string days = asNumber(dateA ? b : a);
+        t.sql = call("ora_date_add", {date.sql, op == "-" ? "(-" + days + ")" : days});
+        t.type = dateType();
         return t;
     }
-    t.sql = "(" + left + " " + op + " " + right + ")";
-    if ((op == "+" || op == "-") && isDate(a.type) != isDate(b.type)) {
-        t.type = dateType();
-    } else {
-        t.type = numberType();
-    }
+    if (dateA || dateB)
+        throw errors::oraError<932>("NUMBER", "DATE");
+    static const std::map<std::string, std::string> kOperators = {
+        {"+", "ora_add"}, {"-", "ora_sub"}, {"*", "ora_mul"}, {"/", "ora_div"}};
+    t.sql = call(kOperators.at(op), {asNumber(a), asNumber(b)});
+    t.type = numberType();
     return t;
 }
 

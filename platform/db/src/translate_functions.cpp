@@ -277,7 +277,10 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         std::string inner;
         for (std::size_t i = 0; i < args.size(); ++i)
             inner += (i ? ", " : "") + args[i];
-        t.sql = rtl::ascii::Lower(name) + "(" + (e.distinct ? "DISTINCT " : "") + inner + ")";
+        // SUM and AVG add exactly, as decimals.
+        const bool sum = name == "SUM" || name == "AVG";
+        t.sql = (sum ? "ora_" : "") + rtl::ascii::Lower(name) + "(" +
+                (e.distinct ? "DISTINCT " : "") + inner + ")";
         if (e.over)
             t.sql += " " + window(*e.over, scope);
         if (name == "MIN" || name == "MAX" || name == "LAG" || name == "LEAD" ||

@@ -91,6 +91,7 @@ struct Translator::Impl {
     Typed routineCall(const RoutineDef& routine, const std::string& name, const sql::Expr* call,
                       Scope& scope);
     Typed binary(const sql::Expr& e, Scope& scope);
+    static Typed arithmetic(const std::string& op, const Typed& a, const Typed& b);
     Typed caseExpr(const sql::Expr& e, Scope& scope);
     Typed external(const ExternalRef& ref);
     Typed externalCall(const ExternalCall& call, Scope& scope);

@@ -1,0 +1,261 @@
+// Scaled integers where both operands are short decimals, digit strings otherwise. A short
+// decimal result of at most 15 digits converts to the double nearest it by one exact division
+// (3345 at scale 3 is 3345 / 1000.0, the double nearest 3.345), which is what the digit strings
+// give too, so both roads answer alike.
+#include "number_arithmetic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace db {
+namespace {
+
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UnsignedWide;
+
+constexpr int kMaxScale = 9;
+constexpr double kShortLimit = 1e15;  // short decimals have at most 15 digits
+// 10^0 .. 10^18, all exact as doubles.
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+// A running sum beyond this moves into digits before __int128 could overflow.
+constexpr Wide kSumLimit = static_cast<Wide>(1'000'000'000'000'000'000) * 1'000'000'000'000'000'000;
+
+// 10^0 .. 10^18, the factors between scales of up to 18 decimals.
+constexpr auto kWideTens = [] {
+    std::array<Wide, 19> tens{};
+    Wide ten = 1;
+    for (Wide& t : tens) {
+        t = ten;
+        ten *= 10;
+    }
+    return tens;
+}();
+
+Wide power(int exponent) {
+    return kWideTens[exponent];
+}
+
+Wide unitsAt(const ScaledNumber& n, int scale) {
+    return static_cast<Wide>(n.units) * power(scale - n.scale);
+}
+
+bool wholeUnitsAt(double number, int scale, ScaledNumber& out) {
+    const double scaled = number * kTens[scale];
+    if (!(std::fabs(scaled) < kShortLimit))
+        return false;
+    const auto units = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    // Far from whole (beyond the two roundings of a double) needs no exact check.
+    const double whole = static_cast<double>(units);
+    if (std::fabs(scaled - whole) > std::fabs(scaled) * 1e-15 || whole / kTens[scale] != number)
+        return false;
+    out = {units, scale};
+    return true;
+}
+
+// The value of units * 10^-scale when it is short, or a whole number within 64 bits. Units
+// beyond 64 bits are left to the digit strings, which answer alike.
+bool scaledResult(Wide wide, int scale, Value& out) {
+    if (wide < std::numeric_limits<std::int64_t>::min() ||
+        wide > std::numeric_limits<std::int64_t>::max())
+        return false;
+    auto units = static_cast<std::int64_t>(wide);
+    while (scale > 0 && units % 10 == 0) {
+        units /= 10;
+        --scale;
+    }
+    if (scale == 0) {
+        out = Value(units);
+        return true;
+    }
+    if (std::fabs(static_cast<double>(units)) >= kShortLimit)
+        return false;
+    out = Value(static_cast<double>(units) / kTens[scale]);
+    return true;
+}
+
+Decimal decimalOf(Wide units, int scale) {
+    const bool negative = units < 0;
+    UnsignedWide magnitude = negative ? -static_cast<UnsignedWide>(units) : units;
+    std::string digits;
+    do {
+        digits += static_cast<char>('0' + static_cast<int>(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::reverse(digits.begin(), digits.end());
+    return Decimal::fromText((negative ? "-" : "") + digits + "e-" + std::to_string(scale));
+}
+
+Value scaledOrDecimal(Wide units, int scale) {
+    Value out;
+    if (scaledResult(units, scale, out))
+        return out;
+    return arithmeticResult(decimalOf(units, scale));
+}
+
+enum class Operation { Add, Subtract, Multiply };
+
+Value combine(const Value& a, const Value& b, Operation operation) {
+    ScaledNumber x, y;
+    if (toScaledNumber(a, x) && toScaledNumber(b, y)) {
+        if (operation == Operation::Multiply)
+            return scaledOrDecimal(static_cast<Wide>(x.units) * y.units, x.scale + y.scale);
+        const int scale = std::max(x.scale, y.scale);
+        const Wide right = unitsAt(y, scale);
+        return scaledOrDecimal(
+            unitsAt(x, scale) + (operation == Operation::Subtract ? -right : right), scale);
+    }
+    const Decimal p = Decimal::fromValue(a), q = Decimal::fromValue(b);
+    switch (operation) {
+        case Operation::Add:
+            return arithmeticResult(Decimal::sum(p, q));
+        case Operation::Subtract:
+            return arithmeticResult(Decimal::sum(p, q.negated()));
+        default:
+            return arithmeticResult(Decimal::product(p, q));
+    }
+}
+
+// Enough digits of the quotient for arithmeticResult to round: 20 and more.
+Value roundedQuotient(const Decimal& a, const Decimal& b) {
+    return arithmeticResult(Decimal::quotient(a, b, 20 - (a.point - b.point)));
+}
+
+}  // namespace
+
+bool toScaledNumber(const Value& number, ScaledNumber& out, int likelyScale) {
+    if (number.kind() == ValueKind::Integer) {
+        out = {number.asInteger(), 0};
+        return true;
+    }
+    // A scale at which the double is a whole number of units that converts back to it: its
+    // shortest form, since no two decimals of 15 digits share one double.
+    const double x = number.asReal();
+    if (wholeUnitsAt(x, likelyScale, out))
+        return true;
+    for (int scale = 0; scale <= kMaxScale && std::fabs(x * kTens[scale]) < kShortLimit; ++scale) {
+        if (scale != likelyScale && wholeUnitsAt(x, scale, out))
+            return true;
+    }
+    return false;
+}
+
+Value addNumbers(const Value& a, const Value& b) {
+    return combine(a, b, Operation::Add);
+}
+
+Value subtractNumbers(const Value& a, const Value& b) {
+    return combine(a, b, Operation::Subtract);
+}
+
+Value multiplyNumbers(const Value& a, const Value& b) {
+    return combine(a, b, Operation::Multiply);
+}
+
+Value divideNumbers(const Value& a, const Value& b) {
+    ScaledNumber x, y;
+    if (toScaledNumber(a, x) && toScaledNumber(b, y) && y.units != 0) {
+        // a / b is (x.units * 10^y.scale) / (y.units * 10^x.scale); exact when it divides.
+        const Wide dividend = static_cast<Wide>(x.units) * power(y.scale);
+        const Wide divisor = static_cast<Wide>(y.units) * power(x.scale);
+        if (dividend % divisor == 0)
+            return scaledOrDecimal(dividend / divisor, 0);
+    }
+    return roundedQuotient(Decimal::fromValue(a), Decimal::fromValue(b));
+}
+
+Value remainderNumbers(const Value& a, const Value& b) {
+    ScaledNumber x, y;
+    if (toScaledNumber(a, x) && toScaledNumber(b, y)) {
+        if (y.units == 0)
+            return a;
+        const int scale = std::max(x.scale, y.scale);
+        return scaledOrDecimal(unitsAt(x, scale) % unitsAt(y, scale), scale);
+    }
+    const Decimal m = Decimal::fromValue(a), n = Decimal::fromValue(b);
+    if (n.isZero())
+        return a;
+    const Decimal wholeTimes = Decimal::quotient(m, n, 0);
+    return arithmeticResult(Decimal::sum(m, Decimal::product(n, wholeTimes).negated()));
+}
+
+Value raiseNumber(const Value& base, int exponent) {
+    constexpr int kDigitsOnTheWay = 40;
+    Decimal result = Decimal::fromInteger(1), factor = Decimal::fromValue(base);
+    for (int rest = exponent; rest > 0; rest /= 2) {
+        if (rest % 2 == 1) {
+            result = Decimal::product(result, factor);
+            result.roundSignificant(kDigitsOnTheWay);
+        }
+        if (rest > 1) {
+            factor = Decimal::product(factor, factor);
+            factor.roundSignificant(kDigitsOnTheWay);
+        }
+    }
+    return arithmeticResult(result);
+}
+
+void NumberSum::add(const Value& number) {
+    accumulate(number, false);
+    ++count_;
+}
+
+void NumberSum::remove(const Value& number) {
+    accumulate(number, true);
+    --count_;
+}
+
+void NumberSum::accumulate(const Value& number, bool subtract) {
+    ScaledNumber scaled;
+    if (toScaledNumber(number, scaled, scale_) && accumulateScaled(scaled, subtract))
+        return;
+    const Decimal d = Decimal::fromValue(number);
+    rest_ = Decimal::sum(rest_, subtract ? d.negated() : d);
+}
+
+bool NumberSum::accumulateScaled(const ScaledNumber& number, bool subtract) {
+    Wide units = units_;
+    int scale = scale_;
+    if (number.scale > scale) {
+        const Wide factor = power(number.scale - scale);
+        if ((units < 0 ? -units : units) >= kSumLimit / factor)
+            return false;
+        units *= factor;
+        scale = number.scale;
+    }
+    const Wide term = unitsAt(number, scale);
+    units += subtract ? -term : term;
+    if ((units < 0 ? -units : units) >= kSumLimit) {
+        // Too large for the scaled sum: it moves into the digits, and the value with it.
+        rest_ = Decimal::sum(rest_, decimalOf(units, scale));
+        units_ = 0;
+        scale_ = 0;
+        return true;
+    }
+    units_ = units;
+    scale_ = scale;
+    return true;
+}
+
+Decimal NumberSum::exactTotal() const {
+    return Decimal::sum(decimalOf(units_, scale_), rest_);
+}
+
+Value NumberSum::total() const {
+    if (count_ == 0)
+        return Value();
+    if (rest_.isZero())
+        return scaledOrDecimal(units_, scale_);
+    return arithmeticResult(exactTotal());
+}
+
+Value NumberSum::average() const {
+    if (count_ == 0)
+        return Value();
+    return roundedQuotient(exactTotal(), Decimal::fromInteger(count_));
+}
+
+}  // namespace db
