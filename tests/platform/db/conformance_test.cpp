@@ -2,7 +2,7 @@
 // returns, one file per subject under conformance/, each case on a fresh database file.
 //
 //   -- case: RoundOfADecimalProduct
-//   CREATE TABLE T (N NUMBER(15,2));
+//   CREATE TABLE T (N NUMBER(15,3));
 //   INSERT INTO T VALUES (1.115);
 //   SELECT ROUND(3 * N, 2) FROM T;
 //   > 3.35
