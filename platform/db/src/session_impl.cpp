@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "accounts.h"
+#include "database_file.h"
 #include "db/error.h"
 #include "dictionary.h"
 #include "engine_functions.h"
@@ -58,18 +59,18 @@ PreparedSql::~PreparedSql() {
 SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
                          const std::string& password)
     : path_(path) {
-    bool exists = std::filesystem::exists(path);
-    if (mode == OpenMode::Create && exists) {
-        throw errors::oraError<1501>(path);
-    }
-    if (mode != OpenMode::Create && !exists) {
+    if (mode == OpenMode::Create) {
+        createOwnerOnlyFile(path);
+    } else if (!std::filesystem::exists(path)) {
         throw errors::oraError<12154>(path);
+    } else {
+        requireEngineDatabase(path);
     }
+    ignoreFileSizeSignal();
     // A session is used by one thread at a time (the host's GUI thread), so the connection
     // needs no mutex of its own around every call.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
-                (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
@@ -461,6 +462,8 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
         throw errors::oraError<54>();
     }
+    if ((extended & 0xff) == SQLITE_FULL || (extended & 0xff) == SQLITE_IOERR)
+        throw fileError(db_, path_);
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
