@@ -1,7 +1,9 @@
-// Database creation: the engine's empty file, then the schema scripts, the role, the demo
-// data and the demo accounts. A half-made file is never left behind: a failure removes it.
+// Database creation: the engine's empty file, then the schema scripts, the role and what it
+// holds, the demo data and the demo accounts. A half-made file is never left behind: a
+// failure removes it.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <span>
 
 #include "database/database.h"
@@ -31,6 +33,23 @@ void runScripts(db::Session& session, std::span<const EmbeddedScript> scripts) {
     }
 }
 
+// A schema script's folder is its schema (ZEVRA_FIS/empresa.sql makes ZEVRA_FIS.EMPRESA). The
+// role gets every object of each through schema privileges, so a table that a script adds
+// needs no grant of its own.
+void grantTheSchemasToTheRole(db::Session& session) {
+    std::set<std::string_view> schemas;
+    for (const EmbeddedScript& script : schemaScripts()) {
+        if (std::size_t slash = script.name.find('/'); slash != std::string_view::npos)
+            schemas.insert(script.name.substr(0, slash));
+    }
+    for (std::string_view schema : schemas) {
+        session.execute(
+            "GRANT SELECT ANY TABLE, INSERT ANY TABLE, UPDATE ANY TABLE, DELETE ANY TABLE, "
+            "SELECT ANY SEQUENCE, EXECUTE ANY PROCEDURE ON SCHEMA " +
+            std::string(schema) + " TO " + kUserRole);
+    }
+}
+
 void createDemoAccounts(db::Session& session, const std::string& password) {
     for (const auto& row : session.query("SELECT USUARIO FROM ZEVRA.USUARIO ORDER BY USUARIO")) {
         const std::string& user = row.at(0).text();
@@ -42,6 +61,7 @@ void createDemoAccounts(db::Session& session, const std::string& password) {
 void fill(db::Session& session, const CreateOptions& options) {
     runScripts(session, schemaScripts());
     session.createRole(kUserRole, options.rolePassword);
+    grantTheSchemasToTheRole(session);
     if (!options.demoData)
         return;
     session.startTransaction();

@@ -38,7 +38,9 @@ void prepareDatabase(const std::filesystem::path& path, bool createIfMissing) {
 std::unique_ptr<db::Session> openHostSession(const std::filesystem::path& path,
                                              const Login& login) {
     database::registerRoutines();
-    return db::Session::login(path.string(), login.user, login.password);
+    auto session = db::Session::login(path.string(), login.user, login.password);
+    session->setRole(database::kUserRole, loadHostSettings().rolePassword);
+    return session;
 }
 
 }  // namespace host

@@ -94,6 +94,23 @@ TEST_F(CreateDatabaseTest, DemoUsersLogInAndEnableTheRole) {
     EXPECT_THROW(db::Session::login(path_, "ANA", "wrong"), db::OraError);
 }
 
+// The role, not the account, reaches the schemas: a demo user without it sees no table.
+TEST_F(CreateDatabaseTest, EveryTableIsReachedThroughTheRoleOnly) {
+    auto withoutRole = db::Session::login(path_, "EDUARDA", support::demoPassword());
+    auto withRole = loginAs("EDUARDA");
+    for (const TableCase& c : kTables) {
+        SCOPED_TRACE(c.table);
+        try {
+            rowCount(*withoutRole, c.table);
+            ADD_FAILURE() << "read without the role";
+        } catch (const db::OraError& e) {
+            EXPECT_EQ(e.code(), 942);
+        }
+        EXPECT_EQ(rowCount(*withRole, c.table), c.demoRows);
+    }
+    EXPECT_EQ(withRole->queryValue("SELECT ZEVRA.SQ_NOTIFICACAO.NEXTVAL FROM DUAL"), db::Value(1));
+}
+
 TEST_F(CreateDatabaseTest, ExistingFileIsRefusedAndKept) {
     auto before = std::filesystem::file_size(path_);
     EXPECT_ANY_THROW(database::createDatabase(path_, options(true)));

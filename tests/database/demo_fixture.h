@@ -1,5 +1,5 @@
 // A fresh demo database per test, with the stored routines registered, and logins of the
-// demo users.
+// demo users with the role enabled, as the host and the modules log in.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@ class DemoDatabaseTest : public ::testing::Test {
     static void SetUpTestSuite() { database::registerRoutines(); }
 
     std::unique_ptr<db::Session> loginAs(const std::string& user) {
-        return db::Session::login(path_, user, support::demoPassword());
+        auto session = db::Session::login(path_, user, support::demoPassword());
+        session->setRole(database::kUserRole, support::rolePassword());
+        return session;
     }
 
     support::TempDir dir_;

@@ -7,7 +7,8 @@ namespace filtro_test {
 
 void FiltroDatabaseTest::SetUp() {
     ModuleTest::SetUp();
-    Session().execute(
+    // The schema's owner makes the table; the role that ANA enabled reaches it.
+    db::Session::openAsOwner(path_)->execute(
         "CREATE TABLE ZEVRA.FILTRO_ITEM (CODIGO NUMBER(6), NOME VARCHAR2(40), DATA DATE)");
     Session().execute(
         "INSERT INTO ZEVRA.FILTRO_ITEM "

@@ -152,6 +152,36 @@ TEST_F(ConsoleTest, WrongPasswordIsRefused) {
         << run.err;
 }
 
+// A demo user reaches the business tables only through the role that the host and the modules
+// enable: the read-only EDUARDA cannot lift her own restrictions in the console.
+TEST_F(ConsoleTest, TheBusinessTablesNeedTheModulesRole) {
+    const std::vector<std::string> eduarda = {"--user", "EDUARDA", "--password",
+                                              support::demoPassword()};
+    const std::string lift =
+        "update zevra.usuario_permissao set no_update = 0 where usuario = 'EDUARDA';\n";
+    const std::string count = "select count(*) n from zevra.usuario_permissao;\n";
+    for (const std::string& statement : {lift, count}) {
+        HostRun refused = sql(statement, eduarda);
+        EXPECT_EQ(refused.status, 1) << statement;
+        EXPECT_NE(refused.err.find("ORA-00942: table or view does not exist"), std::string::npos)
+            << refused.err;
+    }
+    HostRun readOnly = sql("insert into dual values ('Y');\n", eduarda);
+    EXPECT_NE(readOnly.err.find("ORA-01031: insufficient privileges"), std::string::npos)
+        << readOnly.err;
+
+    HostRun withRole = sql("set role zevra_user identified by \"" + support::rolePassword() +
+                               "\";\n" + lift + "set role none;\n" + count,
+                           eduarda);
+    EXPECT_EQ(withRole.status, 1);
+    EXPECT_EQ(withRole.out, "2 row(s)\n");
+    EXPECT_NE(withRole.err.find("ORA-00942"), std::string::npos) << withRole.err;
+
+    HostRun owner = sql("select count(*) n from zevra.usuario_permissao where no_update = 0;");
+    ASSERT_EQ(owner.status, 0) << owner.err;
+    EXPECT_EQ(owner.out, "N\n4\n");
+}
+
 TEST_F(ConsoleTest, MissingDatabaseFileIsNotCreated) {
     std::string missing = dir_.file("missing.db");
     HostRun run = runHost(dir_, {"sql", missing, "-c", "select 1 from dual"});

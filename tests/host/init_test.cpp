@@ -27,11 +27,15 @@ class InitTest : public ::testing::Test {
     support::TempDir dir_;
 };
 
-TEST_F(InitTest, CreatesTheDemoDatabase) {
+// Password hashes and business data: the file is its owner's only.
+TEST_F(InitTest, CreatesTheDemoDatabaseForItsOwnerOnly) {
     std::string path = dir_.file("new.db");
     HostRun run = runHost(dir_, {"init", path});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(companies(path).out, "N\n2\n");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
 }
 
 TEST_F(InitTest, NoDemoLeavesTheTablesEmpty) {

@@ -17,6 +17,7 @@
 
 #include "database/database.h"
 #include "db/session.h"
+#include "host/host_database.h"
 #include "host/login_dialog.h"
 #include "host/main_window.h"
 #include "host/module_host.h"
@@ -31,9 +32,10 @@ namespace {
 TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     std::unique_ptr<QApplication> application = makeApplication();
     support::TempDir dir;
-    database::registerRoutines();
     Login login{"ANA", support::demoPassword()};
-    auto session = db::Session::login(support::freshDemoDatabase(dir), login.user, login.password);
+    // The host enables the role with the password of its settings: the tests' own.
+    setenv("XDG_CONFIG_HOME", support::testConfigHome().c_str(), 1);
+    auto session = openHostSession(support::freshDemoDatabase(dir), login);
     std::ostringstream steps;
     ModuleHost modules(*session, login, moduleFolder(), &steps);
     MainWindow window(*session, modules);

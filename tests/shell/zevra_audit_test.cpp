@@ -2,6 +2,7 @@
 // once a browse window has switched the module's audit on.
 #include <gtest/gtest.h>
 
+#include "database/database.h"
 #include "shell/zevra_audit.h"
 #include "support/module_test.h"
 
@@ -81,6 +82,7 @@ TEST_F(AuditTest, TheUserZevraIsNeverAudited) {
     LigaAuditoria();
     auto owner = db::Session::openAsOwner(path_);
     owner->createUser("ZEVRA", "senha-de-teste-1");
+    owner->grantRole(database::kUserRole, "ZEVRA");
     owner.reset();
     ConnectWithPassword("ZEVRA", "senha-de-teste-1");
     GravaLogAuditoria("x", "UPDATE", "F_Teste");

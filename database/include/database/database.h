@@ -6,7 +6,8 @@
 
 namespace database {
 
-// The role that every user of the modules holds; the modules enable it with its password.
+// The role that every user of the modules holds and that reaches the ZEVRA schemas; the host
+// and the modules enable it with its password.
 inline constexpr const char* kUserRole = "ZEVRA_USER";
 
 struct CreateOptions {
@@ -18,8 +19,9 @@ struct CreateOptions {
 };
 
 // Creates the file through the engine (an existing file is refused), runs every schema
-// script in order, creates the role, then loads the demo data and gives each demo user
-// (every row of ZEVRA.USUARIO) a database account holding the role. Any failure removes the
+// script in order, creates the role with every privilege on each schema the scripts fill
+// (tables, sequences and routines), then loads the demo data and gives each demo user (every
+// row of ZEVRA.USUARIO) a database account holding the role. Any failure removes the
 // new file again and is reported as "<script>, line <n>: <database error>".
 void createDatabase(const std::string& path, const CreateOptions& options);
 

@@ -20,7 +20,9 @@ std::filesystem::path defaultDemoDatabase();
 // that is not the default one.
 void prepareDatabase(const std::filesystem::path& path, bool createIfMissing);
 
-// Logs in with the routines registered; a wrong password is the server's ORA-01017.
+// Logs in with the routines registered and enables the role ZEVRA_USER with the password of
+// the host's settings, so that the modules' windows reach their tables on the session the
+// host hands them; a wrong password is the server's ORA-01017.
 std::unique_ptr<db::Session> openHostSession(const std::filesystem::path& path, const Login& login);
 
 }  // namespace host

@@ -267,6 +267,14 @@ struct AlterTableAdd {
 
 // ---- PL/SQL ----
 
+// GRANT privileges ON object TO grantees; ON SCHEMA grants on every object of the schema.
+struct Grant {
+    std::vector<std::string> privileges;  // as written: "SELECT", "SELECT ANY TABLE", "ALL"
+    bool onSchema = false;
+    Name object;  // the schema, with onSchema
+    std::vector<std::string> grantees;
+};
+
 struct PlStatement;
 using PlStatementPtr = std::unique_ptr<PlStatement>;
 struct PlBlock;
@@ -378,6 +386,7 @@ struct Statement {
         Block,
         Savepoint,
         RollbackToSavepoint,
+        Grant,
     } kind = Kind::Select;
     Pos pos;
     SelectPtr select;
@@ -392,6 +401,7 @@ struct Statement {
     std::unique_ptr<Drop> drop;
     std::unique_ptr<AlterTableAdd> alterTable;
     std::unique_ptr<Truncate> truncate;
+    std::unique_ptr<Grant> grant;
     std::unique_ptr<PlBlock> block;
     std::vector<ExprPtr> returning;  // INSERT, UPDATE, DELETE ... RETURNING (in blocks)
     std::string roleName;  // SET ROLE name IDENTIFIED BY password; empty for SET ROLE NONE

@@ -1,6 +1,6 @@
 // DDL the schema files use: tables (also global temporary, also from a query), views,
-// sequences, indexes, ALTER TABLE ... ADD, TRUNCATE TABLE, and the clauses that only tune
-// storage, which are skipped.
+// sequences, indexes, ALTER TABLE ... ADD, TRUNCATE TABLE, GRANT of object and schema
+// privileges, and the clauses that only tune storage, which are skipped.
 #include <charconv>
 
 #include "db/error.h"
@@ -367,6 +367,28 @@ std::unique_ptr<Truncate> Parser::truncateTable() {
         expectWord("STORAGE");
     }
     return truncate;
+}
+
+// A privilege is its words as written, up to the comma or ON: SELECT, SELECT ANY TABLE, and
+// ALL for ALL PRIVILEGES.
+std::unique_ptr<Grant> Parser::grantStatement() {
+    auto grant = std::make_unique<Grant>();
+    do {
+        std::string words;
+        while (peek().is(TokenKind::Identifier) && !peekWord("ON"))
+            words += (words.empty() ? "" : " ") + advance().text;
+        if (words.empty())
+            failAt(peek(), errors::oraMessage<990>());
+        grant->privileges.push_back(words == "ALL PRIVILEGES" ? "ALL" : words);
+    } while (acceptSymbol(","));
+    expectWord("ON");
+    grant->onSchema = acceptWord("SCHEMA");
+    grant->object = qualifiedName();
+    expectWord("TO");
+    do {
+        grant->grantees.push_back(identifier());
+    } while (acceptSymbol(","));
+    return grant;
 }
 
 }  // namespace db::sql

@@ -180,6 +180,9 @@ std::unique_ptr<Statement> Parser::statement() {
     } else if (acceptWord("TRUNCATE")) {
         st->kind = Statement::Kind::Truncate;
         st->truncate = truncateTable();
+    } else if (acceptWord("GRANT")) {
+        st->kind = Statement::Kind::Grant;
+        st->grant = grantStatement();
     } else if (acceptWord("COMMENT")) {
         st->kind = Statement::Kind::Comment;
         skipToEnd();

@@ -105,6 +105,7 @@ class Parser {
     std::unique_ptr<CreateView> createView(bool orReplace);
     std::unique_ptr<AlterTableAdd> alterTable();
     std::unique_ptr<Truncate> truncateTable();
+    std::unique_ptr<Grant> grantStatement();
     void skipToEnd();
     double signedNumber();
 

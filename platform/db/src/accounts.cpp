@@ -73,6 +73,11 @@ bool matches(sqlite3_stmt* st, int saltColumn, int hashColumn, const std::string
            CRYPTO_memcmp(stored, hash.data(), hash.size()) == 0;
 }
 
+std::string columnText(sqlite3_stmt* st, int column) {
+    const unsigned char* text = sqlite3_column_text(st, column);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
 // Binds the name as ?1 and the password's salt and hash as ?2 and ?3, then runs the statement.
 void store(Stmt& st, const std::string& name, const std::string& password) {
     Salt salt{};
@@ -131,6 +136,34 @@ void storeGrant(sqlite3* db, const std::string& role, const std::string& user) {
     Stmt st(db, "INSERT OR IGNORE INTO \"SYS.ROLE_GRANTS\" VALUES (?1, ?2)");
     st.text(1, user).text(2, role);
     st.row();
+}
+
+bool accountExists(sqlite3* db, const std::string& name) {
+    Stmt st(db,
+            "SELECT 1 FROM \"SYS.USERS\" WHERE USERNAME = ?1 "
+            "UNION ALL SELECT 1 FROM \"SYS.ROLES\" WHERE ROLE = ?1");
+    st.text(1, name);
+    return st.row();
+}
+
+void storeObjectGrant(sqlite3* db, const std::string& grantee, const ObjectGrant& grant) {
+    Stmt st(db, "INSERT OR IGNORE INTO \"SYS.OBJECT_GRANTS\" VALUES (?1, ?2, ?3, ?4)");
+    st.text(1, grantee).text(2, grant.owner).text(3, grant.name).text(4, grant.privilege);
+    st.row();
+}
+
+std::vector<ObjectGrant> objectGrants(sqlite3* db, const std::vector<std::string>& grantees) {
+    std::vector<ObjectGrant> grants;
+    Stmt st(db, "SELECT OWNER, NAME, PRIVILEGE FROM \"SYS.OBJECT_GRANTS\" WHERE GRANTEE = ?1");
+    for (const std::string& grantee : grantees) {
+        sqlite3_reset(st.get());
+        st.text(1, grantee);
+        while (st.row()) {
+            grants.push_back(
+                {columnText(st.get(), 0), columnText(st.get(), 1), columnText(st.get(), 2)});
+        }
+    }
+    return grants;
 }
 
 bool checkRole(sqlite3* db, const std::string& user, const std::string& role,

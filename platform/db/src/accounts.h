@@ -1,9 +1,11 @@
-// The database's accounts and roles. Passwords are kept only as salted PBKDF2-SHA256 hashes.
+// The database's accounts and roles and what is granted to them. Passwords are kept only as
+// salted PBKDF2-SHA256 hashes.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -21,6 +23,18 @@ std::optional<std::int64_t> verifyLogin(sqlite3* db, const std::string& user,
 void storeUser(sqlite3* db, const std::string& user, const std::string& password, double now);
 void storeRole(sqlite3* db, const std::string& role, const std::string& password);
 void storeGrant(sqlite3* db, const std::string& role, const std::string& user);
+// A user or a role of that name exists.
+bool accountExists(sqlite3* db, const std::string& name);
+// An object privilege: on OWNER.NAME, or on every object of the schema when the name is
+// empty ("SELECT ANY TABLE").
+struct ObjectGrant {
+    std::string owner;
+    std::string name;
+    std::string privilege;
+};
+void storeObjectGrant(sqlite3* db, const std::string& grantee, const ObjectGrant& grant);
+// The object privileges granted to any of the grantees.
+std::vector<ObjectGrant> objectGrants(sqlite3* db, const std::vector<std::string>& grantees);
 // The role exists, is granted to the user (the owner holds every role) and the password fits.
 bool checkRole(sqlite3* db, const std::string& user, const std::string& role,
                const std::string& password, bool owner);

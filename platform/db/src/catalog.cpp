@@ -1,6 +1,7 @@
 // Loading the dictionary into the session's memory and resolving names against it.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "catalog.h"
@@ -170,14 +171,14 @@ const CatalogTable* Catalog::find(const std::string& owner, const std::string& n
 const CatalogTable* Catalog::resolve(const std::vector<std::string>& parts,
                                      const std::string& user) const {
     if (parts.size() == 2)
-        return find(parts[0], parts[1]);
+        return visible(find(parts[0], parts[1]));
     if (parts.size() != 1)
         return nullptr;
     if (const CatalogTable* own = find(user, parts[0]))
         return own;
     const CatalogTable* match = nullptr;
     for (const auto& [key, table] : tables_) {
-        if (table->name != parts[0] || table->owner == "SYS")
+        if (table->name != parts[0] || table->owner == "SYS" || !visible(table.get()))
             continue;
         if (match)
             return nullptr;
@@ -185,17 +186,39 @@ const CatalogTable* Catalog::resolve(const std::vector<std::string>& parts,
     }
     if (match)
         return match;
-    return find("SYS", parts[0]);
+    return visible(find("SYS", parts[0]));
+}
+
+const CatalogTable* Catalog::visible(const CatalogTable* table) const {
+    if (!table || !rights_->held(table->owner, table->name, ObjectKind::Table))
+        return nullptr;
+    return table;
+}
+
+void Catalog::requirePrivileges(const CatalogTable& table, unsigned needed) const {
+    if ((rights_->held(table.owner, table.name, ObjectKind::Table) & needed) != needed)
+        throw errors::oraError<1031>();
 }
 
 bool Catalog::hasSequence(const std::string& owner, const std::string& name) const {
     return sequences_.count(owner + "." + name) > 0;
 }
 
+bool Catalog::ownsObjects(const std::string& owner) const {
+    const std::string prefix = owner + ".";
+    auto inSchema = [&](const auto& entry) { return entry.first.starts_with(prefix); };
+    return std::any_of(tables_.begin(), tables_.end(), inSchema) ||
+           std::any_of(sequences_.begin(), sequences_.end(), inSchema);
+}
+
 std::optional<std::string> Catalog::resolveSequence(const std::vector<std::string>& parts,
                                                     const std::string& user) const {
+    // SELECT is the one privilege a sequence takes: holding none hides it.
+    auto usable = [&](const std::string& owner, const std::string& name) {
+        return rights_->held(owner, name, ObjectKind::Sequence) != 0;
+    };
     if (parts.size() == 2) {
-        if (hasSequence(parts[0], parts[1]))
+        if (hasSequence(parts[0], parts[1]) && usable(parts[0], parts[1]))
             return parts[0] + "." + parts[1];
         return std::nullopt;
     }
@@ -207,7 +230,8 @@ std::optional<std::string> Catalog::resolveSequence(const std::vector<std::strin
     std::string suffix = "." + parts[0];
     for (const auto& [key, present] : sequences_) {
         if (key.size() > suffix.size() &&
-            key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            usable(key.substr(0, key.size() - suffix.size()), parts[0])) {
             if (match)
                 return std::nullopt;
             match = key;

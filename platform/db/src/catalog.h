@@ -13,6 +13,7 @@
 
 #include "convert.h"
 #include "db/types.h"
+#include "privileges.h"
 
 struct sqlite3;
 
@@ -61,12 +62,20 @@ class Catalog {
 
     const CatalogTable* find(const std::string& owner, const std::string& name) const;
     // One-part names resolve in the user's schema first, then to the only schema that has
-    // the object (as a public synonym would), then SYS (DUAL).
+    // the object (as a public synonym would), then SYS (DUAL). An object the session holds no
+    // privilege on is not found, as the server hides it.
     const CatalogTable* resolve(const std::vector<std::string>& parts,
                                 const std::string& user) const;
     bool hasSequence(const std::string& owner, const std::string& name) const;
+    // Whether a table, view or sequence belongs to the schema.
+    bool ownsObjects(const std::string& owner) const;
     std::optional<std::string> resolveSequence(const std::vector<std::string>& parts,
                                                const std::string& user) const;
+    // What the session may reach, asked while names are resolved.
+    void useRights(const Rights& rights) { rights_ = &rights; }
+    const Rights& rights() const { return *rights_; }
+    // ORA-01031 when the session lacks one of the needed privileges on a table it sees.
+    void requirePrivileges(const CatalogTable& table, unsigned needed) const;
     const std::vector<ColumnType>& storeColumns() const { return storeColumns_; }
     std::vector<const CatalogTable*> temporaryTables() const;
     // Tables whose foreign keys reference the given one.
@@ -80,6 +89,9 @@ class Catalog {
     std::map<std::string, std::unique_ptr<CatalogTable>> tables_;  // by OWNER.NAME
     std::map<std::string, bool> sequences_;                        // OWNER.NAME
     std::vector<ColumnType> storeColumns_;
+    const Rights* rights_ = &ownerRights();
+
+    const CatalogTable* visible(const CatalogTable* table) const;
 };
 
 }  // namespace db

@@ -220,8 +220,14 @@ void createNullPartIndex(SessionImpl& session, const OwnedName& constraint,
 
 }  // namespace
 
+void requireOwnSchema(const SessionImpl& session, const std::string& owner) {
+    if (owner != session.user() && !session.catalog().rights().unrestricted())
+        throw errors::oraError<1031>();
+}
+
 std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
     OwnedName t = owned(ct.table, session.user());
+    requireOwnSchema(session, t.owner);
     if (objectExists(session, t))
         throw errors::oraError<955>();
     Writer writer(session);
@@ -256,6 +262,7 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
         }
         if (!c.references.empty()) {
             OwnedName ref = owned(c.references, session.user());
+            requireOwnSchema(session, ref.owner);
             constraints.push_back({c.constraintName.empty() ? names.make() : c.constraintName,
                                    'R',
                                    {c.name},
@@ -295,8 +302,9 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
                 break;
             case 'R': {
                 OwnedName ref = owned(c.refTable, session.user());
-                if (!session.catalog().find(ref.owner, ref.name))
+                if (!session.catalog().resolve({ref.owner, ref.name}, session.user()))
                     throw errors::oraError<942>();
+                requireOwnSchema(session, ref.owner);
                 body += ", CONSTRAINT " + quoteIdentifier(name) + " FOREIGN KEY (" +
                         joinQuoted(c.columns) + ") REFERENCES " + ref.sqlite();
                 if (!c.refColumns.empty())
@@ -334,6 +342,7 @@ namespace {
 
 void createView(SessionImpl& session, const sql::CreateView& cv) {
     OwnedName v = owned(cv.view, session.user());
+    requireOwnSchema(session, v.owner);
     const CatalogTable* existing = session.catalog().find(v.owner, v.name);
     if (existing) {
         if (!cv.orReplace || existing->kind != CatalogTable::Kind::View) {
@@ -377,6 +386,7 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
 
 void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
     OwnedName s = owned(cs.sequence, session.user());
+    requireOwnSchema(session, s.owner);
     if (objectExists(session, s))
         throw errors::oraError<955>();
     Writer writer(session);
@@ -389,9 +399,11 @@ void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
 
 void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {
     OwnedName i = owned(ci.index, session.user());
+    requireOwnSchema(session, i.owner);
     const CatalogTable* table = session.catalog().resolve(ci.table.parts, session.user());
     if (!table)
         throw errors::oraError<942>();
+    requireOwnSchema(session, table->owner);
     if (objectExists(session, i))
         throw errors::oraError<955>();
     for (const auto& c : ci.columns) {
@@ -416,19 +428,22 @@ void drop(SessionImpl& session, const sql::Drop& d) {
     Writer writer(session);
     const std::string& type = d.objectType;
     if (type == "SEQUENCE") {
-        if (!session.catalog().hasSequence(n.owner, n.name))
+        if (!session.catalog().resolveSequence({n.owner, n.name}, session.user()))
             throw errors::oraError<2289>();
+        requireOwnSchema(session, n.owner);
         writer.run("DELETE FROM \"SYS.SEQUENCES\" WHERE OWNER = ?1 AND SEQUENCE_NAME = ?2",
                    {n.owner, n.name});
     } else if (type == "INDEX") {
+        requireOwnSchema(session, n.owner);
         session.exec("DROP INDEX IF EXISTS " + n.sqlite());
         session.exec("DROP INDEX IF EXISTS " + quoteIdentifier(nullPartIndexName(n.owner, n.name)));
         writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND CONSTRAINT_NAME = ?2",
                    {n.owner, n.name});
     } else if (type == "TABLE" || type == "VIEW") {
-        const CatalogTable* t = session.catalog().find(n.owner, n.name);
+        const CatalogTable* t = session.catalog().resolve({n.owner, n.name}, session.user());
         if (!t || (type == "VIEW") != (t->kind == CatalogTable::Kind::View))
             throw errors::oraError<942>();
+        requireOwnSchema(session, n.owner);
         if (t->kind == CatalogTable::Kind::Temporary) {
             session.exec("DROP TABLE IF EXISTS temp." + n.sqlite());
         } else {
@@ -463,6 +478,7 @@ void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
     const CatalogTable* table = session.catalog().resolve(a.table.parts, session.user());
     if (!table)
         throw errors::oraError<942>();
+    requireOwnSchema(session, table->owner);
     if (!a.constraints.empty()) {
         throw errors::oraError<900>(
             ": ALTER TABLE ... ADD CONSTRAINT is not supported: declare the constraint in "
@@ -509,6 +525,7 @@ void truncate(SessionImpl& session, const sql::Truncate& tr) {
     const CatalogTable* table = session.catalog().resolve(tr.table.parts, session.user());
     if (!table || table->kind == CatalogTable::Kind::View)
         throw errors::oraError<942>();
+    requireOwnSchema(session, table->owner);
     for (const CatalogTable* child : session.catalog().referencing(table->owner, table->name)) {
         if (child != table)
             throw errors::oraError<2266>();
@@ -546,6 +563,9 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
             break;
         case K::Truncate:
             truncate(session, *st.truncate);
+            break;
+        case K::Grant:
+            grant(session, *st.grant);
             break;
         case K::Comment:
             break;

@@ -17,5 +17,11 @@ class SessionImpl;
 std::string createTable(SessionImpl& session, const sql::CreateTable& table);
 // CREATE TABLE ... AS SELECT.
 void createTableAsSelect(SessionImpl& session, const sql::CreateTable& table);
+// GRANT of object or schema privileges.
+void grant(SessionImpl& session, const sql::Grant& grant);
+
+// DDL reaches the session's own schema only: elsewhere the server asks for system privileges
+// (CREATE ANY TABLE, DROP ANY TABLE), which no one but the owner holds here. ORA-01031.
+void requireOwnSchema(const SessionImpl& session, const std::string& owner);
 
 }  // namespace db

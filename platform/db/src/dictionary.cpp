@@ -1,7 +1,8 @@
 // The dictionary tables. Names carry the SYS schema like every other table of the file. The
 // server's views of the accounts (ALL_USERS, USER_USERS, DBA_USERS) are SQLite views over
 // "SYS.USERS", recorded in the dictionary as views of SYS, so that a query reads them as any
-// other view: SELECT USERNAME FROM ALL_USERS answers SYS and every account made since.
+// other view: SELECT USERNAME FROM ALL_USERS answers SYS and every account made since. DUAL,
+// ALL_USERS and USER_USERS are granted to PUBLIC; DBA_USERS is the owner's.
 #include <sqlite3.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "accounts.h"
 #include "dictionary.h"
 #include "error_internal.h"
+#include "privileges.h"
 #include "sqlite_values.h"
 
 namespace db {
@@ -31,6 +33,11 @@ void run(sqlite3* db, const std::string& sql, const std::vector<Value>& values =
         if (rc != SQLITE_DONE)
             throw errors::internalError({"dictionary", sqlite3_errmsg(db)});
     }
+}
+
+void grantReadingToAll(sqlite3* db, const std::string& object) {
+    run(db, "INSERT OR IGNORE INTO \"SYS.OBJECT_GRANTS\" VALUES (?1, 'SYS', ?2, 'SELECT')",
+        {kPublic, object});
 }
 
 struct ViewColumn {
@@ -61,6 +68,7 @@ struct View {
     const char* name;
     std::vector<ViewColumn> columns;
     const char* where = "";
+    bool readByAll = true;  // granted to PUBLIC, as the server grants ALL_USERS but not DBA_USERS
 };
 
 std::vector<View> accountViews() {
@@ -69,9 +77,15 @@ std::vector<View> accountViews() {
     return {
         {"ALL_USERS", {kUsername, kUserId, kCreated}},
         {"USER_USERS", kAccountColumns, " WHERE USERNAME = ora_user()"},
-        {"DBA_USERS", dba},
+        {"DBA_USERS", dba, "", false},
     };
 }
+
+// One row per privilege; NAME is empty for a schema privilege, which PRIVILEGE names.
+constexpr const char* kObjectGrantsTable = R"(
+CREATE TABLE "SYS.OBJECT_GRANTS" (GRANTEE TEXT NOT NULL, OWNER TEXT NOT NULL, NAME TEXT NOT NULL,
+  PRIVILEGE TEXT NOT NULL, PRIMARY KEY (GRANTEE, OWNER, NAME, PRIVILEGE));
+)";
 
 void createView(sqlite3* db, const View& view) {
     std::string names, values;
@@ -82,6 +96,8 @@ void createView(sqlite3* db, const View& view) {
     run(db, "CREATE VIEW \"SYS." + std::string(view.name) + "\" (" + names + ") AS SELECT " +
                 values + " FROM \"SYS.USERS\"" + view.where);
     run(db, "INSERT INTO \"SYS.OBJECTS\" VALUES ('SYS', ?1, 'VIEW', NULL, NULL)", {view.name});
+    if (view.readByAll)
+        grantReadingToAll(db, view.name);
     int id = 0;
     for (const ViewColumn& c : view.columns) {
         const std::string type = c.type;
@@ -106,30 +122,61 @@ void createAccounts(sqlite3* db, double now) {
         createView(db, view);
 }
 
-bool hasAccountNumbers(sqlite3* db) {
+// Whether the statement compiles: the dictionary has the table and columns it reads.
+bool compiles(sqlite3* db, const char* sql) {
     sqlite3_stmt* st = nullptr;
-    const bool has =
-        sqlite3_prepare_v2(db, "SELECT USER_ID FROM \"SYS.USERS\"", -1, &st, nullptr) == SQLITE_OK;
+    const bool has = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
     sqlite3_finalize(st);
     return has;
+}
+
+bool hasAccountNumbers(sqlite3* db) {
+    return compiles(db, "SELECT USER_ID FROM \"SYS.USERS\"");
+}
+
+bool hasObjectGrants(sqlite3* db) {
+    return compiles(db, "SELECT 1 FROM \"SYS.OBJECT_GRANTS\"");
+}
+
+void numberAccounts(sqlite3* db, double now) {
+    run(db, "ALTER TABLE \"SYS.USERS\" RENAME TO \"SYS.USERS_BEFORE\"");
+    createAccounts(db, now);
+    run(db,
+        "INSERT INTO \"SYS.USERS\" SELECT USERNAME, SALT, PASSWORD_HASH, "
+        "?2 - 1 + row_number() OVER (ORDER BY rowid), ?1 FROM \"SYS.USERS_BEFORE\" "
+        "WHERE USERNAME <> 'SYS'; DROP TABLE \"SYS.USERS_BEFORE\"",
+        {Value::date(now), kFirstAccountNumber});
+}
+
+// Before privileges every account reached everything: SYS's objects stay readable by all, and
+// the roles, which the modules enable, keep every schema.
+void grantWhatEveryAccountReached(sqlite3* db) {
+    run(db, kObjectGrantsTable);
+    run(db,
+        "INSERT INTO \"SYS.OBJECT_GRANTS\" SELECT ?1, OWNER, NAME, 'SELECT' FROM \"SYS.OBJECTS\" "
+        "WHERE OWNER = 'SYS' AND KIND IN ('TABLE', 'VIEW')",
+        {kPublic});
+    for (const SchemaPrivilege& privilege : schemaPrivileges()) {
+        run(db,
+            "INSERT INTO \"SYS.OBJECT_GRANTS\" SELECT ROLE, OWNER, '', ?1 FROM \"SYS.ROLES\", "
+            "(SELECT DISTINCT OWNER FROM \"SYS.OBJECTS\" WHERE OWNER <> 'SYS')",
+            {std::string(privilege.name)});
+    }
 }
 
 }  // namespace
 
 void upgradeDictionary(sqlite3* db, double now) {
-    if (hasAccountNumbers(db))
+    if (hasAccountNumbers(db) && hasObjectGrants(db))
         return;
     run(db, "BEGIN IMMEDIATE");
     try {
-        if (!hasAccountNumbers(db)) {  // another session may have upgraded it meanwhile
-            run(db, "ALTER TABLE \"SYS.USERS\" RENAME TO \"SYS.USERS_BEFORE\"");
-            createAccounts(db, now);
-            run(db,
-                "INSERT INTO \"SYS.USERS\" SELECT USERNAME, SALT, PASSWORD_HASH, "
-                "?2 - 1 + row_number() OVER (ORDER BY rowid), ?1 FROM \"SYS.USERS_BEFORE\" "
-                "WHERE USERNAME <> 'SYS'; DROP TABLE \"SYS.USERS_BEFORE\"",
-                {Value::date(now), kFirstAccountNumber});
-        }
+        // Another session may have upgraded it meanwhile. The views that numbering makes are
+        // granted as they are made.
+        if (!hasObjectGrants(db))
+            grantWhatEveryAccountReached(db);
+        if (!hasAccountNumbers(db))
+            numberAccounts(db, now);
         run(db, "COMMIT");
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -159,6 +206,8 @@ INSERT INTO "SYS.OBJECTS" VALUES ('SYS', 'DUAL', 'TABLE', NULL, NULL);
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL, NULL, 'Y', NULL);
 )";
     run(db, ddl);
+    run(db, kObjectGrantsTable);
+    grantReadingToAll(db, "DUAL");
     createAccounts(db, now);
 }
 

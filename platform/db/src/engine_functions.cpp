@@ -99,6 +99,7 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         SessionImpl& session = sessionOf(ctx);
         SessionImpl::DepthGuard depth(session);
+        SessionImpl::OwnerRights rights(session);
         resultValue(ctx, routine->body(*session.facade, args));
     });
 }

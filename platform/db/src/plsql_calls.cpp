@@ -92,7 +92,7 @@ void Interpreter::call(const sql::PlStatement& st) {
         return;
     if (parts.empty())
         throw malformed("call without a name", st.pos);
-    const RoutineDef* routine = resolveRoutine(parts, session_.user());
+    const RoutineDef* routine = resolveRoutine(parts, session_.user(), session_.catalog().rights());
     if (!routine)
         throw compileError(errors::plsMessage<201>(st.callee.joined()), st.pos);
     const std::string& shortName = parts.back();
@@ -109,7 +109,10 @@ void Interpreter::call(const sql::PlStatement& st) {
             a.values[i] = fitted(a.values[i], typeOf(param.type));
         }
     }
-    routine->body(facade(session_, st.pos), a.values);
+    {
+        SessionImpl::OwnerRights rights(session_);
+        routine->body(facade(session_, st.pos), a.values);
+    }
     giveBack(a);
 }
 

@@ -39,7 +39,10 @@ const RoutineDef* findRoutine(const std::string& qualifiedName) {
     return it == r.routines.end() ? nullptr : &it->second;
 }
 
-const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const std::string& user) {
+namespace {
+
+const RoutineDef* registeredRoutine(const std::vector<std::string>& parts,
+                                    const std::string& user) {
     std::string joined;
     for (const auto& p : parts)
         joined += (joined.empty() ? "" : ".") + rtl::ascii::Upper(p);
@@ -63,6 +66,24 @@ const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const st
         return match;
     }
     return nullptr;
+}
+
+}  // namespace
+
+const RoutineDef* resolveRoutine(const std::vector<std::string>& parts, const std::string& user,
+                                 const Rights& rights) {
+    const RoutineDef* routine = registeredRoutine(parts, user);
+    return routine && rights.mayExecute(routine->name) ? routine : nullptr;
+}
+
+bool hasRoutineIn(const std::string& qualifiedName) {
+    const std::string prefix = qualifiedName + ".";
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (r.routines.count(qualifiedName))
+        return true;
+    auto inside = r.routines.lower_bound(prefix);
+    return inside != r.routines.end() && inside->first.starts_with(prefix);
 }
 
 void raiseApplicationError(int code, const std::string& text) {

@@ -327,6 +327,9 @@ void Session::createRole(const std::string& name, const std::string& password) {
 void Session::grantRole(const std::string& role, const std::string& user) {
     impl_->grantRole(role, user);
 }
+void Session::setRole(const std::string& role, const std::string& password) {
+    impl_->setRole(role, password);
+}
 
 void Statement::bind(const std::string& name, const Value& value) {
     int index = paramIndex(name);

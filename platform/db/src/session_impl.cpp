@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "accounts.h"
+#include "database_file.h"
 #include "db/error.h"
 #include "dictionary.h"
 #include "engine_functions.h"
@@ -58,18 +59,18 @@ PreparedSql::~PreparedSql() {
 SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
                          const std::string& password)
     : path_(path) {
-    bool exists = std::filesystem::exists(path);
-    if (mode == OpenMode::Create && exists) {
-        throw errors::oraError<1501>(path);
-    }
-    if (mode != OpenMode::Create && !exists) {
+    if (mode == OpenMode::Create) {
+        createOwnerOnlyFile(path);
+    } else if (!std::filesystem::exists(path)) {
         throw errors::oraError<12154>(path);
+    } else {
+        requireEngineDatabase(path);
     }
+    ignoreFileSizeSignal();
     // A session is used by one thread at a time (the host's GUI thread), so the connection
     // needs no mutex of its own around every call.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
-                (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
@@ -90,9 +91,11 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
             if (!id)
                 throw errors::oraError<1017>();
             userId_ = *id;
+            loadRights();
         } else {
             user_ = "SYS";
         }
+        catalog_.useRights(granted_);
         catalog_.load(db_);
         createTemporaryTables();
     } catch (...) {
@@ -144,12 +147,29 @@ void SessionImpl::createTemporaryTables() {
 void SessionImpl::reloadCatalog() {
     catalog_.load(db_);
     createTemporaryTables();
+    // A GRANT is DDL, and another session's shows here too.
+    loadRights();
+    dropIdleStatements();
+    schemaVersion_ = currentSchemaVersion();
+}
+
+void SessionImpl::dropIdleStatements() {
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto& list = it->second;
         std::erase_if(list, [](const auto& c) { return !c->inUse; });
         it = list.empty() ? cache_.erase(it) : std::next(it);
     }
-    schemaVersion_ = currentSchemaVersion();
+}
+
+// A statement translated under other rights may reach what these do not: each set of rights
+// gets a state of its own, under which the statement cache keeps its entries apart.
+void SessionImpl::loadRights() {
+    if (user_ == "SYS")
+        return;
+    std::vector<std::string> grantees = enabledRoles_;
+    grantees.push_back(user_);
+    grantees.push_back(kPublic);
+    granted_ = Rights(user_, objectGrants(db_, grantees), ++rightsStates_);
 }
 
 int SessionImpl::currentSchemaVersion() const {
@@ -171,9 +191,10 @@ void SessionImpl::exec(const std::string& sqliteSql) {
 // ---- statements ----
 
 std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) {
+    const int rights = catalog_.rights().state();
     auto& list = cache_[text];
     for (auto& c : list) {
-        if (!c->inUse) {
+        if (!c->inUse && c->rights == rights) {
             c->inUse = true;
             return c;
         }
@@ -199,13 +220,11 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
         }
         cached->prepared = prepare(std::move(translation));
     }
-    if (cache_.size() > kCacheLimit) {
-        for (auto it = cache_.begin(); it != cache_.end();) {
-            std::erase_if(it->second, [](const auto& c) { return !c->inUse; });
-            it = it->second.empty() ? cache_.erase(it) : std::next(it);
-        }
-    }
+    if (cache_.size() > kCacheLimit)
+        dropIdleStatements();
     cached->inUse = true;
+    // A reload of the catalog on the way loaded the rights again.
+    cached->rights = catalog_.rights().state();
     cache_[text].push_back(cached);
     return cached;
 }
@@ -461,6 +480,8 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
         throw errors::oraError<54>();
     }
+    if ((extended & 0xff) == SQLITE_FULL || (extended & 0xff) == SQLITE_IOERR)
+        throw fileError(db_, path_);
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
@@ -699,12 +720,14 @@ Value& SessionImpl::packageVariable(const std::string& package, const std::strin
 // ---- accounts ----
 
 void SessionImpl::setRole(const std::string& role, const std::string& password) {
-    // No role: nothing to check, and the engine grants nothing through roles to take back.
-    if (role.empty())
-        return;
-    if (!checkRole(db_, user_, rtl::ascii::Upper(role), password, user_ == "SYS")) {
-        throw errors::oraError<1979>(rtl::ascii::Upper(role));
-    }
+    const std::string name = rtl::ascii::Upper(role);
+    if (!name.empty() && !checkRole(db_, user_, name, password, user_ == "SYS"))
+        throw errors::oraError<1979>(name);
+    enabledRoles_.clear();
+    if (!name.empty())
+        enabledRoles_.push_back(name);
+    loadRights();
+    dropIdleStatements();
 }
 
 void SessionImpl::createUser(const std::string& name, const std::string& password) {
@@ -717,6 +740,15 @@ void SessionImpl::createRole(const std::string& name, const std::string& passwor
 
 void SessionImpl::grantRole(const std::string& role, const std::string& user) {
     storeGrant(db_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
+}
+
+SessionImpl::OwnerRights::OwnerRights(SessionImpl& session)
+    : session_(session), caller_(session.catalog_.rights()) {
+    session_.catalog_.useRights(ownerRights());
+}
+
+SessionImpl::OwnerRights::~OwnerRights() {
+    session_.catalog_.useRights(caller_);
 }
 
 }  // namespace db

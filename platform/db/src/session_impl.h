@@ -46,6 +46,7 @@ struct CachedStatement {
     std::unique_ptr<PreparedSql> prepared;  // not for blocks
     std::map<const void*, std::unique_ptr<PreparedSql>> embedded;
     bool inUse = false;
+    int rights = 0;  // the Rights::state() it was translated under
 };
 
 // Values for the slots of a prepared statement, and where OUT values go.
@@ -158,10 +159,23 @@ class SessionImpl {
     // A statement that runs again starts with a new row.
     void forgetRows(std::int64_t statementKey);
     Value& packageVariable(const std::string& package, const std::string& name);
+    // Enables the role in place of the ones enabled before; an empty role is SET ROLE NONE.
     void setRole(const std::string& role, const std::string& password);
     void createUser(const std::string& name, const std::string& password);
     void createRole(const std::string& name, const std::string& password);
     void grantRole(const std::string& role, const std::string& user);
+    // A stored routine runs on its owner's rights, whoever called it.
+    class OwnerRights {
+      public:
+        explicit OwnerRights(SessionImpl& session);
+        ~OwnerRights();
+        OwnerRights(const OwnerRights&) = delete;
+        OwnerRights& operator=(const OwnerRights&) = delete;
+
+      private:
+        SessionImpl& session_;
+        const Rights& caller_;
+    };
 
     // ---- raw SQLite ----
     void exec(const std::string& sqliteSql);
@@ -176,6 +190,10 @@ class SessionImpl {
     std::string user_;
     std::int64_t userId_ = 0;
     Catalog catalog_;
+    // What the user holds with the roles enabled; the catalog asks it.
+    Rights granted_;
+    std::vector<std::string> enabledRoles_;
+    int rightsStates_ = 0;
     NlsSettings nls_;
     SessionClock clock_;
     int depth_ = 0;
@@ -207,6 +225,8 @@ class SessionImpl {
     };
     BrokenForeignKey brokenForeignKey(sqlite3_stmt* statement);
     void configureConnection();
+    void loadRights();
+    void dropIdleStatements();
     void createTemporaryTables();
     void deleteTemporaryRowsOnCommit();
 };

@@ -11,10 +11,11 @@
 
 namespace db {
 
-const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, sql::Pos) {
+const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, unsigned privileges) {
     const CatalogTable* table = catalog.resolve(name.parts, user);
     if (!table)
         throw errors::oraError<942>();
+    catalog.requirePrivileges(*table, privileges);
     if (table->kind == CatalogTable::Kind::View) {
         throw errors::oraError<1732>();
     }
@@ -126,7 +127,7 @@ void checkMatchedSets(const sql::Merge& m, const Source& target, const Scope& so
 }  // namespace
 
 void Translator::Impl::insert(const sql::Insert& ins) {
-    const CatalogTable& table = dmlTarget(ins.table, {});
+    const CatalogTable& table = dmlTarget(ins.table, kInsert);
     std::vector<const CatalogColumn*> columns;
     if (ins.columns.empty()) {
         for (const auto& c : table.columns)
@@ -210,7 +211,7 @@ std::vector<std::string> Translator::Impl::setList(const std::vector<sql::SetCla
 }
 
 void Translator::Impl::update(const sql::Update& upd) {
-    const CatalogTable& table = dmlTarget(upd.table, {});
+    const CatalogTable& table = dmlTarget(upd.table, kUpdate);
     out.isUpdate = true;
     Scope scope;
     scope.sources.push_back(targetSource(table, upd.alias));
@@ -226,7 +227,7 @@ void Translator::Impl::update(const sql::Update& upd) {
 }
 
 void Translator::Impl::remove(const sql::Delete& del) {
-    const CatalogTable& table = dmlTarget(del.table, {});
+    const CatalogTable& table = dmlTarget(del.table, kDelete);
     out.isDelete = true;
     Scope scope;
     scope.sources.push_back(targetSource(table, del.alias));
@@ -238,7 +239,8 @@ void Translator::Impl::remove(const sql::Delete& del) {
 }
 
 void Translator::Impl::merge(const sql::Merge& m) {
-    const CatalogTable& table = dmlTarget(m.table, {});
+    const CatalogTable& table =
+        dmlTarget(m.table, (m.hasMatched ? kUpdate : 0u) | (m.hasNotMatched ? kInsert : 0u));
     Scope target;
     target.sources.push_back(targetSource(table, m.alias));
     const std::string targetAlias = target.sources[0].sqlAlias();
@@ -326,7 +328,8 @@ void Translator::Impl::returning(const sql::Statement& st) {
     }
     if (!name || out.sqlite.size() != 1)
         throw errors::internalError({"translation", "RETURNING"});
-    const CatalogTable& table = dmlTarget(*name, st.pos);
+    // The statement itself asked for the privileges it needs.
+    const CatalogTable& table = dmlTarget(*name, 0);
     Scope scope;
     scope.sources.push_back(targetSource(table, *alias));
     scope.sources.back().sqlName = table.sqliteName();

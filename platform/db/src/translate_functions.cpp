@@ -241,7 +241,7 @@ Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
         if (found)
             return t;
     }
-    if (const RoutineDef* routine = resolveRoutine(parts, user)) {
+    if (const RoutineDef* routine = resolveRoutine(parts, user, catalog.rights())) {
         if (!routine->isFunction) {
             throw errors::oraError<904>(errors::quotedName(parts.back()));
         }

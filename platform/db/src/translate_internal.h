@@ -156,7 +156,8 @@ struct Translator::Impl {
     void remove(const sql::Delete& del);
     void merge(const sql::Merge& merge);
     void returning(const sql::Statement& statement);
-    const CatalogTable& dmlTarget(const sql::Name& name, sql::Pos pos);
+    // The table the statement writes, on which the session must hold the privileges.
+    const CatalogTable& dmlTarget(const sql::Name& name, unsigned privileges);
     std::string storeValue(const Typed& value, const CatalogColumn& column);
     std::vector<std::string> setList(const std::vector<sql::SetClause>& sets,
                                      const CatalogTable& table, Scope& scope);

@@ -189,7 +189,7 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
             return sequence(*seq, parts.back() == "NEXTVAL", scope);
         throw errors::oraError<2289>();
     }
-    if (const RoutineDef* routine = resolveRoutine(parts, user)) {
+    if (const RoutineDef* routine = resolveRoutine(parts, user, catalog.rights())) {
         if (routine->isFunction)
             return routineCall(*routine, routine->name, nullptr, scope);
     }

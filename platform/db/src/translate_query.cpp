@@ -99,6 +99,7 @@ Source Translator::Impl::tableSource(const sql::Name& name, const std::string& a
     const CatalogTable* table = catalog.resolve(name.parts, user);
     if (!table)
         throw errors::oraError<942>();
+    catalog.requirePrivileges(*table, kSelect);
     Source source;
     source.owner = table->owner;
     source.table = table->name;

@@ -63,6 +63,7 @@ Translation Translator::translate(const sql::Statement& st) {
         case K::AlterTableAdd:
         case K::Truncate:
         case K::Comment:
+        case K::Grant:
             out.mode = Translation::Mode::Ddl;
             break;
     }

@@ -61,6 +61,7 @@ void ModuleTest::ConnectWithPassword(const std::string& user, const std::string&
                                      std::optional<double> company) {
     Database1().Detach();
     session_ = db::Session::login(path_, user, password);
+    session_->setRole(database::kUserRole, rolePassword());
     session_->addTraceObserver([this](const db::TraceEvent& e) { trace_.push_back(e.sql); });
     Database1().Attach(*session_);
     if (company)

@@ -86,6 +86,10 @@ class ZV_DB_API Session {
     void createUser(const std::string& name, const std::string& password);
     void createRole(const std::string& name, const std::string& password);
     void grantRole(const std::string& role, const std::string& user);
+    // Enables the role as SET ROLE role IDENTIFIED BY password does, with the password in no
+    // statement text and so in no trace; an empty role is SET ROLE NONE. Until a role is
+    // enabled, a login reaches only what was granted to its user.
+    void setRole(const std::string& role, const std::string& password);
 
     SessionImpl& impl() { return *impl_; }
 

@@ -34,9 +34,9 @@ class ModuleTest : public ::testing::Test {
     // Frees the lookup windows left in the context.
     void TearDown() override;
 
-    // A new login of the user with the demo password, Database1 attached to it and the
-    // company made the session's current one (none: the session's own, as no host left it);
-    // the trace starts empty.
+    // A new login of the user with the demo password and the role enabled, as the host logs
+    // in, Database1 attached to it and the company made the session's current one (none: the
+    // session's own, as no host left it); the trace starts empty.
     void Connect(const std::string& user, std::optional<double> company = 1);
     void ConnectWithPassword(const std::string& user, const std::string& password,
                              std::optional<double> company = 1);

@@ -1,0 +1,33 @@
+// The database file before a session takes it: a new file made for its owner alone, an
+// existing one checked to be this engine's before anything may write to it, and the process
+// kept alive when a write meets the file-size limit. One design decision: the check reads
+// the file without SQLite's read-write connection, which would make a database of an empty
+// file and a journal beside /dev/null; an empty file is refused as "ORA-01565: error in
+// identifying file '/tmp/empty.db': not a database of this engine".
+#pragma once
+
+#include <string>
+
+#include "db/error.h"
+
+struct sqlite3;
+
+namespace db {
+
+// Creates the empty file with mode 0600, so that its -wal and -shm journals, which SQLite
+// makes with the database file's mode, are its owner's only too. ORA-01501 when it exists.
+void createOwnerOnlyFile(const std::string& path);
+
+// ORA-01565 naming the file unless it is a regular file with SQLite's header and the
+// engine's dictionary, read through a read-only connection.
+void requireEngineDatabase(const std::string& path);
+
+// The error of a file that refused the connection's last read or write: ORA-01237 when the
+// database could not grow (the disk is full, the file-size limit is reached), else ORA-27072.
+OraError fileError(sqlite3* connection, const std::string& path);
+
+// A write beyond RLIMIT_FSIZE raises SIGXFSZ, whose default ends the process; ignored, the
+// write fails and the statement reports it. A handler the program installed stays.
+void ignoreFileSizeSignal();
+
+}  // namespace db
