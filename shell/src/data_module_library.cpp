@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/query.h"
+#include "db/session.h"
 #include "lang/translation_table.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
@@ -17,6 +18,7 @@ namespace shell {
 namespace {
 
 constexpr const char* kLocalizerFile = "traducaodevexpress.ini";
+constexpr const char* kUserRole = "ZEVRA_USER";
 constexpr const char* kSetEmpresa = "BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;";
 
 void RunSetEmpresa(data::TQuery& query, double empresa) {
@@ -29,17 +31,6 @@ void RunSetEmpresa(data::TQuery& query, double empresa) {
 double ToFloatOr(const std::string& text, double fallback) {
     double value = 0;
     return rtl::TryStrToFloat(text, value) ? value : fallback;
-}
-
-// The role's password cannot travel as a bind value; written as a quoted name it is taken
-// as it stands, so a password that could end the quote is refused rather than pasted.
-std::string SetRoleStatement(const std::string& password) {
-    if (password.empty() || password.find_first_of("\"\r\n") != std::string::npos) {
-        throw rtl::Exception(
-            "A senha do papel nas configurações do módulo está vazia ou contém aspas ou "
-            "quebra de linha");
-    }
-    return "SET ROLE ZEVRA_USER IDENTIFIED BY \"" + password + "\"";
 }
 
 void UnlinkTables(ui::TComponent& component, const lang::TsiLangDispatcher& dispatcher) {
@@ -77,10 +68,11 @@ void TDataModule_Library::DataModuleCreate() {
 }
 
 void TDataModule_Library::Database1AfterConnect(data::TDatabase& sender) {
+    // Through the session's own call, so that the password stands in no statement text that a
+    // trace could show.
+    sender.Session().setRole(kUserRole, LoadModuleSettings(moduleName_).rolePassword);
     data::TQuery query;
     query.SetDatabaseName(Database1.DatabaseName());
-    query.SQL().SetText(SetRoleStatement(LoadModuleSettings(moduleName_).rolePassword));
-    query.ExecSQL();
     query.SQL().SetText("BEGIN ZEVRA.SET_NLS_PARAMETERS; END;");
     query.ExecSQL();
     RunSetEmpresa(query,

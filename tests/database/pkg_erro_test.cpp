@@ -110,6 +110,8 @@ const MessageCase kMessages[] = {
      "O valor informado é inválido ou grande demais para o campo."},
     {"EndOfFileOnChannel",   "ORA-03113: end-of-file on communication channel", kConnectionLost},
     {"NotConnected",         "ORA-03114: not connected to ORACLE", kConnectionLost},
+    {"NoPrivilege",          "ORA-01031: insufficient privileges",
+     "O usuário não tem permissão para esta operação."},
     {"UserError",            "ORA-20001: Pedido já liberado.", "Pedido já liberado."},
     {"UserErrorStopsAtTheCallStack",
      "ORA-20105: O fornecedor está bloqueado.\nORA-06512: at \"ZEVRA_MAT.PKG_COTACAO_COMPRA\", "

@@ -6,11 +6,13 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
 #include "database/database.h"
 #include "db/session.h"
+#include "host/host_database.h"
 #include "host/login_dialog.h"
 #include "host/main_window.h"
 #include "host/module_host.h"
@@ -37,7 +39,8 @@ TEST(HostGallery, LoginAndMainWindow) {
     EXPECT_FALSE(askLogin(path, Login{"ANA", support::demoPassword()}).has_value());
 
     Login login{"ANA", support::demoPassword()};
-    auto session = db::Session::login(path, login.user, login.password);
+    setenv("XDG_CONFIG_HOME", support::testConfigHome().c_str(), 1);
+    auto session = openHostSession(path, login);
     std::ostringstream steps;
     ModuleHost modules(*session, login, moduleFolder(), &steps);
     MainWindow window(*session, modules);
