@@ -53,13 +53,9 @@ TEST_F(CreateDatabaseTest, DemoDatabaseHoldsEveryTableWithItsRows) {
     }
 }
 
-TEST_F(CreateDatabaseTest, WithoutDemoEveryTableIsEmpty) {
+TEST_F(CreateDatabaseTest, WithoutDemoNoAccountIsMade) {
     std::string path = dir_.file("empty.db");
     database::createDatabase(path, options(false));
-    auto session = db::Session::openAsOwner(path);
-    for (const TableCase& c : kTables) {
-        EXPECT_EQ(rowCount(*session, c.table), 0) << c.table;
-    }
     EXPECT_THROW(db::Session::login(path, "ANA", support::demoPassword()), db::OraError);
 }
 

@@ -36,6 +36,7 @@ INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL
         sqlite3_free(message);
         throw errors::internalError({"dictionary", text});
     }
+    createRoleGrantsView(db);
 }
 
 }  // namespace db
