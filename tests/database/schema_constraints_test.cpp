@@ -7,11 +7,11 @@
 #include "db/error.h"
 #include "demo_fixture.h"
 #include "dictionary_objects.h"
-#include "purchase_rows.h"
+#include "test_rows.h"
 
 namespace {
 
-using namespace purchase_rows;
+using namespace test_rows;
 
 class SchemaConstraintsTest : public DemoDatabaseTest {
   protected:
@@ -58,7 +58,7 @@ TEST_P(RefusalTest, TheEngineRefusesTheRow) {
 const RefusalCase kRefusals[] = {
     {"MaterialOfAGroupThatDoesNotExist",
      "INSERT INTO ZEVRA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA, CODIGO_GRUPO, "
-     "CODIGO_UNIDADE_MEDIDA) VALUES (9100, 'Sem grupo', 9001, 9, 'TST')", 2291},
+     "CODIGO_UNIDADE_MEDIDA) VALUES (9100, 'Sem grupo', 9001, 9, 'TKG')", 2291},
     {"TheSameSupplierTwiceInAQuotation",
      "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
      "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, CODIGO_MOEDA) VALUES (9010, 9001, 9001, 2, "

@@ -1,8 +1,10 @@
 // The module's statements of a manifest's table: the list query with every carried stored
-// column (an empty value read as its "read as" value) and every derived column through its
-// join, and the insert, update and delete of the update object, keyed by the old key and
-// storing an empty field as its "written as" value. A column that is not carried appears in
-// none of them. Each join is made once per stored column it goes by: "J3" for the third.
+// column (an empty value read as its "read as" value) and every derived column through the
+// stored column it goes by, and the insert, update and delete of the update object, keyed by
+// the old key and storing an empty field as its "written as" value. A column that is not
+// carried appears in none of them. A derived column is a scalar subquery, since a join per
+// lookup would pass the 64 tables a join may hold: (SELECT S3.NOME FROM ... S3 WHERE ...);
+// only an "inner" one is a join, which also drops the rows it does not find.
 #include <map>
 
 #include "manifest.h"
@@ -50,8 +52,9 @@ std::string selectStatement(const Manifest& m) {
                             ? p + "." + c->name
                             : "NVL(" + p + "." + c->name + ", " + c->readAs + ") " + c->name);
     }
-    std::map<std::string, std::string> aliasByVia;
+    std::map<std::string, std::string> innerAliasByVia;
     std::string joins;
+    int subqueries = 0;
     for (const Column& c : m.columns) {
         if (!c.derived || !c.carried)
             continue;
@@ -59,13 +62,19 @@ std::string selectStatement(const Manifest& m) {
             items.push_back(c.source.expression + " " + c.name);
             continue;
         }
-        auto [it, added] = aliasByVia.try_emplace(c.source.via, "");
+        const Reference& r = *m.find(c.source.via)->rules.reference;
+        if (!c.source.inner) {
+            std::string s = "S" + std::to_string(++subqueries);
+            items.push_back("(SELECT " + s + "." + c.source.column + " FROM " + r.table + " " + s +
+                            " WHERE " + s + "." + r.column + " = " + p + "." + c.source.via + ") " +
+                            c.name);
+            continue;
+        }
+        auto [it, added] = innerAliasByVia.try_emplace(c.source.via, "");
         if (added) {
-            it->second = "J" + std::to_string(aliasByVia.size());
-            const Reference& r = *m.find(c.source.via)->rules.reference;
-            joins += std::string("\n  ") + (c.source.inner ? "JOIN " : "LEFT JOIN ") + r.table +
-                     " " + it->second + " ON " + it->second + "." + r.column + " = " + p + "." +
-                     c.source.via;
+            it->second = "J" + std::to_string(innerAliasByVia.size());
+            joins += "\n  JOIN " + r.table + " " + it->second + " ON " + it->second + "." +
+                     r.column + " = " + p + "." + c.source.via;
         }
         items.push_back(it->second + "." + c.source.column + " " + c.name);
     }
