@@ -131,18 +131,17 @@ class OpenAmountTest : public FinancialFunctionsTest, public ::testing::WithPara
         session_->execute(
             "INSERT INTO ZEVRA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO) "
             "VALUES (9001, 'Pagamento')");
-        // Title 1: 1.000,00 paid 400,00 on 10/03 and 100,10 on 20/03; title 2: 0,30 paid in
-        // 0,10 and 0,20; title 3: 200,00 in dollars, written off on 15/03; title 4: 50,00
-        // paid 80,00.
-        title(1, 9001, 1000.00, nullptr);
-        title(2, 9001, 0.30, nullptr);
-        title(3, 9002, 200.00, "15/03/2026");
-        title(4, 9001, 50.00, nullptr);
-        pay(1, 1, "10/03/2026", 400.00);
-        pay(2, 1, "20/03/2026", 100.10);
-        pay(3, 2, "10/03/2026", 0.10);
-        pay(4, 2, "10/03/2026", 0.20);
-        pay(5, 4, "10/03/2026", 80.00);
+        // Title 9001: 1.000,00 paid 400,00 on 10/03 and 100,10 on 20/03; 9002: 0,30 paid in 0,10
+        // and 0,20; 9003: 200,00 in dollars, written off on 15/03; 9004: 50,00 paid 80,00.
+        title(9001, 9001, 1000.00, nullptr);
+        title(9002, 9001, 0.30, nullptr);
+        title(9003, 9002, 200.00, "15/03/2026");
+        title(9004, 9001, 50.00, nullptr);
+        pay(9001, 9001, "10/03/2026", 400.00);
+        pay(9002, 9001, "20/03/2026", 100.10);
+        pay(9003, 9002, "10/03/2026", 0.10);
+        pay(9004, 9002, "10/03/2026", 0.20);
+        pay(9005, 9004, "10/03/2026", 80.00);
     }
 
     void title(int id, int currency, double amount, const char* writtenOff) {
@@ -173,18 +172,18 @@ TEST_P(OpenAmountTest, IsWhatIsStillOwedAtTheBaseDate) {
 
 // clang-format off
 const Case kOpenAmounts[] = {
-    {"EveryPaymentWithoutBaseDate",   "1",                                                    499.9},
-    {"TheDayBeforeTheFirstPayment",   "1, TO_DATE('09/03/2026', 'DD/MM/YYYY'), 0",            1000},
-    {"TheDayOfTheFirstPayment",       "1, TO_DATE('10/03/2026 08:00', 'DD/MM/YYYY HH24:MI'), 0", 600},
-    {"AfterBothPayments",             "1, TO_DATE('25/03/2026', 'DD/MM/YYYY'), 0",            499.9},
-    {"CentsPaidToTheLastCent",        "2",                                                    0},
-    {"NeverBelowZero",                "4",                                                    0},
-    {"WrittenOffOwesNothing",         "3, TO_DATE('15/03/2026', 'DD/MM/YYYY'), 0",            0},
-    {"BeforeItsWriteOff",             "3, TO_DATE('14/03/2026', 'DD/MM/YYYY'), 0",            200},
-    {"ConvertedAtTheBaseDate",        "3, TO_DATE('12/03/2026', 'DD/MM/YYYY'), 1",            1100},
-    {"ConvertedToTheCent",            "3, TO_DATE('09/03/2026', 'DD/MM/YYYY'), 1",            1086.42},
-    {"TheNationalCurrencyUnchanged",  "1, TO_DATE('25/03/2026', 'DD/MM/YYYY'), 1",            499.9},
-    {"AnUnknownTitle",                "99",                                                   db::Value()},
+    {"EveryPaymentWithoutBaseDate",   "9001",                                                        499.9},
+    {"TheDayBeforeTheFirstPayment",   "9001, TO_DATE('09/03/2026', 'DD/MM/YYYY'), 0",                1000},
+    {"TheDayOfTheFirstPayment",       "9001, TO_DATE('10/03/2026 08:00', 'DD/MM/YYYY HH24:MI'), 0",  600},
+    {"AfterBothPayments",             "9001, TO_DATE('25/03/2026', 'DD/MM/YYYY'), 0",                499.9},
+    {"CentsPaidToTheLastCent",        "9002",                                                        0},
+    {"NeverBelowZero",                "9004",                                                        0},
+    {"WrittenOffOwesNothing",         "9003, TO_DATE('15/03/2026', 'DD/MM/YYYY'), 0",                0},
+    {"BeforeItsWriteOff",             "9003, TO_DATE('14/03/2026', 'DD/MM/YYYY'), 0",                200},
+    {"ConvertedAtTheBaseDate",        "9003, TO_DATE('12/03/2026', 'DD/MM/YYYY'), 1",                1100},
+    {"ConvertedToTheCent",            "9003, TO_DATE('09/03/2026', 'DD/MM/YYYY'), 1",                1086.42},
+    {"TheNationalCurrencyUnchanged",  "9001, TO_DATE('25/03/2026', 'DD/MM/YYYY'), 1",                499.9},
+    {"AnUnknownTitle",                "99",                                                          db::Value()},
 };
 // clang-format on
 

@@ -149,10 +149,10 @@ class LastPurchaseTest : public PurchaseTextsTest,
     void SetUp() override {
         PurchaseTextsTest::SetUp();
         // Invoice, company, supplier, number, emission day, quantity in KG, line total.
-        invoice(1, 1, kSupplier, 100, "01/02/2026", 500, 1250);
-        invoice(2, 1, kOtherSupplier, 200, "10/02/2026", 400, 1100);
-        invoice(3, 1, kSupplier, 150, "10/02/2026", 500, 1000);
-        invoice(4, 2, kSupplier, 300, "20/02/2026", 0, 30);
+        invoice(9001, 1, kSupplier, 100, "01/02/2026", 500, 1250);
+        invoice(9002, 1, kOtherSupplier, 200, "10/02/2026", 400, 1100);
+        invoice(9003, 1, kSupplier, 150, "10/02/2026", 500, 1000);
+        invoice(9004, 2, kSupplier, 300, "20/02/2026", 0, 30);
     }
 
     void invoice(int id, int company, int supplier, int number, const char* day, double quantity,
