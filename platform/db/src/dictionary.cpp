@@ -30,13 +30,14 @@ INSERT INTO "SYS.DUAL" VALUES ('X');
 INSERT INTO "SYS.OBJECTS" VALUES ('SYS', 'DUAL', 'TABLE', NULL, NULL);
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL, NULL, 'Y', NULL);
 )";
-    char* message = nullptr;
-    if (sqlite3_exec(db, ddl, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::string text = message ? message : "unknown error";
-        sqlite3_free(message);
-        throw errors::internalError({"dictionary", text});
+    for (const char* script : {ddl, roleGrantsViewDdl()}) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, script, nullptr, nullptr, &message) != SQLITE_OK) {
+            std::string text = message ? message : "unknown error";
+            sqlite3_free(message);
+            throw errors::internalError({"dictionary", text});
+        }
     }
-    createRoleGrantsView(db);
 }
 
 }  // namespace db

@@ -9,7 +9,7 @@ namespace db {
 // Creates the dictionary in a new, empty database file.
 void createDictionary(sqlite3* db);
 
-// The view of the roles granted to accounts (dictionary_role_grants.cpp).
-void createRoleGrantsView(sqlite3* db);
+// The DDL of the view of the roles granted to accounts (dictionary_role_grants.cpp).
+const char* roleGrantsViewDdl();
 
 }  // namespace db

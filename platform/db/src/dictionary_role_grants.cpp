@@ -3,17 +3,12 @@
 // accounts table, which holds the password hashes. The number is the account's row number in
 // "SYS.USERS": the first account created is 1. A grant of ZEVRA_USER to ANA reads
 // (ANA, 1, ZEVRA_USER).
-#include <sqlite3.h>
-
-#include <string>
-
 #include "dictionary.h"
-#include "error_internal.h"
 
 namespace db {
 
-void createRoleGrantsView(sqlite3* db) {
-    static const char* const ddl = R"(
+const char* roleGrantsViewDdl() {
+    return R"(
 CREATE VIEW "SYS.DBA_ROLE_GRANTEES" ("GRANTEE", "GRANTEE_ID", "GRANTED_ROLE") AS
   SELECT G.GRANTEE, U.rowid, G.ROLE
     FROM "SYS.ROLE_GRANTS" G JOIN "SYS.USERS" U ON U.USERNAME = G.GRANTEE;
@@ -22,12 +17,6 @@ INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DBA_ROLE_GRANTEES', 1, 'GRANTEE', 'VAR
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DBA_ROLE_GRANTEES', 2, 'GRANTEE_ID', 'NUMBER', 22, NULL, NULL, 'N', NULL);
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DBA_ROLE_GRANTEES', 3, 'GRANTED_ROLE', 'VARCHAR2', 128, NULL, NULL, 'N', NULL);
 )";
-    char* message = nullptr;
-    if (sqlite3_exec(db, ddl, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::string text = message ? message : "unknown error";
-        sqlite3_free(message);
-        throw errors::internalError({"dictionary", text});
-    }
 }
 
 }  // namespace db
