@@ -10,7 +10,11 @@ void registerRoutines() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (auto table :
-             {pkgZevraRoutines, nlsRoutines, pkgErroRoutines, pkgInconsistenciaContabilRoutines}) {
+             {pkgZevraRoutines, nlsRoutines, pkgErroRoutines, pkgInconsistenciaContabilRoutines,
+              zevraTextRoutines, zevraCompanyRoutines, indexValueRoutines, pkgFinanceiroRoutines,
+              pkgTituloPagarRoutines, pkgContaContabilRoutines, materialRoutines, stockRoutines,
+              paymentTermRoutines, pkgSolicitacaoCompraRoutines, pkgOrdemCompraRoutines,
+              pkgCotacaoCompraRoutines, pkgCotacaoCompraMaterialRoutines}) {
             for (db::RoutineDef& routine : table())
                 db::registerRoutine(std::move(routine));
         }

@@ -73,6 +73,8 @@ void fill(db::Session& session, const CreateOptions& options) {
 }  // namespace
 
 void createDatabase(const std::string& path, const CreateOptions& options) {
+    // The schema's views call stored functions, so the engine must know them first.
+    registerRoutines();
     requirePassword(options.rolePassword, std::string("the password of the role ") + kUserRole);
     if (options.demoData)
         requirePassword(options.demoPassword, "the demo accounts' password");

@@ -19,10 +19,10 @@
 
 namespace lookup_test {
 
-// The demo suppliers: 1001 "Moinho Campos Gerais S.A.", 1002 "Embalagens Iguaçu Ltda" and
-// 1003 "Transportes Serra do Mar Ltda", whose E_MAIL is NULL.
+// The first three demo entities: 1001 "Moinho Campos Gerais S.A.", 1002 "Embalagens Iguaçu
+// Ltda" and 1003 "Transportes Serra do Mar Ltda", whose E_MAIL is NULL.
 inline constexpr const char* kEntidades =
-    "SELECT CODIGO_ENTIDADE, NOME, E_MAIL FROM ZEVRA_VEN.ENTIDADE";
+    "SELECT CODIGO_ENTIDADE, NOME, E_MAIL FROM ZEVRA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE <= 1003";
 
 class LookupTest : public support::ModuleTest {
   protected:

@@ -192,7 +192,9 @@ TEST_F(NotifyTest, ATemplateGivesTheSubjectAndAddsItsMessage) {
 
 TEST_F(NotifyTest, PreparesTheRecipientsAndSendersOfEachProcess) {
     // ANA is an employee whose own addresses follow the process's sender.
-    Session().execute("INSERT INTO ZEVRA_RH.FUNCIONARIO VALUES (1, 3, ' ANA ')");
+    Session().execute(
+        "INSERT INTO ZEVRA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, USERNAME, NOME) "
+        "VALUES (901, 3, ' ANA ', 'Ana Serra do Mar')");
     Session().execute(
         "INSERT INTO ZEVRA_VEN.ENTIDADE_EMAIL VALUES (20, 3, 'ana@serra.example', 'PE', 2)");
     Session().execute(

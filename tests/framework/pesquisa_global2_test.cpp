@@ -116,7 +116,8 @@ TEST_F(PesquisaGlobal2Test, TypedValuesAreFoundLiterallyAndChangeNothingElse) {
         }
     });
     EXPECT_TRUE(lookup_->Open(kEntidades, 1, 2, 1, pgWordSearch).IsNull());
-    auto count = shell::NewQuery("SELECT COUNT(*) N FROM ZEVRA_VEN.ENTIDADE");
+    auto count =
+        shell::NewQuery("SELECT COUNT(*) N FROM ZEVRA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE <= 1003");
     count->Open();
     EXPECT_EQ(count->FieldByName("N").AsInteger(), 3);
 }

@@ -90,7 +90,8 @@ TEST_F(PesquisaGlobal5Test, TwoRowsLeaveTheFirstCurrentAndNoneLeavesTheWindowOpe
 }
 
 TEST_F(PesquisaGlobal5Test, ARowidFieldIsHiddenAndDefaultFieldStillCountsIt) {
-    const char* sql = "SELECT ROWID, CODIGO_ENTIDADE, NOME FROM ZEVRA_VEN.ENTIDADE";
+    const char* sql =
+        "SELECT ROWID, CODIGO_ENTIDADE, NOME FROM ZEVRA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE <= 1003";
     WhileShown(*lookup_, [&] {
         EXPECT_EQ(lookup_->ComboBox1->Items(),
                   (std::vector<std::string>{"CODIGO_ENTIDADE", "NOME"}));

@@ -31,7 +31,7 @@ class PesquisaGlobalTest : public LookupTest {
     void WriteStatement(bool wordSearch, int resultField) {
         lookup_->Query->SQL().SetText(
             "select codigo_entidade codigo, nome, e_mail from zevra_ven.entidade\n"
-            "where upper(nome) like :wordsearch and codigo_entidade >= :minimo\n"
+            "where upper(nome) like :wordsearch and codigo_entidade between :minimo and 1003\n"
             "order by codigo_entidade");
         lookup_->Query->ParamByName("minimo").SetAsInteger(1000);
         lookup_->WordSearch = wordSearch;
@@ -109,7 +109,9 @@ TEST_F(PesquisaGlobalTest, MatchModesBindTheUpperCasedTrimmedText) {
 }
 
 TEST_F(PesquisaGlobalTest, WithoutWordSearchTheGridSortsAndADoubleClickConfirms) {
-    lookup_->Query->SQL().SetText("SELECT CODIGO_ENTIDADE CODIGO, NOME FROM ZEVRA_VEN.ENTIDADE");
+    lookup_->Query->SQL().SetText(
+        "SELECT CODIGO_ENTIDADE CODIGO, NOME FROM ZEVRA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE <= "
+        "1003");
     lookup_->WordSearch = false;
     lookup_->ResultField = 1;
     WhileShown(*lookup_, [&] {

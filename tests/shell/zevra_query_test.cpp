@@ -13,8 +13,8 @@ using QueryTest = support::ModuleTest;
 
 TEST_F(QueryTest, AbreConsultaStoresTheOpenQuery) {
     std::unique_ptr<data::TQuery> query;
-    data::TQuery& opened =
-        AbreConsulta(query, "SELECT NOME FROM ZEVRA_VEN.ENTIDADE ORDER BY ID_ENTIDADE");
+    data::TQuery& opened = AbreConsulta(
+        query, "SELECT NOME FROM ZEVRA_VEN.ENTIDADE WHERE ID_ENTIDADE <= 3 ORDER BY ID_ENTIDADE");
     EXPECT_EQ(&opened, query.get());
     EXPECT_TRUE(query->Active());
     EXPECT_EQ(query->RecordCount(), 3);
@@ -31,7 +31,7 @@ TEST_F(QueryTest, AbreConsultaThatFailsKeepsTheQueryHeld) {
 
 TEST_F(QueryTest, AtivaTrechosSQLWritesTheQueryBackClosed) {
     auto query = NewQuery(
-        "SELECT NOME FROM ZEVRA_VEN.ENTIDADE WHERE 1 = 1\n"
+        "SELECT NOME FROM ZEVRA_VEN.ENTIDADE WHERE ID_ENTIDADE <= 3\n"
         "/*ATIVA(R) AND ATIVA = ::ATIVA ATIVA(R)*/\n"
         "ORDER BY ID_ENTIDADE");
     query->Open();

@@ -1,4 +1,5 @@
--- The companies of the installation; every business row names one by CODIGO_EMPRESA.
+-- The companies of the installation; every business row names one by CODIGO_EMPRESA. The mail
+-- server settings are what the purchasing windows show beside the buyer's address.
 CREATE TABLE ZEVRA_FIS.EMPRESA (
     CODIGO_EMPRESA      NUMBER(4)     NOT NULL,
     RAZAO_SOCIAL        VARCHAR2(100) NOT NULL,
@@ -16,8 +17,16 @@ CREATE TABLE ZEVRA_FIS.EMPRESA (
     FONE                VARCHAR2(20),
     FAX                 VARCHAR2(20),
     LOGOTIPO            BLOB,
-    CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA)
+    SMTP                VARCHAR2(100),
+    PORTA               NUMBER(5),
+    POP3                VARCHAR2(100),
+    USA_SSL             NUMBER(1)     DEFAULT 0,
+    AUTENTICA_SMTP      NUMBER(1)     DEFAULT 1,
+    CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
+    CONSTRAINT CK_EMPRESA_USA_SSL CHECK (USA_SSL IN (0, 1)),
+    CONSTRAINT CK_EMPRESA_AUTENTICA_SMTP CHECK (AUTENTICA_SMTP IN (0, 1))
 );
 
 COMMENT ON TABLE ZEVRA_FIS.EMPRESA IS 'Empresas da instalação';
+COMMENT ON COLUMN ZEVRA_FIS.EMPRESA.SMTP IS 'Servidor de saída dos e-mails da empresa';
 COMMENT ON COLUMN ZEVRA_FIS.EMPRESA.LOGOTIPO IS 'Logotipo impresso no cabeçalho dos relatórios (bitmap)';

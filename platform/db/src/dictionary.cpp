@@ -69,6 +69,7 @@ struct View {
     std::vector<ViewColumn> columns;
     const char* where = "";
     bool readByAll = true;  // granted to PUBLIC, as the server grants ALL_USERS but not DBA_USERS
+    const char* from = "\"SYS.USERS\"";
 };
 
 std::vector<View> accountViews() {
@@ -78,6 +79,15 @@ std::vector<View> accountViews() {
         {"ALL_USERS", {kUsername, kUserId, kCreated}},
         {"USER_USERS", kAccountColumns, " WHERE USERNAME = ora_user()"},
         {"DBA_USERS", dba, "", false},
+        // The accounts of each role by name and number, so that a schema can list a role's
+        // accounts without reaching the accounts table and its password hashes.
+        {"DBA_ROLE_GRANTEES",
+         {{"GRANTEE", "VARCHAR2", "G.GRANTEE", 128},
+          {"GRANTEE_ID", "NUMBER", "U.USER_ID"},
+          {"GRANTED_ROLE", "VARCHAR2", "G.ROLE", 128}},
+         "",
+         false,
+         "\"SYS.ROLE_GRANTS\" G JOIN \"SYS.USERS\" U ON U.USERNAME = G.GRANTEE"},
     };
 }
 
@@ -94,7 +104,7 @@ void createView(sqlite3* db, const View& view) {
         values += std::string(values.empty() ? "" : ", ") + c.value;
     }
     run(db, "CREATE VIEW \"SYS." + std::string(view.name) + "\" (" + names + ") AS SELECT " +
-                values + " FROM \"SYS.USERS\"" + view.where);
+                values + " FROM " + view.from + view.where);
     run(db, "INSERT INTO \"SYS.OBJECTS\" VALUES ('SYS', ?1, 'VIEW', NULL, NULL)", {view.name});
     if (view.readByAll)
         grantReadingToAll(db, view.name);

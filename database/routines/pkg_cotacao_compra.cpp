@@ -1,0 +1,76 @@
+// ZEVRA_MAT.PKG_COTACAO_COMPRA: the texts the quotation list shows of a process's purchase
+// orders, in order-number order, entries separated by "; ", NULL for a process without
+// orders. CONCATENA_ORDEM_COMPRA names each order, "2026/41; 2026/42"; CONCATENA_PENDENCIAS_OC
+// adds its supplier and what it waits for,
+// "2026/41 - Moinho Campos Gerais - Aguardando Aprovação". The rest of the package (winners,
+// closing, orders) comes with the routines that write the purchase.
+#include <string>
+
+#include "db/session.h"
+#include "routine_tables.h"
+
+namespace database {
+namespace {
+
+constexpr const char* kPackage = "ZEVRA_MAT.PKG_COTACAO_COMPRA";
+
+// The situation of an order, the first that holds.
+constexpr const char* kPending =
+    "O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA || ' - '\n"
+    "       || NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) || ' - '\n"
+    "       || CASE WHEN O.DATA_BAIXA IS NOT NULL THEN 'Baixada'\n"
+    "               WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
+    "                             WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "                               AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)\n"
+    "                 THEN CASE WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ITEM_COMPRA I\n"
+    "                                         WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "                                           AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+    "                                           AND I.QUANTIDADE_RECEBIDA < I.QUANTIDADE)\n"
+    "                           THEN 'Recebida Parcialmente' ELSE 'Recebida' END\n"
+    "               WHEN O.ENVIADA = 1 THEN 'Aguardando Recebimento'\n"
+    "               WHEN O.APROVADO = 'S' THEN 'Aprovada'\n"
+    "               WHEN O.APROVADO = 'N' THEN 'Reprovada'\n"
+    "               ELSE 'Aguardando Aprovação' END";
+
+// The process's orders, each written by `entry` (an SQL expression over O, the order, and F,
+// its supplier), joined by "; ".
+db::Value ordersText(db::Session& session, const std::vector<db::Value>& process,
+                     const std::string& entry) {
+    std::string text;
+    for (const auto& row : session.query(
+             "SELECT " + entry +
+                 "\n  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
+                 "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+                 " WHERE O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2\n"
+                 " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA",
+             process)) {
+        text += (text.empty() ? "" : "; ") + row[0].text();
+    }
+    return text;
+}
+
+db::Value concatenaOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
+    return ordersText(session, args, "O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA");
+}
+
+db::Value concatenaPendenciasOc(db::Session& session, std::vector<db::Value>& args) {
+    return ordersText(session, args, kPending);
+}
+
+}  // namespace
+
+std::vector<db::RoutineDef> pkgCotacaoCompraRoutines() {
+    using db::OraType;
+    const std::string p = kPackage;
+    const std::vector<db::RoutineParam> process = {in("P_ANO_PROCESSO", OraType::Number),
+                                                   in("P_NUMERO_PROCESSO", OraType::Number)};
+    // clang-format off
+    return {
+        // name                            parameters  function  result             body
+        {p + ".CONCATENA_ORDEM_COMPRA",    process,    true,     OraType::Varchar2, concatenaOrdemCompra},
+        {p + ".CONCATENA_PENDENCIAS_OC",   process,    true,     OraType::Varchar2, concatenaPendenciasOc},
+    };
+    // clang-format on
+}
+
+}  // namespace database

@@ -1,0 +1,26 @@
+-- A supplier's payment data as an instalment takes it: FORMA_PAGAMENTO names the way and
+-- DADOS_PAGAMENTOS is the one line copied into the instalment, e.g.
+-- "Banco 341 Ag. 1234-5 C/C 12345-6 - Moinho Campos Gerais S.A." or "PIX 02 compras@...".
+CREATE VIEW ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO (SEQUENCIAL, CODIGO_FORNECEDOR, FORMA_PAGAMENTO,
+    CODIGO_BANCO, NOME_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CONTA,
+    DESCRICAO_TIPO_CONTA, TIPO_CHAVE, DESCRICAO_TIPO_CHAVE, CHAVE_PIX, FAVORECIDO, CPF_CNPJ,
+    TIPO_PESSOA, FORMA_LANCAMENTO, DADOS_PAGAMENTOS, PREFERENCIAL) AS
+SELECT D.SEQUENCIAL, D.CODIGO_FORNECEDOR,
+       DECODE(D.FORMA_LANCAMENTO, 'B', 'Boleto', 'C', 'Crédito em Conta', 'PIX'),
+       D.CODIGO_BANCO, B.NOME, D.AGENCIA, D.DIGITO_AGENCIA, D.CONTA, D.DIGITO_CONTA,
+       D.TIPO_CONTA, DECODE(D.TIPO_CONTA, 1, 'Corrente', 2, 'Poupança', 3, 'PIX'),
+       D.TIPO_CHAVE,
+       DECODE(D.TIPO_CHAVE, '01', 'CPF/CNPJ', '02', 'E-mail', '03', 'Telefone',
+              '04', 'Chave aleatória', '05', 'Dados bancários'),
+       D.CHAVE_PIX, D.FAVORECIDO, D.CPF_CNPJ, D.TIPO_PESSOA, D.FORMA_LANCAMENTO,
+       CASE
+           WHEN D.FORMA_LANCAMENTO = 'B' THEN 'Boleto bancário'
+           WHEN D.TIPO_CONTA = 3 AND NVL(D.TIPO_CHAVE, '00') <> '05'
+               THEN 'PIX ' || D.TIPO_CHAVE || ' ' || D.CHAVE_PIX
+           ELSE 'Banco ' || D.CODIGO_BANCO || ' Ag. ' || D.AGENCIA
+                || NVL2(D.DIGITO_AGENCIA, '-' || D.DIGITO_AGENCIA, '')
+                || ' C/C ' || D.CONTA || '-' || D.DIGITO_CONTA
+       END || NVL2(D.FAVORECIDO, ' - ' || D.FAVORECIDO, ''),
+       D.PREFERENCIAL
+  FROM ZEVRA_FIN.DADOS_PAGAMENTO_FORNECEDOR D
+  LEFT JOIN ZEVRA_FIN.BANCO B ON B.CODIGO_BANCO = D.CODIGO_BANCO;

@@ -1,0 +1,10 @@
+-- Groups of commitments. TIPO D despesa, R custo de revenda, I investimento.
+CREATE TABLE ZEVRA_GER.GRUPO_EMPENHO (
+    CODIGO_GRUPO_EMPENHO  NUMBER(4)     NOT NULL,
+    DESCRICAO             VARCHAR2(60)  NOT NULL,
+    TIPO                  CHAR(1)       NOT NULL,
+    CONSTRAINT PK_GRUPO_EMPENHO PRIMARY KEY (CODIGO_GRUPO_EMPENHO),
+    CONSTRAINT CK_GRUPO_EMPENHO_TIPO CHECK (TIPO IN ('D', 'R', 'I'))
+);
+
+COMMENT ON TABLE ZEVRA_GER.GRUPO_EMPENHO IS 'Grupos de empenho';

@@ -1,0 +1,13 @@
+-- How a material is identified for purchasing: COMPRA 0 keeps it out of purchases; CONFIRMA 1
+-- makes its requests wait for approval, 0 approves them at once.
+CREATE TABLE ZEVRA_MAT.IDENTIFICACAO (
+    CODIGO_IDENTIFICACAO  NUMBER(4)     NOT NULL,
+    DESCRICAO             VARCHAR2(60)  NOT NULL,
+    COMPRA                NUMBER(1)     DEFAULT 1 NOT NULL,
+    CONFIRMA              NUMBER(1)     DEFAULT 1 NOT NULL,
+    CONSTRAINT PK_IDENTIFICACAO PRIMARY KEY (CODIGO_IDENTIFICACAO),
+    CONSTRAINT CK_IDENTIFICACAO_COMPRA CHECK (COMPRA IN (0, 1)),
+    CONSTRAINT CK_IDENTIFICACAO_CONFIRMA CHECK (CONFIRMA IN (0, 1))
+);
+
+COMMENT ON TABLE ZEVRA_MAT.IDENTIFICACAO IS 'Identificações de material';

@@ -1,0 +1,27 @@
+-- Kinds of stock movement. OPERACAO E enters stock, S leaves it. CLASSIFICACAO: C compra,
+-- R requisição, A aplicação direta, D devolução, V venda, B balanço, T transferência, E and S
+-- ajustes de entrada e saída. CONSUMO 1 marks the exits that count as consumption in the
+-- figures of purchasing (ZEVRA_MAT.SAIDAS): a transfer or a return to the supplier is none.
+CREATE TABLE ZEVRA_MAT.TIPO_MOVIMENTACAO (
+    CODIGO_TIPO_MOVIMENTACAO  NUMBER(6)     NOT NULL,
+    DESCRICAO                 VARCHAR2(60)  NOT NULL,
+    OPERACAO                  CHAR(1)       NOT NULL,
+    CLASSIFICACAO             CHAR(1)       NOT NULL,
+    CODIGO_ESPECIE            VARCHAR2(5),
+    ESPECIE_RELACIONADA       VARCHAR2(60),
+    ORDEM_SERVICO             CHAR(1),
+    INFORMAR_ORDEM_SERVICO    NUMBER(1)     DEFAULT 0 NOT NULL,
+    CONSUMO                   NUMBER(1)     DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_TIPO_MOVIMENTACAO PRIMARY KEY (CODIGO_TIPO_MOVIMENTACAO),
+    CONSTRAINT FK_TIPO_MOVIMENTACAO_ESPECIE FOREIGN KEY (CODIGO_ESPECIE)
+        REFERENCES ZEVRA_MAT.ESPECIE (CODIGO_ESPECIE),
+    CONSTRAINT CK_TIPO_MOV_OPERACAO CHECK (OPERACAO IN ('E', 'S')),
+    CONSTRAINT CK_TIPO_MOV_CLASSIFICACAO CHECK (CLASSIFICACAO IN ('C', 'R', 'A', 'D', 'V', 'B', 'T', 'E', 'S')),
+    CONSTRAINT CK_TIPO_MOV_ORDEM_SERVICO CHECK (ORDEM_SERVICO IN ('I', 'P')),
+    CONSTRAINT CK_TIPO_MOV_INFORMAR_OS CHECK (INFORMAR_ORDEM_SERVICO IN (0, 1)),
+    CONSTRAINT CK_TIPO_MOV_CONSUMO CHECK (CONSUMO IN (0, 1) AND (CONSUMO = 0 OR OPERACAO = 'S'))
+);
+
+COMMENT ON TABLE ZEVRA_MAT.TIPO_MOVIMENTACAO IS 'Tipos de movimentação de estoque';
+COMMENT ON COLUMN ZEVRA_MAT.TIPO_MOVIMENTACAO.ORDEM_SERVICO IS 'I manutenção industrial, P predial';
+COMMENT ON COLUMN ZEVRA_MAT.TIPO_MOVIMENTACAO.CONSUMO IS '1 quando a saída conta como consumo';

@@ -1,0 +1,102 @@
+// A column manifest as the build tool reads it: one table, its statement settings and one
+// entry per column. The manifest is the single description from which the tool writes the
+// table's DDL and a C++ header with the column table and the module's statements, so the
+// three cannot disagree. A line
+//   ISENTA_IPI | stored | NUMBER(1) | flag | 0 | | | | yes | Isenta IPI
+// becomes the column "ISENTA_IPI NUMBER(1) DEFAULT 0" with the check (ISENTA_IPI IN (0, 1)).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace manifest {
+
+// A refused manifest: the file, the line and what is wrong.
+struct ManifestError {
+    std::string message;
+};
+
+// The other table's key that a code column points to; a foreign key unless it is a lookup
+// (a view or the job queue, which a foreign key cannot name).
+struct Reference {
+    std::string table;   // SCHEMA.TABLE
+    std::string column;  // its key column
+    bool foreignKey = true;
+};
+
+struct Rules {
+    bool key = false;
+    bool unique = false;
+    bool required = false;
+    bool flag = false;                 // 0 or 1
+    std::vector<std::string> allowed;  // the values a letter column takes
+    std::optional<Reference> reference;
+};
+
+// A value the manifest gives: the SQL that writes it and the value itself, as text.
+struct Literal {
+    std::string sql;
+    std::string value;
+    bool isText = false;
+    bool empty() const { return sql.empty(); }
+};
+
+// Where a derived column comes from: an SQL expression over the row, or a column of the
+// table that a stored column points to.
+struct Source {
+    std::string expression;
+    std::string table;   // SCHEMA.TABLE
+    std::string column;  // its column read
+    std::string via;     // the stored column joined by
+    bool inner = false;  // rows without the joined row are not listed
+};
+
+struct Column {
+    int line = 0;
+    std::string name;
+    bool derived = false;
+    std::string type;
+    Rules rules;
+    Literal newRow;
+    std::string readAs;     // SQL
+    std::string writtenAs;  // SQL
+    Source source;
+    bool carried = true;
+    std::string meaning;
+
+    bool isText() const;
+};
+
+struct Manifest {
+    std::string name;      // file name without folder and extension: "parametro_materiais"
+    std::string origin;    // the manifest's path below the schema folder, for the notices
+    std::string table;     // SCHEMA.TABLE
+    std::string alias;     // of the table in the list query
+    std::string prefix;    // of constraint names
+    std::string comment;   // of the table
+    std::string sequence;  // SCHEMA.SEQUENCE of the key, when there is one
+    std::string where;     // condition of the list query
+    std::string orderBy;   // order of the list query
+    std::string tag;       // program tag of the tagged statements
+    std::vector<std::string> tagged;  // "insert", "update", "delete", "select"
+    std::vector<Column> columns;
+
+    const Column& key() const;
+    const Column* find(const std::string& column) const;
+};
+
+// A text as an SQL literal: sqlQuoted("d'agua") is 'd''agua'.
+std::string sqlQuoted(const std::string& text);
+
+// Reads and checks a manifest; throws ManifestError.
+Manifest readManifest(const std::string& path, const std::string& origin);
+
+std::string tableDdl(const Manifest& m);
+std::string selectStatement(const Manifest& m);
+std::string insertStatement(const Manifest& m);
+std::string updateStatement(const Manifest& m);
+std::string deleteStatement(const Manifest& m);
+std::string columnHeader(const Manifest& m);
+
+}  // namespace manifest

@@ -1,0 +1,349 @@
+// Reading a column manifest. Lines starting with "#" are comments; "@name value" lines set the
+// table's settings; every other line is one column of ten fields separated by "|":
+//   name | stored or derived | type | rules | new row | read as | written as | reads | carried |
+//   meaning
+// Rules are words: key, unique, required, flag, in:A,B (the values of a letter column),
+// ref:SCHEMA.TABLE(COLUMN) (a foreign key), lookup:SCHEMA.TABLE(COLUMN) (a join key without
+// one). A derived column reads "SCHEMA.TABLE.COLUMN via STORED_COLUMN [inner]" or "= expr".
+// A new row value is a number, a quoted text, or "lines 'a' 'b'": the texts each ended by a
+// carriage return and a line feed, "a\r\nb\r\n".
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "manifest.h"
+#include "rtl/ascii.h"
+
+namespace manifest {
+namespace {
+
+constexpr int kFields = 10;
+
+std::string trimmed(const std::string& text) {
+    std::size_t first = 0;
+    while (first < text.size() && rtl::ascii::IsBlank(text[first]))
+        ++first;
+    std::size_t last = text.size();
+    while (last > first && rtl::ascii::IsBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(trimmed(part));
+    if (!text.empty() && text.back() == separator)
+        parts.emplace_back();
+    return parts;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        out.push_back(word);
+    return out;
+}
+
+bool isName(const std::string& text) {
+    if (text.empty() || !rtl::ascii::IsUpper(text[0]))
+        return false;
+    for (char c : text) {
+        if (!rtl::ascii::IsUpper(c) && !rtl::ascii::IsDigit(c) && c != '_')
+            return false;
+    }
+    return true;
+}
+
+// "SCHEMA.TABLE" of two names.
+bool isQualified(const std::string& text) {
+    std::vector<std::string> parts = split(text, '.');
+    return parts.size() == 2 && isName(parts[0]) && isName(parts[1]);
+}
+
+bool isNumber(const std::string& text) {
+    if (text.empty())
+        return false;
+    bool digit = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (rtl::ascii::IsDigit(c))
+            digit = true;
+        else if (!(c == '.' || (c == '-' && i == 0)))
+            return false;
+    }
+    return digit;
+}
+
+class Reader {
+  public:
+    Reader(std::string path, std::string origin) : path_(std::move(path)) {
+        manifest_.origin = std::move(origin);
+        std::string file = manifest_.origin.substr(manifest_.origin.find_last_of('/') + 1);
+        manifest_.name = file.substr(0, file.find('.'));
+    }
+
+    Manifest read() {
+        std::ifstream in(path_);
+        if (!in)
+            throw ManifestError{path_ + ": cannot be read"};
+        std::string text;
+        while (std::getline(in, text)) {
+            ++line_;
+            text = trimmed(text);
+            if (text.empty() || text[0] == '#')
+                continue;
+            if (text[0] == '@')
+                setting(text);
+            else
+                manifest_.columns.push_back(column(text));
+        }
+        check();
+        return std::move(manifest_);
+    }
+
+  private:
+    [[noreturn]] void fail(const std::string& what) const {
+        throw ManifestError{path_ + ", line " + std::to_string(line_) + ": " + what};
+    }
+
+    void setting(const std::string& text) {
+        std::size_t space = text.find(' ');
+        std::string name = text.substr(1, space == std::string::npos ? space : space - 1);
+        std::string value = space == std::string::npos ? "" : trimmed(text.substr(space));
+        std::vector<std::string> parts = words(value);
+        if (name == "table" && parts.size() == 3 && isQualified(parts[0])) {
+            manifest_.table = parts[0];
+            manifest_.alias = parts[1];
+            manifest_.prefix = parts[2];
+        } else if (name == "comment") {
+            manifest_.comment = value;
+        } else if (name == "sequence" && parts.size() == 1 && isQualified(parts[0])) {
+            manifest_.sequence = parts[0];
+        } else if (name == "where") {
+            manifest_.where = value;
+        } else if (name == "order") {
+            manifest_.orderBy = value;
+        } else if (name == "tag" && value.find("/*") != std::string::npos) {
+            std::size_t start = value.find("/*");
+            manifest_.tag = value.substr(start);
+            manifest_.tagged = words(value.substr(0, start));
+        } else {
+            fail("unknown or malformed setting \"" + text + "\"");
+        }
+    }
+
+    Reference reference(const std::string& text, bool foreignKey) {
+        std::size_t open = text.find('(');
+        if (open == std::string::npos || text.back() != ')')
+            fail("a reference reads SCHEMA.TABLE(COLUMN): " + text);
+        Reference r{text.substr(0, open), text.substr(open + 1, text.size() - open - 2),
+                    foreignKey};
+        if (!isQualified(r.table) || !isName(r.column))
+            fail("a reference reads SCHEMA.TABLE(COLUMN): " + text);
+        return r;
+    }
+
+    Rules rules(const std::string& text) {
+        Rules r;
+        for (const std::string& word : words(text)) {
+            if (word == "key")
+                r.key = true;
+            else if (word == "unique")
+                r.unique = true;
+            else if (word == "required")
+                r.required = true;
+            else if (word == "flag")
+                r.flag = true;
+            else if (word.starts_with("in:"))
+                r.allowed = split(word.substr(3), ',');
+            else if (word.starts_with("ref:"))
+                r.reference = reference(word.substr(4), true);
+            else if (word.starts_with("lookup:"))
+                r.reference = reference(word.substr(7), false);
+            else
+                fail("unknown rule \"" + word + "\"");
+        }
+        return r;
+    }
+
+    // A quoted SQL text starting at `at`; returns its value and moves `at` past it.
+    std::string quoted(const std::string& text, std::size_t& at) {
+        std::string value;
+        for (std::size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] != '\'') {
+                value += text[i];
+            } else if (i + 1 < text.size() && text[i + 1] == '\'') {
+                value += '\'';
+                ++i;
+            } else {
+                at = i + 1;
+                return value;
+            }
+        }
+        fail("a text is not closed: " + text);
+    }
+
+    Literal lines(const std::string& text) {
+        Literal l{"", "", true};
+        std::size_t at = 0;
+        while (true) {
+            while (at < text.size() && rtl::ascii::IsBlank(text[at]))
+                ++at;
+            if (at == text.size())
+                break;
+            if (text[at] != '\'')
+                fail("\"lines\" takes quoted texts: " + text);
+            std::string line = quoted(text, at);
+            l.value += line + "\r\n";
+            l.sql += (l.sql.empty() ? "" : " || ") + sqlQuoted(line) + " || CHR(13) || CHR(10)";
+        }
+        if (l.sql.empty())
+            fail("\"lines\" without a text");
+        return l;
+    }
+
+    Literal literal(const std::string& text) {
+        if (text.empty())
+            return {};
+        if (isNumber(text))
+            return {text, text, false};
+        if (text.starts_with("lines "))
+            return lines(text.substr(6));
+        if (text[0] == '\'') {
+            std::size_t at = 0;
+            std::string value = quoted(text, at);
+            if (at != text.size())
+                fail("text after a quoted value: " + text);
+            return {text, value, true};
+        }
+        fail("a value is a number, a quoted text or \"lines ...\": " + text);
+    }
+
+    Source source(const std::string& text) {
+        Source s;
+        if (text.starts_with("=")) {
+            s.expression = trimmed(text.substr(1));
+            if (s.expression.empty())
+                fail("an empty expression");
+            return s;
+        }
+        std::vector<std::string> parts = words(text);
+        if (parts.size() < 3 || parts.size() > 4 || parts[1] != "via" ||
+            (parts.size() == 4 && parts[3] != "inner")) {
+            fail("a derived column reads SCHEMA.TABLE.COLUMN via COLUMN [inner], or = expr");
+        }
+        std::size_t dot = parts[0].find_last_of('.');
+        s.table = parts[0].substr(0, dot);
+        s.column = dot == std::string::npos ? "" : parts[0].substr(dot + 1);
+        if (!isQualified(s.table) || !isName(s.column))
+            fail("a derived column reads SCHEMA.TABLE.COLUMN: " + parts[0]);
+        s.via = parts[2];
+        s.inner = parts.size() == 4;
+        return s;
+    }
+
+    Column column(const std::string& text) {
+        std::vector<std::string> f = split(text, '|');
+        if (f.size() != kFields)
+            fail("a column has " + std::to_string(kFields) +
+                 " fields separated by \"|\", this "
+                 "line has " +
+                 std::to_string(f.size()));
+        Column c;
+        c.line = line_;
+        c.name = f[0];
+        if (!isName(c.name))
+            fail("not a column name: " + c.name);
+        if (f[1] != "stored" && f[1] != "derived")
+            fail("a column is stored or derived, not \"" + f[1] + "\"");
+        c.derived = f[1] == "derived";
+        c.type = f[2];
+        c.rules = rules(f[3]);
+        c.newRow = literal(f[4]);
+        c.readAs = literal(f[5]).sql;
+        c.writtenAs = literal(f[6]).sql;
+        if (c.derived)
+            c.source = source(f[7]);
+        else if (!f[7].empty())
+            fail("a stored column reads nothing");
+        if (f[8] != "yes" && f[8] != "no")
+            fail("carried is yes or no, not \"" + f[8] + "\"");
+        c.carried = f[8] == "yes";
+        c.meaning = f[9];
+        if (c.derived && (!c.type.empty() || !f[3].empty() || !c.newRow.empty() ||
+                          !c.readAs.empty() || !c.writtenAs.empty())) {
+            fail("a derived column has no type, rules or values of its own");
+        }
+        if (!c.derived && c.type.empty())
+            fail("a stored column needs a type");
+        if (c.rules.flag && !c.rules.allowed.empty())
+            fail("a column is a flag or takes listed values, not both");
+        return c;
+    }
+
+    void check() {
+        if (manifest_.table.empty())
+            fail("no @table setting");
+        std::set<std::string> names;
+        int keys = 0;
+        for (const Column& c : manifest_.columns) {
+            line_ = c.line;
+            if (!names.insert(c.name).second)
+                fail("the column " + c.name + " is listed twice");
+            keys += c.rules.key ? 1 : 0;
+            if (!c.derived || !c.source.expression.empty())
+                continue;
+            const Column* via = manifest_.find(c.source.via);
+            if (!via || via->derived || !via->rules.reference)
+                fail(c.name + " joins by " + c.source.via + ", which is no stored code column");
+            if (via->rules.reference->table != c.source.table)
+                fail(c.name + " reads " + c.source.table + " but " + c.source.via + " points to " +
+                     via->rules.reference->table);
+        }
+        if (keys != 1)
+            fail("a manifest names exactly one key column");
+    }
+
+    std::string path_;
+    int line_ = 0;
+    Manifest manifest_;
+};
+
+}  // namespace
+
+std::string sqlQuoted(const std::string& text) {
+    std::string sql = "'";
+    for (char c : text)
+        sql += c == '\'' ? std::string("''") : std::string(1, c);
+    return sql + "'";
+}
+
+bool Column::isText() const {
+    return type.starts_with("VARCHAR2") || type.starts_with("CHAR");
+}
+
+const Column& Manifest::key() const {
+    for (const Column& c : columns) {
+        if (c.rules.key)
+            return c;
+    }
+    throw ManifestError{origin + ": no key column"};
+}
+
+const Column* Manifest::find(const std::string& column) const {
+    for (const Column& c : columns) {
+        if (c.name == column)
+            return &c;
+    }
+    return nullptr;
+}
+
+Manifest readManifest(const std::string& path, const std::string& origin) {
+    return Reader(path, origin).read();
+}
+
+}  // namespace manifest
