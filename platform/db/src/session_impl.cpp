@@ -12,9 +12,11 @@
 #include "db/error.h"
 #include "dictionary.h"
 #include "engine_functions.h"
+#include "engine_limits.h"
 #include "parser.h"
 #include "rtl/ascii.h"
 #include "sql_functions.h"
+#include "sqlite_limits.h"
 #include "sqlite_values.h"
 #include "translate_internal.h"
 
@@ -224,6 +226,7 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
             std::string message = sqlite3_errmsg(db_);
             if (message.rfind("ORA-", 0) == 0)
                 raise(rc);
+            raiseIfSqliteLimit(db_, message);
             throw errors::internalError({"translation", message, text});
         }
         prepared->statements.push_back(st);
@@ -256,8 +259,8 @@ Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) 
             double v = sqlite3_column_double(st, i);
             if (info.type == OraType::Date)
                 return Value::date(v);
-            if (v == static_cast<double>(static_cast<std::int64_t>(v)) && v > -9.0e15 &&
-                v < 9.0e15) {
+            if (v > -9.0e15 && v < 9.0e15 &&
+                v == static_cast<double>(static_cast<std::int64_t>(v))) {
                 return Value(static_cast<std::int64_t>(v));
             }
             return Value(v);
@@ -461,6 +464,7 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
         throw errors::oraError<54>();
     }
+    raiseIfSqliteLimit(db_, message);
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
@@ -600,6 +604,8 @@ SessionImpl::Atomic::~Atomic() {
 }
 
 SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
+    if (s.depth_ > limits::kRecursiveSqlLevels)
+        throw errors::oraError<36>(std::to_string(limits::kRecursiveSqlLevels));
     if (topLevel) {
         moment.emplace(s.clock_, s.clock_.statementTime());
         // No row of an earlier call is still being written.
