@@ -23,6 +23,14 @@
 namespace db {
 namespace {
 
+// A whole double that a double holds exactly reads as an integer; a larger one (1e20) stays a
+// double, which no cast to 64 bits could hold.
+Value wholeOrReal(double v) {
+    if (v > -9.0e15 && v < 9.0e15 && v == std::trunc(v))
+        return Value(static_cast<std::int64_t>(v));
+    return Value(v);
+}
+
 constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kCacheLimit = 2000;
 
@@ -259,11 +267,7 @@ Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) 
             double v = sqlite3_column_double(st, i);
             if (info.type == OraType::Date)
                 return Value::date(v);
-            if (v > -9.0e15 && v < 9.0e15 &&
-                v == static_cast<double>(static_cast<std::int64_t>(v))) {
-                return Value(static_cast<std::int64_t>(v));
-            }
-            return Value(v);
+            return wholeOrReal(v);
         }
         case SQLITE_TEXT: {
             const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
@@ -663,7 +667,7 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     while (step(write, sequenceWrite_->translation)) {
     }
     sqlite3_reset(write);
-    Value v = value == std::floor(value) ? Value(static_cast<std::int64_t>(value)) : Value(value);
+    const Value v = wholeOrReal(value);
     currentValues_[sequence] = v;
     return v;
 }
