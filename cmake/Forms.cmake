@@ -30,3 +30,18 @@ function(zv_forms target library)
   endforeach()
   target_include_directories(${target} PUBLIC ${generated}/include)
 endfunction()
+
+# A library of the system's own code: its sources and form files in src/, its public headers
+# under include/<library>/, hidden visibility (each module has its own copy).
+#   zv_system_library(zv_purchasing purchasing LINKS zv_framework)
+function(zv_system_library target library)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.form)
+  add_library(${target} STATIC ${sources})
+  zv_forms(${target} ${library} ${forms})
+  target_include_directories(${target} PUBLIC include)
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  zv_defaults(${target})
+  zv_hidden_visibility(${target})
+endfunction()

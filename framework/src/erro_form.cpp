@@ -3,7 +3,9 @@
 #include "framework/processar_contabilizacao_inconsistencia.h"
 #include "shell/zevra_query.h"
 #include "ui/application.h"
+#include "ui/bevel.h"
 #include "ui/clipboard.h"
+#include "ui/glyphs.h"
 
 namespace framework {
 
@@ -46,10 +48,19 @@ TF_Erro::TF_Erro(ui::TComponent* owner) : ui::TForm(owner) {
     Image1->SetParent(this);
     Image1->SetAlign(ui::TAlign::alClient);
     Image1->SetStretch(true);
+    // The window has no border of its own: a frame sets it off from the window behind it.
+    auto* moldura = new ui::TBevel(this);
+    moldura->SetName("Bevel_Moldura");
+    moldura->SetParent(this);
+    moldura->SetAlign(ui::TAlign::alClient);
+    moldura->SetShape(ui::TBevelShape::bsBox);
     Image2 = new ui::TImage(this);
     Image2->SetName("Image2");
     Image2->SetParent(this);
     Image2->SetBounds(12, 12, 48, 48);
+    Image2->SetCenter(true);
+    if (const auto icone = ui::StandardGlyphPicture(ui::TStandardGlyph::sgErro); !icone.empty())
+        Image2->LoadFromBytes(icone);
 
     PopupMenu1 = new ui::TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");
@@ -78,6 +89,7 @@ TF_Erro::TF_Erro(ui::TComponent* owner) : ui::TForm(owner) {
     SpeedButton1->SetParent(this);
     SpeedButton1->SetCaption("&OK");
     SpeedButton1->SetBounds(170, 176, 80, 30);
+    SpeedButton1->SetGlyph(ui::TStandardGlyph::sgOK);
     SpeedButton1->OnClick = [this](ui::TObject* s) { SpeedButton1Click(s); };
 }
 

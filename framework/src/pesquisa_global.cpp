@@ -16,6 +16,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
     : LookupWindow(owner, "F_PesquisaGlobal", "&Pesquisar") {
     B_Pesquisa = Coloca<ui::TSpeedButton>(*Panel_Pesquisa, "B_Pesquisa", 316, 8, 90);
     B_Pesquisa->SetCaption("&Pesquisar");
+    B_Pesquisa->SetGlyph(ui::TStandardGlyph::sgLocaliza);
     B_Pesquisa->OnClick = [this](ui::TObject* sender) { B_PesquisaClick(sender); };
     Label1 = Coloca<ui::TLabel>(*Panel_Pesquisa, "Label1", 8, 38, 110);
     Label1->SetCaption("Modo de Pesquisa:");

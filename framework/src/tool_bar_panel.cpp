@@ -1,11 +1,35 @@
 #include "framework/tool_bar_panel.h"
 
+#include <utility>
+
 namespace framework {
 
 namespace {
 
 constexpr int kToolBarHeight = 42;
 constexpr int kButtonWidth = 70;
+
+// The standard buttons of the bases carry the class library's pictures, found by name.
+// clang-format off
+constexpr std::pair<const char*, ui::TStandardGlyph> kGlyphs[] = {
+    {"B_Novo",     ui::TStandardGlyph::sgNovo},     {"B_Altera",    ui::TStandardGlyph::sgAltera},
+    {"B_Exclui",   ui::TStandardGlyph::sgExclui},   {"B_Filtro",    ui::TStandardGlyph::sgFiltro},
+    {"B_Localiza", ui::TStandardGlyph::sgLocaliza}, {"B_Pesquisa",  ui::TStandardGlyph::sgLocaliza},
+    {"B_Print",    ui::TStandardGlyph::sgImprime},  {"B_Imprime",   ui::TStandardGlyph::sgImprime},
+    {"b_imprime",  ui::TStandardGlyph::sgImprime},  {"B_Visualiza", ui::TStandardGlyph::sgVisualiza},
+    {"b_detalhe",  ui::TStandardGlyph::sgDetalhe},  {"B_Sair",      ui::TStandardGlyph::sgSair},
+    {"B_OK",       ui::TStandardGlyph::sgOK},       {"B_Cancela",   ui::TStandardGlyph::sgCancela},
+    {"B_Grava",    ui::TStandardGlyph::sgGrava},
+};
+// clang-format on
+
+ui::TStandardGlyph GlyphOf(const std::string& name) {
+    for (const auto& [button, glyph] : kGlyphs) {
+        if (name == button)
+            return glyph;
+    }
+    return ui::TStandardGlyph::sgNone;
+}
 
 template <class T>
 T* Owned(ui::TCustomForm& form, ui::TWinControl& parent, const std::string& name) {
@@ -57,6 +81,8 @@ ui::TSpeedButton* AddToolButton(ui::TCustomForm& form, ui::TToolBar& toolBar,
     button->SetHint(hint);
     button->SetShowHint(true);
     button->SetBounds(0, 0, toolBar.ButtonWidth, toolBar.ButtonHeight);
+    if (const ui::TStandardGlyph glyph = GlyphOf(name); glyph != ui::TStandardGlyph::sgNone)
+        button->SetGlyph(glyph);
     return button;
 }
 

@@ -24,13 +24,14 @@ T* Make(ui::TComponent* owner, ui::TWinControl* parent, const std::string& name)
 
 ui::TSpeedButton* ToolButton(ui::TForm* form, ui::TPanel* bar, const std::string& name,
                              const std::string& caption, const std::string& hint, int& left,
-                             int width) {
+                             int width, ui::TStandardGlyph glyph) {
     auto* button = Make<ui::TSpeedButton>(form, bar, name);
     button->Flat = true;
     button->SetCaption(caption);
     button->SetHint(hint);
     button->SetShowHint(true);
     button->SetBounds(left, 4, width, 24);
+    button->SetGlyph(glyph);
     left += width + 2;
     return button;
 }
@@ -71,15 +72,17 @@ TPreviewForm::TPreviewForm(ui::TComponent* owner) : TForm(owner) {
     ToolPanel->SetHeight(32);
     ToolPanel->SetAlign(ui::TAlign::alTop);
     int left = 4;
-    PrintButton =
-        ToolButton(this, ToolPanel, "PrintButton", "&Imprime", "Imprimir o relatório", left, 70);
+    PrintButton = ToolButton(this, ToolPanel, "PrintButton", "&Imprime", "Imprimir o relatório",
+                             left, 70, ui::TStandardGlyph::sgImprime);
     left += 8;
-    FirstPageButton =
-        ToolButton(this, ToolPanel, "FirstPageButton", "|<", "Primeira página", left, 28);
-    PriorPageButton =
-        ToolButton(this, ToolPanel, "PriorPageButton", "<", "Página anterior", left, 28);
-    NextPageButton = ToolButton(this, ToolPanel, "NextPageButton", ">", "Próxima página", left, 28);
-    LastPageButton = ToolButton(this, ToolPanel, "LastPageButton", ">|", "Última página", left, 28);
+    FirstPageButton = ToolButton(this, ToolPanel, "FirstPageButton", "|<", "Primeira página", left,
+                                 28, ui::TStandardGlyph::sgPrimeira);
+    PriorPageButton = ToolButton(this, ToolPanel, "PriorPageButton", "<", "Página anterior", left,
+                                 28, ui::TStandardGlyph::sgAnterior);
+    NextPageButton = ToolButton(this, ToolPanel, "NextPageButton", ">", "Próxima página", left, 28,
+                                ui::TStandardGlyph::sgProxima);
+    LastPageButton = ToolButton(this, ToolPanel, "LastPageButton", ">|", "Última página", left, 28,
+                                ui::TStandardGlyph::sgUltima);
     left += 8;
     PageLabel = Make<ui::TLabel>(this, ToolPanel, "PageLabel");
     PageLabel->SetCaption("Paginação");
@@ -99,7 +102,8 @@ TPreviewForm::TPreviewForm(ui::TComponent* owner) : TForm(owner) {
     ZoomBox->SetItems(ZoomChoices());
     ZoomBox->SetBounds(left, 5, 140, 22);
     left += 150;
-    CloseButton = ToolButton(this, ToolPanel, "CloseButton", "&Sair", "Fechar a janela", left, 60);
+    CloseButton = ToolButton(this, ToolPanel, "CloseButton", "&Sair", "Fechar a janela", left, 60,
+                             ui::TStandardGlyph::sgSair);
 
     StatusPanel = Make<ui::TPanel>(this, this, "StatusPanel");
     StatusPanel->SetHeight(22);

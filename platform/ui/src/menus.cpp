@@ -3,9 +3,11 @@
 #include "ui/menus.h"
 
 #include <QAction>
+
 #include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
+#include "qt/glyph_icon.h"
 
 #include <algorithm>
 
@@ -75,6 +77,7 @@ void TMenuItem::Assign(const TComponent& source) {
     Visible = other.Visible;
     Checked = other.Checked;
     Hint = other.Hint;
+    glyph_ = other.glyph_;
     OnClick = other.OnClick;
 }
 
@@ -106,6 +109,7 @@ void BuildMenu(QMenu& menu, const TMenuItem& branch) {
             continue;
         }
         QAction* action = menu.addAction(ToQString(item->Caption()));
+        action->setIcon(GlyphIcon(item->Glyph()));
         action->setEnabled(item->Enabled);
         action->setCheckable(item->Checked);
         action->setChecked(item->Checked);

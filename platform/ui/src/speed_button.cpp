@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QToolButton>
 
+#include "qt/glyph_icon.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -40,13 +41,31 @@ void TSpeedButton::SetGlyphFile(const std::string& path) {
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
+void TSpeedButton::SetGlyph(TStandardGlyph glyph) {
+    glyph_ = glyph;
+    auto* button = static_cast<QToolButton*>(GetPeer().Widget());
+    const QIcon icon = GlyphIcon(glyph);
+    button->setIcon(icon);
+    if (icon.isNull())
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else if (Height() >= 34)
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    else if (Width() < 40)
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    else
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
 void TSpeedButton::Assign(const TComponent& source) {
     TGraphicControl::Assign(source);
     const auto& other = dynamic_cast<const TSpeedButton&>(source);
     Flat = other.Flat;
     GroupIndex = other.GroupIndex;
     SetDown(other.down_);
-    SetGlyphFile(other.glyphFile_);
+    if (other.glyph_ != TStandardGlyph::sgNone)
+        SetGlyph(other.glyph_);
+    else
+        SetGlyphFile(other.glyphFile_);
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <ui/form.h>
@@ -181,6 +182,43 @@ TEST_F(MoreControls, NestedAlignedControlsFollowTheFormsWidth) {
     EXPECT_EQ(top->Width(), form->GetPeer().ClientArea()->width());
     EXPECT_EQ(line->Width(), top->Width());
     EXPECT_GT(resizes, 0);
+}
+
+// A shown window resized from code lays out its aligned children as a user's resize does.
+TEST_F(MoreControls, ASizeSetByCodeOnAShownWindowRealignsItsChildren) {
+    auto* client = Place<TPanel>();
+    client->SetAlign(TAlign::alClient);
+    form->SetBounds(0, 0, 600, 300);
+    form->Show();
+    form->SetBounds(0, 0, 900, 500);
+    EXPECT_EQ(client->Width(), form->GetPeer().ClientArea()->width());
+    EXPECT_EQ(client->Height(), form->GetPeer().ClientArea()->height());
+    EXPECT_GT(client->Width(), 600);
+}
+
+// Every standard button has its picture (the icon theme comes with scripts/setup), above the
+// caption on a tool bar's tall button, alone on a narrow one.
+TEST_F(MoreControls, StandardButtonsCarryTheirPictures) {
+    using G = TStandardGlyph;
+    for (G glyph : {G::sgNovo, G::sgAltera, G::sgExclui, G::sgFiltro, G::sgLocaliza, G::sgImprime,
+                    G::sgVisualiza, G::sgDetalhe, G::sgSair, G::sgOK, G::sgCancela, G::sgGrava,
+                    G::sgPrimeira, G::sgAnterior, G::sgProxima, G::sgUltima, G::sgErro})
+        EXPECT_FALSE(StandardGlyphPicture(glyph).empty()) << static_cast<int>(glyph);
+    EXPECT_TRUE(StandardGlyphPicture(G::sgNone).empty());
+
+    auto* novo = Place<TSpeedButton>();
+    novo->SetCaption("&Novo");
+    novo->SetBounds(0, 0, 70, 38);
+    novo->SetGlyph(G::sgNovo);
+    auto* tool = static_cast<QToolButton*>(novo->GetPeer().Widget());
+    EXPECT_FALSE(tool->icon().isNull());
+    EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    auto* proxima = Place<TSpeedButton>();
+    proxima->SetCaption(">");
+    proxima->SetBounds(0, 0, 28, 24);
+    proxima->SetGlyph(G::sgProxima);
+    EXPECT_EQ(static_cast<QToolButton*>(proxima->GetPeer().Widget())->toolButtonStyle(),
+              Qt::ToolButtonIconOnly);
 }
 
 TEST_F(MoreControls, MainMenuIsDrawnAsTheMenuBarAboveTheClientArea) {

@@ -9,6 +9,7 @@
 
 #include "ui/component.h"
 #include "ui/events.h"
+#include "ui/glyphs.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -27,6 +28,9 @@ class TMenuItem : public TComponent {
     bool Visible = true;
     bool Checked = false;
     std::string Hint;
+    // The picture beside the caption in a drop-down menu, as its tool-bar button carries it.
+    TStandardGlyph Glyph() const { return glyph_; }
+    void SetGlyph(TStandardGlyph glyph) { glyph_ = glyph; }
 
     void Add(TMenuItem* item);
     void Remove(TMenuItem* item);
@@ -45,6 +49,7 @@ class TMenuItem : public TComponent {
   private:
     std::string caption_;
     TShortCut shortCut_ = 0;
+    TStandardGlyph glyph_ = TStandardGlyph::sgNone;
     std::vector<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/control.h"
+#include "ui/glyphs.h"
 
 namespace ui {
 
@@ -17,11 +18,16 @@ class TSpeedButton : public TGraphicControl {
     void SetDown(bool down);
     void SetGlyphFile(const std::string& path);
     const std::string& GlyphFile() const { return glyphFile_; }
+    // A standard picture: above the caption on a tall button (a tool bar's), beside it on a
+    // low one, alone on a narrow one (the preview's page buttons).
+    void SetGlyph(TStandardGlyph glyph);
+    TStandardGlyph Glyph() const { return glyph_; }
     void Assign(const TComponent& source) override;
 
   private:
     bool down_ = false;
     std::string glyphFile_;
+    TStandardGlyph glyph_ = TStandardGlyph::sgNone;
 };
 
 }  // namespace ui

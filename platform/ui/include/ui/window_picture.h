@@ -17,11 +17,14 @@ namespace ui {
 inline constexpr int kFrameBorder = 4;
 inline constexpr int kTitleBarHeight = 22;
 
+// A window without a border (Qt::FramelessWindowHint) is its client area alone.
 inline QImage WindowPicture(QWidget& window) {
     constexpr int border = kFrameBorder;
     constexpr int titleHeight = kTitleBarHeight;
     window.ensurePolished();
     const QPixmap client = window.grab();
+    if (window.windowFlags() & Qt::FramelessWindowHint)
+        return client.toImage();
     QImage picture(client.width() + 2 * border, client.height() + 2 * border + titleHeight,
                    QImage::Format_RGB32);
     picture.fill(QColor(212, 208, 200));
