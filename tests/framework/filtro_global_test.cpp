@@ -107,6 +107,14 @@ TEST_F(FiltroGlobalTest, HiddenAppliesTheCallersCriterionExtraConditionAndSort) 
     EXPECT_EQ(Applied(sql), (std::vector<int>{3, 1}));
 }
 
+// The least integer divided by -1 is a number like any other, not the end of the process.
+TEST_F(FiltroGlobalTest, HiddenCriterionAtTheEdgeOfTheIntegersFiltersAsAnyOther) {
+    dialog->MemoWhere->SetText(
+        "(CODIGO - CODIGO - 9223372036854775807 - 1) / -1 > 0 AND "
+        "MOD(CODIGO - CODIGO - 9223372036854775807 - 1, -1) = 0 AND CODIGO <> 2");
+    EXPECT_EQ(Applied(dialog->Filtro(*browse, true)), (std::vector<int>{1, 3, 4}));
+}
+
 TEST_F(FiltroGlobalTest, HiddenWithAFailingCriterionShowsTheDatabaseErrorAndAborts) {
     std::vector<std::string> failures;
     ui::DialogScript collecting([&](const std::string& failure) { failures.push_back(failure); });

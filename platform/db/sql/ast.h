@@ -49,7 +49,8 @@ enum class ExprKind {
     Column,       // name: 1-3 parts; may turn out to be a function, sequence or variable
     Star,         // COUNT(*)
     Unary,        // text: "-", "+", "NOT", "PRIOR"
-    Binary,       // text: "+", "-", "*", "/", "||", "=", "<>", "<", ">", "<=", ">=", "AND", "OR"
+    Binary,       // text: "=", "<>", "<", ">", "<=", ">=", "=>" (a named argument)
+    Chain,        // args joined by operators, one level's: AND; OR; + - ||; * /
     Function,     // name; args; distinct; over
     Case,         // operand (optional), whens/thens in args pairs, elseExpr
     Subquery,     // scalar sub-query
@@ -84,6 +85,9 @@ struct Expr {
     std::string text;
     Name name;
     std::vector<ExprPtr> args;
+    // Chain: the operator before each argument after the first, left to right (a + b - c is
+    // [a, b, c] with ["+", "-"]), so that a long run stays as shallow as one term.
+    std::vector<std::string> operators;
     ExprPtr caseOperand;
     ExprPtr elseExpr;
     SelectPtr subquery;

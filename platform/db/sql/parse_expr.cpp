@@ -1,6 +1,9 @@
 // Expressions, by precedence: OR, AND, NOT, comparisons (IS NULL, IN, LIKE, BETWEEN, ANY, ALL), the
 // additive level (+, - and ||, one level as the server has it), *, /, unary signs, primaries.
+#include <algorithm>
+
 #include "db/error.h"
+#include "engine_limits.h"
 #include "parser.h"
 
 namespace db::sql {
@@ -39,18 +42,37 @@ ExprPtr Parser::expression() {
     return e;
 }
 
+// A run of operators of one level, as one Chain node; a lone term stands for itself.
+ExprPtr Parser::chain(std::initializer_list<std::string_view> operators,
+                      ExprPtr (Parser::*term)()) {
+    ExprPtr first = (this->*term)();
+    ExprPtr run;
+    for (;;) {
+        const Token& t = peek();
+        const bool isOperator =
+            (t.kind == TokenKind::Symbol || t.kind == TokenKind::Identifier) &&
+            std::find(operators.begin(), operators.end(), t.text) != operators.end();
+        if (!isOperator)
+            return run ? std::move(run) : std::move(first);
+        if (!run) {
+            run = makeExpr(ExprKind::Chain, first->pos);
+            run->args.push_back(std::move(first));
+        }
+        if (run->args.size() >= static_cast<std::size_t>(limits::kChainTerms)) {
+            fail(errors::oraMessage<22813>(": more than " + std::to_string(limits::kChainTerms) +
+                                           " terms in one expression"));
+        }
+        run->operators.push_back(advance().text);
+        run->args.push_back((this->*term)());
+    }
+}
+
 ExprPtr Parser::orExpr() {
-    ExprPtr left = andExpr();
-    while (acceptWord("OR"))
-        left = makeBinary("OR", std::move(left), andExpr());
-    return left;
+    return chain({"OR"}, &Parser::andExpr);
 }
 
 ExprPtr Parser::andExpr() {
-    ExprPtr left = notExpr();
-    while (acceptWord("AND"))
-        left = makeBinary("AND", std::move(left), notExpr());
-    return left;
+    return chain({"AND"}, &Parser::notExpr);
 }
 
 ExprPtr Parser::notExpr() {
@@ -68,7 +90,11 @@ ExprPtr Parser::notExpr() {
 
 ExprPtr Parser::comparison() {
     ExprPtr left = concatenation();
-    for (;;) {
+    // x IS NULL IS NULL ...: each test after the first holds the ones before it.
+    LoopNesting nesting(*this);
+    for (bool first = true;; first = false) {
+        if (!first)
+            nesting.deeper();
         Pos pos = position();
         if (isComparisonSymbol(peek())) {
             std::string op = advance().text;
@@ -167,28 +193,13 @@ ExprPtr Parser::concatenation() {
     return additive();
 }
 
+// + - and || are one level, as the server has it: 'a' || 1 + 2 is ('a' || 1) + 2.
 ExprPtr Parser::additive() {
-    ExprPtr left = multiplicative();
-    for (;;) {
-        if (peekSymbol("+") || peekSymbol("-") || peekSymbol("||")) {
-            std::string op = advance().text;
-            left = makeBinary(op, std::move(left), multiplicative());
-        } else {
-            return left;
-        }
-    }
+    return chain({"+", "-", "||"}, &Parser::multiplicative);
 }
 
 ExprPtr Parser::multiplicative() {
-    ExprPtr left = unary();
-    for (;;) {
-        if (peekSymbol("*") || peekSymbol("/")) {
-            std::string op = advance().text;
-            left = makeBinary(op, std::move(left), unary());
-        } else {
-            return left;
-        }
-    }
+    return chain({"*", "/"}, &Parser::unary);
 }
 
 ExprPtr Parser::unary() {

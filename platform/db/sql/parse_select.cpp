@@ -141,7 +141,8 @@ std::string Parser::optionalAlias() {
 
 TableRefPtr Parser::tableReference() {
     TableRefPtr left = tablePrimary();
-    for (;;) {
+    LoopNesting nesting(*this);
+    for (;; nesting.deeper()) {
         std::string type;
         Pos pos = position();
         if (acceptWord("JOIN")) {

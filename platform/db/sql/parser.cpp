@@ -3,6 +3,7 @@
 #include <array>
 
 #include "db/error.h"
+#include "engine_limits.h"
 #include "parser.h"
 
 namespace db::sql {
@@ -144,8 +145,10 @@ Pos Parser::position() const {
 
 void Parser::enter() {
     // Deeply nested input must give an error, never exhaust the stack.
-    if (++depth_ > 200)
-        fail(errors::oraMessage<1000>());
+    if (++depth_ > limits::kNesting) {
+        fail(errors::oraMessage<22813>(": more than " + std::to_string(limits::kNesting) +
+                                       " levels of nesting"));
+    }
 }
 
 std::unique_ptr<Statement> Parser::statement() {

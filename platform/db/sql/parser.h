@@ -41,6 +41,7 @@ class Parser {
     int depth_ = 0;
 
     friend class DepthGuard;
+    friend class LoopNesting;
 
     // token access (parser.cpp)
     const Token& peek(std::size_t ahead = 0) const;
@@ -64,6 +65,7 @@ class Parser {
     void leave() { --depth_; }
 
     // expressions (parse_expr.cpp)
+    ExprPtr chain(std::initializer_list<std::string_view> operators, ExprPtr (Parser::*term)());
     ExprPtr orExpr();
     ExprPtr andExpr();
     ExprPtr notExpr();
@@ -148,6 +150,26 @@ class DepthGuard {
 
   private:
     Parser& p_;
+};
+
+// Counts the levels a loop adds to the tree (each JOIN holds the joins before it), as nesting.
+class LoopNesting {
+  public:
+    explicit LoopNesting(Parser& p) : p_(p) {}
+    ~LoopNesting() {
+        for (; levels_ > 0; --levels_)
+            p_.leave();
+    }
+    void deeper() {
+        p_.enter();
+        ++levels_;
+    }
+    LoopNesting(const LoopNesting&) = delete;
+    LoopNesting& operator=(const LoopNesting&) = delete;
+
+  private:
+    Parser& p_;
+    int levels_ = 0;
 };
 
 }  // namespace db::sql

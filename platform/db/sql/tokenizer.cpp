@@ -143,6 +143,12 @@ class Tokenizer {
         return c;
     }
 
+    // SQLite would end the statement's text at a NUL byte inside a literal or a quoted name.
+    void refuseNul() {
+        if (text_[pos_] == '\0')
+            fail(errors::oraMessage<911>(), line_, column());
+    }
+
     void scanString(Token& token) {
         token.kind = TokenKind::String;
         int line = line_, col = column();
@@ -150,6 +156,7 @@ class Tokenizer {
         for (;;) {
             if (pos_ >= text_.size())
                 fail(errors::oraMessage<1756>(), line, col);
+            refuseNul();
             char ch = take();
             if (ch == '\'') {
                 if (peek() == '\'') {
@@ -170,6 +177,7 @@ class Tokenizer {
         for (;;) {
             if (pos_ >= text_.size())
                 fail(errors::oraMessage<1740>(), line, col);
+            refuseNul();
             char ch = take();
             if (ch == '"')
                 break;

@@ -29,6 +29,7 @@ inline constexpr Facility Pls = Facility::Pls;
 inline constexpr ErrorText kErrorTexts[] = {
     // facility code    text
     {Ora, 1,     "unique constraint ({constraint}) violated"},
+    {Ora, 36,    "maximum number of recursive SQL levels ({levels}) exceeded"},
     {Ora, 54,    "resource busy and acquire with NOWAIT specified or timeout expired"},
     {Ora, 600,   "internal error code, arguments: {arguments}"},
     {Ora, 900,   "invalid SQL statement{detail}"},
@@ -64,7 +65,6 @@ inline constexpr ErrorText kErrorTexts[] = {
     {Ora, 979,   "not a GROUP BY expression"},
     {Ora, 990,   "missing or invalid privilege"},
     {Ora, 998,   "must name this expression with a column alias"},
-    {Ora, 1000,  "statement nested too deeply"},
     {Ora, 1001,  "invalid cursor"},
     {Ora, 1002,  "fetch out of sequence"},
     {Ora, 1006,  "bind variable does not exist"},
@@ -156,6 +156,7 @@ inline constexpr ErrorText kErrorTexts[] = {
     {Ora, 12154, "TNS:could not resolve the connect identifier specified: {target}"},
     {Ora, 12899, "value too large for column {column} (actual: {actual}, maximum: {maximum})"},
     {Ora, 21000, "error number argument to raise_application_error of {number} is out of range"},
+    {Ora, 22813, "operand value exceeds system limits{detail}"},
     {Ora, 25156, "old style outer join (+) cannot be used with ANSI joins"},
     {Ora, 27072, "File I/O error{detail}"},
     {Ora, 30001, "trim set should have only one character"},

@@ -151,7 +151,10 @@ bool Interpreter::builtinCall(const sql::PlStatement& st) {
     integral.scale = 0;
     Value code = fitted(evaluate(*st.args[0]), integral);
     std::string text = valueToText(evaluate(*st.args[1]), session_.nls());
-    raiseApplicationError(code.isNull() ? 0 : static_cast<int>(code.asInteger()), text);
+    // Any code beyond an int is out of range all the same; narrowed, -2^32 would be 0.
+    const std::int64_t number = code.isNull() ? 0 : code.asInteger();
+    raiseApplicationError(static_cast<int>(std::clamp<std::int64_t>(number, -999999, 999999)),
+                          text);
 }
 
 // EXECUTE IMMEDIATE text [INTO targets] [USING [IN | OUT | IN OUT] values]: the values bind

@@ -327,7 +327,6 @@ class Interpreter : public LocalFunctions {
     std::vector<std::string> loops_;   // labels of the loops running, the innermost last
     const VarType* result_ = nullptr;  // the result type of the function running
     std::optional<Value> returned_;    // what its RETURN gave
-    int callDepth_ = 0;                // local calls under way
     std::exception_ptr pending_;       // a local function's error, which SQL saw as text
 
     // blocks, statements, loops (plsql_interpreter.cpp)

@@ -5,16 +5,10 @@
 //     BEGIN RETURN CASE WHEN n < 2 THEN 1 ELSE n * fat(n - 1) END; END;
 // fat is called again only where CASE takes its ELSE, and fat(3) is 6. The call's frame is
 // the block's own (Frame::Activation), so the body runs with the slots it was translated with.
+#include "engine_limits.h"
 #include "plsql_internal.h"
 
 namespace db::plsql {
-namespace {
-
-// Each call nests the C++ stack of the interpreter and of SQLite, a few kilobytes; a runaway
-// recursion ends with the server's error for exhausted memory before the stack does.
-constexpr int kMaxCallDepth = 1000;
-
-}  // namespace
 
 // A forward declaration names the body that follows it in the same section; from then on
 // both name one subprogram.
@@ -47,9 +41,12 @@ void Interpreter::declareSubprogram(const sql::PlDeclaration& declaration,
 // OUT parameters start NULL; IN ones are read-only. The values of OUT and IN OUT parameters
 // go back only when the call ends normally, as the server copies them.
 Value Interpreter::invoke(int number, std::vector<Value>& values, const std::vector<bool>& given) {
-    if (callDepth_ >= kMaxCallDepth)
+    // Each call nests the C++ stack of the interpreter and of SQLite, a few kilobytes; a
+    // runaway recursion, also one through dynamic blocks, ends with the server's error for
+    // exhausted memory before the stack does.
+    if (session_.callDepth >= limits::kCallDepth)
         throw errors::oraError<6500>();
-    Restored<int> depth(callDepth_, callDepth_ + 1);
+    Restored<int> depth(session_.callDepth, session_.callDepth + 1);
     Frame::Activation activation(frame_, number);
     const Subprogram& subprogram = frame_.subprogram(number);
     const sql::PlDeclaration& definition = *subprogram.definition;

@@ -13,14 +13,24 @@
 #include "db/error.h"
 #include "dictionary.h"
 #include "engine_functions.h"
+#include "engine_limits.h"
 #include "parser.h"
 #include "rtl/ascii.h"
 #include "sql_functions.h"
+#include "sqlite_limits.h"
 #include "sqlite_values.h"
 #include "translate_internal.h"
 
 namespace db {
 namespace {
+
+// A whole double that a double holds exactly reads as an integer; a larger one (1e20) stays a
+// double, which no cast to 64 bits could hold.
+Value wholeOrReal(double v) {
+    if (v > -9.0e15 && v < 9.0e15 && v == std::trunc(v))
+        return Value(static_cast<std::int64_t>(v));
+    return Value(v);
+}
 
 constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kCacheLimit = 2000;
@@ -243,6 +253,7 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
             std::string message = sqlite3_errmsg(db_);
             if (message.rfind("ORA-", 0) == 0)
                 raise(rc);
+            raiseIfSqliteLimit(db_, message);
             throw errors::internalError({"translation", message, text});
         }
         prepared->statements.push_back(st);
@@ -275,11 +286,7 @@ Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) 
             double v = sqlite3_column_double(st, i);
             if (info.type == OraType::Date)
                 return Value::date(v);
-            if (v == static_cast<double>(static_cast<std::int64_t>(v)) && v > -9.0e15 &&
-                v < 9.0e15) {
-                return Value(static_cast<std::int64_t>(v));
-            }
-            return Value(v);
+            return wholeOrReal(v);
         }
         case SQLITE_TEXT: {
             const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
@@ -482,6 +489,7 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
     }
     if ((extended & 0xff) == SQLITE_FULL || (extended & 0xff) == SQLITE_IOERR)
         throw fileError(db_, path_);
+    raiseIfSqliteLimit(db_, message);
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
@@ -621,6 +629,8 @@ SessionImpl::Atomic::~Atomic() {
 }
 
 SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
+    if (s.depth_ > limits::kRecursiveSqlLevels)
+        throw errors::oraError<36>(std::to_string(limits::kRecursiveSqlLevels));
     if (topLevel) {
         moment.emplace(s.clock_, s.clock_.statementTime());
         // No row of an earlier call is still being written.
@@ -678,7 +688,7 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     while (step(write, sequenceWrite_->translation)) {
     }
     sqlite3_reset(write);
-    Value v = value == std::floor(value) ? Value(static_cast<std::int64_t>(value)) : Value(value);
+    const Value v = wholeOrReal(value);
     currentValues_[sequence] = v;
     return v;
 }

@@ -78,6 +78,7 @@ class SessionImpl {
 
     Session* facade = nullptr;
     LocalFunctions* localFunctions = nullptr;
+    int callDepth = 0;  // local subprogram calls under way, in every block of the session
     sqlite3* connection() const { return db_; }
     const std::string& user() const { return user_; }
     std::int64_t userId() const { return userId_; }  // UID: 0 for SYS, the owner

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -51,6 +52,8 @@ constexpr FunctionDef kFunctions[] = {
     {"ora_sub", 2, 2, Nulls::GiveNull, oraSubtract, subtractNumbers},
     {"ora_mul", 2, 2, Nulls::GiveNull, oraMultiply, multiplyNumbers},
     {"ora_div", 2, 2, Nulls::GiveNull, oraDivide, divideNumbers},
+    {"ora_chain", 3, -1, Nulls::GiveNull, oraChain},
+    {"ora_abs", 1, 1, Nulls::GiveNull, oraAbs},
     {"ora_round", 1, 2, Nulls::GiveNull, oraRound},
     {"ora_trunc", 1, 2, Nulls::GiveNull, oraTrunc},
     {"ora_mod", 2, 2, Nulls::GiveNull, oraMod},
@@ -78,7 +81,7 @@ constexpr FunctionDef kFunctions[] = {
     {"ora_ascii", 1, 1, Nulls::GiveNull, oraAscii},
     {"ora_translate", 3, 3, Nulls::GiveNull, oraTranslate},
     // dates
-    {"ora_date_add", 2, 2, Nulls::GiveNull, oraDateAdd},
+    {"ora_date_add", 2, -1, Nulls::GiveNull, oraDateAdd},
     {"ora_date_diff", 2, 2, Nulls::GiveNull, oraDateDiff},
     {"ora_trunc_date", 1, 2, Nulls::GiveNull, oraTruncDate},
     {"ora_round_date", 1, 2, Nulls::GiveNull, oraRoundDate},
@@ -215,13 +218,16 @@ Value SqlArgs::number(int i) const {
     }
 }
 
+// Within 2^53, beyond any position or count, so that no arithmetic on it overflows:
+// INSTR('abc', 'b', -9223372036854775808) negates it.
 std::int64_t SqlArgs::integer(int i) const {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 53;
     const Value n = number(i);
     if (n.kind() == ValueKind::Integer)
-        return n.asInteger();
+        return std::clamp(n.asInteger(), -kLimit, kLimit);
     const double truncated = std::trunc(n.asReal());
-    constexpr double kLimit = 9007199254740992.0;  // 2^53, beyond any position or count
-    return static_cast<std::int64_t>(std::fmax(-kLimit, std::fmin(kLimit, truncated)));
+    const auto limit = static_cast<double>(kLimit);
+    return static_cast<std::int64_t>(std::fmax(-limit, std::fmin(limit, truncated)));
 }
 
 double SqlArgs::date(int i) const {

@@ -140,12 +140,16 @@ bool isLastDay(const rtl::DateTimeParts& p) {
 Value oraDateAdd(const SqlArgs& a) {
     static const std::int64_t kFirst = secondsOf(rtl::EncodeDate(1, 1, 1));
     static const std::int64_t kEnd = secondsOf(rtl::EncodeDate(9999, 12, 31)) + 86400;
-    const std::int64_t start = secondsOf(a.date(0));
-    const Value seconds = roundNumber(multiplyNumbers(a.number(1), Value(86400)), 0);
-    if (seconds.kind() != ValueKind::Integer || seconds.asInteger() < kFirst - start ||
-        seconds.asInteger() >= kEnd - start)
-        throw errors::oraError<1841>();
-    return Value::date(dateAt(start + seconds.asInteger()));
+    std::int64_t at = secondsOf(a.date(0));
+    // ora_date_add(d, 1, 0.5) is d + 1 + 0.5: each number of days in turn, to the second.
+    for (int i = 1; i < a.count(); ++i) {
+        const Value seconds = roundNumber(multiplyNumbers(a.number(i), Value(86400)), 0);
+        if (seconds.kind() != ValueKind::Integer || seconds.asInteger() < kFirst - at ||
+            seconds.asInteger() >= kEnd - at)
+            throw errors::oraError<1841>();
+        at += seconds.asInteger();
+    }
+    return Value::date(dateAt(at));
 }
 
 // Days between two dates, a decimal of the seconds between them: 12 hours are 0.5 days.

@@ -60,6 +60,8 @@ Value oraMultiply(const SqlArgs& a);
 Value oraDivide(const SqlArgs& a);
 Value oraRound(const SqlArgs& a);
 Value oraTrunc(const SqlArgs& a);
+Value oraChain(const SqlArgs& a);
+Value oraAbs(const SqlArgs& a);
 Value oraMod(const SqlArgs& a);
 Value oraSign(const SqlArgs& a);
 Value oraCeil(const SqlArgs& a);

@@ -3,6 +3,7 @@
 // one.
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "convert.h"
 #include "decimal.h"
@@ -78,6 +79,43 @@ Value oraMultiply(const SqlArgs& a) {
 
 Value oraDivide(const SqlArgs& a) {
     return divideNumbers(a.number(0), a.number(1));
+}
+
+// ora_chain('+-', a, b, c) is a + b - c, taken left to right as the operators' own
+// functions take it, so a chain answers what its pairs would.
+Value oraChain(const SqlArgs& a) {
+    const std::string operators = a.text(0);
+    if (static_cast<int>(operators.size()) != a.count() - 2)
+        throw errors::oraError<909>();
+    Value result = a.number(1);
+    for (int i = 2; i < a.count(); ++i) {
+        const Value operand = a.number(i);
+        switch (operators[i - 2]) {
+            case '+':
+                result = addNumbers(result, operand);
+                break;
+            case '-':
+                result = subtractNumbers(result, operand);
+                break;
+            case '*':
+                result = multiplyNumbers(result, operand);
+                break;
+            case '/':
+                result = divideNumbers(result, operand);
+                break;
+            default:
+                throw errors::oraError<909>();
+        }
+    }
+    return result;
+}
+
+// SQLite's abs overflows on the least integer, whose magnitude is a number all the same.
+Value oraAbs(const SqlArgs& a) {
+    const Value n = a.number(0);
+    if (n.kind() == ValueKind::Integer)
+        return n.asInteger() < 0 ? subtractNumbers(Value(std::int64_t{0}), n) : n;
+    return Value(std::fabs(n.asReal()));
 }
 
 Value oraMod(const SqlArgs& a) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "convert.h"
 #include "error_internal.h"
 #include "rtl/unicode.h"
 #include "sql_functions_internal.h"
@@ -181,7 +182,7 @@ Value oraReplace(const SqlArgs& a) {
 Value oraChr(const SqlArgs& a) {
     const std::int64_t code = a.integer(0);
     if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        throw errors::oraError<1428>(std::to_string(code));
+        throw errors::oraError<1428>(numberToText(a.number(0), a.nls()));
     }
     return textValue(std::u32string(1, static_cast<char32_t>(code)));
 }

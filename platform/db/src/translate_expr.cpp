@@ -215,12 +215,18 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
                 t.sql = "(NOT " + operand.sql + ")";
                 return t;
             }
-            t.sql = "(" + e.text + asNumber(operand) + ")";
+            // SQLite's own minus overflows on the least integer; the server's has no edge.
+            const bool plain =
+                e.text == "+" || isDate(operand.type) || e.args[0]->kind == sql::ExprKind::Number;
+            t.sql = plain ? "(" + e.text + asNumber(operand) + ")"
+                          : call("ora_sub", {"0", asNumber(operand)});
             t.type = isDate(operand.type) ? dateType() : numberType();
             return t;
         }
         case K::Binary:
             return binary(e, scope);
+        case K::Chain:
+            return chain(e, scope);
         case K::Function:
             return function(e, scope);
         case K::Case:
@@ -326,40 +332,16 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
     throw errors::oraError<900>("");
 }
 
+// The comparisons; named arguments (=>) stand only in calls.
 Typed Translator::Impl::binary(const sql::Expr& e, Scope& scope) {
-    const std::string& op = e.text;
-    Typed t;
-    if (op == "AND" || op == "OR") {
-        t.sql =
-            "(" + expr(*e.args[0], scope).sql + " " + op + " " + expr(*e.args[1], scope).sql + ")";
-        return t;
-    }
-    if (op == "=>")
+    if (e.text == "=>")
         throw errors::oraError<907>();
-    if (op == "||") {
-        // Flatten a || b || c into one call.
-        std::vector<const sql::Expr*> parts;
-        std::vector<const sql::Expr*> stack{&e};
-        while (!stack.empty()) {
-            const sql::Expr* x = stack.back();
-            stack.pop_back();
-            if (x->kind == sql::ExprKind::Binary && x->text == "||" && !x->hasParens) {
-                stack.push_back(x->args[1].get());
-                stack.push_back(x->args[0].get());
-            } else {
-                parts.push_back(x);
-            }
-        }
-        return concat(parts, scope);
-    }
     Typed a = expr(*e.args[0], scope);
     Typed b = expr(*e.args[1], scope);
-    if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
-        coerceForComparison(a, b);
-        t.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
-        return t;
-    }
-    return arithmetic(op, a, b);
+    coerceForComparison(a, b);
+    Typed t;
+    t.sql = "(" + a.sql + " " + e.text + " " + b.sql + ")";
+    return t;
 }
 
 // Numbers add, subtract, multiply and divide as decimals (ora_add ...); date +/- number is a
@@ -390,19 +372,6 @@ Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const 
         {"+", "ora_add"}, {"-", "ora_sub"}, {"*", "ora_mul"}, {"/", "ora_div"}};
     t.sql = call(kOperators.at(op), {asNumber(a), asNumber(b)});
     t.type = numberType();
-    return t;
-}
-
-// a || b || c and CONCAT(a, b): NULL counts as empty text.
-Typed Translator::Impl::concat(const std::vector<const sql::Expr*>& parts, Scope& scope) {
-    std::vector<std::string> args;
-    for (const sql::Expr* p : parts) {
-        Typed part = expr(*p, scope);
-        args.push_back(isDate(part.type) ? asText(part) : part.sql);
-    }
-    Typed t;
-    t.sql = call("ora_concat", args);
-    t.type = textType();
     return t;
 }
 

@@ -169,7 +169,7 @@ const std::map<std::string, FunctionSpec>& functionTable() {
         {"CHR", {1, 1, [](T& a) { return plain("ora_chr", numeric(a), O::Varchar2); }}},
         {"ASCII", {1, 1, [](T& a) { return plain("ora_ascii", a, O::Number); }}},
         {"MOD", {2, 2, [](T& a) { return plain("ora_mod", numeric(a), O::Number); }}},
-        {"ABS", {1, 1, [](T& a) { return plain("abs", numeric(a), O::Number); }}},
+        {"ABS", {1, 1, [](T& a) { return plain("ora_abs", numeric(a), O::Number); }}},
         {"SIGN", {1, 1, [](T& a) { return plain("ora_sign", numeric(a), O::Number); }}},
         {"CEIL", {1, 1, [](T& a) { return plain("ora_ceil", numeric(a), O::Number); }}},
         {"FLOOR", {1, 1, [](T& a) { return plain("ora_floor", numeric(a), O::Number); }}},
@@ -295,7 +295,7 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
     if (name == "CONCAT") {
         if (e.args.size() != 2)
             throw errors::oraError<909>();
-        return concat({e.args[0].get(), e.args[1].get()}, scope);
+        return concat({expr(*e.args[0], scope), expr(*e.args[1], scope)});
     }
     if (name == "TRIM") {
         // Parsed as TRIM(text [, char]) with the mode in e.text.

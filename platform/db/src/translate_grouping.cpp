@@ -55,9 +55,9 @@ bool isNestedAggregate(const sql::Expr& e) {
 }
 
 bool Translator::Impl::sameExpr(const sql::Expr& a, const sql::Expr& b, Scope& scope) {
-    if (a.kind != b.kind || a.text != b.text || a.negated != b.negated ||
-        a.distinct != b.distinct || a.args.size() != b.args.size() || a.subquery || b.subquery ||
-        a.over || b.over) {
+    if (a.kind != b.kind || a.text != b.text || a.operators != b.operators ||
+        a.negated != b.negated || a.distinct != b.distinct || a.args.size() != b.args.size() ||
+        a.subquery || b.subquery || a.over || b.over) {
         return false;
     }
     if (a.kind == sql::ExprKind::Column) {
@@ -78,28 +78,53 @@ bool Translator::Impl::sameExpr(const sql::Expr& a, const sql::Expr& b, Scope& s
            (!a.elseExpr || sameExpr(*a.elseExpr, *b.elseExpr, scope));
 }
 
+// A + B + C starts with the group A + B, as (A + B) + C: the number of terms the group
+// takes, or 0.
+std::size_t Translator::Impl::groupedStart(const sql::Expr& x, const sql::Expr& group,
+                                           Scope& scope) {
+    const std::size_t n = group.args.size();
+    if (x.kind != sql::ExprKind::Chain || group.kind != sql::ExprKind::Chain ||
+        n >= x.args.size() ||
+        !std::equal(group.operators.begin(), group.operators.end(), x.operators.begin())) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!sameExpr(*x.args[i], *group.args[i], scope))
+            return 0;
+    }
+    return n;
+}
+
 void Translator::Impl::checkGrouped(const sql::QueryBlock& qb,
                                     const std::vector<sql::OrderItem>* orderBy, Scope& scope,
                                     bool nested) {
     // Nested aggregates leave one row, where no group's own value is left to show.
     const bool byGroups = !qb.groupBy.empty() && !nested;
-    auto check = [&](const sql::Expr& e) {
-        visit(e, [&](const sql::Expr& x) {
-            if (isAggregateCall(x))
-                return false;
-            if (byGroups && std::any_of(qb.groupBy.begin(), qb.groupBy.end(),
-                                        [&](const auto& g) { return sameExpr(x, *g, scope); })) {
-                return false;
+    std::function<bool(const sql::Expr&)> outsideGroups = [&](const sql::Expr& x) {
+        if (isAggregateCall(x))
+            return false;
+        if (byGroups && std::any_of(qb.groupBy.begin(), qb.groupBy.end(),
+                                    [&](const auto& g) { return sameExpr(x, *g, scope); })) {
+            return false;
+        }
+        if (byGroups) {
+            for (const auto& g : qb.groupBy) {
+                if (const std::size_t taken = groupedStart(x, *g, scope)) {
+                    for (std::size_t i = taken; i < x.args.size(); ++i)
+                        visit(*x.args[i], outsideGroups);
+                    return false;
+                }
             }
-            if (x.kind == sql::ExprKind::Column &&
-                (isRownum(x) || sourceOf(x, scope) >= 0 || x.name.parts.back() == "ROWID")) {
-                if (byGroups)
-                    throw errors::oraError<979>();
-                throw errors::oraError<937>();
-            }
-            return true;
-        });
+        }
+        if (x.kind == sql::ExprKind::Column &&
+            (isRownum(x) || sourceOf(x, scope) >= 0 || x.name.parts.back() == "ROWID")) {
+            if (byGroups)
+                throw errors::oraError<979>();
+            throw errors::oraError<937>();
+        }
+        return true;
     };
+    auto check = [&](const sql::Expr& e) { visit(e, outsideGroups); };
     for (const auto& item : qb.items) {
         if (item.star) {
             if (byGroups)

@@ -91,6 +91,13 @@ struct Translator::Impl {
     Typed routineCall(const RoutineDef& routine, const std::string& name, const sql::Expr* call,
                       Scope& scope);
     Typed binary(const sql::Expr& e, Scope& scope);
+    // Chains of AND, OR, + - || and * / (translate_chains.cpp).
+    Typed chain(const sql::Expr& e, Scope& scope);
+    static Typed numberChain(const Typed& first, const std::vector<std::string>& operators,
+                             const std::vector<Typed>& operands);
+    static Typed dateSteps(const Typed& date, const std::vector<std::string>& operators,
+                           const std::vector<Typed>& days);
+    static Typed concat(const std::vector<Typed>& parts);
     static Typed arithmetic(const std::string& op, const Typed& a, const Typed& b);
     Typed caseExpr(const sql::Expr& e, Scope& scope);
     Typed external(const ExternalRef& ref);
@@ -98,7 +105,6 @@ struct Translator::Impl {
     std::string window(const sql::WindowSpec& w, Scope& scope);
     std::string orderItems(const std::vector<sql::OrderItem>& items, Scope& scope);
     std::string condition(const sql::Expr& e, Scope& scope) { return expr(e, scope).sql; }
-    Typed concat(const std::vector<const sql::Expr*>& parts, Scope& scope);
     Typed listagg(const sql::Expr& e, Scope& scope);
     Typed groupedArgument(const sql::Expr& arg, Scope& scope);
     Typed sequence(const std::string& sequence, bool next, const Scope& scope);
@@ -149,6 +155,7 @@ struct Translator::Impl {
     void checkGrouped(const sql::QueryBlock& block, const std::vector<sql::OrderItem>* orderBy,
                       Scope& scope, bool nested);
     bool sameExpr(const sql::Expr& a, const sql::Expr& b, Scope& scope);
+    std::size_t groupedStart(const sql::Expr& x, const sql::Expr& group, Scope& scope);
 
     // ---- DML (translate_dml.cpp) ----
     void insert(const sql::Insert& insert);
@@ -163,6 +170,9 @@ struct Translator::Impl {
                                      const CatalogTable& table, Scope& scope);
     std::string defaultValue(const CatalogColumn& column, Scope& scope);
 };
+
+// Conditions joined by AND or OR in groups that SQLite's expression depth allows.
+std::string logicalChain(const std::vector<std::string>& conditions, const std::string& op);
 
 // Calls f for e and, while f returns true, for the expressions inside it (arguments, CASE
 // parts, window and WITHIN GROUP keys); sub-queries are not entered.

@@ -36,10 +36,14 @@ std::string compactUpper(const std::string& text) {
     return out;
 }
 
+bool isChainOf(const sql::Expr& e, const char* op) {
+    return e.kind == sql::ExprKind::Chain && e.operators.front() == op;
+}
+
 void conjuncts(const sql::Expr* e, std::vector<const sql::Expr*>& out) {
-    if (e->kind == sql::ExprKind::Binary && e->text == "AND") {
-        conjuncts(e->args[0].get(), out);
-        conjuncts(e->args[1].get(), out);
+    if (isChainOf(*e, "AND")) {
+        for (const auto& a : e->args)
+            conjuncts(a.get(), out);
     } else {
         out.push_back(e);
     }
@@ -64,8 +68,8 @@ bool hasOuterMark(const sql::Expr& e) {
 
 // The server refuses (+) under OR and IN, where it could not say which rows to keep.
 bool isChoiceOfOuterMarks(const sql::Expr& e) {
-    const bool choice = (e.kind == sql::ExprKind::Binary && e.text == "OR") ||
-                        e.kind == sql::ExprKind::InList || e.kind == sql::ExprKind::InSubquery;
+    const bool choice = isChainOf(e, "OR") || e.kind == sql::ExprKind::InList ||
+                        e.kind == sql::ExprKind::InSubquery;
     return choice && hasOuterMark(e);
 }
 
@@ -356,8 +360,12 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
     std::string rowsSql = fromClause(qb, scope, parent, where);
     std::optional<long long> constantLimit;
     std::string limit = rownumLimit(where, scope, constantLimit);
-    for (std::size_t i = 0; i < where.size(); ++i)
-        rowsSql += (i ? " AND " : " WHERE ") + condition(*where[i], scope);
+    if (!where.empty()) {
+        std::vector<std::string> conditions;
+        for (const sql::Expr* e : where)
+            conditions.push_back(condition(*e, scope));
+        rowsSql += " WHERE " + logicalChain(conditions, "AND");
+    }
 
     // The server numbers and limits the rows as they pass WHERE, before anything else.
     const bool ordered = orderBy && !orderBy->empty();

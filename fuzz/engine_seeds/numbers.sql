@@ -1,0 +1,1 @@
+SELECT N / -1, MOD(N, -1), -N, ABS(N), ROUND(M, 1), TRUNC(N / 3, -2), POWER(M, 2), SIGN(N) FROM T

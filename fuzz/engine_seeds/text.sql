@@ -1,0 +1,1 @@
+SELECT S || C || N, SUBSTR(S, -2, 9), INSTR(S, 'a', -1, 2), LPAD(S, 10, '*'), UPPER(S), REPLACE(S, 'a', 'bb'), TRANSLATE(S, 'ab', 'x'), LENGTH(C), TRIM(BOTH ' ' FROM C) FROM T

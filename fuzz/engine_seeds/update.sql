@@ -1,0 +1,1 @@
+UPDATE T SET M = M * 1.1, S = S || '!' WHERE N BETWEEN 0 AND 10 AND S LIKE '%%a%%'

@@ -1,0 +1,184 @@
+// Chains of one level's operators (AND; OR; + - ||; * /) written for SQLite without deep
+// nesting. One design decision: a chain of more than limits::kChainGroup terms goes out in
+// groups of that many, so that SQLite's parser and its expression depth see a tree of a few
+// levels. 200 conditions joined by AND are (c1 AND ... AND c64) AND (c65 AND ...) AND ...;
+// numbers go to ora_chain, which applies the operators left to right, and a group after the
+// first is taken relative to the operator before it: a - b + c ... grouped as a - (b - c ...).
+#include <algorithm>
+#include <functional>
+
+#include "engine_limits.h"
+#include "translate_internal.h"
+
+namespace db {
+namespace {
+
+struct Term {
+    std::string sql;
+    std::string op;  // the operator before the term; empty for the first
+};
+
+// The operator that a group after an inverting one takes: a - (b - c) is a - b + c.
+std::string inverse(const std::string& op) {
+    if (op == "+")
+        return "-";
+    if (op == "-")
+        return "+";
+    if (op == "*")
+        return "/";
+    if (op == "/")
+        return "*";
+    return op;
+}
+
+// Writes a group of two or more terms as one self-contained SQL expression; the first
+// term's operator is not part of it.
+using GroupWriter = std::function<std::string(const std::vector<Term>&)>;
+
+std::string grouped(std::vector<Term> terms, const GroupWriter& write) {
+    const auto size = static_cast<std::size_t>(limits::kChainGroup);
+    while (terms.size() > size) {
+        std::vector<Term> groups;
+        for (std::size_t first = 0; first < terms.size(); first += size) {
+            std::vector<Term> group(terms.begin() + first,
+                                    terms.begin() + std::min(first + size, terms.size()));
+            const std::string leading = group.front().op;
+            if (leading == "-" || leading == "/") {
+                for (std::size_t i = 1; i < group.size(); ++i)
+                    group[i].op = inverse(group[i].op);
+            }
+            groups.push_back({group.size() == 1 ? group.front().sql : write(group), leading});
+        }
+        terms = std::move(groups);
+    }
+    return terms.size() == 1 ? terms.front().sql : write(terms);
+}
+
+std::string joined(const std::vector<Term>& terms, const std::string& separator) {
+    std::string out;
+    for (const Term& t : terms) {
+        if (!out.empty())
+            out += separator;
+        out += t.sql;
+    }
+    return out;
+}
+
+std::vector<Term> termsOf(const std::vector<std::string>& sqls, const std::string& op) {
+    std::vector<Term> terms;
+    for (const std::string& sql : sqls)
+        terms.push_back({sql, terms.empty() ? "" : op});
+    return terms;
+}
+
+bool isDateTyped(const Typed& t) {
+    return t.type.type == OraType::Date;
+}
+
+}  // namespace
+
+std::string logicalChain(const std::vector<std::string>& conditions, const std::string& op) {
+    return grouped(termsOf(conditions, op), [&](const std::vector<Term>& group) {
+        return "(" + joined(group, " " + op + " ") + ")";
+    });
+}
+
+Typed Translator::Impl::concat(const std::vector<Typed>& parts) {
+    std::vector<std::string> texts;
+    for (const Typed& part : parts)
+        texts.push_back(part.type.type == OraType::Date ? asText(part) : part.sql);
+    Typed t;
+    // NULL counts as empty text, so ora_concat of ora_concat is one concatenation.
+    t.sql = grouped(termsOf(texts, "||"), [](const std::vector<Term>& group) {
+        return "ora_concat(" + joined(group, ", ") + ")";
+    });
+    t.type.type = OraType::Varchar2;
+    return t;
+}
+
+// Numbers in a run of + and - (or * and /); two terms are the operator's own function.
+Typed Translator::Impl::numberChain(const Typed& first, const std::vector<std::string>& operators,
+                                    const std::vector<Typed>& operands) {
+    if (operands.size() == 1)
+        return arithmetic(operators.front(), first, operands.front());
+    std::vector<Term> terms{{asNumber(first), ""}};
+    for (std::size_t i = 0; i < operands.size(); ++i)
+        terms.push_back({asNumber(operands[i]), operators[i]});
+    Typed t;
+    t.sql = grouped(terms, [](const std::vector<Term>& group) {
+        std::string ops;
+        for (std::size_t i = 1; i < group.size(); ++i)
+            ops += group[i].op;
+        return "ora_chain('" + ops + "', " + joined(group, ", ") + ")";
+    });
+    t.type.type = OraType::Number;
+    return t;
+}
+
+// A date and the days added to it and taken from it, d + 1 - 0.5: one ora_date_add for as
+// many steps as SQLite takes in one call, each step to the second as alone.
+Typed Translator::Impl::dateSteps(const Typed& date, const std::vector<std::string>& operators,
+                                  const std::vector<Typed>& days) {
+    if (days.size() == 1)
+        return arithmetic(operators.front(), date, days.front());
+    Typed t;
+    t.sql = date.sql;
+    const auto group = static_cast<std::size_t>(limits::kChainGroup);
+    for (std::size_t first = 0; first < days.size(); first += group) {
+        std::string call = "ora_date_add(" + t.sql;
+        for (std::size_t i = first; i < std::min(first + group, days.size()); ++i) {
+            const std::string number = asNumber(days[i]);
+            call += ", " + (operators[i] == "-" ? "(-" + number + ")" : number);
+        }
+        t.sql = call + ")";
+    }
+    t.type.type = OraType::Date;
+    return t;
+}
+
+// Left to right, as the server evaluates one level: a run of || is one concatenation, a run
+// of numbers one ora_chain, and a date takes its own step (d + 1, d - d).
+Typed Translator::Impl::chain(const sql::Expr& e, Scope& scope) {
+    std::vector<Typed> terms;
+    terms.reserve(e.args.size());
+    for (const auto& a : e.args)
+        terms.push_back(expr(*a, scope));
+    const std::vector<std::string>& ops = e.operators;
+    if (ops.front() == "AND" || ops.front() == "OR") {
+        std::vector<std::string> conditions;
+        for (const Typed& t : terms)
+            conditions.push_back(t.sql);
+        Typed t;
+        t.sql = logicalChain(conditions, ops.front());
+        return t;
+    }
+    Typed result = std::move(terms.front());
+    for (std::size_t i = 1; i < terms.size();) {
+        std::size_t end = i + 1;
+        if (ops[i - 1] == "||") {
+            while (end < terms.size() && ops[end - 1] == "||")
+                ++end;
+            std::vector<Typed> parts{std::move(result)};
+            parts.insert(parts.end(), terms.begin() + i, terms.begin() + end);
+            result = concat(parts);
+        } else if (!isDateTyped(result) && !isDateTyped(terms[i])) {
+            while (end < terms.size() && ops[end - 1] != "||" && !isDateTyped(terms[end]))
+                ++end;
+            result = numberChain(result, {ops.begin() + i - 1, ops.begin() + end - 1},
+                                 {terms.begin() + i, terms.begin() + end});
+        } else if (isDateTyped(result) && ops[i - 1] != "*" && ops[i - 1] != "/" &&
+                   !isDateTyped(terms[i])) {
+            while (end < terms.size() && (ops[end - 1] == "+" || ops[end - 1] == "-") &&
+                   !isDateTyped(terms[end]))
+                ++end;
+            result = dateSteps(result, {ops.begin() + i - 1, ops.begin() + end - 1},
+                               {terms.begin() + i, terms.begin() + end});
+        } else {
+            result = arithmetic(ops[i - 1], result, terms[i]);
+        }
+        i = end;
+    }
+    return result;
+}
+
+}  // namespace db
