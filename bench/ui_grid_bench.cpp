@@ -1,7 +1,8 @@
 // The data grid over a 100,000-row query: opening the query alone, opening it under a shown
 // TDBGrid until the first screen of rows is drawn, and then moving to the last row (the grid
 // follows and draws the last screen). Each reports the heap bytes in use afterwards, so that
-// a grid that kept something per row would show it beside the query alone.
+// a grid that kept something per row would show it beside the query alone. The table is built
+// once, before the first case is timed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,6 +56,7 @@ Fixture& SharedFixture() {
 }
 
 void QueryAlone(benchmark::State& state) {
+    SharedFixture();
     for (auto _ : state) {
         auto query = SharedFixture().MakeQuery();
         query->Open();
@@ -87,6 +89,7 @@ ui::TForm* ShowGrid(data::TDataSource& source, data::TQuery& query) {
 }
 
 void GridFirstScreen(benchmark::State& state) {
+    SharedFixture();
     for (auto _ : state) {
         auto query = SharedFixture().MakeQuery();
         data::TDataSource source;
