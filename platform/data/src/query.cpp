@@ -193,18 +193,7 @@ void TQuery::OpenCursor() {
         TField* field = FindField(column.name);
         types.push_back(field ? field->DataType() : column.type);
     }
-    detail::RecordStore& store = Store();
-    detail::RowPacker packer(store.layout);
-    int count = static_cast<int>(columns.size());
-    while (statement_->next()) {
-        packer.Reset();
-        for (int c = 0; c < count; ++c) {
-            if (slots[c] >= 0) {
-                detail::PackValue(packer, slots[c], types[c], statement_->value(c));
-            }
-        }
-        store.Append(packer.Pack(store.arena));
-    }
+    detail::ReadRows(*statement_, detail::PackingPlan(slots, types), Store());
 }
 
 void TQuery::CloseCursor() {}
