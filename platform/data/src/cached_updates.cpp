@@ -42,9 +42,16 @@ void TDataSet::ApplyUpdates() {
     CheckNotBusy("gravar as alterações");
     CheckBrowseMode();
     Operation operation(*this);
-    for (std::uint32_t id : std::vector<std::uint32_t>(store_->log)) {
-        ApplyOneUpdate(id);
+    BeginApply();
+    try {
+        for (std::uint32_t id : std::vector<std::uint32_t>(store_->log)) {
+            ApplyOneUpdate(id);
+        }
+    } catch (...) {
+        EndApply();
+        throw;
     }
+    EndApply();
 }
 
 void TDataSet::ApplyOneUpdate(std::int64_t id) {
@@ -84,6 +91,24 @@ void TDataSet::ApplyOneUpdate(std::int64_t id) {
 }
 
 void TDataSet::ApplyChange(TUpdateKind) {}
+
+bool TDataSet::ValueChanged(const TField& field) const {
+    const detail::CellRef now = ReadCell(field);
+    const detail::CellRef old = ReadOldCell(field);
+    if (now.kind != old.kind) {
+        return true;
+    }
+    switch (now.kind) {
+        case detail::CellRef::Kind::Int:
+            return now.i != old.i;
+        case detail::CellRef::Kind::Real:
+            return now.r != old.r;
+        case detail::CellRef::Kind::Text:
+            return now.s != old.s;
+        default:
+            return false;
+    }
+}
 
 void TDataSet::CommitUpdates() {
     CheckActive();

@@ -5,6 +5,7 @@
 #include "data/update_sql.h"
 #include "dataset_internal.h"
 #include "rtl/strings.h"
+#include "update_internal.h"
 #include "value_conversion.h"
 
 namespace data {
@@ -223,6 +224,22 @@ void TQuery::ApplyChange(TUpdateKind kind) {
         ApplyGenerated(kind);
     } else {
         Error("Não há objeto nem tabela de atualização para gravar a alteração");
+    }
+}
+
+void TQuery::BeginApply() {
+    applying_ = std::make_unique<detail::UpdateStatements>(Database());
+}
+
+void TQuery::EndApply() {
+    applying_.reset();
+}
+
+void TQuery::RunUpdate(const std::string& sql, const std::function<void(TParam&)>& bind) {
+    if (applying_) {
+        applying_->Run(sql, bind);
+    } else {
+        detail::UpdateStatements(Database()).Run(sql, bind);
     }
 }
 
