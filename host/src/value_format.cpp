@@ -3,7 +3,7 @@
 // Numbers too large or too small for plain digits keep the exponent: 1.5E+25, 1E-20. The
 // shortest digits that read back as the number are those rounding gives whenever there are at
 // most 15 of them (1.25 is "1.25e+00" either way), so only longer ones are rounded, which is
-// the slow conversion.
+// the slow conversion; amounts with few decimals need neither.
 #include "host/value_format.h"
 
 #include <charconv>
@@ -66,6 +66,41 @@ Digits digitsOf(double number, int precision) {
     return digits;
 }
 
+// A number of at most four decimals and fewer than 15 digits, as amounts and quantities are,
+// is written from the whole count of its smallest unit (1.25 is 125 hundredths): that count
+// divided back gives the very number, so its digits are those rounding gives. False for any
+// other number.
+bool appendShortDecimal(std::string& out, double number) {
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
+    for (int decimals = 0; decimals < 5; ++decimals) {
+        const double units = std::nearbyint(number * kScales[decimals]);
+        if (units >= 1e15) {
+            return false;
+        }
+        if (units / kScales[decimals] != number) {
+            continue;
+        }
+        char text[24];
+        const char* end =
+            std::to_chars(text, text + sizeof text, static_cast<long long>(units)).ptr;
+        const std::string_view digits(text, end - text);
+        const auto whole = static_cast<std::ptrdiff_t>(digits.size()) - decimals;
+        if (whole <= 0) {
+            out += "0.";
+            out.append(-whole, '0');
+            out += digits;
+        } else {
+            out += digits.substr(0, whole);
+            if (decimals > 0) {
+                out += '.';
+                out += digits.substr(whole);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void appendNumber(std::string& out, double number) {
@@ -84,6 +119,9 @@ void appendNumber(std::string& out, double number) {
     if (number < 0) {
         out += '-';
         number = -number;
+    }
+    if (appendShortDecimal(out, number)) {
+        return;
     }
     Digits d = digitsOf(number, -1);
     if (d.count > kSignificantDigits) {
