@@ -16,6 +16,7 @@
 
 #include "bench_support.h"
 #include "db/session.h"
+#include "item_table.h"
 
 extern char** environ;
 
@@ -25,19 +26,7 @@ constexpr int kRows = 100000;
 
 std::string PrepareDatabase() {
     const std::string path = freshBenchFile("zv-bench-console.db");
-    auto session = db::Session::create(path);
-    session->execute(
-        "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
-        "VALOR NUMBER(15,2), CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
-    session->startTransaction();
-    auto insert = session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR) VALUES (:1, :2, :3)");
-    for (int i = 1; i <= kRows; ++i) {
-        insert->bind(0, db::Value(i));
-        insert->bind(1, db::Value("item number " + std::to_string(i)));
-        insert->bind(2, db::Value(i * 1.25));
-        insert->execute();
-    }
-    session->commit();
+    CreateItems(*db::Session::create(path), kRows, false);
     return path;
 }
 

@@ -15,16 +15,13 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "db/session.h"
+#include "item_table.h"
 #include "raw_sqlite.h"
 
 namespace {
 
 constexpr int kLookups = 10000;
 constexpr int kEdits = 1000;
-
-std::string ItemName(int i) {
-    return "item number " + std::to_string(i);
-}
 
 // A table of rows rows, built once per size before the first case on it is timed.
 struct Items {
@@ -37,23 +34,11 @@ struct Items {
 Items::Items(int rows)
     : path(freshBenchFile("zv-bench-data-" + std::to_string(rows) + ".db")),
       session(db::Session::create(path)) {
-    session->execute(
-        "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
-        "VALOR NUMBER(15,2), DATA DATE, CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
-    session->startTransaction();
-    auto insert =
-        session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR, DATA) VALUES (:1, :2, :3, :4)");
+    CreateItems(*session, rows, true);
     double dataBytes = 0;
     for (int i = 1; i <= rows; ++i) {
-        const std::string name = ItemName(i);
-        insert->bind(0, db::Value(i));
-        insert->bind(1, db::Value(name));
-        insert->bind(2, db::Value(i * 1.25));
-        insert->bind(3, db::Value::date(46000 + i % 365));
-        insert->execute();
-        dataBytes += 3 * 8 + name.size();
+        dataBytes += 3 * 8 + ItemName(i).size();
     }
-    session->commit();
     dataBytesPerRow = dataBytes / rows;
 }
 

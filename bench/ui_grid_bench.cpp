@@ -15,6 +15,7 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "db/session.h"
+#include "item_table.h"
 #include "ui/db_grid.h"
 #include "ui/form.h"
 
@@ -25,19 +26,7 @@ constexpr int kRows = 100000;
 struct Fixture {
     Fixture()
         : session(db::Session::create(freshBenchFile("ui_grid_bench.db"))), database("Data_Base") {
-        session->execute(
-            "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
-            "VALOR NUMBER(15,2), CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
-        session->startTransaction();
-        auto insert =
-            session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR) VALUES (:1, :2, :3)");
-        for (int i = 1; i <= kRows; ++i) {
-            insert->bind(0, db::Value(i));
-            insert->bind(1, db::Value("item number " + std::to_string(i)));
-            insert->bind(2, db::Value(i * 1.25));
-            insert->execute();
-        }
-        session->commit();
+        CreateItems(*session, kRows, false);
         database.Attach(*session);
     }
     std::unique_ptr<data::TQuery> MakeQuery() {

@@ -203,7 +203,19 @@ TEST_F(CachedUpdatesTest, EachApplyRunsTheUpdateObjectsStatementsAsTheyAreThen) 
     EXPECT_EQ(Scalar("SELECT NOME FROM ZEVRA.CLIENTE WHERE ID = 1"), "SEGUNDO");
 }
 
-class UpdateTableTest : public data_test::DataTest {};
+class UpdateTableTest : public data_test::DataTest {
+  protected:
+    // Applies and commits the query's cached changes; the statements that were sent.
+    std::vector<std::string> ApplyAndCommit(data::TQuery& q) {
+        std::vector<std::string> sent;
+        int observer =
+            session->addTraceObserver([&](const db::TraceEvent& e) { sent.push_back(e.sql); });
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        session->removeTraceObserver(observer);
+        return sent;
+    }
+};
 
 TEST_F(UpdateTableTest, RowsSharingAStatementAreEachBoundAndCaseOnlyChangesWritten) {
     auto q = MakeQuery("SELECT ID, NOME, LIMITE FROM ZEVRA.CLIENTE ORDER BY ID");
@@ -211,9 +223,6 @@ TEST_F(UpdateTableTest, RowsSharingAStatementAreEachBoundAndCaseOnlyChangesWritt
     q->SetUpdateTableName("ZEVRA.CLIENTE");
     q->Open();
     q->FieldByName("ID").SetProviderFlags(data::pfInKey);
-    std::vector<std::string> sent;
-    int observer =
-        session->addTraceObserver([&](const db::TraceEvent& e) { sent.push_back(e.sql); });
     const struct {
         const char* nome;
         double limite;
@@ -225,15 +234,12 @@ TEST_F(UpdateTableTest, RowsSharingAStatementAreEachBoundAndCaseOnlyChangesWritt
         q->Post();
         q->Next();
     }
-    q->ApplyUpdates();
-    q->CommitUpdates();
-    session->removeTraceObserver(observer);
     std::vector<std::string> expected = {
         "UPDATE ZEVRA.CLIENTE SET NOME = :P1 WHERE ID = :P2\n",
         "UPDATE ZEVRA.CLIENTE SET LIMITE = :P1 WHERE ID = :P2\n",
         "UPDATE ZEVRA.CLIENTE SET LIMITE = :P1 WHERE ID = :P2\n",
     };
-    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(ApplyAndCommit(*q), expected);
     EXPECT_EQ(Scalar("SELECT NOME FROM ZEVRA.CLIENTE WHERE ID = 1"), "ANA");
     EXPECT_EQ(Scalar("SELECT LIMITE FROM ZEVRA.CLIENTE WHERE ID = 2"), "250.000000");
     EXPECT_EQ(Scalar("SELECT LIMITE FROM ZEVRA.CLIENTE WHERE ID = 3"), "350.000000");
