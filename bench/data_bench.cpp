@@ -1,10 +1,13 @@
-// The dataset layer's cost over raw SQLite: opening a 100,000-row query and walking it while
-// reading every field, and editing, posting and applying 1,000 rows through the update-table
-// form inside one transaction; each beside the same work on raw SQLite prepared statements.
-// The walk reports the heap bytes that the open dataset holds per row.
+// The dataset layer's cost over raw SQLite: opening a 100,000-row and a 1,000,000-row query and
+// walking it while reading every field; 10,000 one-row lookups each on a fresh query, as the
+// routine library makes them; editing, posting and applying 1,000 rows through the update-table
+// form inside one transaction. Each beside the same work on raw SQLite prepared statements, on
+// the same file through a connection opened as the engine opens its own (raw_sqlite.h). The
+// walk reports the heap bytes that the open dataset holds per row beside the bytes of the row's
+// own data (8 for each number and date, the name's length).
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,35 +15,47 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "db/session.h"
+#include "item_table.h"
+#include "raw_sqlite.h"
 
 namespace {
 
-constexpr int kRows = 100000;
+constexpr int kLookups = 10000;
 constexpr int kEdits = 1000;
 
-std::unique_ptr<db::Session> prepareDatabase(const std::string& path) {
-    auto session = db::Session::create(path);
-    session->execute(
-        "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
-        "VALOR NUMBER(15,2), DATA DATE, CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
-    session->startTransaction();
-    auto insert =
-        session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR, DATA) VALUES (:1, :2, :3, :4)");
-    for (int i = 1; i <= kRows; ++i) {
-        insert->bind(0, db::Value(i));
-        insert->bind(1, db::Value("item number " + std::to_string(i)));
-        insert->bind(2, db::Value(i * 1.25));
-        insert->bind(3, db::Value::date(46000 + i % 365));
-        insert->execute();
+// A table of rows rows, built once per size before the first case on it is timed.
+struct Items {
+    explicit Items(int rows);
+    std::string path;
+    std::unique_ptr<db::Session> session;
+    double dataBytesPerRow = 0;
+};
+
+Items::Items(int rows)
+    : path(freshBenchFile("zv-bench-data-" + std::to_string(rows) + ".db")),
+      session(db::Session::create(path)) {
+    CreateItems(*session, rows, true);
+    double dataBytes = 0;
+    for (int i = 1; i <= rows; ++i) {
+        dataBytes += 3 * 8 + ItemName(i).size();
     }
-    session->commit();
-    return session;
+    dataBytesPerRow = dataBytes / rows;
+}
+
+Items& SharedItems(int rows) {
+    static std::map<int, std::unique_ptr<Items>> items;
+    auto& found = items[rows];
+    if (!found) {
+        found = std::make_unique<Items>(rows);
+    }
+    return *found;
 }
 
 void DataSetWalk(benchmark::State& state) {
-    auto session = prepareDatabase(freshBenchFile("zv-bench-data-walk.db"));
+    const int rows = static_cast<int>(state.range(0));
+    Items& items = SharedItems(rows);
     data::TDatabase database("BENCH");
-    database.Attach(*session);
+    database.Attach(*items.session);
     data::TQuery query;
     query.SetDatabase(&database);
     query.SQL().SetText("SELECT ID, NOME, VALOR, DATA FROM ZEVRA.ITEM");
@@ -48,7 +63,7 @@ void DataSetWalk(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t before = heapInUse();
         query.Open();
-        bytesPerRow = static_cast<double>(heapInUse() - before) / kRows;
+        bytesPerRow = static_cast<double>(heapInUse() - before) / rows;
         data::TField& id = query.Fields()[0];
         data::TField& nome = query.Fields()[1];
         data::TField& valor = query.Fields()[2];
@@ -62,18 +77,14 @@ void DataSetWalk(benchmark::State& state) {
         query.Close();
     }
     state.counters["bytes_per_row"] = bytesPerRow;
+    state.counters["data_bytes_per_row"] = items.dataBytesPerRow;
 }
 
 void RawWalk(benchmark::State& state) {
-    std::string path = freshBenchFile("zv-bench-data-walk-raw.db");
-    prepareDatabase(path).reset();
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT \"ID\", \"NOME\", \"VALOR\", \"DATA\" FROM \"ZEVRA.ITEM\"", -1,
-                       &st, nullptr);
+    RawConnection raw(SharedItems(static_cast<int>(state.range(0))).path);
+    sqlite3_stmt* st =
+        raw.prepare("SELECT \"ID\", \"NOME\", \"VALOR\", \"DATA\" FROM \"ZEVRA.ITEM\"");
     for (auto _ : state) {
-        sqlite3_reset(st);
         double sum = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             sum += sqlite3_column_double(st, 0) + sqlite3_column_double(st, 2) +
@@ -82,16 +93,47 @@ void RawWalk(benchmark::State& state) {
                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
                             sqlite3_column_bytes(st, 1)));
         }
+        sqlite3_reset(st);
         benchmark::DoNotOptimize(sum);
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+}
+
+// What the routine library's one-value lookups do: a new query for each, opened on one row.
+void DataSetFreshQueryLookup(benchmark::State& state) {
+    Items& items = SharedItems(kEdits);
+    data::TDatabase database("BENCH");
+    database.Attach(*items.session);
+    for (auto _ : state) {
+        for (int i = 1; i <= kLookups; ++i) {
+            data::TQuery query;
+            query.SetDatabase(&database);
+            query.SQL().SetText("SELECT NOME FROM ZEVRA.ITEM WHERE ID = :ID");
+            query.Params()[0].SetAsInteger(i % kEdits + 1);
+            query.Open();
+            benchmark::DoNotOptimize(query.Fields()[0].AsString());
+        }
+    }
+}
+
+void RawLookup(benchmark::State& state) {
+    RawConnection raw(SharedItems(kEdits).path);
+    sqlite3_stmt* st = raw.prepare("SELECT \"NOME\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" = ?1");
+    for (auto _ : state) {
+        for (int i = 1; i <= kLookups; ++i) {
+            sqlite3_bind_int64(st, 1, i % kEdits + 1);
+            sqlite3_step(st);
+            benchmark::DoNotOptimize(
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                            sqlite3_column_bytes(st, 0)));
+            sqlite3_reset(st);
+        }
+    }
 }
 
 void DataSetEditApply(benchmark::State& state) {
-    auto session = prepareDatabase(freshBenchFile("zv-bench-data-edit.db"));
+    Items& items = SharedItems(kEdits);
     data::TDatabase database("BENCH");
-    database.Attach(*session);
+    database.Attach(*items.session);
     data::TQuery query;
     query.SetDatabase(&database);
     query.SQL().SetText("SELECT ID, NOME, VALOR FROM ZEVRA.ITEM WHERE ID <= :LAST");
@@ -117,39 +159,31 @@ void DataSetEditApply(benchmark::State& state) {
 }
 
 void RawEditApply(benchmark::State& state) {
-    std::string path = freshBenchFile("zv-bench-data-edit-raw.db");
-    prepareDatabase(path).reset();
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_stmt* select = nullptr;
-    sqlite3_stmt* update = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT \"ID\", \"NOME\", \"VALOR\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" <= ?1",
-                       -1, &select, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE \"ZEVRA.ITEM\" SET \"VALOR\" = ?1 WHERE \"ID\" = ?2", -1,
-                       &update, nullptr);
+    RawConnection raw(SharedItems(kEdits).path);
+    sqlite3_stmt* select =
+        raw.prepare("SELECT \"ID\", \"NOME\", \"VALOR\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" <= ?1");
+    sqlite3_stmt* update =
+        raw.prepare("UPDATE \"ZEVRA.ITEM\" SET \"VALOR\" = ?1 WHERE \"ID\" = ?2");
     int round = 0;
     for (auto _ : state) {
         ++round;
-        sqlite3_reset(select);
         sqlite3_bind_int64(select, 1, kEdits);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        raw.exec("BEGIN");
         int row = 0;
         while (sqlite3_step(select) == SQLITE_ROW) {
-            sqlite3_reset(update);
             sqlite3_bind_double(update, 1, round + ++row);
             sqlite3_bind_int64(update, 2, sqlite3_column_int64(select, 0));
-            sqlite3_step(update);
+            raw.run(update);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_reset(select);
+        raw.exec("COMMIT");
     }
-    sqlite3_finalize(select);
-    sqlite3_finalize(update);
-    sqlite3_close(db);
 }
 
-BENCHMARK(DataSetWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataSetWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataSetFreshQueryLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(DataSetEditApply)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawEditApply)->Unit(benchmark::kMillisecond);
 

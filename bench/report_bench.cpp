@@ -1,13 +1,19 @@
 // A 1,000-page listing (10 columns, 50 rows a page) written to PDF by the report engine, against
-// the same texts drawn directly with QPainter into a QPdfWriter. The "peak_rss_mb" counter shows
-// that memory stays flat: the engine keeps only the page being laid out.
+// the same texts drawn directly with QPainter into a QPdfWriter, offscreen. The "peak_mb" counter
+// is the most memory the export itself held resident above what the process held before it
+// (the kernel's high-water mark is reset first), so it shows that memory stays flat: the engine
+// keeps only the page being laid out, and the rows it prints were read in beforehand.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "report/fonts.h"
 #include "report/pdf_device.h"
@@ -24,11 +30,31 @@ std::string OutputPath(const char* name) {
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
-double PeakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+// A line "VmHWM:   123456 kB" of the process's status, in kB.
+double StatusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, key.size() + 1, key + ":") == 0) {
+            return std::stod(line.substr(key.size() + 1));
+        }
+    }
+    throw std::runtime_error("/proc/self/status has no " + key);
 }
+
+// The resident memory that work adds at its peak, from the moment this is made.
+class PeakGrowth {
+  public:
+    PeakGrowth() {
+        malloc_trim(0);  // memory freed before must not hide what the work takes
+        std::ofstream("/proc/self/clear_refs") << "5";  // the high-water mark starts again here
+        startKb_ = StatusKb("VmRSS");
+    }
+    double Mb() const { return (StatusKb("VmHWM") - startKb_) / 1024.0; }
+
+  private:
+    double startKb_;
+};
 
 std::string Cell(int row, int column) {
     return "R" + std::to_string(row) + "C" + std::to_string(column);
@@ -72,10 +98,13 @@ void EngineListing(benchmark::State& state) {
         text.SetBounds(c * kColumnWidth, 1, kColumnWidth - 2, 12);
     }
     const std::string path = OutputPath("report_bench_engine.pdf");
+    double peakMb = 0;
     for (auto _ : state) {
+        PeakGrowth peak;
         report::ExportPdf(listing, path);
+        peakMb = std::max(peakMb, peak.Mb());
     }
-    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["peak_mb"] = peakMb;
     std::filesystem::remove(path);
 }
 
@@ -84,7 +113,9 @@ void DirectPainter(benchmark::State& state) {
     const std::string path = OutputPath("report_bench_direct.pdf");
     QFont font(QString::fromStdString(report::MappedFontFamily("Arial")));
     font.setPointSizeF(8);
+    double peakMb = 0;
     for (auto _ : state) {
+        PeakGrowth peak;
         QPdfWriter writer(QString::fromStdString(path));
         writer.setResolution(720);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -109,8 +140,10 @@ void DirectPainter(benchmark::State& state) {
             painter.drawText(QRectF(18 * scale, 810 * scale, 100 * scale, 12 * scale), 0,
                              QString::number(p + 1));
         }
+        painter.end();
+        peakMb = std::max(peakMb, peak.Mb());
     }
-    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["peak_mb"] = peakMb;
     std::filesystem::remove(path);
 }
 
@@ -120,6 +153,7 @@ BENCHMARK(EngineListing)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->It
 }  // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,8 @@
 // The data grid over a 100,000-row query: opening the query alone, opening it under a shown
 // TDBGrid until the first screen of rows is drawn, and then moving to the last row (the grid
 // follows and draws the last screen). Each reports the heap bytes in use afterwards, so that
-// a grid that kept something per row would show it beside the query alone.
+// a grid that kept something per row would show it beside the query alone. The table is built
+// once, before the first case is timed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "db/session.h"
+#include "item_table.h"
 #include "ui/db_grid.h"
 #include "ui/form.h"
 
@@ -24,19 +26,7 @@ constexpr int kRows = 100000;
 struct Fixture {
     Fixture()
         : session(db::Session::create(freshBenchFile("ui_grid_bench.db"))), database("Data_Base") {
-        session->execute(
-            "CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40), "
-            "VALOR NUMBER(15,2), CONSTRAINT PK_ITEM PRIMARY KEY (ID))");
-        session->startTransaction();
-        auto insert =
-            session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME, VALOR) VALUES (:1, :2, :3)");
-        for (int i = 1; i <= kRows; ++i) {
-            insert->bind(0, db::Value(i));
-            insert->bind(1, db::Value("item number " + std::to_string(i)));
-            insert->bind(2, db::Value(i * 1.25));
-            insert->execute();
-        }
-        session->commit();
+        CreateItems(*session, kRows, false);
         database.Attach(*session);
     }
     std::unique_ptr<data::TQuery> MakeQuery() {
@@ -55,6 +45,7 @@ Fixture& SharedFixture() {
 }
 
 void QueryAlone(benchmark::State& state) {
+    SharedFixture();
     for (auto _ : state) {
         auto query = SharedFixture().MakeQuery();
         query->Open();
@@ -87,6 +78,7 @@ ui::TForm* ShowGrid(data::TDataSource& source, data::TQuery& query) {
 }
 
 void GridFirstScreen(benchmark::State& state) {
+    SharedFixture();
     for (auto _ : state) {
         auto query = SharedFixture().MakeQuery();
         data::TDataSource source;

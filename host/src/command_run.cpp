@@ -7,7 +7,7 @@
 // running until it is closed. --clock-offset moves the database server's clock by DAYS, so
 // that the module's clock check can be seen from both sides.
 #include <QApplication>
-#include <QTimer>
+#include <QEvent>
 #include <QWidget>
 
 #include <charconv>
@@ -62,17 +62,45 @@ double clockOffset(const Arguments& arguments) {
     return days;
 }
 
+// Ends the application's event loop once no window is shown: looked at when the loop starts
+// and in the pass after each window hides, so the program ends as the last one goes.
+class EndWhenNoWindowIsShown : public QObject {
+  public:
+    explicit EndWhenNoWindowIsShown(QApplication& application) : application_(application) {
+        application_.installEventFilter(this);
+        check();
+    }
+    ~EndWhenNoWindowIsShown() override { application_.removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            check();
+        return false;
+    }
+
+  private:
+    // Queued, so that a window shown in place of the one hidden counts.
+    void check() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (widget->isVisible())
+                        return;
+                }
+                application_.quit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QApplication& application_;
+};
+
 // A modeless window keeps the program going until it is closed (or saved and closed).
 void runUntilNoWindowIsShown(QApplication& application) {
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &application, [&application] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible())
-                return;
-        }
-        application.quit();
-    });
-    watch.start(100);
+    EndWhenNoWindowIsShown end(application);
     application.exec();
 }
 

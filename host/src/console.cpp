@@ -10,6 +10,9 @@ namespace host {
 namespace {
 
 constexpr const char* kSeparator = " | ";
+// Rows go to the stream in blocks of this size: one write per block, not one per value, as a
+// stream synchronised with C's standard output costs a call for each.
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 std::string firstWord(const std::string& text) {
     std::string word;
@@ -74,16 +77,32 @@ void Console::runStatement(const db::ScriptStatement& statement) {
 }
 
 void Console::printRows(db::Statement& statement) {
-    for (int i = 0; i < statement.columnCount(); ++i) {
-        out_ << (i ? kSeparator : "") << statement.column(i).name;
+    const int columns = statement.columnCount();
+    std::string text;
+    for (int i = 0; i < columns; ++i) {
+        text += i ? kSeparator : "";
+        text += statement.column(i).name;
     }
-    out_ << "\n";
-    while (statement.next()) {
-        for (int i = 0; i < statement.columnCount(); ++i) {
-            out_ << (i ? kSeparator : "") << formatValue(statement.value(i));
+    text += '\n';
+    try {
+        while (statement.next()) {
+            for (int i = 0; i < columns; ++i) {
+                if (i) {
+                    text += kSeparator;
+                }
+                appendValue(text, statement.value(i));
+            }
+            text += '\n';
+            if (text.size() >= kBlockSize) {
+                out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+                text.clear();
+            }
         }
-        out_ << "\n";
+    } catch (...) {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));  // the rows before it
+        throw;
     }
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace host

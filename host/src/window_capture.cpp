@@ -1,6 +1,7 @@
 #include "host/window_capture.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -10,9 +11,11 @@ namespace host {
 
 WindowCapture::WindowCapture(std::string pngPath, std::function<void(const std::string&)> done)
     : pngPath_(std::move(pngPath)), done_(std::move(done)) {
-    timer_.setInterval(50);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
-    timer_.start();
+    QApplication::instance()->installEventFilter(this);
+}
+
+WindowCapture::~WindowCapture() {
+    QApplication::instance()->removeEventFilter(this);
 }
 
 QWidget* WindowCapture::shownWindow() {
@@ -25,14 +28,22 @@ QWidget* WindowCapture::shownWindow() {
     return nullptr;
 }
 
-void WindowCapture::poll() {
-    QWidget* window = shownWindow();
-    // The first tick that finds a window lets it finish its layout; the next one saves it.
-    if (!window || window != seen_) {
-        seen_ = window;
-        return;
+bool WindowCapture::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && !finished_ && !pending_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+        pending_ = true;
+        // Queued behind what the show posted (the layout requests), so it runs after them.
+        QMetaObject::invokeMethod(this, &WindowCapture::saveShownWindow, Qt::QueuedConnection);
     }
-    timer_.stop();
+    return false;
+}
+
+void WindowCapture::saveShownWindow() {
+    pending_ = false;
+    QCoreApplication::sendPostedEvents();  // what the layout posted in its turn
+    QWidget* window = shownWindow();
+    if (!window)
+        return;  // shown and hidden again: the next window shown is the one
     finished_ = true;
     std::string title = window->windowTitle().toStdString();
     std::string line = "window \"" + title + "\"";

@@ -39,6 +39,12 @@ const NumberCase kNumbers[] = {
     {"NegativeFraction",         "-2.25",              "-2.25"},
     {"LargeWholeNumber",         "123456789012",       "123456789012"},
     {"SmallFraction",            "0.0001",             "0.0001"},
+    {"RoundedAtTheFifteenthDigit", "2 / 3",            "0.666666666666667"},
+    {"ShortestDigitsKept",       "1 / 8",              "0.125"},
+    {"AmountOfFourDecimals",     "-1234.5678",         "-1234.5678"},
+    {"FifthDecimal",             "0.00005",            "0.00005"},
+    {"LargeKeepsTheExponent",    "1.5E25",             "1.5E+25"},
+    {"SmallKeepsTheExponent",    "-1E-20",             "-1E-20"},
 };
 // clang-format on
 

@@ -10,7 +10,8 @@
 
 namespace host {
 
-std::string formatValue(const db::Value& value);
-std::string formatNumber(double number);
+// Both append to out, so that the console builds its lines without a string per value.
+void appendValue(std::string& out, const db::Value& value);
+void appendNumber(std::string& out, double number);
 
 }  // namespace host

@@ -10,7 +10,7 @@
 
 namespace data {
 
-using detail::RecordEntry;
+using detail::RowChange;
 
 void TDataSet::SetCachedUpdates(bool on) {
     if (on == cachedUpdates_) {
@@ -33,8 +33,8 @@ TUpdateStatus TDataSet::UpdateStatus() const {
     if (store_->ShowsEdit() && state_ == TDataSetState::dsInsert) {
         return TUpdateStatus::usInserted;
     }
-    const RecordEntry* entry = store_->Current();
-    return entry ? entry->status : TUpdateStatus::usUnmodified;
+    const std::int64_t id = store_->CurrentId();
+    return id >= 0 ? store_->Status(id) : TUpdateStatus::usUnmodified;
 }
 
 void TDataSet::ApplyUpdates() {
@@ -42,15 +42,22 @@ void TDataSet::ApplyUpdates() {
     CheckNotBusy("gravar as alterações");
     CheckBrowseMode();
     Operation operation(*this);
-    for (std::uint32_t id : std::vector<std::uint32_t>(store_->log)) {
-        ApplyOneUpdate(id);
+    BeginApply();
+    try {
+        for (std::uint32_t id : std::vector<std::uint32_t>(store_->log)) {
+            ApplyOneUpdate(id);
+        }
+    } catch (...) {
+        EndApply();
+        throw;
     }
+    EndApply();
 }
 
 void TDataSet::ApplyOneUpdate(std::int64_t id) {
     static constexpr TUpdateKind kKinds[] = {TUpdateKind::ukModify, TUpdateKind::ukModify,
                                              TUpdateKind::ukInsert, TUpdateKind::ukDelete};
-    TUpdateKind kind = kKinds[static_cast<int>(store_->records[id].status)];
+    TUpdateKind kind = kKinds[static_cast<int>(store_->Status(id))];
     detail::ViewGuard view(*store_, id);
     for (;;) {
         TUpdateAction action = TUpdateAction::uaFail;
@@ -85,15 +92,34 @@ void TDataSet::ApplyOneUpdate(std::int64_t id) {
 
 void TDataSet::ApplyChange(TUpdateKind) {}
 
+bool TDataSet::ValueChanged(const TField& field) const {
+    const detail::CellRef now = ReadCell(field);
+    const detail::CellRef old = ReadOldCell(field);
+    if (now.kind != old.kind) {
+        return true;
+    }
+    switch (now.kind) {
+        case detail::CellRef::Kind::Int:
+            return now.i != old.i;
+        case detail::CellRef::Kind::Real:
+            return now.r != old.r;
+        case detail::CellRef::Kind::Text:
+            return now.s != old.s;
+        default:
+            return false;
+    }
+}
+
 void TDataSet::CommitUpdates() {
     CheckActive();
     CheckNotBusy("confirmar as alterações");
     for (std::uint32_t id : store_->log) {
-        RecordEntry& entry = store_->records[id];
-        if (entry.status != TUpdateStatus::usDeleted) {
-            entry.status = TUpdateStatus::usUnmodified;
+        RowChange change = store_->ChangeOf(id);
+        if (change.status != TUpdateStatus::usDeleted) {
+            change.status = TUpdateStatus::usUnmodified;
         }
-        entry.original = nullptr;
+        change.original = nullptr;
+        store_->SetChange(id, change);
     }
     store_->log.clear();
 }
@@ -104,15 +130,16 @@ void TDataSet::CancelUpdates() {
     Cancel();
     std::int64_t current = store_->CurrentId();
     for (std::uint32_t id : store_->log) {
-        RecordEntry& entry = store_->records[id];
-        if (entry.status == TUpdateStatus::usInserted) {
-            entry.visible = false;
+        RowChange change = store_->ChangeOf(id);
+        if (change.status == TUpdateStatus::usInserted) {
+            change.visible = false;
         } else {
-            entry.values = entry.original;
-            entry.original = nullptr;
-            entry.visible = true;
+            store_->rows[id] = change.original;
+            change.original = nullptr;
+            change.visible = true;
         }
-        entry.status = TUpdateStatus::usUnmodified;
+        change.status = TUpdateStatus::usUnmodified;
+        store_->SetChange(id, change);
     }
     bool hadChanges = !store_->log.empty();
     store_->log.clear();
@@ -120,8 +147,8 @@ void TDataSet::CancelUpdates() {
         return;
     }
     store_->order.clear();
-    for (std::uint32_t id = 0; id < store_->records.size(); ++id) {
-        if (store_->records[id].visible) {
+    for (std::uint32_t id = 0; id < store_->rows.size(); ++id) {
+        if (store_->Visible(id)) {
             store_->order.push_back(id);
         }
     }

@@ -157,7 +157,7 @@ std::vector<int> TDataSet::BeginLoad(const std::vector<ColumnDef>& columns) {
 }
 
 void TDataSet::ResetCursorAfterLoad() {
-    store_->records.shrink_to_fit();
+    store_->rows.shrink_to_fit();
     store_->order.shrink_to_fit();
     store_->cursor = store_->order.empty() ? -1 : 0;
     bof_ = true;
@@ -179,6 +179,9 @@ void TDataSet::NotifyDataSources(TDataEvent event, TField* field) {
     if (disableCount_ > 0 && event != TDataEvent::deUpdateRecord) {
         changedWhileDisabled_ = true;
         return;
+    }
+    if (dataSources_.empty()) {
+        return;  // a dataset walked by code, not shown
     }
     for (TDataSource* source : std::vector<TDataSource*>(dataSources_)) {
         source->DataEvent(event, field);
@@ -305,8 +308,8 @@ CellRef TDataSet::ReadCell(const TField& field) const {
     if (store_->ShowsEdit()) {
         return detail::RefOf(store_->edit[field.slot_]);
     }
-    const detail::RecordEntry* entry = store_->Current();
-    return entry ? store_->layout.RefAt(entry->values, field.slot_) : CellRef{};
+    const std::int64_t id = store_->CurrentId();
+    return id >= 0 ? store_->layout.RefAt(store_->rows[id], field.slot_) : CellRef{};
 }
 
 CellRef TDataSet::ReadOldCell(const TField& field) const {
@@ -314,11 +317,15 @@ CellRef TDataSet::ReadOldCell(const TField& field) const {
         (store_->ShowsEdit() && state_ == TDataSetState::dsInsert)) {
         return {};
     }
-    const detail::RecordEntry* entry = store_->Current();
-    if (!entry || entry->status == TUpdateStatus::usInserted) {
+    const std::int64_t id = store_->CurrentId();
+    if (id < 0) {
         return {};
     }
-    return store_->layout.RefAt(entry->original ? entry->original : entry->values, field.slot_);
+    const detail::RowChange change = store_->ChangeOf(id);
+    if (change.status == TUpdateStatus::usInserted) {
+        return {};
+    }
+    return store_->layout.RefAt(change.original ? change.original : store_->rows[id], field.slot_);
 }
 
 }  // namespace data

@@ -85,7 +85,7 @@ bool TDataSet::FindRecord(const std::vector<TField*>& fields, const std::vector<
     }
     const auto& layout = store_->layout;
     for (int pos = 0; pos < static_cast<int>(store_->order.size()); ++pos) {
-        const std::uint8_t* row = store_->records[store_->order[pos]].values;
+        const std::uint8_t* row = store_->rows[store_->order[pos]];
         bool all = true;
         for (std::size_t k = 0; k < fields.size() && all; ++k) {
             const TField& field = *fields[k];
@@ -149,8 +149,8 @@ TBookmark TDataSet::GetBookmark() const {
 
 bool TDataSet::BookmarkValid(const TBookmark& bookmark) const {
     return Active() && bookmark.id >= 0 &&
-           bookmark.id < static_cast<std::int64_t>(store_->records.size()) &&
-           store_->records[bookmark.id].visible;
+           bookmark.id < static_cast<std::int64_t>(store_->rows.size()) &&
+           store_->Visible(static_cast<std::uint32_t>(bookmark.id));
 }
 
 void TDataSet::GotoBookmark(const TBookmark& bookmark) {
@@ -192,11 +192,11 @@ void TDataSet::SortByIndex() {
         return;
     }
     const auto& layout = store_->layout;
-    const auto& records = store_->records;
+    const auto& rows = store_->rows;
     std::stable_sort(store_->order.begin(), store_->order.end(), [&](auto a, auto b) {
         for (TField* field : indexFields_) {
-            int c = detail::CompareCells(layout.RefAt(records[a].values, field->slot_),
-                                         layout.RefAt(records[b].values, field->slot_));
+            int c = detail::CompareCells(layout.RefAt(rows[a], field->slot_),
+                                         layout.RefAt(rows[b], field->slot_));
             if (c != 0) {
                 return c < 0;
             }

@@ -16,7 +16,7 @@ namespace data {
 
 using detail::Cell;
 using detail::CellRef;
-using detail::RecordEntry;
+using detail::RowChange;
 
 bool TDataSet::CanModify() const {
     return Active() && !ReadOnlyData();
@@ -81,10 +81,10 @@ void TDataSet::Edit() {
         Fire(BeforeEdit);
         CheckOperation(
             [&] {
-                const RecordEntry& entry = *store_->Current();
+                const std::uint8_t* row = store_->rows[store_->CurrentId()];
                 store_->edit.clear();
                 for (int i = 0; i < store_->layout.Count(); ++i) {
-                    store_->edit.push_back(store_->layout.CellAt(entry.values, i));
+                    store_->edit.push_back(store_->layout.CellAt(row, i));
                 }
             },
             OnEditError);
@@ -150,24 +150,27 @@ void TDataSet::CheckRequiredFields() const {
 
 void TDataSet::InternalPost() {
     CheckRequiredFields();
-    detail::RowPacker packer(store_->layout);
+    detail::RowWriter writer(store_->layout, store_->arena);
+    writer.Begin();
     for (int i = 0; i < store_->layout.Count(); ++i) {
-        packer.SetCell(i, store_->edit[i]);
+        writer.SetCell(i, store_->edit[i]);
     }
-    std::uint8_t* row = packer.Pack(store_->arena);
-    auto& records = store_->records;
+    std::uint8_t* row = writer.Finish();
+    auto& rows = store_->rows;
     if (state_ == TDataSetState::dsInsert) {
-        auto id = static_cast<std::uint32_t>(records.size());
-        records.push_back({row, nullptr, TUpdateStatus::usInserted, true});
+        auto id = static_cast<std::uint32_t>(rows.size());
+        rows.push_back(row);
+        store_->SetChange(id, {nullptr, TUpdateStatus::usInserted, true});
         if (WritesThrough()) {
             try {
                 detail::ViewGuard view(*store_, id);
                 ApplyChange(TUpdateKind::ukInsert);
             } catch (...) {
-                records.pop_back();
+                rows.pop_back();
+                store_->SetChange(id, {});
                 throw;
             }
-            records[id].status = TUpdateStatus::usUnmodified;
+            store_->SetChange(id, {});
         } else {
             store_->log.push_back(id);
         }
@@ -176,27 +179,27 @@ void TDataSet::InternalPost() {
         return;
     }
     std::uint32_t id = store_->order[store_->cursor];
-    RecordEntry& entry = records[id];
+    RowChange change = store_->ChangeOf(id);
     if (WritesThrough()) {
-        RecordEntry saved = entry;
-        entry.original = entry.values;
-        entry.values = row;
+        std::uint8_t* before = rows[id];
+        store_->SetChange(id, {before, change.status, change.visible});
+        rows[id] = row;
         try {
             detail::ViewGuard view(*store_, id);
             ApplyChange(TUpdateKind::ukModify);
         } catch (...) {
-            entry = saved;
+            rows[id] = before;
+            store_->SetChange(id, change);
             throw;
         }
-        entry.original = nullptr;
+        store_->SetChange(id, {nullptr, change.status, change.visible});
         return;
     }
-    if (entry.status == TUpdateStatus::usUnmodified) {
-        entry.original = entry.values;
-        entry.status = TUpdateStatus::usModified;
+    if (change.status == TUpdateStatus::usUnmodified) {
+        store_->SetChange(id, {rows[id], TUpdateStatus::usModified, change.visible});
         store_->log.push_back(id);
     }
-    entry.values = row;
+    rows[id] = row;
 }
 
 void TDataSet::Post() {
@@ -259,20 +262,21 @@ void TDataSet::Delete() {
         CheckOperation(
             [&] {
                 std::uint32_t id = store_->order[store_->cursor];
-                RecordEntry& entry = store_->records[id];
+                RowChange change = store_->ChangeOf(id);
                 if (WritesThrough()) {
                     detail::ViewGuard view(*store_, id);
                     ApplyChange(TUpdateKind::ukDelete);
-                } else if (entry.status == TUpdateStatus::usInserted) {
+                } else if (change.status == TUpdateStatus::usInserted) {
                     std::erase(store_->log, id);
                 } else {
-                    if (entry.status == TUpdateStatus::usUnmodified) {
-                        entry.original = entry.values;
+                    if (change.status == TUpdateStatus::usUnmodified) {
+                        change.original = store_->rows[id];
                         store_->log.push_back(id);
                     }
-                    entry.status = TUpdateStatus::usDeleted;
+                    change.status = TUpdateStatus::usDeleted;
                 }
-                entry.visible = false;
+                change.visible = false;
+                store_->SetChange(id, change);
                 store_->order.erase(store_->order.begin() + store_->cursor);
             },
             OnDeleteError);
@@ -326,28 +330,32 @@ void TDataSet::RefreshCursor() {
 void TDataSet::ReplaceCurrentRecord(const TDataSet& source) {
     CheckActive();
     CheckBrowseMode();
-    RecordEntry* entry =
-        store_->cursor >= 0 ? &store_->records[store_->order[store_->cursor]] : nullptr;
-    if (!entry) {
+    if (store_->cursor < 0) {
         Error("Não é possível executar esta operação com o conjunto de dados vazio");
     }
-    detail::RowPacker packer(store_->layout);
+    const std::uint32_t id = store_->order[store_->cursor];
+    // Views into the row as it was and into the source's record, which both outlive the write.
+    std::vector<CellRef> values;
     for (int i = 0; i < store_->layout.Count(); ++i) {
-        packer.SetCell(i, store_->layout.CellAt(entry->values, i));
+        values.push_back(store_->layout.RefAt(store_->rows[id], i));
     }
     int count = std::min(FieldCount(), source.FieldCount());
     for (int i = 0; i < count; ++i) {
         TField& field = fields_[i];
         if (field.FieldKind() == TFieldKind::fkData) {
-            packer.SetCell(field.slot_, detail::CellOf(source.ReadCell(source.Fields()[i]),
-                                                       store_->layout.StorageAt(field.slot_)));
+            values[field.slot_] = source.ReadCell(source.Fields()[i]);
         }
     }
-    entry->values = packer.Pack(store_->arena);
-    if (entry->status == TUpdateStatus::usModified) {
-        std::erase(store_->log, store_->order[store_->cursor]);
-        entry->status = TUpdateStatus::usUnmodified;
-        entry->original = nullptr;
+    detail::RowWriter writer(store_->layout, store_->arena);
+    writer.Begin();
+    for (int i = 0; i < store_->layout.Count(); ++i) {
+        writer.SetRef(i, values[i]);
+    }
+    store_->rows[id] = writer.Finish();
+    RowChange change = store_->ChangeOf(id);
+    if (change.status == TUpdateStatus::usModified) {
+        std::erase(store_->log, id);
+        store_->SetChange(id, {nullptr, TUpdateStatus::usUnmodified, change.visible});
     }
     CurrentChanged();
     NotifyDataSources(TDataEvent::deRecordChange);
@@ -365,7 +373,7 @@ void TDataSet::CalculateFields() {
         return;
     }
     std::fill(store_->calc.begin(), store_->calc.end(), Cell{});
-    if (!store_->Current() && !store_->ShowsEdit()) {
+    if (store_->CurrentId() < 0 && !store_->ShowsEdit()) {
         return;
     }
     TDataSetState saved = state_;

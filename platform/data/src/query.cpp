@@ -5,6 +5,7 @@
 #include "data/update_sql.h"
 #include "dataset_internal.h"
 #include "rtl/strings.h"
+#include "update_internal.h"
 #include "value_conversion.h"
 
 namespace data {
@@ -193,18 +194,7 @@ void TQuery::OpenCursor() {
         TField* field = FindField(column.name);
         types.push_back(field ? field->DataType() : column.type);
     }
-    detail::RecordStore& store = Store();
-    detail::RowPacker packer(store.layout);
-    int count = static_cast<int>(columns.size());
-    while (statement_->next()) {
-        packer.Reset();
-        for (int c = 0; c < count; ++c) {
-            if (slots[c] >= 0) {
-                detail::PackValue(packer, slots[c], types[c], statement_->value(c));
-            }
-        }
-        store.Append(packer.Pack(store.arena));
-    }
+    detail::ReadRows(*statement_, detail::PackingPlan(slots, types), Store());
 }
 
 void TQuery::CloseCursor() {}
@@ -234,6 +224,22 @@ void TQuery::ApplyChange(TUpdateKind kind) {
         ApplyGenerated(kind);
     } else {
         Error("Não há objeto nem tabela de atualização para gravar a alteração");
+    }
+}
+
+void TQuery::BeginApply() {
+    applying_ = std::make_unique<detail::UpdateStatements>(Database());
+}
+
+void TQuery::EndApply() {
+    applying_.reset();
+}
+
+void TQuery::RunUpdate(const std::string& sql, const std::function<void(TParam&)>& bind) {
+    if (applying_) {
+        applying_->Run(sql, bind);
+    } else {
+        detail::UpdateStatements(Database()).Run(sql, bind);
     }
 }
 

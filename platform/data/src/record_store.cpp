@@ -1,7 +1,7 @@
-// Packing and reading rows; the layout is described in record_store.h.
+// Writing and reading rows; the layout is described in record_store.h.
 #include "record_store.h"
 
-#include <cstring>
+#include <stdexcept>
 
 namespace data::detail {
 
@@ -31,15 +31,8 @@ bool IsVariable(Storage storage) {
     return storage == Storage::Text || storage == Storage::Bytes;
 }
 
-template <typename T>
-T Load(const std::uint8_t* at) {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-template <typename T>
-void Store(std::uint8_t* at, T value) {
+void StoreEnd(std::uint8_t* at, std::size_t end) {
+    const auto value = static_cast<std::uint32_t>(end);
     std::memcpy(at, &value, sizeof value);
 }
 
@@ -61,29 +54,6 @@ RowLayout::RowLayout(std::vector<Storage> storage) : storage_(std::move(storage)
     }
 }
 
-bool RowLayout::IsNull(const std::uint8_t* row, int index) const {
-    return (row[index / 8] >> (index % 8)) & 1;
-}
-
-std::int64_t RowLayout::Int(const std::uint8_t* row, int index) const {
-    return Load<std::int64_t>(row + slot_[index]);
-}
-
-double RowLayout::Real(const std::uint8_t* row, int index) const {
-    return Load<double>(row + slot_[index]);
-}
-
-std::size_t RowLayout::VarStart(const std::uint8_t* row, int index) const {
-    int k = varIndex_[index];
-    return k == 0 ? 0 : Load<std::uint32_t>(row + varSlots_[k - 1]);
-}
-
-std::string_view RowLayout::Text(const std::uint8_t* row, int index) const {
-    std::size_t start = VarStart(row, index);
-    std::size_t end = Load<std::uint32_t>(row + slot_[index]);
-    return {reinterpret_cast<const char*>(row + fixedSize_ + start), end - start};
-}
-
 Cell RowLayout::CellAt(const std::uint8_t* row, int index) const {
     if (IsNull(row, index)) {
         return {};
@@ -101,20 +71,6 @@ Cell RowLayout::CellAt(const std::uint8_t* row, int index) const {
         }
     }
     return {};
-}
-
-CellRef RowLayout::RefAt(const std::uint8_t* row, int index) const {
-    if (IsNull(row, index)) {
-        return {};
-    }
-    switch (storage_[index]) {
-        case Storage::Int:
-            return CellRef::OfInt(Int(row, index));
-        case Storage::Real:
-            return CellRef::OfReal(Real(row, index));
-        default:
-            return CellRef::OfText(Text(row, index));
-    }
 }
 
 CellRef RefOf(const Cell& cell) {
@@ -150,99 +106,47 @@ Cell CellOf(const CellRef& ref, Storage storage) {
     }
 }
 
-std::uint8_t* RowArena::Allocate(std::size_t size) {
-    size = (size + 7) & ~std::size_t{7};
-    if (size > chunkFree_) {
-        std::size_t chunk = size > kChunk ? size : kChunk;
-        chunks_.push_back(std::make_unique<std::uint8_t[]>(chunk));
-        next_ = chunks_.back().get();
-        chunkFree_ = chunk;
-    }
-    std::uint8_t* block = next_;
-    next_ += size;
-    chunkFree_ -= size;
-    used_ += size;
-    return block;
-}
-
-void RowArena::Clear() {
-    chunks_.clear();
-    chunkFree_ = 0;
-    next_ = nullptr;
-    used_ = 0;
-}
-
-RowPacker::RowPacker(const RowLayout& layout)
-    : layout_(layout), fixed_(layout.fixedSize_), var_(layout.varSlots_.size()) {
-    Reset();
-}
-
-void RowPacker::Reset() {
-    for (int i = 0; i < layout_.Count(); ++i) {
-        SetNull(i);
+void RowWriter::EndTextsBefore(int var) {
+    for (; nextVar_ < var; ++nextVar_) {
+        StoreEnd(row_ + layout_.varSlots_[nextVar_], written_ - layout_.fixedSize_);
     }
 }
 
-void RowPacker::SetNull(int index) {
-    fixed_[index / 8] |= static_cast<std::uint8_t>(1u << (index % 8));
-    if (layout_.varIndex_[index] >= 0) {
-        var_[layout_.varIndex_[index]].clear();
+void RowWriter::SetText(int index, std::string_view value) {
+    const int var = layout_.varIndex_[index];
+    if (var < nextVar_) {
+        throw std::logic_error("the texts of a row are written in the order of their fields");
     }
+    EndTextsBefore(var);
+    row_ = arena_.Enlarge(row_, written_, written_ + value.size());
+    MarkPresent(index);
+    std::memcpy(row_ + written_, value.data(), value.size());
+    written_ += value.size();
+    StoreEnd(row_ + layout_.varSlots_[var], written_ - layout_.fixedSize_);
+    nextVar_ = var + 1;
 }
 
-void RowPacker::SetInt(int index, std::int64_t value) {
-    fixed_[index / 8] &= static_cast<std::uint8_t>(~(1u << (index % 8)));
-    Store(fixed_.data() + layout_.slot_[index], value);
-}
-
-void RowPacker::SetReal(int index, double value) {
-    fixed_[index / 8] &= static_cast<std::uint8_t>(~(1u << (index % 8)));
-    Store(fixed_.data() + layout_.slot_[index], value);
-}
-
-void RowPacker::SetText(int index, std::string_view value) {
-    fixed_[index / 8] &= static_cast<std::uint8_t>(~(1u << (index % 8)));
-    var_[layout_.varIndex_[index]].assign(value);
-}
-
-void RowPacker::SetCell(int index, const Cell& cell) {
-    switch (cell.index()) {
-        case 0:
+void RowWriter::SetRef(int index, const CellRef& ref) {
+    switch (ref.kind) {
+        case CellRef::Kind::Null:
             SetNull(index);
             break;
-        case 1:
-            SetInt(index, std::get<std::int64_t>(cell));
+        case CellRef::Kind::Int:
+            SetInt(index, ref.i);
             break;
-        case 2:
-            SetReal(index, std::get<double>(cell));
+        case CellRef::Kind::Real:
+            SetReal(index, ref.r);
             break;
-        case 3:
-            SetText(index, std::get<std::string>(cell));
+        case CellRef::Kind::Text:
+            SetText(index, ref.s);
             break;
-        case 4: {
-            const auto& bytes = std::get<db::Bytes>(cell);
-            SetText(index, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-            break;
-        }
     }
 }
 
-std::uint8_t* RowPacker::Pack(RowArena& arena) {
-    std::size_t total = fixed_.size();
-    for (const auto& v : var_) {
-        total += v.size();
-    }
-    std::uint8_t* row = arena.Allocate(total);
-    std::uint32_t end = 0;
-    std::uint8_t* out = row + fixed_.size();
-    for (std::size_t k = 0; k < var_.size(); ++k) {
-        std::memcpy(out, var_[k].data(), var_[k].size());
-        out += var_[k].size();
-        end += static_cast<std::uint32_t>(var_[k].size());
-        Store(fixed_.data() + layout_.varSlots_[k], end);
-    }
-    std::memcpy(row, fixed_.data(), fixed_.size());
-    return row;
+std::uint8_t* RowWriter::Finish() {
+    EndTextsBefore(static_cast<int>(layout_.varSlots_.size()));
+    arena_.Take(written_);
+    return row_;
 }
 
 }  // namespace data::detail

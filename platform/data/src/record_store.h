@@ -1,20 +1,23 @@
 // The rows of an open dataset, packed: each row is one block in an arena holding a null
 // bitmap, an 8-byte slot per integer or floating field, a 4-byte end offset per text or blob
 // field, then the texts and bytes one after another. A row of (NUMBER 7, VARCHAR2 'abc',
-// NUMBER 2.5) takes 1 + 8 + 4 + 8 + 3 = 24 bytes, with no heap object per field. A changed
-// row is packed again into the arena; the space of the old one is kept until the dataset
-// closes, because the change log may still point at it as the row's original values.
+// NUMBER 2.5) takes 1 + 8 + 4 + 8 + 3 = 24 bytes, with no heap object per field. A row is
+// written straight into the arena (row_arena.h) from the statement's values or the edit
+// buffer; a changed row is written again, and the space of the old one is kept until the
+// dataset closes, because the change log may still point at it as the row's original values.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "data/data_types.h"
 #include "db/value.h"
+#include "row_arena.h"
 
 namespace data::detail {
 
@@ -57,16 +60,44 @@ class RowLayout {
     int Count() const { return static_cast<int>(storage_.size()); }
     Storage StorageAt(int index) const { return storage_[index]; }
 
-    bool IsNull(const std::uint8_t* row, int index) const;
-    std::int64_t Int(const std::uint8_t* row, int index) const;
-    double Real(const std::uint8_t* row, int index) const;
-    std::string_view Text(const std::uint8_t* row, int index) const;  // also the blob's bytes
+    bool IsNull(const std::uint8_t* row, int index) const {
+        return (row[index / 8] >> (index % 8)) & 1;
+    }
+    std::int64_t Int(const std::uint8_t* row, int index) const {
+        return Load<std::int64_t>(row + slot_[index]);
+    }
+    double Real(const std::uint8_t* row, int index) const {
+        return Load<double>(row + slot_[index]);
+    }
+    std::string_view Text(const std::uint8_t* row, int index) const {  // also the blob's bytes
+        const int k = varIndex_[index];
+        const std::size_t start = k == 0 ? 0 : Load<std::uint32_t>(row + varSlots_[k - 1]);
+        const std::size_t end = Load<std::uint32_t>(row + slot_[index]);
+        return {reinterpret_cast<const char*>(row + fixedSize_ + start), end - start};
+    }
     Cell CellAt(const std::uint8_t* row, int index) const;
-    CellRef RefAt(const std::uint8_t* row, int index) const;
+    CellRef RefAt(const std::uint8_t* row, int index) const {
+        if (IsNull(row, index)) {
+            return {};
+        }
+        switch (storage_[index]) {
+            case Storage::Int:
+                return CellRef::OfInt(Int(row, index));
+            case Storage::Real:
+                return CellRef::OfReal(Real(row, index));
+            default:
+                return CellRef::OfText(Text(row, index));
+        }
+    }
 
   private:
-    friend class RowPacker;
-    std::size_t VarStart(const std::uint8_t* row, int index) const;
+    friend class RowWriter;
+    template <typename T>
+    static T Load(const std::uint8_t* at) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
 
     std::vector<Storage> storage_;
     std::vector<std::uint32_t> slot_;      // offset of each field's slot from the row's start
@@ -75,43 +106,49 @@ class RowLayout {
     std::size_t fixedSize_ = 0;            // bitmap and slots; the variable bytes follow
 };
 
-// Fixed-size chunks from which rows are carved; freed all at once.
-class RowArena {
+// Writes one row straight into the arena, field by field in the order of their slots (the
+// texts must come in that order; numbers may come in any): each number into its slot, each
+// text behind the texts before it. A field left unset is Null.
+class RowWriter {
   public:
-    std::uint8_t* Allocate(std::size_t size);
-    void Clear();
-    std::size_t BytesInUse() const { return used_; }
+    RowWriter(const RowLayout& layout, RowArena& arena) : layout_(layout), arena_(arena) {}
 
-  private:
-    static constexpr std::size_t kChunk = 256 * 1024;
-    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
-    std::size_t chunkFree_ = 0;
-    std::uint8_t* next_ = nullptr;
-    std::size_t used_ = 0;
-};
-
-// Builds one row field by field (in any order) and packs it into the arena.
-class RowPacker {
-  public:
-    explicit RowPacker(const RowLayout& layout);
-
-    void Reset();  // every field Null
-    void SetNull(int index);
-    void SetInt(int index, std::int64_t value);
-    void SetReal(int index, double value);
+    void Begin() {
+        row_ = arena_.Reserve(layout_.fixedSize_);
+        std::memset(row_, 0xFF, (layout_.storage_.size() + 7) / 8);
+        written_ = layout_.fixedSize_;
+        nextVar_ = 0;
+    }
+    void SetNull(int index) { row_[index / 8] |= static_cast<std::uint8_t>(1u << (index % 8)); }
+    void SetInt(int index, std::int64_t value) { SetFixed(index, value); }
+    void SetReal(int index, double value) { SetFixed(index, value); }
     void SetText(int index, std::string_view value);  // also a blob's bytes
-    void SetCell(int index, const Cell& cell);
-    std::uint8_t* Pack(RowArena& arena);
+    void SetRef(int index, const CellRef& ref);
+    void SetCell(int index, const Cell& cell) { SetRef(index, RefOf(cell)); }
+    std::uint8_t* Finish();  // the row, taken from the arena
 
   private:
+    void MarkPresent(int index) {
+        row_[index / 8] &= static_cast<std::uint8_t>(~(1u << (index % 8)));
+    }
+    template <typename T>
+    void SetFixed(int index, T value) {
+        MarkPresent(index);
+        std::memcpy(row_ + layout_.slot_[index], &value, sizeof value);
+    }
+    // The texts not set before the variable field var end where the last one set ends.
+    void EndTextsBefore(int var);
+
     const RowLayout& layout_;
-    std::vector<std::uint8_t> fixed_;
-    std::vector<std::string> var_;
+    RowArena& arena_;
+    std::uint8_t* row_ = nullptr;
+    std::size_t written_ = 0;  // the bytes of the row so far
+    int nextVar_ = 0;          // the variable field whose end offset comes next
 };
 
-// One row of the dataset and its place in the change log.
-struct RecordEntry {
-    std::uint8_t* values = nullptr;
+// What a row changed, added or removed since it was read carries beside its values; a row as
+// read has none, so a dataset that is only browsed holds a pointer and an order entry per row.
+struct RowChange {
     std::uint8_t* original = nullptr;  // the values as read, for a modified or deleted row
     TUpdateStatus status = TUpdateStatus::usUnmodified;
     bool visible = true;  // false once deleted
@@ -119,18 +156,20 @@ struct RecordEntry {
 
 // Everything an open dataset holds about its rows: the rows, the cursor's order over the
 // visible ones, the change log, and the buffers of the record being edited and calculated.
+// A row's entry number (its bookmark) is its index in rows.
 struct RecordStore {
     RowLayout layout;
     RowArena arena;
-    std::vector<RecordEntry> records;
-    std::vector<std::uint32_t> order;  // visible rows, in cursor order
-    std::vector<std::uint32_t> log;    // changed rows, in the order first changed
-    int cursor = -1;                   // position in order; -1 when there is no row
-    bool editing = false;              // edit or insert state: the fields show edit
-    std::vector<Cell> edit;            // data values of the record in edit or insert state
-    int insertAt = -1;                 // position in order that an inserted row takes
-    std::vector<Cell> calc;            // calculated and lookup values of the current record
-    std::int64_t viewId = -1;          // a row shown in place of the cursor's, or -1
+    std::vector<std::uint8_t*> rows;                       // each row's values
+    std::unordered_map<std::uint32_t, RowChange> changes;  // by entry number
+    std::vector<std::uint32_t> order;                      // visible rows, in cursor order
+    std::vector<std::uint32_t> log;  // changed rows, in the order first changed
+    int cursor = -1;                 // position in order; -1 when there is no row
+    bool editing = false;            // edit or insert state: the fields show edit
+    std::vector<Cell> edit;          // data values of the record in edit or insert state
+    int insertAt = -1;               // position in order that an inserted row takes
+    std::vector<Cell> calc;          // calculated and lookup values of the current record
+    std::int64_t viewId = -1;        // a row shown in place of the cursor's, or -1
 
     bool ShowsEdit() const { return editing && viewId < 0; }
     std::int64_t CurrentId() const {
@@ -139,13 +178,29 @@ struct RecordStore {
         }
         return cursor >= 0 ? static_cast<std::int64_t>(order[cursor]) : -1;
     }
-    const RecordEntry* Current() const {
-        std::int64_t id = CurrentId();
-        return id >= 0 ? &records[id] : nullptr;
-    }
     void Append(std::uint8_t* row) {
-        order.push_back(static_cast<std::uint32_t>(records.size()));
-        records.push_back({row, nullptr, TUpdateStatus::usUnmodified, true});
+        order.push_back(static_cast<std::uint32_t>(rows.size()));
+        rows.push_back(row);
+    }
+
+    // A row's change; one as read when it has none.
+    RowChange ChangeOf(std::uint32_t id) const {
+        if (changes.empty()) {
+            return {};
+        }
+        auto found = changes.find(id);
+        return found == changes.end() ? RowChange{} : found->second;
+    }
+    TUpdateStatus Status(std::uint32_t id) const { return ChangeOf(id).status; }
+    bool Visible(std::uint32_t id) const { return ChangeOf(id).visible; }
+    // Sets a row's change; one that leaves the row as read is dropped.
+    void SetChange(std::uint32_t id, const RowChange& change) {
+        if (change.original == nullptr && change.status == TUpdateStatus::usUnmodified &&
+            change.visible) {
+            changes.erase(id);
+        } else {
+            changes[id] = change;
+        }
     }
 };
 

@@ -68,11 +68,7 @@ void TUpdateSQL::Apply(TUpdateKind kind) {
     if (!dataSet_) {
         throw EDatabaseError("O objeto de atualização '" + name_ + "' não tem conjunto de dados");
     }
-    std::string sql = SQL(kind).Text();
-    if (IsEmptyStatement(sql)) {
-        return;
-    }
-    detail::RunUpdateStatement(dataSet_->Database(), sql, [&](TParam& param) {
+    dataSet_->RunUpdate(SQL(kind).Text(), [&](TParam& param) {
         bool old = rtl::StartsText("OLD_", param.Name());
         TField* field = dataSet_->FindField(old ? param.Name().substr(4) : param.Name());
         if (field) {
@@ -84,18 +80,28 @@ void TUpdateSQL::Apply(TUpdateKind kind) {
 
 namespace detail {
 
-void RunUpdateStatement(TDatabase& database, const std::string& sql,
-                        const std::function<void(TParam&)>& bind) {
-    TQuery statement;
-    statement.SetDatabase(&database);
-    statement.SQL().SetText(sql);
-    for (int i = 0; i < statement.ParamCount(); ++i) {
-        bind(statement.Params()[i]);
+void UpdateStatements::Run(const std::string& sql, const std::function<void(TParam&)>& bind) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        std::unique_ptr<TQuery> made;
+        if (!TUpdateSQL::IsEmptyStatement(sql)) {
+            made = std::make_unique<TQuery>();
+            made->SetDatabase(&database_);
+            made->SQL().SetText(sql);
+        }
+        found = statements_.emplace(sql, std::move(made)).first;
     }
-    statement.ExecSQL();
-    if (statement.RowsAffected() != 1) {
+    TQuery* statement = found->second.get();
+    if (!statement) {
+        return;
+    }
+    for (int i = 0; i < statement->ParamCount(); ++i) {
+        bind(statement->Params()[i]);
+    }
+    statement->ExecSQL();
+    if (statement->RowsAffected() != 1) {
         throw EDatabaseError("A gravação falhou: o comando alterou " +
-                             std::to_string(statement.RowsAffected()) + " registros em vez de 1");
+                             std::to_string(statement->RowsAffected()) + " registros em vez de 1");
     }
 }
 

@@ -45,8 +45,7 @@ void TQuery::ApplyGenerated(TUpdateKind kind) {
         if (!(field.ProviderFlags() & pfInUpdate)) {
             continue;
         }
-        bool changed =
-            kind == TUpdateKind::ukModify ? field.OldValue() != field.Value() : !field.IsNull();
+        bool changed = kind == TUpdateKind::ukModify ? ValueChanged(field) : !field.IsNull();
         if (changed) {
             written.push_back(&field);
         }
@@ -92,7 +91,7 @@ void TQuery::ApplyGenerated(TUpdateKind kind) {
         sql = "DELETE FROM " + updateTableName_ + where();
     }
     std::size_t next = 0;
-    detail::RunUpdateStatement(Database(), sql, [&](TParam& p) {
+    RunUpdate(sql, [&](TParam& p) {
         const Bind& bind = binds.at(next++);
         p.SetDataType(bind.field->DataType());
         p.SetValue(bind.old ? bind.field->OldValue() : bind.field->Value());

@@ -5,6 +5,7 @@
 //   both:        VARCHAR2/CHAR -> ftString, DATE -> ftDateTime, CLOB -> ftMemo, BLOB -> ftBlob
 #include "value_conversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rtl/currency.h"
@@ -54,47 +55,94 @@ std::string TextOf(const db::Value& value) {
     }
 }
 
-}  // namespace
-
-void PackValue(RowPacker& packer, int slot, TFieldType type, const db::Value& value) {
-    if (value.isNull()) {
-        packer.SetNull(slot);
-        return;
-    }
+ColumnPacking::Kind PackingKindOf(TFieldType type) {
+    using Kind = ColumnPacking::Kind;
     switch (StorageOf(type)) {
         case Storage::Int:
             if (type == TFieldType::ftBoolean) {
-                packer.SetInt(slot, value.asReal() != 0);
-            } else if (type == TFieldType::ftBCD || type == TFieldType::ftCurrency) {
-                packer.SetInt(slot, value.kind() == db::ValueKind::Integer
-                                        ? rtl::Currency(value.asInteger()).scaled()
-                                        : rtl::Currency(value.asReal()).scaled());
-            } else {
-                packer.SetInt(slot,
-                              value.kind() == db::ValueKind::Integer
-                                  ? value.asInteger()
-                                  : static_cast<std::int64_t>(std::nearbyint(value.asReal())));
+                return Kind::Boolean;
             }
-            break;
+            if (type == TFieldType::ftBCD || type == TFieldType::ftCurrency) {
+                return Kind::Scaled;
+            }
+            return Kind::Integer;
         case Storage::Real:
-            packer.SetReal(
-                slot, value.kind() == db::ValueKind::Date ? value.dayNumber() : value.asReal());
-            break;
+            return Kind::Real;
         case Storage::Text:
-            if (value.kind() == db::ValueKind::Text) {
-                packer.SetText(slot, value.text());
-            } else {
-                packer.SetText(slot, TextOf(value));
-            }
-            break;
+            return Kind::Text;
         case Storage::Bytes:
-            if (value.kind() == db::ValueKind::Blob) {
-                const auto& bytes = value.bytes();
-                packer.SetText(slot, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+            return Kind::Bytes;
+    }
+    return Kind::Real;
+}
+
+void PackValue(RowWriter& writer, const ColumnPacking& column, const db::Value& value) {
+    const db::ValueKind kind = value.kind();
+    const int slot = column.slot;
+    if (kind == db::ValueKind::Null) {
+        writer.SetNull(slot);
+        return;
+    }
+    switch (column.kind) {
+        case ColumnPacking::Kind::Integer:
+            writer.SetInt(slot, kind == db::ValueKind::Integer
+                                    ? value.asInteger()
+                                    : static_cast<std::int64_t>(std::nearbyint(value.asReal())));
+            break;
+        case ColumnPacking::Kind::Boolean:
+            writer.SetInt(slot, value.asReal() != 0);
+            break;
+        case ColumnPacking::Kind::Scaled:
+            writer.SetInt(slot, kind == db::ValueKind::Integer
+                                    ? rtl::Currency(value.asInteger()).scaled()
+                                    : rtl::Currency(value.asReal()).scaled());
+            break;
+        case ColumnPacking::Kind::Real:
+            writer.SetReal(slot, value.asReal());  // a date's day number too
+            break;
+        case ColumnPacking::Kind::Text:
+            if (kind == db::ValueKind::Text) {
+                writer.SetText(slot, value.text());
             } else {
-                packer.SetText(slot, TextOf(value));
+                writer.SetText(slot, TextOf(value));
             }
             break;
+        case ColumnPacking::Kind::Bytes:
+            if (kind == db::ValueKind::Blob) {
+                const auto& bytes = value.bytes();
+                writer.SetText(slot, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+            } else {
+                writer.SetText(slot, TextOf(value));
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+std::vector<ColumnPacking> PackingPlan(const std::vector<int>& slots,
+                                       const std::vector<TFieldType>& types) {
+    std::vector<ColumnPacking> plan;
+    for (std::size_t c = 0; c < slots.size(); ++c) {
+        if (slots[c] >= 0) {
+            std::erase_if(plan, [&](const ColumnPacking& p) { return p.slot == slots[c]; });
+            plan.push_back({static_cast<int>(c), slots[c], PackingKindOf(types[c])});
+        }
+    }
+    std::sort(plan.begin(), plan.end(),
+              [](const ColumnPacking& a, const ColumnPacking& b) { return a.slot < b.slot; });
+    return plan;
+}
+
+void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan,
+              RecordStore& store) {
+    RowWriter writer(store.layout, store.arena);
+    while (statement.next()) {
+        writer.Begin();
+        for (const ColumnPacking& column : plan) {
+            PackValue(writer, column, statement.value(column.column));
+        }
+        store.Append(writer.Finish());
     }
 }
 

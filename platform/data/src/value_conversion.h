@@ -2,9 +2,12 @@
 // packed into a row, and parameter values to and from db::Value.
 #pragma once
 
+#include <vector>
+
 #include "data/data_types.h"
 #include "data/database.h"
 #include "data/variant.h"
+#include "db/session.h"
 #include "db/types.h"
 #include "db/value.h"
 #include "record_store.h"
@@ -12,7 +15,23 @@
 namespace data::detail {
 
 TFieldType FieldTypeOf(const db::ColumnInfo& column, TNumberMapping mapping);
-void PackValue(RowPacker& packer, int slot, TFieldType type, const db::Value& value);
+
+// How a column's values go into their field's slot of the row, decided once per open from the
+// field's type, so that packing a value looks at its kind only.
+struct ColumnPacking {
+    enum class Kind : std::uint8_t { Integer, Boolean, Scaled, Real, Text, Bytes };
+    int column;
+    int slot;
+    Kind kind;
+};
+// The columns that fill a row, given each column's slot (-1: no field) and its field's type, in
+// the order of the slots, which is the order a row is written in; of two columns that one field
+// binds, the later one fills it.
+std::vector<ColumnPacking> PackingPlan(const std::vector<int>& slots,
+                                       const std::vector<TFieldType>& types);
+// Appends every row the executed statement still has to the store, each written straight from
+// the statement's values.
+void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan, RecordStore& store);
 db::Value ToDbValue(const Variant& value, TFieldType type);
 Variant FromDbValue(const db::Value& value);
 

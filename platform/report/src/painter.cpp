@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 
+#include <optional>
+
 namespace report::detail {
 
 namespace {
@@ -29,12 +31,43 @@ QPen Pen(const QColor& color, double width, PenStyle style) {
     return pen;
 }
 
+// Gives the painter a font or a text pen only when it differs from the one it has: a listing's
+// texts share one font and colour, and setting a font makes the painter resolve it for its
+// device again (500 times a page for 10 columns of 50 rows).
+class PenAndFont {
+  public:
+    explicit PenAndFont(QPainter& painter) : painter_(painter) {}
+
+    void SetFont(const QFont& font) {
+        if (font_ != font) {
+            painter_.setFont(font);
+            font_ = font;
+        }
+    }
+    void SetTextPen(const QColor& color) {
+        if (textColor_ != color) {
+            painter_.setPen(color);
+            textColor_ = color;
+        }
+    }
+    void SetPen(const QPen& pen) {
+        painter_.setPen(pen);
+        textColor_.reset();
+    }
+
+  private:
+    QPainter& painter_;
+    std::optional<QFont> font_;
+    std::optional<QColor> textColor_;  // when the pen is the plain one of a text's colour
+};
+
 }  // namespace
 
 void PaintPage(QPainter& painter, const PageContent& page) {
     const Mapper map(painter.device()->logicalDpiX() / 72.0);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
+    PenAndFont pens(painter);
     for (const PageOp& op : page.ops) {
         std::visit(
             [&](const auto& o) {
@@ -44,14 +77,14 @@ void PaintPage(QPainter& painter, const PageContent& page) {
                     if (o.background) {
                         painter.fillRect(box, *o.background);
                     }
-                    painter.setFont(o.font);
-                    painter.setPen(o.color);
+                    pens.SetFont(o.font);
+                    pens.SetTextPen(o.color);
                     painter.drawText(box, o.flags, o.text);
                 } else if constexpr (std::is_same_v<T, LineOp>) {
-                    painter.setPen(Pen(o.color, map(o.width), o.style));
+                    pens.SetPen(Pen(o.color, map(o.width), o.style));
                     painter.drawLine(map(o.from), map(o.to));
                 } else if constexpr (std::is_same_v<T, ShapeOp>) {
-                    painter.setPen(Pen(o.color, map(o.width), o.style));
+                    pens.SetPen(Pen(o.color, map(o.width), o.style));
                     painter.setBrush(o.fill ? QBrush(*o.fill) : QBrush(Qt::NoBrush));
                     const QRectF box = map(o.box);
                     switch (o.kind) {

@@ -192,7 +192,58 @@ TEST_F(CachedUpdatesTest, ModifyStatementOnDualCopiesRowWithoutWriting) {
     EXPECT_FALSE(query->UpdatesPending());
 }
 
-class UpdateTableTest : public data_test::DataTest {};
+TEST_F(CachedUpdatesTest, EachApplyRunsTheUpdateObjectsStatementsAsTheyAreThen) {
+    EditName("primeiro");
+    query->ApplyUpdates();
+    query->CommitUpdates();
+    update.ModifySQL().SetText("UPDATE ZEVRA.CLIENTE SET NOME = UPPER(:NOME) WHERE ID = :OLD_ID");
+    EditName("segundo");
+    query->ApplyUpdates();
+    query->CommitUpdates();
+    EXPECT_EQ(Scalar("SELECT NOME FROM ZEVRA.CLIENTE WHERE ID = 1"), "SEGUNDO");
+}
+
+class UpdateTableTest : public data_test::DataTest {
+  protected:
+    // Applies and commits the query's cached changes; the statements that were sent.
+    std::vector<std::string> ApplyAndCommit(data::TQuery& q) {
+        std::vector<std::string> sent;
+        int observer =
+            session->addTraceObserver([&](const db::TraceEvent& e) { sent.push_back(e.sql); });
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        session->removeTraceObserver(observer);
+        return sent;
+    }
+};
+
+TEST_F(UpdateTableTest, RowsSharingAStatementAreEachBoundAndCaseOnlyChangesWritten) {
+    auto q = MakeQuery("SELECT ID, NOME, LIMITE FROM ZEVRA.CLIENTE ORDER BY ID");
+    q->SetCachedUpdates(true);
+    q->SetUpdateTableName("ZEVRA.CLIENTE");
+    q->Open();
+    q->FieldByName("ID").SetProviderFlags(data::pfInKey);
+    const struct {
+        const char* nome;
+        double limite;
+    } edits[] = {{"ANA", 100.5}, {"bruno", 250}, {"Carla", 350}};
+    for (const auto& edit : edits) {
+        q->Edit();
+        q->FieldByName("NOME").SetAsString(edit.nome);
+        q->FieldByName("LIMITE").SetAsFloat(edit.limite);
+        q->Post();
+        q->Next();
+    }
+    std::vector<std::string> expected = {
+        "UPDATE ZEVRA.CLIENTE SET NOME = :P1 WHERE ID = :P2\n",
+        "UPDATE ZEVRA.CLIENTE SET LIMITE = :P1 WHERE ID = :P2\n",
+        "UPDATE ZEVRA.CLIENTE SET LIMITE = :P1 WHERE ID = :P2\n",
+    };
+    EXPECT_EQ(ApplyAndCommit(*q), expected);
+    EXPECT_EQ(Scalar("SELECT NOME FROM ZEVRA.CLIENTE WHERE ID = 1"), "ANA");
+    EXPECT_EQ(Scalar("SELECT LIMITE FROM ZEVRA.CLIENTE WHERE ID = 2"), "250.000000");
+    EXPECT_EQ(Scalar("SELECT LIMITE FROM ZEVRA.CLIENTE WHERE ID = 3"), "350.000000");
+}
 
 TEST_F(UpdateTableTest, GeneratedStatementsWriteTheTableBehindAView) {
     auto q = MakeQuery("SELECT V.*, 0 SELECIONADO FROM ZEVRA.V_PEDIDO V ORDER BY ID");

@@ -175,6 +175,12 @@ class TDataSet {
     virtual void CloseCursor() {}
     // Writes the change of the record that the fields show now; the default keeps it local.
     virtual void ApplyChange(TUpdateKind kind);
+    // Bracket the changes that ApplyUpdates writes, so that what they share is made once.
+    virtual void BeginApply() {}
+    virtual void EndApply() {}
+    // Whether a data field's value differs from the one read, compared as stored (a text
+    // byte by byte, not by the language's order, in which "a" and "A" also differ).
+    bool ValueChanged(const TField& field) const;
     // Whether rows may be changed at all, and whether a post is written at once (no cache).
     virtual bool ReadOnlyData() const { return false; }
     virtual bool WritesThrough() const { return false; }

@@ -20,6 +20,10 @@
 
 namespace data {
 
+namespace detail {
+class UpdateStatements;
+}
+
 class TUpdateSQL;
 
 // Lines of SQL that tell their owner when they change.
@@ -93,10 +97,13 @@ class TQuery : public TDataSet {
     void OpenCursor() override;
     void CloseCursor() override;
     void ApplyChange(TUpdateKind kind) override;
+    void BeginApply() override;
+    void EndApply() override;
     bool ReadOnlyData() const override;
     bool WritesThrough() const override { return !CachedUpdates(); }
 
   private:
+    friend class TUpdateSQL;
     class MasterLink : public TDataLink {
       public:
         explicit MasterLink(TQuery& query) : query_(query) {}
@@ -115,6 +122,9 @@ class TQuery : public TDataSet {
     void BindParams(db::Statement& statement);
     void ReadOutputs(db::Statement& statement);
     void ApplyGenerated(TUpdateKind kind);
+    // Runs a statement that writes the change of the record the fields show: one of those
+    // prepared for the changes being applied, else one prepared for this change alone.
+    void RunUpdate(const std::string& sql, const std::function<void(TParam&)>& bind);
 
     std::string databaseName_;
     TDatabase* database_ = nullptr;
@@ -127,6 +137,7 @@ class TQuery : public TDataSet {
     MasterLink masterLink_;
     TUpdateSQL* updateObject_ = nullptr;
     std::string updateTableName_;
+    std::unique_ptr<detail::UpdateStatements> applying_;  // while ApplyUpdates runs
 };
 
 }  // namespace data
