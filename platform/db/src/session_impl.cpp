@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "accounts.h"
 #include "db/error.h"
@@ -21,7 +22,6 @@
 namespace db {
 namespace {
 
-constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kCacheLimit = 2000;
 
 // "UNIQUE constraint failed: ZEVRA.T.A, ZEVRA.T.B" gives table ZEVRA.T, columns A and B.
@@ -77,6 +77,10 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
     }
     try {
         configureConnection();
+        Translation schemaVersion;
+        schemaVersion.mode = Translation::Mode::Query;
+        schemaVersion.sqlite.push_back("PRAGMA schema_version");
+        schemaVersionRead_ = prepare(std::move(schemaVersion));
         if (mode == OpenMode::Create) {
             exec("BEGIN IMMEDIATE");
             createDictionary(db_, clock_.now());
@@ -93,6 +97,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         } else {
             user_ = "SYS";
         }
+        schemaVersion_ = currentSchemaVersion();
         catalog_.load(db_);
         createTemporaryTables();
     } catch (...) {
@@ -106,6 +111,7 @@ SessionImpl::~SessionImpl() {
     cache_.clear();
     sequenceRead_.reset();
     sequenceWrite_.reset();
+    schemaVersionRead_.reset();
     if (db_) {
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -114,7 +120,7 @@ SessionImpl::~SessionImpl() {
 }
 
 void SessionImpl::configureConnection() {
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    watchOtherSessions();
     sqlite3_extended_result_codes(db_, 1);
     exec("PRAGMA journal_mode = WAL");
     exec("PRAGMA synchronous = NORMAL");
@@ -142,6 +148,8 @@ void SessionImpl::createTemporaryTables() {
 }
 
 void SessionImpl::reloadCatalog() {
+    // Read first: a change made while the catalog loads then shows at the next look.
+    schemaVersion_ = currentSchemaVersion();
     catalog_.load(db_);
     createTemporaryTables();
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -149,20 +157,20 @@ void SessionImpl::reloadCatalog() {
         std::erase_if(list, [](const auto& c) { return !c->inUse; });
         it = list.empty() ? cache_.erase(it) : std::next(it);
     }
-    schemaVersion_ = currentSchemaVersion();
 }
 
 int SessionImpl::currentSchemaVersion() const {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr);
+    sqlite3_stmt* st = schemaVersionRead_->statements.front();
     int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
     return version;
 }
 
 void SessionImpl::exec(const std::string& sqliteSql) {
     char* message = nullptr;
+    const bool guard = std::exchange(recompileGuard_, false);
     int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message);
+    recompileGuard_ = guard;
     sqlite3_free(message);
     if (rc != SQLITE_OK)
         raise(rc);
@@ -182,23 +190,7 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
     cached->text = text;
     cached->tree = sql::parseStatement(text);
     cached->paramNames = sql::bindNamesInText(text);
-    if (cached->tree->kind != sql::Statement::Kind::Block) {
-        Translation translation;
-        BindNames binds(cached->paramNames);
-        try {
-            translation = Translator(catalog_, user_, binds).translate(*cached->tree);
-        } catch (const OraError& e) {
-            // Another session may have created the object since the catalog was read.
-            if ((e.code() != 942 && e.code() != 904 && e.code() != 2289) ||
-                currentSchemaVersion() == schemaVersion_) {
-                throw;
-            }
-            reloadCatalog();
-            binds = BindNames(cached->paramNames);
-            translation = Translator(catalog_, user_, binds).translate(*cached->tree);
-        }
-        cached->prepared = prepare(std::move(translation));
-    }
+    translate(*cached);
     if (cache_.size() > kCacheLimit) {
         for (auto it = cache_.begin(); it != cache_.end();) {
             std::erase_if(it->second, [](const auto& c) { return !c->inUse; });
@@ -210,6 +202,31 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
     return cached;
 }
 
+void SessionImpl::translate(CachedStatement& cached) {
+    cached.prepared.reset();
+    cached.embedded.clear();  // a block's statements are translated as they first run
+    if (cached.tree->kind == sql::Statement::Kind::Block) {
+        cached.schemaVersion = schemaVersion_;
+        return;
+    }
+    Translation translation;
+    BindNames binds(cached.paramNames);
+    try {
+        translation = Translator(catalog_, user_, binds).translate(*cached.tree);
+    } catch (const OraError& e) {
+        // Another session may have created the object since the catalog was read.
+        if ((e.code() != 942 && e.code() != 904 && e.code() != 2289) ||
+            currentSchemaVersion() == schemaVersion_) {
+            throw;
+        }
+        reloadCatalog();
+        binds = BindNames(cached.paramNames);
+        translation = Translator(catalog_, user_, binds).translate(*cached.tree);
+    }
+    cached.prepared = prepare(std::move(translation));
+    cached.schemaVersion = schemaVersion_;
+}
+
 void SessionImpl::checkin(const std::shared_ptr<CachedStatement>& statement) {
     statement->inUse = false;
 }
@@ -219,7 +236,9 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
     prepared->translation = std::move(translation);
     for (const std::string& text : prepared->translation.sqlite) {
         sqlite3_stmt* st = nullptr;
+        const bool guard = std::exchange(recompileGuard_, false);
         int rc = sqlite3_prepare_v3(db_, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        recompileGuard_ = guard;
         if (rc != SQLITE_OK) {
             std::string message = sqlite3_errmsg(db_);
             if (message.rfind("ORA-", 0) == 0)
@@ -275,11 +294,15 @@ Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) 
 }
 
 bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
-    int rc = sqlite3_step(st);
+    int rc = stepGuarded(st);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    if (std::exchange(recompileRefused_, false)) {
+        sqlite3_reset(st);
+        throw SchemaChanged{};
+    }
     bool foreignKey = sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_FOREIGNKEY;
     sqlite3_reset(st);
     if (foreignKey) {
@@ -346,7 +369,11 @@ SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
     RunResult result;
     const Translation& t = prepared.translation;
+    // One moment for the whole statement: the call's, or in a block the statement's own.
+    SessionClock::Hold moment(clock_, clock_.statementTime());
     for (sqlite3_stmt* st : prepared.statements) {
+        if (currentAtomic_ && (t.writes || !sqlite3_stmt_readonly(st)))
+            currentAtomic_->beforeWrite();
         if (t.statementKey)
             forgetRows(t.statementKey);
         sqlite3_reset(st);
@@ -458,7 +485,14 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
         default:
             break;
     }
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+    const int primary = rc & 0xff;
+    // A lock wait that an interrupt cut short is a cancel, not a timeout.
+    if (primary == SQLITE_INTERRUPT ||
+        (primary == SQLITE_BUSY && interruptRequested_.exchange(false))) {
+        interruptRequested_.store(false);
+        throw errors::oraError<1013>();
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         throw errors::oraError<54>();
     }
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
@@ -529,7 +563,17 @@ void SessionImpl::afterAutocommit() {
 }
 
 void SessionImpl::savepoint(const std::string& name) {
+    beforeWrite();
+    // SQLite's SAVEPOINT would begin a deferred transaction, whose first write fails at once
+    // when another session committed after its first read.
+    if (sqlite3_get_autocommit(db_))
+        startTransaction();
     exec("SAVEPOINT \"USER_" + name + "\"");
+}
+
+void SessionImpl::beforeWrite() {
+    if (currentAtomic_)
+        currentAtomic_->beforeWrite();
 }
 
 void SessionImpl::rollbackToSavepoint(const std::string& name) {
@@ -544,12 +588,17 @@ void SessionImpl::rollbackToSavepoint(const std::string& name) {
     }
 }
 
-SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed) : session_(session) {
+SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
+    : session_(session), start_(start) {
     if (!needed)
         return;
-    // A nested call inside a running autocommit statement is covered by that statement.
-    if (session_.depth_ > 1 && sqlite3_get_autocommit(session_.db_))
-        return;
+    if (session_.depth_ > 1) {
+        // A nested call that may write begins the scope of the block around it.
+        session_.beforeWrite();
+        // A nested call inside a running autocommit statement is covered by that statement.
+        if (sqlite3_get_autocommit(session_.db_))
+            return;
+    }
     name_ = "zv_atomic_" + std::to_string(++session_.atomicCounter_);
     if (session_.depth_ <= 1) {
         previous_ = session_.currentAtomic_;
@@ -560,19 +609,34 @@ SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed) : session_(sessio
 }
 
 void SessionImpl::Atomic::restart() {
-    // Outside any transaction the scope is a transaction of its own, taking the write lock
-    // at once; inside one it is a savepoint.
-    outer_ = sqlite3_get_autocommit(session_.db_) != 0;
-    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + name_ + "\"");
     active_ = true;
     done_ = false;
+    pending_ = start_ == Start::AtFirstWrite && sqlite3_get_autocommit(session_.db_);
+    if (!pending_)
+        open();
+}
+
+void SessionImpl::Atomic::beforeWrite() {
+    // Also when SQLite undid the scope's transaction with a failed write (an interrupted
+    // one) and a handler of the block went on.
+    if (pending_ || (active_ && !done_ && outer_ && sqlite3_get_autocommit(session_.db_)))
+        open();
+}
+
+// Outside any transaction the scope is a transaction of its own, taking the write lock at
+// once (a deferred one could not write after another session's commit); inside one it is a
+// savepoint.
+void SessionImpl::Atomic::open() {
+    pending_ = false;
+    outer_ = sqlite3_get_autocommit(session_.db_) != 0;
+    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + name_ + "\"");
 }
 
 void SessionImpl::Atomic::success() {
     if (!active_ || done_)
         return;
     done_ = true;
-    if (sqlite3_get_autocommit(session_.db_))
+    if (pending_ || sqlite3_get_autocommit(session_.db_))
         return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
@@ -587,7 +651,7 @@ void SessionImpl::Atomic::success() {
 SessionImpl::Atomic::~Atomic() {
     if (registered_)
         session_.currentAtomic_ = previous_;
-    if (!active_ || done_)
+    if (!active_ || done_ || pending_)
         return;
     if (sqlite3_get_autocommit(session_.db_))
         return;
@@ -599,9 +663,14 @@ SessionImpl::Atomic::~Atomic() {
     }
 }
 
-SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
+SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, bool holdMoment)
+    : session(s),
+      topLevel(s.depth_ == 0),
+      refuseRecompile(std::exchange(s.refuseRecompile_, false)),
+      recompileGuard(std::exchange(s.recompileGuard_, false)) {
     if (topLevel) {
-        moment.emplace(s.clock_, s.clock_.statementTime());
+        if (holdMoment)
+            moment.emplace(s.clock_, s.clock_.statementTime());
         // No row of an earlier call is still being written.
         s.sequenceRows_.clear();
     }
@@ -610,11 +679,15 @@ SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.dep
 
 SessionImpl::DepthGuard::~DepthGuard() {
     --session.depth_;
+    session.refuseRecompile_ = refuseRecompile;
+    session.recompileGuard_ = recompileGuard;
 }
 
 // ---- sequences, package state ----
 
 Value SessionImpl::nextValue(const std::string& sequence) {
+    // The engine's own statements recompile as SQLite pleases.
+    RecompilesRefused own(*this, false);
     if (!sequenceRead_) {
         Translation read;
         read.mode = Translation::Mode::Query;

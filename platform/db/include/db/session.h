@@ -5,6 +5,7 @@
 // session formats) belongs to the session.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,19 @@ class ZV_DB_API Session {
     void rollback();
     // Always asked of the connection: a COMMIT inside a block ends the transaction.
     bool inTransaction() const;
+
+    // Locking is the file's: one session writes at a time. A transaction, a statement that
+    // writes and a block at its first write take the write lock, waiting up to this long
+    // (10 s unless set) for another session's before they fail with ORA-00054; queries,
+    // queries of functions registered as reading only and blocks that only read never wait.
+    void setLockTimeout(std::chrono::milliseconds timeout);
+    // Safe from any thread while the session lives (the console calls it on Ctrl+C): the
+    // statement, block or fetch running stops with "ORA-01013: user requested cancel of
+    // current operation", undone as a failed call is, and the session stays usable. A write
+    // inside a transaction started by startTransaction finishes first, since SQLite would
+    // undo the whole transaction with it. A request while nothing runs is dropped when the
+    // next call starts.
+    void interrupt();
 
     int addTraceObserver(TraceObserver observer);
     void removeTraceObserver(int id);
