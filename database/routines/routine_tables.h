@@ -1,5 +1,5 @@
 // One registration table per database package: every stored routine of the package with
-// its parameters, one row each.
+// its parameters and whether it writes to the database, one row each.
 #pragma once
 
 #include <vector>
