@@ -88,7 +88,7 @@ class ZV_DB_API Session {
     // applies. Each session has its own clock.
     void setClockOffset(double days);
     void fixClock(double dayNumber);
-    // SYSDATE as a statement would read it now: inside a running call, the call's moment.
+    // SYSDATE as a statement would read it now: inside a running statement, its moment.
     double sysdate() const;
 
     NlsSettings& nls();
