@@ -70,12 +70,12 @@ class ZV_DB_API Session {
     // (10 s unless set) for another session's before they fail with ORA-00054; queries,
     // queries of functions registered as reading only and blocks that only read never wait.
     void setLockTimeout(std::chrono::milliseconds timeout);
-    // Safe from any thread while the session lives (the console calls it on Ctrl+C): the
-    // statement, block or fetch running stops with "ORA-01013: user requested cancel of
-    // current operation", undone as a failed call is, and the session stays usable. A write
-    // inside a transaction started by startTransaction finishes first, since SQLite would
-    // undo the whole transaction with it. A request while nothing runs is dropped when the
-    // next call starts.
+    // Safe from any thread and from a signal handler while the session lives (it only sets a
+    // flag; the console calls it on Ctrl+C): the statement, block or fetch running stops with
+    // "ORA-01013: user requested cancel of current operation", undone as a failed call is,
+    // and the session stays usable. A write inside a transaction started by startTransaction
+    // runs to its end first, since SQLite would undo the whole transaction with it. A request
+    // while nothing runs is dropped when the next call starts.
     void interrupt();
 
     int addTraceObserver(TraceObserver observer);
