@@ -58,11 +58,18 @@ int SessionImpl::authorize(void* data, int, const char*, const char*, const char
     return SQLITE_DENY;
 }
 
+// A recompile that SQLite wants for its own reasons (it also recompiles a statement whose
+// bound LIKE pattern changed) goes through once the schema is seen to be the same.
 int SessionImpl::stepGuarded(sqlite3_stmt* st) {
     const bool previous = std::exchange(recompileGuard_, refuseRecompile_);
     const int rc = sqlite3_step(st);
     recompileGuard_ = previous;
-    return rc;
+    if (!std::exchange(recompileRefused_, false))
+        return rc;
+    sqlite3_reset(st);
+    if (currentSchemaVersion() != schemaVersion_)
+        throw SchemaChanged{};
+    return sqlite3_step(st);
 }
 
 void SessionImpl::useCurrentSchema(CachedStatement& statement, bool lookAtFile) {

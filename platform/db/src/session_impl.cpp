@@ -299,10 +299,6 @@ bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    if (std::exchange(recompileRefused_, false)) {
-        sqlite3_reset(st);
-        throw SchemaChanged{};
-    }
     bool foreignKey = sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_FOREIGNKEY;
     sqlite3_reset(st);
     if (foreignKey) {
