@@ -1,7 +1,10 @@
 // The engine's cost over raw SQLite on cached statements: key lookups of the shape
 // "SELECT field FROM table WHERE key = :1", single-row inserts into the session-private
 // IN-list table, and the exact SUM of a NUMBER(15,2) column against SQLite's sum of doubles,
-// each through db::Session and through raw SQLite prepared statements on the same file.
+// each through db::Session and through raw SQLite prepared statements on the same file. And
+// the rights query of the browse windows, "SELECT NVL(function, 0) FROM DUAL" with a function
+// that looks a key up, once registered as reading only and once as writing (which takes the
+// write lock and commits).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,6 +12,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "db/routines.h"
 #include "db/session.h"
 
 namespace {
@@ -150,12 +154,40 @@ void RawSumOfAmounts(benchmark::State& state) {
     sqlite3_close(db);
 }
 
+void registerLookupFunction(const char* name, db::RoutineAccess access) {
+    db::registerRoutine({name,
+                         {},
+                         true,
+                         db::OraType::Varchar2,
+                         [](db::Session& session, std::vector<db::Value>&) {
+                             return session.queryValue("SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1",
+                                                       {db::Value(7)});
+                         },
+                         access});
+}
+
+void FunctionQuery(benchmark::State& state, const char* function, db::RoutineAccess access) {
+    registerLookupFunction(function, access);
+    auto session = prepareDatabase(freshBenchFile("zv-bench-function.db"));
+    const std::string query = std::string("SELECT NVL(") + function + ", 'x') FROM DUAL";
+    for (auto _ : state) {
+        for (int i = 1; i <= kRows; ++i)
+            benchmark::DoNotOptimize(session->queryValue(query));
+    }
+}
+
 BENCHMARK(EngineLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineInsertInList)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawInsertInList)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineSumOfAmounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSumOfAmounts)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FunctionQuery, ReadingFunction, "ZEVRA.BENCH.LE_NOME",
+                  db::RoutineAccess::ReadsOnly)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FunctionQuery, WritingFunction, "ZEVRA.BENCH.GRAVA_NOME",
+                  db::RoutineAccess::Writes)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

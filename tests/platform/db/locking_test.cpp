@@ -1,7 +1,10 @@
 // Sessions in separate programs on one file: one writer at a time, readers never wait, a
 // SAVEPOINT that opens the transaction takes the lock as startTransaction does, another
 // program's DDL is seen by statements translated before it, and a program killed in the
-// middle of a block leaves none of its rows and a sound file.
+// middle of a block leaves none of its rows and a sound file. One design decision: a
+// statement that must not wait runs with a lock timeout short enough to fail fast if it did,
+// so the answer alone shows it (no time is measured): a query answers "1" where a write
+// gets ORA-00054.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

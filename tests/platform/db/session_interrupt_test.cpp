@@ -1,6 +1,9 @@
 // Session::interrupt from another thread: whatever the call is doing (a loop of PL/SQL
 // alone, SQL in a loop, one long query, waiting for another session's lock), it stops with
-// ORA-01013, is undone as a failed call is, and the session goes on.
+// ORA-01013, is undone as a failed call is, and the session goes on. One design decision: the
+// other thread interrupts again and again until the call returns, since one request that
+// came before the call started is forgotten: a block that deleted every row and then loops
+// leaves all 1000 rows.
 #include <gtest/gtest.h>
 
 #include <atomic>

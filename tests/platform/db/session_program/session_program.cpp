@@ -4,9 +4,10 @@
 // NUL byte; an answer is a text ended by a NUL byte. Its package ZEVRA.PKG_PROCESSO: the
 // procedure AVISA answers "AVISO" while the request that called it still runs; the function
 // CONTA_ITENS counts the rows of ZEVRA.ITEM and is registered as reading only; GRAVA_ITEM
-// inserts a row there and answers 1.
-#include <unistd.h>
-
+// inserts a row there and answers 1. One design decision: every answer is text as a user of
+// the program would read it, so a test compares what another program sees: the request
+// "SSELECT COUNT(*) FROM ZEVRA.ITEM" is answered "1", and an INSERT that found the file
+// locked "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired".
 #include <chrono>
 #include <cstdlib>
 #include <exception>
