@@ -6,13 +6,16 @@
 // prepared; every raw case runs on the same file through a connection opened as the engine
 // opens its own (raw_sqlite.h), in autocommit and inside one transaction. In autocommit both
 // sides pay SQLite's locking and journal per statement, which hides the engine's own cost;
-// inside a transaction that cost shows.
+// inside a transaction that cost shows. And the rights query of the browse windows,
+// "SELECT NVL(function, 0) FROM DUAL" with a function that looks a key up, once registered as
+// reading only and once as writing (which takes the write lock and commits).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "bench_support.h"
+#include "db/routines.h"
 #include "db/session.h"
 #include "raw_sqlite.h"
 
@@ -207,6 +210,28 @@ void RawSumOfAmounts(benchmark::State& state) {
     }
 }
 
+void registerLookupFunction(const char* name, db::RoutineAccess access) {
+    db::registerRoutine({name,
+                         {},
+                         true,
+                         db::OraType::Varchar2,
+                         [](db::Session& session, std::vector<db::Value>&) {
+                             return session.queryValue("SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1",
+                                                       {db::Value(7)});
+                         },
+                         access});
+}
+
+void FunctionQuery(benchmark::State& state, const char* function, db::RoutineAccess access) {
+    registerLookupFunction(function, access);
+    db::Session& session = *SharedItems().session;
+    const std::string query = std::string("SELECT NVL(") + function + ", 'x') FROM DUAL";
+    for (auto _ : state) {
+        for (int i = 1; i <= kRows; ++i)
+            benchmark::DoNotOptimize(session.queryValue(query));
+    }
+}
+
 void EngineCases(benchmark::internal::Benchmark* b) {
     b->ArgNames({"in_txn", "kept"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 }
@@ -221,6 +246,12 @@ BENCHMARK(EngineInsertInList)->Apply(EngineCases);
 BENCHMARK(RawInsertInList)->Apply(RawCases);
 BENCHMARK(EngineSumOfAmounts)->Apply(EngineCases);
 BENCHMARK(RawSumOfAmounts)->Apply(RawCases);
+BENCHMARK_CAPTURE(FunctionQuery, ReadingFunction, "ZEVRA.BENCH.LE_NOME",
+                  db::RoutineAccess::ReadsOnly)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FunctionQuery, WritingFunction, "ZEVRA.BENCH.GRAVA_NOME",
+                  db::RoutineAccess::Writes)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

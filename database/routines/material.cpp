@@ -58,12 +58,12 @@ std::vector<db::RoutineDef> materialRoutines() {
     using db::OraType;
     const auto material = in("P_CODIGO_MATERIAL", OraType::Number);
     // clang-format off
-    return {
+    return readingOnly({
         // name                                 parameters                                                   function  result             body
         {"ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA",  {material, in("P_CODIGO_UNIDADE_MEDIDA", OraType::Varchar2)}, true,    OraType::Number,   fatorConversaoCompra},
         {"ZEVRA_MAT.NOME_MATERIAL",             {material, in("P_CODIGO_FORNECEDOR", OraType::Number)},      true,     OraType::Varchar2, nomeMaterial},
         {"ZEVRA_MAT.ULTIMA_MATERIAL",           {},                                                          true,     OraType::Number,   ultimaMaterial},
-    };
+    });
     // clang-format on
 }
 

@@ -38,10 +38,10 @@ db::Value condicaoPagamento(db::Session& session, std::vector<db::Value>& args) 
 std::vector<db::RoutineDef> paymentTermRoutines() {
     using db::OraType;
     // clang-format off
-    return {
+    return readingOnly({
         // name                             parameters                                                                           function  result             body
         {"ZEVRA_MAT.F_CONDICAO_PAGAMENTO",  {in("P_ANO_ORDEM_COMPRA", OraType::Number), in("P_NUMERO_ORDEM_COMPRA", OraType::Number)}, true, OraType::Varchar2, condicaoPagamento},
-    };
+    });
     // clang-format on
 }
 

@@ -19,10 +19,10 @@ db::Value possuiFilhos(db::Session& session, std::vector<db::Value>& args) {
 std::vector<db::RoutineDef> pkgContaContabilRoutines() {
     using db::OraType;
     // clang-format off
-    return {
+    return readingOnly({
         // name                                        parameters                                        function  result           body
         {"ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", {in("P_CODIGO_CONTA_CONTABIL", OraType::Number)}, true,     OraType::Number, possuiFilhos},
-    };
+    });
     // clang-format on
 }
 

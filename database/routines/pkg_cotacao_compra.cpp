@@ -65,11 +65,11 @@ std::vector<db::RoutineDef> pkgCotacaoCompraRoutines() {
     const std::vector<db::RoutineParam> process = {in("P_ANO_PROCESSO", OraType::Number),
                                                    in("P_NUMERO_PROCESSO", OraType::Number)};
     // clang-format off
-    return {
+    return readingOnly({
         // name                            parameters  function  result             body
         {p + ".CONCATENA_ORDEM_COMPRA",    process,    true,     OraType::Varchar2, concatenaOrdemCompra},
         {p + ".CONCATENA_PENDENCIAS_OC",   process,    true,     OraType::Varchar2, concatenaPendenciasOc},
-    };
+    });
     // clang-format on
 }
 

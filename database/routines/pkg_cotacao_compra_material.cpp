@@ -33,12 +33,12 @@ db::Value retornaUnidadeCotacao(db::Session& session, std::vector<db::Value>& ar
 std::vector<db::RoutineDef> pkgCotacaoCompraMaterialRoutines() {
     using db::OraType;
     // clang-format off
-    return {
+    return readingOnly({
         // name                                                           parameters                                                   function  result             body
         {"ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO", {in("P_ID_COTACAO_COMPRA", OraType::Number),
                                                                            in("P_CODIGO_MATERIAL", OraType::Number),
                                                                            in("P_CODIGO_UNIDADE_MEDIDA", OraType::Varchar2)}, true, OraType::Varchar2, retornaUnidadeCotacao},
-    };
+    });
     // clang-format on
 }
 

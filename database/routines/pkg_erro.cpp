@@ -210,8 +210,8 @@ std::vector<db::RoutineDef> pkgErroRoutines() {
     const db::RoutineParam message{"P_MENSAGEM", db::ParamMode::In, OraType::Varchar2, false, {}};
     // clang-format off
     return {
-        // name                            parameters  function  result             body
-        {"ZEVRA.PKG_ERRO.MENSAGEM_ERRO",   {message},  true,     OraType::Varchar2, mensagemErro},
+        // name                            parameters  function  result             body          access
+        {"ZEVRA.PKG_ERRO.MENSAGEM_ERRO",   {message},  true,     OraType::Varchar2, mensagemErro, db::RoutineAccess::ReadsOnly},
     };
     // clang-format on
 }

@@ -40,10 +40,10 @@ db::Value vencimentoProrrogado(db::Session& session, std::vector<db::Value>& arg
 std::vector<db::RoutineDef> pkgFinanceiroRoutines() {
     using db::OraType;
     // clang-format off
-    return {
+    return readingOnly({
         // name                                           parameters                                                                  function  result         body
         {"ZEVRA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", {in("P_CODIGO_EMPRESA", OraType::Number), in("P_DATA", OraType::Date)},   true,     OraType::Date, vencimentoProrrogado},
-    };
+    });
     // clang-format on
 }
 

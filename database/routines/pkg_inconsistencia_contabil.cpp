@@ -102,14 +102,15 @@ std::vector<db::RoutineParam> inconsistencyParams() {
 
 std::vector<db::RoutineDef> pkgInconsistenciaContabilRoutines() {
     using db::OraType;
+    using db::RoutineAccess;
     const std::string p = kPackage;
     const std::vector<db::RoutineParam> inconsistency = inconsistencyParams();
     // clang-format off
     return {
-        // name                           parameters     function  result            body
-        {p + ".REGISTRA_INCONSISTENCIA",  inconsistency, false,    OraType::Unknown, registra},
-        {p + ".GRAVA_INCONSISTENCIA",     {},            false,    OraType::Unknown, grava},
-        {p + ".ZERA_INCONSISTENCIA",      {},            false,    OraType::Unknown, zera},
+        // name                           parameters     function  result            body      access
+        {p + ".REGISTRA_INCONSISTENCIA",  inconsistency, false,    OraType::Unknown, registra, RoutineAccess::ReadsOnly},
+        {p + ".GRAVA_INCONSISTENCIA",     {},            false,    OraType::Unknown, grava,    RoutineAccess::Writes},
+        {p + ".ZERA_INCONSISTENCIA",      {},            false,    OraType::Unknown, zera,     RoutineAccess::ReadsOnly},
     };
     // clang-format on
 }

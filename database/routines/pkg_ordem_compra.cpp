@@ -29,10 +29,10 @@ db::Value quantidadePendente(db::Session& session, std::vector<db::Value>& args)
 std::vector<db::RoutineDef> pkgOrdemCompraRoutines() {
     using db::OraType;
     // clang-format off
-    return {
+    return readingOnly({
         // name                                           parameters                                                                     function  result           body
         {"ZEVRA_MAT.PKG_ORDEM_COMPRA.QUANTIDADE_PENDENTE", {in("P_CODIGO_MATERIAL", OraType::Number), in("P_CODIGO_EMPRESA", OraType::Number)}, true, OraType::Number, quantidadePendente},
-    };
+    });
     // clang-format on
 }
 

@@ -82,13 +82,13 @@ std::vector<db::RoutineDef> pkgSolicitacaoCompraRoutines() {
     const std::vector<db::RoutineParam> item = {in("P_ANO_PROCESSO", OraType::Number),
                                                 in("P_NUMERO_PROCESSO", OraType::Number), material};
     // clang-format off
-    return {
+    return readingOnly({
         // name                             parameters                  function  result             body
         {p + ".CONSUMO_MEDIO_TRIMESTRE",    {material, data, empresa},  true,     OraType::Number,   consumoMedioTrimestre},
         {p + ".QUANTIDADE_SOLICITACAO",     pedido,                     true,     OraType::Number,   quantidadeSolicitacao},
         {p + ".VALOR_ULTIMA_COMPRA",        {material, data, empresa},  true,     OraType::Number,   valorUltimaCompra},
         {p + ".OBSERVACAO",                 item,                       true,     OraType::Varchar2, observacao},
-    };
+    });
     // clang-format on
 }
 

@@ -38,10 +38,10 @@ std::vector<db::RoutineDef> pkgTituloPagarRoutines() {
     const auto dataBase = optional("P_DATA_BASE", OraType::Date, {});
     const auto converte = optional("P_CONVERTE", OraType::Number, 0);
     // clang-format off
-    return {
+    return readingOnly({
         // name                                     parameters                      function  result           body
         {"ZEVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", {titulo, dataBase, converte},   true,     OraType::Number, valorAberto},
-    };
+    });
     // clang-format on
 }
 

@@ -42,15 +42,16 @@ db::RoutineBody rightFlag(const char* column) {
 
 std::vector<db::RoutineDef> pkgZevraRoutines() {
     using db::OraType;
+    constexpr auto reads = db::RoutineAccess::ReadsOnly;
     const db::RoutineParam company{"P_EMPRESA", db::ParamMode::In, OraType::Number, false, {}};
     // clang-format off
     return {
-        // name                           parameters  function  result            body
-        {"ZEVRA.PKG_ZEVRA.GET_EMPRESA",   {},         true,     OraType::Number,  getEmpresa},
-        {"ZEVRA.PKG_ZEVRA.SET_EMPRESA",   {company},  false,    OraType::Unknown, setEmpresa},
-        {"ZEVRA.PKG_ZEVRA.GET_NO_INSERT", {},         true,     OraType::Number,  rightFlag("NO_INSERT")},
-        {"ZEVRA.PKG_ZEVRA.GET_NO_UPDATE", {},         true,     OraType::Number,  rightFlag("NO_UPDATE")},
-        {"ZEVRA.PKG_ZEVRA.GET_NO_DELETE", {},         true,     OraType::Number,  rightFlag("NO_DELETE")},
+        // name                           parameters  function  result            body                     access
+        {"ZEVRA.PKG_ZEVRA.GET_EMPRESA",   {},         true,     OraType::Number,  getEmpresa,              reads},
+        {"ZEVRA.PKG_ZEVRA.SET_EMPRESA",   {company},  false,    OraType::Unknown, setEmpresa,              reads},
+        {"ZEVRA.PKG_ZEVRA.GET_NO_INSERT", {},         true,     OraType::Number,  rightFlag("NO_INSERT"),  reads},
+        {"ZEVRA.PKG_ZEVRA.GET_NO_UPDATE", {},         true,     OraType::Number,  rightFlag("NO_UPDATE"),  reads},
+        {"ZEVRA.PKG_ZEVRA.GET_NO_DELETE", {},         true,     OraType::Number,  rightFlag("NO_DELETE"),  reads},
     };
     // clang-format on
 }

@@ -1,6 +1,6 @@
 // One registration table per database package: every stored routine of the package with
-// its parameters, one row each. The parameter helpers keep the rows short:
-// in("P_CODIGO_MATERIAL", Number) is an IN parameter without default.
+// its parameters and whether it writes to the database, one row each. The parameter helpers
+// keep the rows short: in("P_CODIGO_MATERIAL", Number) is an IN parameter without default.
 #pragma once
 
 #include <vector>
@@ -16,6 +16,13 @@ inline db::RoutineParam in(const char* name, db::OraType type) {
 // An IN parameter a caller may leave out; it then takes the value given here.
 inline db::RoutineParam optional(const char* name, db::OraType type, db::Value value) {
     return {name, db::ParamMode::In, type, true, std::move(value)};
+}
+
+// A table of functions that only read: a query calling them takes no write lock.
+inline std::vector<db::RoutineDef> readingOnly(std::vector<db::RoutineDef> routines) {
+    for (auto& routine : routines)
+        routine.access = db::RoutineAccess::ReadsOnly;
+    return routines;
 }
 
 std::vector<db::RoutineDef> pkgZevraRoutines();

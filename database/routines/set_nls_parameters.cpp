@@ -18,7 +18,8 @@ db::Value setNlsParameters(db::Session& session, std::vector<db::Value>&) {
 
 std::vector<db::RoutineDef> nlsRoutines() {
     return {
-        {"ZEVRA.SET_NLS_PARAMETERS", {}, false, db::OraType::Unknown, setNlsParameters},
+        {"ZEVRA.SET_NLS_PARAMETERS", {}, false, db::OraType::Unknown, setNlsParameters,
+         db::RoutineAccess::ReadsOnly},
     };
 }
 

@@ -49,12 +49,12 @@ std::vector<db::RoutineDef> stockRoutines() {
     const auto company = in("P_CODIGO_EMPRESA", OraType::Number);
     const auto moment = in("P_DATA", OraType::Date);
     // clang-format off
-    return {
+    return readingOnly({
         // name                                   parameters                                                                  function  result           body
         {"ZEVRA_MAT.ESTOQUE_ATUAL_ALMOXARIFADO",  {material, in("P_CODIGO_ALMOXARIFADO", OraType::Number), moment},          true,     OraType::Number, estoqueAtualAlmoxarifado},
         {"ZEVRA_MAT.ESTOQUE_ATUAL",               {material, moment, company},                                               true,     OraType::Number, estoqueAtual},
         {"ZEVRA_MAT.SAIDAS",                      {material, in("P_DATA_INICIAL", OraType::Date), in("P_DATA_FINAL", OraType::Date), company}, true, OraType::Number, saidas},
-    };
+    });
     // clang-format on
 }
 

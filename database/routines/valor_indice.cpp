@@ -48,10 +48,10 @@ db::Value valorIndice(db::Session& session, std::vector<db::Value>& args) {
 std::vector<db::RoutineDef> indexValueRoutines() {
     using db::OraType;
     // clang-format off
-    return {
+    return readingOnly({
         // name                     parameters                                                                 function  result           body
         {"ZEVRA_FIN.VALOR_INDICE",  {in("P_CODIGO_INDICE", OraType::Number), in("P_DATA", OraType::Date)},    true,     OraType::Number, valorIndice},
-    };
+    });
     // clang-format on
 }
 

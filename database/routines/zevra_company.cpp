@@ -17,10 +17,10 @@ db::Value permissaoEmpresa(db::Session& session, std::vector<db::Value>& args) {
 std::vector<db::RoutineDef> zevraCompanyRoutines() {
     using db::OraType;
     // clang-format off
-    return {
+    return readingOnly({
         // name                       parameters                                 function  result           body
         {"ZEVRA.PERMISSAO_EMPRESA",   {in("P_CODIGO_EMPRESA", OraType::Number)}, true,     OraType::Number, permissaoEmpresa},
-    };
+    });
     // clang-format on
 }
 

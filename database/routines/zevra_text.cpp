@@ -93,13 +93,13 @@ std::vector<db::RoutineDef> zevraTextRoutines() {
     using db::OraType;
     const auto text = in("P_TEXTO", OraType::Varchar2);
     // clang-format off
-    return {
+    return readingOnly({
         // name                             parameters                                       function  result             body
         {"ZEVRA.FORMATA_CNPJ",              {in("P_DOCUMENTO", OraType::Varchar2),
                                              optional("P_TIPO_PESSOA", OraType::Varchar2, {})}, true, OraType::Varchar2, formataCnpj},
         {"ZEVRA.SO_NUMERO",                 {text},                                          true,     OraType::Varchar2, soNumero},
         {"ZEVRA.CONVERTE_NUMERO_EM_HORAS",  {in("P_NUMERO", OraType::Number)},               true,     OraType::Varchar2, converteNumeroEmHoras},
-    };
+    });
     // clang-format on
 }
 

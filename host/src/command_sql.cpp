@@ -1,6 +1,7 @@
 // erp-host sql DB [--user U [--password-file F]] [-c TEXT]: the database console on DB, logged
 // in as U (login_arguments.h), or as the file's owner (the administrator) without --user; the
-// script is TEXT or, without -c, standard input. Exit status 1 after the first failing statement.
+// script is TEXT or, without -c, standard input. Exit status 1 after the first failing statement;
+// Ctrl+C cancels the statement running (console_cancel.h).
 #include <filesystem>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "host/arguments.h"
 #include "host/commands.h"
 #include "host/console.h"
+#include "host/console_cancel.h"
 #include "host/login_arguments.h"
 
 namespace host {
@@ -31,6 +33,7 @@ int runSql(const std::vector<std::string>& args) {
     database::registerRoutines();
     std::unique_ptr<db::Session> session = openSession(path, arguments);
 
+    ConsoleCancel cancel(*session);
     Console console(*session, std::cout, std::cerr);
     auto text = arguments.value("-c");
     bool succeeded = text ? console.run(*text) : console.run(std::cin);

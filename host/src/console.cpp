@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "db/error.h"
+#include "host/console_cancel.h"
 #include "host/value_format.h"
 #include "rtl/ascii.h"
 
@@ -13,6 +15,7 @@ constexpr const char* kSeparator = " | ";
 // Rows go to the stream in blocks of this size: one write per block, not one per value, as a
 // stream synchronised with C's standard output costs a call for each.
 constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr int kCancelledCode = 1013;
 
 std::string firstWord(const std::string& text) {
     std::string word;
@@ -32,7 +35,7 @@ bool countsRows(const std::string& text) {
 }  // namespace
 
 bool Console::run(std::string_view script) {
-    return runAll(db::splitScript(script), 1);
+    return runAll(db::splitScript(script), 1) == Outcome::Done;
 }
 
 bool Console::run(std::istream& in) {
@@ -40,19 +43,23 @@ bool Console::run(std::istream& in) {
     // text keeps the splitter waiting, as it may open a comment that later lines close.
     db::ScriptSplitter splitter;
     std::string line;
+    bool cancelled = false;
     while (std::getline(in, line)) {
         line += '\n';
         const std::vector<db::ScriptStatement> statements = splitter.feed(line);
         if (statements.empty())
             continue;
-        if (!runAll(statements, 1))
+        const Outcome outcome = runAll(statements, 1);
+        if (outcome == Outcome::Failed)
             return false;
+        cancelled = cancelled || outcome == Outcome::Cancelled;
         out_.flush();
     }
-    return runAll(splitter.end(), 1);
+    return runAll(splitter.end(), 1) == Outcome::Done && !cancelled;
 }
 
-bool Console::runAll(const std::vector<db::ScriptStatement>& statements, int firstLine) {
+Console::Outcome Console::runAll(const std::vector<db::ScriptStatement>& statements,
+                                 int firstLine) {
     for (const db::ScriptStatement& statement : statements) {
         try {
             runStatement(statement);
@@ -60,13 +67,15 @@ bool Console::runAll(const std::vector<db::ScriptStatement>& statements, int fir
             out_.flush();
             err_ << e.what() << "\n(statement starting at line " << firstLine + statement.line - 1
                  << ")\n";
-            return false;
+            const auto* error = dynamic_cast<const db::OraError*>(&e);
+            return error && error->code() == kCancelledCode ? Outcome::Cancelled : Outcome::Failed;
         }
     }
-    return true;
+    return Outcome::Done;
 }
 
 void Console::runStatement(const db::ScriptStatement& statement) {
+    ConsoleCancel::Running running;
     auto prepared = session_.prepare(statement.text);
     prepared->execute();
     if (prepared->isQuery()) {

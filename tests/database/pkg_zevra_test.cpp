@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "demo_fixture.h"
 
 namespace {
@@ -49,6 +51,20 @@ TEST_F(PkgZevraTest, AllowedIsNullAndForbiddenIsOne) {
     setCompany(*bruno, 1);
     EXPECT_EQ(bruno->queryValue("select zevra.pkg_zevra.get_NO_INSERT from dual"), db::Value(1));
     EXPECT_TRUE(bruno->queryValue("select zevra.pkg_zevra.get_NO_UPDATE from dual").isNull());
+}
+
+// The rights query every browse window runs, and the block that chooses the company, only
+// read: they answer at once while another session holds the write lock.
+TEST_F(PkgZevraTest, RightsAnswerWhileAnotherSessionWrites) {
+    auto writer = db::Session::openAsOwner(path_);
+    writer->startTransaction();
+    writer->execute("UPDATE ZEVRA_FIS.EMPRESA SET UF = UF");
+    auto bruno = loginAs("BRUNO");
+    bruno->setLockTimeout(std::chrono::milliseconds(0));
+    setCompany(*bruno, 1);
+    auto rows = bruno->query(kRights);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].asInteger(), 1) << "NO_INSERT";
 }
 
 struct RightsCase {

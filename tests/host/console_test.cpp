@@ -1,9 +1,15 @@
 // The console end to end: the built erp-host on a fresh demo database.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
+#include "db/session.h"
 #include "rtl/ascii.h"
 #include "run_host.h"
 #include "support/demo_database.h"
@@ -122,6 +128,43 @@ TEST_F(ConsoleTest, CommandTextInPlaceOfStandardInput) {
     HostRun run = sql("select 'ignored' from dual;", {"-c", "select 'x' v from dual"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "V\nx\n");
+}
+
+// Waits, a bounded number of times, until condition holds.
+bool eventually(const std::function<bool()>& condition) {
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The block commits a row before it loops, which tells the test that it runs. Ctrl+C cancels
+// it and the console goes on with the next statement; at the prompt Ctrl+C ends the program.
+TEST_F(ConsoleTest, CtrlCCancelsTheRunningStatementAndAtThePromptEndsTheConsole) {
+    auto watcher = db::Session::openAsOwner(path_);
+    watcher->execute("CREATE TABLE ZEVRA.CONSOLE_CANCEL (N NUMBER)");
+    HostProcess console(dir_, {"sql", path_});
+    console.type(
+        "begin\n"
+        "  insert into zevra.console_cancel values (1);\n"
+        "  commit;\n"
+        "  loop null; end loop;\n"
+        "end;\n"
+        "/\n");
+    ASSERT_TRUE(eventually([&] {
+        return watcher->queryValue("SELECT COUNT(*) FROM ZEVRA.CONSOLE_CANCEL") == db::Value(1);
+    }));
+    console.signal(SIGINT);
+    console.type("select 2 two from dual;\n");
+    ASSERT_TRUE(eventually([&] { return console.outSoFar() == "TWO\n2\n"; }));
+    console.signal(SIGINT);
+    HostRun run = console.finish();
+    EXPECT_EQ(run.signal, SIGINT);
+    EXPECT_EQ(run.err,
+              "ORA-01013: user requested cancel of current operation\n"
+              "(statement starting at line 1)\n");
 }
 
 TEST_F(ConsoleTest, LoginAsDemoUser) {

@@ -1,8 +1,10 @@
 #include "run_host.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -42,20 +44,9 @@ std::vector<std::string> childEnvironment(const std::vector<std::string>& change
     return result;
 }
 
-}  // namespace
-
-HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& args,
-                const std::string& input, const std::vector<std::string>& env) {
-    const std::string in = dir.file("host.in"), out = dir.file("host.out"),
-                      err = dir.file("host.err");
-    std::ofstream(in, std::ios::binary) << input;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
+// Starts erp-host with args and the tests' environment; its streams as actions sets them.
+pid_t spawnHost(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                posix_spawn_file_actions_t& actions) {
     std::vector<std::string> argStrings = {ZV_ERP_HOST};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -73,12 +64,83 @@ HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& arg
     posix_spawn_file_actions_destroy(&actions);
     if (failed)
         throw std::runtime_error(std::string("cannot start ") + ZV_ERP_HOST);
+    return pid;
+}
+
+void addOutputFiles(posix_spawn_file_actions_t& actions, const support::TempDir& dir) {
+    posix_spawn_file_actions_addopen(&actions, 1, dir.file("host.out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, dir.file("host.err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+}
+
+HostRun ended(pid_t pid, const support::TempDir& dir) {
     int status = 0;
     waitpid(pid, &status, 0);
-
     HostRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readFile(out);
-    run.err = readFile(err);
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.out = readFile(dir.file("host.out"));
+    run.err = readFile(dir.file("host.err"));
+    return run;
+}
+
+}  // namespace
+
+HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& args,
+                const std::string& input, const std::vector<std::string>& env) {
+    const std::string in = dir.file("host.in");
+    std::ofstream(in, std::ios::binary) << input;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    addOutputFiles(actions, dir);
+    return ended(spawnHost(args, env, actions), dir);
+}
+
+HostProcess::HostProcess(const support::TempDir& dir, const std::vector<std::string>& args)
+    : dir_(dir) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        throw std::runtime_error("no pipe for erp-host");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    addOutputFiles(actions, dir);
+    try {
+        pid_ = spawnHost(args, {}, actions);
+    } catch (...) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        throw;
+    }
+    ::close(pipeEnds[0]);
+    input_ = pipeEnds[1];
+}
+
+HostProcess::~HostProcess() {
+    if (pid_ > 0)
+        finish();
+}
+
+void HostProcess::type(const std::string& text) {
+    if (::write(input_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        throw std::runtime_error("erp-host stopped reading");
+}
+
+void HostProcess::signal(int number) {
+    ::kill(pid_, number);
+}
+
+std::string HostProcess::outSoFar() const {
+    return readFile(dir_.file("host.out"));
+}
+
+HostRun HostProcess::finish() {
+    ::close(input_);
+    input_ = -1;
+    HostRun run = ended(pid_, dir_);
+    pid_ = -1;
     return run;
 }

@@ -8,7 +8,8 @@
 #include "support/temp_dir.h"
 
 struct HostRun {
-    int status = -1;
+    int status = -1;  // the exit status, -1 when a signal ended it
+    int signal = 0;   // the signal that ended it
     std::string out;
     std::string err;
 };
@@ -17,3 +18,24 @@ struct HostRun {
 // through files in dir.
 HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& args,
                 const std::string& input = {}, const std::vector<std::string>& env = {});
+
+// erp-host reading its standard input from a pipe, for a test that types at it and signals it
+// while it runs.
+class HostProcess {
+  public:
+    HostProcess(const support::TempDir& dir, const std::vector<std::string>& args);
+    ~HostProcess();  // closes the input and waits for the end
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    void type(const std::string& text);
+    void signal(int number);
+    std::string outSoFar() const;
+    // Closes the input, waits for the end.
+    HostRun finish();
+
+  private:
+    const support::TempDir& dir_;
+    int pid_ = -1;
+    int input_ = -1;
+};

@@ -4,7 +4,8 @@
 // "N row(s)"; DDL, blocks and transaction control print nothing. The first error stops the
 // script: its text goes to the error stream with the line the statement starts on. Read
 // from a stream, each statement runs as soon as its last line has arrived, so a user typing
-// at the console sees each result at once.
+// at the console sees each result at once; a statement cancelled by Ctrl+C
+// (console_cancel.h) is reported as an error and the console reads on.
 #pragma once
 
 #include <istream>
@@ -22,7 +23,7 @@ class Console {
     Console(db::Session& session, std::ostream& out, std::ostream& err)
         : session_(session), out_(out), err_(err) {}
 
-    // False when a statement failed.
+    // False when a statement failed or was cancelled.
     bool run(std::string_view script);
     bool run(std::istream& in);
 
@@ -31,8 +32,9 @@ class Console {
     std::ostream& out_;
     std::ostream& err_;
 
+    enum class Outcome { Done, Failed, Cancelled };
     // firstLine: the line of the whole input on which the statements' text begins.
-    bool runAll(const std::vector<db::ScriptStatement>& statements, int firstLine);
+    Outcome runAll(const std::vector<db::ScriptStatement>& statements, int firstLine);
     void runStatement(const db::ScriptStatement& statement);
     void printRows(db::Statement& statement);
 };

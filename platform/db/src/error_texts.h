@@ -70,6 +70,7 @@ inline constexpr ErrorText kErrorTexts[] = {
     {Ora, 1006,  "bind variable does not exist"},
     {Ora, 1007,  "variable not in select list"},
     {Ora, 1008,  "not all variables bound"},
+    {Ora, 1013,  "user requested cancel of current operation"},
     {Ora, 1017,  "invalid username/password; logon denied"},
     {Ora, 1027,  "bind variables not allowed for data definition operations"},
     {Ora, 1031,  "insufficient privileges"},

@@ -148,6 +148,8 @@ Flow Interpreter::statements(const std::vector<sql::PlStatementPtr>& list) {
 }
 
 Flow Interpreter::statement(const sql::PlStatement& st) {
+    // A loop of PL/SQL alone never steps SQLite, so a cancel is looked for here too.
+    session_.checkInterrupt();
     using K = sql::PlStatement::Kind;
     switch (st.kind) {
         case K::Null:

@@ -27,6 +27,7 @@ Value firstValue(const RunResult& result) {
 class StatementSavepoint {
   public:
     explicit StatementSavepoint(SessionImpl& session) : session_(session) {
+        session_.beforeWrite();  // the block's transaction, not a deferred one of SQLite's
         session_.exec("SAVEPOINT zv_statement");
     }
     ~StatementSavepoint() {
@@ -106,7 +107,7 @@ Value Interpreter::runExpression(PreparedSql& prepared) {
         if (pending_)
             std::rethrow_exception(std::exchange(pending_, nullptr));
         // A stored function's own SQL may fail with ORA-01722; it keeps that error.
-        if (error.code() == 1722 && !idle->translation.mayWrite)
+        if (error.code() == 1722 && !idle->translation.callsStored)
             throw errors::oraError<6502>(": character to number conversion error");
         throw;
     }

@@ -1,6 +1,8 @@
 // db::Session and its statements: the public face of the engine.
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "db/host_session.h"
 #include "db/session.h"
 #include "ddl.h"
@@ -11,6 +13,10 @@
 
 namespace db {
 namespace {
+
+// Another session's DDL landing again between the reload and the run is rare; a third time
+// is a fault.
+constexpr int kSchemaAttempts = 3;
 
 class ParameterValues : public SlotValues {
   public:
@@ -59,19 +65,107 @@ class StatementImpl : public Statement {
         rows_.clear();
         materialized_ = false;
         session_.trace(cached_->text, cached_->paramNames, values_);
-        SessionImpl::DepthGuard depth(session_);
-        openedAt_ = session_.clock().statementTime();
         const sql::Statement& tree = *cached_->tree;
-        if (tree.kind == sql::Statement::Kind::Block) {
+        const bool block = tree.kind == sql::Statement::Kind::Block;
+        SessionImpl::DepthGuard depth(session_, !block);
+        if (depth.topLevel)
+            session_.forgetInterrupt();  // one that came between two calls
+        session_.useCurrentSchema(*cached_, depth.topLevel && block);
+        openedAt_ = session_.clock().statementTime();
+        if (block) {
             runBlockStatement();
             return;
         }
+        // Another session's DDL shows as the statement starts, before it did anything.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                SessionImpl::RecompilesRefused refused(session_, depth.topLevel);
+                runStatement(tree, depth.topLevel);
+                return;
+            } catch (const SessionImpl::SchemaChanged&) {
+                if (attempt == kSchemaAttempts)
+                    throw errors::internalError({"schema", "changed at every attempt"});
+                closeCursor();
+                session_.reloadAndTranslate(*cached_);
+            }
+        }
+    }
+
+    bool isQuery() const override {
+        return cached_->prepared && cached_->prepared->translation.mode == Translation::Mode::Query;
+    }
+
+    bool next() override {
+        if (materialized_) {
+            if (rowIndex_ < rows_.size()) {
+                current_ = std::move(rows_[rowIndex_++]);
+                return true;
+            }
+            current_.clear();
+            return false;
+        }
+        if (!cursor_)
+            return false;
+        // Rows fetched later still read the moment the query was opened.
+        SessionClock::Hold moment(session_.clock(), openedAt_);
+        const bool row = std::exchange(firstStepped_, false)
+                             ? firstRow_
+                             : session_.step(cursor_, cached_->prepared->translation);
+        if (row) {
+            onRow_ = true;
+            return true;
+        }
+        closeCursor();
+        return false;
+    }
+
+    int columnCount() const override {
+        return cached_->prepared ? static_cast<int>(cached_->prepared->translation.columns.size())
+                                 : 0;
+    }
+    const ColumnInfo& column(int index) const override {
+        return cached_->prepared->translation.columns.at(static_cast<std::size_t>(index));
+    }
+    Value value(int index) const override {
+        if (materialized_)
+            return current_.at(static_cast<std::size_t>(index));
+        if (!cursor_ || !onRow_)
+            throw errors::oraError<1002>();
+        return session_.columnValue(cursor_, index, column(index));
+    }
+    std::int64_t rowsAffected() const override { return rowsAffected_; }
+    Value outValue(int index) const override { return values_.at(checkIndex(index)); }
+
+  private:
+    SessionImpl& session_;
+    std::shared_ptr<CachedStatement> cached_;
+    std::vector<Value> values_;
+    std::vector<ParamMode> modes_;
+    sqlite3_stmt* cursor_ = nullptr;
+    bool firstStepped_ = false;  // execute read the first row (firstRow_: there is one)
+    bool firstRow_ = false;
+    bool onRow_ = false;
+    bool materialized_ = false;
+    std::vector<std::vector<Value>> rows_;
+    std::size_t rowIndex_ = 0;
+    std::vector<Value> current_;
+    std::int64_t rowsAffected_ = 0;
+    double openedAt_ = 0;
+
+    std::size_t checkIndex(int index) const {
+        if (index < 0 || index >= static_cast<int>(values_.size())) {
+            throw errors::oraError<1006>();
+        }
+        return static_cast<std::size_t>(index);
+    }
+
+    void runStatement(const sql::Statement& tree, bool topLevel) {
         PreparedSql& prepared = *cached_->prepared;
         const Translation& t = prepared.translation;
         ParameterValues slots(values_);
         switch (t.mode) {
             case Translation::Mode::Query:
-                if (t.mayWrite) {
+                if (t.writes) {
                     SessionImpl::Atomic atomic(session_, true);
                     rows_ = session_.run(prepared, slots, true).rows;
                     atomic.success();
@@ -79,13 +173,16 @@ class StatementImpl : public Statement {
                 } else {
                     session_.run(prepared, slots, false);
                     cursor_ = prepared.statements.front();
+                    // The first row here, where a schema change can still run the call again.
+                    firstRow_ = session_.step(cursor_, t);
+                    firstStepped_ = true;
                 }
                 break;
             case Translation::Mode::Dml: {
-                SessionImpl::Atomic atomic(session_, prepared.statements.size() > 1 || t.mayWrite);
+                SessionImpl::Atomic atomic(session_, prepared.statements.size() > 1 || t.writes);
                 rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
                 atomic.success();
-                if (depth.topLevel)
+                if (topLevel)
                     session_.afterAutocommit();
                 break;
             }
@@ -124,73 +221,11 @@ class StatementImpl : public Statement {
         }
     }
 
-    bool isQuery() const override {
-        return cached_->prepared && cached_->prepared->translation.mode == Translation::Mode::Query;
-    }
-
-    bool next() override {
-        if (materialized_) {
-            if (rowIndex_ < rows_.size()) {
-                current_ = std::move(rows_[rowIndex_++]);
-                return true;
-            }
-            current_.clear();
-            return false;
-        }
-        if (!cursor_)
-            return false;
-        // Rows fetched later still read the moment the query was opened.
-        SessionClock::Hold moment(session_.clock(), openedAt_);
-        if (session_.step(cursor_, cached_->prepared->translation)) {
-            onRow_ = true;
-            return true;
-        }
-        closeCursor();
-        return false;
-    }
-
-    int columnCount() const override {
-        return cached_->prepared ? static_cast<int>(cached_->prepared->translation.columns.size())
-                                 : 0;
-    }
-    const ColumnInfo& column(int index) const override {
-        return cached_->prepared->translation.columns.at(static_cast<std::size_t>(index));
-    }
-    Value value(int index) const override {
-        if (materialized_)
-            return current_.at(static_cast<std::size_t>(index));
-        if (!cursor_ || !onRow_)
-            throw errors::oraError<1002>();
-        return session_.columnValue(cursor_, index, column(index));
-    }
-    std::int64_t rowsAffected() const override { return rowsAffected_; }
-    Value outValue(int index) const override { return values_.at(checkIndex(index)); }
-
-  private:
-    SessionImpl& session_;
-    std::shared_ptr<CachedStatement> cached_;
-    std::vector<Value> values_;
-    std::vector<ParamMode> modes_;
-    sqlite3_stmt* cursor_ = nullptr;
-    bool onRow_ = false;
-    bool materialized_ = false;
-    std::vector<std::vector<Value>> rows_;
-    std::size_t rowIndex_ = 0;
-    std::vector<Value> current_;
-    std::int64_t rowsAffected_ = 0;
-    double openedAt_ = 0;
-
-    std::size_t checkIndex(int index) const {
-        if (index < 0 || index >= static_cast<int>(values_.size())) {
-            throw errors::oraError<1006>();
-        }
-        return static_cast<std::size_t>(index);
-    }
-
     void closeCursor() {
         if (cursor_)
             sqlite3_reset(cursor_);
         cursor_ = nullptr;
+        firstStepped_ = false;
         onRow_ = false;
         rowIndex_ = 0;
     }
@@ -200,7 +235,7 @@ class StatementImpl : public Statement {
         for (std::size_t i = 0; i < values_.size(); ++i) {
             params.push_back({cached_->paramNames[i], values_[i], modes_[i]});
         }
-        SessionImpl::Atomic atomic(session_, true);
+        SessionImpl::Atomic atomic(session_, true, SessionImpl::Atomic::Start::AtFirstWrite);
         runBlock(session_, *cached_, params);
         atomic.success();
         for (std::size_t i = 0; i < values_.size(); ++i) {
@@ -308,6 +343,12 @@ void Session::setClockOffset(double days) {
 }
 void Session::fixClock(double dayNumber) {
     impl_->clock().fix(dayNumber);
+}
+void Session::setLockTimeout(std::chrono::milliseconds timeout) {
+    impl_->setLockTimeout(timeout);
+}
+void Session::interrupt() {
+    impl_->interrupt();
 }
 double Session::sysdate() const {
     return impl_->clock().statementTime();

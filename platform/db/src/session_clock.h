@@ -1,10 +1,12 @@
 // The server's clock of one session: what SYSDATE reads and where every date that the engine
 // completes from today takes its year and month (TO_DATE without them, text turned into a
 // date). It is the local clock in whole seconds, moved by an offset or stopped at a moment,
-// the seams of tests and of `erp-host run --clock-offset`. One design decision: a call holds
-// the moment it started, and every reading inside it is that moment, so SYSDATE is constant
-// in one statement: stopped at 45658.5 (2025-01-01 12:00) with an offset of -1 day, every
-// reading is 45657.5 (2024-12-31 12:00), and TO_DATE('15/03', 'dd/mm') is 2024-03-15.
+// the seams of tests and of `erp-host run --clock-offset`. One design decision: a statement
+// holds the moment it started (a top-level call of SQL its start, each statement of a block
+// its own), and every reading inside it, also by the SQL of a function it calls, is that
+// moment, so SYSDATE is constant in one statement: stopped at 45658.5 (2025-01-01 12:00) with
+// an offset of -1 day, every reading is 45657.5 (2024-12-31 12:00), and TO_DATE('15/03',
+// 'dd/mm') is 2024-03-15.
 #pragma once
 
 #include <optional>

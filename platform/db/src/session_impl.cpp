@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "accounts.h"
 #include "database_file.h"
@@ -31,8 +32,6 @@ Value wholeOrReal(double v) {
         return Value(static_cast<std::int64_t>(v));
     return Value(v);
 }
-
-constexpr int kBusyTimeoutMs = 10000;
 constexpr std::size_t kCacheLimit = 2000;
 
 // "UNIQUE constraint failed: ZEVRA.T.A, ZEVRA.T.B" gives table ZEVRA.T, columns A and B.
@@ -88,6 +87,10 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
     }
     try {
         configureConnection();
+        Translation schemaVersion;
+        schemaVersion.mode = Translation::Mode::Query;
+        schemaVersion.sqlite.push_back("PRAGMA schema_version");
+        schemaVersionRead_ = prepare(std::move(schemaVersion));
         if (mode == OpenMode::Create) {
             exec("BEGIN IMMEDIATE");
             createDictionary(db_, clock_.now());
@@ -106,6 +109,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
             user_ = "SYS";
         }
         catalog_.useRights(granted_);
+        schemaVersion_ = currentSchemaVersion();
         catalog_.load(db_);
         createTemporaryTables();
     } catch (...) {
@@ -119,6 +123,7 @@ SessionImpl::~SessionImpl() {
     cache_.clear();
     sequenceRead_.reset();
     sequenceWrite_.reset();
+    schemaVersionRead_.reset();
     if (db_) {
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -127,7 +132,7 @@ SessionImpl::~SessionImpl() {
 }
 
 void SessionImpl::configureConnection() {
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    watchOtherSessions();
     sqlite3_extended_result_codes(db_, 1);
     exec("PRAGMA journal_mode = WAL");
     exec("PRAGMA synchronous = NORMAL");
@@ -155,12 +160,13 @@ void SessionImpl::createTemporaryTables() {
 }
 
 void SessionImpl::reloadCatalog() {
+    // Read first: a change made while the catalog loads then shows at the next look.
+    schemaVersion_ = currentSchemaVersion();
     catalog_.load(db_);
     createTemporaryTables();
     // A GRANT is DDL, and another session's shows here too.
     loadRights();
     dropIdleStatements();
-    schemaVersion_ = currentSchemaVersion();
 }
 
 void SessionImpl::dropIdleStatements() {
@@ -183,16 +189,17 @@ void SessionImpl::loadRights() {
 }
 
 int SessionImpl::currentSchemaVersion() const {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &st, nullptr);
+    sqlite3_stmt* st = schemaVersionRead_->statements.front();
     int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
     return version;
 }
 
 void SessionImpl::exec(const std::string& sqliteSql) {
     char* message = nullptr;
+    const bool guard = std::exchange(recompileGuard_, false);
     int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message);
+    recompileGuard_ = guard;
     sqlite3_free(message);
     if (rc != SQLITE_OK)
         raise(rc);
@@ -213,30 +220,40 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
     cached->text = text;
     cached->tree = sql::parseStatement(text);
     cached->paramNames = sql::bindNamesInText(text);
-    if (cached->tree->kind != sql::Statement::Kind::Block) {
-        Translation translation;
-        BindNames binds(cached->paramNames);
-        try {
-            translation = Translator(catalog_, user_, binds).translate(*cached->tree);
-        } catch (const OraError& e) {
-            // Another session may have created the object since the catalog was read.
-            if ((e.code() != 942 && e.code() != 904 && e.code() != 2289) ||
-                currentSchemaVersion() == schemaVersion_) {
-                throw;
-            }
-            reloadCatalog();
-            binds = BindNames(cached->paramNames);
-            translation = Translator(catalog_, user_, binds).translate(*cached->tree);
-        }
-        cached->prepared = prepare(std::move(translation));
-    }
+    translate(*cached);
     if (cache_.size() > kCacheLimit)
         dropIdleStatements();
     cached->inUse = true;
-    // A reload of the catalog on the way loaded the rights again.
-    cached->rights = catalog_.rights().state();
     cache_[text].push_back(cached);
     return cached;
+}
+
+void SessionImpl::translate(CachedStatement& cached) {
+    cached.prepared.reset();
+    cached.embedded.clear();  // a block's statements are translated as they first run
+    if (cached.tree->kind == sql::Statement::Kind::Block) {
+        cached.schemaVersion = schemaVersion_;
+        cached.rights = catalog_.rights().state();
+        return;
+    }
+    Translation translation;
+    BindNames binds(cached.paramNames);
+    try {
+        translation = Translator(catalog_, user_, binds).translate(*cached.tree);
+    } catch (const OraError& e) {
+        // Another session may have created the object since the catalog was read.
+        if ((e.code() != 942 && e.code() != 904 && e.code() != 2289) ||
+            currentSchemaVersion() == schemaVersion_) {
+            throw;
+        }
+        reloadCatalog();
+        binds = BindNames(cached.paramNames);
+        translation = Translator(catalog_, user_, binds).translate(*cached.tree);
+    }
+    cached.prepared = prepare(std::move(translation));
+    cached.schemaVersion = schemaVersion_;
+    // A reload of the catalog on the way loaded the rights again.
+    cached.rights = catalog_.rights().state();
 }
 
 void SessionImpl::checkin(const std::shared_ptr<CachedStatement>& statement) {
@@ -248,7 +265,9 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
     prepared->translation = std::move(translation);
     for (const std::string& text : prepared->translation.sqlite) {
         sqlite3_stmt* st = nullptr;
+        const bool guard = std::exchange(recompileGuard_, false);
         int rc = sqlite3_prepare_v3(db_, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+        recompileGuard_ = guard;
         if (rc != SQLITE_OK) {
             std::string message = sqlite3_errmsg(db_);
             if (message.rfind("ORA-", 0) == 0)
@@ -301,7 +320,7 @@ Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) 
 }
 
 bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
-    int rc = sqlite3_step(st);
+    int rc = stepGuarded(st);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -372,7 +391,11 @@ SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
     RunResult result;
     const Translation& t = prepared.translation;
+    // One moment for the whole statement: the call's, or in a block the statement's own.
+    SessionClock::Hold moment(clock_, clock_.statementTime());
     for (sqlite3_stmt* st : prepared.statements) {
+        if (currentAtomic_ && (t.writes || !sqlite3_stmt_readonly(st)))
+            currentAtomic_->beforeWrite();
         if (t.statementKey)
             forgetRows(t.statementKey);
         sqlite3_reset(st);
@@ -484,7 +507,14 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
         default:
             break;
     }
-    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+    const int primary = rc & 0xff;
+    // A lock wait that an interrupt cut short is a cancel, not a timeout.
+    if (primary == SQLITE_INTERRUPT ||
+        (primary == SQLITE_BUSY && interruptRequested_.exchange(false))) {
+        interruptRequested_.store(false);
+        throw errors::oraError<1013>();
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         throw errors::oraError<54>();
     }
     if ((extended & 0xff) == SQLITE_FULL || (extended & 0xff) == SQLITE_IOERR)
@@ -558,7 +588,17 @@ void SessionImpl::afterAutocommit() {
 }
 
 void SessionImpl::savepoint(const std::string& name) {
+    beforeWrite();
+    // SQLite's SAVEPOINT would begin a deferred transaction, whose first write fails at once
+    // when another session committed after its first read.
+    if (sqlite3_get_autocommit(db_))
+        startTransaction();
     exec("SAVEPOINT \"USER_" + name + "\"");
+}
+
+void SessionImpl::beforeWrite() {
+    if (currentAtomic_)
+        currentAtomic_->beforeWrite();
 }
 
 void SessionImpl::rollbackToSavepoint(const std::string& name) {
@@ -573,12 +613,17 @@ void SessionImpl::rollbackToSavepoint(const std::string& name) {
     }
 }
 
-SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed) : session_(session) {
+SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
+    : session_(session), start_(start) {
     if (!needed)
         return;
-    // A nested call inside a running autocommit statement is covered by that statement.
-    if (session_.depth_ > 1 && sqlite3_get_autocommit(session_.db_))
-        return;
+    if (session_.depth_ > 1) {
+        // A nested call that may write begins the scope of the block around it.
+        session_.beforeWrite();
+        // A nested call inside a running autocommit statement is covered by that statement.
+        if (sqlite3_get_autocommit(session_.db_))
+            return;
+    }
     name_ = "zv_atomic_" + std::to_string(++session_.atomicCounter_);
     if (session_.depth_ <= 1) {
         previous_ = session_.currentAtomic_;
@@ -589,19 +634,34 @@ SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed) : session_(sessio
 }
 
 void SessionImpl::Atomic::restart() {
-    // Outside any transaction the scope is a transaction of its own, taking the write lock
-    // at once; inside one it is a savepoint.
-    outer_ = sqlite3_get_autocommit(session_.db_) != 0;
-    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + name_ + "\"");
     active_ = true;
     done_ = false;
+    pending_ = start_ == Start::AtFirstWrite && sqlite3_get_autocommit(session_.db_);
+    if (!pending_)
+        open();
+}
+
+void SessionImpl::Atomic::beforeWrite() {
+    // Also when SQLite undid the scope's transaction with a failed write (an interrupted
+    // one) and a handler of the block went on.
+    if (pending_ || (active_ && !done_ && outer_ && sqlite3_get_autocommit(session_.db_)))
+        open();
+}
+
+// Outside any transaction the scope is a transaction of its own, taking the write lock at
+// once (a deferred one could not write after another session's commit); inside one it is a
+// savepoint.
+void SessionImpl::Atomic::open() {
+    pending_ = false;
+    outer_ = sqlite3_get_autocommit(session_.db_) != 0;
+    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + name_ + "\"");
 }
 
 void SessionImpl::Atomic::success() {
     if (!active_ || done_)
         return;
     done_ = true;
-    if (sqlite3_get_autocommit(session_.db_))
+    if (pending_ || sqlite3_get_autocommit(session_.db_))
         return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
@@ -616,7 +676,7 @@ void SessionImpl::Atomic::success() {
 SessionImpl::Atomic::~Atomic() {
     if (registered_)
         session_.currentAtomic_ = previous_;
-    if (!active_ || done_)
+    if (!active_ || done_ || pending_)
         return;
     if (sqlite3_get_autocommit(session_.db_))
         return;
@@ -628,11 +688,16 @@ SessionImpl::Atomic::~Atomic() {
     }
 }
 
-SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.depth_ == 0) {
+SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, bool holdMoment)
+    : session(s),
+      topLevel(s.depth_ == 0),
+      refuseRecompile(std::exchange(s.refuseRecompile_, false)),
+      recompileGuard(std::exchange(s.recompileGuard_, false)) {
     if (s.depth_ > limits::kRecursiveSqlLevels)
         throw errors::oraError<36>(std::to_string(limits::kRecursiveSqlLevels));
     if (topLevel) {
-        moment.emplace(s.clock_, s.clock_.statementTime());
+        if (holdMoment)
+            moment.emplace(s.clock_, s.clock_.statementTime());
         // No row of an earlier call is still being written.
         s.sequenceRows_.clear();
     }
@@ -641,11 +706,15 @@ SessionImpl::DepthGuard::DepthGuard(SessionImpl& s) : session(s), topLevel(s.dep
 
 SessionImpl::DepthGuard::~DepthGuard() {
     --session.depth_;
+    session.refuseRecompile_ = refuseRecompile;
+    session.recompileGuard_ = recompileGuard;
 }
 
 // ---- sequences, package state ----
 
 Value SessionImpl::nextValue(const std::string& sequence) {
+    // The engine's own statements recompile as SQLite pleases.
+    RecompilesRefused own(*this, false);
     if (!sequenceRead_) {
         Translation read;
         read.mode = Translation::Mode::Query;

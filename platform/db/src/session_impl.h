@@ -2,6 +2,8 @@
 // statement cache, transactions with statement-level atomicity, the trace, package state.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +49,7 @@ struct CachedStatement {
     std::map<const void*, std::unique_ptr<PreparedSql>> embedded;
     bool inUse = false;
     int rights = 0;  // the Rights::state() it was translated under
+    int schemaVersion = 0;  // of the dictionary it was translated with
 };
 
 // Values for the slots of a prepared statement, and where OUT values go.
@@ -90,6 +93,24 @@ class SessionImpl {
     // ---- statements ----
     std::shared_ptr<CachedStatement> checkout(const std::string& text);
     void checkin(const std::shared_ptr<CachedStatement>& statement);
+    // Another session's DDL (session_concurrency.cpp): a statement translated with an older
+    // dictionary than the session's is translated again; a block looks at the file's schema
+    // cookie as it starts (lookAtFile); a top-level statement learns of a change from SQLite
+    // while RecompilesRefused lives (SchemaChanged, before it did anything) and runs again.
+    void useCurrentSchema(CachedStatement& statement, bool lookAtFile);
+    struct SchemaChanged {};
+    class RecompilesRefused {
+      public:
+        RecompilesRefused(SessionImpl& session, bool refused);
+        ~RecompilesRefused();
+        RecompilesRefused(const RecompilesRefused&) = delete;
+        RecompilesRefused& operator=(const RecompilesRefused&) = delete;
+
+      private:
+        SessionImpl& session_;
+        bool previous_;
+    };
+    void reloadAndTranslate(CachedStatement& statement);
     void trace(const std::string& text, const std::vector<std::string>& names,
                const std::vector<Value>& values);
 
@@ -115,37 +136,51 @@ class SessionImpl {
     // After a top-level statement outside a transaction: it committed, so rows of the
     // ON COMMIT DELETE ROWS tables go.
     void afterAutocommit();
+    // As the first statement of a transaction, SAVEPOINT begins it as startTransaction does.
     void savepoint(const std::string& name);
     void rollbackToSavepoint(const std::string& name);
+    // Before a statement that writes: the call's atomic scope takes the write lock now if it
+    // waited for a first write.
+    void beforeWrite();
 
     // A top-level call (one statement or block) is atomic: its changes are undone when it
     // fails, while the transaction around it stays. Nested calls (stored routines running
-    // SQL) join the one around them.
+    // SQL) join the one around them. Outside a transaction the scope is a transaction of its
+    // own that takes the write lock: at once for a statement known to write, at its first
+    // write for a block, so that a block that only reads never waits for a writer.
     class Atomic {
       public:
-        Atomic(SessionImpl& session, bool needed);
+        enum class Start { Now, AtFirstWrite };
+        Atomic(SessionImpl& session, bool needed, Start start = Start::Now);
         ~Atomic();
         void success();
         // After a COMMIT or ROLLBACK inside a block the scope starts over.
         void restart();
+        void beforeWrite();
 
       private:
         SessionImpl& session_;
+        Start start_;
         Atomic* previous_ = nullptr;
         bool registered_ = false;
         bool outer_ = false;
         bool active_ = false;
+        bool pending_ = false;  // waiting for its first write, nothing begun yet
         bool done_ = false;
         std::string name_;
+        void open();
     };
     int depth() const { return depth_; }
-    // A top-level call holds its start as the statement time of everything inside it.
+    // A top-level call holds its start as the statement time of everything inside it; a
+    // block does not (holdMoment false): each of its statements reads the clock as it starts.
     struct DepthGuard {
-        explicit DepthGuard(SessionImpl& s);
+        explicit DepthGuard(SessionImpl& s, bool holdMoment = true);
         ~DepthGuard();
         SessionImpl& session;
         bool topLevel;
         std::optional<SessionClock::Hold> moment;
+        // A nested call compiles and steps statements of its own, which may recompile.
+        bool refuseRecompile, recompileGuard;
     };
 
     // ---- clock, sequences, package state, accounts ----
@@ -177,6 +212,17 @@ class SessionImpl {
         SessionImpl& session_;
         const Rights& caller_;
     };
+
+    // ---- waiting and interrupting ----
+    // How long a statement waits for another session's lock before ORA-00054.
+    void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+    // From any thread: the call running stops with ORA-01013 at its next SQLite step, PL/SQL
+    // statement or lock wait. A request that finds no call running is dropped when the next
+    // top-level call starts.
+    void interrupt() { interruptRequested_.store(true); }
+    void forgetInterrupt() { interruptRequested_.store(false); }
+    // Raises ORA-01013 when an interrupt was requested.
+    void checkInterrupt();
 
     // ---- raw SQLite ----
     void exec(const std::string& sqliteSql);
@@ -213,7 +259,24 @@ class SessionImpl {
     int nextObserverId_ = 1;
 
     int schemaVersion_ = 0;
+    std::unique_ptr<PreparedSql> schemaVersionRead_;
     Atomic* currentAtomic_ = nullptr;
+    std::chrono::milliseconds lockTimeout_{10000};
+    std::chrono::steady_clock::time_point lockWaitStart_;
+    // Set by another thread, consumed by the error it raises.
+    mutable std::atomic<bool> interruptRequested_{false};
+    // RecompilesRefused's scope; inside one of its sqlite3_step calls; what the authorizer did.
+    bool refuseRecompile_ = false;
+    bool recompileGuard_ = false;
+    bool recompileRefused_ = false;
+    void watchOtherSessions();
+    int stepGuarded(sqlite3_stmt* statement);
+    static int authorize(void* session, int action, const char*, const char*, const char*,
+                         const char*);
+    static int waitForLock(void* session, int attempt);
+    static int progress(void* session);
+    bool writeStatementRunning() const;
+    void translate(CachedStatement& statement);
     std::vector<std::string> deleteOnCommit_;
     void endTransaction(const char* command);
     std::unique_ptr<PreparedSql> sequenceRead_, sequenceWrite_;

@@ -469,7 +469,8 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
         t.sql += ", " + v;
     t.sql += ")";
     t.type.type = routine.returnType;
-    out.mayWrite = true;
+    out.callsStored = true;
+    out.writes = out.writes || routine.access == RoutineAccess::Writes;
     return t;
 }
 

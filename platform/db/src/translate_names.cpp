@@ -103,11 +103,12 @@ Typed Translator::Impl::sequence(const std::string& sequence, bool next, const S
     Typed t;
     t.type.type = OraType::Number;
     t.type.scale = 0;
-    out.mayWrite = true;
+    out.callsStored = true;
     if (!next) {
         t.sql = currvalCall(sequence) + scope.rowNumber + ")";
         return t;
     }
+    out.writes = true;
     if (!out.statementKey)
         out.statementKey = newStatementKey();
     t.sql = nextvalCall(sequence) + std::to_string(out.statementKey) + ", " +

@@ -73,7 +73,8 @@ struct Translation {
     std::vector<std::string> sqlite;  // run in order; a query has exactly one
     std::vector<int> slots;           // external slot of each ?N parameter (N = index + 1)
     std::vector<ColumnInfo> columns;  // result columns of a query
-    bool mayWrite = false;            // a query that calls NEXTVAL or a stored function
+    bool callsStored = false;         // calls a sequence or a stored function
+    bool writes = false;              // NEXTVAL or a stored function that writes: a query too
     // The key under which the session keeps the sequence numbers of the current row of a
     // statement that takes NEXTVAL (0: none); unique in the process.
     std::int64_t statementKey = 0;

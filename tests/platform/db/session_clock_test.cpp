@@ -1,9 +1,11 @@
 // The session's one clock: SYSDATE, the statement time and every date the engine completes
 // from today read it, so a moved clock moves them all together, and each session keeps its own.
+// One SQL statement reads one moment; each statement of a block reads its own.
 // The clock is stopped at 2025-06-20 10:15:30 and moved by -400 days, so it reads 2024-05-16
 // 10:15:30: neither the year nor the month nor the day of the real clock or of the stopped one.
 #include <gtest/gtest.h>
 
+#include "db/routines.h"
 #include "engine_test_support.h"
 #include "rtl/datetime.h"
 
@@ -18,10 +20,29 @@ const double kStopped = at(2025, 6, 20, 10, 15, 30);
 constexpr double kOffset = -400;
 const double kMoved = at(2024, 5, 16, 10, 15, 30);
 
+// ZEVRA.PKG_RELOGIO.DESLOCA(p_dias) moves the session's clock to that offset;
+// DESLOCA_E_LE(p_dias) moves it and answers SYSDATE as its own SQL then reads it.
+void registerClockPackage() {
+    const RoutineParam days{"P_DIAS", ParamMode::In, OraType::Number, false, {}};
+    auto moveTo = [](Session& s, std::vector<Value>& args) {
+        s.setClockOffset(args.at(0).asReal());
+        return Value();
+    };
+    auto moveAndRead = [moveTo](Session& s, std::vector<Value>& args) {
+        moveTo(s, args);
+        return s.queryValue("SELECT SYSDATE FROM DUAL");
+    };
+    constexpr auto reads = RoutineAccess::ReadsOnly;
+    registerRoutine({"ZEVRA.PKG_RELOGIO.DESLOCA", {days}, false, OraType::Unknown, moveTo, reads});
+    registerRoutine(
+        {"ZEVRA.PKG_RELOGIO.DESLOCA_E_LE", {days}, true, OraType::Date, moveAndRead, reads});
+}
+
 class SessionClockTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        registerClockPackage();
         run("CREATE TABLE ZEVRA.MOMENTO (ID NUMBER(4), DIA DATE, REGISTRO DATE DEFAULT SYSDATE)");
         db().fixClock(kStopped);
         db().setClockOffset(kOffset);
@@ -108,6 +129,41 @@ TEST_F(SessionClockTest, RowsFetchedLaterKeepTheQuerysMoment) {
     EXPECT_EQ(rows->value(0), Value::date(kMoved));
     EXPECT_EQ(rows->value(1), Value::date(at(2024, 3, 15)));
     EXPECT_EQ(one("SELECT SYSDATE FROM DUAL"), Value::date(kStopped));
+}
+
+// A function that moves the clock in the middle of a query: the query's own SYSDATE after it
+// and the function's SQL still read the query's moment.
+TEST_F(SessionClockTest, AQueryReadsOneMomentWhateverItCalls) {
+    auto rows = db().query("SELECT SYSDATE, ZEVRA.PKG_RELOGIO.DESLOCA_E_LE(:1), SYSDATE FROM DUAL",
+                           {Value(kOffset + 1)});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], std::vector<Value>(3, Value::date(kMoved)));
+    EXPECT_EQ(one("SELECT SYSDATE FROM DUAL"), Value::date(kMoved + 1));
+}
+
+TEST_F(SessionClockTest, EachStatementOfABlockReadsTheClockAsItStarts) {
+    auto block = db().prepare(
+        "BEGIN :antes := SYSDATE; :dentro := ZEVRA.PKG_RELOGIO.DESLOCA_E_LE(:dias); "
+        ":depois := SYSDATE; END;");
+    for (const char* out : {"ANTES", "DENTRO", "DEPOIS"})
+        block->setParamMode(block->paramIndex(out), ParamMode::Out);
+    block->bind("DIAS", Value(kOffset + 1));
+    block->execute();
+    EXPECT_EQ(block->outValue(block->paramIndex("ANTES")), Value::date(kMoved));
+    EXPECT_EQ(block->outValue(block->paramIndex("DENTRO")), Value::date(kMoved));
+    EXPECT_EQ(block->outValue(block->paramIndex("DEPOIS")), Value::date(kMoved + 1));
+}
+
+// With the clock held for the whole block it would go round until its bound.
+TEST_F(SessionClockTest, ABlockWaitingForTheClockSeesItMove) {
+    auto block = db().prepare(
+        "DECLARE limite DATE := SYSDATE + 2; voltas NUMBER := 0; BEGIN "
+        "WHILE SYSDATE < limite AND voltas < 10 LOOP voltas := voltas + 1; "
+        "ZEVRA.PKG_RELOGIO.DESLOCA(:inicio + voltas); END LOOP; :voltas := voltas; END;");
+    block->setParamMode(block->paramIndex("VOLTAS"), ParamMode::Out);
+    block->bind("INICIO", Value(kOffset));
+    block->execute();
+    EXPECT_EQ(block->outValue(block->paramIndex("VOLTAS")), Value(2));
 }
 
 }  // namespace

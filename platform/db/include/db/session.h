@@ -5,6 +5,7 @@
 // session formats) belongs to the session.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,6 +65,19 @@ class ZV_DB_API Session {
     // Always asked of the connection: a COMMIT inside a block ends the transaction.
     bool inTransaction() const;
 
+    // Locking is the file's: one session writes at a time. A transaction, a statement that
+    // writes and a block at its first write take the write lock, waiting up to this long
+    // (10 s unless set) for another session's before they fail with ORA-00054; queries,
+    // queries of functions registered as reading only and blocks that only read never wait.
+    void setLockTimeout(std::chrono::milliseconds timeout);
+    // Safe from any thread and from a signal handler while the session lives (it only sets a
+    // flag; the console calls it on Ctrl+C): the statement, block or fetch running stops with
+    // "ORA-01013: user requested cancel of current operation", undone as a failed call is,
+    // and the session stays usable. A write inside a transaction started by startTransaction
+    // runs to its end first, since SQLite would undo the whole transaction with it. A request
+    // while nothing runs is dropped when the next call starts.
+    void interrupt();
+
     int addTraceObserver(TraceObserver observer);
     void removeTraceObserver(int id);
 
@@ -74,7 +88,7 @@ class ZV_DB_API Session {
     // applies. Each session has its own clock.
     void setClockOffset(double days);
     void fixClock(double dayNumber);
-    // SYSDATE as a statement would read it now: inside a running call, the call's moment.
+    // SYSDATE as a statement would read it now: inside a running statement, its moment.
     double sysdate() const;
 
     NlsSettings& nls();

@@ -1,0 +1,124 @@
+// What one session does about the others on its file: it waits for their locks up to its
+// lock timeout, it can be interrupted from another thread, and it sees their DDL. One design
+// decision: SQLite's own schema check, which compares the file's schema cookie as each
+// statement starts, tells a top-level statement of another session's DDL for free. Its
+// silent recompile is refused (the authorizer) so the statement fails before it did
+// anything, and the call runs again on a reloaded dictionary: INSERT INTO ZEVRA.NOTA
+// VALUES ('nove char') translated for a VARCHAR2(20) fails with ORA-12899 once another
+// session made the column VARCHAR2(3), at no cost while nothing changes.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "error_internal.h"
+#include "session_impl.h"
+
+namespace db {
+namespace {
+
+// SQLite asks the progress handler whether to go on after this many steps of its machine:
+// often enough for a cancel to feel immediate, rarely enough to cost nothing measurable.
+constexpr int kProgressSteps = 1000;
+// The longest nap between two looks at a lock another session holds.
+constexpr std::chrono::milliseconds kLongestLockNap{50};
+
+}  // namespace
+
+void SessionImpl::watchOtherSessions() {
+    sqlite3_set_authorizer(db_, authorize, this);
+    sqlite3_busy_handler(db_, waitForLock, this);
+    sqlite3_progress_handler(db_, kProgressSteps, progress, this);
+}
+
+// ---- another session's DDL ----
+
+void SessionImpl::reloadAndTranslate(CachedStatement& statement) {
+    reloadCatalog();
+    translate(statement);
+}
+
+SessionImpl::RecompilesRefused::RecompilesRefused(SessionImpl& session, bool refused)
+    : session_(session), previous_(session.refuseRecompile_) {
+    session_.refuseRecompile_ = refused;
+}
+
+SessionImpl::RecompilesRefused::~RecompilesRefused() {
+    session_.refuseRecompile_ = previous_;
+}
+
+// SQLite's authorizer runs only while a statement is compiled; one compiled inside the step of
+// a statement that refuses recompiles is SQLite recompiling it after a schema change.
+int SessionImpl::authorize(void* data, int, const char*, const char*, const char*, const char*) {
+    auto& session = *static_cast<SessionImpl*>(data);
+    if (!session.recompileGuard_)
+        return SQLITE_OK;
+    session.recompileRefused_ = true;
+    return SQLITE_DENY;
+}
+
+// A recompile that SQLite wants for its own reasons (it also recompiles a statement whose
+// bound LIKE pattern changed) goes through once the schema is seen to be the same.
+int SessionImpl::stepGuarded(sqlite3_stmt* st) {
+    const bool previous = std::exchange(recompileGuard_, refuseRecompile_);
+    const int rc = sqlite3_step(st);
+    recompileGuard_ = previous;
+    if (!std::exchange(recompileRefused_, false))
+        return rc;
+    sqlite3_reset(st);
+    if (currentSchemaVersion() != schemaVersion_)
+        throw SchemaChanged{};
+    return sqlite3_step(st);
+}
+
+void SessionImpl::useCurrentSchema(CachedStatement& statement, bool lookAtFile) {
+    if (lookAtFile && currentSchemaVersion() != schemaVersion_)
+        reloadCatalog();
+    if (statement.schemaVersion != schemaVersion_)
+        translate(statement);
+}
+
+// ---- waiting and interrupting ----
+
+// SQLite's busy handler: naps growing from 1 ms until the lock timeout has passed since the
+// first attempt, and gives up at once when an interrupt is requested.
+int SessionImpl::waitForLock(void* data, int attempt) {
+    auto& session = *static_cast<SessionImpl*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0)
+        session.lockWaitStart_ = now;
+    const std::chrono::steady_clock::duration left =
+        session.lockTimeout_ - (now - session.lockWaitStart_);
+    if (session.interruptRequested_.load() || left <= left.zero())
+        return 0;
+    const std::chrono::steady_clock::duration nap =
+        std::min(std::chrono::milliseconds(1 << std::min(attempt, 6)), kLongestLockNap);
+    std::this_thread::sleep_for(std::min(nap, left));
+    return 1;
+}
+
+// SQLite's progress handler: a requested interrupt stops the running statement, unless a
+// write runs inside the user's transaction. SQLite would undo that whole transaction with
+// the interrupted write, so the write finishes and the call stops at its next look.
+int SessionImpl::progress(void* data) {
+    const auto& session = *static_cast<const SessionImpl*>(data);
+    if (!session.interruptRequested_.load(std::memory_order_relaxed))
+        return 0;
+    return !session.explicitTransaction_ || !session.writeStatementRunning();
+}
+
+bool SessionImpl::writeStatementRunning() const {
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st)) {
+        if (sqlite3_stmt_busy(st) && !sqlite3_stmt_readonly(st))
+            return true;
+    }
+    return false;
+}
+
+void SessionImpl::checkInterrupt() {
+    if (interruptRequested_.load(std::memory_order_relaxed) && interruptRequested_.exchange(false))
+        throw errors::oraError<1013>();
+}
+
+}  // namespace db

@@ -1,0 +1,190 @@
+// Sessions in separate programs on one file: one writer at a time, readers never wait, a
+// SAVEPOINT that opens the transaction takes the lock as startTransaction does, another
+// program's DDL is seen by statements translated before it, and a program killed in the
+// middle of a block leaves none of its rows and a sound file. One design decision: a
+// statement that must not wait runs with a lock timeout short enough to fail fast if it did,
+// so the answer alone shows it (no time is measured): a query answers "1" where a write
+// gets ORA-00054.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_test_support.h"
+#include "named_cases.h"
+#include "process_session.h"
+
+namespace db::testing {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Short enough that a statement that has to wait fails quickly, long enough that one that
+// does not wait never comes near it.
+constexpr milliseconds kShortWait{200};
+constexpr milliseconds kLongWait{20000};
+constexpr const char* kBusy =
+    "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired";
+
+class LockingTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        run("CREATE TABLE ZEVRA.ITEM (ID NUMBER(5))");
+        run("INSERT INTO ZEVRA.ITEM VALUES (1)");
+    }
+};
+
+struct WhileWritingCase {
+    const char* name;
+    const char* statement;
+    const char* answer;  // as the other program gets it
+};
+
+void PrintTo(const WhileWritingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WhileAnotherProgramWritesTest : public LockingTest,
+                                      public ::testing::WithParamInterface<WhileWritingCase> {};
+
+// The holder has written a row and not committed; the other program runs the statement.
+TEST_P(WhileAnotherProgramWritesTest, OnlyWritersWait) {
+    ProcessSession holder(path(), kLongWait), other(path(), kShortWait);
+    holder.startTransaction();
+    ASSERT_EQ(holder.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), "1");
+    EXPECT_EQ(other.run(GetParam().statement), GetParam().answer);
+}
+
+// clang-format off
+const WhileWritingCase kWhileWriting[] = {
+    {"WriterGivesUpAfterTheLockTimeout", "INSERT INTO ZEVRA.ITEM VALUES (3)",             kBusy},
+    {"QuerySeesTheCommittedRows",        "SELECT COUNT(*) FROM ZEVRA.ITEM",               "1"},
+    {"QueryOfAFunctionThatReads",
+     "SELECT NVL(ZEVRA.PKG_PROCESSO.CONTA_ITENS, 0) FROM DUAL",                           "1"},
+    {"BlockThatOnlyReads",
+     "DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM ZEVRA.ITEM; "
+     "n := n + ZEVRA.PKG_PROCESSO.CONTA_ITENS; END;",                                     "0"},
+    {"QueryOfAFunctionThatWrites",       "SELECT ZEVRA.PKG_PROCESSO.GRAVA_ITEM FROM DUAL", kBusy},
+    {"BlockThatWritesAfterReading",
+     "DECLARE n NUMBER; BEGIN SELECT COUNT(*) INTO n FROM ZEVRA.ITEM; "
+     "INSERT INTO ZEVRA.ITEM VALUES (n + 10); END;",                                      kBusy},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Programs, WhileAnotherProgramWritesTest,
+                         ::testing::ValuesIn(kWhileWriting), rowName<WhileWritingCase>);
+
+TEST_F(LockingTest, AWriterWaitsUntilTheHolderCommits) {
+    ProcessSession holder(path(), kLongWait), writer(path(), kLongWait);
+    holder.startTransaction();
+    ASSERT_EQ(holder.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), "1");
+    writer.send("INSERT INTO ZEVRA.ITEM VALUES (3)");
+    EXPECT_EQ(holder.run("COMMIT"), "0");
+    EXPECT_EQ(writer.answer(), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.ITEM"), Value(3));
+}
+
+// A deferred transaction would hold a snapshot from its first read, and its first write after
+// another program's commit would fail at once.
+TEST_F(LockingTest, SavepointAsTheFirstStatementBeginsTheTransaction) {
+    ProcessSession first(path(), kLongWait), other(path(), kShortWait);
+    EXPECT_EQ(first.run("SAVEPOINT antes"), "0");
+    EXPECT_EQ(first.run("SELECT COUNT(*) FROM ZEVRA.ITEM"), "1");
+    EXPECT_EQ(other.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), kBusy);
+    EXPECT_EQ(first.run("INSERT INTO ZEVRA.ITEM VALUES (3)"), "1");
+    EXPECT_EQ(other.run("SELECT COUNT(*) FROM ZEVRA.ITEM"), "1");  // not committed at once
+    EXPECT_EQ(first.run("ROLLBACK TO antes"), "0");
+    EXPECT_EQ(first.run("COMMIT"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.ITEM"), Value(1));
+}
+
+struct DdlCase {
+    const char* name;
+    const char* statement;  // run once before the other program's DDL, then again
+    std::vector<const char*> ddl;
+    const char* error;
+};
+
+void PrintTo(const DdlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnotherProgramsDdlTest : public LockingTest, public ::testing::WithParamInterface<DdlCase> {};
+
+// The statement kept prepared, as a dataset keeps it, and sent again by its text.
+TEST_P(AnotherProgramsDdlTest, IsSeenByAStatementTranslatedBefore) {
+    const DdlCase& c = GetParam();
+    run("CREATE TABLE ZEVRA.NOTA (TEXTO VARCHAR2(20))");
+    auto kept = db().prepare(c.statement);
+    kept->execute();
+    ProcessSession other(path(), kLongWait);
+    for (const char* ddl : c.ddl)
+        ASSERT_EQ(other.run(ddl), "0") << ddl;
+    EXPECT_EQ(oraMessage([&] { kept->execute(); }), c.error);
+    EXPECT_EQ(oraMessage([&] { run(c.statement); }), c.error);
+}
+
+constexpr const char* kNineCharacters = "INSERT INTO ZEVRA.NOTA (TEXTO) VALUES ('nove char')";
+constexpr const char* kTooLarge =
+    "ORA-12899: value too large for column \"ZEVRA\".\"NOTA\".\"TEXTO\" (actual: 9, maximum: 3)";
+
+// clang-format off
+const DdlCase kDdlCases[] = {
+    {"ShorterColumn",          kNineCharacters,
+     {"DROP TABLE ZEVRA.NOTA", "CREATE TABLE ZEVRA.NOTA (TEXTO VARCHAR2(3))"}, kTooLarge},
+    {"ShorterColumnInABlock",  "BEGIN INSERT INTO ZEVRA.NOTA (TEXTO) VALUES ('nove char'); END;",
+     {"DROP TABLE ZEVRA.NOTA", "CREATE TABLE ZEVRA.NOTA (TEXTO VARCHAR2(3))"}, kTooLarge},
+    {"DroppedTable",           "SELECT COUNT(*) FROM ZEVRA.NOTA",
+     {"DROP TABLE ZEVRA.NOTA"}, "ORA-00942: table or view does not exist"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Programs, AnotherProgramsDdlTest, ::testing::ValuesIn(kDdlCases),
+                         rowName<DdlCase>);
+
+TEST_F(LockingTest, AColumnAnotherProgramAddedIsAnswered) {
+    run("CREATE TABLE ZEVRA.NOTA (TEXTO VARCHAR2(20))");
+    run("INSERT INTO ZEVRA.NOTA VALUES ('um')");
+    auto kept = db().prepare("SELECT * FROM ZEVRA.NOTA");
+    kept->execute();
+    ProcessSession other(path(), kLongWait);
+    ASSERT_EQ(other.run("ALTER TABLE ZEVRA.NOTA ADD (NUMERO NUMBER DEFAULT 7)"), "0");
+    kept->execute();
+    ASSERT_EQ(kept->columnCount(), 2);
+    ASSERT_TRUE(kept->next());
+    EXPECT_EQ(kept->value(1), Value(7));
+}
+
+std::string integrityCheck(const std::string& path) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &check, nullptr);
+    std::string result = sqlite3_step(check) == SQLITE_ROW
+                             ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                             : sqlite3_errmsg(raw);
+    sqlite3_finalize(check);
+    sqlite3_close(raw);
+    return result;
+}
+
+// Rows wider than SQLite's page cache, so that the block's uncommitted pages are already in
+// the write-ahead log when the program dies.
+TEST_F(LockingTest, AProgramKilledInTheMiddleOfABlockLeavesNoRowAndASoundFile) {
+    run("CREATE TABLE ZEVRA.CARGA (TEXTO VARCHAR2(4000))");
+    ProcessSession child(path(), kLongWait);
+    child.send(
+        "BEGIN FOR i IN 1 .. 2000 LOOP INSERT INTO ZEVRA.CARGA VALUES (RPAD('x', 4000, 'x')); "
+        "END LOOP; ZEVRA.PKG_PROCESSO.AVISA; LOOP NULL; END LOOP; END;");
+    ASSERT_EQ(child.answer(), "AVISO");
+    child.kill();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.CARGA"), Value(0));
+    EXPECT_EQ(integrityCheck(path()), "ok");
+    run("INSERT INTO ZEVRA.CARGA VALUES ('depois')");  // the lock went with the program
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.CARGA"), Value(1));
+}
+
+}  // namespace
+}  // namespace db::testing
