@@ -10,6 +10,7 @@
 #include <string>
 
 #include "db/session.h"
+#include "rtl/ascii.h"
 
 namespace db {
 
@@ -49,7 +50,7 @@ class EngineTest : public ::testing::Test {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)))
+            if (!rtl::ascii::IsLetterOrDigit(c))
                 c = '_';
         }
         dir_ = dir / ("db-" + name + "-" + std::to_string(::getpid()));
