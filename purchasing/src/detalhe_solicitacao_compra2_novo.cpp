@@ -1,0 +1,580 @@
+// The purchase-request editor's events: opening, the field rules, the two save buttons and
+// the read-only road of the request-item picker.
+#include "purchasing/detalhe_solicitacao_compra2_novo.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "consulta.h"
+#include "purchasing/solicitacao_compra_regras.h"
+#include "rtl/datetime.h"
+#include "rtl/exceptions.h"
+#include "shell/zevra_controls.h"
+#include "shell/zevra_lookups.h"
+#include "shell/zevra_query.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace purchasing {
+
+namespace {
+
+constexpr int kAltura = 660;
+
+bool Vazio(const data::TField& campo) {
+    return campo.IsNull() || campo.AsString().empty() || campo.AsString() == "0";
+}
+
+// sql reads the description as DESCRICAO of the code bound as :CODIGO.
+framework::CampoCodigo::Descricao DescricaoPor(std::string sql) {
+    return [sql = std::move(sql)](const data::Variant& codigo) -> data::Variant {
+        const auto q = Consulta(sql, {{"CODIGO", codigo}});
+        return q->IsEmpty() ? data::Variant::Null() : q->FieldByName("DESCRICAO").Value();
+    };
+}
+
+void Colore(ui::TControl& controle, bool habilitado, ui::TColor desabilitado = ui::clMenu) {
+    controle.SetEnabled(habilitado);
+    controle.SetColor(habilitado ? ui::clWindow : desabilitado);
+}
+
+}  // namespace
+
+TF_Detalhe_Solicitacao_Compra2_Novo::TF_Detalhe_Solicitacao_Compra2_Novo(ui::TComponent* owner)
+    : framework::TF_DetailGrid2(owner) {
+    BuildComponents();
+    shell::ConnectToModule(*this);
+    DeclaraCampos();
+    B_SolicitacoesPendentes->Hide();
+}
+
+TF_Detalhe_Solicitacao_Compra2_Novo::~TF_Detalhe_Solicitacao_Compra2_Novo() {
+    if (lista_ != nullptr)
+        lista_->completaContexto = nullptr;
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::DeclaraCampos() {
+    using framework::CampoCodigo;
+    using framework::NaPesquisaGlobal2;
+    campoEmpresa_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+        .edit = DBEdit1,
+        .botao = b_Empresa,
+        .rotulo = lblEmpresa,
+        .pesquisa = NaPesquisaGlobal2(
+            [] {
+                return "SELECT CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\" "
+                       "FROM ZEVRA_FIS.EMPRESA WHERE ZEVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1";
+            },
+            1, 2, 1),
+        .descricao = DescricaoPor("SELECT RAZAO_SOCIAL DESCRICAO FROM ZEVRA_FIS.EMPRESA WHERE "
+                                  "CODIGO_EMPRESA = :CODIGO AND "
+                                  "ZEVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
+        .mensagemNaoEncontrado = "Usuário não tem Permissão para esta Empresa! - Verifique!",
+        .tipoMensagem = ui::TMsgDlgType::mtWarning,
+        .recusaSaida = false});
+
+    campoAlmoxarifado_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+        .edit = DBEdit13,
+        .botao = B_Almoxarifado,
+        .rotulo = lblAlmoxarifado,
+        .pesquisa = NaPesquisaGlobal2(
+            [this] {
+                std::string sql =
+                    "SELECT DISTINCT A.NOME \"Nome\", A.CODIGO_ALMOXARIFADO \"Almoxarifado\" FROM "
+                    "ZEVRA_MAT.V_ALMOXARIFADO A JOIN ZEVRA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO "
+                    "= A.CODIGO_ALMOXARIFADO AND E.ATIVO = 1 WHERE A.CODIGO_EMPRESA = " +
+                    Codigo(Registro().FieldByName("CODIGO_EMPRESA").Value());
+                if (!Vazio(Registro().FieldByName("CODIGO_MATERIAL")))
+                    sql += " AND E.CODIGO_MATERIAL = " +
+                           Codigo(Registro().FieldByName("CODIGO_MATERIAL").Value());
+                return sql;
+            },
+            2, 1, 1),
+        .descricao = DescricaoPor("SELECT NOME DESCRICAO FROM ZEVRA_MAT.V_ALMOXARIFADO WHERE "
+                                  "CODIGO_ALMOXARIFADO = :CODIGO"),
+        .mensagemNaoEncontrado = "Almoxarifado não cadastrado ou inativo no Sistema!",
+        .tipoMensagem = ui::TMsgDlgType::mtWarning,
+        .verificacao =
+            [this](const data::Variant& codigo) {
+                if (!Vazio(Registro().FieldByName("CODIGO_MATERIAL")))
+                    ValidaAlmoxarifado(codigo, Registro().FieldByName("CODIGO_EMPRESA").Value(),
+                                       Registro().FieldByName("CODIGO_MATERIAL").Value());
+            },
+        .aoNaoEncontrar = [this] { Registro().FieldByName("CODIGO_ALMOXARIFADO").Clear(); }});
+
+    campoMaterial_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+        .edit = DBEdit2,
+        .botao = SpeedButton6,
+        .pesquisa = NaPesquisaGlobal2(
+            [this] {
+                const bool estoque = Registro().FieldByName("TIPO").AsInteger() == 1;
+                const data::TField& almoxarifado = Registro().FieldByName("CODIGO_ALMOXARIFADO");
+                std::string sql =
+                    "SELECT DISTINCT M.CODIGO_MATERIAL \"Código\", M.NOME \"Descrição\" FROM "
+                    "ZEVRA_MAT.ESTOQUE E JOIN ZEVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO "
+                    "= E.CODIGO_ALMOXARIFADO JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = "
+                    "E.CODIGO_MATERIAL JOIN ZEVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = "
+                    "M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND G.ATIVO = 1 JOIN "
+                    "ZEVRA_MAT.GRUPO_USUARIO GU ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND "
+                    "GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND GU.SOLICITA_COMPRA = 1 AND GU.USUARIO = "
+                    "TRIM(USER) WHERE NVL((SELECT H.TIPO FROM "
+                    "ZEVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H WHERE H.CODIGO_MATERIAL = "
+                    "M.CODIGO_MATERIAL AND H.DATA = (SELECT MAX(H2.DATA) FROM "
+                    "ZEVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H2 WHERE H2.CODIGO_MATERIAL = "
+                    "M.CODIGO_MATERIAL) AND ROWNUM = 1), 'L') <> 'B'";
+                if (estoque)
+                    sql += " AND NVL(M.APLICACAO_DIRETA, 0) = 0";
+                if (!almoxarifado.IsNull())
+                    sql += " AND E.CODIGO_ALMOXARIFADO = " + Codigo(almoxarifado.Value());
+                return sql;
+            },
+            1, 2, 1),
+        .descricao =
+            [this](const data::Variant& codigo) { return regrasMaterial_->Descricao(codigo); },
+        .mensagemNaoEncontrado = CampoCodigo::Mensagem(
+            std::function<std::string()>(RegrasMaterial::MensagemNaoEncontrado)),
+        .verificacao = [this](const data::Variant& codigo) { regrasMaterial_->Verifica(codigo); },
+        .antesDeBuscar = [this](const data::Variant& codigo) { regrasMaterial_->Bloqueio(codigo); },
+        .aoEsvaziar = [this] { regrasMaterial_->AoEsvaziar(); }});
+
+    campoSolicitante_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+        .edit = DBEdit11,
+        .botao = b_usuario,
+        .rotulo = lblSolicitante,
+        .pesquisa = NaPesquisaGlobal2(
+            [] {
+                return "SELECT NOME \"Nome\", CODIGO_FUNCIONARIO \"Código\" FROM "
+                       "ZEVRA_RH.FUNCIONARIO";
+            },
+            2, 1, 1),
+        .descricao = framework::DescricaoEm("ZEVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"),
+        .mensagemNaoEncontrado = "Funcionário Inexistente !",
+        .recusaSaida = false});
+
+    campoOrdemServico_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+        .edit = edtOrdemServico,
+        .botao = btnOrdemServico,
+        .rotulo = lblOrdemServico,
+        .pesquisa = NaPesquisaGlobal2(
+            [] {
+                return "SELECT SEQUENCIAL_ORDEM_SERVICO \"Código\", DATA_ABERTURA \"Data "
+                       "Abertura\", DESCRICAO_ORDEM_SERVICO \"Descrição\" FROM "
+                       "ZEVRA_MAN.ORDEM_SERVICO WHERE DATA_PRE_ENCERRAMENTO IS NULL AND "
+                       "DATA_ENCERRAMENTO IS NULL ORDER BY DATA_ABERTURA DESC";
+            },
+            1, 1, 1),
+        .descricao = DescricaoPor(
+            "SELECT DESCRICAO_ORDEM_SERVICO DESCRICAO FROM ZEVRA_MAN.ORDEM_SERVICO WHERE "
+            "SEQUENCIAL_ORDEM_SERVICO = :CODIGO AND DATA_PRE_ENCERRAMENTO IS NULL AND "
+            "DATA_ENCERRAMENTO IS NULL"),
+        .mensagemNaoEncontrado = "Ordem de Serviço Inexistente ou Encerrada!",
+        .recusaSaida = false});
+
+    campoEmpenho_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+        .edit = DBEdit14,
+        .botao = SpeedButton5,
+        .rotulo = Label18,
+        .pesquisa = NaPesquisaGlobal2(
+            [] {
+                return "SELECT DESCRICAO \"Descrição\", CODIGO_EMPENHO \"Código\" FROM "
+                       "ZEVRA_GER.EMPENHO WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1";
+            },
+            2, 1, 1),
+        .descricao = framework::DescricaoEm("ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO"),
+        .mensagemNaoEncontrado = CampoCodigo::Mensagem(std::function<std::string()>([this] {
+            return std::string(plano_contas_unificado == 1 ? "Conta contábil inexistente !"
+                                                           : "Empenho Inexistente !");
+        }))});
+
+    campoObjetoCusto_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
+        .edit = DBEdit12,
+        .botao = SpeedButton4,
+        .rotulo = Label17,
+        .pesquisa = NaPesquisaGlobal2(
+            [] {
+                return "SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Objeto "
+                       "de Custo\" FROM ZEVRA_GER.OBJETO_CUSTO O, ZEVRA_RH.FUNCIONARIO F WHERE "
+                       "O.ATIVO = 1 AND F.USERNAME = USER AND (O.CODIGO_OBJETO_CUSTO = "
+                       "F.CODIGO_OBJETO_CUSTO OR EXISTS (SELECT 1 FROM "
+                       "ZEVRA_GER.OBJETO_CUSTO_FUNCIONARIO OF1 WHERE OF1.CODIGO_OBJETO_CUSTO = "
+                       "O.CODIGO_OBJETO_CUSTO AND OF1.CODIGO_FUNCIONARIO = F.CODIGO_FUNCIONARIO))";
+            },
+            2, 1, 1),
+        .descricao =
+            framework::DescricaoEm("ZEVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO"),
+        .mensagemNaoEncontrado = "Objeto de Custo Inexistente !"});
+}
+
+data::TDataSet& TF_Detalhe_Solicitacao_Compra2_Novo::Registro() const {
+    if (lista_ == nullptr)
+        throw rtl::Exception("O editor de solicitações não tem lista de solicitações.");
+    return lista_->Q_Solicitacao_Compra;
+}
+
+bool TF_Detalhe_Solicitacao_Compra2_Novo::Inserindo() const {
+    return Registro().State() == data::TDataSetState::dsInsert;
+}
+
+bool TF_Detalhe_Solicitacao_Compra2_Novo::Editando() const {
+    return Registro().State() == data::TDataSetState::dsEdit;
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::SetLista(SolicitacaoCompraLista& lista) {
+    lista_ = &lista;
+    MainTable = &lista.Q_Solicitacao_Compra;
+    DS_Solicitacao->SetDataSet(&lista.Q_Solicitacao_Compra);
+    lista.completaContexto = [this](ContextoChecagem& c) { CompletaContexto(c); };
+    regrasMaterial_ = std::make_unique<RegrasMaterial>(ContextoMaterial{
+        .registro = lista.Q_Solicitacao_Compra,
+        .verificaConta = [this] { campoEmpenho_->Verificar(); },
+        .verificaObjetoCusto = [this] { campoObjetoCusto_->Verificar(); },
+        .atualizaEstoque = [this] { AtualizaEstoque(); },
+        .habilitaPrevisao =
+            [this](bool habilitada) { AdrockDBDateTimeEdit2->SetEnabled(habilitada); }});
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::CompletaContexto(ContextoChecagem& c) const {
+    c.planoContasUnificado = plano_contas_unificado == 1;
+    c.classificacaoVisivel = GrupoClassificacao->Visible();
+    c.solicitacoesPendentes = stSolicitacoesPendentes->Caption();
+    c.ordensPendentes = stOrdensPendentes->Caption();
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::PreparaSomenteLeitura(SolicitacaoCompraLista& lista) {
+    SetLista(lista);
+    somenteLeitura_ = true;
+    NO_Update = true;
+    for (framework::CampoCodigo* campo :
+         {campoEmpresa_.get(), campoAlmoxarifado_.get(), campoMaterial_.get(),
+          campoSolicitante_.get(), campoOrdemServico_.get(), campoEmpenho_.get(),
+          campoObjetoCusto_.get()})
+        campo->SetSuspenso(true);
+    shell::HabilitaControles(*this, false);
+    B_Novo->Hide();
+    B_Grava->Hide();
+    B_Grava->SetEnabled(false);
+    Novo1->Visible = false;
+    Grava1->Visible = false;
+    Grava1->Enabled = false;
+    B_Sair->SetEnabled(true);
+    DBMemo1->SetEnabled(true);
+    DBMemo1->SetReadOnly(true);
+    DBMemo2->SetEnabled(true);
+    DBMemo2->SetReadOnly(true);
+    AdrockDBRadioGroup1->SetReadOnly(true);
+    DBCheckBox1->SetEnabled(false);
+    B_VisualizaAnexo->SetEnabled(true);
+    FirstTabField = nullptr;
+    Abertura();
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::MostraSomenteLeitura(SolicitacaoCompraLista& lista) {
+    PreparaSomenteLeitura(lista);
+    ShowModal();
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::FormShow(ui::TObject* Sender) {
+    FirstTabField = somenteLeitura_ ? nullptr : AdrockDBDateTimeEdit1;
+    framework::TF_DetailGrid2::FormShow(Sender);
+    Abertura();
+}
+
+// The opening steps; on the read-only road they fill the window and enable nothing.
+void TF_Detalhe_Solicitacao_Compra2_Novo::Abertura() {
+    PageControl1->SetActivePage(TabSheet1);
+    const bool dataFixa = shell::ValorConfiguracao("DATA_SOLICITACAO_COMPRA").ToInteger() == 0;
+    AdrockDBDateTimeEdit1->SetReadOnly(dataFixa || somenteLeitura_);
+    AdrockDBDateTimeEdit1->SetColor(dataFixa ? ui::clSilver : ui::clWindow);
+    PreencheRotulos();
+    if (!somenteLeitura_) {
+        if (Editando() && situacao == 'N')
+            AdrockDBRadioGroup1->SetFocus();
+        if (!Editando()) {
+            edtOrdemServico->SetEnabled(false);
+            btnOrdemServico->SetEnabled(false);
+        }
+    }
+    if (situacao != 'N') {
+        AdrockDBRadioGroup1->SetEnabled(false);
+    } else if (!somenteLeitura_) {
+        AdrockDBRadioGroup1->SetEnabled(true);
+        NumeraNovaSolicitacao();
+    }
+    AtualizaEstoque();
+    if (!somenteLeitura_) {
+        if (Editando()) {
+            const data::TField& processo = Registro().FieldByName("NUMERO_PROCESSO");
+            HabilitaMaterial(Vazio(processo));
+            if (Registro().FieldByName("APROVADO").AsString() != "S") {
+                HabilitaCampos(true);
+                HabilitaEmpenho();
+            } else {
+                HabilitaCampos(false);
+            }
+        } else if (Inserindo()) {
+            HabilitaMaterial(true);
+        }
+        TravaEmpresa();
+    }
+    plano_contas_unificado = shell::ValorConfiguracao("PLANO_CONTAS_UNIFICADO").ToInteger();
+    AplicaClassificacao();
+    AbreAnexos();
+}
+
+// Year and date come from the server's clock, as every stamp of the system does.
+void TF_Detalhe_Solicitacao_Compra2_Novo::NumeraNovaSolicitacao() {
+    data::TDataSet& registro = Registro();
+    if (!Inserindo() && !Editando())
+        registro.Edit();
+    registro.FieldByName("TIPO").SetAsInteger(1);
+    if (registro.FieldByName("NUMERO_SOLICITACAO").IsNull())
+        registro.FieldByName("NUMERO_SOLICITACAO")
+            .SetAsFloat(shell::ProximoSequencial("ZEVRA_MAT.SQ_SOLICITACAO_COMPRA"));
+    const rtl::TDateTime agora = shell::DataServidor();
+    int ano = 0, mes = 0, dia = 0;
+    rtl::DecodeDate(agora, ano, mes, dia);
+    registro.FieldByName("ANO_SOLICITACAO").SetAsInteger(ano);
+    registro.FieldByName("FORMA").SetAsInteger(1);
+    registro.FieldByName("DATA").SetAsDateTime(agora);
+    regrasMaterial_->Reinicia();
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::PreencheRotulos() {
+    const data::TDataSet& r = Registro();
+    auto rotulo = [&](ui::TLabel& label, const char* tabela, const char* campo, const char* chave,
+                      const char* coluna) {
+        const data::TField& codigo = r.FieldByName(coluna);
+        label.SetCaption(
+            Vazio(codigo) ? ""
+                          : shell::BuscaValor(tabela, campo, chave, "", codigo.Value()).ToString());
+    };
+    rotulo(*lblEmpresa, "ZEVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "CODIGO_EMPRESA");
+    rotulo(*Label17, "ZEVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
+           "CODIGO_OBJETO_CUSTO_ORCAMENTO");
+    rotulo(*Label18, "ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "CODIGO_EMPENHO");
+    rotulo(*lblSolicitante, "ZEVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+           "CODIGO_FUNCIONARIO");
+    rotulo(*lblAlmoxarifado, "ZEVRA_MAT.V_ALMOXARIFADO", "NOME", "CODIGO_ALMOXARIFADO",
+           "CODIGO_ALMOXARIFADO");
+    lblOrdemServico->SetCaption(Vazio(r.FieldByName("SEQUENCIAL_ORDEM_SERVICO"))
+                                    ? ""
+                                    : r.FieldByName("DESCRICAO_ORDEM_SERVICO").AsString());
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::HabilitaMaterial(bool habilitado) {
+    Colore(*DBEdit2, habilitado);
+    Colore(*DBEdit3, habilitado);
+    SpeedButton6->SetEnabled(habilitado);
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::TravaEmpresa() {
+    const bool replicacao = shell::ValorConfiguracao("UTILIZA_REPLICACAO_DADOS").ToInteger() == 1;
+    const bool habilitada = !replicacao || Inserindo();
+    Colore(*DBEdit1, habilitada);
+    b_Empresa->SetEnabled(habilitada);
+    if (replicacao && Inserindo() && DBEdit1->CanFocus())
+        DBEdit1->SetFocus();
+}
+
+// Under the unified chart only a direct application is classified; the window keeps its
+// height with the box and loses the box's height without it.
+void TF_Detalhe_Solicitacao_Compra2_Novo::AplicaClassificacao() {
+    const bool unificado = plano_contas_unificado == 1;
+    Label15->SetCaption(unificado ? "Conta Contábil" : "Empenho");
+    const bool visivel = !unificado || AdrockDBRadioGroup1->ItemIndex() != 0;
+    GrupoClassificacao->SetVisible(visivel);
+    SetHeight(visivel ? kAltura : kAltura - GrupoClassificacao->Height());
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::AbreAnexos() {
+    Q_Anexos->Close();
+    Q_Anexos->ParamByName("ANO_SOLICITACAO")
+        .SetValue(Registro().FieldByName("ANO_SOLICITACAO").Value());
+    Q_Anexos->ParamByName("NUMERO_SOLICITACAO")
+        .SetValue(Registro().FieldByName("NUMERO_SOLICITACAO").Value());
+    Q_Anexos->Open();
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::AtualizaEstoque() {
+    figuras_ = LeFigurasEstoque(Registro());
+    stEstoqueInicial->SetCaption(FormataFigura(figuras_.atual));
+    stEstoqueMinimo->SetCaption(FormataFigura(figuras_.minimo));
+    stEstoqueMaximo->SetCaption(FormataFigura(figuras_.maximo));
+    stConsumoAtual->SetCaption(FormataFigura(figuras_.mesAtual));
+    stConsumoAnterior->SetCaption(FormataFigura(figuras_.mesAnterior));
+    stConsumoTrimestral->SetCaption(FormataFigura(figuras_.consumoMedio));
+    stSolicitacoesPendentes->SetCaption(FormataFigura(figuras_.solicitacoesPendentes));
+    stOrdensPendentes->SetCaption(FormataFigura(figuras_.ordensPendentes));
+    stPrecoUltimaCompra->SetCaption(FormataFigura(figuras_.precoUltimaCompra));
+    B_SolicitacoesPendentes->SetVisible(!FiguraZerada(stSolicitacoesPendentes->Caption()));
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::HabilitaCampos(bool habilitado) {
+    for (int i = 0; i < ComponentCount(); ++i) {
+        ui::TComponent* componente = Components(i);
+        if (componente == B_VisualizaAnexo)
+            continue;
+        if (auto* controle = dynamic_cast<ui::TControl*>(componente);
+            controle != nullptr &&
+            (dynamic_cast<ui::TDBEdit*>(componente) || dynamic_cast<ui::TDBMemo*>(componente) ||
+             dynamic_cast<ui::TDBCheckBox*>(componente) ||
+             dynamic_cast<ui::TSpeedButton*>(componente) || componente == AdrockDBRadioGroup1))
+            controle->SetEnabled(habilitado);
+    }
+    // The always-disabled figures of the material stay so.
+    for (ui::TControl* mostra : std::initializer_list<ui::TControl*>{DBEdit4, DBEdit6, DBEdit9,
+                                                                     DBEdit10, DBEdit7, DBEdit8})
+        mostra->SetEnabled(false);
+    B_Sair->SetEnabled(true);
+    B_Novo->SetEnabled(true);
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::HabilitaEmpenho() {
+    const bool altera = FuncionarioDoUsuario().alteraEmpenho;
+    for (ui::TControl* controle :
+         std::initializer_list<ui::TControl*>{DBEdit14, SpeedButton5, Label15, Label18})
+        controle->SetEnabled(altera);
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::AdrockDBRadioGroup1Click(ui::TObject*) {
+    AplicaClassificacao();
+    HabilitaOrdemServico();
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::HabilitaOrdemServico() {
+    if (!AdrockDBRadioGroup1->Enabled() || somenteLeitura_)
+        return;
+    const bool direta = AdrockDBRadioGroup1->ItemIndex() == 1;
+    Colore(*edtOrdemServico, direta, ui::clBtnFace);
+    btnOrdemServico->SetEnabled(direta);
+    if (!direta && (Editando() || Inserindo())) {
+        Registro().FieldByName("SEQUENCIAL_ORDEM_SERVICO").Clear();
+        lblOrdemServico->SetCaption("");
+    }
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::VerificaTipoAplicacao(ui::TObject*) {
+    if (somenteLeitura_ || lista_ == nullptr || !(Editando() || Inserindo()))
+        return;
+    if (AdrockDBRadioGroup1->ItemIndex() != 0)
+        return;
+    const auto q = Consulta(
+        "SELECT 1 FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :MATERIAL AND TIPO_MATERIAL "
+        "<> 'S' AND APLICACAO_DIRETA = 1",
+        {{"MATERIAL", Registro().FieldByName("CODIGO_MATERIAL").Value()}});
+    if (q->IsEmpty())
+        return;
+    Registro().FieldByName("TIPO").SetAsInteger(2);
+    if (AdrockDBRadioGroup1->CanFocus())
+        AdrockDBRadioGroup1->SetFocus();
+    ui::MessageDlg("Para o material informado, o tipo de Aplicação deve ser Direta.",
+                   ui::TMsgDlgType::mtWarning, ui::mbOK);
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::B_SolicitacoesPendentesClick(ui::TObject*) {
+    if (AoAbrirSolicitacoesPendentes)
+        AoAbrirSolicitacoesPendentes(Registro().FieldByName("CODIGO_MATERIAL").Value());
+}
+
+// The save buttons' own checks; the account's exit check runs when it has text, else the
+// material's.
+bool TF_Detalhe_Solicitacao_Compra2_Novo::VerificaAntesDeGravar(bool comDatas) {
+    if (!DBEdit14->Text().empty())
+        campoEmpenho_->Verificar();
+    else
+        campoMaterial_->Verificar();
+    if (comDatas) {
+        const data::TField& previsao = Registro().FieldByName("PREVISAO_ENTREGA");
+        if (previsao.IsNull()) {
+            ui::MessageDlg(
+                "Atenção! A Previsão de Entrega deve ser preenchida. Por favor, "
+                "verifique!",
+                ui::TMsgDlgType::mtError, ui::mbOK);
+            return false;
+        }
+        if (std::floor(previsao.AsDateTime()) <
+            std::floor(Registro().FieldByName("DATA").AsDateTime())) {
+            ui::MessageDlg("A data de solicitação (" + AdrockDBDateTimeEdit1->Text() +
+                               ")\nnão pode ser maior do que a\ndata prevista para entrega (" +
+                               AdrockDBDateTimeEdit2->Text() + ").",
+                           ui::TMsgDlgType::mtWarning, ui::mbOK);
+            return false;
+        }
+        SetActiveControl(nullptr);
+    }
+    if (GrupoClassificacao->Visible() && Vazio(Registro().FieldByName("CODIGO_EMPENHO"))) {
+        ui::MessageDlg("É necessário informar o Empenho !", ui::TMsgDlgType::mtError, ui::mbOK);
+        if (DBEdit12->CanFocus())
+            DBEdit12->SetFocus();
+        return false;
+    }
+    if (Vazio(Registro().FieldByName("CODIGO_FUNCIONARIO"))) {
+        ui::MessageDlg("Precisa digitar Solicitante !", ui::TMsgDlgType::mtError, ui::mbOK);
+        if (DBEdit11->CanFocus())
+            DBEdit11->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::B_GravaClick(ui::TObject* Sender) {
+    if (somenteLeitura_ || !VerificaAntesDeGravar(true))
+        return;
+    situacao = 'A';
+    framework::TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::B_NovoClick(ui::TObject* Sender) {
+    if (somenteLeitura_)
+        return;
+    if (!VerificaAntesDeGravar(false))
+        return;
+    AtualizaEstoque();
+    situacao = 'N';
+    AdrockDBRadioGroup1->SetEnabled(true);
+    SpeedButton6->SetEnabled(true);
+    framework::TF_DetailGrid2::B_NovoClick(Sender);
+    lblEmpresa->SetCaption("");
+    lblAlmoxarifado->SetCaption("");
+    lblOrdemServico->SetCaption("");
+    shell::HabilitaControles(*Panel1, true);
+    shell::HabilitaControles(*PageControl1, true);
+    HabilitaCampos(true);
+    B_Grava->SetEnabled(true);
+    for (ui::TControl* edit :
+         std::initializer_list<ui::TControl*>{DBEdit2, DBEdit3, DBEdit13, DBEdit5, edtOrdemServico})
+        Colore(*edit, true);
+    campoSolicitante_->Verificar();
+    HabilitaOrdemServico();
+    PreencheRotulos();
+}
+
+void TF_Detalhe_Solicitacao_Compra2_Novo::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+    if (!somenteLeitura_)
+        framework::TF_DetailGrid2::FormClose(Sender, Action);
+    for (ui::TLabel* rotulo :
+         {lblEmpresa, lblAlmoxarifado, lblSolicitante, lblOrdemServico, Label17, Label18})
+        rotulo->SetCaption("");
+    AdrockDBRadioGroup1->SetEnabled(true);
+    SpeedButton6->SetEnabled(true);
+    if (!somenteLeitura_)
+        HabilitaCampos(true);
+}
+
+void MostraSolicitacaoCompra(const data::Variant& ano, const data::Variant& numero) {
+    SolicitacaoCompraLista lista;
+    lista.AbreSolicitacao(ano, numero);
+    if (lista.Q_Solicitacao_Compra.IsEmpty())
+        throw rtl::Exception("Solicitação de compra " + Codigo(ano) + "/" + Codigo(numero) +
+                             " não encontrada.");
+    auto* editor = ui::CreateForm<TF_Detalhe_Solicitacao_Compra2_Novo>(nullptr);
+    try {
+        editor->MostraSomenteLeitura(lista);
+    } catch (...) {
+        editor->Free();
+        throw;
+    }
+    editor->Free();
+}
+
+}  // namespace purchasing
