@@ -273,6 +273,25 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::MostraSomenteLeitura(SolicitacaoCompra
     ShowModal();
 }
 
+void TF_Detalhe_Solicitacao_Compra2_Novo::CriaSolicitacao(SolicitacaoCompraLista& lista,
+                                                          double CodigoMaterial, double Quantidade,
+                                                          double CodigoObjetoCusto,
+                                                          double CodigoSolicitante) {
+    SetLista(lista);
+    if (!lista.Q_Solicitacao_Compra.Active())
+        lista.AbreEmpresa(lista.empresaSelecionada);
+    situacao = 'N';
+    Novo();
+    data::TDataSet& registro = Registro();
+    registro.FieldByName("CODIGO_MATERIAL").SetAsFloat(CodigoMaterial);
+    registro.FieldByName("QUANTIDADE").SetAsFloat(Quantidade);
+    registro.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO").SetAsFloat(CodigoObjetoCusto);
+    registro.FieldByName("CODIGO_FUNCIONARIO").SetAsFloat(CodigoSolicitante);
+    ShowModal();
+    if (Inserindo())
+        registro.Cancel();
+}
+
 void TF_Detalhe_Solicitacao_Compra2_Novo::FormShow(ui::TObject* Sender) {
     FirstTabField = somenteLeitura_ ? nullptr : AdrockDBDateTimeEdit1;
     framework::TF_DetailGrid2::FormShow(Sender);
@@ -418,9 +437,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::HabilitaCampos(bool habilitado) {
             controle != nullptr &&
             (dynamic_cast<ui::TDBEdit*>(componente) || dynamic_cast<ui::TDBMemo*>(componente) ||
              dynamic_cast<ui::TDBCheckBox*>(componente) ||
-             dynamic_cast<ui::TSpeedButton*>(componente) || componente == AdrockDBRadioGroup1))
+             dynamic_cast<ui::TSpeedButton*>(componente)))
             controle->SetEnabled(habilitado);
     }
+    // The type of an existing request never changes.
+    AdrockDBRadioGroup1->SetEnabled(habilitado && situacao == 'N');
     // The always-disabled figures of the material stay so.
     for (ui::TControl* mostra : std::initializer_list<ui::TControl*>{DBEdit4, DBEdit6, DBEdit9,
                                                                      DBEdit10, DBEdit7, DBEdit8})

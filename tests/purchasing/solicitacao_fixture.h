@@ -32,6 +32,7 @@ class SolicitacaoTest : public support::ModuleTest {
 
     void Owner(const std::string& sql) { owner_->execute(sql); }
     std::string Valor(const std::string& sql) { return owner_->queryValue(sql).text(); }
+    double Numero(const std::string& sql) { return owner_->queryValue(sql).asReal(); }
 
     // A new stock request of the stock material that passes every check.
     void NovaSolicitacao() {

@@ -37,6 +37,10 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     // window; the editor only asks for it).
     std::function<void(const data::Variant& codigoMaterial)> AoAbrirSolicitacoesPendentes;
 
+    // A new request of the material for the requester, shown modally.
+    void CriaSolicitacao(SolicitacaoCompraLista& lista, double CodigoMaterial, double Quantidade,
+                         double CodigoObjetoCusto, double CodigoSolicitante);
+
     void HabilitaCampos(bool habilitado);
     void HabilitaEmpenho();
     void AtualizaEstoque();
