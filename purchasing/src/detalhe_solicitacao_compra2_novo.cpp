@@ -446,6 +446,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::HabilitaCampos(bool habilitado) {
     for (ui::TControl* mostra : std::initializer_list<ui::TControl*>{DBEdit4, DBEdit6, DBEdit9,
                                                                      DBEdit10, DBEdit7, DBEdit8})
         mostra->SetEnabled(false);
+    // Ctrl+S saves no more than the button does.
+    Grava1->Enabled = habilitado;
     B_Sair->SetEnabled(true);
     B_Novo->SetEnabled(true);
 }
@@ -562,6 +564,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_NovoClick(ui::TObject* Sender) {
     shell::HabilitaControles(*PageControl1, true);
     HabilitaCampos(true);
     B_Grava->SetEnabled(true);
+    Grava1->Enabled = true;
     for (ui::TControl* edit :
          std::initializer_list<ui::TControl*>{DBEdit2, DBEdit3, DBEdit13, DBEdit5, edtOrdemServico})
         Colore(*edit, true);

@@ -106,7 +106,7 @@ TEST_F(EditorTest, AnExistingRequestOpensLockedByItsState) {
         SCOPED_TRACE(caso.material);
         AbreDemo(caso.material);
         editor->situacao = 'A';
-        EnquantoAberta(*editor, [&] { editor->AlteraRegistro(Q()); }, {[&] {
+        support::WhileOpen(*editor, [&] { editor->AlteraRegistro(Q()); }, {[&] {
             EXPECT_EQ(editor->B_Grava->Enabled(), caso.grava);
             EXPECT_EQ(editor->DBEdit2->Enabled(), caso.material_);
             EXPECT_EQ(editor->DBEdit3->Enabled(), caso.material_);
@@ -123,7 +123,7 @@ TEST_F(EditorTest, ANewRequestIsNumberedDatedByTheServerAndSavedThroughTheChecks
     Owner("UPDATE ZEVRA.CONFIG_ZEVRA SET UTILIZA_REPLICACAO_DADOS = 1");
     lista.AbreEmpresa(1);
     editor->situacao = 'N';
-    EnquantoAberta(
+    support::WhileOpen(
         *editor, [&] { editor->NovoRegistro(Q()); },
         {[&] {
              numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
@@ -170,26 +170,26 @@ TEST_F(EditorTest, NovoSavesTheRequestAndPreparesTheNextWithANewNumber) {
     lista.AbreEmpresa(1);
     editor->situacao = 'N';
     std::string seguinte;
-    EnquantoAberta(*editor, [&] { editor->NovoRegistro(Q()); },
-                   {[&] {
-                        numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
-                        Digita(*editor->DBEdit13, "91");
-                        Digita(*editor->DBEdit2, "9002");
-                        Digita(*editor->DBEdit3, "5");
-                        ui::FocusByUser(*editor->DBEdit5);
-                        Q().FieldByName("PREVISAO_ENTREGA")
-                            .SetAsDateTime(std::floor(shell::DataServidor()) + 3);
-                        editor->B_Novo->Click();
-                    },
-                    [&] {
-                        EXPECT_EQ(Q().State(), data::TDataSetState::dsInsert);
-                        seguinte = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
-                        EXPECT_TRUE(editor->AdrockDBRadioGroup1->Enabled());
-                        EXPECT_EQ(editor->lblSolicitante->Caption(), "Ana Ribeiro");
-                        dialogs.Expect(DialogKind::Confirmation,
-                                       "Dados alterados. Deseja gravar o registro?", ui::mrNo);
-                        editor->B_Sair->Click();
-                    }});
+    support::WhileOpen(*editor, [&] { editor->NovoRegistro(Q()); },
+                       {[&] {
+                            numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+                            Digita(*editor->DBEdit13, "91");
+                            Digita(*editor->DBEdit2, "9002");
+                            Digita(*editor->DBEdit3, "5");
+                            ui::FocusByUser(*editor->DBEdit5);
+                            Q().FieldByName("PREVISAO_ENTREGA")
+                                .SetAsDateTime(std::floor(shell::DataServidor()) + 3);
+                            editor->B_Novo->Click();
+                        },
+                        [&] {
+                            EXPECT_EQ(Q().State(), data::TDataSetState::dsInsert);
+                            seguinte = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+                            EXPECT_TRUE(editor->AdrockDBRadioGroup1->Enabled());
+                            EXPECT_EQ(editor->lblSolicitante->Caption(), "Ana Ribeiro");
+                            dialogs.Expect(DialogKind::Confirmation,
+                                           "Dados alterados. Deseja gravar o registro?", ui::mrNo);
+                            editor->B_Sair->Click();
+                        }});
     EXPECT_EQ(Gravada("APROVADO || ' ' || CODIGO_MATERIAL"), "S 9002");
     EXPECT_FALSE(seguinte.empty());
     EXPECT_NE(seguinte, numero);
@@ -219,7 +219,7 @@ TEST_F(EditorTest, LeavingTheMaterialRunsItsRulesInOrder) {
     };
     lista.AbreEmpresa(1);
     editor->situacao = 'N';
-    EnquantoAberta(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
+    support::WhileOpen(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
         for (const Caso& caso : casos) {
             SCOPED_TRACE(caso.material);
             Q().FieldByName("CODIGO_ALMOXARIFADO").SetAsString(caso.almoxarifado);
@@ -249,7 +249,7 @@ TEST_F(EditorTest, WithLeadTimeANewRequestsDeliveryFollowsTheMaterialAndIsLocked
     Owner("UPDATE ZEVRA.CONFIG_ZEVRA SET UTILIZA_LEAD_TIME = 1");
     lista.AbreEmpresa(1);
     editor->situacao = 'N';
-    EnquantoAberta(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
+    support::WhileOpen(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
         Digita(*editor->DBEdit2, "9001");
         ui::FocusByUser(*editor->DBEdit5);
         EXPECT_EQ(Q().FieldByName("PREVISAO_ENTREGA").AsDateTime(),
@@ -263,7 +263,7 @@ TEST_F(EditorTest, WithLeadTimeANewRequestsDeliveryFollowsTheMaterialAndIsLocked
 TEST_F(EditorTest, AStockTypeOnADirectApplicationMaterialTurnsBackToDirect) {
     lista.AbreEmpresa(1);
     editor->situacao = 'N';
-    EnquantoAberta(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
+    support::WhileOpen(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
         Q().FieldByName("TIPO").SetAsInteger(2);
         Digita(*editor->DBEdit2, "9003");
         ui::FocusByUser(*editor->DBEdit5);
@@ -282,7 +282,7 @@ TEST_F(EditorTest, AStockTypeOnADirectApplicationMaterialTurnsBackToDirect) {
 }
 
 TEST_F(EditorTest, CriaSolicitacaoOpensANewRequestFilledWithItsArguments) {
-    EnquantoAberta(*editor, [&] { editor->CriaSolicitacao(lista, 9001, 7, 16, 2); }, {[&] {
+    support::WhileOpen(*editor, [&] { editor->CriaSolicitacao(lista, 9001, 7, 16, 2); }, {[&] {
         EXPECT_EQ(Q().State(), data::TDataSetState::dsInsert);
         EXPECT_FALSE(Q().FieldByName("NUMERO_SOLICITACAO").IsNull());
         EXPECT_EQ(Q().FieldByName("CODIGO_MATERIAL").AsInteger(), 9001);

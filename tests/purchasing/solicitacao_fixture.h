@@ -6,18 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QObject>
-#include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "db/session.h"
-#include "framework/record_editor.h"
 #include "purchasing/solicitacao_compra_lista.h"
 #include "support/module_test.h"
+#include "support/while_open.h"
 
 namespace solicitacao_test {
 
@@ -59,27 +56,6 @@ class SolicitacaoTest : public support::ModuleTest {
         Q().ApplyUpdates();
         Database1().Commit();
         Q().CommitUpdates();
-    }
-
-    // Runs the opening; once its window shows, each step in turn as the user's next action.
-    // The window must have closed after the last step.
-    void EnquantoAberta(framework::RecordEditor& janela, const std::function<void()>& abertura,
-                        std::vector<std::function<void()>> passos) {
-        QObject contexto;
-        std::size_t proximo = 0;
-        std::function<void()> executa = [&] {
-            if (proximo < passos.size()) {
-                passos[proximo++]();
-                QTimer::singleShot(0, &contexto, executa);
-            } else if (janela.Modal()) {
-                ADD_FAILURE() << "the window is still open after the last step";
-                janela.NO_Update = true;
-                janela.Close();
-            }
-        };
-        QTimer::singleShot(0, &contexto, executa);
-        abertura();
-        EXPECT_EQ(proximo, passos.size()) << "the window closed before the last step";
     }
 
     purchasing::SolicitacaoCompraLista lista;
