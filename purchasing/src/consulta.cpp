@@ -15,6 +15,10 @@ std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parame
     return query;
 }
 
+bool SemCodigo(const data::TField& campo) {
+    return campo.IsNull() || campo.AsString().empty() || campo.AsString() == "0";
+}
+
 std::string Codigo(const data::Variant& valor) {
     if (data::VarIsClear(valor))
         return "0";

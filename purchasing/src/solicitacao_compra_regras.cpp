@@ -12,10 +12,6 @@ namespace purchasing {
 
 namespace {
 
-std::string UsuarioAparado() {
-    return rtl::Trim(shell::UsuarioAtual());
-}
-
 // The ledger accounts of a company and of the companies it is a branch of.
 constexpr const char* kContasDaEmpresa =
     "(C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
@@ -37,11 +33,11 @@ void Recusa(const std::string& mensagem, bool informacao) {
 
 bool Material_Bloqueado(const data::Variant& codigoMaterial) {
     const auto q = Consulta(
-        "SELECT H.TIPO FROM ZEVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H WHERE H.CODIGO_MATERIAL = "
-        ":MATERIAL AND H.DATA = (SELECT MAX(H2.DATA) FROM ZEVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL "
-        "H2 WHERE H2.CODIGO_MATERIAL = :MATERIAL) ORDER BY H.ID_HISTORICO_BLOQUEIO_MATERIAL DESC",
+        "SELECT 1 FROM ZEVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = "
+        ":MATERIAL AND NOT " +
+            MaterialNaoBloqueadoSql(),
         {{"MATERIAL", codigoMaterial}});
-    return !q->IsEmpty() && q->FieldByName("TIPO").AsString() == "B";
+    return !q->IsEmpty();
 }
 
 void ValidaAlmoxarifado(const data::Variant& codigoAlmoxarifado, const data::Variant& codigoEmpresa,
@@ -65,9 +61,9 @@ void ValidaAlmoxarifado(const data::Variant& codigoAlmoxarifado, const data::Var
                " desativado para o Material " + material + "! Verifique o cadastro de Materiais!");
 }
 
-std::string MateriaisSolicitaveisSql(bool requisicaoEstoque, bool comAlmoxarifado) {
+std::string MateriaisSolicitaveisSql(bool requisicaoEstoque, const std::string& almoxarifado) {
     std::string sql =
-        "SELECT DISTINCT M.CODIGO_MATERIAL, M.NOME FROM ZEVRA_MAT.ESTOQUE E "
+        "FROM ZEVRA_MAT.ESTOQUE E "
         "JOIN ZEVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO "
         "LEFT JOIN ZEVRA_MAT.ENDERECO_ALMOXARIFADO EA ON EA.ID_ENDERECO_ALMOXARIFADO = "
         "E.ID_ENDERECO_ALMOXARIFADO "
@@ -75,22 +71,29 @@ std::string MateriaisSolicitaveisSql(bool requisicaoEstoque, bool comAlmoxarifad
         "JOIN ZEVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = "
         "M.CODIGO_GRUPO AND G.ATIVO = 1 "
         "JOIN ZEVRA_MAT.GRUPO_USUARIO GU ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND "
-        "GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND GU.USUARIO = :USUARIO AND GU.SOLICITA_COMPRA = 1 "
+        "GU.CODIGO_GRUPO = M.CODIGO_GRUPO AND GU.USUARIO = TRIM(USER) AND GU.SOLICITA_COMPRA = 1 "
         "WHERE 1 = 1";
     if (requisicaoEstoque)
         sql += " AND NVL(M.APLICACAO_DIRETA, 0) = 0";
-    if (comAlmoxarifado)
-        sql += " AND E.CODIGO_ALMOXARIFADO = :ALMOXARIFADO";
+    if (!almoxarifado.empty())
+        sql += " AND E.CODIGO_ALMOXARIFADO = " + almoxarifado;
     return sql;
+}
+
+std::string MaterialNaoBloqueadoSql() {
+    return "NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H WHERE "
+           "H.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND H.TIPO = 'B' AND H.DATA = (SELECT "
+           "MAX(H2.DATA) FROM ZEVRA_MAT.HISTORICO_BLOQUEIO_MATERIAL H2 WHERE "
+           "H2.CODIGO_MATERIAL = M.CODIGO_MATERIAL))";
 }
 
 bool MaterialSolicitavel(const data::Variant& codigoMaterial, bool requisicaoEstoque,
                          const data::Variant& codigoAlmoxarifado) {
     const bool comAlmoxarifado = !data::VarIsClear(codigoAlmoxarifado);
-    std::unique_ptr<data::TQuery> q =
-        shell::NewQuery(MateriaisSolicitaveisSql(requisicaoEstoque, comAlmoxarifado) +
-                        " AND M.CODIGO_MATERIAL = :MATERIAL");
-    q->ParamByName("USUARIO").SetValue(UsuarioAparado());
+    std::unique_ptr<data::TQuery> q = shell::NewQuery(
+        "SELECT 1 " +
+        MateriaisSolicitaveisSql(requisicaoEstoque, comAlmoxarifado ? ":ALMOXARIFADO" : "") +
+        " AND M.CODIGO_MATERIAL = :MATERIAL");
     q->ParamByName("MATERIAL").SetValue(codigoMaterial);
     if (comAlmoxarifado)
         q->ParamByName("ALMOXARIFADO").SetValue(codigoAlmoxarifado.ToString());

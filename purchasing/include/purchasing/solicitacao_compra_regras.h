@@ -27,8 +27,12 @@ void ValidaAlmoxarifado(const data::Variant& codigoAlmoxarifado, const data::Var
 bool MaterialSolicitavel(const data::Variant& codigoMaterial, bool requisicaoEstoque,
                          const data::Variant& codigoAlmoxarifado);
 
-// The statement of the materials a user may request, for the material lookup.
-std::string MateriaisSolicitaveisSql(bool requisicaoEstoque, bool comAlmoxarifado);
+// The FROM and WHERE of MaterialSolicitavel over the stock rows E of the materials M, for the
+// material lookup too; almoxarifado, when not empty, is the SQL of the warehouse to keep (a
+// bound parameter or a number).
+std::string MateriaisSolicitaveisSql(bool requisicaoEstoque, const std::string& almoxarifado);
+// The condition that the material M's most recent block-history row is no block.
+std::string MaterialNaoBloqueadoSql();
 
 // The connected database user's employee row; all Null when there is none.
 struct FuncionarioUsuario {
