@@ -245,6 +245,42 @@ TEST_F(EditorTest, LeavingTheMaterialRunsItsRulesInOrder) {
     }});
 }
 
+TEST_F(EditorTest, UnknownCodesOfTheOtherFieldsAreRefusedOrWarnedAbout) {
+    struct Caso {
+        ui::TDBEdit* TF_Detalhe_Solicitacao_Compra2_Novo::*edit;
+        const char* campo;
+        DialogKind tipo;
+        const char* mensagem;
+        bool recusa;        // the focus stays in the edit
+        bool mantemCodigo;  // the typed code stays in the row
+    };
+    const std::vector<Caso> casos = {
+        {&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit13, "CODIGO_ALMOXARIFADO", DialogKind::Warning,
+         "Almoxarifado não cadastrado ou inativo no Sistema!", true, false},
+        {&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit1, "CODIGO_EMPRESA", DialogKind::Warning,
+         "Usuário não tem Permissão para esta Empresa! - Verifique!", false, true},
+        {&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit11, "CODIGO_FUNCIONARIO", DialogKind::Error,
+         "Funcionário Inexistente !", false, true},
+        {&TF_Detalhe_Solicitacao_Compra2_Novo::edtOrdemServico, "SEQUENCIAL_ORDEM_SERVICO",
+         DialogKind::Error, "Ordem de Serviço Inexistente ou Encerrada!", false, true},
+    };
+    AbreDemo(302);
+    support::WhileOpen(*editor, [&] { editor->AlteraRegistro(Q()); }, {[&] {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.mensagem);
+            ui::TDBEdit& edit = *(editor->*caso.edit);
+            edit.SelectAll();
+            Digita(edit, "77");
+            dialogs.Expect(caso.tipo, caso.mensagem);
+            ui::FocusByUser(*editor->DBEdit5);
+            EXPECT_EQ(editor->ActiveControl() == &edit, caso.recusa);
+            EXPECT_EQ(Q().FieldByName(caso.campo).AsString() == "77", caso.mantemCodigo);
+        }
+        editor->NO_Update = true;
+        editor->Close();
+    }});
+}
+
 TEST_F(EditorTest, WithLeadTimeANewRequestsDeliveryFollowsTheMaterialAndIsLocked) {
     Owner("UPDATE ZEVRA.CONFIG_ZEVRA SET UTILIZA_LEAD_TIME = 1");
     lista.AbreEmpresa(1);
