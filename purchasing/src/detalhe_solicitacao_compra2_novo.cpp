@@ -128,8 +128,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::CriaSolicitacao(SolicitacaoCompraLista
         registro.Cancel();
 }
 
+// The read-only road has run the opening already, without the window.
 void TF_Detalhe_Solicitacao_Compra2_Novo::FormShow(ui::TObject* Sender) {
-    FirstTabField = somenteLeitura_ ? nullptr : AdrockDBDateTimeEdit1;
+    if (somenteLeitura_)
+        return;
+    FirstTabField = AdrockDBDateTimeEdit1;
     framework::TF_DetailGrid2::FormShow(Sender);
     Abertura();
 }

@@ -28,7 +28,8 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
 
     // The request-item picker's road: the list's current request, nothing editable, no
     // message from leaving a field and nothing saved. Prepara sets it all up without showing
-    // the window; Mostra prepares and shows it modally.
+    // the window; Mostra prepares and shows it modally. The editor stays read-only: the picker
+    // makes one for each request it shows.
     void PreparaSomenteLeitura(SolicitacaoCompraLista& lista);
     void MostraSomenteLeitura(SolicitacaoCompraLista& lista);
     bool SomenteLeitura() const { return somenteLeitura_; }
