@@ -4,6 +4,7 @@
 #include "purchasing/solicitacao_compra_regras.h"
 #include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
+#include "shell/zevra_query.h"
 
 namespace purchasing {
 
@@ -70,6 +71,9 @@ SolicitacaoCompraLista::SolicitacaoCompraLista() {
     Q_Solicitacao_Compra.BeforePost = [this](data::TDataSet& d) {
         Q_Solicitacao_CompraBeforePost(d);
     };
+    Q_Solicitacao_Compra.BeforeDelete = [this](data::TDataSet& d) {
+        Q_Solicitacao_CompraBeforeDelete(d);
+    };
 }
 
 void SolicitacaoCompraLista::Abre(const std::string& condicao,
@@ -111,6 +115,16 @@ void SolicitacaoCompraLista::Q_Solicitacao_CompraBeforePost(data::TDataSet& data
     if (completaContexto)
         completaContexto(contexto);
     purchasing::Q_Solicitacao_CompraBeforePost(contexto);
+}
+
+// A request goes with its attachments, in the transaction of the delete.
+void SolicitacaoCompraLista::Q_Solicitacao_CompraBeforeDelete(data::TDataSet& dataSet) {
+    std::unique_ptr<data::TQuery> anexos = shell::NewQuery(
+        "DELETE FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE ANO_SOLICITACAO = :ANO AND "
+        "NUMERO_SOLICITACAO = :NUMERO");
+    anexos->ParamByName("ANO").SetValue(dataSet.FieldByName("ANO_SOLICITACAO").Value());
+    anexos->ParamByName("NUMERO").SetValue(dataSet.FieldByName("NUMERO_SOLICITACAO").Value());
+    anexos->ExecSQL();
 }
 
 }  // namespace purchasing

@@ -195,6 +195,24 @@ TEST_F(EditorTest, NovoSavesTheRequestAndPreparesTheNextWithANewNumber) {
     EXPECT_NE(seguinte, numero);
 }
 
+TEST_F(EditorTest, DeletingARequestDeletesItsAttachmentsFirst) {
+    AbreDemo(302);
+    numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+    Owner(
+        "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, "
+        "ANO_SOLICITACAO, NUMERO_SOLICITACAO, NOME_ARQUIVO) VALUES (901, " +
+        Q().FieldByName("ANO_SOLICITACAO").AsString() + ", " + numero + ", 'correias.pdf')");
+    dialogs.Expect(DialogKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+    editor->ExcluiRegistro(Q());
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
+                    "NUMERO_SOLICITACAO = " +
+                    numero),
+              "0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
+                    "ID_SOLICITACAO_COMPRA_ANEXOS = 901"),
+              "0");
+}
+
 TEST_F(EditorTest, LeavingTheMaterialRunsItsRulesInOrder) {
     Owner("UPDATE ZEVRA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = NULL WHERE CODIGO_MATERIAL = 9002");
     Owner(

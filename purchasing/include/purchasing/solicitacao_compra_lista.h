@@ -37,6 +37,7 @@ class SolicitacaoCompraLista {
     void Abre(const std::string& condicao, const std::function<void()>& parametros);
     void Q_Solicitacao_CompraAfterInsert(data::TDataSet& dataSet);
     void Q_Solicitacao_CompraBeforePost(data::TDataSet& dataSet);
+    void Q_Solicitacao_CompraBeforeDelete(data::TDataSet& dataSet);
 };
 
 }  // namespace purchasing
