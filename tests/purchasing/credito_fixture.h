@@ -16,8 +16,8 @@
 #include "framework/record_editor.h"
 #include "rtl/datetime.h"
 #include "support/module_test.h"
+#include "ui/component.h"
 #include "ui/form.h"
-#include "ui/screen.h"
 
 namespace credito_test {
 
@@ -101,22 +101,47 @@ class CreditoTest : public support::ModuleTest {
             "P.SEQUENCIAL_TITULO_PAGAR ORDER BY I.ID_CREDITO_PAGAR_IDENTIFICADO");
     }
 
-    // Runs the opening of a modal window; once a window is modal, each step in turn as the
-    // user's next action. A window still modal after the last step fails the test.
+    void TearDown() override {
+        janelas_.reset();
+        ModuleTest::TearDown();
+    }
+
+    // The innermost modal window among the forms the owner owns and theirs, or nil.
+    static ui::TCustomForm* JanelaModal(const ui::TComponent& owner) {
+        for (int i = owner.ComponentCount() - 1; i >= 0; --i) {
+            if (ui::TCustomForm* inner = JanelaModal(*owner.Components(i)))
+                return inner;
+            auto* form = dynamic_cast<ui::TCustomForm*>(owner.Components(i));
+            if (form != nullptr && form->Modal())
+                return form;
+        }
+        return nullptr;
+    }
+    // The modal window of that class among the test's windows.
+    template <class Form>
+    Form* Modal() {
+        return dynamic_cast<Form*>(JanelaModal(*janelas_));
+    }
+
+    // Runs the opening of a modal window; while one is modal, each step in turn as the user's
+    // next action. A window still modal after the last step fails the test and is closed.
     void WhileModal(const std::function<void()>& opening,
                     std::vector<std::function<void()>> steps) {
         QObject context;
         std::size_t next = 0;
         std::function<void()> runNext = [&] {
-            if (next < steps.size()) {
-                steps[next++]();
+            if (JanelaModal(*janelas_) == nullptr && next < steps.size()) {
+                QTimer::singleShot(0, &context, runNext);  // the window is still on its way
+            } else if (next < steps.size()) {
+                // Queued first: a step that opens a window runs the next one inside it.
                 QTimer::singleShot(0, &context, runNext);
-            } else if (ui::TCustomForm* open = ui::Screen().ActiveForm();
-                       open != nullptr && open->Modal()) {
+                steps[next++]();
+            } else if (ui::TCustomForm* open = JanelaModal(*janelas_)) {
                 ADD_FAILURE() << open->Name() << " is still open after the last step";
                 if (auto* editor = dynamic_cast<framework::RecordEditor*>(open))
                     editor->NO_Update = true;  // closes without asking
                 open->Close();
+                QTimer::singleShot(0, &context, runNext);
             }
         };
         QTimer::singleShot(0, &context, runNext);
@@ -125,6 +150,8 @@ class CreditoTest : public support::ModuleTest {
     }
 
     std::unique_ptr<db::Session> owner_;
+    // The owner of every window a test makes, freed with the test.
+    std::unique_ptr<ui::TComponent> janelas_ = std::make_unique<ui::TComponent>(nullptr);
 };
 
 }  // namespace credito_test
