@@ -100,6 +100,8 @@ void TF_IdentificacaoCreditoPagar::FormShow(ui::TObject* Sender) {
     AtivaSituacoes(false, false);
     framework::TF_EntryGrid2::FormShow(Sender);
     B_Altera->SetCaption("&Detalhes");
+    B_Print->SetEnabled(true);
+    Imprime1->Enabled = true;
     const rtl::TDateTime hoje = rtl::DateOf(shell::DataServidor());
     EdDataInicial->SetDate(hoje);
     EdDataFinal->SetDate(hoje);

@@ -76,7 +76,6 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(ui::TCo
                                  "VALOR_ABERTO", "VALOR_ABERTO_DIA", "ACRESCIMO1", "ACRESCIMO2",
                                  "DESCONTO1", "DESCONTO2"});
     };
-    Q_Total->AfterOpen = [](data::TDataSet& dataSet) { FormataValores(dataSet, {"VALOR_TOTAL"}); };
     Adiciona1->Visible = false;
     Modifica1->OnClick = [this](ui::TObject* sender) { B_ModificaClick(sender); };
     Exclui1->OnClick = [this](ui::TObject* sender) { B_ExcluiClick(sender); };
@@ -94,6 +93,9 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(ui::TCo
 void TF_IdentificacaoCreditoPagarDetalhe::FormShow(ui::TObject* Sender) {
     FirstTabField = EdPesquisa;
     TF_DetailGrid2::FormShow(Sender);
+    // The window edits one credit's payments; a new credit is not made here.
+    B_Novo->SetEnabled(false);
+    Novo1->Enabled = false;
     data::TDataSet& credito = *MainTable;
     // The credit's row is only shown here; its pending value is corrected by AtualizaTotal.
     if (Editando(credito))
@@ -367,9 +369,10 @@ void TF_IdentificacaoCreditoPagarDetalhe::AtualizaTotal() {
     Q_Total->Close();
     Q_Total->ParamByName("ID_CREDITO_PAGAR").SetAsFloat(Credito().id);
     Q_Total->Open();
+    const rtl::Currency total = Q_Total->FieldByName("VALOR_TOTAL").AsCurrency();
+    lblValorTotal->SetCaption(rtl::FormatCurr(",0.00", total));
     data::TDataSet& credito = *DS_Credito->DataSet();
-    const rtl::Currency pendente = credito.FieldByName("VALOR").AsCurrency() -
-                                   Q_Total->FieldByName("VALOR_TOTAL").AsCurrency();
+    const rtl::Currency pendente = credito.FieldByName("VALOR").AsCurrency() - total;
     const bool editando = Editando(credito);
     if (!editando)
         credito.Edit();

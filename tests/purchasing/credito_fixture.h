@@ -51,8 +51,8 @@ class CreditoTest : public support::ModuleTest {
             "NUMERO_TITULO, NUMERO_TITULO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, "
             "DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (ZEVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL, 1, 1, "
             ":1, 1, 1, :2, :3, :4, :5, :5, :6)",
-            {fornecedor, numero, "BANCO-" + numero, db::Value::date(vencimento - 30),
-             db::Value::date(vencimento), valor});
+            {fornecedor, numero, "BANCO-" + numero, db::Value::date(rtl::DateOf(vencimento) - 30),
+             db::Value::date(rtl::DateOf(vencimento)), valor});
         const double titulo = Chave(numero);
         if (!extras.empty())
             owner_->execute("UPDATE ZEVRA_FIN.TITULO_PAGAR SET " + extras +

@@ -254,6 +254,27 @@ TEST_F(IdentificacaoCredito, TheReadOnlyViewOfAnOverpaidCreditChangesNothingAndC
     EXPECT_EQ(Contagem("ZEVRA_FIN.PAGAMENTO_FATURA"), pagamentos);
 }
 
+TEST_F(IdentificacaoCredito, AUserWithoutUpdateRightsPaysNothing) {
+    const double titulo =
+        NovoTitulo("CR-350", credito_test::kFornecedorEmbalagens, 350, kAgora + 10);
+    Connect("CARLA", 1);
+    Session().fixClock(kAgora);
+    const int pagamentos = Contagem("ZEVRA_FIN.PAGAMENTO_FATURA");
+    NoCredito(credito_test::kCreditoParcial, {[&] {
+                  ui::FocusByUser(*detalhe->EdPesquisa);
+                  detalhe->EdPesquisa->SetText(Texto(titulo));
+                  EXPECT_FALSE(detalhe->B_Baixar->Enabled());
+                  EXPECT_FALSE(detalhe->B_BaixarDetalhes->Enabled());
+                  EXPECT_FALSE(detalhe->B_Modifica->Enabled());
+                  EXPECT_FALSE(detalhe->B_Exclui->Enabled());
+                  ui::FocusByUser(*detalhe->DBGrid_Titulo);  // leaving the box pays nothing
+                  ui::PressKey(*detalhe->DBGrid_Titulo, ui::VK_DELETE, {.ctrl = true});
+                  ui::ClickControl(*detalhe->B_Sair);
+              }});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(Contagem("ZEVRA_FIN.PAGAMENTO_FATURA"), pagamentos);
+}
+
 std::string PdfTexto(const std::string& pdf) {
     std::string text;
     if (FILE* tool = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
