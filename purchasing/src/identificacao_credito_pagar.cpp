@@ -6,6 +6,7 @@
 #include "framework/preview.h"
 #include "purchasing/grade_credito.h"
 #include "purchasing/identificacao_credito_pagar_relatorio.h"
+#include "purchasing/janela_de_uso.h"
 #include "report/dataset_rows.h"
 #include "rtl/date_format.h"
 #include "rtl/string_list.h"
@@ -53,19 +54,17 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(ui::TComponent* owner
     Exclui1->Visible = false;
     Altera1->SetCaption("&Detalhes");
     B_Altera->SetHint("Exibe detalhes do registro corrente");
-    MontaColunas(*DBGrid_Credito, {
-                                      {"DATA", "Data", 80},
-                                      {"CODIGO_FORNECEDOR", "Fornecedor", 70},
-                                      {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 260},
-                                      {"DOCUMENTO", "Documento", 80},
-                                      {"CIFRA_INDICE", "Moeda", 50},
-                                      {"VALOR", "Valor", 100},
-                                      {"DATA_USUARIO_IDENTIFICACAO", "Data Identificação", 180},
-                                  });
-    DBGrid_Credito->SetOptions(ui::dgTitles | ui::dgRowSelect);
-    Q_Credito->AfterOpen = [](data::TDataSet& dataSet) {
-        FormataValores(dataSet, {"VALOR", "VALOR_PENDENTE"});
-    };
+    MontaGrade(*DBGrid_Credito, *Q_Credito,
+               {
+                   {"DATA", "Data", 80},
+                   {"CODIGO_FORNECEDOR", "Fornecedor", 70},
+                   {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 260},
+                   {"DOCUMENTO", "Documento", 80},
+                   {"CIFRA_INDICE", "Moeda", 50},
+                   {"VALOR", "Valor", 100},
+                   {"DATA_USUARIO_IDENTIFICACAO", "Data Identificação", 180},
+               },
+               {"VALOR", "VALOR_PENDENTE"});
 
     cdsFiltro_.FieldDefs().Add("CODIGO_FORNECEDOR", data::TFieldType::ftFloat);
     cdsFiltro_.CreateDataSet();
@@ -211,17 +210,12 @@ void TF_IdentificacaoCreditoPagar::B_PrintClick(ui::TObject* Sender) {
     report::DataSetRows totais(*resumo);
     MontaRelatorioCreditos(relatorio, creditos, totais, Cabecalho());
     Q_Credito->DisableControls();
-    std::unique_ptr<framework::TF_Preview, void (*)(framework::TF_Preview*)> preview(
-        ui::CreateForm<framework::TF_Preview>(this), [](framework::TF_Preview* p) { p->Free(); });
-    preview->Execute(relatorio.Report);
+    CriaJanelaDeUso<framework::TF_Preview>(this)->Execute(relatorio.Report);
     Q_Credito->EnableControls();
 }
 
 void MostraIdentificacaoCreditoPagar(ui::TComponent* owner) {
-    std::unique_ptr<TF_IdentificacaoCreditoPagar, void (*)(TF_IdentificacaoCreditoPagar*)> lista(
-        ui::CreateForm<TF_IdentificacaoCreditoPagar>(owner),
-        [](TF_IdentificacaoCreditoPagar* l) { l->Free(); });
-    lista->ShowModal();
+    CriaJanelaDeUso<TF_IdentificacaoCreditoPagar>(owner)->ShowModal();
 }
 
 }  // namespace purchasing

@@ -60,22 +60,19 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(ui::TCo
     : framework::TF_DetailGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
-    MontaColunas(*DBGrid_Titulo, {
-                                     {"CODIGO_ESPECIE", "Espécie", 50},
-                                     {"NUMERO_TITULO", "Número Título", 110},
-                                     {"DATA_VENCIMENTO", "Vencimento", 80},
-                                     {"VALOR", "Valor Título", 90},
-                                     {"VALOR_BRUTO", "Valor Bruto", 90},
-                                     {"ACRESCIMOS", "Acréscimos", 80},
-                                     {"DESCONTOS", "Descontos", 80},
-                                     {"VALOR_LIQUIDO", "Valor Líquido", 90},
-                                 });
-    DBGrid_Titulo->SetOptions(ui::dgTitles | ui::dgRowSelect);
-    Q_Titulo->AfterOpen = [](data::TDataSet& dataSet) {
-        FormataValores(dataSet, {"VALOR", "VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO",
-                                 "VALOR_ABERTO", "VALOR_ABERTO_DIA", "ACRESCIMO1", "ACRESCIMO2",
-                                 "DESCONTO1", "DESCONTO2"});
-    };
+    MontaGrade(*DBGrid_Titulo, *Q_Titulo,
+               {
+                   {"CODIGO_ESPECIE", "Espécie", 50},
+                   {"NUMERO_TITULO", "Número Título", 110},
+                   {"DATA_VENCIMENTO", "Vencimento", 80},
+                   {"VALOR", "Valor Título", 90},
+                   {"VALOR_BRUTO", "Valor Bruto", 90},
+                   {"ACRESCIMOS", "Acréscimos", 80},
+                   {"DESCONTOS", "Descontos", 80},
+                   {"VALOR_LIQUIDO", "Valor Líquido", 90},
+               },
+               {"VALOR", "VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_ABERTO",
+                "VALOR_ABERTO_DIA", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"});
     Adiciona1->Visible = false;
     Modifica1->OnClick = [this](ui::TObject* sender) { B_ModificaClick(sender); };
     Exclui1->OnClick = [this](ui::TObject* sender) { B_ExcluiClick(sender); };

@@ -1,5 +1,6 @@
-// What the credit windows share in showing amounts: the columns of their grids as tables of
-// field, title and width, and amounts shown with thousands and two decimals (",0.00").
+// What the credit windows share in showing their rows: a read-only grid of whole rows with the
+// columns as a table of field, title and width, whose amounts show with thousands and two
+// decimals (",0.00") every time the query opens.
 #pragma once
 
 #include <initializer_list>
@@ -15,9 +16,8 @@ struct ColunaGrade {
     int largura;
 };
 
-void MontaColunas(ui::TDBGrid& grade, std::initializer_list<ColunaGrade> colunas);
-
-// Every listed field of the open dataset shows its value as "1.234,50".
-void FormataValores(data::TDataSet& dataSet, std::initializer_list<const char*> campos);
+void MontaGrade(ui::TDBGrid& grade, data::TDataSet& consulta,
+                std::initializer_list<ColunaGrade> colunas,
+                std::initializer_list<const char*> valores);
 
 }  // namespace purchasing
