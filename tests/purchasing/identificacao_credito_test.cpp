@@ -10,6 +10,7 @@
 
 #include "credito_fixture.h"
 #include "data/fields.h"
+#include "framework/pesquisa_global2.h"
 #include "purchasing/cotacao_compra_detalhe_credito.h"
 #include "purchasing/identificacao_credito_pagar.h"
 #include "report/dataset_rows.h"
@@ -130,13 +131,18 @@ TEST_F(IdentificacaoCredito, AFailingLinkLeavesNeitherThePaymentNorTheLink) {
 }
 
 TEST_F(IdentificacaoCredito, RefusedTitlesShowTheirMessageAndLeaveNoRow) {
+    Owner("DELETE FROM ZEVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
     NoCredito(credito_test::kCreditoLivre, {[&] {
                   dialogs.Expect(DialogKind::Error, "Título pagar inexistente nesta empresa!")
-                      .Expect(DialogKind::Error, "Título pagar de moeda diferente do crédito !");
+                      .Expect(DialogKind::Error, "Título pagar de moeda diferente do crédito !")
+                      .Expect(DialogKind::Error,
+                              "Parâmetros Financeiros inexistente nesta empresa!");
                   Baixa(*detalhe->B_Baixar, "CR-X");
                   Baixa(*detalhe->B_BaixarDetalhes, "PL-2026117", 1);
                   EXPECT_EQ(detalhe->EdPesquisa->Text(), "");
+                  Baixa(*detalhe->B_Baixar, "22871/2", 1);
                   EXPECT_EQ(detalhe->Q_Titulo->RecordCount(), 0);
+                  detalhe->EdPesquisa->SetText("");
                   ui::ClickControl(*detalhe->B_Sair);
               }});
     EXPECT_EQ(errors, std::vector<std::string>{});
@@ -252,6 +258,33 @@ TEST_F(IdentificacaoCredito, TheReadOnlyViewOfAnOverpaidCreditChangesNothingAndC
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Contagem("ZEVRA_FIN.PAGAMENTO_FATURA"), pagamentos);
+}
+
+// The search lists the open titles of the credit's supplier, currency and company, and gives
+// back the column of the criterion.
+TEST_F(IdentificacaoCredito, TheTitleSearchReturnsTheColumnOfTheCriterion) {
+    auto* pesquisa = ui::CreateForm<framework::TF_PesquisaGlobal2>(nullptr);
+    Context().F_PesquisaGlobal2 = pesquisa;
+    NoCredito(credito_test::kCreditoLivre,
+              {[&] {
+                   detalhe->rgCriterio->SetItemIndex(1);
+                   ui::PressKey(*detalhe->EdPesquisa, ui::VK_F3);
+               },
+               [&] {
+                   std::vector<std::string> titulos;
+                   for (pesquisa->Query->First(); !pesquisa->Query->Eof(); pesquisa->Query->Next())
+                       titulos.push_back(pesquisa->Query->FieldByName("Número Título").AsString());
+                   EXPECT_EQ(titulos, (std::vector<std::string>{"22871/2", "23544/1"}));
+                   ASSERT_TRUE(pesquisa->Query->Locate("Número Título", std::string("23544/1")));
+                   ui::ClickControl(*pesquisa->B_OK);
+               },
+               [&] {
+                   EXPECT_EQ(detalhe->EdPesquisa->Text(), "23544/1");
+                   EXPECT_TRUE(detalhe->B_Baixar->Enabled());
+                   detalhe->EdPesquisa->SetText("");
+                   ui::ClickControl(*detalhe->B_Sair);
+               }});
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(IdentificacaoCredito, AUserWithoutUpdateRightsPaysNothing) {
