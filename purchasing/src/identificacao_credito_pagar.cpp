@@ -66,6 +66,10 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(ui::TComponent* owner
                },
                {"VALOR", "VALOR_PENDENTE"});
 
+    Q_Credito->AfterScroll = [this](data::TDataSet& dataSet) {
+        creditoAtual_ = dataSet.IsEmpty() ? 0 : dataSet.FieldByName("ID_CREDITO_PAGAR").AsFloat();
+    };
+
     cdsFiltro_.FieldDefs().Add("CODIGO_FORNECEDOR", data::TFieldType::ftFloat);
     cdsFiltro_.CreateDataSet();
     cdsFiltro_.Append();
@@ -166,8 +170,14 @@ void TF_IdentificacaoCreditoPagar::DBGrid_CreditoDblClick(ui::TObject* Sender) {
         B_AlteraClick(Sender);
 }
 
+// The grid draws each row with the dataset on it, so the current row is known by its key.
 void TF_IdentificacaoCreditoPagar::DBGrid_CreditoGetRowStyle(ui::TObject*,
                                                              ui::TGridCellStyle& Style) {
+    if (DBGrid_Credito->Focused() &&
+        Q_Credito->FieldByName("ID_CREDITO_PAGAR").AsFloat() == creditoAtual_) {
+        Style.Font.Color = ui::clWhite;
+        return;
+    }
     Style.Font.Color =
         Q_Credito->FieldByName("DATA_IDENTIFICACAO").IsNull() ? ui::clRed : ui::clBlue;
 }

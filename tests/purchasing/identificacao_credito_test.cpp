@@ -333,6 +333,14 @@ TEST_F(IdentificacaoCredito, TheListFollowsItsBoxesAndItsReportGroupsBySupplierA
     EXPECT_TRUE(lista->ckPendentes->Checked());
     EXPECT_EQ(lista->Q_Credito->RecordCount(), 3);
     lista->ckIdentificados->SetChecked(true);
+    // Embalagens' two pending credits, the mill's identified one; the current row white.
+    ui::FocusByUser(*lista->DBGrid_Credito);
+    const auto cor = [&](int linha) {
+        return lista->DBGrid_Credito->PaintRow(linha).styles[0].Font.Color;
+    };
+    EXPECT_EQ(cor(0), ui::clWhite);
+    EXPECT_EQ(cor(1), ui::clRed);
+    EXPECT_EQ(cor(2), ui::clBlue);
 
     const auto resumo = lista->AbreResumo();
     framework::TF_Relatorio_Default relatorio;

@@ -1,5 +1,6 @@
 // TF_IdentificacaoCreditoPagar, the suppliers' credits by supplier, period and situation:
-// pending rows red, identified ones blue, a detail window per credit and a report grouped by
+// pending rows red, identified ones blue (the current one white while the
+// grid has the focus), a detail window per credit and a report grouped by
 // supplier and currency. It also holds the one credit that the quotation editor's credits
 // dialog shows read-only (AbreCredito).
 #pragma once
@@ -46,6 +47,8 @@ class TF_IdentificacaoCreditoPagar : public framework::TF_EntryGrid2,
     std::string Situacao() const;
 
     data::TClientDataSet cdsFiltro_{"cdsFiltro"};
+    // The key of the row the cursor is on, drawn in white while the grid has the focus.
+    double creditoAtual_ = 0;
     std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
 };
 
