@@ -397,7 +397,8 @@ void TF_IdentificacaoCreditoPagarDetalhe::AtualizaDataIdentificacao() {
 
 void TF_IdentificacaoCreditoPagarDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
     TF_DetailGrid2::FormClose(Sender, Action);
-    if (Action == ui::TCloseAction::caNone || somenteLeitura_)
+    // A window where nothing can change could never be corrected: it closes as it is.
+    if (Action == ui::TCloseAction::caNone || somenteLeitura_ || NO_Update)
         return;
     AtualizaTotal();
     if (Centavos(Q_Total->FieldByName("VALOR_TOTAL").AsCurrency()) >
