@@ -150,6 +150,9 @@ TF_CotacaoCompra::TF_CotacaoCompra(ui::TComponent* owner) : framework::TF_EntryG
         item->Enabled = false;
     }
     cxGridTV = DTVMaintable;
+    // Wide enough for "Histórico Prorrogação".
+    ToolBar1->ButtonWidth = 124;
+    ToolBar1->Realigned();
     TraduzComponentes();
     const shell::ModuleSettings settings = shell::LoadModuleSettings(kModulo);
     IdHTTP1.Username = settings.processoWebUsuario;
@@ -185,7 +188,6 @@ void TF_CotacaoCompra::FormDestroy(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompra::FormShow(ui::TObject* Sender) {
-    b_HistoricoProrrogacao->SetHint(kHintHistorico);
     const rtl::TDateTime hoje = rtl::DateOf(shell::DataServidor());
     cxDateEdit2->SetDate(hoje);
     cxDateEdit1->SetDate(hoje - 30);
@@ -197,6 +199,10 @@ void TF_CotacaoCompra::FormShow(ui::TObject* Sender) {
         DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
     ckbPendente->SetChecked(true);
     framework::TF_EntryGrid2::FormShow(Sender);
+    // The base has just written "&Altera" again; "&Visualiza" stays as it is.
+    if (!NO_Update && shell::Module().languages != nullptr)
+        siLang_F_CotacaoCompra->Apply(shell::Module().languages->ActiveLanguage());
+    b_HistoricoProrrogacao->SetHint(kHintHistorico);
     B_LocalizaClick(Sender);
 }
 
