@@ -391,6 +391,37 @@ TEST_F(CotacaoCompraTest, ProcessWithOrdersIsNotDeleted) {
     EXPECT_EQ(Listados(), (std::vector<int>{1}));
 }
 
+// Orders that come between the check and the delete: the delete's own block refuses them and
+// the transaction leaves everything as it was.
+TEST_F(CotacaoCompraTest, DeleteRefusedInsideItsTransactionKeepsEverything) {
+    processos->Processo(1);
+    processos->Participante(1, 1, true);
+    processos->Historico(1);
+    Abre();
+    Vai(1);
+    processos->OrdemCompra(1, 1, {.aprovado = "S"});
+    dialogs.Expect(ui::DialogKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+    try {
+        purchasing::F_CotacaoCompraDetalhe->ExcluiRegistro(*window->Q_Maintable);
+        ADD_FAILURE() << "the delete went through";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "O processo 1999/1 possui ordens de compra e não pode ser excluído."),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZEVRA_MAT.HIST_ALT_COTACAO_COMPRA WHERE "
+                    "ID_COTACAO_COMPRA = " +
+                    std::to_string(purchasing_test::IdCotacao(1))),
+              1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL WHERE "
+                    "ID_COTACAO_COMPRA_FORNECEDOR = " +
+                    std::to_string(purchasing_test::IdParticipante(1, 1))),
+              1);
+    EXPECT_EQ(Listados(), (std::vector<int>{1}));
+    EXPECT_FALSE(window->Q_Maintable->UpdatesPending());
+}
+
 TEST_F(CotacaoCompraTest, DeletedProcessLeavesNoOrphanAndFreesItsRequests) {
     processos->Processo(1);
     processos->Participante(1, 1, true);
@@ -465,6 +496,12 @@ TEST_F(CotacaoCompraTest, ButtonsFollowTheCurrentRowsSituation) {
         EXPECT_EQ(window->b_HistoricoProrrogacao->Enabled(), botoes.second) << numero;
         EXPECT_EQ(window->HistricoProrrogao1->Enabled, botoes.second) << numero;
     }
+    // Ctrl+O opens the sending whatever the button says.
+    Vai(4);
+    dialogs.Expect(ui::DialogKind::Information,
+                   "O envio das ordens de compra ainda não está disponível nesta versão.");
+    ui::PressKey(*window->cxGrid3, 'O', {.ctrl = true});
+    EXPECT_TRUE(errors.empty());
     Marca({});
     EXPECT_FALSE(window->b_EnviarOrdemCompra->Enabled()) << "an empty list has nothing to send";
 }
