@@ -9,12 +9,14 @@
 #include "purchasing/processo_compra.h"
 #include "purchasing/situacao_compra.h"
 #include "rtl/datetime.h"
+#include "rtl/exceptions.h"
 #include "shell/clausula_in.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/check_box.h"
+#include "ui/cx_date_edit.h"
 #include "ui/dialogs.h"
 
 namespace purchasing {
@@ -121,6 +123,7 @@ const TextoDialogo kDialogos[] = {
 };
 
 constexpr const char* kHintHistorico = "Histórico de Prorrogação do processo selecionado";
+constexpr const char* kPeriodoVazio = "Informe a data inicial e a data final do período.";
 constexpr const char* kEnvioIndisponivel =
     "O envio das ordens de compra ainda não está disponível nesta versão.";
 
@@ -207,6 +210,10 @@ void TF_CotacaoCompra::FormShow(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompra::Q_MaintableBeforeOpen(data::TDataSet&) {
+    if (cxDateEdit1->Date() == ui::NullDate || cxDateEdit2->Date() == ui::NullDate) {
+        ui::MessageDlg(kPeriodoVazio, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        rtl::Abort();
+    }
     Q_Maintable->ParamByName("CODIGO_EMPRESA")
         .SetValue(Q_Empresa->IsEmpty() ? data::Variant()
                                        : Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
@@ -242,34 +249,6 @@ void TF_CotacaoCompra::B_LocalizaClick(ui::TObject*) {
 void TF_CotacaoCompra::Localiza1Click(ui::TObject* Sender) {
     if (B_Localiza->Enabled())
         B_LocalizaClick(Sender);
-}
-
-void TF_CotacaoCompra::ckbPendenteClick(ui::TObject* Sender) {
-    B_LocalizaClick(Sender);
-}
-
-void TF_CotacaoCompra::ckbLiberadoAprovacaoClick(ui::TObject* Sender) {
-    B_LocalizaClick(Sender);
-}
-
-void TF_CotacaoCompra::ckbAprovadoClick(ui::TObject* Sender) {
-    B_LocalizaClick(Sender);
-}
-
-void TF_CotacaoCompra::ckbReprovadoClick(ui::TObject* Sender) {
-    B_LocalizaClick(Sender);
-}
-
-void TF_CotacaoCompra::ckbAguardandoRecebimentoClick(ui::TObject* Sender) {
-    B_LocalizaClick(Sender);
-}
-
-void TF_CotacaoCompra::ckbRecebidasClick(ui::TObject* Sender) {
-    B_LocalizaClick(Sender);
-}
-
-void TF_CotacaoCompra::ckbBaixadasClick(ui::TObject* Sender) {
-    B_LocalizaClick(Sender);
 }
 
 void TF_CotacaoCompra::DBLookupComboBox1CloseUp(ui::TObject*) {

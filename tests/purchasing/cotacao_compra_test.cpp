@@ -23,6 +23,7 @@
 #include "servidor_http.h"
 #include "support/module_test.h"
 #include "ui/check_box.h"
+#include "ui/cx_date_edit.h"
 #include "ui/input.h"
 
 namespace {
@@ -285,6 +286,11 @@ TEST_F(CotacaoCompraTest, FirstShowListsTheCompanysPendingProcessesOfTheLast30Da
     window->DBLookupComboBox1->SetKeyValue(2);
     window->DBLookupComboBox1->OnClick(window->DBLookupComboBox1);
     EXPECT_EQ(Listados(), (std::vector<int>{5}));
+    // A period without its end is refused before anything is read.
+    window->cxDateEdit2->SetDate(ui::NullDate);
+    dialogs.Expect(ui::DialogKind::Warning, "Informe a data inicial e a data final do período.");
+    ui::ClickControl(*window->B_Localiza);
+    EXPECT_FALSE(window->Q_Maintable->Active());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -461,8 +467,10 @@ TEST_F(CotacaoCompraTest, DeletedProcessLeavesNoOrphanAndFreesItsRequests) {
                     std::to_string(solicitacao)),
               1)
         << "the request is pending again";
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA WHERE ID_COTACAO_COMPRA = 2"),
-              1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA WHERE ID_COTACAO_COMPRA = " +
+                    std::to_string(purchasing_test::IdCotacao(2))),
+              1)
+        << "the other process keeps its quotation";
     EXPECT_EQ(Listados(), (std::vector<int>{2}));
     EXPECT_FALSE(window->Q_Maintable->UpdatesPending());
 }

@@ -2,17 +2,19 @@
 
 namespace purchasing_test {
 
-void Processos::Processo(int numero, const std::string& situacao, int diasAtras, int empresa) {
+void Processos::Processo(int numero, const std::string& situacao, int diasAtras, int empresa,
+                         const std::string& descricao) {
     s_.execute(
         "INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, DATA_ABERTURA, "
         "DESCRICAO, SITUACAO, CODIGO_USUARIO, CODIGO_EMPRESA, SEQUENCIAL_LOCAL_ENTREGA) "
-        "SELECT :1, :2, TRUNC(SYSDATE) - :3, 'Processo ' || :2, :4, "
-        "(SELECT USER_ID FROM ALL_USERS WHERE USERNAME = 'ANA'), :5, "
+        "SELECT :1, :2, TRUNC(SYSDATE) - :3, NVL(:4, 'Processo ' || :2), :5, "
+        "(SELECT USER_ID FROM ALL_USERS WHERE USERNAME = 'ANA'), :6, "
         "(SELECT SEQUENCIAL_LOCAL_ENTREGA FROM ZEVRA_MAT.LOCAL_ENTREGA "
-        "  WHERE CODIGO_EMPRESA = :5 AND LOCAL_DEFAULT = 1) FROM DUAL",
-        {kAno, numero, diasAtras, situacao, empresa});
+        "  WHERE CODIGO_EMPRESA = :6 AND LOCAL_DEFAULT = 1) FROM DUAL",
+        {ano_, numero, diasAtras, descricao.empty() ? db::Value() : db::Value(descricao), situacao,
+         empresa});
     s_.execute("INSERT INTO ZEVRA_MAT.COTACAO_COMPRA VALUES (:1, :2, :3)",
-               {IdCotacao(numero), kAno, numero});
+               {IdCotacao(numero), ano_, numero});
 }
 
 void Processos::Participante(int numero, int ordem, bool encerrada) {
@@ -47,14 +49,14 @@ void Processos::OrdemCompra(int numero, int sequencial, const Ordem& ordem) {
         "VALUES (:1, :2, :1 * 1000 + :2, :1, :3, (SELECT MIN(CODIGO_FORNECEDOR) FROM "
         "ZEVRA_MAT.FORNECEDOR), "
         "1, :4, :5, TRUNC(SYSDATE) - 2, TRUNC(SYSDATE) + :6, :7)",
-        {kAno, oc, numero, ordem.aprovado ? db::Value(*ordem.aprovado) : db::Value(), ordem.enviada,
+        {ano_, oc, numero, ordem.aprovado ? db::Value(*ordem.aprovado) : db::Value(), ordem.enviada,
          ordem.previsaoEmDias ? db::Value(*ordem.previsaoEmDias) : db::Value(),
          ordem.baixada ? db::Value::date(s_.sysdate() - 1) : db::Value()});
     if (ordem.entregue)
         s_.execute(
             "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE VALUES (:1, :2, "
             "(SELECT MIN(SEQUENCIAL_NOTA_ENTRADA) FROM ZEVRA_MAT.NOTA_ENTRADA))",
-            {kAno, oc});
+            {ano_, oc});
 }
 
 void Processos::Item(int numero, int sequencial, double quantidade, double recebida) {
@@ -67,14 +69,14 @@ void Processos::Item(int numero, int sequencial, double quantidade, double receb
         "(SELECT CODIGO_UNIDADE_MEDIDA FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = "
         "(SELECT MIN(CODIGO_MATERIAL) FROM ZEVRA_MAT.MATERIAL)), :3, :4, 1, :3 "
         "FROM ZEVRA_MAT.ITEM_COMPRA",
-        {kAno, numero * 10 + sequencial, quantidade, recebida});
+        {ano_, numero * 10 + sequencial, quantidade, recebida});
 }
 
 void Processos::Solicitacao(int numero, int solicitacao) {
     s_.execute(
         "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = :1, NUMERO_PROCESSO = :2 "
         "WHERE NUMERO_SOLICITACAO = :3",
-        {kAno, numero, solicitacao});
+        {ano_, numero, solicitacao});
 }
 
 }  // namespace purchasing_test

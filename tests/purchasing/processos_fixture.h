@@ -1,7 +1,8 @@
 // Purchase processes written straight into the test's database for the quotation list: a
 // process with its quotation, its participants, its orders with their items and receipts, and
-// its history, each dated from today. The processes use the year 1999 as their key year, which
-// no demo process has, so a test reads its own rows whatever the demo holds.
+// its history, each dated from today. The processes use the year 1999 as their key year unless
+// told otherwise, which no demo process has, so a test reads its own rows whatever the demo
+// holds.
 #pragma once
 
 #include <optional>
@@ -31,11 +32,13 @@ struct Ordem {
 
 class Processos {
   public:
-    explicit Processos(db::Session& session) : s_(session) {}
+    // The processes are of the key year `ano`.
+    explicit Processos(db::Session& session, int ano = kAno) : s_(session), ano_(ano) {}
 
-    // Opened `diasAtras` days before today by ANA, for company 1 at its default delivery place.
-    void Processo(int numero, const std::string& situacao = "D", int diasAtras = 1,
-                  int empresa = 1);
+    // Opened `diasAtras` days before today by ANA, for the company at its default delivery place;
+    // described as "Processo <numero>" unless a description is given.
+    void Processo(int numero, const std::string& situacao = "D", int diasAtras = 1, int empresa = 1,
+                  const std::string& descricao = "");
     // A participant with one item; its id is IdParticipante(numero, ordem).
     void Participante(int numero, int ordem, bool encerrada);
     void Historico(int numero);
@@ -49,6 +52,7 @@ class Processos {
 
   private:
     db::Session& s_;
+    int ano_;
 };
 
 }  // namespace purchasing_test

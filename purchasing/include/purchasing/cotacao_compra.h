@@ -43,13 +43,6 @@ class TF_CotacaoCompra : public framework::TF_EntryGrid2, public TF_CotacaoCompr
     void TraduzComponentes();
 
     void Localiza1Click(ui::TObject* Sender);
-    void ckbPendenteClick(ui::TObject* Sender);
-    void ckbLiberadoAprovacaoClick(ui::TObject* Sender);
-    void ckbAprovadoClick(ui::TObject* Sender);
-    void ckbReprovadoClick(ui::TObject* Sender);
-    void ckbAguardandoRecebimentoClick(ui::TObject* Sender);
-    void ckbRecebidasClick(ui::TObject* Sender);
-    void ckbBaixadasClick(ui::TObject* Sender);
     void DBLookupComboBox1CloseUp(ui::TObject* Sender);
     void DTVMaintableDblClick(ui::TObject* Sender);
     void DTVMaintableQTDE_GRIDCustomDrawCell(ui::TObject* Sender, int RecordIndex,
