@@ -2,14 +2,12 @@
 // a buyer's processes in its three languages, with every situation ticked, and a quotation's
 // extension history.
 #include <gtest/gtest.h>
-#include <QTimer>
-
-#include <functional>
 #include <string>
 
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_historico.h"
+#include "quando_modal.h"
 #include "rtl/datetime.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
@@ -81,19 +79,12 @@ TEST_F(PurchasingGallery, QuotationExtensionHistory) {
     window->Show();
     ASSERT_TRUE(window->Q_Maintable->Locate("NUMERO_PROCESSO", 901));
     bool pictured = false;
-    std::function<void()> picture = [&] {
-        for (int i = 0; i < window->ComponentCount(); ++i) {
-            auto* history =
-                dynamic_cast<purchasing::TF_CotacaoCompraHistorico*>(window->Components(i));
-            if (history != nullptr && history->Modal()) {
-                support::Gallery(*history, "cotacao_compra_historico");
-                pictured = true;
-                return history->Close();
-            }
-        }
-        QTimer::singleShot(10, picture);
-    };
-    QTimer::singleShot(10, picture);
+    purchasing_test::QuandoModal<purchasing::TF_CotacaoCompraHistorico>(
+        *window, [&](auto& history) {
+            support::Gallery(history, "cotacao_compra_historico");
+            pictured = true;
+            history.Close();
+        });
     window->b_HistoricoProrrogacao->Click();
     EXPECT_TRUE(pictured);
 }

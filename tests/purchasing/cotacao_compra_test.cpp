@@ -19,9 +19,11 @@
 #include "purchasing/cotacao_compra_detalhe.h"
 #include "purchasing/cotacao_compra_historico.h"
 #include "purchasing/link_cotacao_web.h"
+#include "quando_modal.h"
 #include "rtl/datetime.h"
 #include "servidor_http.h"
 #include "support/module_test.h"
+#include "support/while_open.h"
 #include "ui/check_box.h"
 #include "ui/cx_date_edit.h"
 #include "ui/input.h"
@@ -78,22 +80,6 @@ class CotacaoCompraTest : public support::ModuleTest {
     std::optional<Processos> processos;
     TF_CotacaoCompra* window = nullptr;
 };
-
-// Runs `action` on the owner's window of class T once it is shown modally (its creation may
-// already run the event loop, before its caller has filled it); looks for 5 s at most.
-template <class T>
-void QuandoModal(ui::TComponent& owner, std::function<void(T&)> action, int tentativas = 500) {
-    QTimer::singleShot(10, [&owner, action, tentativas] {
-        for (int i = 0; i < owner.ComponentCount(); ++i) {
-            if (auto* form = dynamic_cast<T*>(owner.Components(i)); form && form->Modal())
-                return action(*form);
-        }
-        if (tentativas > 0)
-            QuandoModal<T>(owner, action, tentativas - 1);
-        else
-            ADD_FAILURE() << "no modal window came";
-    });
-}
 
 struct CasoSituacao {
     const char* nome;
@@ -335,9 +321,9 @@ TEST_F(CotacaoCompraTest, ParticipantsAndContractColumns) {
 
 TEST_F(CotacaoCompraTest, NewProcessGetsItsDefaultsAndItsQuotationRow) {
     Abre();
-    QuandoModal<purchasing::TF_CotacaoCompraDetalhe>(*window,
-                                                     [](auto& editor) { editor.B_Grava->Click(); });
-    window->B_Novo->Click();
+    purchasing::TF_CotacaoCompraDetalhe& editor = *purchasing::F_CotacaoCompraDetalhe;
+    support::WhileOpen(editor, [&] { window->B_Novo->Click(); },
+                       {[&] { editor.B_Grava->Click(); }});
     ASSERT_TRUE(errors.empty()) << errors.front();
 
     data::TQuery& q = *window->Q_Maintable;
@@ -520,13 +506,14 @@ TEST_F(CotacaoCompraTest, HistoryWindowShowsTheQuotationsChanges) {
     Abre();
     Vai(1);
     std::vector<std::string> vistos;
-    QuandoModal<purchasing::TF_CotacaoCompraHistorico>(*window, [&](auto& historico) {
-        data::TQuery& h = *historico.Q_Historico;
-        vistos = {historico.Caption(), h.FieldByName("NOME_CAMPO").AsString(),
-                  h.FieldByName("VALOR_ANTERIOR").AsString(),
-                  h.FieldByName("VALOR_ATUAL").AsString()};
-        historico.Close();
-    });
+    purchasing_test::QuandoModal<purchasing::TF_CotacaoCompraHistorico>(
+        *window, [&](auto& historico) {
+            data::TQuery& h = *historico.Q_Historico;
+            vistos = {historico.Caption(), h.FieldByName("NOME_CAMPO").AsString(),
+                      h.FieldByName("VALOR_ANTERIOR").AsString(),
+                      h.FieldByName("VALOR_ATUAL").AsString()};
+            historico.Close();
+        });
     ASSERT_TRUE(window->b_HistoricoProrrogacao->Enabled());
     window->b_HistoricoProrrogacao->Click();
     EXPECT_TRUE(errors.empty());
