@@ -1,0 +1,420 @@
+// The purchase orders of a process (ZEVRA_MAT.PKG_COTACAO_COMPRA). GERAR_ORDEM_COMPRA makes one
+// order per winning supplier, numbered from SQ_NUMERO_ORDEM_COMPRA in the server's year, with
+// the participant's terms and currency, awaiting approval and not sent; an item per item won
+// (the bought quantity: the offered one, or each winner's own share when an item has several
+// winners), the instalments of the participant's payment condition, and the process's
+// requests linked to the items. The order's VALOR_TOTAL is the closing window's total:
+// goods + IPI + ICMS + ST + freight - discounts + surcharges, each tax amount rounded to the
+// cent per item; the instalments add up to it exactly, the last one taking the rounding
+// remainder (three of 33.33 % of 100.00 are 33.33, 33.33 and 33.34). Each falls due on the
+// delivery forecast plus its days (or on its fixed date), moved by VENCIMENTO_PRORROGADO.
+// ALTERAR_ORDEM_COMPRA carries the participants' delivery days and payment conditions into
+// the orders not yet approved or sent; LIBERAR_ORDEM_COMPRA releases the process for approval
+// (SITUACAO E); EXCLUIR_ORDEM_COMPRA deletes the orders not yet approved or sent, with their
+// items and instalments, unlinks their requests and reopens the quotation (SITUACAO D),
+// keeping the winners and the participants' closed bids.
+#include <string>
+#include <vector>
+
+#include "purchase_process.h"
+#include "purchase_routines.h"
+
+namespace database::purchase {
+namespace {
+
+struct Winner {
+    db::Value participant;
+    db::Value supplier;
+    db::Value name;
+    db::Value condition;
+};
+
+// A winning row's bought quantity; CM the row, :1 the quotation.
+constexpr const char* kBoughtQuantity =
+    "CASE WHEN (SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL W\n"
+    "             JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WF\n"
+    "               ON WF.ID_COTACAO_COMPRA_FORNECEDOR = W.ID_COTACAO_COMPRA_FORNECEDOR\n"
+    "            WHERE WF.ID_COTACAO_COMPRA = :1 AND W.CODIGO_MATERIAL = CM.CODIGO_MATERIAL\n"
+    "              AND W.VENCEDOR = 1) > 1\n"
+    "     THEN CM.QUANTIDADE ELSE CM.QUANTIDADE_COMPRA END";
+
+// Goods, ICMS and ST of an order O's items (the IPI is the order's own column).
+constexpr const char* kGoodsIcmsSt =
+    "(SELECT NVL(SUM(I.VALOR_TOTAL\n"
+    "                + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_ICMS, 0) / 100, "
+    "2)\n"
+    "                + NVL(I.VALOR_ICMS_ST, 0)), 0)\n"
+    "   FROM ZEVRA_MAT.ITEM_COMPRA I\n"
+    "  WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "    AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
+
+std::vector<Winner> winnersOf(db::Session& session, const Process& process) {
+    std::vector<Winner> winners;
+    for (const auto& row :
+         rows(session,
+              "SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, CF.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL,\n"
+              "       CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+              "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+              "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR\n"
+              " WHERE CF.ID_COTACAO_COMPRA = :1\n"
+              "   AND EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
+              "                WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR =\n"
+              "                      CF.ID_COTACAO_COMPRA_FORNECEDOR AND CM.VENCEDOR = 1)\n"
+              " ORDER BY CF.ORDEM",
+              {process.quotation})) {
+        winners.push_back({row[0], row[1], row[2], row[3]});
+    }
+    return winners;
+}
+
+// A payment condition whose instalments are not about 100 % would leave an order unpaid or
+// overpaid; rounding (3 × 33.33 %) is what the last instalment absorbs.
+void requirePaymentCondition(db::Session& session, const Winner& winner) {
+    const std::string who = winner.name.text();
+    if (winner.condition.isNull()) {
+        db::raiseApplicationError(kInvalidTerms,
+                                  "O participante " + who + " não tem condição de pagamento.");
+    }
+    const bool whole = value(session,
+                             "SELECT CASE WHEN ABS(NVL(SUM(PERCENTUAL_PAGAMENTO), 0) - 100) < 0.5\n"
+                             "            THEN 1 ELSE 0 END\n"
+                             "  FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM\n"
+                             " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :1",
+                             {winner.condition})
+                           .asInteger() == 1;
+    if (!whole) {
+        db::raiseApplicationError(kInvalidTerms,
+                                  "As parcelas da condição de pagamento do "
+                                  "participante " +
+                                      who + " não somam 100 %.");
+    }
+}
+
+void requireQuantities(db::Session& session, const Process& process, const Winner& winner) {
+    const db::Value material = value(
+        session,
+        std::string("SELECT MIN(CM.CODIGO_MATERIAL) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
+                    " WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :2 AND CM.VENCEDOR = 1\n"
+                    "   AND NVL(") +
+            kBoughtQuantity + ", 0) <= 0",
+        {process.quotation, winner.participant});
+    if (!material.isNull()) {
+        db::raiseApplicationError(kInvalidWinner, "O vencedor " + winner.name.text() +
+                                                      " do material " +
+                                                      std::to_string(material.asInteger()) +
+                                                      " não tem quantidade a comprar.");
+    }
+}
+
+// The instalments of an order's supplier in its process, anew; :1, :2 the order.
+void writeInstalments(db::Session& session, const Process& process, const db::Value& year,
+                      const db::Value& number, const Winner& winner) {
+    const std::vector<db::Value> supplier = {process.year, process.number, winner.supplier};
+    run(session,
+        "DELETE FROM ZEVRA_MAT.PAGAMENTO_COMPRA\n"
+        " WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2 AND CODIGO_FORNECEDOR = :3",
+        supplier);
+    run(session,
+        "INSERT INTO ZEVRA_MAT.PAGAMENTO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO,\n"
+        "       CODIGO_FORMA_PAGAMENTO, CODIGO_FORNECEDOR, DATA_VENCIMENTO, VALOR_PARCELA,\n"
+        "       FORMA_PAGAMENTO, DADOS_PAGAMENTO)\n"
+        "SELECT O.ANO_PROCESSO, O.NUMERO_PROCESSO, CI.CODIGO_FORMA_PAGAMENTO,\n"
+        "       O.CODIGO_FORNECEDOR,\n"
+        "       ZEVRA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(O.CODIGO_EMPRESA,\n"
+        "           CASE WHEN FP.DATA = 1 AND MIN(CI.DATA) IS NOT NULL THEN MIN(CI.DATA)\n"
+        "                ELSE O.PREVISAO_ENTREGA + FP.DIAS END),\n"
+        "       ROUND(O.VALOR_TOTAL * SUM(CI.PERCENTUAL_PAGAMENTO) / 100, 2),\n"
+        "       (SELECT MAX(D.FORMA_PAGAMENTO) FROM ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO D\n"
+        "         WHERE D.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR AND D.PREFERENCIAL = 1),\n"
+        "       (SELECT MAX(D.DADOS_PAGAMENTOS) FROM ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO D\n"
+        "         WHERE D.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR AND D.PREFERENCIAL = 1)\n"
+        "  FROM ZEVRA_MAT.ORDEM_COMPRA O, ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM CI\n"
+        "  JOIN ZEVRA_MAT.FORMA_PAGAMENTO FP\n"
+        "    ON FP.CODIGO_FORMA_PAGAMENTO = CI.CODIGO_FORMA_PAGAMENTO\n"
+        " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2\n"
+        "   AND CI.ID_CONDICAO_PAGAMENTO_COMPRA = :3\n"
+        " GROUP BY O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.CODIGO_FORNECEDOR, O.CODIGO_EMPRESA,\n"
+        "          O.PREVISAO_ENTREGA, O.VALOR_TOTAL, CI.CODIGO_FORMA_PAGAMENTO, FP.DATA, FP.DIAS",
+        {year, number, winner.condition});
+    const db::Value last =
+        value(session,
+              "SELECT MAX(CODIGO_FORMA_PAGAMENTO) FROM ZEVRA_MAT.PAGAMENTO_COMPRA P\n"
+              " WHERE P.ANO_PROCESSO = :1 AND P.NUMERO_PROCESSO = :2 AND P.CODIGO_FORNECEDOR = :3\n"
+              "   AND P.DATA_VENCIMENTO = (SELECT MAX(Q.DATA_VENCIMENTO)\n"
+              "                              FROM ZEVRA_MAT.PAGAMENTO_COMPRA Q\n"
+              "                             WHERE Q.ANO_PROCESSO = :1 AND Q.NUMERO_PROCESSO = :2\n"
+              "                               AND Q.CODIGO_FORNECEDOR = :3)",
+              supplier);
+    run(session,
+        "UPDATE ZEVRA_MAT.PAGAMENTO_COMPRA\n"
+        "   SET VALOR_PARCELA = VALOR_PARCELA\n"
+        "       + (SELECT VALOR_TOTAL FROM ZEVRA_MAT.ORDEM_COMPRA\n"
+        "           WHERE ANO_ORDEM_COMPRA = :5 AND NUMERO_ORDEM_COMPRA = :6)\n"
+        "       - (SELECT SUM(VALOR_PARCELA) FROM ZEVRA_MAT.PAGAMENTO_COMPRA\n"
+        "           WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2 AND CODIGO_FORNECEDOR = :3)\n"
+        " WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2 AND CODIGO_FORNECEDOR = :3\n"
+        "   AND CODIGO_FORMA_PAGAMENTO = :4",
+        {process.year, process.number, winner.supplier, last, year, number});
+}
+
+void insertItems(db::Session& session, const Process& process, const db::Value& year,
+                 const db::Value& number, const Winner& winner) {
+    auto insert = session.prepare(
+        "INSERT INTO ZEVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA,\n"
+        "       NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE,\n"
+        "       QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, PERCENTUAL_ICMS, "
+        "PERCENTUAL_IPI,\n"
+        "       VALOR_ICMS_ST, MARCA, APROVADO)\n"
+        "VALUES (:ID, :ANO, :NUMERO, :MATERIAL, :UNIDADE, :QUANTIDADE, 0, :UNITARIO, :TOTAL,\n"
+        "        :ICMS, :IPI, :ST, :MARCA, 1)");
+    auto link = session.prepare(
+        "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ID_ITEM_COMPRA = :ID\n"
+        " WHERE ANO_PROCESSO = :ANO AND NUMERO_PROCESSO = :NUMERO\n"
+        "   AND CODIGO_MATERIAL = :MATERIAL AND ID_ITEM_COMPRA IS NULL");
+    // Amounts typed as values ('V') become percentages of the goods, as the order keeps them.
+    const auto won = rows(
+        session,
+        std::string(
+            "SELECT X.CODIGO_MATERIAL, X.CODIGO_UNIDADE_MEDIDA, X.QTDE, X.VALOR_UNITARIO,\n"
+            "       ROUND(X.QTDE * X.VALOR_UNITARIO, 2),\n"
+            "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.PERCENTUAL_ICMS\n"
+            "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
+            "            ELSE ROUND(X.PERCENTUAL_ICMS * 100 / (X.QTDE * X.VALOR_UNITARIO), 2) "
+            "END,\n"
+            "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.VALOR_IMPOSTO\n"
+            "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
+            "            ELSE ROUND(X.VALOR_IMPOSTO * 100 / (X.QTDE * X.VALOR_UNITARIO), 2) END,\n"
+            "       X.VALOR_ICMS_ST, X.MARCA\n"
+            "  FROM (SELECT CM.*, ") +
+            kBoughtQuantity +
+            " QTDE\n"
+            "          FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
+            "         WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :2 AND CM.VENCEDOR = 1) X\n"
+            " ORDER BY X.CODIGO_MATERIAL",
+        {process.quotation, winner.participant});
+    for (const auto& row : won) {
+        const db::Value id = value(session, "SELECT ZEVRA_MAT.SQ_ITEM_COMPRA.NEXTVAL FROM DUAL");
+        insert->bind("ID", id);
+        insert->bind("ANO", year);
+        insert->bind("NUMERO", number);
+        insert->bind("MATERIAL", row[0]);
+        insert->bind("UNIDADE", row[1]);
+        insert->bind("QUANTIDADE", row[2]);
+        insert->bind("UNITARIO", row[3]);
+        insert->bind("TOTAL", row[4]);
+        insert->bind("ICMS", row[5]);
+        insert->bind("IPI", row[6]);
+        insert->bind("ST", row[7]);
+        insert->bind("MARCA", row[8]);
+        insert->execute();
+        link->bind("ID", id);
+        link->bind("ANO", process.year);
+        link->bind("NUMERO", process.number);
+        link->bind("MATERIAL", row[0]);
+        link->execute();
+    }
+}
+
+// IPI, discounts, surcharges and the total of an order from its items and its participant :3.
+void computeAmounts(db::Session& session, const db::Value& year, const db::Value& number,
+                    const Winner& winner) {
+    const std::vector<db::Value> keys = {year, number, winner.participant};
+    const std::string order =
+        " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2 AND :3 IS NOT NULL";
+    run(session,
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n"
+        "   SET IPI = (SELECT NVL(SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO\n"
+        "                                   * NVL(I.PERCENTUAL_IPI, 0) / 100, 2)), 0)\n"
+        "                FROM ZEVRA_MAT.ITEM_COMPRA I\n"
+        "               WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+        "                 AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)" +
+            order,
+        keys);
+    // The items' own discounts and surcharges, and the participant's, a percentage of the
+    // items' amount or an amount.
+    auto adjustment = [](const std::string& itemColumn, const std::string& rate,
+                         const std::string& type) {
+        return "ROUND((SELECT NVL(SUM(CM." + itemColumn +
+               "), 0) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
+               "        WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :3 AND CM.VENCEDOR = 1)\n"
+               "     + (SELECT CASE WHEN CF." +
+               type + " = 'V' THEN NVL(CF." + rate +
+               ", 0)\n"
+               "                    ELSE NVL(CF." +
+               rate + ", 0) / 100 * (" + kGoodsIcmsSt +
+               " + O.IPI\n"
+               "                         + (SELECT NVL(SUM(CM.VALOR_ACRESCIMO - "
+               "CM.VALOR_DESCONTO), 0)\n"
+               "                              FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
+               "                             WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :3\n"
+               "                               AND CM.VENCEDOR = 1)) END\n"
+               "          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+               "         WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :3), 2)";
+    };
+    run(session,
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n   SET VALOR_DESCONTOS = " +
+            adjustment("VALOR_DESCONTO", "DESCONTO", "TIPO_DESCONTO") +
+            ",\n       VALOR_ACRESCIMOS = " +
+            adjustment("VALOR_ACRESCIMO", "ACRESCIMO", "TIPO_ACRESCIMO") + order,
+        keys);
+    run(session,
+        std::string("UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n   SET VALOR_TOTAL = ROUND(") + kGoodsIcmsSt +
+            " + O.IPI + NVL(O.FRETE, 0)\n"
+            "                         - O.VALOR_DESCONTOS + O.VALOR_ACRESCIMOS, 2)" +
+            order,
+        keys);
+}
+
+void createOrder(db::Session& session, const Process& process, const Winner& winner) {
+    const db::Value year = value(session, "SELECT EXTRACT(YEAR FROM SYSDATE) FROM DUAL");
+    const db::Value number =
+        value(session, "SELECT ZEVRA_MAT.SQ_NUMERO_ORDEM_COMPRA.NEXTVAL FROM DUAL");
+    const db::Value sequential =
+        value(session, "SELECT ZEVRA_MAT.SQ_ORDEM_COMPRA.NEXTVAL FROM DUAL");
+    run(session,
+        "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,\n"
+        "       SEQUENCIAL_ORDEM_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR,\n"
+        "       CODIGO_EMPRESA, APROVADO, ENVIADA, DATA_EMISSAO, PREVISAO_ENTREGA, PRAZO_ENTREGA,\n"
+        "       TIPO_FRETE, FRETE, ACRESCIMOS, DESCONTO, CODIGO_INDICE, SEQUENCIAL_LOCAL_ENTREGA,\n"
+        "       OBSERVACAO, USUARIO_CRIACAO)\n"
+        "SELECT :1, :2, :3, :4, :5, CF.CODIGO_FORNECEDOR, :6, NULL, 0, TRUNC(SYSDATE),\n"
+        "       TRUNC(SYSDATE) + NVL(CF.PRAZO_ENTREGA, 0), CF.PRAZO_ENTREGA,\n"
+        "       NVL(CF.TIPO_FRETE, 'C'), NVL(CF.VALOR_FRETE, 0), NVL(CF.ACRESCIMO, 0),\n"
+        "       NVL(CF.DESCONTO, 0), CF.CODIGO_MOEDA, NVL(CF.SEQUENCIAL_LOCAL_ENTREGA, :7),\n"
+        "       SUBSTR(CF.OBSERVACAO, 1, 2000), USER\n"
+        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :8",
+        {year, number, sequential, process.year, process.number, process.company,
+         process.deliveryPlace, winner.participant});
+    insertItems(session, process, year, number, winner);
+    computeAmounts(session, year, number, winner);
+    writeInstalments(session, process, year, number, winner);
+}
+
+// The process's orders still open to change, with their participant.
+std::vector<std::pair<std::vector<db::Value>, Winner>> openOrders(db::Session& session,
+                                                                  const Process& process) {
+    std::vector<std::pair<std::vector<db::Value>, Winner>> orders;
+    for (const auto& row :
+         rows(session,
+              "SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, CF.ID_COTACAO_COMPRA_FORNECEDOR,\n"
+              "       CF.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+              "  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
+              "  JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = :3\n"
+              "   AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+              "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+              " WHERE O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2\n"
+              "   AND O.APROVADO IS NULL AND O.ENVIADA = 0\n"
+              " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA",
+              {process.year, process.number, process.quotation})) {
+        orders.push_back({{row[0], row[1]}, {row[2], row[3], row[4], row[5]}});
+    }
+    return orders;
+}
+
+// The orders EXCLUIR_ORDEM_COMPRA may delete, as a condition over O; :1, :2 the process.
+constexpr const char* kDeletable =
+    " O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2\n"
+    "   AND NVL(O.APROVADO, 'N') = 'N' AND O.ENVIADA = 0\n"
+    "   AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
+    "                    WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "                      AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
+
+void setSituation(db::Session& session, const Process& process, const char* situation) {
+    run(session,
+        "UPDATE ZEVRA_MAT.PROCESSO_COMPRA SET SITUACAO = :3\n"
+        " WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2",
+        {process.year, process.number, situation});
+}
+
+void refuseWithoutOrders(db::Session& session, const Process& process) {
+    if (!hasOrders(session, process)) {
+        db::raiseApplicationError(
+            kNoOrders, "O processo de compra " + process.text() + " não tem ordens de compra.");
+    }
+}
+
+}  // namespace
+
+db::Value gerarOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
+    const Process process = processByKey(session, args.at(0), args.at(1));
+    refuseWhenOrdersExist(session, process);
+    const std::vector<Winner> winners = winnersOf(session, process);
+    if (winners.empty()) {
+        db::raiseApplicationError(
+            kNoWinner, "O processo de compra " + process.text() + " não tem vencedor apurado.");
+    }
+    for (const Winner& winner : winners) {
+        requirePaymentCondition(session, winner);
+        requireQuantities(session, process, winner);
+    }
+    for (const Winner& winner : winners)
+        createOrder(session, process, winner);
+    return {};
+}
+
+db::Value alterarOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
+    const Process process = processByKey(session, args.at(0), args.at(1));
+    const auto orders = openOrders(session, process);
+    for (const auto& [order, winner] : orders)
+        requirePaymentCondition(session, winner);
+    for (const auto& [order, winner] : orders) {
+        run(session,
+            "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n"
+            "   SET PRAZO_ENTREGA = (SELECT CF.PRAZO_ENTREGA\n"
+            "                          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+            "                         WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :3)\n"
+            " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2",
+            {order[0], order[1], winner.participant});
+        run(session,
+            "UPDATE ZEVRA_MAT.ORDEM_COMPRA\n"
+            "   SET PREVISAO_ENTREGA = DATA_EMISSAO + NVL(PRAZO_ENTREGA, 0)\n"
+            " WHERE ANO_ORDEM_COMPRA = :1 AND NUMERO_ORDEM_COMPRA = :2",
+            order);
+        writeInstalments(session, process, order[0], order[1], winner);
+    }
+    return {};
+}
+
+db::Value liberarOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
+    const Process process = processByKey(session, args.at(0), args.at(1));
+    refuseWithoutOrders(session, process);
+    setSituation(session, process, "E");
+    return {};
+}
+
+db::Value excluirOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
+    const Process process = processByKey(session, args.at(0), args.at(1));
+    refuseWithoutOrders(session, process);
+    const std::vector<db::Value> key = {process.year, process.number};
+    if (value(session,
+              std::string("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE") + kDeletable, key)
+            .asInteger() == 0) {
+        db::raiseApplicationError(kOrdersExist, "As ordens de compra do processo " +
+                                                    process.text() +
+                                                    " já foram aprovadas ou enviadas.");
+    }
+    run(session,
+        std::string(
+            "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ID_ITEM_COMPRA = NULL\n"
+            " WHERE ID_ITEM_COMPRA IN (SELECT I.ID_ITEM_COMPRA\n"
+            "                            FROM ZEVRA_MAT.ITEM_COMPRA I\n"
+            "                            JOIN ZEVRA_MAT.ORDEM_COMPRA O\n"
+            "                              ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA\n"
+            "                             AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n"
+            "                           WHERE") +
+            kDeletable + ")",
+        key);
+    run(session,
+        std::string("DELETE FROM ZEVRA_MAT.PAGAMENTO_COMPRA P\n"
+                    " WHERE P.ANO_PROCESSO = :1 AND P.NUMERO_PROCESSO = :2\n"
+                    "   AND P.CODIGO_FORNECEDOR IN (SELECT O.CODIGO_FORNECEDOR\n"
+                    "                                 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE") +
+            kDeletable + ")",
+        key);
+    run(session, std::string("DELETE FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE") + kDeletable, key);
+    setSituation(session, process, "D");
+    return {};
+}
+
+}  // namespace database::purchase
