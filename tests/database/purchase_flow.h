@@ -10,6 +10,78 @@
 #include "db/error.h"
 #include "db/session.h"
 
+// The code (1-9) of the quotation list's situation rules for the process P, the first that
+// holds, as an SQL expression.
+inline std::string purchaseSituation() {
+    const std::string orders =
+        "O.ANO_PROCESSO = P.ANO_PROCESSO AND O.NUMERO_PROCESSO = P.NUMERO_PROCESSO";
+    const std::string delivered =
+        "EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
+        "         WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+        "           AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
+    return "CASE\n"
+           " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O JOIN ZEVRA_MAT.ITEM_COMPRA "
+           "I\n"
+           "                ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+           "               AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+           "             WHERE " +
+           orders +
+           " AND O.DATA_BAIXA IS NOT NULL\n"
+           "               AND I.QUANTIDADE_RECEBIDA = 0) THEN 9\n"
+           " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
+           orders +
+           ")\n"
+           "  AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
+           "                   JOIN ZEVRA_MAT.ITEM_COMPRA I\n"
+           "                     ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+           "                    AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+           "                  WHERE " +
+           orders +
+           " AND O.DATA_BAIXA IS NULL\n"
+           "                    AND I.QUANTIDADE_RECEBIDA <> I.QUANTIDADE) THEN 8\n"
+           " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O JOIN "
+           "ZEVRA_MAT.ITEM_COMPRA I\n"
+           "                ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+           "               AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+           "             WHERE " +
+           orders +
+           " AND O.DATA_BAIXA IS NULL\n"
+           "               AND I.QUANTIDADE_RECEBIDA < I.QUANTIDADE AND " +
+           delivered +
+           ") THEN 7\n"
+           " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
+           orders +
+           " AND O.ENVIADA = 1\n"
+           "               AND O.PREVISAO_ENTREGA < TRUNC(SYSDATE) AND NOT " +
+           delivered +
+           ") THEN 6\n"
+           " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
+           orders +
+           " AND O.ENVIADA = 1\n"
+           "               AND O.PREVISAO_ENTREGA >= TRUNC(SYSDATE) AND NOT " +
+           delivered +
+           ") THEN 5\n"
+           " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
+           orders +
+           ")\n"
+           "  AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
+           orders +
+           "\n"
+           "                     AND NVL(O.APROVADO, ' ') <> 'N') THEN 4\n"
+           " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
+           orders +
+           "\n"
+           "               AND O.APROVADO = 'S' AND O.ENVIADA = 0) THEN 3\n"
+           " WHEN P.SITUACAO = 'E' AND EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
+           "                                   WHERE " +
+           orders +
+           " AND O.APROVADO IS NULL) THEN 2\n"
+           " WHEN P.SITUACAO <> 'E' OR NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA "
+           "O\n"
+           "                                        WHERE " +
+           orders + ") THEN 1 ELSE 0 END";
+}
+
 class PurchaseFlow {
   public:
     explicit PurchaseFlow(db::Session& session, int company = 1) : s_(session) {
@@ -128,81 +200,12 @@ class PurchaseFlow {
         return suppliers;
     }
 
-    // The code (1-9) of the quotation list's situation rules, first that holds.
     int situation() {
-        const std::string orders =
-            "O.ANO_PROCESSO = P.ANO_PROCESSO AND O.NUMERO_PROCESSO = P.NUMERO_PROCESSO";
-        const std::string delivered =
-            "EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
-            "         WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-            "           AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
         return static_cast<int>(
-            s_.queryValue(
-                  "SELECT CASE\n"
-                  " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O JOIN ZEVRA_MAT.ITEM_COMPRA "
-                  "I\n"
-                  "                ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-                  "               AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                  "             WHERE " +
-                      orders +
-                      " AND O.DATA_BAIXA IS NOT NULL\n"
-                      "               AND I.QUANTIDADE_RECEBIDA = 0) THEN 9\n"
-                      " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
-                      orders +
-                      ")\n"
-                      "  AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
-                      "                   JOIN ZEVRA_MAT.ITEM_COMPRA I\n"
-                      "                     ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-                      "                    AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                      "                  WHERE " +
-                      orders +
-                      " AND O.DATA_BAIXA IS NULL\n"
-                      "                    AND I.QUANTIDADE_RECEBIDA <> I.QUANTIDADE) THEN 8\n"
-                      " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O JOIN "
-                      "ZEVRA_MAT.ITEM_COMPRA I\n"
-                      "                ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-                      "               AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-                      "             WHERE " +
-                      orders +
-                      " AND O.DATA_BAIXA IS NULL\n"
-                      "               AND I.QUANTIDADE_RECEBIDA < I.QUANTIDADE AND " +
-                      delivered +
-                      ") THEN 7\n"
-                      " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
-                      orders +
-                      " AND O.ENVIADA = 1\n"
-                      "               AND O.PREVISAO_ENTREGA < TRUNC(SYSDATE) AND NOT " +
-                      delivered +
-                      ") THEN 6\n"
-                      " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
-                      orders +
-                      " AND O.ENVIADA = 1\n"
-                      "               AND O.PREVISAO_ENTREGA >= TRUNC(SYSDATE) AND NOT " +
-                      delivered +
-                      ") THEN 5\n"
-                      " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
-                      orders +
-                      ")\n"
-                      "  AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
-                      orders +
-                      "\n"
-                      "                     AND NVL(O.APROVADO, ' ') <> 'N') THEN 4\n"
-                      " WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE " +
-                      orders +
-                      "\n"
-                      "               AND O.APROVADO = 'S' AND O.ENVIADA = 0) THEN 3\n"
-                      " WHEN P.SITUACAO = 'E' AND EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
-                      "                                   WHERE " +
-                      orders +
-                      " AND O.APROVADO IS NULL) THEN 2\n"
-                      " WHEN P.SITUACAO <> 'E' OR NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA "
-                      "O\n"
-                      "                                        WHERE " +
-                      orders +
-                      ") THEN 1 ELSE 0 END\n"
-                      "  FROM ZEVRA_MAT.PROCESSO_COMPRA P\n"
-                      " WHERE P.ANO_PROCESSO = :1 AND P.NUMERO_PROCESSO = :2",
-                  {year_, number_})
+            s_.queryValue("SELECT " + purchaseSituation() +
+                              " FROM ZEVRA_MAT.PROCESSO_COMPRA P"
+                              " WHERE P.ANO_PROCESSO = :1 AND P.NUMERO_PROCESSO = :2",
+                          {year_, number_})
                 .asInteger());
     }
 

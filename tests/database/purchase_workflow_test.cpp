@@ -44,7 +44,8 @@ class PurchaseWorkflowTest : public DemoDatabaseTest {
               "SELECT COUNT(*), SUM(VALOR_PARCELA), SUM(DATA_VENCIMENTO - TRUNC(SYSDATE)) FROM "
               "ZEVRA_MAT.PAGAMENTO_COMPRA",
               "SELECT COUNT(ID_ITEM_COMPRA) FROM ZEVRA_MAT.SOLICITACAO_COMPRA",
-              "SELECT MAX(SITUACAO), COUNT(*) FROM ZEVRA_MAT.PROCESSO_COMPRA"}) {
+              "SELECT COUNT(*), SUM(DECODE(SITUACAO, 'E', NUMERO_PROCESSO, 0)) FROM "
+              "ZEVRA_MAT.PROCESSO_COMPRA"}) {
             const auto result = session_->query(sql);
             for (const auto& cell : result.at(0))
                 text += shown(cell) + " ";
