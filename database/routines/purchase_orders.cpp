@@ -29,14 +29,17 @@ struct Winner {
     db::Value condition;
 };
 
-// A winning row's bought quantity; CM the row, :1 the quotation.
-constexpr const char* kBoughtQuantity =
-    "CASE WHEN (SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL W\n"
-    "             JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WF\n"
-    "               ON WF.ID_COTACAO_COMPRA_FORNECEDOR = W.ID_COTACAO_COMPRA_FORNECEDOR\n"
-    "            WHERE WF.ID_COTACAO_COMPRA = :1 AND W.CODIGO_MATERIAL = CM.CODIGO_MATERIAL\n"
-    "              AND W.VENCEDOR = 1) > 1\n"
-    "     THEN CM.QUANTIDADE ELSE CM.QUANTIDADE_COMPRA END";
+// A winning row CM's bought quantity; `quotation` the bind that names the quotation.
+std::string boughtQuantity(const std::string& quotation) {
+    return "CASE WHEN (SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL W\n"
+           "             JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WF\n"
+           "               ON WF.ID_COTACAO_COMPRA_FORNECEDOR = W.ID_COTACAO_COMPRA_FORNECEDOR\n"
+           "            WHERE WF.ID_COTACAO_COMPRA = " +
+           quotation +
+           " AND W.CODIGO_MATERIAL = CM.CODIGO_MATERIAL\n"
+           "              AND W.VENCEDOR = 1) > 1\n"
+           "     THEN CM.QUANTIDADE ELSE CM.QUANTIDADE_COMPRA END";
+}
 
 // Goods, ICMS and ST of an order O's items (the IPI is the order's own column).
 constexpr const char* kGoodsIcmsSt =
@@ -96,7 +99,7 @@ void requireQuantities(db::Session& session, const Process& process, const Winne
         std::string("SELECT MIN(CM.CODIGO_MATERIAL) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
                     " WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :2 AND CM.VENCEDOR = 1\n"
                     "   AND NVL(") +
-            kBoughtQuantity + ", 0) <= 0",
+            boughtQuantity(":1") + ", 0) <= 0",
         {process.quotation, winner.participant});
     if (!material.isNull()) {
         db::raiseApplicationError(kInvalidWinner, "O vencedor " + winner.name.text() +
@@ -157,25 +160,22 @@ void writeInstalments(db::Session& session, const Process& process, const db::Va
         {process.year, process.number, winner.supplier, last, year, number});
 }
 
+// The order's items, one per item won, and the process's requests of their materials linked
+// to them (to the first winner's item where an item has several); :1, :2 the process, :3
+// the participant, :4, :5 the order, :6 the quotation. Amounts typed as values ('V') become
+// percentages of the goods, as the order keeps them.
 void insertItems(db::Session& session, const Process& process, const db::Value& year,
                  const db::Value& number, const Winner& winner) {
-    auto insert = session.prepare(
-        "INSERT INTO ZEVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA,\n"
-        "       NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE,\n"
-        "       QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, PERCENTUAL_ICMS, "
-        "PERCENTUAL_IPI,\n"
-        "       VALOR_ICMS_ST, MARCA, APROVADO)\n"
-        "VALUES (:ID, :ANO, :NUMERO, :MATERIAL, :UNIDADE, :QUANTIDADE, 0, :UNITARIO, :TOTAL,\n"
-        "        :ICMS, :IPI, :ST, :MARCA, 1)");
-    auto link = session.prepare(
-        "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ID_ITEM_COMPRA = :ID\n"
-        " WHERE ANO_PROCESSO = :ANO AND NUMERO_PROCESSO = :NUMERO\n"
-        "   AND CODIGO_MATERIAL = :MATERIAL AND ID_ITEM_COMPRA IS NULL");
-    // Amounts typed as values ('V') become percentages of the goods, as the order keeps them.
-    const auto won = rows(
-        session,
+    const std::vector<db::Value> keys = {process.year, process.number, winner.participant,
+                                         year,         number,         process.quotation};
+    run(session,
         std::string(
-            "SELECT X.CODIGO_MATERIAL, X.CODIGO_UNIDADE_MEDIDA, X.QTDE, X.VALOR_UNITARIO,\n"
+            "INSERT INTO ZEVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA,\n"
+            "       NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE,\n"
+            "       QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, PERCENTUAL_ICMS,\n"
+            "       PERCENTUAL_IPI, VALOR_ICMS_ST, MARCA, APROVADO)\n"
+            "SELECT ZEVRA_MAT.SQ_ITEM_COMPRA.NEXTVAL, :4, :5, X.CODIGO_MATERIAL,\n"
+            "       X.CODIGO_UNIDADE_MEDIDA, X.QTDE, 0, X.VALOR_UNITARIO,\n"
             "       ROUND(X.QTDE * X.VALOR_UNITARIO, 2),\n"
             "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.PERCENTUAL_ICMS\n"
             "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
@@ -184,35 +184,25 @@ void insertItems(db::Session& session, const Process& process, const db::Value& 
             "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.VALOR_IMPOSTO\n"
             "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
             "            ELSE ROUND(X.VALOR_IMPOSTO * 100 / (X.QTDE * X.VALOR_UNITARIO), 2) END,\n"
-            "       X.VALOR_ICMS_ST, X.MARCA\n"
-            "  FROM (SELECT CM.*, ") +
-            kBoughtQuantity +
+            "       X.VALOR_ICMS_ST, X.MARCA, 1\n"
+            "  FROM (SELECT CM.CODIGO_MATERIAL, CM.CODIGO_UNIDADE_MEDIDA, CM.VALOR_UNITARIO,\n"
+            "               CM.TIPO_IMPOSTO, CM.PERCENTUAL_ICMS, CM.VALOR_IMPOSTO,\n"
+            "               CM.VALOR_ICMS_ST, CM.MARCA, ") +
+            boughtQuantity(":6") +
             " QTDE\n"
             "          FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
-            "         WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :2 AND CM.VENCEDOR = 1) X\n"
-            " ORDER BY X.CODIGO_MATERIAL",
-        {process.quotation, winner.participant});
-    for (const auto& row : won) {
-        const db::Value id = value(session, "SELECT ZEVRA_MAT.SQ_ITEM_COMPRA.NEXTVAL FROM DUAL");
-        insert->bind("ID", id);
-        insert->bind("ANO", year);
-        insert->bind("NUMERO", number);
-        insert->bind("MATERIAL", row[0]);
-        insert->bind("UNIDADE", row[1]);
-        insert->bind("QUANTIDADE", row[2]);
-        insert->bind("UNITARIO", row[3]);
-        insert->bind("TOTAL", row[4]);
-        insert->bind("ICMS", row[5]);
-        insert->bind("IPI", row[6]);
-        insert->bind("ST", row[7]);
-        insert->bind("MARCA", row[8]);
-        insert->execute();
-        link->bind("ID", id);
-        link->bind("ANO", process.year);
-        link->bind("NUMERO", process.number);
-        link->bind("MATERIAL", row[0]);
-        link->execute();
-    }
+            "         WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :3 AND CM.VENCEDOR = 1) X",
+        keys);
+    run(session,
+        "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
+        "   SET ID_ITEM_COMPRA = (SELECT MIN(I.ID_ITEM_COMPRA) FROM ZEVRA_MAT.ITEM_COMPRA I\n"
+        "                          WHERE I.ANO_ORDEM_COMPRA = :4 AND I.NUMERO_ORDEM_COMPRA = :5\n"
+        "                            AND I.CODIGO_MATERIAL = S.CODIGO_MATERIAL)\n"
+        " WHERE S.ANO_PROCESSO = :1 AND S.NUMERO_PROCESSO = :2 AND S.ID_ITEM_COMPRA IS NULL\n"
+        "   AND S.CODIGO_MATERIAL IN (SELECT I.CODIGO_MATERIAL FROM ZEVRA_MAT.ITEM_COMPRA I\n"
+        "                              WHERE I.ANO_ORDEM_COMPRA = :4\n"
+        "                                AND I.NUMERO_ORDEM_COMPRA = :5)",
+        keys);
 }
 
 // IPI, discounts, surcharges and the total of an order from its items and its participant :3.

@@ -26,14 +26,18 @@ std::string numberText(const db::Value& value) {
 
 }  // namespace
 
+void bindNumbered(db::Statement& statement, const std::vector<db::Value>& binds) {
+    for (std::size_t i = 0; i < binds.size(); ++i) {
+        const int index = statement.paramIndex(std::to_string(i + 1));
+        if (index >= 0)
+            statement.bind(index, binds[i]);
+    }
+}
+
 std::unique_ptr<db::Statement> prepared(db::Session& session, const std::string& sql,
                                         const std::vector<db::Value>& binds) {
     auto statement = session.prepare(sql);
-    for (std::size_t i = 0; i < binds.size(); ++i) {
-        const int index = statement->paramIndex(std::to_string(i + 1));
-        if (index >= 0)
-            statement->bind(index, binds[i]);
-    }
+    bindNumbered(*statement, binds);
     return statement;
 }
 

@@ -37,6 +37,7 @@ Process processByKey(db::Session& session, const db::Value& year, const db::Valu
 
 // Statements whose :1, :2, ... take binds[0], binds[1], ... wherever they stand in the text
 // (the session's own shortcuts bind by order of first appearance).
+void bindNumbered(db::Statement& statement, const std::vector<db::Value>& binds);
 std::unique_ptr<db::Statement> prepared(db::Session& session, const std::string& sql,
                                         const std::vector<db::Value>& binds);
 std::int64_t run(db::Session& session, const std::string& sql,

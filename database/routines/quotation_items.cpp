@@ -16,73 +16,63 @@
 namespace database::purchase {
 namespace {
 
-// The process's materials with their quotation unit and requested quantity in the
-// material's own unit; :1 the quotation, :2 the material or NULL for all.
+// The process's materials with their quotation unit, its factor and the requested quantity
+// in that unit, each computed once; :1 the quotation, :2 the material or NULL for all.
 constexpr const char* kMaterials =
-    "SELECT S.CODIGO_MATERIAL,\n"
-    "       ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(\n"
-    "           C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL, MAX(S.CODIGO_UNIDADE_MEDIDA)) UNIDADE,\n"
-    "       SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL,\n"
-    "                                                        S.CODIGO_UNIDADE_MEDIDA)) QTDE\n"
-    "  FROM ZEVRA_MAT.COTACAO_COMPRA C\n"
-    "  JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = C.ANO_PROCESSO\n"
-    "   AND S.NUMERO_PROCESSO = C.NUMERO_PROCESSO\n"
-    " WHERE C.ID_COTACAO_COMPRA = :1 AND (:2 IS NULL OR S.CODIGO_MATERIAL = :2)\n"
-    " GROUP BY C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL";
+    "SELECT X.CODIGO_MATERIAL, X.UNIDADE, X.FATOR, ROUND(X.QTDE / X.FATOR, 4)\n"
+    "  FROM (SELECT G.CODIGO_MATERIAL, G.UNIDADE, G.QTDE,\n"
+    "               ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(G.CODIGO_MATERIAL, G.UNIDADE) FATOR\n"
+    "          FROM (SELECT S.CODIGO_MATERIAL,\n"
+    "                       ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(\n"
+    "                           C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL,\n"
+    "                           MAX(S.CODIGO_UNIDADE_MEDIDA)) UNIDADE,\n"
+    "                       SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(\n"
+    "                           S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)) QTDE\n"
+    "                  FROM ZEVRA_MAT.COTACAO_COMPRA C\n"
+    "                  JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = C.ANO_PROCESSO\n"
+    "                   AND S.NUMERO_PROCESSO = C.NUMERO_PROCESSO\n"
+    "                 WHERE C.ID_COTACAO_COMPRA = :1 AND (:2 IS NULL OR S.CODIGO_MATERIAL = :2)\n"
+    "                 GROUP BY C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL) G) X";
 
-// The contract items in force for the participant CF's supplier and the material X in the
-// company :4, under the aliases `a` (the contract) and `a`I (its item).
+// The contract items in force for the participant CF's supplier and the material :4 in the
+// company :3, under the aliases `a` (the contract) and `a`I (its item).
 std::string contractInForce(const std::string& a) {
-    return "  FROM ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM " + a +
-           "I\n"
-           "  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR " +
-           a + " ON " + a + ".ID_CONTRATO_FORNECEDOR = " + a +
-           "I.ID_CONTRATO_FORNECEDOR\n"
-           " WHERE " +
-           a + ".CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND " + a +
-           ".CODIGO_EMPRESA = :4\n"
-           "   AND " +
-           a + "I.CODIGO_MATERIAL = X.CODIGO_MATERIAL AND " + a +
-           ".SITUACAO = 'A'\n"
-           "   AND " +
-           a + ".DATA_BAIXA IS NULL AND " + a + ".DATA_VALIDADE >= TRUNC(SYSDATE)\n";
+    return "  FROM ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM " + a + "I\n" +
+           "  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR " + a + " ON " + a +
+           ".ID_CONTRATO_FORNECEDOR = " + a + "I.ID_CONTRATO_FORNECEDOR\n" + " WHERE " + a +
+           ".CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND " + a + ".CODIGO_EMPRESA = :3\n" +
+           "   AND " + a + "I.CODIGO_MATERIAL = :4 AND " + a + ".SITUACAO = 'A'\n" + "   AND " + a +
+           ".DATA_BAIXA IS NULL AND " + a + ".DATA_VALIDADE >= TRUNC(SYSDATE)\n";
 }
 
-// :1 the quotation, :2 the material or NULL, :3 the participant or NULL, :4 the company.
-// Of several contracts in force the one that ends first counts.
+// The rows of one material: :1 the quotation, :2 the participant or NULL for all, :3 the
+// company, :4 the material, :5 its quotation unit, :6 the quantity in it, :7 the unit's
+// factor. Of several contracts in force the one that ends first counts.
 std::string insertStatement() {
     return "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_MATERIAL (ID_COTACAO_COMPRA_FORNECEDOR,\n"
            "       CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_COMPRA,\n"
            "       VALOR_UNITARIO, VALOR_IMPOSTO, VALOR_TOTAL, PRAZO_ENTREGA,\n"
            "       ID_CONTRATO_FORNECEDOR_ITEM)\n"
-           "SELECT Y.ID_COTACAO_COMPRA_FORNECEDOR, Y.CODIGO_MATERIAL, Y.UNIDADE, Y.QTDE, Y.QTDE,\n"
-           "       NVL(CI.VALOR_UNITARIO * Y.FATOR, 0), NVL(CI.VALOR_IMPOSTO, 0),\n"
-           "       NVL(ROUND(Y.QTDE * CI.VALOR_UNITARIO * Y.FATOR\n"
-           "                 * (1 + NVL(CI.VALOR_IMPOSTO, 0) / 100), 2), 0),\n"
+           "SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, :4, :5, :6, :6,\n"
+           "       NVL(CI.VALOR_UNITARIO * :7, 0), NVL(CI.VALOR_IMPOSTO, 0),\n"
+           "       NVL(ROUND(:6 * CI.VALOR_UNITARIO * :7 * (1 + NVL(CI.VALOR_IMPOSTO, 0) / 100),\n"
+           "                 2), 0),\n"
            "       NVL(CT.PRAZO_ENTREGA, 0), CI.ID_CONTRATO_FORNECEDOR_ITEM\n"
-           "  FROM (SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, X.CODIGO_MATERIAL, X.UNIDADE,\n"
-           "               ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(X.CODIGO_MATERIAL, X.UNIDADE) "
-           "FATOR,\n"
-           "               ROUND(X.QTDE / ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(X.CODIGO_MATERIAL,\n"
-           "                                                                X.UNIDADE), 4) QTDE,\n"
-           "               (SELECT MIN(KI.ID_CONTRATO_FORNECEDOR_ITEM)\n" +
+           "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+           "  LEFT JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM CI\n"
+           "    ON CI.ID_CONTRATO_FORNECEDOR_ITEM = (SELECT MIN(KI.ID_CONTRATO_FORNECEDOR_ITEM)\n" +
            contractInForce("K") +
            "                   AND K.DATA_VALIDADE = (SELECT MIN(L.DATA_VALIDADE)\n" +
            contractInForce("L") +
-           ")) ID_CONTRATO\n"
-           "          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, (" +
-           kMaterials +
-           ") X\n"
-           "         WHERE CF.ID_COTACAO_COMPRA = :1\n"
-           "           AND (:3 IS NULL OR CF.ID_COTACAO_COMPRA_FORNECEDOR = :3)\n"
-           "           AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL E\n"
-           "                            WHERE E.ID_COTACAO_COMPRA_FORNECEDOR =\n"
-           "                                  CF.ID_COTACAO_COMPRA_FORNECEDOR\n"
-           "                              AND E.CODIGO_MATERIAL = X.CODIGO_MATERIAL)) Y\n"
-           "  LEFT JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM CI\n"
-           "    ON CI.ID_CONTRATO_FORNECEDOR_ITEM = Y.ID_CONTRATO\n"
+           "))\n"
            "  LEFT JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR CT\n"
-           "    ON CT.ID_CONTRATO_FORNECEDOR = CI.ID_CONTRATO_FORNECEDOR";
+           "    ON CT.ID_CONTRATO_FORNECEDOR = CI.ID_CONTRATO_FORNECEDOR\n"
+           " WHERE CF.ID_COTACAO_COMPRA = :1\n"
+           "   AND (:2 IS NULL OR CF.ID_COTACAO_COMPRA_FORNECEDOR = :2)\n"
+           "   AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL E\n"
+           "                    WHERE E.ID_COTACAO_COMPRA_FORNECEDOR = "
+           "CF.ID_COTACAO_COMPRA_FORNECEDOR\n"
+           "                      AND E.CODIGO_MATERIAL = :4)";
 }
 
 }  // namespace
@@ -100,8 +90,13 @@ db::Value geraCotacaoMaterial(db::Session& session, std::vector<db::Value>& args
             kInvalidTerms, "Tipo de geração da cotação inválido: '" + type + "' (use M ou F).");
     if (args.at(2).isNull())
         return {};
-    static const std::string insert = insertStatement();
-    run(session, insert, {process.quotation, material, participant, process.company});
+    static const std::string insertText = insertStatement();
+    auto insert = session.prepare(insertText);
+    for (const auto& row : rows(session, kMaterials, {process.quotation, material})) {
+        bindNumbered(*insert, {process.quotation, participant, process.company, row[0], row[1],
+                               row[3], row[2]});
+        insert->execute();
+    }
     return {};
 }
 

@@ -18,10 +18,14 @@ namespace database::purchase {
 namespace {
 
 // The candidates of each material, best first; :1 the quotation, :2 the base day, :3 the
-// convert flag, :4 the company.
+// convert flag, :4 the company. Each currency's index is read once (IX).
 constexpr const char* kCandidates =
     "SELECT CM.CODIGO_MATERIAL, CM.ID_COTACAO_COMPRA_FORNECEDOR\n"
     "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+    "  JOIN (SELECT CODIGO_MOEDA, CASE WHEN :3 = 'S'\n"
+    "                                 THEN ZEVRA_FIN.VALOR_INDICE(CODIGO_MOEDA, :2) END INDICE\n"
+    "          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA = :1\n"
+    "         GROUP BY CODIGO_MOEDA) IX ON IX.CODIGO_MOEDA = CF.CODIGO_MOEDA\n"
     "  JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
     "    ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR\n"
     "  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = CM.CODIGO_MATERIAL\n"
@@ -37,7 +41,7 @@ constexpr const char* kCandidates =
     "                      AND HM.ID_TIPO_MATERIAL_BRC = M.ID_TIPO_MATERIAL_BRC))\n"
     " ORDER BY CM.CODIGO_MATERIAL,\n"
     "          CASE WHEN :3 = 'S'\n"
-    "               THEN ROUND(CM.VALOR_TOTAL * ZEVRA_FIN.VALOR_INDICE(CF.CODIGO_MOEDA, :2), 2)\n"
+    "               THEN ROUND(CM.VALOR_TOTAL * IX.INDICE, 2)\n"
     "               ELSE CM.VALOR_TOTAL END,\n"
     "          NVL(CM.PRAZO_ENTREGA, 0), CF.ORDEM";
 
