@@ -26,6 +26,9 @@ constexpr int kRequests = 100000;
 constexpr int kCompany = 1;
 constexpr double kFirstDay = 46023;  // 01/01/2026
 constexpr double kLastDay = 46387;   // 31/12/2026
+// The benchmark's processes, quotations, orders and items are numbered from here, above the
+// demo's own.
+constexpr int kFirstKey = 100000;
 
 // Every process of the list, as the window's query reads it before its situation filter. What
 // the situation, the participant counts and the contract counts need of the orders and the
@@ -212,19 +215,20 @@ std::string purchasingDatabase() {
         };
         for (int n = 1; n <= kProcesses; ++n) {
             const double opened = kFirstDay + n % 365;
-            run(*process, {n, db::Value::date(opened), n % 4 == 0 ? "E" : "D", buyer});
-            run(*quotation, {n});
+            const int key = kFirstKey + n;
+            run(*process, {key, db::Value::date(opened), n % 4 == 0 ? "E" : "D", buyer});
+            run(*quotation, {key});
             for (int k = 1; k <= 3; ++k) {
-                const int id = n * 10 + k;
-                run(*participant, {id, n, k == 1 ? 1001 : k == 2 ? 1002 : 1004, k, (n + k) % 2});
+                const int id = key * 10 + k;
+                run(*participant, {id, key, k == 1 ? 1001 : k == 2 ? 1002 : 1004, k, (n + k) % 2});
                 run(*item, {id, 101, k == 1 ? contractItem : db::Value()});
                 run(*item, {id, 111, db::Value()});
             }
             if (n % 3 == 0) {
                 const char* approved = n % 9 == 0 ? "S" : n % 9 == 3 ? "N" : nullptr;
-                run(*order, {n, approved ? db::Value(approved) : db::Value(), n % 2,
+                run(*order, {key, approved ? db::Value(approved) : db::Value(), n % 2,
                              db::Value::date(opened)});
-                run(*orderItem, {n, n % 5 == 0 ? 100 : 0});
+                run(*orderItem, {key, n % 5 == 0 ? 100 : 0});
             }
         }
         auto request = s->prepare(
@@ -237,7 +241,7 @@ std::string purchasingDatabase() {
             // Every tenth request went into the item of an order, where there is one.
             db::Value boundItem;
             if (n % 10 == 0 && n / 10 <= kProcesses && (n / 10) % 3 == 0)
-                boundItem = n / 10;
+                boundItem = kFirstKey + n / 10;
             run(*request, {100000 + n, db::Value::date(kFirstDay + n % 365), material, boundItem});
         }
         s->commit();
