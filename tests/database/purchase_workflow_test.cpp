@@ -5,6 +5,9 @@
 // rollback after any routine leaves the database as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "demo_fixture.h"
 #include "purchase_flow.h"
 
@@ -51,6 +54,17 @@ class PurchaseWorkflowTest : public DemoDatabaseTest {
                 text += shown(cell) + " ";
         }
         return text;
+    }
+
+    // Two participants with the bearings and the boxes, 10 of each, to quote.
+    static std::pair<std::int64_t, std::int64_t> quoteBearingsAndBoxes(PurchaseFlow& flow,
+                                                                       int first, int second) {
+        const auto ids = std::pair{flow.addParticipant(first), flow.addParticipant(second)};
+        for (int material : {kBearing, kBox}) {
+            flow.bindRequest(material, 10, "UN");
+            flow.generate("M", material);
+        }
+        return ids;
     }
 
     std::unique_ptr<db::Session> session_;
@@ -112,19 +126,26 @@ TEST_F(PurchaseWorkflowTest, OneProcessFromItsRequestsToReleasedOrdersAndBack) {
     const double dollar =
         value("SELECT ZEVRA_FIN.VALOR_INDICE(2, TRUNC(SYSDATE)) FROM DUAL").asReal();
     ASSERT_GT(dollar * 30, 100.0);
-    flow.price(dealer, kBearing, 10);
-    flow.price(importer, kBearing, 3);
-    flow.price(packaging, kBearing, 12.5);
-    flow.price(dealer, kBox, 12.5);
-    flow.price(mill, kBox, 11);
-    flow.price(packaging, kBox, 10);
-    flow.price(dealer, kFlour, 50);
-    flow.price(dealer, kGrease, 2);
-    flow.price(importer, kGrease, 1);
-    flow.close(dealer, kThirtySixtyNinety, 10);
-    flow.close(importer, kCash, 30);
-    flow.close(mill, kCash, 5);
-    flow.close(packaging, kThirtyDays, 7);
+    struct Price {
+        std::int64_t participant;
+        int material;
+        double unitPrice;
+    };
+    for (const Price& p : std::vector<Price>{{dealer, kBearing, 10},
+                                             {importer, kBearing, 3},
+                                             {packaging, kBearing, 12.5},
+                                             {dealer, kBox, 12.5},
+                                             {mill, kBox, 11},
+                                             {packaging, kBox, 10},
+                                             {dealer, kFlour, 50},
+                                             {dealer, kGrease, 2},
+                                             {importer, kGrease, 1}})
+        flow.price(p.participant, p.material, p.unitPrice);
+    // Terms: payment condition and delivery days.
+    for (auto [participant, condition, days] :
+         {std::tuple{dealer, kThirtySixtyNinety, 10}, std::tuple{importer, kCash, 30},
+          std::tuple{mill, kCash, 5}, std::tuple{packaging, kThirtyDays, 7}})
+        flow.close(participant, condition, days);
 
     flow.determineWinners();
     const auto marks = [&] {
@@ -288,12 +309,7 @@ TEST_F(PurchaseWorkflowTest, OneProcessFromItsRequestsToReleasedOrdersAndBack) {
 
 TEST_F(PurchaseWorkflowTest, TiesGoToTheShorterDeliveryThenToTheEarlierParticipant) {
     PurchaseFlow flow(*session_);
-    const auto first = flow.addParticipant(kDealer);
-    const auto second = flow.addParticipant(kPackaging);
-    for (int material : {kBearing, kBox}) {
-        flow.bindRequest(material, 10, "UN");
-        flow.generate("M", material);
-    }
+    const auto [first, second] = quoteBearingsAndBoxes(flow, kDealer, kPackaging);
     flow.price(first, kBearing, 5, 10);
     flow.price(second, kBearing, 5, 3);
     flow.price(first, kBox, 5, 3);
@@ -381,12 +397,7 @@ TEST_F(PurchaseWorkflowTest, ARollbackAfterAnyRoutineLeavesTheDatabaseAsItWas) {
 
 TEST_F(PurchaseWorkflowTest, AFailingCallLeavesNothingOfItsOwn) {
     PurchaseFlow flow(*session_);
-    const auto dealer = flow.addParticipant(kDealer);
-    const auto mill = flow.addParticipant(kMill);
-    for (int material : {kBearing, kBox}) {
-        flow.bindRequest(material, 10, "UN");
-        flow.generate("M", material);
-    }
+    const auto [dealer, mill] = quoteBearingsAndBoxes(flow, kDealer, kMill);
     flow.price(dealer, kBearing, 10);
     flow.price(mill, kBox, 10);
     flow.close(dealer, kThirtyDays, 10);
