@@ -5,9 +5,7 @@
 // winners), the instalments of the participant's payment condition, and the process's
 // requests linked to the items. The order's VALOR_TOTAL is the closing window's total:
 // goods + IPI + ICMS + ST + freight - discounts + surcharges, each tax amount rounded to the
-// cent per item; the instalments add up to it exactly, the last one taking the rounding
-// remainder (three of 33.33 % of 100.00 are 33.33, 33.33 and 33.34). Each falls due on the
-// delivery forecast plus its days (or on its fixed date), moved by VENCIMENTO_PRORROGADO.
+// cent per item; the instalments (order_payment.cpp) add up to it exactly.
 // ALTERAR_ORDEM_COMPRA carries the participants' delivery days and payment conditions into
 // the orders not yet approved or sent; LIBERAR_ORDEM_COMPRA releases the process for approval
 // (SITUACAO E); EXCLUIR_ORDEM_COMPRA deletes the orders not yet approved or sent, with their
@@ -16,18 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "order_payment.h"
 #include "purchase_process.h"
 #include "purchase_routines.h"
 
 namespace database::purchase {
 namespace {
-
-struct Winner {
-    db::Value participant;
-    db::Value supplier;
-    db::Value name;
-    db::Value condition;
-};
 
 // A winning row CM's bought quantity; `quotation` the bind that names the quotation.
 std::string boughtQuantity(const std::string& quotation) {
@@ -70,29 +62,6 @@ std::vector<Winner> winnersOf(db::Session& session, const Process& process) {
     return winners;
 }
 
-// A payment condition whose instalments are not about 100 % would leave an order unpaid or
-// overpaid; rounding (3 × 33.33 %) is what the last instalment absorbs.
-void requirePaymentCondition(db::Session& session, const Winner& winner) {
-    const std::string who = winner.name.text();
-    if (winner.condition.isNull()) {
-        db::raiseApplicationError(kInvalidTerms,
-                                  "O participante " + who + " não tem condição de pagamento.");
-    }
-    const bool whole = value(session,
-                             "SELECT CASE WHEN ABS(NVL(SUM(PERCENTUAL_PAGAMENTO), 0) - 100) < 0.5\n"
-                             "            THEN 1 ELSE 0 END\n"
-                             "  FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM\n"
-                             " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :1",
-                             {winner.condition})
-                           .asInteger() == 1;
-    if (!whole) {
-        db::raiseApplicationError(kInvalidTerms,
-                                  "As parcelas da condição de pagamento do "
-                                  "participante " +
-                                      who + " não somam 100 %.");
-    }
-}
-
 void requireQuantities(db::Session& session, const Process& process, const Winner& winner) {
     const db::Value material = value(
         session,
@@ -107,57 +76,6 @@ void requireQuantities(db::Session& session, const Process& process, const Winne
                                                       std::to_string(material.asInteger()) +
                                                       " não tem quantidade a comprar.");
     }
-}
-
-// The instalments of an order's supplier in its process, anew; :1, :2 the order.
-void writeInstalments(db::Session& session, const Process& process, const db::Value& year,
-                      const db::Value& number, const Winner& winner) {
-    const std::vector<db::Value> supplier = {process.year, process.number, winner.supplier};
-    run(session,
-        "DELETE FROM ZEVRA_MAT.PAGAMENTO_COMPRA\n"
-        " WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2 AND CODIGO_FORNECEDOR = :3",
-        supplier);
-    run(session,
-        "INSERT INTO ZEVRA_MAT.PAGAMENTO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO,\n"
-        "       CODIGO_FORMA_PAGAMENTO, CODIGO_FORNECEDOR, DATA_VENCIMENTO, VALOR_PARCELA,\n"
-        "       FORMA_PAGAMENTO, DADOS_PAGAMENTO)\n"
-        "SELECT O.ANO_PROCESSO, O.NUMERO_PROCESSO, CI.CODIGO_FORMA_PAGAMENTO,\n"
-        "       O.CODIGO_FORNECEDOR,\n"
-        "       ZEVRA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(O.CODIGO_EMPRESA,\n"
-        "           CASE WHEN FP.DATA = 1 AND MIN(CI.DATA) IS NOT NULL THEN MIN(CI.DATA)\n"
-        "                ELSE O.PREVISAO_ENTREGA + FP.DIAS END),\n"
-        "       ROUND(O.VALOR_TOTAL * SUM(CI.PERCENTUAL_PAGAMENTO) / 100, 2),\n"
-        "       (SELECT MAX(D.FORMA_PAGAMENTO) FROM ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO D\n"
-        "         WHERE D.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR AND D.PREFERENCIAL = 1),\n"
-        "       (SELECT MAX(D.DADOS_PAGAMENTOS) FROM ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO D\n"
-        "         WHERE D.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR AND D.PREFERENCIAL = 1)\n"
-        "  FROM ZEVRA_MAT.ORDEM_COMPRA O, ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM CI\n"
-        "  JOIN ZEVRA_MAT.FORMA_PAGAMENTO FP\n"
-        "    ON FP.CODIGO_FORMA_PAGAMENTO = CI.CODIGO_FORMA_PAGAMENTO\n"
-        " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2\n"
-        "   AND CI.ID_CONDICAO_PAGAMENTO_COMPRA = :3\n"
-        " GROUP BY O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.CODIGO_FORNECEDOR, O.CODIGO_EMPRESA,\n"
-        "          O.PREVISAO_ENTREGA, O.VALOR_TOTAL, CI.CODIGO_FORMA_PAGAMENTO, FP.DATA, FP.DIAS",
-        {year, number, winner.condition});
-    const db::Value last =
-        value(session,
-              "SELECT MAX(CODIGO_FORMA_PAGAMENTO) FROM ZEVRA_MAT.PAGAMENTO_COMPRA P\n"
-              " WHERE P.ANO_PROCESSO = :1 AND P.NUMERO_PROCESSO = :2 AND P.CODIGO_FORNECEDOR = :3\n"
-              "   AND P.DATA_VENCIMENTO = (SELECT MAX(Q.DATA_VENCIMENTO)\n"
-              "                              FROM ZEVRA_MAT.PAGAMENTO_COMPRA Q\n"
-              "                             WHERE Q.ANO_PROCESSO = :1 AND Q.NUMERO_PROCESSO = :2\n"
-              "                               AND Q.CODIGO_FORNECEDOR = :3)",
-              supplier);
-    run(session,
-        "UPDATE ZEVRA_MAT.PAGAMENTO_COMPRA\n"
-        "   SET VALOR_PARCELA = VALOR_PARCELA\n"
-        "       + (SELECT VALOR_TOTAL FROM ZEVRA_MAT.ORDEM_COMPRA\n"
-        "           WHERE ANO_ORDEM_COMPRA = :5 AND NUMERO_ORDEM_COMPRA = :6)\n"
-        "       - (SELECT SUM(VALOR_PARCELA) FROM ZEVRA_MAT.PAGAMENTO_COMPRA\n"
-        "           WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2 AND CODIGO_FORNECEDOR = :3)\n"
-        " WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2 AND CODIGO_FORNECEDOR = :3\n"
-        "   AND CODIGO_FORMA_PAGAMENTO = :4",
-        {process.year, process.number, winner.supplier, last, year, number});
 }
 
 // The order's items, one per item won, and the process's requests of their materials linked
