@@ -8,9 +8,9 @@
 // cent per item; the instalments (order_payment.cpp) add up to it exactly.
 // ALTERAR_ORDEM_COMPRA carries the participants' delivery days and payment conditions into
 // the orders not yet approved or sent; LIBERAR_ORDEM_COMPRA releases the process for approval
-// (SITUACAO E); EXCLUIR_ORDEM_COMPRA deletes the orders not yet approved or sent, with their
-// items and instalments, unlinks their requests and reopens the quotation (SITUACAO D),
-// keeping the winners and the participants' closed bids.
+// (SITUACAO E, a rejected order awaiting approval again); EXCLUIR_ORDEM_COMPRA deletes the orders
+// not yet approved or sent, with their items and instalments, unlinks their requests and reopens
+// the quotation (SITUACAO D), keeping the winners and the participants' closed bids.
 #include <string>
 #include <vector>
 
@@ -288,6 +288,11 @@ db::Value liberarOrdemCompra(db::Session& session, std::vector<db::Value>& args)
     const Process process = processByKey(session, args.at(0), args.at(1));
     refuseWithoutOrders(session, process);
     setSituation(session, process, "E");
+    // A rejected order not yet sent goes back to awaiting approval; an approval stays.
+    run(session,
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET APROVADO = NULL, DATA_APROVADO = NULL\n"
+        " WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2 AND APROVADO = 'N' AND ENVIADA = 0",
+        {process.year, process.number});
     return {};
 }
 

@@ -281,6 +281,14 @@ TEST_F(PurchaseWorkflowTest, OneProcessFromItsRequestsToReleasedOrdersAndBack) {
 
     flow.release();
     EXPECT_EQ(flow.situation(), 2);
+    // The approvers reject every order; released again, they await approval again.
+    session_->execute(
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET APROVADO = 'N' WHERE ANO_PROCESSO = :1 AND "
+        "NUMERO_PROCESSO = :2",
+        process);
+    EXPECT_EQ(flow.situation(), 4);
+    flow.release();
+    EXPECT_EQ(flow.situation(), 2);
 
     flow.undoClosing();
     EXPECT_EQ(flow.situation(), 1);
