@@ -9,6 +9,7 @@
 #include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo_form.h"
+#include "purchasing/solicitacao_compra_classificacao.h"
 #include "purchasing/solicitacao_compra_estoque.h"
 #include "purchasing/solicitacao_compra_lista.h"
 #include "purchasing/solicitacao_compra_material.h"
@@ -65,6 +66,7 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     void NumeraNovaSolicitacao();
     void PreencheRotulos();
     void AplicaClassificacao();
+    void MostraObjetoCusto(ObjetoCustoDaConta estado, const data::Variant& descricao);
     void HabilitaOrdemServico();
     void HabilitaMaterial(bool habilitado);
     void TravaEmpresa();
@@ -81,6 +83,7 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     bool somenteLeitura_ = false;
     FigurasEstoque figuras_;
     std::unique_ptr<RegrasMaterial> regrasMaterial_;
+    std::unique_ptr<RegrasClassificacao> regrasClassificacao_;
     std::unique_ptr<framework::CampoCodigo> campoEmpresa_;
     std::unique_ptr<framework::CampoCodigo> campoAlmoxarifado_;
     std::unique_ptr<framework::CampoCodigo> campoMaterial_;
