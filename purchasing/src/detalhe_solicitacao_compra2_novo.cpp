@@ -33,6 +33,7 @@ TF_Detalhe_Solicitacao_Compra2_Novo::TF_Detalhe_Solicitacao_Compra2_Novo(ui::TCo
     BuildComponents();
     shell::ConnectToModule(*this);
     DeclaraCampos();
+    LigaAnexos();
     B_SolicitacoesPendentes->Hide();
 }
 
@@ -272,15 +273,6 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::MostraObjetoCusto(ObjetoCustoDaConta e
         Label17->SetCaption(data::VarIsClear(descricao) ? "" : descricao.ToString());
 }
 
-void TF_Detalhe_Solicitacao_Compra2_Novo::AbreAnexos() {
-    Q_Anexos->Close();
-    Q_Anexos->ParamByName("ANO_SOLICITACAO")
-        .SetValue(Registro().FieldByName("ANO_SOLICITACAO").Value());
-    Q_Anexos->ParamByName("NUMERO_SOLICITACAO")
-        .SetValue(Registro().FieldByName("NUMERO_SOLICITACAO").Value());
-    Q_Anexos->Open();
-}
-
 void TF_Detalhe_Solicitacao_Compra2_Novo::AtualizaEstoque() {
     figuras_ = LeFigurasEstoque(Registro());
     stEstoqueInicial->SetCaption(FormataFigura(figuras_.atual));
@@ -441,6 +433,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_NovoClick(ui::TObject* Sender) {
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+    if (Q_Anexos->State() == data::TDataSetState::dsEdit)
+        Q_Anexos->Post();
     if (!somenteLeitura_)
         framework::TF_DetailGrid2::FormClose(Sender, Action);
     for (ui::TLabel* rotulo :

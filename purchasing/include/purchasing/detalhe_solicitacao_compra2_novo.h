@@ -55,6 +55,11 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     void B_GravaClick(ui::TObject* Sender) override;
     void B_NovoClick(ui::TObject* Sender) override;
 
+    // The attachments tab: adding saves the request first; every change is written at once.
+    void B_AdicionaAnexoClick(ui::TObject* Sender);
+    void B_ExcluiAnexoClick(ui::TObject* Sender);
+    void B_VisualizaAnexoClick(ui::TObject* Sender);
+
   private:
     void BuildComponents();
     void DeclaraCampos();
@@ -71,6 +76,10 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     void HabilitaMaterial(bool habilitado);
     void TravaEmpresa();
     void AbreAnexos();
+    void LigaAnexos();
+    // The add button's state says whether the attachments may change: the read-only road, the
+    // lock of a user without update rights and an approved request all disable it.
+    bool AnexosAlteraveis() const;
     // The checks the save buttons make before posting; false after a refusal.
     bool VerificaAntesDeGravar(bool comDatas);
     void CompletaContexto(ContextoChecagem& contexto) const;
