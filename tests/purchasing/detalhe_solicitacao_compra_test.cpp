@@ -467,7 +467,10 @@ TEST_F(AnexosTest, AFileForANewRequestThatFailsACheckIsNotAdded) {
         Q().Cancel();
         editor->B_Sair->Click();
     }});
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS"), "0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
+                    "NUMERO_SOLICITACAO = " +
+                    numero),
+              "0");
 }
 
 TEST_F(AnexosTest, OpeningWritesTheBaseNameIntoAPrivateFolderAndHandsItToTheDesktop) {
