@@ -168,5 +168,148 @@ TEST_F(ListaSolicitacoesTest, TheFirstRuleThatAppliesColoursTheRow) {
     }
 }
 
+TEST_F(ListaSolicitacoesTest, TheWriteOffMatrixAsksTellsAndWritesOnlyWhatItSays) {
+    // Number 1 in an earlier year too: the write-off by number covers every year.
+    Owner(
+        "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+        "CODIGO_EMPRESA, TIPO, DATA, FORMA, CODIGO_MATERIAL, QUANTIDADE, APROVADO) SELECT 2025, "
+        "1, CODIGO_EMPRESA, TIPO, DATA - 365, FORMA, CODIGO_MATERIAL, QUANTIDADE, APROVADO FROM "
+        "ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ANO_SOLICITACAO = 2026 AND NUMERO_SOLICITACAO = 1");
+    Abre(true);
+    Marca({1, 2, 6});
+    const std::string antes = Baixadas();
+    EXPECT_EQ(antes, "2026/13 ANA");
+    struct Caso {
+        int tipo;   // 0 "Baixar", 1 "Cancelar"
+        int linha;  // the current request
+        const char* lista;
+        std::vector<std::pair<DialogKind, const char*>> mensagens;
+        int resposta;  // to the confirmation
+        std::string depois;
+    };
+    const char* pergunta = "Deseja baixar o(s) registro(s) selecionado(s) ?";
+    const std::vector<Caso> casos = {
+        {0, 1, "", {{DialogKind::Warning, "Selecione a(s) solicitação(ões) primeiro!"}}, 0, antes},
+        {0,
+         1,
+         "1, 2",
+         {{DialogKind::Confirmation, pergunta},
+          {DialogKind::Information, "Registro(s) não baixado(s)!"}},
+         ui::mrNo,
+         antes},
+        {0,
+         13,
+         "1",
+         {{DialogKind::Warning, "Tipo selecionado incorreto!! Selecione outro."}},
+         0,
+         antes},
+        {1,
+         2,
+         "13",
+         {{DialogKind::Warning, "Tipo selecionado incorreto!! Selecione outro."}},
+         0,
+         antes},
+        {0,
+         2,
+         "1,2",
+         {{DialogKind::Confirmation, pergunta},
+          {DialogKind::Information, "Registro(s) baixado(s)!!"}},
+         ui::mrYes,
+         "2025/1 ANA,2026/1 ANA,2026/2 ANA,2026/13 ANA"},
+        {1,
+         13,
+         "13, 1",
+         {{DialogKind::Confirmation, "Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?"},
+          {DialogKind::Information, "Baixa(s) cancelada(s)!"}},
+         ui::mrNo,
+         "2025/1 ANA,2026/1 ANA,2026/2 ANA,2026/13 ANA"},
+        {1,
+         13,
+         "13, 1",
+         {{DialogKind::Confirmation, "Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?"},
+          {DialogKind::Information, "Registro(s) cancelado(s)!!"}},
+         ui::mrYes,
+         "2026/2 ANA"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.tipo) + " " + caso.lista);
+        janela->Combo_Tipo->SetItemIndex(caso.tipo);
+        ASSERT_TRUE(L().Locate("NUMERO_SOLICITACAO", caso.linha));
+        janela->Edit_Solicitacao->SetText(caso.lista);
+        for (const auto& [tipo, texto] : caso.mensagens)
+            dialogs.Expect(tipo, texto,
+                           tipo == DialogKind::Confirmation ? caso.resposta : ui::mrOk);
+        janela->b_baixar->Click();
+        EXPECT_EQ(Baixadas(), caso.depois);
+        EXPECT_EQ(dialogs.Pending(), 0u);
+    }
+    EXPECT_EQ(janela->Edit_Solicitacao->Text(), "");  // emptied by the last write
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ListaSolicitacoesTest, OnlyWholeNumbersSeparatedByCommasReachTheStatement) {
+    EXPECT_EQ(purchasing::NumerosDaLista("1,2"), (std::vector<long long>{1, 2}));
+    EXPECT_EQ(purchasing::NumerosDaLista(" 1, 2 "), (std::vector<long long>{1, 2}));
+    EXPECT_TRUE(purchasing::NumerosDaLista("  ").empty());
+    Abre(true);
+    for (const char* lista : {"1;2", "1 OR 1=1", "1,,2", "1.5", "-1"}) {
+        SCOPED_TRACE(lista);
+        EXPECT_THROW(purchasing::NumerosDaLista(lista), rtl::Exception);
+        errors.clear();
+        janela->Edit_Solicitacao->SetText(lista);
+        janela->b_baixar->Click();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], std::string("Solicitação(ões) inválida(s): \"") + lista +
+                                 "\". Informe os números das solicitações separados por vírgula.");
+        EXPECT_EQ(Baixadas(), "2026/13 ANA");
+        EXPECT_EQ(janela->Edit_Solicitacao->Text(), lista);  // nothing typed is lost
+    }
+    janela->NO_Update = true;
+    janela->Edit_Solicitacao->SetText("1");
+    dialogs.Expect(DialogKind::Warning,
+                   "Usuário sem permissão para baixar ou cancelar a baixa de solicitações!");
+    janela->b_baixar->Click();
+    EXPECT_EQ(Baixadas(), "2026/13 ANA");
+}
+
+TEST_F(ListaSolicitacoesTest, CtrlAGathersNumbersAndTakesRowsOutOfSightOnly) {
+    Abre(false);
+    const std::string solicitacoes =
+        Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA");
+    const std::string anexos =
+        Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS");
+    ASSERT_EQ(anexos, "2");  // the bearing request 17's
+    ASSERT_TRUE(L().Locate("NUMERO_SOLICITACAO", 17));
+    ui::PressKey(*janela->DBGrid1, 'A', {.ctrl = true});
+    ASSERT_TRUE(L().Locate("NUMERO_SOLICITACAO", 4));
+    ui::PressKey(*janela->DBGrid1, 'A', {.ctrl = true});
+    EXPECT_EQ(janela->Edit_Solicitacao->Text(), "17,4");
+    EXPECT_EQ(janela->aux, "4");
+    EXPECT_FALSE(Listadas().contains(17) || Listadas().contains(4));
+    // A later save writes nothing of it.
+    EXPECT_FALSE(L().UpdatesPending());
+    Database1().StartTransaction();
+    L().ApplyUpdates();
+    Database1().Commit();
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA"), solicitacoes);
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS"), anexos);
+    janela->b_executa->Click();
+    EXPECT_TRUE(Listadas().contains(17));
+    janela->b_LimparSolicitacoes->Click();
+    EXPECT_EQ(janela->Edit_Solicitacao->Text(), "");
+}
+
+TEST_F(ListaSolicitacoesTest, DeletingARequestFromTheListTakesItsAttachments) {
+    Abre(false);
+    ASSERT_TRUE(L().Locate("NUMERO_SOLICITACAO", 17));
+    dialogs.Expect(DialogKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+    janela->B_Exclui->Click();
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
+                    "NUMERO_SOLICITACAO = 17"),
+              "0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS"), "0");
+    EXPECT_FALSE(Listadas().contains(17));
+}
+
 }  // namespace
 }  // namespace solicitacao_test
