@@ -1,6 +1,8 @@
 // The consumption classification on a request row of the demo database: what an account's
 // flags make of the cost object, the account's rules with and without the unified chart, and
 // the cost-object field's refusals in the editor.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,46 @@ TEST_F(ClassificacaoTest, WithoutTheUnifiedChartTheGroupsRuleFillsAnEmptyCostObj
     Regras(false).VerificaConta(1);
     EXPECT_EQ(Objeto(), "13");
     EXPECT_EQ(objetosVerificados, 1);
+}
+
+TEST_F(ClassificacaoTest, TheCostObjectLookupOffersTheUsersOnesAndUnderTheChartTheAccounts) {
+    // The user name is compared without regard to case.
+    Owner("UPDATE ZEVRA_RH.FUNCIONARIO SET USERNAME = 'ana' WHERE CODIGO_FUNCIONARIO = 1");
+    NovaDireta();
+    Q().FieldByName("CODIGO_EMPENHO").SetAsInteger(3202);  // allows 11, 12 and 15
+    const auto oferecidos = [&](bool unificado) {
+        const RegrasClassificacao regras = Regras(unificado);
+        auto q = std::make_unique<data::TQuery>();
+        q->SetDatabaseName("Data_Base");
+        q->SQL().SetText(regras.PesquisaObjetoCustoSql());
+        regras.LigaPesquisaObjetoCusto(*q);
+        q->ParamByName("WordSearch").SetAsString("%");
+        q->Open();
+        std::vector<int> codigos;
+        for (; !q->Eof(); q->Next())
+            codigos.push_back(q->FieldByName("Objeto de Custo").AsInteger());
+        std::sort(codigos.begin(), codigos.end());
+        return codigos;
+    };
+    EXPECT_EQ(oferecidos(false), (std::vector<int>{11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(oferecidos(true), (std::vector<int>{11, 12, 15}));
+}
+
+TEST_F(ClassificacaoTest, UnderTheChartTheAccountLookupOffersWhatTheCheckAccepts) {
+    NovaDireta();
+    const RegrasClassificacao regras = Regras(true);
+    data::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(regras.PesquisaContaSql());
+    regras.LigaPesquisaConta(q);
+    q.ParamByName("WordSearch").SetAsString("%");
+    q.Open();
+    std::vector<int> codigos;
+    for (; !q.Eof(); q.Next()) {
+        codigos.push_back(q.FieldByName("Código").AsInteger());
+        EXPECT_NO_THROW(regras.VerificaConta(q.FieldByName("Código").Value()));
+    }
+    EXPECT_EQ(codigos, (std::vector<int>{3101, 3102, 3201, 3202}));
 }
 
 class CampoObjetoCustoTest : public ClassificacaoTest {
