@@ -506,5 +506,27 @@ TEST_F(AnexosTest, OpeningWritesTheBaseNameIntoAPrivateFolderAndHandsItToTheDesk
         EXPECT_THROW(purchasing::NomeBaseAnexo(nome), rtl::Exception) << nome;
 }
 
+TEST_F(AnexosTest, TheSupplierFlagIsWrittenTheMomentItIsClickedOnlyWhereChangesAreAllowed) {
+    for (const int material : {312, 301}) {  // awaiting approval; approved
+        SCOPED_TRACE(material);
+        AbreDemo(material);
+        numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+        Owner("DELETE FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE NUMERO_SOLICITACAO = " +
+              numero);
+        ASSERT_TRUE(purchasing::AdicionaAnexo(Q().FieldByName("ANO_SOLICITACAO").Value(),
+                                              Q().FieldByName("NUMERO_SOLICITACAO").Value(),
+                                              Arquivo("foto.jpg", "jpeg")));
+        Q().Edit();
+        editor->Show();
+        editor->cxGrid5DBTableView1->CellToggled(0, 2);
+        EXPECT_EQ(Anexos("ENVIAR_FORNECEDOR"), material == 312 ? "0" : "1");
+        EXPECT_EQ(editor->B_ExcluiAnexo->Enabled(), material == 312);
+        editor->NO_Update = true;
+        editor->Close();
+        Q().Cancel();
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace solicitacao_test
