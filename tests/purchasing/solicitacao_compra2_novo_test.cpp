@@ -78,6 +78,10 @@ TEST_F(ListaSolicitacoesTest, TheSituationsListedFollowTheWriteOffUse) {
     Owner(
         "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET DATA_APROVACAO = NULL WHERE "
         "NUMERO_SOLICITACAO = 11");
+    // The demo's processes: requests 19 to 23 and 37 to 56 are being quoted.
+    Numeros emCompra{19, 20, 21, 22, 23};
+    for (int n = 37; n <= 56; ++n)
+        emCompra.insert(n);
     struct Caso {
         bool baixa;
         const char* situacao;
@@ -88,8 +92,8 @@ TEST_F(ListaSolicitacoesTest, TheSituationsListedFollowTheWriteOffUse) {
         {false, "aguardando", {1}, {1, 2, 18}},
         {false, "aprovadas", {2}, {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17}},
         {false, "não aprovadas", {3}, {12}},
-        {false, "em compra", {4}, {19}},
-        {false, "compradas", {5}, {}},
+        {false, "em compra", {4}, emCompra},
+        {false, "compradas", {5}, {24, 25, 26, 33, 34, 35, 36}},
         {true, "aguardando", {1}, {1, 2, 18}},
         {true, "aprovadas", {2}, {4, 5, 6, 7, 8, 9, 11, 14, 15, 16, 17}},
         {true, "baixadas", {6}, {13}},

@@ -1,11 +1,11 @@
 // The module's business windows for the picture gallery (support/gallery.h), in each of the
-// three languages, as the exports show them.
+// three languages, as the exports show them; the quotation list has its pictures in
+// tests/purchasing, with processes to show.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "materials/parametros_materiais.h"
-#include "purchasing/cotacao_compra.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/solicitacao_compra2_novo.h"
 #include "purchasing/solicitacao_compra2_novo_legenda.h"
@@ -31,7 +31,6 @@ TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
     const char* const idiomas[] = {"", "pt", "es", "en"};
     for (int idioma = 1; idioma <= 3; ++idioma) {
         SetLanguage(idioma);
-        Picture<purchasing::TF_CotacaoCompra>(std::string("cotacao_compra-") + idiomas[idioma]);
         Picture<materials::TF_Parametros_Materiais>(std::string("parametros_materiais-") +
                                                     idiomas[idioma]);
     }
