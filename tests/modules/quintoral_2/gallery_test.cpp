@@ -7,6 +7,8 @@
 
 #include "materials/parametros_materiais.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
+#include "purchasing/solicitacao_compra2_novo.h"
+#include "purchasing/solicitacao_compra2_novo_legenda.h"
 #include "shell/zevra_query.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
@@ -66,6 +68,44 @@ TEST_F(ModuleGallery, PurchaseRequestEditorInItsStates) {
         editor->Close();
         editor->Free();
     }
+}
+
+// The request list without and with write-off (the demo's request 13 is written off), its
+// legend, and the editor's attachments of the maintenance stop's bearings (material 301).
+TEST_F(ModuleGallery, PurchaseRequestListAndAttachments) {
+    for (const bool baixa : {false, true}) {
+        auto config = shell::NewQuery(std::string("UPDATE ZEVRA.CONFIG_ZEVRA SET "
+                                                  "UTILIZA_BAIXA_SOLICIT_COMPRA = ") +
+                                      (baixa ? "1" : "0"));
+        config->ExecSQL();
+        auto* lista = ui::CreateForm<purchasing::TF_Solicitacao_Compra2_Novo>(nullptr);
+        lista->Show();
+        if (baixa) {
+            lista->CheckBox6->SetChecked(true);
+            lista->b_executa->Click();
+            lista->Edit_Solicitacao->SetText("7,12");
+        }
+        support::Gallery(*lista, baixa ? "solicitacao_compra-baixa" : "solicitacao_compra-lista");
+        lista->Free();
+    }
+    Picture<purchasing::TF_Solicitacao_Compra2_Novo_Legenda>("solicitacao_compra-legenda");
+
+    purchasing::SolicitacaoCompraLista lista;
+    auto q = shell::NewQuery(
+        "SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
+        "CODIGO_MATERIAL = 301");
+    q->Open();
+    lista.AbreSolicitacao(q->FieldByName("ANO_SOLICITACAO").Value(),
+                          q->FieldByName("NUMERO_SOLICITACAO").Value());
+    auto* editor = ui::CreateForm<purchasing::TF_Detalhe_Solicitacao_Compra2_Novo>(nullptr);
+    editor->SetLista(lista);
+    lista.Q_Solicitacao_Compra.Edit();
+    editor->Show();
+    editor->PageControl1->SetActivePage(editor->TabSheet2);
+    support::Gallery(*editor, "detalhe_solicitacao_compra-anexos");
+    editor->NO_Update = true;
+    editor->Close();
+    editor->Free();
 }
 
 }  // namespace
