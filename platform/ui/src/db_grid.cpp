@@ -131,6 +131,18 @@ data::TDataSet* TCustomDBGrid::DataSet() const {
     return rows_ ? rows_->DataSet() : nullptr;
 }
 
+void TCustomDBGrid::SetColumns(const std::vector<TDBGridColumnSpec>& columns) {
+    columns_.columns_.clear();
+    for (const TDBGridColumnSpec& spec : columns) {
+        auto column = std::make_unique<TColumn>(*this);
+        column->FieldName = spec.FieldName;
+        column->Title.Caption = spec.Caption;
+        column->Title.Alignment = spec.TitleAlignment;
+        columns_.columns_.push_back(std::move(column));
+    }
+    columns_.Changed();
+}
+
 void TCustomDBGrid::SetOptions(unsigned options) {
     options_ = options;
     view_->ApplyOptions(options & dgTitles, options & dgRowSelect);
