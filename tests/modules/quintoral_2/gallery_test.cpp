@@ -1,5 +1,5 @@
-// The module's business windows for the picture gallery (support/gallery.h), in each of the
-// three languages, as the exports show them.
+// The module's business windows for the picture gallery (support/gallery.h), in each language
+// they follow, as the exports show them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,9 +28,12 @@ TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
     for (int idioma = 1; idioma <= 3; ++idioma) {
         SetLanguage(idioma);
         Picture<purchasing::TF_CotacaoCompra>(std::string("cotacao_compra-") + idiomas[idioma]);
-        Picture<materials::TF_Parametros_Materiais>(std::string("parametros_materiais-") +
-                                                    idiomas[idioma]);
     }
+}
+
+// The parameters list carries no translation table: Portuguese only.
+TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
+    Picture<materials::TF_Parametros_Materiais>("parametros_materiais");
 }
 
 }  // namespace
