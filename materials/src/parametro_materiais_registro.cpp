@@ -19,6 +19,37 @@ constexpr std::string_view kMensagens[] = {
     "FORMATO_ASSUNTO_MAIL", "FORMATO_MENSAGEM_MAIL",     "FORMATO_ASSUNTO_WEB",
     "FORMATO_MENSAGEM_WEB", "ASSUNTO_MAIL_ORDEM_COMPRA", "MENSAGEM_MAIL_ORDEM_COMPRA"};
 
+// The derived columns the editor's controls edit: codes shown and accepted in place of the
+// stored sequential numbers, and the texts from which the save computes a stored value. They
+// are still written by no statement.
+constexpr std::string_view kColunasDeEdicao[] = {
+    "CODIGO_ESPECIE",
+    "CODIGO_ESPECIE_TITULO_TIT",
+    "CONTA_CONTABIL_TIT",
+    "CODIGO_ESPECIE_ADTO",
+    "CONTA_CONTABIL_ADTO",
+    "NUMERO_TABELA_DEV",
+    "CODIGO_CONDICAO_PAGTO_DEV",
+    "PERC_TOLERANCIA_PRAZO_PAGTO",
+    "DIAS_TOLERANCIA_PRAZO_PAGTO",
+    "CODIGO_ESPECIE_ADTO_OC",
+    "CONTA_ADTO_OC",
+    "DESC_HR_EXECUCAO_JOB_RESERVA",
+    "DESC_HR_EXECUCAO_CANCELA_REQ",
+    "CODIGO_BRC_BLOQ_REC_SETOR",
+    "CODIGO_BRC_BLOQ_REC_MOTIVO",
+    "CODIGO_CONTA_CONTABIL_DIFAL",
+    "CODIGO_ESPECIE_RESSARCIMENTO",
+    "CONTA_CONTABIL",
+    "NUMERO_CONTA_CORRENTE",
+    "CODIGO_SITUACAO",
+};
+
+bool EditadaNoEditor(std::string_view coluna) {
+    return std::find(std::begin(kColunasDeEdicao), std::end(kColunasDeEdicao), coluna) !=
+           std::end(kColunasDeEdicao);
+}
+
 struct Formato {
     const char* campo;
     const char* formato;
@@ -69,7 +100,7 @@ void DefineCamposParametros(data::TDataSet& Parametros) {
         if (coluna.kind != database::ColumnKind::Derived || !coluna.carried)
             continue;
         data::TField& campo = Parametros.FieldByName(std::string(coluna.name));
-        campo.SetReadOnly(true);
+        campo.SetReadOnly(!EditadaNoEditor(coluna.name));
         campo.SetProviderFlags(0);
     }
     for (const Formato& formato : kFormatos)

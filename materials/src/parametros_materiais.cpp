@@ -1,6 +1,7 @@
 #include "materials/parametros_materiais.h"
 
 #include "materials/parametro_materiais_registro.h"
+#include "materials/parametro_materiais_verificacoes.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
@@ -37,6 +38,7 @@ void TF_Parametros_Materiais::FormCreate(ui::TObject* Sender) {
     framework::TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_Parametros;
     F_Parametros_Materiais_Detalhe = ui::CreateForm<TF_Parametros_Materiais_Detalhe>(this);
+    F_Parametros_Materiais_Detalhe->LigaParametros(*DS_Parametros);
 }
 
 void TF_Parametros_Materiais::FormDestroy(ui::TObject* Sender) {
@@ -104,8 +106,16 @@ void TF_Parametros_Materiais::Q_ParametrosAfterInsert(data::TDataSet& DataSet) {
     PreencheNovoParametro(DataSet, shell::ProximoSequencial("ZEVRA_MAT.SQ_PARAMETRO_MATERIAIS"));
 }
 
-// The checks before saving come here.
-void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::TDataSet&) {}
+void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::TDataSet& DataSet) {
+    ContextoVerificacao contexto = F_Parametros_Materiais_Detalhe->ContextoDaVerificacao();
+    contexto.necessitaAgente = [this](const data::TDataSet& registro) {
+        return NecessitaAgente(registro);
+    };
+    if (const auto recusa = VerificaParametro(DataSet, contexto)) {
+        F_Parametros_Materiais_Detalhe->MostraRecusa(*recusa);
+        rtl::Abort();
+    }
+}
 
 // The monitoring job follows a saved row here.
 void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::TDataSet&) {}

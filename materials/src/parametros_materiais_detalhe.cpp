@@ -1,15 +1,204 @@
 #include "materials/parametros_materiais_detalhe.h"
 
+#include "rtl/ascii.h"
+#include "rtl/exceptions.h"
+#include "rtl/strings.h"
+#include "shell/text_routines.h"
+#include "shell/zevra_query.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+#include "ui/field_data_link.h"
 #include "ui/form.h"
 
 namespace materials {
 
 TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
 
+namespace {
+
+constexpr const char* kOutraLinhaDaEmpresa =
+    "SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
+    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND ID_PARAMETRO_MATERIAIS <> :ID_PARAMETRO_MATERIAIS";
+
+constexpr const char* kEmpresaJaCadastrada =
+    "Já existe cadastro de Parâmetros Materiais para esta empresa !";
+constexpr const char* kNotificacaoSemAutoTexto =
+    "Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!";
+
+constexpr int kSemEmpresa = -1;
+
+ui::TMsgDlgType TipoDaCaixa(TipoAviso tipo) {
+    switch (tipo) {
+        case TipoAviso::Informacao:
+            return ui::TMsgDlgType::mtInformation;
+        case TipoAviso::Erro:
+            return ui::TMsgDlgType::mtError;
+        default:
+            return ui::TMsgDlgType::mtWarning;
+    }
+}
+
+// "HH:MM" with digits in both places.
+bool HoraValida(const std::string& texto) {
+    if (texto.size() != 5 || texto[2] != ':')
+        return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u}) {
+        if (!rtl::ascii::IsDigit(texto[i]))
+            return false;
+    }
+    return std::stoi(texto.substr(0, 2)) < 24 && std::stoi(texto.substr(3, 2)) < 60;
+}
+
+}  // namespace
+
 TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent* owner)
     : framework::TF_DetailGrid2(owner) {
-    ui::SetFormName(*this, "F_Parametros_Materiais_Detalhe");
-    SetCaption("Detalhes de Parâmetros do Módulo Suprimentos");
+    BuildComponents();
+    shell::ConnectToModule(*this);
+}
+
+void TF_Parametros_Materiais_Detalhe::LigaParametros(data::TDataSource& parametros) {
+    parametros_ = &parametros;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* controle = dynamic_cast<ui::DataAware*>(Components(i));
+        if (controle != nullptr && controle->DataSource() == nullptr &&
+            !controle->DataField().empty())
+            controle->SetDataSource(&parametros);
+    }
+}
+
+ui::TWinControl* TF_Parametros_Materiais_Detalhe::ControleDaColuna(
+    const std::string& coluna) const {
+    if (coluna.empty())
+        return nullptr;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* controle = dynamic_cast<ui::DataAware*>(Components(i));
+        if (controle != nullptr && controle->DataSource() == parametros_ &&
+            rtl::SameText(controle->DataField(), coluna))
+            return dynamic_cast<ui::TWinControl*>(Components(i));
+    }
+    return nullptr;
+}
+
+ContextoVerificacao TF_Parametros_Materiais_Detalhe::ContextoDaVerificacao() const {
+    ContextoVerificacao contexto;
+    const data::Variant chave = DBLookupComboBox1->KeyValue();
+    if (!chave.IsNull() && Q_Empresa->Active()) {
+        contexto.empresa = chave.ToDouble();
+        const data::Variant nome = Q_Empresa->Lookup("CODIGO_EMPRESA", {chave}, "NOME");
+        contexto.razaoSocial = nome.IsNull() ? std::string() : nome.ToString();
+    }
+    contexto.textoDaEdicao = [this](const std::string& coluna) -> std::optional<std::string> {
+        const ui::TWinControl* controle = ControleDaColuna(coluna);
+        if (controle == nullptr)
+            return std::nullopt;
+        return controle->Text();
+    };
+    return contexto;
+}
+
+void TF_Parametros_Materiais_Detalhe::MostraRecusa(const Recusa& recusa) {
+    if (recusa.tipo == TipoAviso::CaixaAtencao)
+        ui::MessageBox(recusa.mensagem, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    else
+        ui::MessageDlg(recusa.mensagem, TipoDaCaixa(recusa.tipo), ui::mbOK);
+    if (auto* pagina = dynamic_cast<ui::TTabSheet*>(FindComponent(recusa.pagina)))
+        pagina->PageControl()->SetActivePage(pagina);
+    ui::TWinControl* controle = ControleDaColuna(recusa.foco);
+    if (controle == nullptr || !controle->CanFocus())
+        return;
+    controle->SetFocus();
+    if (auto* edit = dynamic_cast<ui::TCustomEdit*>(controle);
+        edit != nullptr && recusa.selecionaTexto)
+        edit->SelectAll();
+}
+
+void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
+    PageControl1->SetActivePage(TabSheet1);
+    pgcCompras->SetActivePage(tsComprasGeral);
+    pgcComprasGeral->SetActivePage(tsCotacao);
+
+    const bool incluindo =
+        MainTable != nullptr && MainTable->State() == data::TDataSetState::dsInsert;
+    DBLookupComboBox1->SetEnabled(incluindo);
+    if (incluindo) {
+        DBLookupComboBox1->SetKeyValue(kSemEmpresa);
+        FirstTabField = DBLookupComboBox1;
+    } else {
+        FirstTabField = ControleDaColuna("PORTA_IMPRESSAO_ETIQUETAS");
+    }
+
+    framework::TF_DetailGrid2::FormShow(Sender);
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    PreparaTolerancia();
+}
+
+void TF_Parametros_Materiais_Detalhe::PreparaTolerancia() {
+    if (MainTable == nullptr || !MainTable->Active())
+        return;
+    data::TDataSet& registro = *MainTable;
+    const bool percentual =
+        rtl::Trim(registro.FieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").AsString()) == "P";
+    registro.FieldByName(percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO" : "DIAS_TOLERANCIA_PRAZO_PAGTO")
+        .SetValue(registro.FieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").Value());
+}
+
+void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
+    const data::Variant chave = DBLookupComboBox1->KeyValue();
+    if (chave.IsNull() || chave.ToDouble() <= 0 || MainTable == nullptr)
+        return;
+    auto outra = shell::NewQuery(kOutraLinhaDaEmpresa);
+    outra->ParamByName("CODIGO_EMPRESA").SetValue(chave);
+    outra->ParamByName("ID_PARAMETRO_MATERIAIS")
+        .SetValue(MainTable->FieldByName("ID_PARAMETRO_MATERIAIS").Value());
+    outra->Open();
+    if (outra->FieldByName("QUANTIDADE").AsFloat() == 0) {
+        MainTable->FieldByName("CODIGO_EMPRESA").SetValue(chave);
+        return;
+    }
+    ui::MessageDlg(kEmpresaJaCadastrada, ui::TMsgDlgType::mtError, ui::mbOK);
+    MainTable->FieldByName("CODIGO_EMPRESA").Clear();
+    DBLookupComboBox1->SetKeyValue(kSemEmpresa);
+    if (DBLookupComboBox1->CanFocus())
+        DBLookupComboBox1->SetFocus();
+    rtl::Abort();
+}
+
+void TF_Parametros_Materiais_Detalhe::PageControl1Change(ui::TObject*) {
+    if (PageControl1->ActivePage() == tbNomativaBRC)
+        pgcNormativaBRC->SetActivePageIndex(0);
+}
+
+void TF_Parametros_Materiais_Detalhe::B_GravaClick(ui::TObject* Sender) {
+    data::TDataSet& registro = *MainTable;
+    const auto semAutoTexto = [&](const char* opcao, const char* modelo) {
+        return registro.FieldByName(opcao).AsFloat() == 1 && registro.FieldByName(modelo).IsNull();
+    };
+    if (semAutoTexto("NOTIF_SOLICITACAO_REPROVADA", "ID_AUTO_TEXTO_SOL_REPROVADA") ||
+        semAutoTexto("NOTIF_COMPRA_REPROVADA", "ID_AUTOTEXTO_COMPRAREPROVADA")) {
+        ui::MessageDlg(kNotificacaoSemAutoTexto, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        rtl::Abort();
+    }
+    if (registro.FieldByName("CANCELAR_REQUISICAO_AUTOMATIC").AsFloat() == 1)
+        ConverteHoraCancelamento();
+    framework::TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Parametros_Materiais_Detalhe::ConverteHoraCancelamento() {
+    ExecutaOnExit();
+    data::TDataSet& registro = *MainTable;
+    data::TField& hora = registro.FieldByName("HR_EXECUCAO_CANCELAMENTO_REQ");
+    const std::string texto =
+        rtl::Trim(registro.FieldByName("DESC_HR_EXECUCAO_CANCELA_REQ").AsString());
+    if (!HoraValida(texto)) {
+        hora.Clear();
+        return;
+    }
+    const double fracao = shell::HoraParaFracaoDia(texto);
+    if (hora.IsNull() || hora.AsFloat() != fracao)
+        hora.SetAsFloat(fracao);
 }
 
 }  // namespace materials

@@ -4,104 +4,19 @@
 // and a deletion that takes the row's value bands along, and the agent rule of the financial
 // parameters.
 #include <gtest/gtest.h>
-#include <QObject>
-#include <QTimer>
 
-#include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "database/parametro_materiais_columns.h"
-#include "db/session.h"
-#include "materials/parametros_materiais.h"
-#include "materials/parametros_materiais_detalhe.h"
-#include "support/module_test.h"
-#include "ui/application.h"
-#include "ui/input.h"
+#include "parametros_fixture.h"
 
 namespace {
 
 namespace pm = database::parametro_materiais;
 using materials::TF_Parametros_Materiais;
+using materials_test::ParametrosMateriaisTest;
 using ui::DialogKind;
-
-class ParametrosMateriaisTest : public support::ModuleTest {
-  protected:
-    void SetUp() override {
-        ModuleTest::SetUp();
-        owner_ = db::Session::openAsOwner(path_);
-    }
-    void TearDown() override {
-        if (window_ != nullptr)
-            window_->Free();
-        ModuleTest::TearDown();
-    }
-
-    TF_Parametros_Materiais& Open() {
-        ui::Application().CreateForm(window_);
-        window_->Show();
-        TakeTrace();
-        return *window_;
-    }
-
-    data::TQuery& Lista() { return *window_->Q_Parametros; }
-
-    // Runs the opening of the editor; once it shows, the step and the save, after which the
-    // editor must have closed.
-    void Edita(const std::function<void()>& opening, const std::function<void()>& step) {
-        materials::TF_Parametros_Materiais_Detalhe& editor =
-            *materials::F_Parametros_Materiais_Detalhe;
-        QObject context;
-        bool ran = false;
-        std::function<void()> closed = [&] {
-            if (!editor.Modal())
-                return;
-            ADD_FAILURE() << "the editor did not close on saving: "
-                          << (errors.empty() ? "" : errors.back());
-            editor.NO_Update = true;
-            editor.Close();
-        };
-        QTimer::singleShot(0, &context, [&] {
-            ran = true;
-            step();
-            ui::ClickControl(*editor.B_Grava);
-            QTimer::singleShot(0, &context, closed);
-        });
-        opening();
-        EXPECT_TRUE(ran);
-    }
-
-    void Set(const char* field, const std::string& text) {
-        Lista().FieldByName(field).SetAsString(text);
-    }
-
-    // One column of the stored rows as text, as another session sees them, in company order.
-    std::vector<std::string> Stored(const std::string& column) {
-        std::vector<std::string> values;
-        for (const auto& row :
-             owner_->query("SELECT TO_CHAR(" + column +
-                           ") FROM ZEVRA_MAT.PARAMETRO_MATERIAIS ORDER BY CODIGO_EMPRESA"))
-            values.push_back(row[0].isNull() ? "" : row[0].text());
-        return values;
-    }
-
-    std::int64_t Count(const std::string& table) {
-        return owner_->query("SELECT COUNT(*) FROM " + table)[0][0].asInteger();
-    }
-
-    bool Writes() {
-        const std::vector<std::string> trace = TakeTrace();
-        return std::any_of(trace.begin(), trace.end(), [](const std::string& sql) {
-            return sql.starts_with("INSERT") || sql.starts_with("UPDATE") ||
-                   sql.starts_with("DELETE");
-        });
-    }
-
-    std::unique_ptr<db::Session> owner_;
-    TF_Parametros_Materiais* window_ = nullptr;
-};
 
 std::vector<std::string> Linhas(ui::TDBGrid& grid) {
     std::vector<std::string> linhas;
@@ -181,6 +96,8 @@ TEST_F(NovoParametroTest, ANewRowStartsWithEveryDefaultAndIsSavedWithThem) {
                                      "TIPO_MOV_CANCEL_DEVOL_SAIDA"})
                 Set(tipo, "5");
             Set("DIAS_FUTUROS_ESTOQUE", "10");
+            Set("ABATIMENTO_TITULO_DEVOLUCAO", "1");
+            Set("CODIGO_BAIXA_DEVOLUCAO", "2");
         });
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Stored("TAMANHO_MAXIMO_ANEXO"), (std::vector<std::string>{"5", "5"}));

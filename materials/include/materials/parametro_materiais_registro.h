@@ -13,7 +13,8 @@ namespace materials {
 // update (which moves the key, found by the old one) and the delete of the update object.
 void DefineComandosParametros(data::TQuery& Parametros, data::TUpdateSQL& Atualizacao);
 
-// After each opening: the derived columns read-only and in no write, and the display formats.
+// After each opening: the derived columns in no write and, but for the few the editor edits,
+// read-only; and the display formats.
 void DefineCamposParametros(data::TDataSet& Parametros);
 
 // The new row being inserted gets the id, then every number and flag, the letters and short

@@ -1,10 +1,13 @@
 // The module's business windows for the picture gallery (support/gallery.h), in each language
 // they follow, as the exports show them.
 #include <gtest/gtest.h>
+#include <QObject>
+#include <QTimer>
 
 #include <string>
 
 #include "materials/parametros_materiais.h"
+#include "materials/parametros_materiais_detalhe.h"
 #include "purchasing/cotacao_compra.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
@@ -31,9 +34,29 @@ TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
     }
 }
 
-// The parameters list carries no translation table: Portuguese only.
+// The parameters list and its editor carry no translation table: Portuguese only.
 TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
     Picture<materials::TF_Parametros_Materiais>("parametros_materiais");
+}
+
+// The editor on the head office's row, one picture per tab.
+TEST_F(ModuleGallery, ParameterEditorTabs) {
+    materials::TF_Parametros_Materiais* list = nullptr;
+    ui::Application().CreateForm(list);
+    list->Show();
+    materials::TF_Parametros_Materiais_Detalhe& editor = *materials::F_Parametros_Materiais_Detalhe;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        for (int tab = 0; tab < editor.PageControl1->PageCount(); ++tab) {
+            ui::TTabSheet* sheet = editor.PageControl1->Pages(tab);
+            editor.PageControl1->SetActivePage(sheet);
+            support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
+        }
+        editor.NO_Update = true;
+        editor.Close();
+    });
+    list->B_Altera->Click();
+    list->Free();
 }
 
 }  // namespace
