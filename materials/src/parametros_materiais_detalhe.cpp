@@ -1,9 +1,11 @@
 #include "materials/parametros_materiais_detalhe.h"
 
+#include "materials/faixas_participantes.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/text_routines.h"
+#include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
@@ -56,6 +58,9 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     : framework::TF_DetailGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
+    Adiciona1->OnClick = [this](ui::TObject*) { B_Adiciona->Click(); };
+    Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
+    Modifica1->Visible = false;
 }
 
 void TF_Parametros_Materiais_Detalhe::LigaParametros(data::TDataSource& parametros) {
@@ -132,7 +137,84 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     framework::TF_DetailGrid2::FormShow(Sender);
     Q_Empresa->Close();
     Q_Empresa->Open();
+    ReabreFaixas();
     PreparaTolerancia();
+}
+
+void TF_Parametros_Materiais_Detalhe::ReabreFaixas() {
+    Q_Participantes->Close();
+    Q_Participantes->ParamByName("ID_PARAMETRO_MATERIAIS")
+        .SetAsFloat(MainTable->FieldByName("ID_PARAMETRO_MATERIAIS").AsFloat());
+    Q_Participantes->Open();
+    const bool gravado = MainTable->State() != data::TDataSetState::dsInsert;
+    B_Adiciona->SetEnabled(gravado);
+    B_Exclui->SetEnabled(gravado);
+    Adiciona1->Enabled = gravado;
+    Exclui1->Enabled = gravado;
+}
+
+void TF_Parametros_Materiais_Detalhe::Q_ParticipantesAfterOpen(data::TDataSet& DataSet) {
+    DefineCamposFaixas(DataSet);
+}
+
+void TF_Parametros_Materiais_Detalhe::Q_ParticipantesNewRecord(data::TDataSet& DataSet) {
+    dbgParticipantes->SetSelectedIndex(0);
+    if (dbgParticipantes->CanFocus())
+        dbgParticipantes->SetFocus();
+    DataSet.FieldByName("ID_PARAMETRO_MATERIAIS")
+        .SetValue(MainTable->FieldByName("ID_PARAMETRO_MATERIAIS").Value());
+    DataSet.FieldByName("ID_PARAM_COTACAO_PARTICIPANTE")
+        .SetAsFloat(shell::ProximoSequencial("ZEVRA_MAT.SQ_PARAM_COTACAO_PARTICIPANTE"));
+}
+
+void TF_Parametros_Materiais_Detalhe::Q_ParticipantesBeforePost(data::TDataSet& DataSet) {
+    const std::optional<RecusaFaixa> recusa = VerificaFaixa(DataSet, *Q_Confirmacao);
+    if (!recusa)
+        return;
+    if (recusa->caixaDasFaixas)
+        ui::MessageBox(recusa->mensagem, ".:: Adivertência ::.", ui::MB_OK | recusa->icone);
+    else
+        ui::MessageDlg(recusa->mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
+    dbgParticipantes->SetSelectedIndex(recusa->coluna);
+    if (dbgParticipantes->CanFocus())
+        dbgParticipantes->SetFocus();
+    rtl::Abort();
+}
+
+void TF_Parametros_Materiais_Detalhe::Q_ParticipantesAfterPost(data::TDataSet&) {
+    GravaFaixas();
+}
+
+void TF_Parametros_Materiais_Detalhe::GravaFaixas() {
+    Q_Participantes->ApplyUpdates();
+    Q_Participantes->CommitUpdates();
+    data::TDatabase& database = Q_Participantes->Database();
+    if (database.InTransaction())
+        database.Commit();
+}
+
+void TF_Parametros_Materiais_Detalhe::B_AdicionaClick(ui::TObject*) {
+    Q_Participantes->Append();
+}
+
+void TF_Parametros_Materiais_Detalhe::btnExcluirClick(ui::TObject*) {
+    const data::TDataSetState estado = Q_Participantes->State();
+    if (estado == data::TDataSetState::dsInsert || estado == data::TDataSetState::dsEdit) {
+        Q_Participantes->Cancel();
+        Q_Participantes->CancelUpdates();
+        Q_Participantes->Close();
+        Q_Participantes->Open();
+        return;
+    }
+    if (!dbgParticipantes->Focused() || Q_Participantes->IsEmpty())
+        return;
+    if (ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) !=
+        ui::mrYes)
+        return;
+    Q_Participantes->Delete();
+    GravaFaixas();
+    Q_Participantes->Close();
+    Q_Participantes->Open();
 }
 
 void TF_Parametros_Materiais_Detalhe::PreparaTolerancia() {

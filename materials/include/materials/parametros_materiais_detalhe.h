@@ -37,6 +37,17 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void BuildComponents();
     void DBLookupComboBox1CloseUp(ui::TObject* Sender);
     void PageControl1Change(ui::TObject* Sender);
+    void Q_ParticipantesAfterOpen(data::TDataSet& DataSet);
+    void Q_ParticipantesNewRecord(data::TDataSet& DataSet);
+    void Q_ParticipantesBeforePost(data::TDataSet& DataSet);
+    void Q_ParticipantesAfterPost(data::TDataSet& DataSet);
+    void B_AdicionaClick(ui::TObject* Sender);
+    void btnExcluirClick(ui::TObject* Sender);
+    // The bands of the row shown; they can be added or deleted only once the row is stored,
+    // so that no band outlives a row that was never saved.
+    void ReabreFaixas();
+    // Applies the bands' cached change at once and commits an open transaction.
+    void GravaFaixas();
     // The data-aware control bound to the column, or none.
     ui::TWinControl* ControleDaColuna(const std::string& coluna) const;
     // The cancellation hour typed as "HH:MM" into the stored day fraction.

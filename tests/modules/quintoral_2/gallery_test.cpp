@@ -39,7 +39,7 @@ TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
     Picture<materials::TF_Parametros_Materiais>("parametros_materiais");
 }
 
-// The editor on the head office's row, one picture per tab.
+// The editor on the head office's row, one picture per tab and one of the value bands.
 TEST_F(ModuleGallery, ParameterEditorTabs) {
     materials::TF_Parametros_Materiais* list = nullptr;
     ui::Application().CreateForm(list);
@@ -52,6 +52,9 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
             editor.PageControl1->SetActivePage(sheet);
             support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
         }
+        editor.PageControl1->SetActivePage(editor.Compra);
+        editor.pgcCotacao->SetActivePage(editor.tsParticipantes);
+        support::Gallery(editor, "parametros_materiais_detalhe-participantes");
         editor.NO_Update = true;
         editor.Close();
     });

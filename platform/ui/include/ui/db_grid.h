@@ -58,11 +58,13 @@ class TColumn {
     TCustomDBGrid& grid_;
 };
 
-// A column as a form file writes it: Columns={{"CODIGO_EMPRESA", "Empresa", taCenter}}.
+// A column as a form file writes it: Columns={{"CODIGO_EMPRESA", "Empresa", taCenter, 80}}.
 struct TDBGridColumnSpec {
     std::string FieldName;
     std::string Caption;
     TAlignment TitleAlignment = TAlignment::taLeftJustify;
+    // 0: as wide as the values or the title.
+    int Width = 0;
 };
 
 class TDBGridColumns {
