@@ -1,5 +1,6 @@
 #include "materials/parametros_materiais.h"
 
+#include "materials/jobs_parametros.h"
 #include "materials/parametro_materiais_registro.h"
 #include "materials/parametro_materiais_verificacoes.h"
 #include "materials/parametros_materiais_detalhe.h"
@@ -111,13 +112,24 @@ void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::TDataSet& DataSet) {
     contexto.necessitaAgente = [this](const data::TDataSet& registro) {
         return NecessitaAgente(registro);
     };
+    contexto.atualizaJobCancelamento = AtualizaJobCancelamentoRequisicao;
+    contexto.atualizaJobsPrazoEReserva = [this](data::TDataSet& registro) {
+        AtualizaJobPrazoEntrega(registro);
+        AtualizaJobReserva(
+            registro, *Q_ValidaJob, *Q_AtualizaParametrosReserva, [](const std::string& pergunta) {
+                return ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) ==
+                       ui::mrYes;
+            });
+    };
     if (const auto recusa = VerificaParametro(DataSet, contexto)) {
         F_Parametros_Materiais_Detalhe->MostraRecusa(*recusa);
         rtl::Abort();
     }
 }
 
-// The monitoring job follows a saved row here.
-void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::TDataSet&) {}
+void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::TDataSet& DataSet) {
+    if (const auto mensagem = AtualizaJobMonitoramento(DataSet))
+        ui::MessageDlg(*mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);
+}
 
 }  // namespace materials
