@@ -137,9 +137,35 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     framework::TF_DetailGrid2::FormShow(Sender);
     Q_Empresa->Close();
     Q_Empresa->Open();
+    AplicaRegraCustoMedio();
+    AplicaRegraCancelamentoRequisicoes();
     ReabreFaixas();
+    ReabreUsuarios();
+    AplicaRegrasCompras();
     PreparaTolerancia();
+    AplicaRegraTolerancia();
+    AplicaRegrasDevolucao();
+    AplicaRegraReserva();
+    ReabreNormativaBRC();
+    const data::Variant unificado = shell::ValorConfiguracao("PLANO_CONTAS_UNIFICADO");
+    plano_contas_unificado = unificado.IsNull() ? 0 : static_cast<int>(unificado.ToDouble());
+    ValidaObjetoCustoDaContaContabil = true;
+    AplicaRegrasDifal();
+    ReabreCodigoBarras();
+    AplicaRegrasAdiantamentoRessarcimento();
 }
+
+void TF_Parametros_Materiais_Detalhe::AplicaRegraCustoMedio() {}
+void TF_Parametros_Materiais_Detalhe::AplicaRegraCancelamentoRequisicoes() {}
+void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {}
+void TF_Parametros_Materiais_Detalhe::AplicaRegrasCompras() {}
+void TF_Parametros_Materiais_Detalhe::AplicaRegraTolerancia() {}
+void TF_Parametros_Materiais_Detalhe::AplicaRegrasDevolucao() {}
+void TF_Parametros_Materiais_Detalhe::AplicaRegraReserva() {}
+void TF_Parametros_Materiais_Detalhe::ReabreNormativaBRC() {}
+void TF_Parametros_Materiais_Detalhe::AplicaRegrasDifal() {}
+void TF_Parametros_Materiais_Detalhe::ReabreCodigoBarras() {}
+void TF_Parametros_Materiais_Detalhe::AplicaRegrasAdiantamentoRessarcimento() {}
 
 void TF_Parametros_Materiais_Detalhe::ReabreFaixas() {
     Q_Participantes->Close();
@@ -229,8 +255,10 @@ void TF_Parametros_Materiais_Detalhe::PreparaTolerancia() {
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
     const data::Variant chave = DBLookupComboBox1->KeyValue();
-    if (chave.IsNull() || chave.ToDouble() <= 0 || MainTable == nullptr)
+    if (chave.IsNull() || chave.ToDouble() <= 0 || MainTable == nullptr) {
+        ReabreNormativaBRC();
         return;
+    }
     auto outra = shell::NewQuery(kOutraLinhaDaEmpresa);
     outra->ParamByName("CODIGO_EMPRESA").SetValue(chave);
     outra->ParamByName("ID_PARAMETRO_MATERIAIS")
@@ -238,6 +266,7 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
     outra->Open();
     if (outra->FieldByName("QUANTIDADE").AsFloat() == 0) {
         MainTable->FieldByName("CODIGO_EMPRESA").SetValue(chave);
+        ReabreNormativaBRC();
         return;
     }
     ui::MessageDlg(kEmpresaJaCadastrada, ui::TMsgDlgType::mtError, ui::mbOK);

@@ -33,6 +33,10 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void FormShow(ui::TObject* Sender) override;
     void B_GravaClick(ui::TObject* Sender) override;
 
+    // Kept by each showing for the DIFAL account's checks.
+    int plano_contas_unificado = 0;
+    bool ValidaObjetoCustoDaContaContabil = false;
+
   private:
     void BuildComponents();
     void DBLookupComboBox1CloseUp(ui::TObject* Sender);
@@ -54,6 +58,20 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void ConverteHoraCancelamento();
     // The tolerance's editing column from the stored value.
     void PreparaTolerancia();
+
+    // The steps of showing that belong to the tabs' own rules, in the order FormShow runs
+    // them; each tab's controls bring its rule.
+    void AplicaRegraCustoMedio();
+    void AplicaRegraCancelamentoRequisicoes();
+    void ReabreUsuarios();
+    void AplicaRegrasCompras();
+    void AplicaRegraTolerancia();
+    void AplicaRegrasDevolucao();
+    void AplicaRegraReserva();
+    void ReabreNormativaBRC();
+    void AplicaRegrasDifal();
+    void ReabreCodigoBarras();
+    void AplicaRegrasAdiantamentoRessarcimento();
 
     data::TDataSource* parametros_ = nullptr;
 };
