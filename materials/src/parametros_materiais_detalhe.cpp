@@ -137,6 +137,8 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     framework::TF_DetailGrid2::FormShow(Sender);
     Q_Empresa->Close();
     Q_Empresa->Open();
+    if (MainTable == nullptr)
+        return;
     AplicaRegraCustoMedio();
     AplicaRegraCancelamentoRequisicoes();
     ReabreFaixas();

@@ -158,6 +158,22 @@ TEST_F(FaixasTest, ARowNeverSavedTakesNoBand) {
     });
 }
 
+TEST_F(FaixasTest, AUserWhoMayOnlyLookCannotTouchTheBands) {
+    window_->Free();
+    window_ = nullptr;
+    Connect("CARLA", 1);
+    Open();
+    NaFaixas([&] {
+        auto& e = Editor();
+        EXPECT_FALSE(e.B_Adiciona->Enabled());
+        EXPECT_FALSE(e.B_Exclui->Enabled());
+        EXPECT_FALSE(e.Adiciona1->Enabled);
+        EXPECT_FALSE(e.Exclui1->Enabled);
+        EXPECT_TRUE(e.dbgParticipantes->ReadOnly());
+    });
+    EXPECT_EQ(Stored().size(), 1u);
+}
+
 TEST_F(FaixasTest, DeletingDiscardsABandBeingTypedAndAsksBeforeDeletingAStoredOne) {
     NaFaixas([&] {
         NovaFaixa("6000", "9000", "2");

@@ -37,6 +37,8 @@ TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
 // The parameters list and its editor carry no translation table: Portuguese only.
 TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
     Picture<materials::TF_Parametros_Materiais>("parametros_materiais");
+    Connect("CARLA", 1);  // may only look, at the head office
+    Picture<materials::TF_Parametros_Materiais>("parametros_materiais-visualiza");
 }
 
 // The editor on the head office's row, one picture per tab and one of the value bands.
