@@ -3,8 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QObject>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +14,7 @@
 #include "db/session.h"
 #include "materials/parametros_materiais.h"
 #include "materials/parametros_materiais_detalhe.h"
+#include "support/editor_steps.h"
 #include "support/module_test.h"
 #include "ui/application.h"
 #include "ui/input.h"
@@ -49,25 +48,9 @@ class ParametrosMateriaisTest : public support::ModuleTest {
     }
 
     // Runs the opening; once the editor shows, each step in turn as the user's next action.
-    // An editor still open after the last step fails the test and is closed unsaved.
     void WhileOpen(const std::function<void()>& opening, std::vector<std::function<void()>> steps) {
-        materials::TF_Parametros_Materiais_Detalhe& editor = Editor();
-        QObject context;  // drops the steps still waiting when the opening returns
-        std::size_t next = 0;
-        std::function<void()> runNext = [&] {
-            if (next < steps.size()) {
-                steps[next++]();
-                QTimer::singleShot(0, &context, runNext);
-            } else if (editor.Modal()) {
-                ADD_FAILURE() << "the editor is still open after the last step: "
-                              << (errors.empty() ? "" : errors.back());
-                editor.NO_Update = true;
-                editor.Close();
-            }
-        };
-        QTimer::singleShot(0, &context, runNext);
-        opening();
-        EXPECT_EQ(next, steps.size()) << "the editor closed before the last step";
+        support::WhileEditorOpen(Editor(), opening, std::move(steps),
+                                 [this] { return errors.empty() ? std::string() : errors.back(); });
     }
 
     // The opening, the step, then the save, after which the editor must have closed.
