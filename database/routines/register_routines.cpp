@@ -14,7 +14,8 @@ void registerRoutines() {
               zevraTextRoutines, zevraCompanyRoutines, indexValueRoutines, pkgFinanceiroRoutines,
               pkgTituloPagarRoutines, pkgContaContabilRoutines, materialRoutines, stockRoutines,
               paymentTermRoutines, pkgSolicitacaoCompraRoutines, pkgOrdemCompraRoutines,
-              pkgCotacaoCompraRoutines, pkgCotacaoCompraMaterialRoutines, pkgNotificacaoRoutines}) {
+              pkgCotacaoCompraRoutines, pkgCotacaoCompraMaterialRoutines,
+              pkgCotacaoCompraFornecedorRoutines, pkgNotificacaoRoutines}) {
             for (db::RoutineDef& routine : table())
                 db::registerRoutine(std::move(routine));
         }

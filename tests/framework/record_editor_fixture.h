@@ -15,8 +15,8 @@
 #include "data/update_sql.h"
 #include "db/session.h"
 #include "framework/record_editor.h"
-#include "support/editor_steps.h"
 #include "support/module_test.h"
+#include "support/while_open.h"
 #include "ui/application.h"
 
 namespace editor_test {
@@ -73,7 +73,7 @@ class RecordEditorTest : public support::ModuleTest {
 
     void WhileOpen(framework::RecordEditor& editor, const std::function<void()>& opening,
                    std::vector<std::function<void()>> steps) {
-        support::WhileEditorOpen(editor, opening, std::move(steps));
+        support::WhileOpen(editor, opening, std::move(steps));
     }
 
     // The rows another session sees, "ID NOME DESCONTO" and "ID ID_CONDICAO".

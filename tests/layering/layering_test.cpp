@@ -35,12 +35,13 @@ const std::vector<Layer> kLayers = {
     {"platform/ui",           "ui",          {"data", "db", "rtl"},                                true},
     {"platform/lang",         "lang",        {"ui", "data", "rtl"},                                false},
     {"platform/report",       "report",      {"ui", "data", "db", "rtl"},                          true},
+    {"platform/net",          "net",         {"rtl"},                                              false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"purchasing",            "purchasing",  {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "shell", "lang", "report",
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "shell", "lang", "report",
                                               "ui", "data", "db", "rtl"},                          false},
     {"database",              "database",    {"db", "rtl"},                                        false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).

@@ -14,8 +14,8 @@
 #include "db/session.h"
 #include "materials/parametros_materiais.h"
 #include "materials/parametros_materiais_detalhe.h"
-#include "support/editor_steps.h"
 #include "support/module_test.h"
+#include "support/while_open.h"
 #include "ui/application.h"
 #include "ui/input.h"
 
@@ -49,8 +49,7 @@ class ParametrosMateriaisTest : public support::ModuleTest {
 
     // Runs the opening; once the editor shows, each step in turn as the user's next action.
     void WhileOpen(const std::function<void()>& opening, std::vector<std::function<void()>> steps) {
-        support::WhileEditorOpen(Editor(), opening, std::move(steps),
-                                 [this] { return errors.empty() ? std::string() : errors.back(); });
+        support::WhileOpen(Editor(), opening, std::move(steps));
     }
 
     // The opening, the step, then the save, after which the editor must have closed.

@@ -1,5 +1,5 @@
-// The module's business windows for the picture gallery (support/gallery.h), in each language
-// they follow, as the exports show them.
+// The module's business windows for the picture gallery (support/gallery.h), as the exports
+// show them; the quotation list has its pictures in tests/purchasing, with processes to show.
 #include <gtest/gtest.h>
 #include <QObject>
 #include <QTimer>
@@ -8,7 +8,8 @@
 
 #include "materials/parametros_materiais.h"
 #include "materials/parametros_materiais_detalhe.h"
-#include "purchasing/cotacao_compra.h"
+#include "purchasing/detalhe_solicitacao_compra2_novo.h"
+#include "shell/zevra_query.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
 #include "ui/application.h"
@@ -24,14 +25,6 @@ void Picture(const std::string& name) {
     window->Show();
     support::Gallery(*window, name);
     window->Free();
-}
-
-TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
-    const char* const idiomas[] = {"", "pt", "es", "en"};
-    for (int idioma = 1; idioma <= 3; ++idioma) {
-        SetLanguage(idioma);
-        Picture<purchasing::TF_CotacaoCompra>(std::string("cotacao_compra-") + idiomas[idioma]);
-    }
 }
 
 // The parameters list and its editor carry no translation table: Portuguese only.
@@ -62,6 +55,40 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
     });
     list->B_Altera->Click();
     list->Free();
+}
+
+// The request editor stays Portuguese: a new request, an approved one and one in a purchase
+// process (the demo's requests of flour 102 and palm fat 122).
+TEST_F(ModuleGallery, PurchaseRequestEditorInItsStates) {
+    struct Estado {
+        const char* nome;
+        int material;
+    };
+    for (const Estado estado :
+         {Estado{"nova", 0}, Estado{"aprovada", 102}, Estado{"em_processo", 122}}) {
+        purchasing::SolicitacaoCompraLista lista;
+        auto* editor = ui::CreateForm<purchasing::TF_Detalhe_Solicitacao_Compra2_Novo>(nullptr);
+        editor->SetLista(lista);
+        if (estado.material == 0) {
+            lista.AbreEmpresa(1);
+            lista.Q_Solicitacao_Compra.Insert();
+            editor->situacao = 'N';
+        } else {
+            auto q = shell::NewQuery(
+                "SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM ZEVRA_MAT.SOLICITACAO_COMPRA "
+                "WHERE CODIGO_MATERIAL = :MATERIAL");
+            q->ParamByName("MATERIAL").SetValue(estado.material);
+            q->Open();
+            lista.AbreSolicitacao(q->FieldByName("ANO_SOLICITACAO").Value(),
+                                  q->FieldByName("NUMERO_SOLICITACAO").Value());
+            lista.Q_Solicitacao_Compra.Edit();
+        }
+        editor->Show();
+        support::Gallery(*editor, std::string("detalhe_solicitacao_compra-") + estado.nome);
+        editor->NO_Update = true;
+        editor->Close();
+        editor->Free();
+    }
 }
 
 }  // namespace
