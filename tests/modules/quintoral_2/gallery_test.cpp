@@ -1,11 +1,13 @@
-// The module's business windows for the picture gallery (support/gallery.h), in each of the
-// three languages, as the exports show them; the quotation list has its pictures in
-// tests/purchasing, with processes to show.
+// The module's business windows for the picture gallery (support/gallery.h), as the exports
+// show them; the quotation list has its pictures in tests/purchasing, with processes to show.
 #include <gtest/gtest.h>
+#include <QObject>
+#include <QTimer>
 
 #include <string>
 
 #include "materials/parametros_materiais.h"
+#include "materials/parametros_materiais_detalhe.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/solicitacao_compra2_novo.h"
 #include "purchasing/solicitacao_compra2_novo_legenda.h"
@@ -27,13 +29,34 @@ void Picture(const std::string& name) {
     window->Free();
 }
 
-TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
-    const char* const idiomas[] = {"", "pt", "es", "en"};
-    for (int idioma = 1; idioma <= 3; ++idioma) {
-        SetLanguage(idioma);
-        Picture<materials::TF_Parametros_Materiais>(std::string("parametros_materiais-") +
-                                                    idiomas[idioma]);
-    }
+// The parameters list and its editor carry no translation table: Portuguese only.
+TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
+    Picture<materials::TF_Parametros_Materiais>("parametros_materiais");
+    Connect("CARLA", 1);  // may only look, at the head office
+    Picture<materials::TF_Parametros_Materiais>("parametros_materiais-visualiza");
+}
+
+// The editor on the head office's row, one picture per tab and one of the value bands.
+TEST_F(ModuleGallery, ParameterEditorTabs) {
+    materials::TF_Parametros_Materiais* list = nullptr;
+    ui::Application().CreateForm(list);
+    list->Show();
+    materials::TF_Parametros_Materiais_Detalhe& editor = *materials::F_Parametros_Materiais_Detalhe;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        for (int tab = 0; tab < editor.PageControl1->PageCount(); ++tab) {
+            ui::TTabSheet* sheet = editor.PageControl1->Pages(tab);
+            editor.PageControl1->SetActivePage(sheet);
+            support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
+        }
+        editor.PageControl1->SetActivePage(editor.Compra);
+        editor.pgcCotacao->SetActivePage(editor.tsParticipantes);
+        support::Gallery(editor, "parametros_materiais_detalhe-participantes");
+        editor.NO_Update = true;
+        editor.Close();
+    });
+    list->B_Altera->Click();
+    list->Free();
 }
 
 // The request editor stays Portuguese: a new request, an approved one and one in a purchase
