@@ -43,6 +43,7 @@ void TF_CotacaoCompraObservacao::FormShow(ui::TObject* Sender) {
     cxGrid1DBTableView1->Editing = aberta;
     cxGrid1DBTableView1->Changed();
     DBMemo1->SetReadOnly(!aberta);
+    DBMemo1->SetColor(aberta ? ui::clWindow : ui::clBtnFace);
 }
 
 void TF_CotacaoCompraObservacao::PostaHistorico() {
@@ -83,7 +84,7 @@ void TF_CotacaoCompraObservacao::Q_HistoricoAfterPost(data::TDataSet& DataSet) {
 void TF_CotacaoCompraObservacao::cxGrid1DBTableView1GetContentStyle(ui::TObject*, int,
                                                                     ui::TcxGridColumn* Item,
                                                                     ui::TcxStyle*& Style) {
-    if (Item == colObservacao)
+    if (Item == colObservacao && cxGrid1DBTableView1->Editing)
         Style = cxStyleEditavel;
 }
 

@@ -48,10 +48,10 @@ struct Coluna {
 
 // clang-format off
 constexpr Coluna kColunas[] = {
-    {"Material",       "NOME_MATERIAL",   0, 40},
-    {"Data",           "DATA_ALTERACAO", 40, 26},
-    {"Usuário",        "USUARIO",        66, 18},
-    {"Campo",          "NOME_CAMPO",     84, 24},
+    {"Material",       "NOME_MATERIAL",   0, 36},
+    {"Data",           "DATA_ALTERACAO", 36, 26},
+    {"Usuário",        "USUARIO",        62, 18},
+    {"Campo",          "NOME_CAMPO",     80, 28},
     {"Valor Anterior", "VALOR_ANTERIOR",108, 20},
     {"Valor Novo",     "VALOR_ATUAL",   128, 18},
     {"Observações",    "OBSERVACAO",    146, 44},
@@ -69,17 +69,6 @@ int Secao(const report::RowSource& linhas) {
     return linhas.Value("QUEBRA").ToInteger();
 }
 
-std::string Processo(double idCotacaoCompraFornecedor) {
-    std::unique_ptr<data::TQuery> processo = shell::NewQuery(
-        "SELECT C.NUMERO_PROCESSO || '/' || C.ANO_PROCESSO PROCESSO_COMPRA\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, ZEVRA_MAT.COTACAO_COMPRA C\n"
-        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :ID AND C.ID_COTACAO_COMPRA = "
-        "CF.ID_COTACAO_COMPRA");
-    processo->ParamByName("ID").SetAsFloat(idCotacaoCompraFornecedor);
-    processo->Open();
-    return processo->IsEmpty() ? std::string() : processo->Fields()[0].AsString();
-}
-
 }  // namespace
 
 std::unique_ptr<data::TQuery> AbreRelatorioObservacao(double idCotacaoCompraFornecedor) {
@@ -87,6 +76,17 @@ std::unique_ptr<data::TQuery> AbreRelatorioObservacao(double idCotacaoCompraForn
     linhas->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR").SetAsFloat(idCotacaoCompraFornecedor);
     linhas->Open();
     return linhas;
+}
+
+std::string ProcessoCompra(double idCotacaoCompraFornecedor) {
+    std::unique_ptr<data::TQuery> processo = shell::NewQuery(
+        "SELECT C.ANO_PROCESSO || '/' || C.NUMERO_PROCESSO PROCESSO_COMPRA\n"
+        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, ZEVRA_MAT.COTACAO_COMPRA C\n"
+        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :ID AND C.ID_COTACAO_COMPRA = "
+        "CF.ID_COTACAO_COMPRA");
+    processo->ParamByName("ID").SetAsFloat(idCotacaoCompraFornecedor);
+    processo->Open();
+    return processo->IsEmpty() ? std::string() : processo->Fields()[0].AsString();
 }
 
 void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report::RowSource& linhas,
@@ -150,7 +150,8 @@ void MostraRelatorioObservacao(ui::TComponent& owner, double idCotacaoCompraForn
     std::unique_ptr<data::TQuery> linhas = AbreRelatorioObservacao(idCotacaoCompraFornecedor);
     report::DataSetRows rows(*linhas);
     framework::TF_Relatorio_Default relatorio;
-    MontaRelatorioObservacao(relatorio, rows, Processo(idCotacaoCompraFornecedor), fornecedor);
+    MontaRelatorioObservacao(relatorio, rows, ProcessoCompra(idCotacaoCompraFornecedor),
+                             fornecedor);
     CriaJanelaDeUso<framework::TF_Preview>(&owner)->Execute(relatorio.Report);
 }
 

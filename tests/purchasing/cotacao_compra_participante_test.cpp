@@ -8,12 +8,16 @@
 
 #include "data/fields.h"
 #include "participante_fixture.h"
+#include "pdf_texto.h"
 #include "purchasing/cotacao_compra_aviso_credito.h"
 #include "purchasing/cotacao_compra_detalhe_credito.h"
 #include "purchasing/cotacao_compra_detalhe_fornecedor.h"
 #include "purchasing/cotacao_compra_observacao.h"
+#include "purchasing/cotacao_compra_observacao_relatorio.h"
 #include "purchasing/cotacao_compra_ultimas_compras.h"
 #include "purchasing/janela_de_uso.h"
+#include "report/dataset_rows.h"
+#include "report/pdf_device.h"
 #include "ui/input.h"
 
 namespace {
@@ -166,6 +170,33 @@ TEST_F(CotacaoCompraParticipante, LastPurchasesShowTheTenLatestAtTheirUnitValue)
     EXPECT_EQ(ajustadas.FieldByName("CODIGO_FORNECEDOR").AsInteger(), 1002);
     EXPECT_EQ(ajustadas.FieldByName("QUANTIDADE_AJUSTADA").DisplayText(), "800,00");
     EXPECT_FALSE(janela->Q_Estoque->IsEmpty());
+}
+
+TEST_F(CotacaoCompraParticipante, TheReportPrintsEachSectionUnderItsHeading) {
+    const auto linhas = purchasing::AbreRelatorioObservacao(kParticipanteAberto);
+    report::DataSetRows rows(*linhas);
+    framework::TF_Relatorio_Default relatorio;
+    const std::string processo = purchasing::ProcessoCompra(kParticipanteAberto);
+    purchasing::MontaRelatorioObservacao(relatorio, rows, processo, "Óleos Vegetais Paraná Ltda");
+    const std::string pdf = (dir_.path() / "observacoes.pdf").string();
+    report::ExportPdf(relatorio.Report, pdf);
+    const std::string texto = PdfTexto(pdf);
+    std::size_t anterior = 0;
+    // In this order: the header, the history with the web change and the whole of its long
+    // observation, then the proposal's and the supplier's observations.
+    for (const std::string esperado :
+         {"Observações e Histórico do Processo " + processo,
+          std::string("Fornecedor: Óleos Vegetais Paraná Ltda"),
+          std::string("Histórico Alterações Materiais"), std::string("Valor Anterior"),
+          std::string("Fornecedor"), std::string("entrega ficou mantido"),
+          std::string("Observações Proposta"), std::string("Entrega em duas cargas"),
+          std::string("Observações Fornecedor"), std::string("frete CIF até a fábrica")}) {
+        const std::size_t onde = texto.find(esperado, anterior);
+        ASSERT_NE(onde, std::string::npos) << esperado << "\n" << texto;
+        anterior = onde + esperado.size();
+    }
+    EXPECT_EQ(texto.find("Valor Anterior", texto.find("Observações Proposta")), std::string::npos)
+        << "the history's titles print in its own section only";
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ namespace purchasing {
 // with the process number as PROCESSO_COMPRA and the full observation texts.
 std::unique_ptr<data::TQuery> AbreRelatorioObservacao(double idCotacaoCompraFornecedor);
 
+// The participant's process as "year/number".
+std::string ProcessoCompra(double idCotacaoCompraFornecedor);
+
 void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report::RowSource& linhas,
                               const std::string& processo, const std::string& fornecedor);
 
