@@ -108,6 +108,9 @@ void TF_CondicaoPagamentoCompraDetalhe::AbreParcelas() {
 
 void TF_CondicaoPagamentoCompraDetalhe::FormShow(ui::TObject* Sender) {
     framework::TF_DetailGrid5::FormShow(Sender);
+    // Instalments are written as they are posted: a user who may only look edits none.
+    cxGrid1DBTableView1->Editing = !NO_Update;
+    cxGrid1DBTableView1->Changed();
     AbreParcelas();
 }
 
@@ -228,12 +231,14 @@ void TF_CondicaoPagamentoCompraDetalhe::B_GravaClick(ui::TObject* Sender) {
 
 void TF_CondicaoPagamentoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
     framework::TF_DetailGrid5::FormClose(Sender, Action);
-    if (Action == ui::TCloseAction::caNone || !Q_PagamentoItem->Active() ||
-        Q_PagamentoItem->IsEmpty())
+    if (Action == ui::TCloseAction::caNone || !Q_PagamentoItem->Active())
         return;
+    // An instalment being typed counts as one of the grid's: it is stored first.
     if (Editando(*Q_PagamentoItem) &&
         !Q_PagamentoItem->FieldByName("CODIGO_FORMA_PAGAMENTO").IsNull())
         Q_PagamentoItem->Post();
+    if (Q_PagamentoItem->IsEmpty())
+        return;
     if (PercentualCompleto(SomaPercentuais(Condicao())))
         return;
     ui::MessageDlg("Soma do percentual das parcelas não atingiu 100%", ui::TMsgDlgType::mtError,

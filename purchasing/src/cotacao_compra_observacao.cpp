@@ -40,10 +40,12 @@ void TF_CotacaoCompraObservacao::FormShow(ui::TObject* Sender) {
     const bool aberta = participante.FieldByName("ENCERRADA").AsInteger() == 0;
     B_Grava->SetEnabled(aberta);
     Grava1->Enabled = aberta;
-    cxGrid1DBTableView1->Editing = aberta;
+    // The history writes each row at once: the lock of a user who may only look covers it.
+    const bool editavel = aberta && !NO_Update;
+    cxGrid1DBTableView1->Editing = editavel;
     cxGrid1DBTableView1->Changed();
-    DBMemo1->SetReadOnly(!aberta);
-    DBMemo1->SetColor(aberta ? ui::clWindow : ui::clBtnFace);
+    DBMemo1->SetReadOnly(!editavel);
+    DBMemo1->SetColor(editavel ? ui::clWindow : ui::clBtnFace);
 }
 
 void TF_CotacaoCompraObservacao::PostaHistorico() {

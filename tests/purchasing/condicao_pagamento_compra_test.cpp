@@ -151,4 +151,50 @@ TEST_F(CondicaoPagamentoCompra, ATermInUseIsRefusedAndAnUnusedOneGoesWithItsInst
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
+TEST_F(CondicaoPagamentoCompra, AUserWhoMayNotUpdateOnlyLooksAtTheInstalments) {
+    Connect("CARLA", 1);
+    TF_CondicaoPagamentoCompra& janela = Lista(Condicao("30/60 dias"));
+    WhileModal([&] { janela.B_Altera->Click(); }, {[&] {
+                   auto* editor = Modal<TF_CondicaoPagamentoCompraDetalhe>();
+                   ASSERT_NE(editor, nullptr);
+                   EXPECT_EQ(editor->Q_PagamentoItem->RecordCount(), 2);
+                   EXPECT_FALSE(editor->cxGrid1DBTableView1->Editing);
+                   EXPECT_FALSE(editor->B_Adiciona->Enabled());
+                   EXPECT_FALSE(editor->B_Exclui->Enabled());
+                   EXPECT_FALSE(editor->btnFormaPagamento->Enabled());
+                   ui::ClickControl(*editor->B_Sair);
+               }});
+}
+
+TEST_F(CondicaoPagamentoCompra, TheFirstInstalmentOfANewTermStoresTheTermAndAKindWithoutDate) {
+    TF_CondicaoPagamentoCompra& janela = Lista(Condicao("30 dias"));
+    WhileModal(
+        [&] { janela.B_Novo->Click(); }, {[&] {
+            auto* editor = Modal<TF_CondicaoPagamentoCompraDetalhe>();
+            ASSERT_NE(editor, nullptr);
+            ui::FocusByUser(*editor->DBEdit1);
+            ui::TypeText(*editor->DBEdit1, "Data combinada");
+            ui::ClickControl(*editor->B_Adiciona);
+            EXPECT_EQ(Contagem("ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA", Condicao("Data combinada")),
+                      1)
+                << "the term is stored before its instalments";
+            data::TQuery& parcelas = *editor->Q_PagamentoItem;
+            parcelas.FieldByName("CODIGO_FORMA_PAGAMENTO").SetAsInteger(8);
+            EXPECT_TRUE(editor->colData->Editing) << "the kind takes a date";
+            parcelas.FieldByName("DATA").SetAsDateTime(kAgora + 10);
+            parcelas.FieldByName("CODIGO_FORMA_PAGAMENTO").SetAsInteger(3);
+            EXPECT_FALSE(editor->colData->Editing);
+            EXPECT_TRUE(parcelas.FieldByName("DATA").IsNull());
+            parcelas.FieldByName("PERCENTUAL_PAGAMENTO").SetAsFloat(100);
+            dialogs.Expect(DialogKind::Warning, "Atenção! Forma de Pagamento não cadatrada!");
+            parcelas.FieldByName("CODIGO_FORMA_PAGAMENTO").SetAsInteger(99);
+            EXPECT_TRUE(parcelas.FieldByName("DESCRICAO_FORMA_PAGAMENTO").IsNull());
+            parcelas.FieldByName("CODIGO_FORMA_PAGAMENTO").SetAsInteger(3);
+            ui::ClickControl(*editor->B_Grava);
+        }});
+    const double nova = Condicao("Data combinada");
+    EXPECT_EQ(Contagem("ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM", nova), 1);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
 }  // namespace
