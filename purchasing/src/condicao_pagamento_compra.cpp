@@ -7,7 +7,6 @@
 #include "data/fields.h"
 #include "purchasing/condicao_pagamento_compra_regras.h"
 #include "purchasing/janela_de_uso.h"
-#include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -29,10 +28,6 @@ const char* const kCondicoes =
 const char* const kExcluiCondicao =
     "DELETE FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA\n"
     " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :OLD_ID_CONDICAO_PAGAMENTO_COMPRA";
-
-constexpr const char* kFornecedorInativo =
-    "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-    "Entidades! ";
 
 }  // namespace
 
@@ -136,14 +131,8 @@ void TF_CondicaoPagamentoCompra::MainTableAfterInsert(data::TDataSet& DataSet) {
 
 void TF_CondicaoPagamentoCompra::MainTableBeforePost(data::TDataSet& DataSet) {
     const data::TField& fornecedor = DataSet.FieldByName("CODIGO_FORNECEDOR");
-    if (SemCodigo(fornecedor))
-        return;
-    const data::Variant entidade = shell::BuscaValor("ZEVRA_MAT.FORNECEDOR", "ID_ENTIDADE",
-                                                     "CODIGO_FORNECEDOR", "", fornecedor.Value());
-    if (!data::VarIsClear(entidade) && shell::EntidadeAtiva(entidade.ToDouble()) != 0)
-        return;
-    ui::MessageDlg(kFornecedorInativo, ui::TMsgDlgType::mtError, ui::mbOK);
-    rtl::Abort();
+    if (!SemCodigo(fornecedor))
+        ExigeFornecedorAtivo(fornecedor.Value());
 }
 
 void MostraCondicoesPagamentoCompra(ui::TComponent* owner) {

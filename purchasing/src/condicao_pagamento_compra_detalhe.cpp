@@ -3,6 +3,7 @@
 #include "purchasing/condicao_pagamento_compra_detalhe.h"
 
 #include "consulta.h"
+#include "edicao.h"
 
 #include "data/database.h"
 #include "data/fields.h"
@@ -14,10 +15,6 @@
 namespace purchasing {
 
 namespace {
-
-constexpr const char* kFornecedorInativo =
-    "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-    "Entidades! ";
 
 const char* const kPesquisaFornecedor =
     "SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\"\n"
@@ -34,11 +31,6 @@ const char* const kPesquisaFormaPagamento =
     "/* Clausula WHERE */\n"
     "/* Clausula ORDER BY */\n"
     " ORDER BY DESCRICAO";
-
-bool Editando(const data::TDataSet& dataSet) {
-    return dataSet.State() == data::TDataSetState::dsEdit ||
-           dataSet.State() == data::TDataSetState::dsInsert;
-}
 
 }  // namespace
 
@@ -64,15 +56,7 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(ui::TCompon
                                             "CODIGO_FORNECEDOR", "SITUACAO = 'A' "),
         .mensagemNaoEncontrado = "Fornecedor inexistente ou inativo!",
         .recusaSaida = false,
-        .verificacao =
-            [](const data::Variant& codigo) {
-                const data::Variant entidade = shell::BuscaValor(
-                    "ZEVRA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", "", codigo);
-                if (!data::VarIsClear(entidade) && shell::EntidadeAtiva(entidade.ToDouble()) != 0)
-                    return;
-                ui::MessageDlg(kFornecedorInativo, ui::TMsgDlgType::mtError, ui::mbOK);
-                rtl::Abort();
-            },
+        .verificacao = [](const data::Variant& codigo) { ExigeFornecedorAtivo(codigo); },
         .aoVerificar =
             [this](const data::Variant& nome) {
                 if (MainTable != nullptr && Editando(*MainTable))

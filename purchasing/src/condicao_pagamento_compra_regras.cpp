@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "consulta.h"
+#include "rtl/exceptions.h"
+#include "shell/zevra_lookups.h"
+#include "ui/dialogs.h"
 
 namespace purchasing {
 
@@ -53,6 +56,18 @@ std::string UsoCondicaoPagamento(double idCondicao) {
             uso += (uso.empty() ? "" : ", ") + std::string(candidato.descricao);
     }
     return uso;
+}
+
+void ExigeFornecedorAtivo(const data::Variant& codigoFornecedor) {
+    const data::Variant entidade = shell::BuscaValor("ZEVRA_MAT.FORNECEDOR", "ID_ENTIDADE",
+                                                     "CODIGO_FORNECEDOR", "", codigoFornecedor);
+    if (!data::VarIsClear(entidade) && shell::EntidadeAtiva(entidade.ToDouble()) != 0)
+        return;
+    ui::MessageDlg(
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ",
+        ui::TMsgDlgType::mtError, ui::mbOK);
+    rtl::Abort();
 }
 
 std::string MensagemCondicaoEmUso(const std::string& uso) {

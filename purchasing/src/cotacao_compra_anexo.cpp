@@ -8,6 +8,7 @@
 
 #include "consulta.h"
 #include "data/fields.h"
+#include "edicao.h"
 #include "framework/abre_arquivo.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
@@ -24,8 +25,7 @@ double Participante(const data::TDataSet& participante) {
 // A pending change of the participant is saved first (its post saves it), so that the
 // statements below do not meet it.
 void GravaPendente(data::TDataSet& participante) {
-    const data::TDataSetState estado = participante.State();
-    if (estado != data::TDataSetState::dsEdit && estado != data::TDataSetState::dsInsert)
+    if (!Editando(participante))
         return;
     participante.Post();
     if (participante.CachedUpdates())

@@ -4,20 +4,12 @@
 
 #include "consulta.h"
 #include "data/fields.h"
+#include "edicao.h"
 #include "purchasing/cotacao_compra_observacao_relatorio.h"
 #include "purchasing/janela_de_uso.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
-
-namespace {
-
-bool Editando(const data::TDataSet& dataSet) {
-    return dataSet.State() == data::TDataSetState::dsEdit ||
-           dataSet.State() == data::TDataSetState::dsInsert;
-}
-
-}  // namespace
 
 TF_CotacaoCompraObservacao::TF_CotacaoCompraObservacao(ui::TComponent* owner)
     : framework::TF_DetailGrid2(owner) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/variant.h"
+
 namespace purchasing {
 
 // The stored instalments of the term, rounded to 2 places; an instalment key other than 0 is
@@ -18,6 +20,9 @@ bool AdiantamentoPermitido(const std::string& tipoForma, int gerarAdiantamento);
 
 // What still uses the term ("participantes de cotação", ...), empty when nothing does.
 std::string UsoCondicaoPagamento(double idCondicao);
+
+// A term's supplier must be active as an entity: otherwise the message and a silent abort.
+void ExigeFornecedorAtivo(const data::Variant& codigoFornecedor);
 
 // The message that refuses deleting a term in use.
 std::string MensagemCondicaoEmUso(const std::string& uso);
