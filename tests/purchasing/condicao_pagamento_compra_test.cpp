@@ -197,4 +197,37 @@ TEST_F(CondicaoPagamentoCompra, TheFirstInstalmentOfANewTermStoresTheTermAndAKin
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
+TEST_F(CondicaoPagamentoCompra, TheTermsSupplierMustBeAnActiveOne) {
+    // The mill's entity is switched off while its supplier row stays active.
+    Owner("UPDATE ZEVRA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1");
+    TF_CondicaoPagamentoCompra& janela = Lista(Condicao("30 dias"));
+    WhileModal([&] { janela.B_Altera->Click(); }, {[&] {
+                   auto* editor = Modal<TF_CondicaoPagamentoCompraDetalhe>();
+                   ASSERT_NE(editor, nullptr);
+                   data::TQuery& condicao = *janela.MainTable;
+                   ui::FocusByUser(*editor->DBEdit3);
+                   ui::TypeText(*editor->DBEdit3, "1003");
+                   dialogs.Expect(DialogKind::Error, "Fornecedor inexistente ou inativo!");
+                   ui::FocusByUser(*editor->DBEdit2);
+                   EXPECT_TRUE(condicao.FieldByName("CODIGO_FORNECEDOR").IsNull());
+                   ui::FocusByUser(*editor->DBEdit3);
+                   ui::TypeText(*editor->DBEdit3, "1004");
+                   ui::FocusByUser(*editor->DBEdit2);
+                   EXPECT_EQ(condicao.FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString(),
+                             "Usina Vale do Ivaí Açúcar e Álcool S.A.");
+                   condicao.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(1001);
+                   dialogs.Expect(DialogKind::Error,
+                                  "Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                  "Verificar o Cadastro de Entidades! ");
+                   EXPECT_THROW(condicao.Post(), rtl::EAbort);
+                   condicao.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(1004);
+                   ui::ClickControl(*editor->B_Grava);
+               }});
+    EXPECT_EQ(Gravado("SELECT CODIGO_FORNECEDOR FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA "
+                      "WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :1",
+                      Condicao("30 dias")),
+              "1004");
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
 }  // namespace
