@@ -122,11 +122,19 @@ void TF_CondicaoPagamentoCompraDetalhe::CarregaFormaPagamento() {
     parcela.FieldByName("DESCRICAO_FORMA_PAGAMENTO")
         .SetValue(forma->FieldByName("DESCRICAO").Value());
     parcela.FieldByName("TIPO").SetValue(forma->FieldByName("TIPO").Value());
-    const bool comData = forma->FieldByName("DATA").AsInteger() == 1;
-    colData->Editing = comData;
-    if (!comData)
+    parcela.FieldByName("DATA_FORMA_PAGAMENTO").SetValue(forma->FieldByName("DATA").Value());
+    if (forma->FieldByName("DATA").AsInteger() != 1)
         parcela.FieldByName("DATA").Clear();
+    MostraColunaData();
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::MostraColunaData() {
+    colData->Editing = Q_PagamentoItem->FieldByName("DATA_FORMA_PAGAMENTO").AsInteger() == 1;
     cxGrid1DBTableView1->Changed();
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::Q_PagamentoItemAfterScroll(data::TDataSet&) {
+    MostraColunaData();
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::Q_PagamentoItemAfterInsert(data::TDataSet& DataSet) {

@@ -67,7 +67,7 @@ TEST_F(CotacaoCompraParticipante, ALongHistoryObservationIsEditedAndSavedWhole) 
             historico.Edit();
             data::TField& observacao = historico.FieldByName("OBSERVACAO");
             observacao.SetAsString(observacao.AsString() + " conferido");
-            historico.Post();
+            // Left in edit: saving closes the window, which posts it.
             ui::FocusByUser(*janela->DBMemo1);
             ui::PressKey(*janela->DBMemo1, 'A', {.ctrl = true});
             ui::TypeText(*janela->DBMemo1, "Entrega única");

@@ -78,9 +78,16 @@ TEST_F(ParticipanteGallery, PaymentTermWindowsInTheirLanguages) {
                        support::Gallery(*editor, "condicao_pagamento_compra_detalhe" + sufixo);
                        ui::ClickControl(*editor->B_Sair);
                    }});
-        lista->DBLookupComboBox1->SetKeyValue(data::Variant(1001.0));
+        lista->DBLookupComboBox1->SetKeyValue(data::Variant(1009.0));
         lista->DBLookupComboBox1->OnClick(lista->DBLookupComboBox1);
         support::Gallery(*lista, "condicao_pagamento_compra-fornecedor" + sufixo);
+        WhileModal([&] { lista->B_Altera->Click(); }, {[&] {
+                       auto* editor = Modal<purchasing::TF_CondicaoPagamentoCompraDetalhe>();
+                       ASSERT_NE(editor, nullptr);
+                       support::Gallery(*editor,
+                                        "condicao_pagamento_compra_detalhe-fornecedor" + sufixo);
+                       ui::ClickControl(*editor->B_Sair);
+                   }});
         lista->Free();
     }
     SetLanguage(1);

@@ -34,11 +34,14 @@ class TF_CondicaoPagamentoCompraDetalhe : public framework::TF_DetailGrid5,
     void FormaPagamentoButtonClick(ui::TObject* Sender);
     void cxGrid1KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
     void Q_PagamentoItemAfterOpen(data::TDataSet& DataSet);
+    void Q_PagamentoItemAfterScroll(data::TDataSet& DataSet);
     void Q_PagamentoItemAfterInsert(data::TDataSet& DataSet);
     void Q_PagamentoItemBeforePost(data::TDataSet& DataSet);
     void Q_PagamentoItemAfterPost(data::TDataSet& DataSet);
     void AbreParcelas();
     double Condicao() const;
+    // The date takes a value only for a kind whose instalments have one.
+    void MostraColunaData();
 
     std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
 };
