@@ -8,6 +8,7 @@
 #include "purchasing/cotacao_compra_observacao_relatorio.h"
 #include "purchasing/janela_de_uso.h"
 #include "shell/zevra_query.h"
+#include "shell/zevra_record.h"
 
 namespace purchasing {
 
@@ -84,7 +85,8 @@ void TF_CotacaoCompraObservacao::cxGrid1DBTableView1GetContentStyle(ui::TObject*
 
 void TF_CotacaoCompraObservacao::B_ImprimeClick(ui::TObject*) {
     data::TDataSet& participante = Participante();
-    if (Editando(participante))
+    // An untouched row is not posted, so that closing asks nothing about it afterwards.
+    if (Editando(participante) && shell::RegistroAlterado(&participante))
         participante.Post();
     PostaHistorico();
     MostraRelatorioObservacao(*this,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/fields.h"
+#include "framework/preview.h"
 #include "participante_fixture.h"
 #include "pdf_texto.h"
 #include "purchasing/cotacao_compra_aviso_credito.h"
@@ -197,6 +198,22 @@ TEST_F(CotacaoCompraParticipante, TheReportPrintsEachSectionUnderItsHeading) {
     }
     EXPECT_EQ(texto.find("Valor Anterior", texto.find("Observações Proposta")), std::string::npos)
         << "the history's titles print in its own section only";
+}
+
+TEST_F(CotacaoCompraParticipante, ImprimeShowsTheParticipantsReport) {
+    WhileModal(
+        [&] { purchasing::MostraObservacaoParticipante(janelas_.get(), kParticipanteAberto); },
+        {[&] { ui::ClickControl(*Modal<TF_CotacaoCompraObservacao>()->B_Imprime); },
+         [&] {
+             auto* preview = Modal<framework::TF_Preview>();
+             ASSERT_NE(preview, nullptr);
+             EXPECT_EQ(preview->Viewer->GetReport()->Title(),
+                       "Observações e Histórico do Processo " +
+                           purchasing::ProcessoCompra(kParticipanteAberto));
+             preview->Close();
+         },
+         [&] { ui::ClickControl(*Modal<TF_CotacaoCompraObservacao>()->B_Sair); }});
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
 }  // namespace
