@@ -1,0 +1,59 @@
+#include "purchasing/solicitacoes_pendentes.h"
+
+#include <cmath>
+
+#include "data/fields.h"
+#include "shell/zevra_query.h"
+
+namespace purchasing {
+
+namespace {
+
+constexpr const char* kFormatoQuantidade = "###,##0.00";
+
+}  // namespace
+
+TF_SolicitacoesPendentes::TF_SolicitacoesPendentes(ui::TComponent* owner)
+    : TF_Consult_Form5(owner) {
+    BuildComponents();
+    shell::ConnectToModule(*this);
+    B_Localiza->Hide();
+    b_detalhe->Hide();
+    b_imprime->Hide();
+    B_Sair->SetHint("Fechar a janela");
+}
+
+void TF_SolicitacoesPendentes::atualiza_Grid(double p_codigo_material, double p_codigo_empresa,
+                                             double p_codigo_almoxarifado,
+                                             rtl::TDateTime p_data_base, double p_ano_solicitacao,
+                                             double p_numero_solicitacao) {
+    data::TQuery& query = *Q_SolicitacoesPendentes;
+    query.Close();
+    query.ParamByName("CODIGO_MATERIAL").SetAsFloat(p_codigo_material);
+    query.ParamByName("CODIGO_EMPRESA").SetAsFloat(p_codigo_empresa);
+    query.ParamByName("CODIGO_ALMOXARIFADO").SetAsFloat(p_codigo_almoxarifado);
+    query.ParamByName("DATA_BASE").SetAsDate(std::floor(p_data_base));
+    query.ParamByName("ANO_SOLICITACAO").SetAsFloat(p_ano_solicitacao);
+    query.ParamByName("NUMERO_SOLICITACAO").SetAsFloat(p_numero_solicitacao);
+    query.Open();
+}
+
+void TF_SolicitacoesPendentes::Q_SolicitacoesPendentesAfterOpen(data::TDataSet& DataSet) {
+    DataSet.FieldByName("QUANTIDADE").SetDisplayFormat(kFormatoQuantidade);
+}
+
+void MostraSolicitacoesPendentes(ui::TComponent* owner, const SolicitacaoPendente& solicitacao) {
+    auto* janela = ui::CreateForm<TF_SolicitacoesPendentes>(owner);
+    try {
+        janela->atualiza_Grid(solicitacao.codigoMaterial, solicitacao.codigoEmpresa,
+                              solicitacao.codigoAlmoxarifado, solicitacao.data,
+                              solicitacao.anoSolicitacao, solicitacao.numeroSolicitacao);
+        janela->ShowModal();
+    } catch (...) {
+        janela->Free();
+        throw;
+    }
+    janela->Free();
+}
+
+}  // namespace purchasing
