@@ -1,5 +1,5 @@
 // The window of a class that a road under test makes and shows modally, reached from the event
-// loop: act runs once the newest visible one the application object owns is there (making a
+// loop: act runs once the newest visible one under the application object is there (making a
 // window runs the event loop already, so the first turn may come before it shows).
 #pragma once
 
@@ -12,13 +12,16 @@
 
 namespace purchasing_test {
 
+// The newest visible one under owner, its windows' own windows searched too.
 template <class Window>
-Window* ShownWindow() {
-    ui::TApplication& application = ui::Application();
-    for (int i = application.ComponentCount() - 1; i >= 0; --i) {
-        if (auto* window = dynamic_cast<Window*>(application.Components(i));
-            window && window->Visible())
+Window* ShownWindow(ui::TComponent& owner = ui::Application()) {
+    for (int i = owner.ComponentCount() - 1; i >= 0; --i) {
+        ui::TComponent* component = owner.Components(i);
+        if (auto* window = dynamic_cast<Window*>(component); window && window->Visible())
             return window;
+        if (dynamic_cast<ui::TCustomForm*>(component))
+            if (Window* inner = ShownWindow<Window>(*component))
+                return inner;
     }
     return nullptr;
 }
