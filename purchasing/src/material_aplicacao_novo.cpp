@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/fields.h"
 #include "descricao_consulta.h"
+#include "framework/direitos.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -38,6 +39,8 @@ TF_Material_Aplicacao_Novo::TF_Material_Aplicacao_Novo(ui::TComponent* owner)
     shell::ConnectToModule(*this);
     B_Sair->SetCaption("&Ok");
     B_Sair->SetHint("Grava o novo material");
+    // A user who may not insert sees the window but cannot write the material.
+    B_Sair->SetEnabled(!framework::LeDireitos().NO_Insert);
 
     campoFamilia_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
         .edit = DBEdit2,
@@ -90,6 +93,8 @@ void TF_Material_Aplicacao_Novo::FormActivate(ui::TObject*) {
 }
 
 void TF_Material_Aplicacao_Novo::B_SairClick(ui::TObject*) {
+    if (!B_Sair->Enabled())
+        return;
     data::TQuery& material = *Q_Material;
     if (material.State() != data::TDataSetState::dsInsert) {
         current_material = 0;

@@ -125,4 +125,17 @@ TEST_F(MaterialAplicacaoNovoTest, WrongOrMissingDataIsRefusedAndWhatWasTypedStay
     EXPECT_EQ(materials(), before);
 }
 
+TEST_F(MaterialAplicacaoNovoTest, AUserWhoMayNotInsertCannotWriteIt) {
+    Connect("BRUNO");
+    const double before = materials();
+    auto* w = ui::CreateForm<TF_Material_Aplicacao_Novo>(nullptr);
+    w->Show();
+    EXPECT_FALSE(w->B_Sair->Enabled());
+    ui::TypeText(*w->DBEdit1, "ESCOVA");
+    w->B_Sair->Click();
+    EXPECT_TRUE(w->Visible());
+    w->Free();
+    EXPECT_EQ(materials(), before);
+}
+
 }  // namespace
