@@ -39,6 +39,7 @@ TF_Material_Aplicacao_Novo::TF_Material_Aplicacao_Novo(ui::TComponent* owner)
     shell::ConnectToModule(*this);
     B_Sair->SetCaption("&Ok");
     B_Sair->SetHint("Grava o novo material");
+    B_Sair->SetGlyph(ui::TStandardGlyph::sgOK);
     // A user who may not insert sees the window but cannot write the material.
     B_Sair->SetEnabled(!framework::LeDireitos().NO_Insert);
 

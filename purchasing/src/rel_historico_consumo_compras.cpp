@@ -39,7 +39,8 @@ constexpr const char* kDados =
 // participant join outside.
 constexpr const char* kUltimaCompra =
     "SELECT * FROM (\n"
-    "SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA ORDEM_COMPRA,\n"
+    "SELECT CASE WHEN O.ANO_ORDEM_COMPRA IS NOT NULL\n"
+    "            THEN O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA END ORDEM_COMPRA,\n"
     "       N.DATA_ENTRADA, F.CGC, SUBSTR(F.RAZAO_SOCIAL, 1, 40) FORNECEDOR,\n"
     "       O.PREVISAO_ENTREGA, I.VALOR_UNITARIO, I.QUANTIDADE, F.FONE,\n"
     "       NVL(P.VENDEDOR, F.NOME_VENDEDOR) CONTATO\n"
@@ -201,11 +202,11 @@ void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
     Rotulo(b, "QRLabel_Media", "Média de Consumo:", 0, 58, 34);
     QRL_Media = &Place<report::Label>(b, "QRL_Media", 34, 58, 30);
     Rotulo(b, "QRLabel_Estoque_Minimo", "Est. Mínimo:", 66, 58, 22);
-    QRL_Estoque_Minimo = &Place<report::Label>(b, "QRL_Estoque_Minimo", 88, 58, 28);
-    Rotulo(b, "QRLabel_Estoque_Atual", "Qtd Estoque:", 118, 58, 22);
-    QRL_Estoque_Atual = &Place<report::Label>(b, "QRL_Estoque_Atual", 140, 58, 28);
-    Rotulo(b, "QRLabel_Lead_Time", "Lead Time:", 170, 58, 20);
-    QRL_Lead_Time = &Place<report::Label>(b, "QRL_Lead_Time", 170, 63, 20);
+    QRL_Estoque_Minimo = &Place<report::Label>(b, "QRL_Estoque_Minimo", 88, 58, 26);
+    Rotulo(b, "QRLabel_Estoque_Atual", "Qtd Estoque:", 116, 58, 22);
+    QRL_Estoque_Atual = &Place<report::Label>(b, "QRL_Estoque_Atual", 138, 58, 26);
+    Rotulo(b, "QRLabel_Lead_Time", "Lead Time:", 164, 58, 19);
+    QRL_Lead_Time = &Place<report::Label>(b, "QRL_Lead_Time", 183, 58, 7);
     b.SetHeight(report::Mm(70));
 }
 
