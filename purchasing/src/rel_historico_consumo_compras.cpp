@@ -107,6 +107,23 @@ report::DataText& Campo(report::Band& band, const std::string& field, double lef
     return text;
 }
 
+// A caption with the field it names beside it.
+struct RotuloCampo {
+    const char* nome;
+    const char* rotulo;
+    double esquerda, topo, largura;  // mm
+    const char* campo;
+    double esquerdaCampo, larguraCampo;  // mm
+    const char* formato;
+};
+
+void RotulosComCampos(report::Band& band, const std::vector<RotuloCampo>& linhas) {
+    for (const RotuloCampo& l : linhas) {
+        Rotulo(band, l.nome, l.rotulo, l.esquerda, l.topo, l.largura);
+        Campo(band, l.campo, l.esquerdaCampo, l.topo, l.larguraCampo, l.formato);
+    }
+}
+
 struct Coluna {
     const char* titulo;
     const char* campo;
@@ -165,32 +182,26 @@ void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
 
     Rotulo(b, "QRLabel_Solicitacao", "Solicitação:", 0, 2, 24);
     QRL_Solicitacao = &Place<report::Label>(b, "QRL_Solicitacao", 24, 2, 40);
-    Rotulo(b, "QRLabel_Empresa", "Empresa:", 70, 2, 18);
-    Campo(b, "EMPRESA", 88, 2, 102);
-    Rotulo(b, "QRLabel_Solicitante", "Solicitante:", 0, 8, 24);
-    Campo(b, "SOLICITANTE", 24, 8, 166);
-    Rotulo(b, "QRLabel_Material", "Material:", 0, 14, 24);
-    Campo(b, "CODIGO_MATERIAL", 24, 14, 20);
+    // clang-format off
+    RotulosComCampos(b, {
+        // name                   caption                  x    y   width  field                   x    width  format
+        {"QRLabel_Empresa",       "Empresa:",              70,  2,  18,    "EMPRESA",               88,  102,   ""},
+        {"QRLabel_Solicitante",   "Solicitante:",          0,   8,  24,    "SOLICITANTE",           24,  166,   ""},
+        {"QRLabel_Material",      "Material:",             0,   14, 24,    "CODIGO_MATERIAL",       24,  20,    ""},
+        {"QRLabel_Grupo",         "Grupo:",                0,   20, 24,    "GRUPO",                 24,  70,    ""},
+        {"QRLabel_Familia",       "Família:",              100, 20, 18,    "FAMILIA",               118, 72,    ""},
+        {"QRLabel_Data",          "Data:",                 0,   26, 24,    "DATA",                  24,  24,    kFormatoData},
+        {"QRLabel_Necessidade",   "Data de Necessidade:",  52,  26, 38,    "PREVISAO_ENTREGA",      90,  24,    kFormatoData},
+        {"QRLabel_Quantidade",    "Quantidade:",           120, 26, 22,    "QUANTIDADE",            142, 34,    kFormatoNumero},
+        {"QRLabel_ICMS_Entrada",  "ICMS Entrada:",         0,   32, 26,    "ICMS_ENTRADA",          26,  18,    kFormatoNumero},
+        {"QRLabel_IPI_Entrada",   "IPI Entrada:",          48,  32, 24,    "IPI_ENTRADA",           72,  18,    kFormatoNumero},
+        {"QRLabel_ICMS_Saida",    "ICMS Saída:",           96,  32, 24,    "ICMS_SAIDA",            120, 18,    kFormatoNumero},
+        {"QRLabel_IPI_Saida",     "IPI Saída:",            144, 32, 22,    "IPI_SAIDA",             166, 18,    kFormatoNumero},
+    });
+    // clang-format on
     Campo(b, "NOME_MATERIAL", 44, 14, 146);
-    Rotulo(b, "QRLabel_Grupo", "Grupo:", 0, 20, 24);
-    Campo(b, "GRUPO", 24, 20, 70);
-    Rotulo(b, "QRLabel_Familia", "Família:", 100, 20, 18);
-    Campo(b, "FAMILIA", 118, 20, 72);
-    Rotulo(b, "QRLabel_Data", "Data:", 0, 26, 24);
-    Campo(b, "DATA", 24, 26, 24, kFormatoData);
-    Rotulo(b, "QRLabel_Necessidade", "Data de Necessidade:", 52, 26, 38);
-    Campo(b, "PREVISAO_ENTREGA", 90, 26, 24, kFormatoData);
-    Rotulo(b, "QRLabel_Quantidade", "Quantidade:", 120, 26, 22);
-    Campo(b, "QUANTIDADE", 142, 26, 34, kFormatoNumero).SetAlignment(report::HAlign::Right);
+    b.Find("QRDB_QUANTIDADE")->SetAlignment(report::HAlign::Right);
     Campo(b, "CODIGO_UNIDADE_MEDIDA", 178, 26, 12);
-    Rotulo(b, "QRLabel_ICMS_Entrada", "ICMS Entrada:", 0, 32, 26);
-    Campo(b, "ICMS_ENTRADA", 26, 32, 18, kFormatoNumero);
-    Rotulo(b, "QRLabel_IPI_Entrada", "IPI Entrada:", 48, 32, 24);
-    Campo(b, "IPI_ENTRADA", 72, 32, 18, kFormatoNumero);
-    Rotulo(b, "QRLabel_ICMS_Saida", "ICMS Saída:", 96, 32, 24);
-    Campo(b, "ICMS_SAIDA", 120, 32, 18, kFormatoNumero);
-    Rotulo(b, "QRLabel_IPI_Saida", "IPI Saída:", 144, 32, 22);
-    Campo(b, "IPI_SAIDA", 166, 32, 18, kFormatoNumero);
     Rotulo(b, "QRLabel_Observacao", "Observação:", 0, 38, 24);
     auto& observacao = Place<report::Memo>(b, "QRM_Observacao", 24, 38, 166);
     observacao.SetField("OBSERVACAO");
@@ -226,12 +237,13 @@ void TF_Rel_Historico_Consumo_Compras::MontaUltimasCompras() {
              {"Prev. Ent.", "PREVISAO_ENTREGA", 128, 22, kFormatoData},
              {"Qtd. Req.", "QUANTIDADE", 150, 20, kFormatoNumero},
              {"Valor", "VALOR_UNITARIO", 170, 20, kFormatoNumero}});
-    Rotulo(compra, "QRLabel_Contato", "Contato:", 0, 5, 16);
-    Campo(compra, "CONTATO", 16, 5, 60);
-    Rotulo(compra, "QRLabel_Telefone", "Telefone:", 78, 5, 18);
-    Campo(compra, "FONE", 96, 5, 32);
-    Rotulo(compra, "QRLabel_Ordem_Compra", "Ordem Compra:", 130, 5, 28);
-    Campo(compra, "ORDEM_COMPRA", 158, 5, 32);
+    // clang-format off
+    RotulosComCampos(compra, {
+        {"QRLabel_Contato",       "Contato:",              0,   5,  16,    "CONTATO",               16,  60,    ""},
+        {"QRLabel_Telefone",      "Telefone:",             78,  5,  18,    "FONE",                  96,  32,    ""},
+        {"QRLabel_Ordem_Compra",  "Ordem Compra:",         130, 5,  28,    "ORDEM_COMPRA",          158, 32,    ""},
+    });
+    // clang-format on
 }
 
 void TF_Rel_Historico_Consumo_Compras::MontaUltimasSolicitacoes() {
