@@ -12,6 +12,7 @@
 #include "shown_window.h"
 #include "support/module_test.h"
 #include "test_rows.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -124,6 +125,27 @@ TEST_F(HistoricoConsumoComprasTest, APeriodMissingOrReversedIsRefusedBeforeAnyQu
         EXPECT_FALSE(window->Q_Solicitacao->Active()) << c.message;
         EXPECT_FALSE(window->Button1->Enabled()) << c.message;
     }
+}
+
+TEST_F(HistoricoConsumoComprasTest, TypedCodesShowTheirNamesAndEmptyOnesShowAll) {
+    window->Show();
+    ui::FocusByUser(*window->Edit2);
+    ui::TypeText(*window->Edit2, "1");
+    ui::FocusByUser(*window->Edit1);
+    EXPECT_EQ(window->Label8->Caption(), "Zevra Alimentos Ltda");
+    ui::TypeText(*window->Edit1, "9001");
+    ui::FocusByUser(*window->Edit2);
+    EXPECT_EQ(window->Label4->Caption(), "Material de teste");
+    window->Edit2->SelectAll();
+    ui::PressKey(*window->Edit2, ui::VK_DELETE);
+    ui::FocusByUser(*window->Edit1);
+    EXPECT_EQ(window->Label8->Caption(), "< Todas >");
+    dialogs.Expect(ui::DialogKind::Error, "Material não cadastrado!");
+    window->Edit1->SelectAll();
+    ui::TypeText(*window->Edit1, "123456");
+    ui::FocusByUser(*window->Edit2);
+    EXPECT_EQ(window->ActiveControl(), window->Edit1);
+    EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 TEST_F(HistoricoConsumoComprasTest, NothingSelectedIsRefused) {
