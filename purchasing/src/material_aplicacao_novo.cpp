@@ -1,5 +1,7 @@
 #include "purchasing/material_aplicacao_novo.h"
 
+#include <functional>
+
 #include "data/database.h"
 #include "data/fields.h"
 #include "descricao_consulta.h"
@@ -26,6 +28,23 @@ constexpr CampoObrigatorio kObrigatorios[] = {
     {"CODIGO_GRUPO",          "Informe o grupo!"},
 };
 // clang-format on
+
+// Writes in the caller's transaction when one is open (the request being edited), else in a
+// transaction of its own that it commits.
+void NaTransacao(data::TDatabase& database, const std::function<void()>& grava) {
+    const bool propria = !database.InTransaction();
+    if (propria)
+        database.StartTransaction();
+    try {
+        grava();
+        if (propria)
+            database.Commit();
+    } catch (...) {
+        if (propria)
+            database.Rollback();
+        throw;
+    }
+}
 
 bool Vazio(const data::TField& field) {
     return data::VarIsNull(field.Value()) || rtl::Trim(field.AsString()).empty();
@@ -113,17 +132,9 @@ void TF_Material_Aplicacao_Novo::B_SairClick(ui::TObject*) {
     }
     material.FieldByName("APLICACAO_DIRETA").SetAsInteger(1);
     material.Post();
-    data::TDatabase& database = material.Database();
-    const bool propria = !database.InTransaction();
-    if (propria)
-        database.StartTransaction();
     try {
-        material.ApplyUpdates();
-        if (propria)
-            database.Commit();
+        NaTransacao(material.Database(), [&] { material.ApplyUpdates(); });
     } catch (...) {
-        if (propria)
-            database.Rollback();
         // The typed row stays for the user to mend.
         material.Edit();
         throw;
@@ -164,6 +175,19 @@ double CriaMaterialAplicacaoDireta(ui::TComponent* owner) {
     }
     janela->Free();
     return codigo;
+}
+
+bool ExcluiMaterialAplicacaoDireta(double codigo) {
+    if (framework::LeDireitos().NO_Delete)
+        return false;
+    if (ui::MessageDlg("Deseja excluir este registro ?", ui::TMsgDlgType::mtConfirmation,
+                       ui::mbYesNo) != ui::mrYes)
+        return false;
+    auto exclusao =
+        shell::NewQuery("DELETE FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    exclusao->ParamByName("CODIGO_MATERIAL").SetAsFloat(codigo);
+    NaTransacao(exclusao->Database(), [&] { exclusao->ExecSQL(); });
+    return true;
 }
 
 }  // namespace purchasing

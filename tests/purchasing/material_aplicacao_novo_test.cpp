@@ -138,4 +138,20 @@ TEST_F(MaterialAplicacaoNovoTest, AUserWhoMayNotInsertCannotWriteIt) {
     EXPECT_EQ(materials(), before);
 }
 
+TEST_F(MaterialAplicacaoNovoTest, TheUnboundDeleteAsksAndRemovesOnlyOnYes) {
+    const double code = create([](TF_Material_Aplicacao_Novo& w) {
+        fill(w, "PROVISORIO");
+        ui::ClickControl(*w.B_Sair);
+    });
+    const double before = materials();
+    dialogs.Expect(ui::DialogKind::Confirmation, "Deseja excluir este registro ?", ui::mrNo);
+    EXPECT_FALSE(purchasing::ExcluiMaterialAplicacaoDireta(code));
+    EXPECT_EQ(materials(), before);
+    dialogs.Expect(ui::DialogKind::Confirmation, "Deseja excluir este registro ?", ui::mrYes);
+    EXPECT_TRUE(purchasing::ExcluiMaterialAplicacaoDireta(code));
+    EXPECT_EQ(materials(), before - 1);
+    Connect("DANIEL");
+    EXPECT_FALSE(purchasing::ExcluiMaterialAplicacaoDireta(101)) << "may not delete: not asked";
+}
+
 }  // namespace

@@ -39,4 +39,9 @@ class TF_Material_Aplicacao_Novo : public framework::TF_Single_Form,
 // window opens modally; the code it made, or 0.
 double CriaMaterialAplicacaoDireta(ui::TComponent* owner);
 
+// The editor's material delete, bound to no control: after "Deseja excluir este registro ?"
+// (Yes) the material goes from ZEVRA_MAT.MATERIAL; true when it went, and the editor then
+// clears its material edits. A user without the delete right is not asked.
+bool ExcluiMaterialAplicacaoDireta(double codigo);
+
 }  // namespace purchasing
