@@ -7,11 +7,10 @@
 #include <string>
 
 #include "framework/preview.h"
+#include "purchase_rows_test.h"
 #include "purchasing/historico_consumo_compras.h"
 #include "readback.h"
 #include "shown_window.h"
-#include "support/module_test.h"
-#include "test_rows.h"
 #include "ui/input.h"
 
 namespace {
@@ -33,13 +32,11 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-class HistoricoConsumoComprasTest : public support::ModuleTest {
+class HistoricoConsumoComprasTest : public purchasing_test::PurchaseRowsTest {
   protected:
     void SetUp() override {
-        ModuleTest::SetUp();
+        PurchaseRowsTest::SetUp();
         db::Session& s = Session();
-        insertQuotation(s);
-        insertWarehouses(s);
         s.execute(
             "UPDATE ZEVRA_MAT.FORNECEDOR SET CGC = '12.345.678/0001-90', FONE = '(41) 3333-0000', "
             "NOME_VENDEDOR = 'Marta' WHERE CODIGO_FORNECEDOR = :1",
@@ -77,8 +74,8 @@ class HistoricoConsumoComprasTest : public support::ModuleTest {
             "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, "
             "VALOR_UNITARIO, VALOR_TOTAL) VALUES (9002, 2026, :1, :2, 'TKG', 60, 2.5, 150)",
             {kOpenOrder, kMaterial});
-        request(9201, kMaterial, Day(15, 4), 40);
-        request(9202, kQuietMaterial, Day(16, 4), 5);
+        request({.number = 9201, .day = Day(15, 4), .quantity = 40});
+        request({.number = 9202, .day = Day(16, 4), .quantity = 5, .material = kQuietMaterial});
         window = ui::CreateForm<TF_Historico_Consumo_Compras>(nullptr);
         window->Impressao = {.outputFile = pdf};
     }
@@ -87,13 +84,6 @@ class HistoricoConsumoComprasTest : public support::ModuleTest {
         ModuleTest::TearDown();
     }
 
-    void request(int number, int material, rtl::TDateTime day, double quantity) {
-        Session().execute(
-            "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
-            "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_ALMOXARIFADO, APROVADO, "
-            "OBSERVACAO) VALUES (2026, :1, 1, :2, :3, :4, :5, 'S', 'Reposição')",
-            {number, day, material, quantity, kWarehouse});
-    }
     // The period and number range of the test's requests, every material and company.
     void search(int firstNumber = 9201, int lastNumber = 9299) {
         window->DateEdit1->SetDate(Day(1, 4));

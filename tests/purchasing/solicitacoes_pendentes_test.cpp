@@ -7,26 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "purchase_rows_test.h"
 #include "purchasing/solicitacoes_pendentes.h"
-#include "rtl/datetime.h"
 #include "rtl/number_format.h"
 #include "shown_window.h"
-#include "support/module_test.h"
-#include "test_rows.h"
 #include "ui/input.h"
 
 namespace {
 
 using namespace test_rows;
 using purchasing::TF_SolicitacoesPendentes;
+using purchasing_test::Day;
 
 constexpr int kOrderlessProcess = 9002;
-
-// "DD/MM/YYYY" as a day number.
-rtl::TDateTime Day(const std::string& text) {
-    return rtl::EncodeDate(std::stoi(text.substr(6, 4)), std::stoi(text.substr(3, 2)),
-                           std::stoi(text.substr(0, 2)));
-}
 
 struct Case {
     const char* name;
@@ -40,13 +33,11 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SolicitacoesPendentesTest : public support::ModuleTest {
+class SolicitacoesPendentesTest : public purchasing_test::PurchaseRowsTest {
   protected:
     void SetUp() override {
-        ModuleTest::SetUp();
+        PurchaseRowsTest::SetUp();
         db::Session& s = Session();
-        insertQuotation(s);
-        insertWarehouses(s);
         s.execute(
             "INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, "
             "DATA_ABERTURA, CODIGO_EMPRESA) VALUES (:1, :2, SYSDATE, 1)",
@@ -54,15 +45,15 @@ class SolicitacoesPendentesTest : public support::ModuleTest {
         // Both orders belong to process 9001; the second's own number equals process 9002's.
         insertOrder(s, 9001, kSupplier, "S");
         insertOrder(s, kOrderlessProcess, kOtherSupplier, "S");
-        request(9101, "S", "01/03/2026", 10);
-        request(9102, "P", "02/03/2026", 5);
-        request(9103, "N", "02/03/2026", 7);
-        request(9104, "S", "03/03/2026", 4);
-        request(9105, "S", "04/03/2026", 3);
-        request(9106, "S", "04/03/2026", 6);
-        request(9107, "S", "01/03/2026", 2);
-        request(9108, "S", "01/03/2026", 8);
-        request(9109, "S", "20/03/2026", 9);
+        request({9101, Day("01/03/2026") + 0.5, 10, "S"});
+        request({9102, Day("02/03/2026") + 0.5, 5, "P"});
+        request({9103, Day("02/03/2026") + 0.5, 7, "N"});
+        request({9104, Day("03/03/2026") + 0.5, 4, "S"});
+        request({9105, Day("04/03/2026") + 0.5, 3, "S"});
+        request({9106, Day("04/03/2026") + 0.5, 6, "S"});
+        request({9107, Day("01/03/2026") + 0.5, 2, "S"});
+        request({9108, Day("01/03/2026") + 0.5, 8, "S"});
+        request({9109, Day("20/03/2026") + 0.5, 9, "S"});
         s.execute(
             "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET DATA_BAIXA = "
             "TO_DATE('05/03/2026 16:00', 'DD/MM/YYYY HH24:MI'), USUARIO_BAIXA = 'ANA' "
@@ -76,13 +67,6 @@ class SolicitacoesPendentesTest : public support::ModuleTest {
         ModuleTest::TearDown();
     }
 
-    void request(int number, const char* approved, const char* day, double quantity) {
-        Session().execute(
-            "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
-            "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_ALMOXARIFADO, APROVADO) "
-            "VALUES (2026, :1, 1, TO_DATE(:2, 'DD/MM/YYYY') + 0.5, :3, :4, :5, :6)",
-            {number, day, kMaterial, quantity, kWarehouse, approved});
-    }
     void bindToProcess(int number, int process) {
         Session().execute(
             "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = :1 "
