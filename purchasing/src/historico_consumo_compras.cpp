@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "descricao_consulta.h"
 #include "framework/preview.h"
+#include "janela_temporaria.h"
 #include "purchasing/historico_consumo.h"
 #include "purchasing/rel_historico_consumo_compras.h"
 #include "rtl/date_format.h"
@@ -219,37 +220,24 @@ void TF_Historico_Consumo_Compras::Imprime_Relatorio(bool imprimir) {
     if (imprimir) {
         report::PrintReport(relatorio.Report, Impressao);
     } else {
-        auto* preview = ui::CreateForm<framework::TF_Preview>(this);
-        try {
-            preview->Execute(relatorio.Report);
-        } catch (...) {
-            preview->Free();
-            throw;
-        }
-        preview->Free();
+        CriaJanelaTemporaria<framework::TF_Preview>(this)->Execute(relatorio.Report);
     }
     shell::LimpaClausulaIn(kChaveSolicitacoes);
 }
 
 void MostraHistoricoConsumoCompras(const SolicitacaoHistorico& solicitacao) {
-    auto* janela = ui::CreateForm<TF_Historico_Consumo_Compras>(&ui::Application());
-    try {
-        janela->PreencheFiltros(solicitacao);
-        janela->SpeedButton2->Click();
-        janela->Button1->Click();
-        if (!janela->Q_Solicitacao->IsEmpty()) {
-            janela->B_Visualiza->Click();
-        } else {
-            ui::MessageBox("Não Houve Compras no Período de " +
-                               rtl::DateToStr(janela->DateEdit1->Date()) + " à " +
-                               rtl::DateToStr(janela->DateEdit2->Date()),
-                           "Informação", ui::MB_OK | ui::MB_ICONINFORMATION);
-        }
-    } catch (...) {
-        janela->Free();
-        throw;
+    auto janela = CriaJanelaTemporaria<TF_Historico_Consumo_Compras>(&ui::Application());
+    janela->PreencheFiltros(solicitacao);
+    janela->SpeedButton2->Click();
+    janela->Button1->Click();
+    if (!janela->Q_Solicitacao->IsEmpty()) {
+        janela->B_Visualiza->Click();
+    } else {
+        ui::MessageBox("Não Houve Compras no Período de " +
+                           rtl::DateToStr(janela->DateEdit1->Date()) + " à " +
+                           rtl::DateToStr(janela->DateEdit2->Date()),
+                       "Informação", ui::MB_OK | ui::MB_ICONINFORMATION);
     }
-    janela->Free();
 }
 
 }  // namespace purchasing

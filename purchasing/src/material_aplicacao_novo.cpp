@@ -6,6 +6,7 @@
 #include "data/fields.h"
 #include "descricao_consulta.h"
 #include "framework/direitos.h"
+#include "janela_temporaria.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -164,17 +165,9 @@ double CriaMaterialAplicacaoDireta(ui::TComponent* owner) {
     if (ui::MessageDlg("Deseja criar um novo material ?", ui::TMsgDlgType::mtConfirmation,
                        ui::mbYesNo) != ui::mrYes)
         return 0;
-    auto* janela = ui::CreateForm<TF_Material_Aplicacao_Novo>(owner);
-    double codigo = 0;
-    try {
-        janela->ShowModal();
-        codigo = janela->current_material;
-    } catch (...) {
-        janela->Free();
-        throw;
-    }
-    janela->Free();
-    return codigo;
+    auto janela = CriaJanelaTemporaria<TF_Material_Aplicacao_Novo>(owner);
+    janela->ShowModal();
+    return janela->current_material;
 }
 
 bool ExcluiMaterialAplicacaoDireta(double codigo) {

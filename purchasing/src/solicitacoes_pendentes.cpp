@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/fields.h"
+#include "janela_temporaria.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -43,17 +44,11 @@ void TF_SolicitacoesPendentes::Q_SolicitacoesPendentesAfterOpen(data::TDataSet& 
 }
 
 void MostraSolicitacoesPendentes(ui::TComponent* owner, const SolicitacaoPendente& solicitacao) {
-    auto* janela = ui::CreateForm<TF_SolicitacoesPendentes>(owner);
-    try {
-        janela->atualiza_Grid(solicitacao.codigoMaterial, solicitacao.codigoEmpresa,
-                              solicitacao.codigoAlmoxarifado, solicitacao.data,
-                              solicitacao.anoSolicitacao, solicitacao.numeroSolicitacao);
-        janela->ShowModal();
-    } catch (...) {
-        janela->Free();
-        throw;
-    }
-    janela->Free();
+    auto janela = CriaJanelaTemporaria<TF_SolicitacoesPendentes>(owner);
+    janela->atualiza_Grid(solicitacao.codigoMaterial, solicitacao.codigoEmpresa,
+                          solicitacao.codigoAlmoxarifado, solicitacao.data,
+                          solicitacao.anoSolicitacao, solicitacao.numeroSolicitacao);
+    janela->ShowModal();
 }
 
 }  // namespace purchasing
