@@ -18,14 +18,9 @@
 #include "bench_support.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "purchasing_data.h"
 
 namespace {
-
-constexpr int kProcesses = 10000;
-constexpr int kRequests = 100000;
-constexpr int kCompany = 1;
-constexpr double kFirstDay = 46023;  // 01/01/2026
-constexpr double kLastDay = 46387;   // 31/12/2026
 
 // Every process of the list, as the window's query reads it before its situation filter. What
 // the situation, the participant counts and the contract counts need of the orders and the
@@ -164,88 +159,6 @@ std::string inRawSqlite(std::string sql) {
     return std::regex_replace(sql, std::regex(":DATA_FINAL"), "?3");
 }
 
-std::string randomPassword() {
-    std::random_device device;
-    return "bench-" + std::to_string(device()) + std::to_string(device());
-}
-
-// The demo database with the benchmark's processes and requests.
-std::string purchasingDatabase() {
-    static const std::string path = [] {
-        std::string file = freshBenchFile("zv-bench-purchasing.db");
-        database::createDatabase(
-            file,
-            {.demoData = true, .rolePassword = randomPassword(), .demoPassword = randomPassword()});
-        auto s = db::Session::openAsOwner(file);
-        const db::Value buyer =
-            s->queryValue("SELECT CODIGO_USUARIO FROM ZEVRA.V_USUARIO_ROLE WHERE USUARIO = 'ANA'");
-        const db::Value contractItem = s->queryValue(
-            "SELECT MIN(ID_CONTRATO_FORNECEDOR_ITEM) FROM ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM "
-            "WHERE CODIGO_MATERIAL = 101");
-        s->startTransaction();
-        auto process = s->prepare(
-            "INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, DATA_ABERTURA, "
-            "DESCRICAO, SITUACAO, CODIGO_USUARIO, CODIGO_EMPRESA, SEQUENCIAL_LOCAL_ENTREGA) "
-            "VALUES (2026, :1, :2, 'Processo ' || :1, :3, :4, 1, 1)");
-        auto quotation = s->prepare("INSERT INTO ZEVRA_MAT.COTACAO_COMPRA VALUES (:1, 2026, :1)");
-        auto participant = s->prepare(
-            "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
-            "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, CODIGO_MOEDA, ENCERRADA) "
-            "VALUES (:1, :2, :3, :4, 1, :5)");
-        auto item = s->prepare(
-            "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_MATERIAL (ID_COTACAO_COMPRA_FORNECEDOR, "
-            "CODIGO_MATERIAL, QUANTIDADE, ID_CONTRATO_FORNECEDOR_ITEM) VALUES (:1, :2, 100, :3)");
-        auto order = s->prepare(
-            "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-            "SEQUENCIAL_ORDEM_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR, "
-            "CODIGO_EMPRESA, APROVADO, ENVIADA, DATA_EMISSAO, PREVISAO_ENTREGA) "
-            "VALUES (2026, :1, :1, 2026, :1, 1001, 1, :2, :3, :4, :4 + 10)");
-        auto orderItem = s->prepare(
-            "INSERT INTO ZEVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
-            "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, "
-            "QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) "
-            "VALUES (:1, 2026, :1, 101, 'KG', 100, :2, 2.35, 235, 1)");
-        auto run = [](db::Statement& st, const std::vector<db::Value>& values) {
-            for (std::size_t i = 0; i < values.size(); ++i)
-                st.bind(static_cast<int>(i), values[i]);
-            st.execute();
-        };
-        for (int n = 1; n <= kProcesses; ++n) {
-            const double opened = kFirstDay + n % 365;
-            run(*process, {n, db::Value::date(opened), n % 4 == 0 ? "E" : "D", buyer});
-            run(*quotation, {n});
-            for (int k = 1; k <= 3; ++k) {
-                const int id = n * 10 + k;
-                run(*participant, {id, n, k == 1 ? 1001 : k == 2 ? 1002 : 1004, k, (n + k) % 2});
-                run(*item, {id, 101, k == 1 ? contractItem : db::Value()});
-                run(*item, {id, 111, db::Value()});
-            }
-            if (n % 3 == 0) {
-                const char* approved = n % 9 == 0 ? "S" : n % 9 == 3 ? "N" : nullptr;
-                run(*order, {n, approved ? db::Value(approved) : db::Value(), n % 2,
-                             db::Value::date(opened)});
-                run(*orderItem, {n, n % 5 == 0 ? 100 : 0});
-            }
-        }
-        auto request = s->prepare(
-            "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
-            "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, "
-            "CODIGO_FUNCIONARIO, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, APROVADO, ID_ITEM_COMPRA) "
-            "VALUES (2026, :1, 1, :2, :3, 10, 'KG', 3, 1, 1, 'S', :4)");
-        for (int n = 1; n <= kRequests; ++n) {
-            const int material = n % 2 == 0 ? 101 : 111;
-            // Every tenth request went into the item of an order, where there is one.
-            db::Value boundItem;
-            if (n % 10 == 0 && n / 10 <= kProcesses && (n / 10) % 3 == 0)
-                boundItem = n / 10;
-            run(*request, {100000 + n, db::Value::date(kFirstDay + n % 365), material, boundItem});
-        }
-        s->commit();
-        return file;
-    }();
-    return path;
-}
-
 // The situations of every process ticked, as the window's IN-list writes them.
 void tickEverySituation(db::Session& s) {
     for (int code = 1; code <= 9; ++code)
@@ -264,7 +177,7 @@ std::int64_t readAll(db::Statement& st) {
 }
 
 void engineList(benchmark::State& state, bool withOrderTexts) {
-    auto s = db::Session::openAsOwner(purchasingDatabase());
+    auto s = db::Session::openAsOwner(purchasingDatabase().path);
     tickEverySituation(*s);
     auto st = s->prepare(processList(withOrderTexts));
     for (auto _ : state) {
@@ -304,7 +217,7 @@ sqlite3_stmt* prepareRaw(sqlite3* db, const std::string& sql) {
 
 void ProcessListRaw(benchmark::State& state) {
     sqlite3* db = nullptr;
-    sqlite3_open(purchasingDatabase().c_str(), &db);
+    sqlite3_open(purchasingDatabase().path.c_str(), &db);
     sqlite3_exec(db,
                  "CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE NUMERIC, NUMERO NUMERIC); "
                  "INSERT INTO \"ZEVRA.CLAUSULA_IN\" VALUES (99, 1), (99, 2), (99, 3), (99, 4), "
@@ -314,7 +227,7 @@ void ProcessListRaw(benchmark::State& state) {
     sqlite3_bind_int(st, 1, kCompany);
     sqlite3_bind_double(st, 2, kFirstDay);
     sqlite3_bind_double(st, 3, kLastDay);
-    sqlite3_bind_double(st, 4, db::Session::openAsOwner(purchasingDatabase())->sysdate());
+    sqlite3_bind_double(st, 4, db::Session::openAsOwner(purchasingDatabase().path)->sysdate());
     for (auto _ : state)
         state.counters["rows"] = static_cast<double>(readAllRaw(st));
     sqlite3_finalize(st);
@@ -324,7 +237,7 @@ void ProcessListRaw(benchmark::State& state) {
 constexpr const char* kOpenRequests = "SELECT * FROM ZEVRA_MAT.V_SOLICITACAO_COMPRA_ABERTO";
 
 void OpenRequestsEngine(benchmark::State& state) {
-    auto s = db::Session::openAsOwner(purchasingDatabase());
+    auto s = db::Session::openAsOwner(purchasingDatabase().path);
     auto st = s->prepare(kOpenRequests);
     for (auto _ : state)
         state.counters["rows"] = static_cast<double>(readAll(*st));
@@ -332,7 +245,7 @@ void OpenRequestsEngine(benchmark::State& state) {
 
 void OpenRequestsRaw(benchmark::State& state) {
     sqlite3* db = nullptr;
-    sqlite3_open(purchasingDatabase().c_str(), &db);
+    sqlite3_open(purchasingDatabase().path.c_str(), &db);
     sqlite3_stmt* st = prepareRaw(db, inRawSqlite(kOpenRequests));
     for (auto _ : state)
         state.counters["rows"] = static_cast<double>(readAllRaw(st));

@@ -46,7 +46,7 @@ CampoCodigo::CampoCodigo(Config config) : config_(std::move(config)) {
 }
 
 void CampoCodigo::Pesquisar() {
-    if (config_.botao && !config_.botao->Enabled())
+    if (suspenso_ || (config_.botao && !config_.botao->Enabled()))
         return;
     ui::TDBEdit& edit = *config_.edit;
     if (edit.CanFocus())
@@ -67,16 +67,24 @@ void CampoCodigo::Pesquisar() {
 }
 
 void CampoCodigo::Verificar() {
+    if (suspenso_)
+        return;
     data::TField* field = config_.edit->Field();
     const data::Variant codigo = field ? field->Value() : data::Variant::Null();
     if (CodigoVazio(codigo, config_.zeroEhVazio)) {
         MostraDescricao(data::Variant::Null());
+        if (config_.aoEsvaziar)
+            config_.aoEsvaziar();
         return;
     }
+    if (config_.antesDeBuscar)
+        config_.antesDeBuscar(codigo);
     const data::Variant descricao = config_.descricao(codigo);
     if (data::VarIsNull(descricao)) {
         MostraDescricao(descricao);
-        ui::MessageDlg(config_.mensagemNaoEncontrado, config_.tipoMensagem, ui::mbOK);
+        ui::MessageDlg(config_.mensagemNaoEncontrado.Texto(), config_.tipoMensagem, ui::mbOK);
+        if (config_.aoNaoEncontrar)
+            config_.aoNaoEncontrar();
         if (config_.edit->CanFocus())
             config_.edit->SetFocus();
         if (config_.recusaSaida)

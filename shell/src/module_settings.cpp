@@ -7,6 +7,8 @@ namespace {
 
 constexpr rtl::SettingSpec kSettings[] = {
     {"role_password", "zevra", "password of the database role ZEVRA_USER"},
+    {"processo_web_usuario", "", "user of the supplier web link's service (HTTP Basic)"},
+    {"processo_web_senha", "", "password of the supplier web link's service (HTTP Basic)"},
 };
 
 }  // namespace
@@ -14,7 +16,9 @@ constexpr rtl::SettingSpec kSettings[] = {
 ModuleSettings LoadModuleSettings(const std::string& moduleName) {
     auto values = rtl::LoadSettingsFile(rtl::SettingsFilePath(moduleName),
                                         "Settings of the module " + moduleName + ".", kSettings);
-    return {.rolePassword = values.at("role_password")};
+    return {.rolePassword = values.at("role_password"),
+            .processoWebUsuario = values.at("processo_web_usuario"),
+            .processoWebSenha = values.at("processo_web_senha")};
 }
 
 }  // namespace shell

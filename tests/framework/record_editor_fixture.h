@@ -3,8 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "db/session.h"
 #include "framework/record_editor.h"
 #include "support/module_test.h"
+#include "support/while_open.h"
 #include "ui/application.h"
 
 namespace editor_test {
@@ -72,25 +71,9 @@ class RecordEditorTest : public support::ModuleTest {
         return editor;
     }
 
-    // Runs the opening; once its window shows, each step in turn as the user's next action.
-    // A window still open after the last step fails the test and is closed unsaved.
     void WhileOpen(framework::RecordEditor& editor, const std::function<void()>& opening,
                    std::vector<std::function<void()>> steps) {
-        QObject context;  // drops the steps still waiting when the opening returns
-        std::size_t next = 0;
-        std::function<void()> runNext = [&] {
-            if (next < steps.size()) {
-                steps[next++]();
-                QTimer::singleShot(0, &context, runNext);
-            } else if (editor.Modal()) {
-                ADD_FAILURE() << "the editor is still open after the last step";
-                editor.NO_Update = true;
-                editor.Close();
-            }
-        };
-        QTimer::singleShot(0, &context, runNext);
-        opening();
-        EXPECT_EQ(next, steps.size()) << "the editor closed before the last step";
+        support::WhileOpen(editor, opening, std::move(steps));
     }
 
     // The rows another session sees, "ID NOME DESCONTO" and "ID ID_CONDICAO".

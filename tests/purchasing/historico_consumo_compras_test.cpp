@@ -9,8 +9,9 @@
 #include "framework/preview.h"
 #include "purchase_rows_test.h"
 #include "purchasing/historico_consumo_compras.h"
+#include "quando_modal.h"
 #include "readback.h"
-#include "shown_window.h"
+#include "ui/application.h"
 #include "ui/input.h"
 
 namespace {
@@ -215,10 +216,11 @@ TEST_F(HistoricoConsumoComprasTest, FifteenHundredSelectedRequestsPrintAPageEach
 
 TEST_F(HistoricoConsumoComprasTest, ThePickersRoadPreviewsTheRequest) {
     int pages = 0;
-    purchasing_test::WhenShown<framework::TF_Preview>([&](framework::TF_Preview& preview) {
-        pages = preview.ppViewer1->PageCount();
-        preview.B_Sair->Click();
-    });
+    purchasing_test::QuandoModal<framework::TF_Preview>(ui::Application(),
+                                                        [&](framework::TF_Preview& preview) {
+                                                            pages = preview.ppViewer1->PageCount();
+                                                            preview.B_Sair->Click();
+                                                        });
     purchasing::MostraHistoricoConsumoCompras({.codigoMaterial = kMaterial,
                                                .codigoEmpresa = 1,
                                                .data = Day(15, 4),

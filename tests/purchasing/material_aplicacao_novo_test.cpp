@@ -8,8 +8,9 @@
 #include <string>
 
 #include "purchasing/material_aplicacao_novo.h"
-#include "shown_window.h"
+#include "quando_modal.h"
 #include "support/module_test.h"
+#include "ui/application.h"
 #include "ui/input.h"
 
 namespace {
@@ -29,7 +30,7 @@ class MaterialAplicacaoNovoTest : public support::ModuleTest {
     // The editor's road, with the window driven by act once it shows.
     double create(std::function<void(TF_Material_Aplicacao_Novo&)> act) {
         dialogs.Expect(ui::DialogKind::Confirmation, "Deseja criar um novo material ?", ui::mrYes);
-        purchasing_test::WhenShown<TF_Material_Aplicacao_Novo>(std::move(act));
+        purchasing_test::QuandoModal<TF_Material_Aplicacao_Novo>(ui::Application(), std::move(act));
         return purchasing::CriaMaterialAplicacaoDireta(&ui::Application());
     }
     static void fill(TF_Material_Aplicacao_Novo& w, const std::string& name) {

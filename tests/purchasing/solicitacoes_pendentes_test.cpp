@@ -9,8 +9,9 @@
 
 #include "purchase_rows_test.h"
 #include "purchasing/solicitacoes_pendentes.h"
+#include "quando_modal.h"
 #include "rtl/number_format.h"
-#include "shown_window.h"
+#include "ui/application.h"
 #include "ui/input.h"
 
 namespace {
@@ -145,17 +146,18 @@ TEST_F(SolicitacoesPendentesTest, TheEditorsRoadShowsTheListModallyAndEscClosesI
     std::string caption;
     std::vector<std::string> numbers;
     bool searchVisible = true;
-    purchasing_test::WhenShown<TF_SolicitacoesPendentes>([&](TF_SolicitacoesPendentes& w) {
-        TF_SolicitacoesPendentes* shownWindow = &w;
-        shown = shownWindow->Modal();
-        caption = shownWindow->Caption();
-        searchVisible = shownWindow->B_Localiza->Visible() || shownWindow->b_detalhe->Visible() ||
-                        shownWindow->b_imprime->Visible();
-        data::TQuery& list = *shownWindow->Q_SolicitacoesPendentes;
-        for (list.First(); !list.Eof(); list.Next())
-            numbers.push_back(list.FieldByName("NUMERO_SOLICITACAO").AsString());
-        ui::PressKey(*shownWindow->cxGrid1, ui::VK_ESCAPE);
-    });
+    purchasing_test::QuandoModal<TF_SolicitacoesPendentes>(
+        ui::Application(), [&](TF_SolicitacoesPendentes& w) {
+            TF_SolicitacoesPendentes* shownWindow = &w;
+            shown = shownWindow->Modal();
+            caption = shownWindow->Caption();
+            searchVisible = shownWindow->B_Localiza->Visible() ||
+                            shownWindow->b_detalhe->Visible() || shownWindow->b_imprime->Visible();
+            data::TQuery& list = *shownWindow->Q_SolicitacoesPendentes;
+            for (list.First(); !list.Eof(); list.Next())
+                numbers.push_back(list.FieldByName("NUMERO_SOLICITACAO").AsString());
+            ui::PressKey(*shownWindow->cxGrid1, ui::VK_ESCAPE);
+        });
     purchasing::MostraSolicitacoesPendentes(&ui::Application(), {.codigoMaterial = kMaterial,
                                                                  .codigoEmpresa = 1,
                                                                  .codigoAlmoxarifado = kWarehouse,

@@ -38,13 +38,28 @@ class CampoCodigo {
     // that copy more than the label.
     using AoVerificar = std::function<void(const data::Variant& descricao)>;
 
+    // The not-found message: a fixed text, or one worked out when it is shown (it may follow
+    // the configuration).
+    class Mensagem {
+      public:
+        Mensagem() = default;
+        Mensagem(const char* texto) : texto_(texto) {}
+        Mensagem(std::string texto) : texto_(std::move(texto)) {}
+        Mensagem(std::function<std::string()> texto) : calculada_(std::move(texto)) {}
+        std::string Texto() const { return calculada_ ? calculada_() : texto_; }
+
+      private:
+        std::string texto_;
+        std::function<std::string()> calculada_;
+    };
+
     struct Config {
         ui::TDBEdit* edit = nullptr;
         ui::TSpeedButton* botao = nullptr;  // optional
         ui::TLabel* rotulo = nullptr;       // optional
         Pesquisa pesquisa{};
         Descricao descricao{};
-        std::string mensagemNaoEncontrado{};
+        Mensagem mensagemNaoEncontrado{};
         ui::TMsgDlgType tipoMensagem = ui::TMsgDlgType::mtError;
         // A zero code counts as empty.
         bool zeroEhVazio = true;
@@ -52,6 +67,12 @@ class CampoCodigo {
         bool recusaSaida = true;
         Verificacao verificacao{};
         AoVerificar aoVerificar{};
+        // A rule on a typed code before it is looked up, in the manner of verificacao.
+        Verificacao antesDeBuscar{};
+        // Runs after the not-found message (a field that drops the unknown code).
+        std::function<void()> aoNaoEncontrar{};
+        // Runs when the edit is left with an empty code.
+        std::function<void()> aoEsvaziar{};
     };
 
     // Takes over the edit's OnExit and OnKeyDown and the button's OnClick.
@@ -62,11 +83,15 @@ class CampoCodigo {
     void Pesquisar();
     // The exit check; raises rtl::EAbort after a refused code.
     void Verificar();
+    // A suspended field, on a window that only shows its record, checks nothing when it is
+    // left and opens no lookup.
+    void SetSuspenso(bool suspenso) { suspenso_ = suspenso; }
 
   private:
     void MostraDescricao(const data::Variant& descricao);
 
     Config config_;
+    bool suspenso_ = false;
 };
 
 // The shared lookups as a field's Pesquisa, in word-search style on the statement that the

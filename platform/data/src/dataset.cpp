@@ -170,8 +170,17 @@ void TDataSet::SetState(TDataSetState state) {
     if (state_ == state) {
         return;
     }
+    bool activeChanged =
+        (state_ == TDataSetState::dsInactive) != (state == TDataSetState::dsInactive);
     state_ = state;
     modified_ = false;
+    if (activeChanged && disableCount_ > 0) {
+        // Controls hold this dataset's fields, which opening and closing replace: they rebind
+        // now even with controls disabled, or a repaint would read freed fields.
+        changedWhileDisabled_ = true;
+        DeliverToDataSources(TDataEvent::deUpdateState, nullptr);
+        return;
+    }
     NotifyDataSources(TDataEvent::deUpdateState);
 }
 
@@ -180,6 +189,10 @@ void TDataSet::NotifyDataSources(TDataEvent event, TField* field) {
         changedWhileDisabled_ = true;
         return;
     }
+    DeliverToDataSources(event, field);
+}
+
+void TDataSet::DeliverToDataSources(TDataEvent event, TField* field) {
     if (dataSources_.empty()) {
         return;  // a dataset walked by code, not shown
     }

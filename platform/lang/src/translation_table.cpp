@@ -4,6 +4,7 @@
 
 #include <rtl/exceptions.h>
 #include <ui/control.h>
+#include <ui/cx_grid.h>
 #include <ui/dialogs.h>
 #include <ui/form.h>
 #include <ui/menus.h>
@@ -24,6 +25,9 @@ void SetProperty(ui::TComponent* component, TranslatedProperty property, const s
         } else {
             item->Hint = text;
         }
+    } else if (auto* column = dynamic_cast<ui::TcxGridColumn*>(component)) {
+        (property == TranslatedProperty::Caption ? column->Caption : column->HeaderHint) = text;
+        column->GridView().Changed();
     }
 }
 

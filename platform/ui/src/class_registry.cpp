@@ -42,6 +42,7 @@ std::map<std::string, ComponentFactory>& Registry() {
         Row<TListView>(),
         Row<TSplitter>(),
         Row<TStatusBar>(),
+        Row<TStaticText>(),
         Row<TDBEdit>(),
         Row<TDBMemo>(),
         Row<TDBText>(),

@@ -55,6 +55,7 @@ void TcxGridColumn::Assign(const TComponent& source) {
     Editing = other.Editing;
     HeaderHint = other.HeaderHint;
     HeaderAlignment = other.HeaderAlignment;
+    Alignment = other.Alignment;
     Editor = other.Editor;
     ValueChecked = other.ValueChecked;
     ValueUnchecked = other.ValueUnchecked;
@@ -196,7 +197,8 @@ std::string TcxGridTableView::ColumnHint(int column) const {
 }
 
 TAlignment TcxGridTableView::ColumnAlignment(int column) const {
-    return NaturalAlignment(VisibleColumn(column).Field());
+    const TcxGridColumn& shown = VisibleColumn(column);
+    return shown.Alignment.value_or(NaturalAlignment(shown.Field()));
 }
 
 bool TcxGridTableView::CellReadOnly(int column) const {

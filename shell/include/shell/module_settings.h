@@ -1,7 +1,8 @@
 // A module's settings file, NAME.ini in the settings folder (settings_file.h): role_password,
 // the password of the database role ZEVRA_USER that the module enables when it opens a
-// connection of its own. The default is the host's default for the same role, so that a
-// demo database made with untouched settings works.
+// connection of its own, and the user and password of the supplier web link's HTTP service.
+// The role's default is the host's default for the same role, so that a demo database made
+// with untouched settings works; the web service's are empty.
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@ namespace shell {
 
 struct ModuleSettings {
     std::string rolePassword;
+    std::string processoWebUsuario;
+    std::string processoWebSenha;
 };
 
 ModuleSettings LoadModuleSettings(const std::string& moduleName);

@@ -1,18 +1,20 @@
 // The module's business windows for the picture gallery (support/gallery.h), in each of the
-// three languages, as the exports show them.
+// three languages, as the exports show them; the quotation list has its pictures in
+// tests/purchasing, with processes to show.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/preview.h"
 #include "materials/parametros_materiais.h"
-#include "purchasing/cotacao_compra.h"
+#include "purchasing/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/historico_consumo_compras.h"
 #include "purchasing/material_aplicacao_novo.h"
 #include "purchasing/rel_historico_consumo_compras.h"
 #include "purchasing/solicitacoes_pendentes.h"
 #include "shell/clausula_in.h"
 #include "shell/zevra_lookups.h"
+#include "shell/zevra_query.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
 #include "ui/application.h"
@@ -35,9 +37,42 @@ TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
     const char* const idiomas[] = {"", "pt", "es", "en"};
     for (int idioma = 1; idioma <= 3; ++idioma) {
         SetLanguage(idioma);
-        Picture<purchasing::TF_CotacaoCompra>(std::string("cotacao_compra-") + idiomas[idioma]);
         Picture<materials::TF_Parametros_Materiais>(std::string("parametros_materiais-") +
                                                     idiomas[idioma]);
+    }
+}
+
+// The request editor stays Portuguese: a new request, an approved one and one in a purchase
+// process (the demo's requests of flour 102 and palm fat 122).
+TEST_F(ModuleGallery, PurchaseRequestEditorInItsStates) {
+    struct Estado {
+        const char* nome;
+        int material;
+    };
+    for (const Estado estado :
+         {Estado{"nova", 0}, Estado{"aprovada", 102}, Estado{"em_processo", 122}}) {
+        purchasing::SolicitacaoCompraLista lista;
+        auto* editor = ui::CreateForm<purchasing::TF_Detalhe_Solicitacao_Compra2_Novo>(nullptr);
+        editor->SetLista(lista);
+        if (estado.material == 0) {
+            lista.AbreEmpresa(1);
+            lista.Q_Solicitacao_Compra.Insert();
+            editor->situacao = 'N';
+        } else {
+            auto q = shell::NewQuery(
+                "SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM ZEVRA_MAT.SOLICITACAO_COMPRA "
+                "WHERE CODIGO_MATERIAL = :MATERIAL");
+            q->ParamByName("MATERIAL").SetValue(estado.material);
+            q->Open();
+            lista.AbreSolicitacao(q->FieldByName("ANO_SOLICITACAO").Value(),
+                                  q->FieldByName("NUMERO_SOLICITACAO").Value());
+            lista.Q_Solicitacao_Compra.Edit();
+        }
+        editor->Show();
+        support::Gallery(*editor, std::string("detalhe_solicitacao_compra-") + estado.nome);
+        editor->NO_Update = true;
+        editor->Close();
+        editor->Free();
     }
 }
 

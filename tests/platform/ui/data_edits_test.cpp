@@ -27,6 +27,18 @@ TEST_F(DataEdits, ShowsTheFieldAndFollowsTheCursor) {
     EXPECT_EQ(edit->Field(), nullptr);
 }
 
+// Reopening replaces the dataset's fields: an edit must rebind even while controls are off.
+TEST_F(DataEdits, ReopenedWhileControlsAreDisabledBindsTheNewField) {
+    auto* edit = Bound<TDBEdit>("NOME");
+    customers.DisableControls();
+    customers.Close();
+    EXPECT_EQ(edit->Field(), nullptr);
+    customers.Open();
+    customers.EnableControls();
+    EXPECT_EQ(edit->Field(), &customers.FieldByName("NOME"));
+    EXPECT_EQ(edit->Text(), customers.FieldByName("NOME").AsString()) << customers.RecordCount();
+}
+
 TEST_F(DataEdits, TypingEditsAndLeavingPostsTheTextToTheField) {
     auto* edit = Bound<TDBEdit>("NOME");
     edit->SetCharCase(TEditCharCase::ecUpperCase);

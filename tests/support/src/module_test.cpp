@@ -1,5 +1,7 @@
 #include "support/module_test.h"
 
+#include <stdlib.h>
+
 #include <utility>
 
 #include "database/database.h"
@@ -23,6 +25,9 @@ void FreeWindow(T*& window) {
 
 void ModuleTest::SetUpTestSuite() {
     database::registerRoutines();
+    // The module's settings files (Quintoral_2.ini) are the build's throwaway ones, never the
+    // user's.
+    setenv("XDG_CONFIG_HOME", testConfigHome().c_str(), 1);
 }
 
 ModuleTest::ModuleTest() : path_(freshDemoDatabase(dir_)) {

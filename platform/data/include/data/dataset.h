@@ -202,6 +202,7 @@ class TDataSet {
     // the rows were read).
     void SetIndexFields(const std::vector<TField*>& fields);
     void NotifyDataSources(TDataEvent event, TField* field = nullptr);
+    void DeliverToDataSources(TDataEvent event, TField* field);
     [[noreturn]] void Error(const std::string& message) const;
     void CheckActive() const;
 

@@ -37,6 +37,7 @@
 #include "ui/scroll_box.h"
 #include "ui/speed_button.h"
 #include "ui/splitter.h"
+#include "ui/static_text.h"
 #include "ui/status_bar.h"
 #include "ui/timer.h"
 #include "ui/tool_bar.h"

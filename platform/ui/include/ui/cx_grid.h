@@ -46,6 +46,8 @@ class TcxGridColumn : public TComponent {
     bool Editing = true;
     std::string HeaderHint;
     TAlignment HeaderAlignment = TAlignment::taLeftJustify;
+    // Properties.Alignment.Horz of the cells; unset: numbers right, the rest left.
+    std::optional<TAlignment> Alignment;
     TcxColumnEditor Editor = TcxColumnEditor::ceText;
     // Check-box editor: the texts stored for the two states; ImmediatePost posts the row at
     // once when the user toggles the box.

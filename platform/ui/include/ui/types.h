@@ -22,6 +22,7 @@ using TModalResult = int;
 // System colours live in a range of their own and follow the window theme.
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000);
 constexpr TColor clBtnFace = clSystemColor | 0x0F;
+constexpr TColor clMenu = clSystemColor | 0x04;
 constexpr TColor clWindow = clSystemColor | 0x05;
 constexpr TColor clWindowText = clSystemColor | 0x08;
 constexpr TColor clNone = 0x1FFFFFFF;
@@ -33,6 +34,7 @@ constexpr TColor clNavy = 0x800000;
 constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
 
 enum TCursor : int {
     crDefault = 0,

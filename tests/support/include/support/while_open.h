@@ -1,0 +1,37 @@
+// Drives a modal record editor as a user does: the opening shows it, and once it shows each
+// step runs in turn as the user's next action. An editor still open after the last step fails
+// the test and is closed unsaved; one that closed before the last step fails it too.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QObject>
+#include <QTimer>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "framework/record_editor.h"
+
+namespace support {
+
+inline void WhileOpen(framework::RecordEditor& editor, const std::function<void()>& opening,
+                      std::vector<std::function<void()>> steps) {
+    QObject context;  // drops the steps still waiting when the opening returns
+    std::size_t next = 0;
+    std::function<void()> runNext = [&] {
+        if (next < steps.size()) {
+            steps[next++]();
+            QTimer::singleShot(0, &context, runNext);
+        } else if (editor.Modal()) {
+            ADD_FAILURE() << "the editor is still open after the last step";
+            editor.NO_Update = true;
+            editor.Close();
+        }
+    };
+    QTimer::singleShot(0, &context, runNext);
+    opening();
+    EXPECT_EQ(next, steps.size()) << "the editor closed before the last step";
+}
+
+}  // namespace support
