@@ -4,6 +4,7 @@
 
 #include "data/fields.h"
 #include "janela_temporaria.h"
+#include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -11,6 +12,10 @@ namespace purchasing {
 namespace {
 
 constexpr const char* kFormatoQuantidade = "###,##0.00";
+
+double NumeroOuZero(const data::TField& campo) {
+    return campo.IsNull() ? 0.0 : campo.AsFloat();
+}
 
 }  // namespace
 
@@ -41,6 +46,27 @@ void TF_SolicitacoesPendentes::atualiza_Grid(double p_codigo_material, double p_
 
 void TF_SolicitacoesPendentes::Q_SolicitacoesPendentesAfterOpen(data::TDataSet& DataSet) {
     DataSet.FieldByName("QUANTIDADE").SetDisplayFormat(kFormatoQuantidade);
+}
+
+SolicitacaoPendente SolicitacaoPendenteDe(const data::TDataSet& registro) {
+    SolicitacaoPendente solicitacao{
+        .codigoMaterial = NumeroOuZero(registro.FieldByName("CODIGO_MATERIAL")),
+        .codigoEmpresa = NumeroOuZero(registro.FieldByName("CODIGO_EMPRESA")),
+        .codigoAlmoxarifado = NumeroOuZero(registro.FieldByName("CODIGO_ALMOXARIFADO")),
+        .data = registro.FieldByName("DATA").IsNull() ? shell::DataServidor()
+                                                      : registro.FieldByName("DATA").AsDateTime(),
+        .anoSolicitacao = NumeroOuZero(registro.FieldByName("ANO_SOLICITACAO")),
+        .numeroSolicitacao = NumeroOuZero(registro.FieldByName("NUMERO_SOLICITACAO"))};
+    if (solicitacao.codigoAlmoxarifado == 0) {
+        auto padrao = shell::NewQuery(
+            "SELECT NVL(CODIGO_ALMOXARIFADO, 0) CODIGO_ALMOXARIFADO FROM ZEVRA_MAT.MATERIAL\n"
+            " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+        padrao->ParamByName("CODIGO_MATERIAL").SetAsFloat(solicitacao.codigoMaterial);
+        padrao->Open();
+        if (!padrao->IsEmpty())
+            solicitacao.codigoAlmoxarifado = padrao->FieldByName("CODIGO_ALMOXARIFADO").AsFloat();
+    }
+    return solicitacao;
 }
 
 void MostraSolicitacoesPendentes(ui::TComponent* owner, const SolicitacaoPendente& solicitacao) {

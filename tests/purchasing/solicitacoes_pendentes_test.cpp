@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "purchase_rows_test.h"
+#include "purchasing/detalhe_solicitacao_compra2_novo.h"
+#include "purchasing/solicitacao_compra_lista.h"
 #include "purchasing/solicitacoes_pendentes.h"
 #include "quando_modal.h"
 #include "rtl/number_format.h"
@@ -168,6 +170,41 @@ TEST_F(SolicitacoesPendentesTest, TheEditorsRoadShowsTheListModallyAndEscClosesI
     EXPECT_EQ(caption, "Solicitações Pendentes");
     EXPECT_FALSE(searchVisible);
     EXPECT_EQ(numbers, (std::vector<std::string>{"9101", "9108"}));
+}
+
+// The demo's flour request 1 of company 1: the biscuit line's request of the same day is the
+// other one pending there (the branch's is another company's).
+using DemoEditorTest = support::ModuleTest;
+
+TEST_F(DemoEditorTest, ThePendingButtonListsWhatItsFigureCounts) {
+    purchasing::SolicitacaoCompraLista lista;
+    auto* editor = ui::CreateForm<purchasing::TF_Detalhe_Solicitacao_Compra2_Novo>(nullptr);
+    editor->SetLista(lista);
+    const auto number = Session().queryValue(
+        "SELECT MIN(NUMERO_SOLICITACAO) FROM ZEVRA_MAT.SOLICITACAO_COMPRA "
+        "WHERE CODIGO_MATERIAL = 101 AND CODIGO_EMPRESA = 1");
+    lista.AbreSolicitacao(
+        Session().queryValue("SELECT EXTRACT(YEAR FROM TRUNC(SYSDATE) - 2) FROM DUAL").asReal(),
+        number.asReal());
+    editor->Show();
+    std::string figure = editor->stSolicitacoesPendentes->Caption(), footer;
+    std::vector<std::string> numbers;
+    purchasing_test::QuandoModal<TF_SolicitacoesPendentes>(
+        *editor, [&](TF_SolicitacoesPendentes& w) {
+            ui::Application().ProcessMessages();
+            footer = w.cxGrid1DBTableView1->FooterText(4);
+            data::TQuery& list = *w.Q_SolicitacoesPendentes;
+            for (list.First(); !list.Eof(); list.Next())
+                numbers.push_back(list.FieldByName("QUANTIDADE").DisplayText());
+            w.B_Sair->Click();
+        });
+    ASSERT_TRUE(editor->B_SolicitacoesPendentes->Visible());
+    ui::ClickControl(*editor->B_SolicitacoesPendentes);
+    EXPECT_EQ(footer, figure);
+    EXPECT_EQ(numbers, std::vector<std::string>{"1.200,00"});
+    editor->NO_Update = true;
+    editor->Close();
+    editor->Free();
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ struct SolicitacaoPendente {
     double numeroSolicitacao = 0;
 };
 
+// What the request being edited hands over: its material, company, date, year and number, and
+// the warehouse its "Solicitações Pendentes" figure counts in (its own, else the material's
+// standard one), so that the list sums to the figure.
+SolicitacaoPendente SolicitacaoPendenteDe(const data::TDataSet& registro);
+
 // The editor's pending-requests button: the list of the request, shown modally under owner.
 void MostraSolicitacoesPendentes(ui::TComponent* owner, const SolicitacaoPendente& solicitacao);
 
