@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "consulta.h"
 #include "data/database.h"
 #include "data/fields.h"
 #include "descricao_consulta.h"
@@ -106,8 +107,7 @@ void TF_Material_Aplicacao_Novo::FormActivate(ui::TObject*) {
     Q_Material->ParamByName("CODIGO_MATERIAL").SetAsInteger(0);
     Q_Material->Open();
     Q_Material->Insert();
-    auto ultima = shell::NewQuery("SELECT ZEVRA_MAT.ULTIMA_MATERIAL CODIGO FROM DUAL");
-    ultima->Open();
+    const auto ultima = Consulta("SELECT ZEVRA_MAT.ULTIMA_MATERIAL CODIGO FROM DUAL", {});
     Q_Material->FieldByName("CODIGO_MATERIAL").SetValue(ultima->FieldByName("CODIGO").Value());
     if (DBEdit1->CanFocus())
         DBEdit1->SetFocus();

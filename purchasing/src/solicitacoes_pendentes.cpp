@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "consulta.h"
 #include "data/fields.h"
 #include "janela_temporaria.h"
 #include "shell/zevra_lookups.h"
@@ -58,11 +59,10 @@ SolicitacaoPendente SolicitacaoPendenteDe(const data::TDataSet& registro) {
         .anoSolicitacao = NumeroOuZero(registro.FieldByName("ANO_SOLICITACAO")),
         .numeroSolicitacao = NumeroOuZero(registro.FieldByName("NUMERO_SOLICITACAO"))};
     if (solicitacao.codigoAlmoxarifado == 0) {
-        auto padrao = shell::NewQuery(
+        const auto padrao = Consulta(
             "SELECT NVL(CODIGO_ALMOXARIFADO, 0) CODIGO_ALMOXARIFADO FROM ZEVRA_MAT.MATERIAL\n"
-            " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
-        padrao->ParamByName("CODIGO_MATERIAL").SetAsFloat(solicitacao.codigoMaterial);
-        padrao->Open();
+            " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
+            {{"CODIGO_MATERIAL", solicitacao.codigoMaterial}});
         if (!padrao->IsEmpty())
             solicitacao.codigoAlmoxarifado = padrao->FieldByName("CODIGO_ALMOXARIFADO").AsFloat();
     }
