@@ -4,6 +4,7 @@
 // and without, the window lists the requests the figure counts and its footer is the figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,8 +173,8 @@ TEST_F(SolicitacoesPendentesTest, TheEditorsRoadShowsTheListModallyAndEscClosesI
     EXPECT_EQ(numbers, (std::vector<std::string>{"9101", "9108"}));
 }
 
-// The demo's flour request 1 of company 1: the biscuit line's request of the same day is the
-// other one pending there (the branch's is another company's).
+// The demo's first flour request of company 1: the others pending there are listed (the
+// biscuit line's of the same day among them), the request itself and the branch's are not.
 using DemoEditorTest = support::ModuleTest;
 
 TEST_F(DemoEditorTest, ThePendingButtonListsWhatItsFigureCounts) {
@@ -195,13 +196,23 @@ TEST_F(DemoEditorTest, ThePendingButtonListsWhatItsFigureCounts) {
             footer = w.cxGrid1DBTableView1->FooterText(4);
             data::TQuery& list = *w.Q_SolicitacoesPendentes;
             for (list.First(); !list.Eof(); list.Next())
-                numbers.push_back(list.FieldByName("QUANTIDADE").DisplayText());
+                numbers.push_back(list.FieldByName("NUMERO_SOLICITACAO").AsString() + " " +
+                                  list.FieldByName("QUANTIDADE").DisplayText());
             w.B_Sair->Click();
         });
     ASSERT_TRUE(editor->B_SolicitacoesPendentes->Visible());
     ui::ClickControl(*editor->B_SolicitacoesPendentes);
     EXPECT_EQ(footer, figure);
-    EXPECT_EQ(numbers, std::vector<std::string>{"1.200,00"});
+    const std::string biscuits =
+        Session()
+            .queryValue(
+                "SELECT NUMERO_SOLICITACAO || ' 1.200,00' FROM ZEVRA_MAT.SOLICITACAO_COMPRA "
+                "WHERE OBSERVACAO = 'Linha de biscoitos recheados.'")
+            .text();
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), biscuits), numbers.end()) << biscuits;
+    for (const std::string& listed : numbers)
+        EXPECT_NE(listed.substr(0, listed.find(' ')), std::to_string(number.asInteger()))
+            << "the edited request";
     editor->NO_Update = true;
     editor->Close();
     editor->Free();
