@@ -10,6 +10,7 @@
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/unicode.h"
+#include "session_clock.h"
 
 namespace db {
 namespace {
@@ -113,10 +114,10 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     return d.toValue();
 }
 
-Value fitDate(const Value& value, const NlsSettings& nls, double now) {
+Value fitDate(const Value& value, const NlsSettings& nls, const SessionClock& clock) {
     switch (value.kind()) {
         case ValueKind::Text:
-            return Value::date(textToDate(value.text(), nls, now));
+            return Value::date(textToDate(value.text(), nls, clock.statementTime()));
         case ValueKind::Integer:
         case ValueKind::Real:
             return Value::date(checkedDayNumber(value.asReal()));
@@ -208,7 +209,7 @@ double checkedDayNumber(double dayNumber) {
 }
 
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
-                       double now) {
+                       const SessionClock& clock) {
     if (value.isNull())
         return value;
     switch (column.type) {
@@ -218,7 +219,7 @@ Value convertForColumn(const Value& value, const ColumnType& column, const NlsSe
         case OraType::Number:
             return fitNumber(value, column, nls);
         case OraType::Date:
-            return fitDate(value, nls, now);
+            return fitDate(value, nls, clock);
         default:
             return value;
     }

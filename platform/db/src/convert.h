@@ -13,6 +13,8 @@
 
 namespace db {
 
+class SessionClock;
+
 // Without the blanks the server ignores around a number (space, tab, CR, LF).
 std::string_view trimBlanks(std::string_view text);
 
@@ -46,8 +48,8 @@ struct ColumnType {
 
 // Converts and checks a value written into the column: ORA-12899 for text too long, ORA-01438
 // for a number beyond the precision; NUMBER(p,s) rounds to s decimals; CHAR pads with blanks;
-// text into a DATE is completed from now.
+// text into a DATE is completed from the clock's statement time, read only then.
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
-                       double now);
+                       const SessionClock& clock);
 
 }  // namespace db

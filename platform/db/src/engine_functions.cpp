@@ -124,8 +124,8 @@ void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (id < 0 || id >= static_cast<int>(columns.size())) {
             throw errors::internalError({"ora_store", "unknown column " + std::to_string(id)});
         }
-        resultValue(ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls(),
-                                          session.clock().statementTime()));
+        resultValue(
+            ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls(), session.clock()));
     });
 }
 

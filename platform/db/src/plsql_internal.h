@@ -165,10 +165,11 @@ std::string sqlErrm(const OraError& error);
 // A parameter's text types take no length: VARCHAR2 holds up to 32767 characters there.
 std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos,
                                    bool parameter = false);
-// now, the session's statement time, completes a date written as incomplete text.
-Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls, double now);
-Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, double now,
-                  sql::Pos pos);
+// The session's statement time completes a date written as incomplete text.
+Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls,
+                const SessionClock& clock);
+Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls,
+                  const SessionClock& clock, sql::Pos pos);
 
 // The names of one run of a block and their values. The prepared statements of a cached
 // block keep the slot numbers they were translated with, so every name has the same slot

@@ -67,11 +67,13 @@ class StatementImpl : public Statement {
         session_.trace(cached_->text, cached_->paramNames, values_);
         const sql::Statement& tree = *cached_->tree;
         const bool block = tree.kind == sql::Statement::Kind::Block;
-        SessionImpl::DepthGuard depth(session_, !block);
+        moment_ = {};
+        SessionImpl::DepthGuard depth(session_, block ? nullptr : &moment_);
         if (depth.topLevel)
             session_.forgetInterrupt();  // one that came between two calls
+        else
+            moment_.at = session_.clock().statementTime();  // the call's around it
         session_.useCurrentSchema(*cached_, depth.topLevel && block);
-        openedAt_ = session_.clock().statementTime();
         if (block) {
             runBlockStatement();
             return;
@@ -107,7 +109,7 @@ class StatementImpl : public Statement {
         if (!cursor_)
             return false;
         // Rows fetched later still read the moment the query was opened.
-        SessionClock::Hold moment(session_.clock(), openedAt_);
+        SessionClock::Hold moment(session_.clock(), moment_);
         const bool row = std::exchange(firstStepped_, false)
                              ? firstRow_
                              : session_.step(cursor_, cached_->prepared->translation);
@@ -150,7 +152,7 @@ class StatementImpl : public Statement {
     std::size_t rowIndex_ = 0;
     std::vector<Value> current_;
     std::int64_t rowsAffected_ = 0;
-    double openedAt_ = 0;
+    SessionClock::Moment moment_;  // the query's, fixed at its first reading
 
     std::size_t checkIndex(int index) const {
         if (index < 0 || index >= static_cast<int>(values_.size())) {

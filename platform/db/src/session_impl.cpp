@@ -392,7 +392,7 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
     RunResult result;
     const Translation& t = prepared.translation;
     // One moment for the whole statement: the call's, or in a block the statement's own.
-    SessionClock::Hold moment(clock_, clock_.statementTime());
+    SessionClock::OwnMoment moment(clock_);
     for (sqlite3_stmt* st : prepared.statements) {
         if (currentAtomic_ && (t.writes || !sqlite3_stmt_readonly(st)))
             currentAtomic_->beforeWrite();
@@ -688,7 +688,7 @@ SessionImpl::Atomic::~Atomic() {
     }
 }
 
-SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, bool holdMoment)
+SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, SessionClock::Moment* statementMoment)
     : session(s),
       topLevel(s.depth_ == 0),
       refuseRecompile(std::exchange(s.refuseRecompile_, false)),
@@ -696,8 +696,8 @@ SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, bool holdMoment)
     if (s.depth_ > limits::kRecursiveSqlLevels)
         throw errors::oraError<36>(std::to_string(limits::kRecursiveSqlLevels));
     if (topLevel) {
-        if (holdMoment)
-            moment.emplace(s.clock_, s.clock_.statementTime());
+        if (statementMoment)
+            moment.emplace(s.clock_, *statementMoment);
         // No row of an earlier call is still being written.
         s.sequenceRows_.clear();
     }

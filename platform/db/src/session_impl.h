@@ -48,7 +48,7 @@ struct CachedStatement {
     std::unique_ptr<PreparedSql> prepared;  // not for blocks
     std::map<const void*, std::unique_ptr<PreparedSql>> embedded;
     bool inUse = false;
-    int rights = 0;  // the Rights::state() it was translated under
+    int rights = 0;         // the Rights::state() it was translated under
     int schemaVersion = 0;  // of the dictionary it was translated with
 };
 
@@ -171,10 +171,10 @@ class SessionImpl {
         void open();
     };
     int depth() const { return depth_; }
-    // A top-level call holds its start as the statement time of everything inside it; a
-    // block does not (holdMoment false): each of its statements reads the clock as it starts.
+    // A top-level call holds its moment as the statement time of everything inside it; a
+    // block holds none (moment null): each of its statements has a moment of its own.
     struct DepthGuard {
-        explicit DepthGuard(SessionImpl& s, bool holdMoment = true);
+        explicit DepthGuard(SessionImpl& s, SessionClock::Moment* moment = nullptr);
         ~DepthGuard();
         SessionImpl& session;
         bool topLevel;
