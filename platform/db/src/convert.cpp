@@ -77,19 +77,19 @@ Value fitText(const Value& value, const ColumnType& column, const NlsSettings& n
 
 // A short decimal within the column's scale needs no rounding, only the check of its
 // magnitude: 12.5 into NUMBER(5,2) is 1250 units at scale 1, below 10^(5 - 2 + 1).
-bool fitsUnrounded(const Value& number, const ColumnType& column, bool fixedScale,
-                   ScaledNumber& scaled) {
-    if (!toScaledNumber(number, scaled) || (fixedScale && scaled.scale > column.scale))
+bool unitsFitUnrounded(std::int64_t units, int scale, const ColumnType& column) {
+    const bool fixedScale = column.precision > 0 || column.scale >= 0;
+    if (fixedScale && scale > column.scale)
         return false;
     if (column.precision == 0)
         return true;
-    const int digits = column.precision - column.scale + scaled.scale;
+    const int digits = column.precision - column.scale + scale;
     if (digits >= 19)
         return true;
     std::int64_t limit = 1;
     for (int i = 0; i < digits; ++i)
         limit *= 10;
-    if (scaled.units <= -limit || scaled.units >= limit)
+    if (units <= -limit || units >= limit)
         throw errors::oraError<1438>();
     return true;
 }
@@ -101,12 +101,11 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     } else if (!value.isNumber()) {
         throw errors::oraError<932>("NUMBER", kindName(value.kind()));
     }
-    const bool fixedScale = column.precision > 0 || column.scale >= 0;
     ScaledNumber scaled;
-    if (fitsUnrounded(number, column, fixedScale, scaled))
+    if (toScaledNumber(number, scaled) && unitsFitUnrounded(scaled.units, scaled.scale, column))
         return scaled.scale == 0 ? Value(scaled.units) : number;
     Decimal d = Decimal::fromValue(number);
-    if (fixedScale)
+    if (column.precision > 0 || column.scale >= 0)
         d.round(column.scale);
     if (column.precision > 0 && !d.isZero() && d.point > column.precision - column.scale) {
         throw errors::oraError<1438>();
@@ -206,6 +205,15 @@ double checkedDayNumber(double dayNumber) {
         throw errors::oraError<1841>();
     }
     return dayNumber;
+}
+
+bool storesAsIs(std::int64_t whole, const ColumnType& column) {
+    return column.type == OraType::Number && unitsFitUnrounded(whole, 0, column);
+}
+
+bool storesAsIs(std::string_view text, const ColumnType& column) {
+    return column.type == OraType::Varchar2 && !text.empty() &&
+           (column.size <= 0 || rtl::Utf8Length(text) <= static_cast<std::size_t>(column.size));
 }
 
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,

@@ -218,8 +218,7 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
     }
     auto cached = std::make_shared<CachedStatement>();
     cached->text = text;
-    cached->tree = sql::parseStatement(text);
-    cached->paramNames = sql::bindNamesInText(text);
+    cached->tree = sql::parseStatement(text, cached->paramNames);
     translate(*cached);
     if (cache_.size() > kCacheLimit)
         dropIdleStatements();
