@@ -135,6 +135,13 @@ class StatementImpl : public Statement {
             throw errors::oraError<1002>();
         return session_.columnValue(cursor_, index, column(index));
     }
+    CellView cell(int index) const override {
+        if (materialized_)
+            return cellOfValue(current_.at(static_cast<std::size_t>(index)));
+        if (!cursor_ || !onRow_)
+            throw errors::oraError<1002>();
+        return session_.columnCell(cursor_, index, column(index));
+    }
     std::int64_t rowsAffected() const override { return rowsAffected_; }
     Value outValue(int index) const override { return values_.at(checkIndex(index)); }
 

@@ -27,10 +27,9 @@ namespace {
 
 // A whole double that a double holds exactly reads as an integer; a larger one (1e20) stays a
 // double, which no cast to 64 bits could hold.
-Value wholeOrReal(double v) {
-    if (v > -9.0e15 && v < 9.0e15 && v == std::trunc(v))
-        return Value(static_cast<std::int64_t>(v));
-    return Value(v);
+// A whole double reads as an integer, as the server's NUMBER shows it.
+bool isWhole(double v) {
+    return v > -9.0e15 && v < 9.0e15 && v == std::trunc(v);
 }
 constexpr std::size_t kCacheLimit = 2000;
 
@@ -290,32 +289,49 @@ PreparedSql& SessionImpl::embedded(CachedStatement& owner, const void* node,
     return ref;
 }
 
-Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
+CellView SessionImpl::columnCell(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
+    CellView cell;
     switch (sqlite3_column_type(st, i)) {
         case SQLITE_NULL:
-            return Value();
-        case SQLITE_INTEGER: {
-            std::int64_t v = sqlite3_column_int64(st, i);
-            if (info.type == OraType::Date)
-                return Value::date(static_cast<double>(v));
-            return Value(v);
-        }
-        case SQLITE_FLOAT: {
-            double v = sqlite3_column_double(st, i);
-            if (info.type == OraType::Date)
-                return Value::date(v);
-            return wholeOrReal(v);
-        }
+            break;
+        case SQLITE_INTEGER:
+            cell.integer = sqlite3_column_int64(st, i);
+            cell.kind = ValueKind::Integer;
+            if (info.type == OraType::Date) {
+                cell.real = static_cast<double>(cell.integer);
+                cell.kind = ValueKind::Date;
+            }
+            break;
+        case SQLITE_FLOAT:
+            cell.real = sqlite3_column_double(st, i);
+            if (info.type == OraType::Date) {
+                cell.kind = ValueKind::Date;
+            } else if (isWhole(cell.real)) {
+                cell.integer = static_cast<std::int64_t>(cell.real);
+                cell.kind = ValueKind::Integer;
+            } else {
+                cell.kind = ValueKind::Real;
+            }
+            break;
         case SQLITE_TEXT: {
             const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            return Value(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
+            cell.bytes = {p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))};
+            // The server has no empty text.
+            cell.kind = cell.bytes.empty() ? ValueKind::Null : ValueKind::Text;
+            break;
         }
         default: {
-            const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(st, i));
-            int n = sqlite3_column_bytes(st, i);
-            return Value::blob(Bytes(p, p + n));
+            const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+            cell.bytes = {p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))};
+            cell.kind = ValueKind::Blob;
+            break;
         }
     }
+    return cell;
+}
+
+Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
+    return valueOfCell(columnCell(st, i, info));
 }
 
 bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
@@ -398,8 +414,10 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
         if (t.statementKey)
             forgetRows(t.statementKey);
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        int parameters = sqlite3_bind_parameter_count(st);
+        const int parameters = sqlite3_bind_parameter_count(st);
+        // Every parameter is bound below, unless the translation has fewer slots.
+        if (parameters > static_cast<int>(t.slots.size()))
+            sqlite3_clear_bindings(st);
         for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
             bindValue(st, p + 1, values.value(t.slots[p]));
         }
@@ -756,7 +774,7 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     while (step(write, sequenceWrite_->translation)) {
     }
     sqlite3_reset(write);
-    const Value v = wholeOrReal(value);
+    const Value v = isWhole(value) ? Value(static_cast<std::int64_t>(value)) : Value(value);
     currentValues_[sequence] = v;
     return v;
 }

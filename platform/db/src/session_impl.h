@@ -121,6 +121,7 @@ class SessionImpl {
     RunResult run(PreparedSql& prepared, SlotValues& values, bool fetchAll);
     // Reads column i of the current row of a query statement, typed by its column info.
     Value columnValue(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
+    CellView columnCell(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
     // Steps a query statement: true when a row is there. Errors become OraError.
     bool step(sqlite3_stmt* statement, const Translation& translation);
 

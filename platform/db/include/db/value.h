@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,5 +51,18 @@ class ZV_DB_API Value {
     };
     std::variant<std::monostate, std::int64_t, double, std::string, DateBox, Bytes> data_;
 };
+
+// A column of a statement's current row seen where it lies, without the copy a Value makes:
+// the kind value() would give and its number or bytes, valid until the statement steps again.
+// A NUMBER 7 is {Integer, integer 7}, a DATE {Date, real 46374.5}, text 'ab' {Text, bytes "ab"}.
+struct CellView {
+    ValueKind kind = ValueKind::Null;
+    std::int64_t integer = 0;  // Integer
+    double real = 0;           // Real; a Date's day number
+    std::string_view bytes;    // Text (UTF-8) or Blob
+};
+ZV_DB_API Value valueOfCell(const CellView& cell);
+// A view of the value, valid while the value lives unchanged.
+ZV_DB_API CellView cellOfValue(const Value& value);
 
 }  // namespace db
