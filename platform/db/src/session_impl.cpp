@@ -289,13 +289,16 @@ PreparedSql& SessionImpl::embedded(CachedStatement& owner, const void* node,
     return ref;
 }
 
+// Read through the column's sqlite3_value, which takes no connection mutex on the way: the
+// session's connection has none, being used by one thread at a time.
 CellView SessionImpl::columnCell(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
+    sqlite3_value* v = sqlite3_column_value(st, i);
     CellView cell;
-    switch (sqlite3_column_type(st, i)) {
+    switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             break;
         case SQLITE_INTEGER:
-            cell.integer = sqlite3_column_int64(st, i);
+            cell.integer = sqlite3_value_int64(v);
             cell.kind = ValueKind::Integer;
             if (info.type == OraType::Date) {
                 cell.real = static_cast<double>(cell.integer);
@@ -303,7 +306,7 @@ CellView SessionImpl::columnCell(sqlite3_stmt* st, int i, const ColumnInfo& info
             }
             break;
         case SQLITE_FLOAT:
-            cell.real = sqlite3_column_double(st, i);
+            cell.real = sqlite3_value_double(v);
             if (info.type == OraType::Date) {
                 cell.kind = ValueKind::Date;
             } else if (isWhole(cell.real)) {
@@ -313,16 +316,14 @@ CellView SessionImpl::columnCell(sqlite3_stmt* st, int i, const ColumnInfo& info
                 cell.kind = ValueKind::Real;
             }
             break;
-        case SQLITE_TEXT: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            cell.bytes = {p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))};
+        case SQLITE_TEXT:
+            cell.bytes = textOf(v);
             // The server has no empty text.
             cell.kind = cell.bytes.empty() ? ValueKind::Null : ValueKind::Text;
             break;
-        }
         default: {
-            const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-            cell.bytes = {p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))};
+            const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+            cell.bytes = {p, static_cast<std::size_t>(sqlite3_value_bytes(v))};
             cell.kind = ValueKind::Blob;
             break;
         }
