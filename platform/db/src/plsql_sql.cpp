@@ -1,4 +1,5 @@
-// What a block hands to SQL: expressions and conditions as one-row queries, queries of
+// What a block hands to SQL: expressions and conditions as one-row queries (unless the
+// interpreter computes them itself, plsql_native.cpp), queries of
 // cursors, embedded DML (with RETURNING INTO) and SELECT INTO, and the transaction
 // statements. Each node is translated with the frame as resolver the first time it runs and
 // stays prepared in the cached block, keyed by the node. A translation error is what the
@@ -9,6 +10,7 @@
 
 #include "plsql_errors.h"
 #include "plsql_internal.h"
+#include "plsql_native.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -79,10 +81,14 @@ PreparedSql& Interpreter::expression(const sql::Expr& expr) {
 }
 
 Value Interpreter::evaluate(const sql::Expr& expr) {
+    if (std::optional<Value> native = nativeValue(expr, frame_, session_.nls()))
+        return *native;
     return runExpression(expression(expr));
 }
 
 bool Interpreter::holds(const sql::Expr& expr) {
+    if (std::optional<Value> native = nativeCondition(expr, frame_, session_.nls()))
+        return native->isNumber() && native->asReal() != 0;
     PreparedSql& prepared = compiled(&expr, [&] {
         auto inExpression = frame_.inExpression();
         return translator().condition(expr);
