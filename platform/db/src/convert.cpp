@@ -2,6 +2,8 @@
 // digits, so "0,1" is the double nearest 0.1 and "12345678901234567" stays an exact Integer.
 #include "convert.h"
 
+#include <array>
+
 #include "date_format_model.h"
 #include "db/error.h"
 #include "decimal.h"
@@ -86,9 +88,14 @@ bool unitsFitUnrounded(std::int64_t units, int scale, const ColumnType& column) 
     const int digits = column.precision - column.scale + scale;
     if (digits >= 19)
         return true;
-    std::int64_t limit = 1;
-    for (int i = 0; i < digits; ++i)
-        limit *= 10;
+    static constexpr auto kPowers = [] {
+        std::array<std::int64_t, 19> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    const std::int64_t limit = digits > 0 ? kPowers[static_cast<std::size_t>(digits)] : 1;
     if (units <= -limit || units >= limit)
         throw errors::oraError<1438>();
     return true;

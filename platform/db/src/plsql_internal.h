@@ -15,6 +15,7 @@
 #include "db/routines.h"
 #include "plsql_errors.h"
 #include "plsql_interpreter.h"
+#include "plsql_native.h"
 #include "session_impl.h"
 #include "translator.h"
 
@@ -234,6 +235,11 @@ class Frame : public ExternalResolver, public SlotValues {
     Subprogram& declareSubprogram(const sql::PlDeclaration& declaration,
                                   const sql::PlDeclaration& definition);
     const Variable* findVariable(const std::string& name) const;
+    // A variable by its place, which a computed expression keeps as SQL keeps its slot.
+    std::optional<int> variableIndex(const std::string& name) const { return lookup(name); }
+    const Variable& variableAt(int index) const {
+        return variables_[static_cast<std::size_t>(index)];
+    }
     const sql::PlDeclaration* findException(const std::string& name) const;
     struct Cursor {
         const sql::PlDeclaration* declaration = nullptr;
@@ -329,6 +335,7 @@ class Interpreter : public LocalFunctions {
     const VarType* result_ = nullptr;  // the result type of the function running
     std::optional<Value> returned_;    // what its RETURN gave
     std::exception_ptr pending_;       // a local function's error, which SQL saw as text
+    NativeExpressions natives_;        // the expressions computed without SQL
 
     // blocks, statements, loops (plsql_interpreter.cpp)
     Flow block(const sql::PlBlock& block);

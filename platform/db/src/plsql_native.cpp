@@ -13,11 +13,38 @@
 
 #include "convert.h"
 #include "number_arithmetic.h"
+#include "plsql_internal.h"
 
 namespace db::plsql {
-namespace {
 
 enum class Kind { Null, Number, Text, Boolean };
+
+// A node of an expression's plan: what SQL would compute there, decided once per node.
+struct Step {
+    enum class Op : std::uint8_t {
+        Constant,
+        Variable,
+        NegatedLiteral,
+        Minus,
+        Not,
+        IsNull,
+        Compare,
+        Arithmetic,
+        Concat,
+        And,
+        Or
+    };
+    Op op = Op::Constant;
+    Kind kind = Kind::Null;
+    Value constant;          // Constant
+    int variable = -1;       // Variable: its place in the frame
+    bool negated = false;    // IsNull: IS NOT NULL
+    std::string comparison;  // Compare
+    std::string operators;   // Arithmetic: '+', '-', '*', '/' between the operands
+    std::vector<Step> args;
+};
+
+namespace {
 
 // A chain longer than SQL writes in one group would round at other places.
 constexpr std::size_t kLongestChain = 64;
@@ -85,192 +112,251 @@ Value truth(bool b) {
     return Value(b ? 1 : 0);
 }
 
-class Native {
-  public:
-    Native(const Frame& frame, const NlsSettings& nls) : frame_(frame), nls_(nls) {}
+std::optional<Kind> variableKind(const Variable& v) {
+    if (v.type.kind == VarType::Kind::Boolean)
+        return Kind::Boolean;
+    if (v.type.kind != VarType::Kind::Scalar)
+        return std::nullopt;
+    switch (v.type.info.type) {
+        case OraType::Number:
+            return Kind::Number;
+        case OraType::Varchar2:
+            return Kind::Text;
+        default:
+            return std::nullopt;  // CHAR pads, a DATE prints under its format
+    }
+}
 
-    // The expression's type, or nothing when SQL must compute it.
-    std::optional<Kind> kindOf(const sql::Expr& e) const {
+constexpr unsigned bit(Kind kind) {
+    return 1u << static_cast<unsigned>(kind);
+}
+
+// NULL goes wherever a value of the accepted kinds does.
+bool accepts(unsigned accepted, Kind kind) {
+    return kind == Kind::Null || (accepted & bit(kind)) != 0;
+}
+
+// Builds the plan of an expression, or nothing when SQL must compute it.
+class Planner {
+  public:
+    explicit Planner(const Frame& frame) : frame_(frame) {}
+
+    std::optional<Step> plan(const sql::Expr& e) const {
         using K = sql::ExprKind;
+        Step step;
         switch (e.kind) {
             case K::Null:
-                return Kind::Null;
-            case K::Number:
-                return numberLiteral(e.text) ? std::optional(Kind::Number) : std::nullopt;
+                return step;
+            case K::Number: {
+                std::optional<Value> literal = numberLiteral(e.text);
+                if (!literal)
+                    return std::nullopt;
+                step.constant = std::move(*literal);
+                step.kind = Kind::Number;
+                return step;
+            }
             case K::String:
-                return e.text.empty() ? Kind::Null : Kind::Text;
+                step.constant = Value(e.text);
+                step.kind = e.text.empty() ? Kind::Null : Kind::Text;
+                return step;
             case K::Column:
-                return variableKind(e);
+                return variable(e);
             case K::Unary:
-                return unaryKind(e);
+                return unary(e);
             case K::Binary:
-                return comparable(e) ? std::optional(Kind::Boolean) : std::nullopt;
+                return comparison(e);
             case K::Chain:
-                return chainKind(e);
-            case K::IsNull:
-                return kindOf(*e.args[0]) ? std::optional(Kind::Boolean) : std::nullopt;
+                return chain(e);
+            case K::IsNull: {
+                std::optional<Step> operand = plan(*e.args[0]);
+                if (!operand)
+                    return std::nullopt;
+                step.op = Step::Op::IsNull;
+                step.kind = Kind::Boolean;
+                step.negated = e.negated;
+                step.args.push_back(std::move(*operand));
+                return step;
+            }
             default:
                 return std::nullopt;
         }
     }
 
-    // Only for an expression kindOf accepted.
-    Value value(const sql::Expr& e) const {
-        using K = sql::ExprKind;
-        switch (e.kind) {
-            case K::Number:
-                return *numberLiteral(e.text);
-            case K::String:
-                return Value(e.text);
-            case K::Column:
-                return variableValue(e);
-            case K::Unary:
-                return unaryValue(e);
-            case K::Binary:
-                return comparison(e);
-            case K::Chain:
-                return chainValue(e);
-            case K::IsNull:
-                return truth(value(*e.args[0]).isNull() != e.negated);
-            default:
-                return Value();
+  private:
+    const Frame& frame_;
+
+    std::optional<Step> variable(const sql::Expr& e) const {
+        if (e.name.parts.size() != 1 || e.hasParens)
+            return std::nullopt;
+        const std::optional<int> index = frame_.variableIndex(e.name.parts[0]);
+        const std::optional<Kind> kind =
+            index ? variableKind(frame_.variableAt(*index)) : std::nullopt;
+        if (!kind)
+            return std::nullopt;
+        Step step;
+        step.op = Step::Op::Variable;
+        step.kind = *kind;
+        step.variable = *index;
+        return step;
+    }
+
+    std::optional<Step> unary(const sql::Expr& e) const {
+        const bool negation = e.text == "NOT";
+        if (!negation && e.text != "-" && e.text != "+")
+            return std::nullopt;
+        std::optional<Step> operand = plan(*e.args[0]);
+        const Kind wanted = negation ? Kind::Boolean : Kind::Number;
+        if (!operand || !accepts(bit(wanted), operand->kind))
+            return std::nullopt;
+        if (e.text == "+")
+            return operand;
+        Step step;
+        step.kind = wanted;
+        if (negation) {
+            step.op = Step::Op::Not;
+        } else if (e.args[0]->kind == sql::ExprKind::Number) {
+            step.op = Step::Op::NegatedLiteral;  // SQLite's own minus
+        } else {
+            step.op = Step::Op::Minus;  // ora_sub(0, x)
         }
+        step.args.push_back(std::move(*operand));
+        return step;
+    }
+
+    // Numbers with numbers; text with text only between VARCHAR2 variables, since a literal
+    // may compare blank-padded.
+    std::optional<Step> comparison(const sql::Expr& e) const {
+        if (!isComparison(e.text) || e.args.size() != 2)
+            return std::nullopt;
+        std::optional<Step> a = plan(*e.args[0]), b = plan(*e.args[1]);
+        if (!a || !b || a->kind == Kind::Boolean || b->kind == Kind::Boolean)
+            return std::nullopt;
+        const bool numbers =
+            accepts(bit(Kind::Number), a->kind) && accepts(bit(Kind::Number), b->kind);
+        const bool texts = a->op == Step::Op::Variable && b->op == Step::Op::Variable &&
+                           a->kind == Kind::Text && b->kind == Kind::Text;
+        if (!numbers && !texts)
+            return std::nullopt;
+        Step step;
+        step.op = Step::Op::Compare;
+        step.kind = Kind::Boolean;
+        step.comparison = e.text;
+        step.args.push_back(std::move(*a));
+        step.args.push_back(std::move(*b));
+        return step;
+    }
+
+    std::optional<Step> chain(const sql::Expr& e) const {
+        if (e.args.size() > kLongestChain)
+            return std::nullopt;
+        Step step;
+        unsigned accepted = bit(Kind::Number);
+        if (allOperators(e, {"+", "-"}) || allOperators(e, {"*", "/"})) {
+            step.op = Step::Op::Arithmetic;
+            step.kind = Kind::Number;
+            for (const std::string& op : e.operators)
+                step.operators += op[0];
+        } else if (allOperators(e, {"||"})) {
+            step.op = Step::Op::Concat;
+            step.kind = Kind::Text;
+            accepted = bit(Kind::Number) | bit(Kind::Text);
+        } else if (allOperators(e, {"AND"}) || allOperators(e, {"OR"})) {
+            step.op = e.operators.front() == "AND" ? Step::Op::And : Step::Op::Or;
+            step.kind = Kind::Boolean;
+            accepted = bit(Kind::Boolean);
+        } else {
+            return std::nullopt;
+        }
+        for (const auto& arg : e.args) {
+            std::optional<Step> operand = plan(*arg);
+            if (!operand || !accepts(accepted, operand->kind))
+                return std::nullopt;
+            step.args.push_back(std::move(*operand));
+        }
+        return step;
+    }
+};
+
+// Runs a plan, reading each variable at the place the plan found it, as SQL reads its slot.
+class Runner {
+  public:
+    Runner(const Frame& frame, const NlsSettings& nls) : frame_(frame), nls_(nls) {}
+
+    Value value(const Step& step) const {
+        switch (step.op) {
+            case Step::Op::Constant:
+                return step.constant;
+            case Step::Op::Variable:
+                return frame_.variableAt(step.variable).value;
+            case Step::Op::NegatedLiteral:
+            case Step::Op::Minus:
+            case Step::Op::Not:
+                return unary(step);
+            case Step::Op::IsNull:
+                return truth(value(step.args[0]).isNull() != step.negated);
+            case Step::Op::Compare:
+                return comparison(step);
+            case Step::Op::And:
+            case Step::Op::Or:
+                return logical(step);
+            case Step::Op::Arithmetic:
+            case Step::Op::Concat:
+                return operation(step);
+        }
+        return Value();
     }
 
   private:
     const Frame& frame_;
     const NlsSettings& nls_;
 
-    const Variable* variableOf(const sql::Expr& e) const {
-        return e.name.parts.size() == 1 && !e.hasParens ? frame_.findVariable(e.name.parts[0])
-                                                        : nullptr;
-    }
-
-    std::optional<Kind> variableKind(const sql::Expr& e) const {
-        const Variable* v = variableOf(e);
-        if (!v)
-            return std::nullopt;
-        if (v->type.kind == VarType::Kind::Boolean)
-            return Kind::Boolean;
-        if (v->type.kind != VarType::Kind::Scalar)
-            return std::nullopt;
-        switch (v->type.info.type) {
-            case OraType::Number:
-                return Kind::Number;
-            case OraType::Varchar2:
-                return Kind::Text;
-            default:
-                return std::nullopt;  // CHAR pads, a DATE prints under its format
-        }
-    }
-
-    Value variableValue(const sql::Expr& e) const { return variableOf(e)->value; }
-
-    std::optional<Kind> unaryKind(const sql::Expr& e) const {
-        const std::optional<Kind> operand = kindOf(*e.args[0]);
-        if (!operand)
-            return std::nullopt;
-        const Kind wanted = e.text == "NOT" ? Kind::Boolean : Kind::Number;
-        if (e.text != "NOT" && e.text != "-" && e.text != "+")
-            return std::nullopt;
-        if (*operand != wanted && *operand != Kind::Null)
-            return std::nullopt;
-        return wanted;
-    }
-
-    Value unaryValue(const sql::Expr& e) const {
-        const Value operand = value(*e.args[0]);
-        if (operand.isNull() || e.text == "+")
+    Value unary(const Step& step) const {
+        const Value operand = value(step.args[0]);
+        if (operand.isNull())
             return operand;
-        if (e.text == "NOT")
+        if (step.op == Step::Op::Not)
             return truth(operand.asReal() == 0);
-        // A literal's minus is SQLite's own; any other is ora_sub(0, x).
-        if (e.args[0]->kind == sql::ExprKind::Number) {
-            return operand.kind() == ValueKind::Integer ? Value(-operand.asInteger())
-                                                        : Value(-operand.asReal());
-        }
-        return subtractNumbers(Value(0), operand);
+        if (step.op == Step::Op::Minus)
+            return subtractNumbers(Value(0), operand);
+        return operand.kind() == ValueKind::Integer ? Value(-operand.asInteger())
+                                                    : Value(-operand.asReal());
     }
 
-    // Numbers with numbers; text with text only between VARCHAR2 variables, since a literal
-    // may compare blank-padded.
-    bool comparable(const sql::Expr& e) const {
-        if (!isComparison(e.text) || e.args.size() != 2)
-            return false;
-        const std::optional<Kind> a = kindOf(*e.args[0]), b = kindOf(*e.args[1]);
-        if (!a || !b)
-            return false;
-        if (*a == Kind::Null || *b == Kind::Null)
-            return *a != Kind::Boolean && *b != Kind::Boolean;
-        if (*a == Kind::Number && *b == Kind::Number)
-            return true;
-        return *a == Kind::Text && *b == Kind::Text && e.args[0]->kind == sql::ExprKind::Column &&
-               e.args[1]->kind == sql::ExprKind::Column;
-    }
-
-    Value comparison(const sql::Expr& e) const {
-        const Value a = value(*e.args[0]);
-        const Value b = value(*e.args[1]);
+    Value comparison(const Step& step) const {
+        const Value a = value(step.args[0]);
+        const Value b = value(step.args[1]);
         if (a.isNull() || b.isNull())
             return Value();
         const int order =
             a.kind() == ValueKind::Text ? a.text().compare(b.text()) : compareNumbers(a, b);
-        return truth(holdsFor(e.text, order));
+        return truth(holdsFor(step.comparison, order));
     }
 
-    std::optional<Kind> chainKind(const sql::Expr& e) const {
-        if (e.args.size() > kLongestChain)
-            return std::nullopt;
-        Kind result;
-        std::initializer_list<Kind> accepted = {Kind::Number};
-        if (allOperators(e, {"+", "-"}) || allOperators(e, {"*", "/"})) {
-            result = Kind::Number;
-        } else if (allOperators(e, {"||"})) {
-            result = Kind::Text;
-            accepted = {Kind::Number, Kind::Text};
-        } else if (allOperators(e, {"AND"}) || allOperators(e, {"OR"})) {
-            result = Kind::Boolean;
-            accepted = {Kind::Boolean};
-        } else {
-            return std::nullopt;
-        }
-        for (const auto& arg : e.args) {
-            const std::optional<Kind> k = kindOf(*arg);
-            if (!k)
-                return std::nullopt;
-            bool fits = *k == Kind::Null;
-            for (Kind a : accepted)
-                fits = fits || *k == a;
-            if (!fits)
-                return std::nullopt;
-        }
-        return result;
-    }
-
-    Value chainValue(const sql::Expr& e) const {
-        const std::string& first = e.operators.front();
-        if (first == "AND" || first == "OR")
-            return logical(e, first == "AND");
-        // SQL computes every operand before the function sees them.
-        std::vector<Value> operands;
-        operands.reserve(e.args.size());
-        for (const auto& arg : e.args)
-            operands.push_back(value(*arg));
-        if (first == "||") {
+    // SQL computes every operand before the function sees them.
+    Value operation(const Step& step) const {
+        // The short chains of most expressions take no allocation.
+        constexpr std::size_t kHeld = 8;
+        const std::size_t count = step.args.size();
+        Value held[kHeld];
+        std::vector<Value> spilled(count > kHeld ? count : 0);
+        Value* operands = count > kHeld ? spilled.data() : held;
+        for (std::size_t i = 0; i < count; ++i)
+            operands[i] = value(step.args[i]);
+        if (step.op == Step::Op::Concat) {
             std::string joined;
-            for (const Value& v : operands) {
-                if (!v.isNull())
-                    joined += valueToText(v, nls_);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!operands[i].isNull())
+                    joined += valueToText(operands[i], nls_);
             }
             return Value(std::move(joined));
         }
-        for (const Value& v : operands) {
-            if (v.isNull())
+        for (std::size_t i = 0; i < count; ++i) {
+            if (operands[i].isNull())
                 return Value();
         }
-        Value result = operands[0];
-        for (std::size_t i = 1; i < operands.size(); ++i) {
-            switch (e.operators[i - 1][0]) {
+        Value result = std::move(operands[0]);
+        for (std::size_t i = 1; i < count; ++i) {
+            switch (step.operators[i - 1]) {
                 case '+':
                     result = addNumbers(result, operands[i]);
                     break;
@@ -289,15 +375,14 @@ class Native {
     }
 
     // Three-valued, stopping where SQLite stops: AND at the first FALSE, OR at the first TRUE.
-    Value logical(const sql::Expr& e, bool conjunction) const {
+    Value logical(const Step& step) const {
+        const bool conjunction = step.op == Step::Op::And;
         bool unknown = false;
-        for (const auto& arg : e.args) {
-            const Value v = value(*arg);
-            if (v.isNull()) {
+        for (const Step& arg : step.args) {
+            const Value v = value(arg);
+            if (v.isNull())
                 unknown = true;
-                continue;
-            }
-            if ((v.asReal() != 0) != conjunction)
+            else if ((v.asReal() != 0) != conjunction)
                 return truth(!conjunction);
         }
         return unknown ? Value() : truth(conjunction);
@@ -316,20 +401,34 @@ Value asSqlReturnsIt(Value v) {
 
 }  // namespace
 
-std::optional<Value> nativeValue(const sql::Expr& expr, const Frame& frame,
-                                 const NlsSettings& nls) {
-    const Native native(frame, nls);
-    if (!native.kindOf(expr))
-        return std::nullopt;
-    return asSqlReturnsIt(native.value(expr));
+struct NativeExpressions::Plan {
+    std::optional<Step> step;  // none: SQL computes it
+};
+
+NativeExpressions::NativeExpressions() = default;
+NativeExpressions::~NativeExpressions() = default;
+
+const Step* NativeExpressions::planOf(const sql::Expr& expr, const Frame& frame) {
+    std::unique_ptr<Plan>& plan = plans_[&expr];
+    if (!plan)
+        plan = std::make_unique<Plan>(Plan{Planner(frame).plan(expr)});
+    return plan->step ? &*plan->step : nullptr;
 }
 
-std::optional<Value> nativeCondition(const sql::Expr& expr, const Frame& frame,
-                                     const NlsSettings& nls) {
-    const Native native(frame, nls);
-    if (native.kindOf(expr) != Kind::Boolean)
+std::optional<Value> NativeExpressions::value(const sql::Expr& expr, const Frame& frame,
+                                              const NlsSettings& nls) {
+    const Step* step = planOf(expr, frame);
+    if (!step)
         return std::nullopt;
-    return native.value(expr);
+    return asSqlReturnsIt(Runner(frame, nls).value(*step));
+}
+
+std::optional<Value> NativeExpressions::condition(const sql::Expr& expr, const Frame& frame,
+                                                  const NlsSettings& nls) {
+    const Step* step = planOf(expr, frame);
+    if (!step || step->kind != Kind::Boolean)
+        return std::nullopt;
+    return Runner(frame, nls).value(*step);
 }
 
 }  // namespace db::plsql

@@ -10,7 +10,6 @@
 
 #include "plsql_errors.h"
 #include "plsql_internal.h"
-#include "plsql_native.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -81,13 +80,13 @@ PreparedSql& Interpreter::expression(const sql::Expr& expr) {
 }
 
 Value Interpreter::evaluate(const sql::Expr& expr) {
-    if (std::optional<Value> native = nativeValue(expr, frame_, session_.nls()))
+    if (std::optional<Value> native = natives_.value(expr, frame_, session_.nls()))
         return *native;
     return runExpression(expression(expr));
 }
 
 bool Interpreter::holds(const sql::Expr& expr) {
-    if (std::optional<Value> native = nativeCondition(expr, frame_, session_.nls()))
+    if (std::optional<Value> native = natives_.condition(expr, frame_, session_.nls()))
         return native->isNumber() && native->asReal() != 0;
     PreparedSql& prepared = compiled(&expr, [&] {
         auto inExpression = frame_.inExpression();

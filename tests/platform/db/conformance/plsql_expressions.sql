@@ -246,3 +246,27 @@ END;
 /
 SELECT SOMA, METADE, VOLTAS FROM R;
 > 5050 | 2525 | 100
+
+-- case: NamesReadTheVariableOfTheirDeclaration
+CREATE TABLE R (ID NUMBER, VALOR NUMBER);
+DECLARE
+  x NUMBER := 1;
+  v NUMBER;
+  CURSOR c (p NUMBER := x + 1) IS SELECT p FROM DUAL;
+BEGIN
+  OPEN c; FETCH c INTO v; CLOSE c;
+  INSERT INTO R VALUES (1, v);
+  DECLARE
+    x NUMBER := 10;
+  BEGIN
+    OPEN c; FETCH c INTO v; CLOSE c;
+    INSERT INTO R VALUES (2, v);
+    v := x + 1;
+    INSERT INTO R VALUES (3, v);
+  END;
+END;
+/
+SELECT ID, VALOR FROM R ORDER BY ID;
+> 1 | 2
+> 2 | 2
+> 3 | 11
