@@ -119,6 +119,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
 }
 
 SessionImpl::~SessionImpl() {
+    lastCheckedIn_.reset();
     cache_.clear();
     sequenceRead_.reset();
     sequenceWrite_.reset();
@@ -169,6 +170,7 @@ void SessionImpl::reloadCatalog() {
 }
 
 void SessionImpl::dropIdleStatements() {
+    lastCheckedIn_.reset();
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto& list = it->second;
         std::erase_if(list, [](const auto& c) { return !c->inUse; });
@@ -208,6 +210,11 @@ void SessionImpl::exec(const std::string& sqliteSql) {
 
 std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) {
     const int rights = catalog_.rights().state();
+    if (lastCheckedIn_ && !lastCheckedIn_->inUse && lastCheckedIn_->rights == rights &&
+        lastCheckedIn_->text == text) {
+        lastCheckedIn_->inUse = true;
+        return lastCheckedIn_;
+    }
     auto& list = cache_[text];
     for (auto& c : list) {
         if (!c->inUse && c->rights == rights) {
@@ -256,6 +263,7 @@ void SessionImpl::translate(CachedStatement& cached) {
 
 void SessionImpl::checkin(const std::shared_ptr<CachedStatement>& statement) {
     statement->inUse = false;
+    lastCheckedIn_ = statement;
 }
 
 std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {

@@ -248,6 +248,9 @@ class SessionImpl {
     bool explicitTransaction_ = false;
     int atomicCounter_ = 0;
     std::unordered_map<std::string, std::vector<std::shared_ptr<CachedStatement>>> cache_;
+    // The statement given back last, which a loop preparing one text again finds without
+    // hashing the text.
+    std::shared_ptr<CachedStatement> lastCheckedIn_;
     std::map<std::string, Value> currentValues_;
     struct SequenceRow {
         Value value;
