@@ -132,8 +132,7 @@ void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
             sqlite3_result_value(ctx, written);
             return;
         }
-        resultValue(ctx,
-                    convertForColumn(valueOf(written), column, session.nls(), session.clock()));
+        resultValue(ctx, session.storedValue(valueOf(written), id));
     });
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "accounts.h"
+#include "convert.h"
 #include "database_file.h"
 #include "db/error.h"
 #include "dictionary.h"
@@ -428,7 +429,12 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
         if (parameters > static_cast<int>(t.slots.size()))
             sqlite3_clear_bindings(st);
         for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
-            bindValue(st, p + 1, values.value(t.slots[p]));
+            const std::size_t i = static_cast<std::size_t>(p);
+            if (i < t.storedParameters.size() && t.storedParameters[i] >= 0) {
+                bindValue(st, p + 1, storedValue(values.value(t.slots[i]), t.storedParameters[i]));
+            } else {
+                bindValue(st, p + 1, values.value(t.slots[i]));
+            }
         }
         if (t.mode == Translation::Mode::Query) {
             if (!fetchAll)
@@ -450,6 +456,30 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
         sqlite3_reset(st);
     }
     return result;
+}
+
+// What ora_store gives for the value, which SQLite would hand it with a date as its day
+// number.
+Value SessionImpl::storedValue(Value value, int storeId) const {
+    const ColumnType& column = catalog_.storeColumns().at(static_cast<std::size_t>(storeId));
+    switch (value.kind()) {
+        case ValueKind::Null:
+            return value;
+        case ValueKind::Integer:
+            if (storesAsIs(value.asInteger(), column))
+                return value;
+            break;
+        case ValueKind::Text:
+            if (storesAsIs(value.text(), column))
+                return value;
+            break;
+        case ValueKind::Date:
+            value = Value(value.dayNumber());
+            break;
+        default:
+            break;
+    }
+    return convertForColumn(value, column, nls_, clock_);
 }
 
 void SessionImpl::trace(const std::string& text, const std::vector<std::string>& names,

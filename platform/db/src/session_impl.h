@@ -122,6 +122,8 @@ class SessionImpl {
     // Reads column i of the current row of a query statement, typed by its column info.
     Value columnValue(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
     CellView columnCell(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
+    // A value checked and converted for a column of the catalog's writes, as ora_store does.
+    Value storedValue(Value value, int storeId) const;
     // Steps a query statement: true when a row is there. Errors become OraError.
     bool step(sqlite3_stmt* statement, const Translation& translation);
 

@@ -25,3 +25,50 @@ INSERT INTO T (ID, V) VALUES (3, 'ação');
 ! ORA-12899
 UPDATE T SET V = 'abcd' WHERE ID = 1;
 ! ORA-12899
+
+-- case: BlockValuesAgainstTheColumn
+CREATE TABLE T (ID NUMBER(3), V VARCHAR2(3), D DATE, M NUMBER(5,2));
+DECLARE
+  id NUMBER := 1;
+  texto VARCHAR2(10) := 'açã';
+  dia DATE := TO_DATE('18/12/2026', 'dd/mm/yyyy');
+  valor NUMBER := 2.345;
+BEGIN
+  INSERT INTO T (ID, V, D, M) VALUES (id, texto, dia, valor);
+  INSERT INTO T (ID, V, D, M) VALUES (id + 1, texto || '', dia + 1, valor * 2);
+  INSERT INTO T (ID, V, M) VALUES (3, '', id);
+END;
+/
+SELECT ID, V, D, M FROM T ORDER BY ID;
+> 1 | açã | 2026-12-18 00:00:00 | 2.35
+> 2 | açã | 2026-12-19 00:00:00 | 4.69
+> 3 | NULL | NULL | 1
+DECLARE
+  texto VARCHAR2(10) := 'ação';
+BEGIN
+  INSERT INTO T (ID, V) VALUES (4, texto);
+END;
+/
+! ORA-12899: value too large for column "SYS"."T"."V" (actual: 4, maximum: 3)
+DECLARE
+  id NUMBER := 1000;
+BEGIN
+  INSERT INTO T (ID) VALUES (id);
+END;
+/
+! ORA-01438: value larger than specified precision allowed for this column
+DECLARE
+  texto VARCHAR2(10) := 'x';
+BEGIN
+  INSERT INTO T (ID, M) VALUES (5, texto);
+END;
+/
+! ORA-01722: invalid number
+DECLARE
+  id NUMBER := 7;
+BEGIN
+  INSERT INTO T (ID, V, M) VALUES (id, id, id);
+END;
+/
+SELECT ID, V, M FROM T WHERE ID = 7;
+> 7 | 7 | 7
