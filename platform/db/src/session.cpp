@@ -34,7 +34,6 @@ class StatementImpl : public Statement {
     StatementImpl(SessionImpl& session, std::shared_ptr<CachedStatement> cached)
         : session_(session), cached_(std::move(cached)) {
         values_.resize(cached_->paramNames.size());
-        modes_.resize(cached_->paramNames.size(), ParamMode::In);
     }
 
     ~StatementImpl() override {
@@ -57,7 +56,12 @@ class StatementImpl : public Statement {
         return -1;
     }
     void bind(int index, const Value& value) override { values_.at(checkIndex(index)) = value; }
-    void setParamMode(int index, ParamMode mode) override { modes_.at(checkIndex(index)) = mode; }
+    void setParamMode(int index, ParamMode mode) override {
+        const std::size_t i = checkIndex(index);
+        if (modes_.empty())
+            modes_.resize(values_.size(), ParamMode::In);
+        modes_[i] = mode;
+    }
 
     void execute() override {
         closeCursor();
@@ -149,7 +153,7 @@ class StatementImpl : public Statement {
     SessionImpl& session_;
     std::shared_ptr<CachedStatement> cached_;
     std::vector<Value> values_;
-    std::vector<ParamMode> modes_;
+    std::vector<ParamMode> modes_;  // empty while every parameter is IN, as most are
     sqlite3_stmt* cursor_ = nullptr;
     bool firstStepped_ = false;  // execute read the first row (firstRow_: there is one)
     bool firstRow_ = false;
@@ -160,6 +164,8 @@ class StatementImpl : public Statement {
     std::vector<Value> current_;
     std::int64_t rowsAffected_ = 0;
     SessionClock::Moment moment_;  // the query's, fixed at its first reading
+
+    ParamMode modeOf(std::size_t i) const { return modes_.empty() ? ParamMode::In : modes_[i]; }
 
     std::size_t checkIndex(int index) const {
         if (index < 0 || index >= static_cast<int>(values_.size())) {
@@ -242,13 +248,13 @@ class StatementImpl : public Statement {
     void runBlockStatement() {
         std::vector<BlockParameter> params;
         for (std::size_t i = 0; i < values_.size(); ++i) {
-            params.push_back({cached_->paramNames[i], values_[i], modes_[i]});
+            params.push_back({cached_->paramNames[i], values_[i], modeOf(i)});
         }
         SessionImpl::Atomic atomic(session_, true, SessionImpl::Atomic::Start::AtFirstWrite);
         runBlock(session_, *cached_, params);
         atomic.success();
         for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (modes_[i] != ParamMode::In)
+            if (modeOf(i) != ParamMode::In)
                 values_[i] = params[i].value;
         }
     }
