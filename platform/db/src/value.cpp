@@ -52,23 +52,6 @@ Value Value::blob(Bytes bytes) {
     return v;
 }
 
-ValueKind Value::kind() const {
-    switch (data_.index()) {
-        case 0:
-            return ValueKind::Null;
-        case 1:
-            return ValueKind::Integer;
-        case 2:
-            return ValueKind::Real;
-        case 3:
-            return ValueKind::Text;
-        case 4:
-            return ValueKind::Date;
-        default:
-            return ValueKind::Blob;
-    }
-}
-
 std::int64_t Value::asInteger() const {
     switch (kind()) {
         case ValueKind::Integer:

@@ -30,7 +30,8 @@ class ZV_DB_API Value {
     static Value date(double dayNumber);
     static Value blob(Bytes bytes);
 
-    ValueKind kind() const;
+    // The alternatives of data_ are in the order of ValueKind.
+    ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
     bool isNull() const { return kind() == ValueKind::Null; }
     bool isNumber() const { return kind() == ValueKind::Integer || kind() == ValueKind::Real; }
 
@@ -50,6 +51,9 @@ class ZV_DB_API Value {
         bool operator==(const DateBox&) const = default;
     };
     std::variant<std::monostate, std::int64_t, double, std::string, DateBox, Bytes> data_;
+    static_assert(std::variant_size_v<decltype(data_)> ==
+                      static_cast<std::size_t>(ValueKind::Blob) + 1,
+                  "data_ holds one alternative per ValueKind, in its order");
 };
 
 // A column of a statement's current row seen where it lies, without the copy a Value makes:
