@@ -332,10 +332,11 @@ class Runner {
         return truth(holdsFor(step.comparison, order));
     }
 
-    // SQL computes every operand before the function sees them.
-    Value operation(const Step& step) const {
+    // SQL computes every operand before the function sees them. Kept out of value(), whose
+    // frame every level of a deep recursion of local functions holds.
+    [[gnu::noinline]] Value operation(const Step& step) const {
         // The short chains of most expressions take no allocation.
-        constexpr std::size_t kHeld = 8;
+        constexpr std::size_t kHeld = 4;
         const std::size_t count = step.args.size();
         Value held[kHeld];
         std::vector<Value> spilled(count > kHeld ? count : 0);
@@ -408,27 +409,26 @@ struct NativeExpressions::Plan {
 NativeExpressions::NativeExpressions() = default;
 NativeExpressions::~NativeExpressions() = default;
 
-const Step* NativeExpressions::planOf(const sql::Expr& expr, const Frame& frame) {
+const NativeExpressions::Plan* NativeExpressions::plan(const sql::Expr& expr, const Frame& frame) {
     std::unique_ptr<Plan>& plan = plans_[&expr];
     if (!plan)
         plan = std::make_unique<Plan>(Plan{Planner(frame).plan(expr)});
-    return plan->step ? &*plan->step : nullptr;
+    return plan->step ? plan.get() : nullptr;
 }
 
-std::optional<Value> NativeExpressions::value(const sql::Expr& expr, const Frame& frame,
-                                              const NlsSettings& nls) {
-    const Step* step = planOf(expr, frame);
-    if (!step)
-        return std::nullopt;
-    return asSqlReturnsIt(Runner(frame, nls).value(*step));
+const NativeExpressions::Plan* NativeExpressions::conditionPlan(const sql::Expr& expr,
+                                                                const Frame& frame) {
+    const Plan* found = plan(expr, frame);
+    return found && found->step->kind == Kind::Boolean ? found : nullptr;
 }
 
-std::optional<Value> NativeExpressions::condition(const sql::Expr& expr, const Frame& frame,
-                                                  const NlsSettings& nls) {
-    const Step* step = planOf(expr, frame);
-    if (!step || step->kind != Kind::Boolean)
-        return std::nullopt;
-    return Runner(frame, nls).value(*step);
+Value NativeExpressions::value(const Plan& plan, const Frame& frame, const NlsSettings& nls) const {
+    return asSqlReturnsIt(Runner(frame, nls).value(*plan.step));
+}
+
+bool NativeExpressions::holds(const Plan& plan, const Frame& frame, const NlsSettings& nls) const {
+    const Value truth = Runner(frame, nls).value(*plan.step);
+    return truth.isNumber() && truth.asReal() != 0;
 }
 
 }  // namespace db::plsql

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <unordered_map>
 
 #include "ast.h"
@@ -12,7 +11,6 @@
 namespace db::plsql {
 
 class Frame;
-struct Step;
 
 // The plan of each expression node of one run of a block, made when the node first runs.
 class NativeExpressions {
@@ -22,15 +20,16 @@ class NativeExpressions {
     NativeExpressions(const NativeExpressions&) = delete;
     NativeExpressions& operator=(const NativeExpressions&) = delete;
 
-    // The value SQL would give the expression, or nothing when only SQL can compute it.
-    std::optional<Value> value(const sql::Expr& expr, const Frame& frame, const NlsSettings& nls);
-    // The same for a condition: 1, 0 or NULL; nothing unless the expression is a condition.
-    std::optional<Value> condition(const sql::Expr& expr, const Frame& frame,
-                                   const NlsSettings& nls);
+    struct Plan;
+    // The plan of an expression the interpreter computes, null where only SQL can compute it;
+    // conditionPlan the same for a condition.
+    const Plan* plan(const sql::Expr& expr, const Frame& frame);
+    const Plan* conditionPlan(const sql::Expr& expr, const Frame& frame);
+    // What SQL would give: the value, or whether the condition holds.
+    Value value(const Plan& plan, const Frame& frame, const NlsSettings& nls) const;
+    bool holds(const Plan& plan, const Frame& frame, const NlsSettings& nls) const;
 
   private:
-    struct Plan;
-    const Step* planOf(const sql::Expr& expr, const Frame& frame);
     std::unordered_map<const sql::Expr*, std::unique_ptr<Plan>> plans_;
 };
 

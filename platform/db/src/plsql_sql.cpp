@@ -80,14 +80,14 @@ PreparedSql& Interpreter::expression(const sql::Expr& expr) {
 }
 
 Value Interpreter::evaluate(const sql::Expr& expr) {
-    if (std::optional<Value> native = natives_.value(expr, frame_, session_.nls()))
-        return *native;
+    if (const NativeExpressions::Plan* plan = natives_.plan(expr, frame_))
+        return natives_.value(*plan, frame_, session_.nls());
     return runExpression(expression(expr));
 }
 
 bool Interpreter::holds(const sql::Expr& expr) {
-    if (std::optional<Value> native = natives_.condition(expr, frame_, session_.nls()))
-        return native->isNumber() && native->asReal() != 0;
+    if (const NativeExpressions::Plan* plan = natives_.conditionPlan(expr, frame_))
+        return natives_.holds(*plan, frame_, session_.nls());
     PreparedSql& prepared = compiled(&expr, [&] {
         auto inExpression = frame_.inExpression();
         return translator().condition(expr);

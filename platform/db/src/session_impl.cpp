@@ -413,6 +413,30 @@ SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
     return broken;
 }
 
+// This and rowValues stay out of run(), whose frame every level of nested calls holds.
+void SessionImpl::bindParameters(sqlite3_stmt* st, const Translation& t, SlotValues& values) {
+    const int parameters = sqlite3_bind_parameter_count(st);
+    // Every parameter is bound below, unless the translation has fewer slots.
+    if (parameters > static_cast<int>(t.slots.size()))
+        sqlite3_clear_bindings(st);
+    for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
+        const std::size_t i = static_cast<std::size_t>(p);
+        if (i < t.storedParameters.size() && t.storedParameters[i] >= 0) {
+            bindValue(st, p + 1, storedValue(values.value(t.slots[i]), t.storedParameters[i]));
+        } else {
+            bindValue(st, p + 1, values.value(t.slots[i]));
+        }
+    }
+}
+
+std::vector<Value> SessionImpl::rowValues(sqlite3_stmt* st, const Translation& t) const {
+    std::vector<Value> row;
+    row.reserve(t.columns.size());
+    for (int c = 0; c < static_cast<int>(t.columns.size()); ++c)
+        row.push_back(columnValue(st, c, t.columns[c]));
+    return row;
+}
+
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
     RunResult result;
     const Translation& t = prepared.translation;
@@ -424,29 +448,12 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
         if (t.statementKey)
             forgetRows(t.statementKey);
         sqlite3_reset(st);
-        const int parameters = sqlite3_bind_parameter_count(st);
-        // Every parameter is bound below, unless the translation has fewer slots.
-        if (parameters > static_cast<int>(t.slots.size()))
-            sqlite3_clear_bindings(st);
-        for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
-            const std::size_t i = static_cast<std::size_t>(p);
-            if (i < t.storedParameters.size() && t.storedParameters[i] >= 0) {
-                bindValue(st, p + 1, storedValue(values.value(t.slots[i]), t.storedParameters[i]));
-            } else {
-                bindValue(st, p + 1, values.value(t.slots[i]));
-            }
-        }
+        bindParameters(st, t, values);
         if (t.mode == Translation::Mode::Query) {
             if (!fetchAll)
                 return result;
-            while (step(st, t)) {
-                std::vector<Value> row;
-                row.reserve(t.columns.size());
-                for (int c = 0; c < static_cast<int>(t.columns.size()); ++c) {
-                    row.push_back(columnValue(st, c, t.columns[c]));
-                }
-                result.rows.push_back(std::move(row));
-            }
+            while (step(st, t))
+                result.rows.push_back(rowValues(st, t));
             sqlite3_reset(st);
             continue;
         }

@@ -124,6 +124,10 @@ class SessionImpl {
     CellView columnCell(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
     // A value checked and converted for a column of the catalog's writes, as ora_store does.
     Value storedValue(Value value, int storeId) const;
+    [[gnu::noinline]] void bindParameters(sqlite3_stmt* statement, const Translation& translation,
+                                          SlotValues& values);
+    [[gnu::noinline]] std::vector<Value> rowValues(sqlite3_stmt* statement,
+                                                   const Translation& translation) const;
     // Steps a query statement: true when a row is there. Errors become OraError.
     bool step(sqlite3_stmt* statement, const Translation& translation);
 
