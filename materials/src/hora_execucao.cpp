@@ -3,26 +3,38 @@
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
-#include "shell/text_routines.h"
 
 namespace materials {
 
 namespace {
 
-// Two digits, as the mask leaves them.
-bool Digitos(const std::string& texto, std::size_t inicio) {
-    return rtl::ascii::IsDigit(texto[inicio]) && rtl::ascii::IsDigit(texto[inicio + 1]);
+// One or two digits, the way the mask leaves an hour whose first digit was not typed.
+bool Numero(const std::string& texto, std::size_t maximo) {
+    if (texto.empty() || texto.size() > maximo)
+        return false;
+    for (char c : texto) {
+        if (!rtl::ascii::IsDigit(c))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 data::Variant FracaoDaHoraDeExecucao(const std::string& texto) {
     const std::string hora = rtl::Trim(texto);
-    if (hora.size() != 5 || hora[2] != ':' || !Digitos(hora, 0) || !Digitos(hora, 3))
+    const std::size_t separador = hora.find(':');
+    if (separador == std::string::npos)
         return data::Variant::Null();
-    if (std::stoi(hora.substr(0, 2)) > 23 || std::stoi(hora.substr(3, 2)) > 59)
+    const std::string horas = rtl::Trim(hora.substr(0, separador));
+    const std::string minutos = hora.substr(separador + 1);
+    if (!Numero(horas, 2) || !Numero(minutos, 2) || minutos.size() != 2)
+        return data::Variant::Null();
+    const int h = std::stoi(horas);
+    const int m = std::stoi(minutos);
+    if (h > 23 || m > 59)
         throw rtl::EConvertError("'" + hora + "' não é uma hora válida!");
-    return shell::HoraParaFracaoDia(hora);
+    return h / 24.0 + m / 1440.0;
 }
 
 }  // namespace materials

@@ -155,6 +155,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     if (MainTable == nullptr)
         return;
     AplicaRegraCustoMedio();
+    HabilitaMotivosWorkflow(ckbUtilizaWorkflowProduto->Checked());
     AplicaRegraCancelamentoRequisicoes();
     ReabreFaixas();
     ReabreUsuarios();

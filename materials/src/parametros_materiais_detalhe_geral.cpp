@@ -37,39 +37,39 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposGeral() {
                  return "SELECT /*PRG #4773*/ CODIGO_ESPECIE \"Código\", DESCRICAO \"Descrição\"\n"
                         "  FROM ZEVRA_FIN.ESPECIE_TITULO ORDER BY CODIGO_ESPECIE";
              }),
-             .descricao = SemAviso(
-                 DescricaoEm("ZEVRA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE")),
-             .zeroEhVazio = false,
-             .aoVerificar =
-                 [this](const data::Variant& descricao) {
-                     NaColuna("DESCRICAO")(descricao);
-                     const data::Variant codigo = MainTable->FieldByName("CODIGO_ESPECIE").Value();
-                     MainTable->FieldByName("SEQUENCIAL_ESPECIE_DEFAULT")
-                         .SetValue(data::VarIsNull(codigo)
-                                       ? codigo
-                                       : shell::BuscaValor("ZEVRA_FIN.ESPECIE_TITULO",
-                                                           "SEQUENCIAL_ESPECIE_TITULO",
-                                                           "CODIGO_ESPECIE", "", codigo));
-                 }});
-
-    Declara({.edit = DBEdit18,
-             .botao = b_LayoutEtiquetaMaterial,
-             .pesquisa = NaPesquisaGlobal5([] {
-                 return "SELECT /*PRG #4773*/ ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\"\n"
-                        "  FROM ZEVRA_VEN.LAYOUT_EXP WHERE ATIVO = 1 ORDER BY ID_LAYOUT_EXP";
-             }),
              .descricao =
-                 SemAviso(DescricaoEm("ZEVRA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP")),
-             .aoVerificar = NaColuna("DESCRICAO_LAYOUT_EXP"),
-             .antesDeBuscar =
-                 [](const data::Variant& codigo) {
-                     if (shell::LayoutExportacaoAtivo(codigo.ToDouble()) != 0)
-                         return;
-                     ui::MessageDlg("O Layout (" + data::VarToStr(codigo) +
-                                        ") encontra-se inativo! Por favor, verifique! ",
-                                    ui::TMsgDlgType::mtError, ui::mbOK);
-                     rtl::Abort();
-                 }});
+                 SemAviso(DescricaoEm("ZEVRA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE")),
+             .zeroEhVazio = false,
+             .aoVerificar = [this](const data::Variant& descricao) {
+                 NaColuna("DESCRICAO")(descricao);
+                 const data::Variant codigo = MainTable->FieldByName("CODIGO_ESPECIE").Value();
+                 MainTable->FieldByName("SEQUENCIAL_ESPECIE_DEFAULT")
+                     .SetValue(data::VarIsNull(codigo)
+                                   ? codigo
+                                   : shell::BuscaValor("ZEVRA_FIN.ESPECIE_TITULO",
+                                                       "SEQUENCIAL_ESPECIE_TITULO",
+                                                       "CODIGO_ESPECIE", "", codigo));
+             }});
+
+    Declara(
+        {.edit = DBEdit18,
+         .botao = b_LayoutEtiquetaMaterial,
+         .pesquisa = NaPesquisaGlobal5([] {
+             return "SELECT /*PRG #4773*/ ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\"\n"
+                    "  FROM ZEVRA_VEN.LAYOUT_EXP WHERE ATIVO = 1 ORDER BY ID_LAYOUT_EXP";
+         }),
+         .descricao = SemAviso(DescricaoEm("ZEVRA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP")),
+         .aoVerificar = NaColuna("DESCRICAO_LAYOUT_EXP"),
+         .antesDeBuscar = [this](const data::Variant& codigo) {
+             if (shell::LayoutExportacaoAtivo(codigo.ToDouble()) != 0)
+                 return;
+             ui::MessageDlg("O Layout (" + data::VarToStr(codigo) +
+                                ") encontra-se inativo! Por favor, verifique! ",
+                            ui::TMsgDlgType::mtError, ui::mbOK);
+             if (DBEdit18->CanFocus())
+                 DBEdit18->SetFocus();
+             rtl::Abort();
+         }});
 
     const auto motivo = [this](ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* coluna,
                                const char* mensagem) {
@@ -84,8 +84,7 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposGeral() {
     };
     motivo(edtMotivoInativarInclusao, btnMotivoInativarInclusao, "DESC_MOTIVO_INATIVAR_INCLUSAO",
            "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!");
-    motivo(edtMotivoInativarAlteracao, btnMotivoInativarAlteracao,
-           "DESC_MOTIVO_INATIVAR_ALTERACAO",
+    motivo(edtMotivoInativarAlteracao, btnMotivoInativarAlteracao, "DESC_MOTIVO_INATIVAR_ALTERACAO",
            "Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!");
 }
 
@@ -93,16 +92,22 @@ void TF_Parametros_Materiais_Detalhe::ckbUtilizaWorkflowProdutoClick(ui::TObject
     if (!Visible() || MainTable == nullptr)
         return;
     const bool ligado = ckbUtilizaWorkflowProduto->Checked();
-    for (ui::TDBEdit* edit : {edtMotivoInativarInclusao, edtMotivoInativarAlteracao})
-        edit->SetReadOnly(!ligado);
-    btnMotivoInativarInclusao->SetEnabled(ligado);
-    btnMotivoInativarAlteracao->SetEnabled(ligado);
+    HabilitaMotivosWorkflow(ligado);
     if (ligado || !Editando())
         return;
     MainTable->FieldByName("ID_MOTIVO_INATIVAR_INCLUSAO").Clear();
     MainTable->FieldByName("ID_MOTIVO_INATIVAR_ALTERACAO").Clear();
     DefineDerivada("DESC_MOTIVO_INATIVAR_INCLUSAO", data::Variant::Null());
     DefineDerivada("DESC_MOTIVO_INATIVAR_ALTERACAO", data::Variant::Null());
+}
+
+void TF_Parametros_Materiais_Detalhe::HabilitaMotivosWorkflow(bool ligado) {
+    for (ui::TDBEdit* edit : {edtMotivoInativarInclusao, edtMotivoInativarAlteracao}) {
+        edit->SetReadOnly(!ligado);
+        edit->SetColor(ligado ? ui::clWindow : ui::clBtnFace);
+    }
+    btnMotivoInativarInclusao->SetEnabled(ligado);
+    btnMotivoInativarAlteracao->SetEnabled(ligado);
 }
 
 void TF_Parametros_Materiais_Detalhe::DBCheckBox3Click(ui::TObject*) {

@@ -41,9 +41,11 @@ struct TipoMovimentacao {
 
 constexpr const char* kNenhumTipo = "É necessário informar um tipo de movimentação!";
 constexpr const char* kDevolucaoSaida =
-    "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a \"Operação\" de \"Saída\" !";
+    "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a "
+    "\"Operação\" de \"Saída\" !";
 constexpr const char* kDevolucaoEntrada =
-    "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a \"Operação\" de \"Entrada\" !";
+    "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a "
+    "\"Operação\" de \"Entrada\" !";
 
 // The type's description, classification, operation and species flags.
 constexpr const char* kTipo =
@@ -70,39 +72,86 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposMovimentacao() {
         {DBEdit3, b_Aplicacao, "DESCRICAO_APLICACAO", "", Forma::Descreve},
         {DBEdit4, b_Entrada, "DESCRICAO_ENTRADA", "T.OPERACAO = 'E'", Forma::Descreve},
         {DBEdit9, b_Devolucao, "DESCRICAO_DEVOLUCAO", "", Forma::Descreve},
-        {DBEdit10, b_dev_entrada, "DESCRICAO_DEVOL_ENTRADA",
-         "T.CLASSIFICACAO = 'D' AND T.OPERACAO = 'S'", Forma::Verifica, {"D", "S"}, kNenhumTipo,
+        {DBEdit10,
+         b_dev_entrada,
+         "DESCRICAO_DEVOL_ENTRADA",
+         "T.CLASSIFICACAO = 'D' AND T.OPERACAO = 'S'",
+         Forma::Verifica,
+         {"D", "S"},
+         kNenhumTipo,
          kDevolucaoSaida},
-        {DBEdit11, b_CancDevEnt, "DESCRICAO_CANCEL_DEVOL_ENT",
-         "T.CLASSIFICACAO = 'D' AND T.OPERACAO = 'E'", Forma::Verifica, {"D", "E"}, kNenhumTipo,
+        {DBEdit11,
+         b_CancDevEnt,
+         "DESCRICAO_CANCEL_DEVOL_ENT",
+         "T.CLASSIFICACAO = 'D' AND T.OPERACAO = 'E'",
+         Forma::Verifica,
+         {"D", "E"},
+         kNenhumTipo,
          kDevolucaoEntrada},
-        {DBEdit12, b_CancDevSai, "DESCRICAO_CANCEL_DEVOL_SAI",
-         "T.CLASSIFICACAO = 'D' AND T.OPERACAO = 'S'", Forma::Verifica, {"D", "S"}, kNenhumTipo,
+        {DBEdit12,
+         b_CancDevSai,
+         "DESCRICAO_CANCEL_DEVOL_SAI",
+         "T.CLASSIFICACAO = 'D' AND T.OPERACAO = 'S'",
+         Forma::Verifica,
+         {"D", "S"},
+         kNenhumTipo,
          kDevolucaoSaida},
         {DBEdit13, SpeedButton1, "DESCRICAO_SAIDA_FATURAMENTO",
          "T.CLASSIFICACAO = 'V' AND T.OPERACAO = 'S'", Forma::Descreve},
         {DBEdit21, b_Saida, "DESCRICAO_SAIDA", "T.OPERACAO = 'S'", Forma::DescreveRestrito},
-        {edtAjusteEntrada, btnAjusteEntrada, "DESCRICAO_AJUSTE_ENTRADA",
+        {edtAjusteEntrada,
+         btnAjusteEntrada,
+         "DESCRICAO_AJUSTE_ENTRADA",
          "E.INCIDE_VALOR_CUSTO = 1 AND E.ATRIBUIR_VALOR_ZERO = 1 AND T.OPERACAO = 'E' AND "
          "T.CLASSIFICACAO = 'E'",
-         Forma::Verifica, {"E", "E", "1", "1"}, kNenhumTipo,
-         "É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a \"Operação\" seja de \"Entrada\" !"},
-        {edtAjusteSaida, btnAjsuteSaida, "DESCRICAO_AJUSTE_SAIDA",
-         "E.INCIDE_VALOR_CUSTO = 0 AND T.OPERACAO = 'S' AND T.CLASSIFICACAO = 'S'", Forma::Verifica,
-         {"S", "S", "0"}, kNenhumTipo,
-         "É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a \"Operação\" seja de \"Saída\" !"},
-        {edtNotasReferenciadas, btnNotasReferenciadas, "DESC_TIPO_MOVIMENTO_REF",
-         "E.INCIDE_VALOR_CUSTO = 1 AND T.OPERACAO = 'E' AND T.CLASSIFICACAO = 'E'", Forma::Verifica,
-         {"E", "E", "1"}, "É necessário informar um tipo de movimentação para Notas Referenciadas!",
-         "É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a \"Operação\" seja de \"Entrada\" !"},
-        {DBEditRetMatREq, b_ret_mat, "DESC_TIPO_RETMAT", "T.OPERACAO = 'E'", Forma::Restringe, {},
-         "Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!"},
-        {DBEdtEntReqAlm, b_ent_req, "DESC_TIPO_ENT", "T.OPERACAO = 'E'", Forma::Restringe, {},
-         "Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!"},
-        {edTipoManutencao, btnTipoManutencao, "DESCRICAO_MV_MANUTENCAO",
+         Forma::Verifica,
+         {"E", "E", "1", "1"},
+         kNenhumTipo,
+         "É necessário informar um tipo de movimentação que na Espécie incida valor no custo, "
+         "atribua valor zero e a \"Operação\" seja de \"Entrada\" !"},
+        {edtAjusteSaida,
+         btnAjsuteSaida,
+         "DESCRICAO_AJUSTE_SAIDA",
+         "E.INCIDE_VALOR_CUSTO = 0 AND T.OPERACAO = 'S' AND T.CLASSIFICACAO = 'S'",
+         Forma::Verifica,
+         {"S", "S", "0"},
+         kNenhumTipo,
+         "É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e "
+         "a \"Operação\" seja de \"Saída\" !"},
+        {edtNotasReferenciadas,
+         btnNotasReferenciadas,
+         "DESC_TIPO_MOVIMENTO_REF",
+         "E.INCIDE_VALOR_CUSTO = 1 AND T.OPERACAO = 'E' AND T.CLASSIFICACAO = 'E'",
+         Forma::Verifica,
+         {"E", "E", "1"},
+         "É necessário informar um tipo de movimentação para Notas Referenciadas!",
+         "É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
+         "\"Operação\" seja de \"Entrada\" !"},
+        {DBEditRetMatREq,
+         b_ret_mat,
+         "DESC_TIPO_RETMAT",
+         "T.OPERACAO = 'E'",
+         Forma::Restringe,
+         {},
+         "Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por "
+         "favor verifique se o Tipo de Movimentação Informado é de Entrada!"},
+        {DBEdtEntReqAlm,
+         b_ent_req,
+         "DESC_TIPO_ENT",
+         "T.OPERACAO = 'E'",
+         Forma::Restringe,
+         {},
+         "Tipo de movimentação informado para a entrada dos materiais da requisição no "
+         "almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação "
+         "Informado é de Entrada!"},
+        {edTipoManutencao,
+         btnTipoManutencao,
+         "DESCRICAO_MV_MANUTENCAO",
          "T.OPERACAO = 'S' AND T.ORDEM_SERVICO = 'I' AND T.INFORMAR_ORDEM_SERVICO = 1",
-         Forma::Restringe, {},
-         "É Necessário Informar um Tipo de Movimentação que esteja marcado: \"Saída\", \"Manutenção Industrial\" e \"Informar Ordem de Serviço\"!"},
+         Forma::Restringe,
+         {},
+         "É Necessário Informar um Tipo de Movimentação que esteja marcado: \"Saída\", "
+         "\"Manutenção Industrial\" e \"Informar Ordem de Serviço\"!"},
     };
     for (const TipoMovimentacao& tipo : tipos) {
         framework::CampoCodigo::Config config{
@@ -119,7 +168,8 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposMovimentacao() {
             }),
             .mensagemNaoEncontrado = tipo.semTipo,
             .aoVerificar = NaColuna(tipo.descricao)};
-        const bool restrito = tipo.forma == Forma::DescreveRestrito || tipo.forma == Forma::Restringe;
+        const bool restrito =
+            tipo.forma == Forma::DescreveRestrito || tipo.forma == Forma::Restringe;
         const std::string sql = restrito ? ComRestricao(kTipo, tipo.restricao) : std::string(kTipo);
         config.descricao = [this, tipo, sql](const data::Variant& codigo) -> data::Variant {
             auto consulta = shell::NewQuery(sql);

@@ -56,9 +56,9 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposNormativaBRC() {
                  }),
                  .descricao =
                      [this, c](const data::Variant& codigo) {
-                         const auto achado = shell::BuscaRegistro(
-                             c.tabela, std::string(c.campoId) + ", DESCRICAO", c.campoCodigo,
-                             c.condicao, codigo);
+                         const auto achado =
+                             shell::BuscaRegistro(c.tabela, std::string(c.campoId) + ", DESCRICAO",
+                                                  c.campoCodigo, c.condicao, codigo);
                          if (!achado)
                              return data::Variant::Null();
                          MainTable->FieldByName(c.colunaId)
@@ -110,9 +110,9 @@ void TF_Parametros_Materiais_Detalhe::ckbEnviaItensRecepcionadosControleQualidad
     if (Sender != nullptr && !Visible())
         return;
     const bool controle = ckbEnviaItensRecepcionadosControleQualidade->Checked();
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{
-             edtSetorResponsavelBRC, btnSetorResponsavelBRC, edtMotivoBloqueioBRC,
-             btnMotivoBloqueioBRC})
+    for (ui::TControl* c :
+         std::initializer_list<ui::TControl*>{edtSetorResponsavelBRC, btnSetorResponsavelBRC,
+                                              edtMotivoBloqueioBRC, btnMotivoBloqueioBRC})
         c->SetEnabled(controle);
     if (controle)
         return;

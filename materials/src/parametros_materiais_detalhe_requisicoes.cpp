@@ -23,8 +23,9 @@ void Habilita(ui::TControl& controle, bool ligado, ui::TColor desligado) {
 }  // namespace
 
 std::string TF_Parametros_Materiais_Detalhe::CondicaoDaEmpresa() const {
-    const data::Variant empresa =
-        MainTable == nullptr ? data::Variant::Null() : MainTable->FieldByName("CODIGO_EMPRESA").Value();
+    const data::Variant empresa = MainTable == nullptr
+                                      ? data::Variant::Null()
+                                      : MainTable->FieldByName("CODIGO_EMPRESA").Value();
     const int codigo = data::VarIsNull(empresa) ? 0 : static_cast<int>(empresa.ToDouble());
     return "CODIGO_EMPRESA = " + std::to_string(codigo);
 }
@@ -43,8 +44,8 @@ void TF_Parametros_Materiais_Detalhe::DeclaraAlmoxarifado(ui::TDBEdit* edit,
              .descricao =
                  [this](const data::Variant& codigo) {
                      return framework::DescricaoEm("ZEVRA_MAT.V_ALMOXARIFADO", "NOME",
-                                                   "CODIGO_ALMOXARIFADO", CondicaoDaEmpresa())(
-                         codigo);
+                                                   "CODIGO_ALMOXARIFADO",
+                                                   CondicaoDaEmpresa())(codigo);
                  },
              .mensagemNaoEncontrado = "Atenção! Almoxarifado não localizado. Por favor verifique!",
              .tipoMensagem = ui::TMsgDlgType::mtWarning,
@@ -122,8 +123,7 @@ void TF_Parametros_Materiais_Detalhe::edtHoraExecCancelaRequisicoesExit(ui::TObj
                         "HR_EXECUCAO_CANCELAMENTO_REQ");
 }
 
-void TF_Parametros_Materiais_Detalhe::GravaHoraDeExecucao(ui::TWinControl& edit,
-                                                          const char* texto,
+void TF_Parametros_Materiais_Detalhe::GravaHoraDeExecucao(ui::TWinControl& edit, const char* texto,
                                                           const char* fracao) {
     if (!Editando())
         return;

@@ -89,6 +89,8 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     // "Geral", "Custo Médio" and "Alçada".
     void DeclaraCamposGeral();
     void ckbUtilizaWorkflowProdutoClick(ui::TObject* Sender);
+    // The reasons are editable exactly while the product workflow is on; also when shown.
+    void HabilitaMotivosWorkflow(bool ligado);
     void DBCheckBox3Click(ui::TObject* Sender);
 
     // "Tipo Movimentação Estoque".
