@@ -124,6 +124,9 @@ TEST_F(AbasTest, GeneralCodeFieldsFillTheirColumnsOrRefuseAnInactiveLayout) {
     dialogs.Expect(DialogKind::Error, "O Layout (2) encontra-se inativo! Por favor, verifique! ");
     NoEditor([&] {
         auto& e = Editor();
+        Sai(*e.DBEdit6, "NF");
+        EXPECT_EQ(Texto("DESCRICAO"), "Nota fiscal");
+        EXPECT_EQ(Lista().FieldByName("SEQUENCIAL_ESPECIE_DEFAULT").AsFloat(), 2);
         Sai(*e.DBEdit6, "ZZZ");
         EXPECT_TRUE(Lista().FieldByName("SEQUENCIAL_ESPECIE_DEFAULT").IsNull());
         EXPECT_TRUE(Lista().FieldByName("DESCRICAO").IsNull()) << "no message either";
