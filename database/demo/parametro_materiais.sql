@@ -1,4 +1,5 @@
--- The materials parameters of each company with its value bands (the suppliers a quotation
+-- The materials parameters of each company (the head office's with its consumption period and
+-- its electricity connection) with its value bands (the suppliers a quotation
 -- needs by its value), the approval tiers and workflow of purchases, the conditions of supply
 -- printed on orders, and the users of the entry-note divergences and the blind count. The
 -- service password of the invoice mailbox is a placeholder for the installer to replace.
@@ -28,7 +29,9 @@ INSERT INTO ZEVRA_MAT.PARAMETRO_MATERIAIS (ID_PARAMETRO_MATERIAIS, CODIGO_EMPRES
     ID_ESPECIE_COBRANCA_TIT, SEQUENCIAL_ESPECIE_TITULO_TIT, CODIGO_REPRESENTANTE_TIT, DIAS_VENCIMENTO,
     DEVOLUCAO_FINANCEIRA_DEFAULT, DEVOLUCAO_MT_PRIMA_DEFAULT, CONTA_CONTABIL_DIFAL,
     ID_AUTO_TEXTO_SOL_APROVADA, ID_AUTO_TEXTO_MONITORAR, QTD_HORAS_REQUISICAO_MATERIAL,
-    USUARIO_INVOICECARE, SENHA_INVOICECARE, EMAIL_INVOICECARE, URL_INVOICECARE)
+    USUARIO_INVOICECARE, SENHA_INVOICECARE, EMAIL_INVOICECARE, URL_INVOICECARE,
+    PERIODO_CONSUMO_INICIAL, PERIODO_CONSUMO_FINAL, DATA_INICIO_TRANSFERENCIAS,
+    CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO)
 VALUES (ZEVRA_MAT.SQ_PARAMETRO_MATERIAIS.NEXTVAL, 1, 'LPT1',
     1, 1, 1,
     2, 3, 6, 7, 4,
@@ -47,7 +50,9 @@ VALUES (ZEVRA_MAT.SQ_PARAMETRO_MATERIAIS.NEXTVAL, 1, 'LPT1',
     1, 1, 1, 30,
     'AB', 'TR', (SELECT CODIGO_CONTA_CONTABIL FROM ZEVRA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = 1 AND CONTA = 21305),
     3, 4, 48,
-    'zevra.compras', 'trocar-na-instalacao', 'nfe@zevra.example', 'https://invoicecare.example/api');
+    'zevra.compras', 'trocar-na-instalacao', 'nfe@zevra.example', 'https://invoicecare.example/api',
+    TO_DATE('01/01/2026', 'DD/MM/YYYY'), TO_DATE('30/06/2026', 'DD/MM/YYYY'), TO_DATE('01/03/2024', 'DD/MM/YYYY'),
+    3, 5);
 INSERT INTO ZEVRA_MAT.PARAMETRO_COTACAO_PARTICIPANTE (ID_PARAMETRO_MATERIAIS, ID_PARAM_COTACAO_PARTICIPANTE, VALOR_INICIAL, VALOR_FINAL, QUANTIDADE_PARTICIPANTE)
 VALUES (ZEVRA_MAT.SQ_PARAMETRO_MATERIAIS.CURRVAL, ZEVRA_MAT.SQ_PARAM_COTACAO_PARTICIPANTE.NEXTVAL, 1, 4999.99, 1);
 INSERT INTO ZEVRA_MAT.PARAMETRO_COTACAO_PARTICIPANTE (ID_PARAMETRO_MATERIAIS, ID_PARAM_COTACAO_PARTICIPANTE, VALOR_INICIAL, VALOR_FINAL, QUANTIDADE_PARTICIPANTE)

@@ -1,10 +1,9 @@
 #include "materials/parametros_materiais_detalhe.h"
 
 #include "materials/faixas_participantes.h"
-#include "rtl/ascii.h"
+#include "materials/parametro_materiais_registro.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
-#include "shell/text_routines.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -41,17 +40,6 @@ ui::TMsgDlgType TipoDaCaixa(TipoAviso tipo) {
     }
 }
 
-// "HH:MM" with digits in both places.
-bool HoraValida(const std::string& texto) {
-    if (texto.size() != 5 || texto[2] != ':')
-        return false;
-    for (std::size_t i : {0u, 1u, 3u, 4u}) {
-        if (!rtl::ascii::IsDigit(texto[i]))
-            return false;
-    }
-    return std::stoi(texto.substr(0, 2)) < 24 && std::stoi(texto.substr(3, 2)) < 60;
-}
-
 }  // namespace
 
 TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent* owner)
@@ -61,6 +49,33 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     Adiciona1->OnClick = [this](ui::TObject*) { B_Adiciona->Click(); };
     Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
     Modifica1->Visible = false;
+    DeclaraCamposGeral();
+    DeclaraCamposMovimentacao();
+    DeclaraCamposRequisicoes();
+    DeclaraCamposNormativaBRC();
+}
+
+bool TF_Parametros_Materiais_Detalhe::Editando() const {
+    if (MainTable == nullptr)
+        return false;
+    const data::TDataSetState estado = MainTable->State();
+    return estado == data::TDataSetState::dsEdit || estado == data::TDataSetState::dsInsert;
+}
+
+void TF_Parametros_Materiais_Detalhe::DefineDerivada(const std::string& coluna,
+                                                     const data::Variant& valor) {
+    DefineColunaDerivada(MainTable->FieldByName(coluna), valor);
+}
+
+framework::CampoCodigo::AoVerificar TF_Parametros_Materiais_Detalhe::NaColuna(std::string coluna) {
+    return [this, coluna = std::move(coluna)](const data::Variant& descricao) {
+        const bool vazia = data::VarIsNull(descricao) || data::VarToStr(descricao).empty();
+        DefineDerivada(coluna, vazia ? data::Variant::Null() : descricao);
+    };
+}
+
+void TF_Parametros_Materiais_Detalhe::Declara(framework::CampoCodigo::Config config) {
+    campos_.push_back(std::make_unique<framework::CampoCodigo>(std::move(config)));
 }
 
 void TF_Parametros_Materiais_Detalhe::LigaParametros(data::TDataSource& parametros) {
@@ -140,15 +155,18 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     if (MainTable == nullptr)
         return;
     AplicaRegraCustoMedio();
+    HabilitaMotivosWorkflow(ckbUtilizaWorkflowProduto->Checked());
     AplicaRegraCancelamentoRequisicoes();
     ReabreFaixas();
     ReabreUsuarios();
     AplicaRegrasCompras();
+    AbreListasNotaEnergia();
     PreparaTolerancia();
     AplicaRegraTolerancia();
     AplicaRegrasDevolucao();
     AplicaRegraReserva();
     ReabreNormativaBRC();
+    AplicaRegrasNormativaBRC();
     const data::Variant unificado = shell::ValorConfiguracao("PLANO_CONTAS_UNIFICADO");
     plano_contas_unificado = unificado.IsNull() ? 0 : static_cast<int>(unificado.ToDouble());
     ValidaObjetoCustoDaContaContabil = true;
@@ -157,16 +175,11 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     AplicaRegrasAdiantamentoRessarcimento();
 }
 
-void TF_Parametros_Materiais_Detalhe::AplicaRegraCustoMedio() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegraCancelamentoRequisicoes() {}
 void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasCompras() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegraTolerancia() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasDevolucao() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegraReserva() {}
-void TF_Parametros_Materiais_Detalhe::ReabreNormativaBRC() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasDifal() {}
-void TF_Parametros_Materiais_Detalhe::ReabreCodigoBarras() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasAdiantamentoRessarcimento() {}
 
 void TF_Parametros_Materiais_Detalhe::ReabreFaixas() {
@@ -301,17 +314,8 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick(ui::TObject* Sender) {
 
 void TF_Parametros_Materiais_Detalhe::ConverteHoraCancelamento() {
     ExecutaOnExit();
-    data::TDataSet& registro = *MainTable;
-    data::TField& hora = registro.FieldByName("HR_EXECUCAO_CANCELAMENTO_REQ");
-    const std::string texto =
-        rtl::Trim(registro.FieldByName("DESC_HR_EXECUCAO_CANCELA_REQ").AsString());
-    if (!HoraValida(texto)) {
-        hora.Clear();
-        return;
-    }
-    const double fracao = shell::HoraParaFracaoDia(texto);
-    if (hora.IsNull() || hora.AsFloat() != fracao)
-        hora.SetAsFloat(fracao);
+    GravaHoraDeExecucao(*edtHoraExecCancelaRequisicoes, "DESC_HR_EXECUCAO_CANCELA_REQ",
+                        "HR_EXECUCAO_CANCELAMENTO_REQ");
 }
 
 }  // namespace materials

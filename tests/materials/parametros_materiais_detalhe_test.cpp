@@ -113,6 +113,10 @@ class CancellationHour : public ParametrosMateriaisTest,
 TEST_P(CancellationHour, IsStoredAsADayFraction) {
     const HoraCase& c = GetParam();
     Open();
+    dialogs.Expect(DialogKind::Confirmation,
+                   "As requisições não atendidas serão canceladas automaticamente a partir do "
+                   "próximo dia. Confirma a operação ?",
+                   ui::mrYes);
     if (*c.stored == '\0') {
         dialogs.Expect(DialogKind::Warning,
                        "Ao marcar opção \"Cancelar Requisições Pendentes\", o Horário Execução "

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/dataset.h"
+#include "data/fields.h"
 #include "data/query.h"
 #include "data/update_sql.h"
 
@@ -20,5 +21,8 @@ void DefineCamposParametros(data::TDataSet& Parametros);
 // The new row being inserted gets the id, then every number and flag, the letters and short
 // texts, and last the six message texts, each as the manifest gives it.
 void PreencheNovoParametro(data::TDataSet& Parametros, double id);
+
+// Writes a derived column, read-only to the controls, and leaves it read-only again.
+void DefineColunaDerivada(data::TField& campo, const data::Variant& valor);
 
 }  // namespace materials

@@ -4,10 +4,13 @@
 // and how a refused check before saving reaches the user.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/data_source.h"
+#include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "materials/parametro_materiais_verificacoes.h"
 #include "materials/parametros_materiais_detalhe_form.h"
@@ -69,11 +72,56 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void AplicaRegrasDevolucao();
     void AplicaRegraReserva();
     void ReabreNormativaBRC();
+    void AplicaRegrasNormativaBRC();
     void AplicaRegrasDifal();
     void ReabreCodigoBarras();
     void AplicaRegrasAdiantamentoRessarcimento();
 
+    // True while the row is being edited or inserted.
+    bool Editando() const;
+    // Writes a derived column of the row, read-only to the controls.
+    void DefineDerivada(const std::string& coluna, const data::Variant& valor);
+    void Declara(framework::CampoCodigo::Config config);
+    // What a code field found, written into the row's description column (empty when
+    // nothing was found).
+    framework::CampoCodigo::AoVerificar NaColuna(std::string coluna);
+
+    // "Geral", "Custo Médio" and "Alçada".
+    void DeclaraCamposGeral();
+    void ckbUtilizaWorkflowProdutoClick(ui::TObject* Sender);
+    // The reasons are editable exactly while the product workflow is on; also when shown.
+    void HabilitaMotivosWorkflow(bool ligado);
+    void DBCheckBox3Click(ui::TObject* Sender);
+
+    // "Tipo Movimentação Estoque".
+    void DeclaraCamposMovimentacao();
+
+    // A warehouse of the editor's company as a code field (reservations, BRC reception).
+    void DeclaraAlmoxarifado(ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* coluna,
+                             const char* descricao);
+    // The editor's company as a statement's condition.
+    std::string CondicaoDaEmpresa() const;
+
+    // "Requisições".
+    void DeclaraCamposRequisicoes();
+    void ckbGerarReservaMateriaisExecucaoPreventivasClick(ui::TObject* Sender);
+    void DBCheckBox10Click(ui::TObject* Sender);
+    void cbUtilizaSaidaMateriaisLeituraCodBarrasClick(ui::TObject* Sender);
+    void HabilitaLeituraCodBarras(bool ligado);
+    void edtHoraExecucaoJobReservaExit(ui::TObject* Sender);
+    void edtHoraExecCancelaRequisicoesExit(ui::TObject* Sender);
+    // The hour typed in the edit, from its text column into its day-fraction column; an hour
+    // that is not one of the day is refused with its message and keeps the focus.
+    void GravaHoraDeExecucao(ui::TWinControl& edit, const char* texto, const char* fracao);
+
+    // "Nota Energia Elétrica" and "Normativa BRC".
+    void AbreListasNotaEnergia();
+    void DeclaraCamposNormativaBRC();
+    void chkUtilizaBRCClick(ui::TObject* Sender);
+    void ckbEnviaItensRecepcionadosControleQualidadeClick(ui::TObject* Sender);
+
     data::TDataSource* parametros_ = nullptr;
+    std::vector<std::unique_ptr<framework::CampoCodigo>> campos_;
 };
 
 // The editor of the list window made last; null once that window is gone.

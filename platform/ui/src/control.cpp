@@ -2,6 +2,7 @@
 // widget reports back only what the user changes (its size when a window is resized).
 #include "ui/control.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFont>
 #include <QPalette>
@@ -124,13 +125,25 @@ void TControl::SetFont(const TFont& font) {
 void TControl::SetColor(TColor color) {
     color_ = color;
     QWidget* widget = peer_->Widget();
-    if ((color & clSystemColor) == clSystemColor || color == clNone) {
-        widget->setAutoFillBackground(false);
+    // The button face and menu colours grey a locked edit as the class library does; the
+    // other system colours are the style's own look, whatever colour was set before.
+    const bool face = color == clBtnFace || color == clMenu;
+    if (!face && ((color & clSystemColor) == clSystemColor || color == clNone)) {
+        if (widget->autoFillBackground()) {
+            // Back to the inherited background; the font's colour stays.
+            const QPalette current = widget->palette();
+            QPalette inherited;
+            if (current.isBrushSet(QPalette::Active, QPalette::Text))
+                inherited.setColor(QPalette::Text, current.color(QPalette::Text));
+            widget->setPalette(inherited);
+            widget->setAutoFillBackground(false);
+        }
         return;
     }
+    const QColor fill = face ? QApplication::palette().color(QPalette::Button) : ToQColor(color);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    palette.setColor(QPalette::Base, ToQColor(color));
+    palette.setColor(QPalette::Window, fill);
+    palette.setColor(QPalette::Base, fill);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

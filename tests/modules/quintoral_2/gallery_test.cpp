@@ -44,7 +44,8 @@ TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
     Picture<materials::TF_Parametros_Materiais>("parametros_materiais-visualiza");
 }
 
-// The editor on the head office's row, one picture per tab and one of the value bands.
+// The editor on the head office's row, one picture per tab, one of the value bands and one
+// of each second sub-tab of "Requisições" and "Normativa BRC".
 TEST_F(ModuleGallery, ParameterEditorTabs) {
     materials::TF_Parametros_Materiais* list = nullptr;
     ui::Application().CreateForm(list);
@@ -60,6 +61,12 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         editor.PageControl1->SetActivePage(editor.Compra);
         editor.pgcCotacao->SetActivePage(editor.tsParticipantes);
         support::Gallery(editor, "parametros_materiais_detalhe-participantes");
+        editor.PageControl1->SetActivePage(editor.tbRequisicoes);
+        editor.pgcRequisicoes->SetActivePage(editor.tsCancelamentoRequisicoes);
+        support::Gallery(editor, "parametros_materiais_detalhe-cancelamento_requisicoes");
+        editor.PageControl1->SetActivePage(editor.tbNomativaBRC);
+        editor.pgcNormativaBRC->SetActivePage(editor.tsRecepcaoRastreados);
+        support::Gallery(editor, "parametros_materiais_detalhe-recepcao_rastreados");
         editor.NO_Update = true;
         editor.Close();
     });

@@ -1,0 +1,146 @@
+// The parameter editor's tab "Requisições": the preventive reservation with its warehouse and
+// job hour, the barcode-exit options, and the automatic cancellation of pending requisitions
+// with its days and job hour.
+#include "materials/hora_execucao.h"
+#include "materials/parametros_materiais_detalhe.h"
+#include "rtl/exceptions.h"
+#include "rtl/strings.h"
+#include "ui/dialogs.h"
+
+namespace materials {
+
+namespace {
+
+constexpr const char* kConfirmaCancelamento =
+    "As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. "
+    "Confirma a operação ?";
+
+void Habilita(ui::TControl& controle, bool ligado, ui::TColor desligado) {
+    controle.SetEnabled(ligado);
+    controle.SetColor(ligado ? ui::clWindow : desligado);
+}
+
+}  // namespace
+
+std::string TF_Parametros_Materiais_Detalhe::CondicaoDaEmpresa() const {
+    const data::Variant empresa = MainTable == nullptr
+                                      ? data::Variant::Null()
+                                      : MainTable->FieldByName("CODIGO_EMPRESA").Value();
+    const int codigo = data::VarIsNull(empresa) ? 0 : static_cast<int>(empresa.ToDouble());
+    return "CODIGO_EMPRESA = " + std::to_string(codigo);
+}
+
+void TF_Parametros_Materiais_Detalhe::DeclaraAlmoxarifado(ui::TDBEdit* edit,
+                                                          ui::TSpeedButton* botao,
+                                                          const char* coluna,
+                                                          const char* descricao) {
+    Declara({.edit = edit,
+             .botao = botao,
+             .pesquisa = framework::NaPesquisaGlobal5([this] {
+                 return "SELECT /*PRG #4773*/ CODIGO_ALMOXARIFADO \"Código\", NOME \"Descrição\"\n"
+                        "  FROM ZEVRA_MAT.V_ALMOXARIFADO\n WHERE " +
+                        CondicaoDaEmpresa() + "\n ORDER BY CODIGO_ALMOXARIFADO";
+             }),
+             .descricao =
+                 [this](const data::Variant& codigo) {
+                     return framework::DescricaoEm("ZEVRA_MAT.V_ALMOXARIFADO", "NOME",
+                                                   "CODIGO_ALMOXARIFADO",
+                                                   CondicaoDaEmpresa())(codigo);
+                 },
+             .mensagemNaoEncontrado = "Atenção! Almoxarifado não localizado. Por favor verifique!",
+             .tipoMensagem = ui::TMsgDlgType::mtWarning,
+             .aoVerificar = NaColuna(descricao),
+             .aoNaoEncontrar = [this, coluna] { MainTable->FieldByName(coluna).Clear(); }});
+}
+
+void TF_Parametros_Materiais_Detalhe::DeclaraCamposRequisicoes() {
+    DeclaraAlmoxarifado(edtAlmoxarifadoReserva, btnAlmoxarifadoReserva, "ALMOXARIFADO_RESERVA",
+                        "DESCRICAO_ALMOXARIFADO_RESERVA");
+    DBEdit20->SetLimits(1, 9999);
+}
+
+void TF_Parametros_Materiais_Detalhe::ckbGerarReservaMateriaisExecucaoPreventivasClick(
+    ui::TObject*) {
+    if (Visible())
+        AplicaRegraReserva();
+}
+
+void TF_Parametros_Materiais_Detalhe::AplicaRegraReserva() {
+    const bool reserva = ckbGerarReservaMateriaisExecucaoPreventivas->Checked();
+    for (ui::TDBEdit* edit :
+         {edtAlmoxarifadoReserva, edtDiasExecucaoReserva, edtHoraExecucaoJobReserva}) {
+        edit->SetReadOnly(!reserva);
+        edit->SetColor(reserva ? ui::clWindow : ui::clBtnFace);
+    }
+    btnAlmoxarifadoReserva->SetEnabled(reserva);
+}
+
+void TF_Parametros_Materiais_Detalhe::DBCheckBox10Click(ui::TObject*) {
+    if (!Editando() || !Visible())
+        return;
+    const bool cancela = DBCheckBox10->Checked();
+    if (cancela && ui::MessageDlg(kConfirmaCancelamento, ui::TMsgDlgType::mtConfirmation,
+                                  ui::mbYesNo) != ui::mrYes) {
+        DBCheckBox10->SetChecked(false);  // clicks again, unchecked
+        return;
+    }
+    Habilita(*DBEdit20, cancela, ui::clMenu);
+    Habilita(*edtHoraExecCancelaRequisicoes, cancela, ui::clMenu);
+    if (cancela) {
+        if (DBEdit20->CanFocus())
+            DBEdit20->SetFocus();
+        return;
+    }
+    MainTable->FieldByName("DIAS_REQUISICAO").SetAsFloat(0);
+}
+
+void TF_Parametros_Materiais_Detalhe::AplicaRegraCancelamentoRequisicoes() {
+    if (!DBCheckBox10->Checked())
+        Habilita(*DBEdit20, false, ui::clMenu);
+}
+
+void TF_Parametros_Materiais_Detalhe::cbUtilizaSaidaMateriaisLeituraCodBarrasClick(ui::TObject*) {
+    HabilitaLeituraCodBarras(cbUtilizaSaidaMateriaisLeituraCodBarras->Checked());
+}
+
+void TF_Parametros_Materiais_Detalhe::HabilitaLeituraCodBarras(bool ligado) {
+    cbBloquearRequisicaoCodBarras->SetEnabled(ligado);
+    if (!ligado && Editando())
+        MainTable->FieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").SetAsFloat(0);
+}
+
+void TF_Parametros_Materiais_Detalhe::ReabreCodigoBarras() {
+    HabilitaLeituraCodBarras(MainTable->FieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").AsFloat() == 1);
+}
+
+void TF_Parametros_Materiais_Detalhe::edtHoraExecucaoJobReservaExit(ui::TObject*) {
+    GravaHoraDeExecucao(*edtHoraExecucaoJobReserva, "DESC_HR_EXECUCAO_JOB_RESERVA",
+                        "HR_EXECUCAO_RESERVA");
+}
+
+void TF_Parametros_Materiais_Detalhe::edtHoraExecCancelaRequisicoesExit(ui::TObject*) {
+    GravaHoraDeExecucao(*edtHoraExecCancelaRequisicoes, "DESC_HR_EXECUCAO_CANCELA_REQ",
+                        "HR_EXECUCAO_CANCELAMENTO_REQ");
+}
+
+void TF_Parametros_Materiais_Detalhe::GravaHoraDeExecucao(ui::TWinControl& edit, const char* texto,
+                                                          const char* fracao) {
+    if (!Editando())
+        return;
+    data::Variant valor;
+    try {
+        valor = FracaoDaHoraDeExecucao(MainTable->FieldByName(texto).AsString());
+    } catch (const rtl::EConvertError& erro) {
+        ui::MessageDlg(erro.what(), ui::TMsgDlgType::mtError, ui::mbOK);
+        if (edit.CanFocus())
+            edit.SetFocus();
+        rtl::Abort();
+    }
+    data::TField& hora = MainTable->FieldByName(fracao);
+    if (data::VarIsNull(valor))
+        hora.Clear();
+    else if (hora.IsNull() || hora.AsFloat() != valor.ToDouble())
+        hora.SetValue(valor);
+}
+
+}  // namespace materials
