@@ -2,11 +2,12 @@
 // orders, in order-number order, entries separated by "; ", NULL for a process without
 // orders. CONCATENA_ORDEM_COMPRA names each order, "2026/41; 2026/42"; CONCATENA_PENDENCIAS_OC
 // adds its supplier and what it waits for,
-// "2026/41 - Moinho Campos Gerais - Aguardando Aprovação". The rest of the package (winners,
-// closing, orders) comes with the routines that write the purchase.
+// "2026/41 - Moinho Campos Gerais - Aguardando Aprovação". The routines that write the
+// purchase (winners, orders) are in quotation_winners.cpp and purchase_orders.cpp.
 #include <string>
 
 #include "db/session.h"
+#include "purchase_routines.h"
 #include "routine_tables.h"
 
 namespace database {
@@ -61,16 +62,31 @@ db::Value concatenaPendenciasOc(db::Session& session, std::vector<db::Value>& ar
 
 std::vector<db::RoutineDef> pkgCotacaoCompraRoutines() {
     using db::OraType;
+    using namespace purchase;
     const std::string p = kPackage;
     const std::vector<db::RoutineParam> process = {in("P_ANO_PROCESSO", OraType::Number),
                                                    in("P_NUMERO_PROCESSO", OraType::Number)};
+    const std::vector<db::RoutineParam> quotation = {in("P_ID_COTACAO_COMPRA", OraType::Number)};
+    const std::vector<db::RoutineParam> winners = {in("P_ID_COTACAO_COMPRA", OraType::Number),
+                                                   in("P_DATA_BASE", OraType::Date),
+                                                   in("P_CONVERTER", OraType::Varchar2)};
     // clang-format off
-    return readingOnly({
+    std::vector<db::RoutineDef> routines = readingOnly({
         // name                            parameters  function  result             body
         {p + ".CONCATENA_ORDEM_COMPRA",    process,    true,     OraType::Varchar2, concatenaOrdemCompra},
         {p + ".CONCATENA_PENDENCIAS_OC",   process,    true,     OraType::Varchar2, concatenaPendenciasOc},
     });
+    std::vector<db::RoutineDef> writing = {
+        {p + ".APURAR_VENCEDOR",            winners,   false,    OraType::Unknown,  apurarVencedor},
+        {p + ".CANCELAR_APURACAO_VENCEDOR", quotation, false,    OraType::Unknown,  cancelarApuracaoVencedor},
+        {p + ".GERAR_ORDEM_COMPRA",         process,   false,    OraType::Unknown,  gerarOrdemCompra},
+        {p + ".ALTERAR_ORDEM_COMPRA",       process,   false,    OraType::Unknown,  alterarOrdemCompra},
+        {p + ".LIBERAR_ORDEM_COMPRA",       process,   false,    OraType::Unknown,  liberarOrdemCompra},
+        {p + ".EXCLUIR_ORDEM_COMPRA",       process,   false,    OraType::Unknown,  excluirOrdemCompra},
+    };
     // clang-format on
+    routines.insert(routines.end(), writing.begin(), writing.end());
+    return routines;
 }
 
 }  // namespace database

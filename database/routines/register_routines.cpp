@@ -14,7 +14,8 @@ void registerRoutines() {
               zevraTextRoutines, zevraCompanyRoutines, indexValueRoutines, pkgFinanceiroRoutines,
               pkgTituloPagarRoutines, pkgContaContabilRoutines, materialRoutines, stockRoutines,
               paymentTermRoutines, pkgSolicitacaoCompraRoutines, pkgOrdemCompraRoutines,
-              pkgCotacaoCompraRoutines, pkgCotacaoCompraMaterialRoutines}) {
+              pkgCotacaoCompraRoutines, pkgCotacaoCompraMaterialRoutines,
+              pkgCotacaoCompraFornecedorRoutines}) {
             for (db::RoutineDef& routine : table())
                 db::registerRoutine(std::move(routine));
         }

@@ -42,5 +42,6 @@ std::vector<db::RoutineDef> pkgSolicitacaoCompraRoutines();
 std::vector<db::RoutineDef> pkgOrdemCompraRoutines();
 std::vector<db::RoutineDef> pkgCotacaoCompraRoutines();
 std::vector<db::RoutineDef> pkgCotacaoCompraMaterialRoutines();
+std::vector<db::RoutineDef> pkgCotacaoCompraFornecedorRoutines();
 
 }  // namespace database

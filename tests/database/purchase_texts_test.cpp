@@ -26,13 +26,13 @@ class PurchaseTextsTest : public DemoDatabaseTest {
         execute(
             "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET DATA_BAIXA = SYSDATE WHERE NUMERO_ORDEM_COMPRA = "
             "45");
-        item(1, 41, "TSC", 10, 4, 0);
-        item(2, 42, "TKG", 8, 0, 1);
-        item(3, 42, "TKG", 5, 0, 0);
-        item(4, 43, "TKG", 100, 0, 1);
-        item(5, 44, "TKG", 10, 12, 1);
-        item(6, 44, "TKG", 10, 4, 1);
-        item(7, 45, "TKG", 7, 0, 1);
+        item(9001, 41, "TSC", 10, 4, 0);
+        item(9002, 42, "TKG", 8, 0, 1);
+        item(9003, 42, "TKG", 5, 0, 0);
+        item(9004, 43, "TKG", 100, 0, 1);
+        item(9005, 44, "TKG", 10, 12, 1);
+        item(9006, 44, "TKG", 10, 4, 1);
+        item(9007, 45, "TKG", 7, 0, 1);
         execute(
             "INSERT INTO ZEVRA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
             "CODIGO_FORNECEDOR, NUMERO_NOTA, DATA_EMISSAO, DATA_ENTRADA, VALOR_TOTAL) "
@@ -79,7 +79,7 @@ TEST_F(PurchaseTextsTest, TheOrdersOfAProcessInNumberOrder) {
 TEST_F(PurchaseTextsTest, AnOrderEveryItemOfWhichArrivedIsReceived) {
     execute(
         "UPDATE ZEVRA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = QUANTIDADE WHERE ID_ITEM_COMPRA = "
-        "6");
+        "9006");
     EXPECT_NE(shown(value("ZEVRA_MAT.PKG_COTACAO_COMPRA.CONCATENA_PENDENCIAS_OC(2026, 9001)"))
                   .find("2026/44 - Fornecedor 9001 - Recebida;"),
               std::string::npos);

@@ -91,11 +91,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusalTest, ::testing::ValuesIn(kRefusals),
 
 TEST_F(SchemaConstraintsTest, AProcessTakesItsWholeQuotationWithIt) {
     session_->execute("DELETE ZEVRA_MAT.PROCESSO_COMPRA WHERE NUMERO_PROCESSO = 9001");
-    for (const char* table :
-         {"ZEVRA_MAT.COTACAO_COMPRA", "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR",
-          "ZEVRA_MAT.COTACAO_COMPRA_MATERIAL", "ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG",
-          "ZEVRA_MAT.HIST_ALT_COTACAO_COMPRA"}) {
-        EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+    for (const char* rows :
+         {"ZEVRA_MAT.COTACAO_COMPRA WHERE ID_COTACAO_COMPRA = 9001",
+          "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA = 9001",
+          "ZEVRA_MAT.COTACAO_COMPRA_MATERIAL WHERE ID_COTACAO_COMPRA_FORNECEDOR = 9001",
+          "ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG WHERE ID_COTACAO_COMPRA_FORNECEDOR = 9001",
+          "ZEVRA_MAT.HIST_ALT_COTACAO_COMPRA WHERE ID_COTACAO_COMPRA = 9001"}) {
+        EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + rows), 0) << rows;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 9001"), 1);
 }
@@ -111,16 +113,21 @@ TEST_F(SchemaConstraintsTest, AProcessWithARequestBoundToItStays) {
     } catch (const db::OraError& e) {
         EXPECT_EQ(e.code(), 2292) << e.what();
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA WHERE ID_COTACAO_COMPRA = 9001"),
+              1);
 }
 
 TEST_F(SchemaConstraintsTest, ARemovedParticipantTakesItsItemsAndNothingElse) {
     session_->execute(
         "DELETE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA_FORNECEDOR = 9001");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.HIST_ALT_COTACAO_COMPRA"), 1);
+    const std::string ofTheParticipant = " WHERE ID_COTACAO_COMPRA_FORNECEDOR = 9001";
+    const std::string ofTheQuotation = " WHERE ID_COTACAO_COMPRA = 9001";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL" + ofTheParticipant),
+              0);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG" + ofTheParticipant), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA" + ofTheQuotation), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZEVRA_MAT.HIST_ALT_COTACAO_COMPRA" + ofTheQuotation), 1);
 }
 
 }  // namespace
