@@ -146,6 +146,19 @@ void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan,
     }
 }
 
+void AppendRows(const std::vector<std::vector<Variant>>& rows,
+                const std::vector<ColumnPacking>& plan, const std::vector<TFieldType>& types,
+                RecordStore& store) {
+    RowWriter writer(store.layout, store.arena);
+    for (const std::vector<Variant>& row : rows) {
+        writer.Begin();
+        for (const ColumnPacking& column : plan) {
+            PackValue(writer, column, ToDbValue(row.at(column.column), types[column.column]));
+        }
+        store.Append(writer.Finish());
+    }
+}
+
 db::Value ToDbValue(const Variant& value, TFieldType type) {
     if (VarIsClear(value)) {
         return {};
