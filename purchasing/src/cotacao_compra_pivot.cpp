@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "data/fields.h"
 #include "shell/zevra_query.h"
@@ -289,13 +290,13 @@ void GravaPrecosParticipantes(const data::TDataSet& pivot, int participantes, do
     }
 }
 
-void CarregaPivot(data::TClientDataSet& dataset, const PivotMaterial& pivot) {
+void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot) {
     dataset.Close();
     dataset.FieldDefs().Clear();
     for (const ColunaPivot& coluna : pivot.colunas) {
         dataset.FieldDefs().Add(coluna.nome, coluna.tipo, coluna.tamanho);
     }
-    dataset.SetRows(pivot.linhas);
+    dataset.SetRows(std::move(pivot.linhas));
     dataset.Open();
 }
 

@@ -51,6 +51,6 @@ data::Variant PercentualMenorValor(double total, double menorValor);
 void GravaPrecosParticipantes(const data::TDataSet& pivot, int participantes, double idCotacao);
 
 // Replaces the dataset's fields and rows by the pivot's; the dataset opens with them.
-void CarregaPivot(data::TClientDataSet& dataset, const PivotMaterial& pivot);
+void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot);
 
 }  // namespace purchasing
