@@ -10,14 +10,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "bench_support.h"
 #include "data/client_dataset.h"
-#include "database/database.h"
-#include "db/session.h"
 #include "purchasing/cotacao_compra_pivot.h"
+#include "quotation_process.h"
 #include "raw_sqlite.h"
 #include "shell/data_module_library.h"
 #include "shell/module_context.h"
@@ -29,82 +27,25 @@ constexpr int kMaterials = 500;
 constexpr int kFirstMaterial = 60001;
 constexpr int kFirstSupplier = 60001;
 
-std::string randomPassword() {
-    std::random_device device;
-    return "bench-" + std::to_string(device()) + std::to_string(device());
-}
-
-struct Process {
-    std::string path;
-    std::int64_t year = 0;
-    std::int64_t number = 0;
-    std::int64_t quotation = 0;
-};
-
-// The demo database with the benchmark's materials, suppliers, process, requests and quoted
-// rows, each participant a few percent dearer than the one before.
-const Process& benchProcess() {
-    static const Process process = [] {
-        Process p;
-        p.path = freshBenchFile("zv-bench-quotation-pivot.db");
-        database::createDatabase(
-            p.path,
-            {.demoData = true, .rolePassword = randomPassword(), .demoPassword = randomPassword()});
-        auto s = db::Session::openAsOwner(p.path);
-        p.year = s->queryValue("SELECT EXTRACT(YEAR FROM SYSDATE) FROM DUAL").asInteger();
-        p.number = s->queryValue("SELECT ZEVRA_MAT.SQ_NUMERO_PROCESSO_COMPRA.NEXTVAL FROM DUAL")
-                       .asInteger();
-        p.quotation =
-            s->queryValue("SELECT ZEVRA_MAT.SQ_COTACAO_COMPRA.NEXTVAL FROM DUAL").asInteger();
-        s->startTransaction();
-        auto material = s->prepare(
-            "INSERT INTO ZEVRA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA, CODIGO_GRUPO, "
-            "CODIGO_UNIDADE_MEDIDA) VALUES (:1, 'Material ' || :1, 30, 1, 'KG')");
-        for (int m = 0; m < kMaterials; ++m) {
-            material->bind(0, kFirstMaterial + m);
-            material->execute();
-        }
-        for (int k = 0; k < kParticipants; ++k) {
-            const int code = kFirstSupplier + k;
-            s->execute(
-                "INSERT INTO ZEVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) "
-                "VALUES (:1, :1, 'Fornecedor ' || :1, 1)",
-                {code});
-            s->execute(
-                "INSERT INTO ZEVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL) "
-                "VALUES (:1, :1, 'Fornecedor ' || :1)",
-                {code});
-        }
-        s->execute(
-            "INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, DATA_ABERTURA, "
-            "SITUACAO, CODIGO_EMPRESA) VALUES (:1, :2, TRUNC(SYSDATE), 'D', 1)",
-            {p.year, p.number});
-        s->execute("INSERT INTO ZEVRA_MAT.COTACAO_COMPRA VALUES (:1, :2, :3)",
-                   {p.quotation, p.year, p.number});
-        s->execute(
-            "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
-            "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, APROVADO, "
-            "ANO_PROCESSO, NUMERO_PROCESSO) "
-            "SELECT :1, 600000 + CODIGO_MATERIAL, 1, TRUNC(SYSDATE), CODIGO_MATERIAL, 10, 'KG', "
-            "'S', :1, :2 FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL >= :3",
-            {p.year, p.number, kFirstMaterial});
-        for (int k = 0; k < kParticipants; ++k) {
-            const std::int64_t id = p.quotation * 100 + k + 1;
-            s->execute(
+// The demo database with the benchmark's process and every participant's quoted rows, each
+// participant a few percent dearer than the one before.
+const QuotationProcess& benchProcess() {
+    static const QuotationProcess process = makeQuotationProcess(
+        "zv-bench-quotation-pivot.db", kParticipants, kMaterials, kFirstMaterial, kFirstSupplier,
+        [](db::Session& s, const QuotationProcess& p, int k, int supplier) {
+            const std::int64_t id = p.quotation * 100 + k;
+            s.execute(
                 "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
                 "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM) VALUES (:1, :2, :3, :4)",
-                {id, p.quotation, kFirstSupplier + k, k + 1});
-            s->execute(
+                {id, p.quotation, supplier, k});
+            s.execute(
                 "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_MATERIAL (ID_COTACAO_COMPRA_FORNECEDOR, "
                 "CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_COMPRA, "
                 "VALOR_UNITARIO, VALOR_TOTAL, PRAZO_ENTREGA) "
                 "SELECT :1, CODIGO_MATERIAL, 'KG', 10, 10, :2, 10 * :2, 5 "
                 "FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL >= :3",
                 {id, 2.0 + 0.03 * k, kFirstMaterial});
-        }
-        s->commit();
-        return p;
-    }();
+        });
     return process;
 }
 
@@ -132,7 +73,7 @@ std::unique_ptr<Fixture> shared;
 void PivotOpen(benchmark::State& state) {
     if (!shared)
         shared = std::make_unique<Fixture>();
-    const Process& p = benchProcess();
+    const QuotationProcess& p = benchProcess();
     purchasing::ParametrosPivot parametros;
     parametros.anoProcesso = static_cast<double>(p.year);
     parametros.numeroProcesso = static_cast<double>(p.number);
@@ -149,7 +90,7 @@ void PivotOpen(benchmark::State& state) {
 
 // Every value of the rows the pivot reads, stepped through in raw SQLite.
 void ItemRowsRawFetch(benchmark::State& state) {
-    const Process& p = benchProcess();
+    const QuotationProcess& p = benchProcess();
     RawConnection raw(p.path);
     sqlite3_stmt* requests = raw.prepare(
         "SELECT S.CODIGO_MATERIAL, M.NOME, S.QUANTIDADE, S.MARCA, S.CODIGO_UNIDADE_MEDIDA, "
