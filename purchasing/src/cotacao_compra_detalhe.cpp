@@ -176,6 +176,10 @@ void TF_CotacaoCompraDetalhe::FormShow(ui::TObject* Sender) {
     MontarAbrirQueryMaterial();
     OpenQueryFornecedor();
     HabilitaBotoes();
+    Q_Dados_Empresa->Close();
+    Q_Dados_Empresa->ParamByName("CODIGO_EMPRESA")
+        .SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    Q_Dados_Empresa->Open();
     DBCkB_RedespachoClick(DBCkB_Redespacho);
 }
 

@@ -184,19 +184,21 @@ TEST_F(CotacaoCompraDetalheTest, ButtonsFollowTheStateOfTheProcess) {
 }
 
 TEST_F(CotacaoCompraDetalheTest, EveryParticipantGetsItsColumnsBesideTheIdealValue) {
-    NoEditor(kReposicao, {[&] {
-                              data::TDataSet& pivot = *editor->Q_Material;
-                              // Twenty request lines, the flour on two of them.
-                              EXPECT_EQ(pivot.RecordCount(), 19);
-                              EXPECT_NE(pivot.FindField("VENCEDOR_5"), nullptr);
-                              EXPECT_EQ(pivot.FindField("VENCEDOR_6"), nullptr);
-                              for (int n = 1; n <= 5; ++n)
-                                  EXPECT_TRUE(De<ui::TPanel>(n, "pnlFornecedor").Visible()) << n;
-                              EXPECT_GT(pivot.FieldByName("TOTAL_MENOR_VALOR").AsFloat(), 0);
-                              EXPECT_EQ(editor->cxGrid5DBTableView1->FooterText(0),
-                                        pivot.FieldByName("TOTAL_MENOR_VALOR").DisplayText());
-                          },
-                          [&] { Sai(); }});
+    NoEditor(kReposicao,
+             {[&] {
+                  data::TDataSet& pivot = *editor->Q_Material;
+                  // Twenty request lines, the flour on two of them.
+                  EXPECT_EQ(pivot.RecordCount(), 19);
+                  EXPECT_NE(pivot.FindField("VENCEDOR_5"), nullptr);
+                  EXPECT_EQ(pivot.FindField("VENCEDOR_6"), nullptr);
+                  for (int n = 1; n <= 5; ++n)
+                      EXPECT_TRUE(De<ui::TPanel>(n, "pnlFornecedor").Visible()) << n;
+                  EXPECT_GT(pivot.FieldByName("TOTAL_MENOR_VALOR").AsFloat(), 0);
+                  EXPECT_FALSE(editor->Q_Dados_Empresa->FieldByName("NOME_COMPRADOR").IsNull());
+                  EXPECT_EQ(editor->cxGrid5DBTableView1->FooterText(0),
+                            pivot.FieldByName("TOTAL_MENOR_VALOR").DisplayText());
+              },
+              [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
