@@ -16,8 +16,8 @@ constexpr int kRequests = 100000;
 constexpr int kCompany = 1;
 constexpr double kFirstDay = 46023;  // 01/01/2026
 constexpr double kLastDay = 46387;   // 31/12/2026
-// The keys of the benchmark's quotations and participants start above the demo's; its
-// processes and orders are of the key year 2025, which the demo's are not.
+// The keys of the benchmark's quotations, participants and order sequence numbers start above
+// the demo's; its processes and orders are of the key year 2025, which the demo's are not.
 constexpr int kKeyBase = 1000000;
 
 inline std::string randomPassword() {
@@ -63,7 +63,7 @@ inline const PurchasingDatabase& purchasingDatabase() {
             "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
             "SEQUENCIAL_ORDEM_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR, "
             "CODIGO_EMPRESA, APROVADO, ENVIADA, DATA_EMISSAO, PREVISAO_ENTREGA) "
-            "VALUES (2025, :1, :1, 2025, :1, 1001, 1, :2, :3, :4, :4 + 10)");
+            "VALUES (2025, :1, :1 + 1000000, 2025, :1, 1001, 1, :2, :3, :4, :4 + 10)");
         auto orderItem = s->prepare(
             "INSERT INTO ZEVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
             "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, "

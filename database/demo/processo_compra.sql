@@ -4,7 +4,8 @@
 -- write-off) is written as those windows write it. Plus "Reposição geral do almoxarifado",
 -- five participants and twenty requested items for trying the quotation editor.
 --
--- The processes: their requests are bound to them, not taken from the buyer's pending list.
+-- The processes (the buyer ANA's once the accounts exist): their requests are bound to them,
+-- not taken from her pending list.
 -- The stage column of the loop at the end says how far each one went.
 INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, DATA_ABERTURA, DESCRICAO, SITUACAO, CODIGO_USUARIO, CODIGO_EMPRESA, SEQUENCIAL_LOCAL_ENTREGA)
 SELECT EXTRACT(YEAR FROM TRUNC(SYSDATE) - D.DIAS), ZEVRA_MAT.SQ_NUMERO_PROCESSO_COMPRA.NEXTVAL, TRUNC(SYSDATE) - D.DIAS, D.DESCRICAO, 'D', UID, D.EMPRESA,

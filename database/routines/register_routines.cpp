@@ -15,7 +15,7 @@ void registerRoutines() {
               pkgTituloPagarRoutines, pkgContaContabilRoutines, materialRoutines, stockRoutines,
               paymentTermRoutines, pkgSolicitacaoCompraRoutines, pkgOrdemCompraRoutines,
               pkgCotacaoCompraRoutines, pkgCotacaoCompraMaterialRoutines,
-              pkgCotacaoCompraFornecedorRoutines}) {
+              pkgCotacaoCompraFornecedorRoutines, pkgNotificacaoRoutines}) {
             for (db::RoutineDef& routine : table())
                 db::registerRoutine(std::move(routine));
         }

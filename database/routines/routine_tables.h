@@ -43,5 +43,6 @@ std::vector<db::RoutineDef> pkgOrdemCompraRoutines();
 std::vector<db::RoutineDef> pkgCotacaoCompraRoutines();
 std::vector<db::RoutineDef> pkgCotacaoCompraMaterialRoutines();
 std::vector<db::RoutineDef> pkgCotacaoCompraFornecedorRoutines();
+std::vector<db::RoutineDef> pkgNotificacaoRoutines();
 
 }  // namespace database

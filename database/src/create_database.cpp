@@ -68,6 +68,11 @@ void fill(db::Session& session, const CreateOptions& options) {
     runScripts(session, demoScripts());
     session.commit();
     createDemoAccounts(session, options.demoPassword);
+    // The scripts open the demo's purchase processes as the owner, before any account exists;
+    // they are the buyer's, and the list shows who opened each one.
+    session.execute(
+        "UPDATE ZEVRA_MAT.PROCESSO_COMPRA SET CODIGO_USUARIO = "
+        "(SELECT USER_ID FROM ALL_USERS WHERE USERNAME = 'ANA') WHERE CODIGO_USUARIO = UID");
 }
 
 }  // namespace

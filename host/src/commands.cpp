@@ -27,6 +27,8 @@ constexpr Command kCommands[] = {
     {"run",  "run DB --module NAME --export EXPORT [--modal] [--language N] [--company N]\n"
              "      [--user U [--password-file F]] [--screenshot FILE.png] [--clock-offset DAYS]",
      "open one module window as the main window would, without it", runRun},
+    {"jobs", "jobs DB",
+     "run the due jobs of the database's job queue once (for a timer)", runJobs},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 
 #include "consulta.h"
 #include "purchasing/solicitacao_compra_regras.h"
+#include "purchasing/solicitacoes_pendentes.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_controls.h"
@@ -33,6 +34,7 @@ TF_Detalhe_Solicitacao_Compra2_Novo::TF_Detalhe_Solicitacao_Compra2_Novo(ui::TCo
     BuildComponents();
     shell::ConnectToModule(*this);
     DeclaraCampos();
+    LigaAnexos();
     B_SolicitacoesPendentes->Hide();
 }
 
@@ -67,6 +69,16 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SetLista(SolicitacaoCompraLista& lista
         .atualizaEstoque = [this] { AtualizaEstoque(); },
         .habilitaPrevisao =
             [this](bool habilitada) { AdrockDBDateTimeEdit2->SetEnabled(habilitada); }});
+    regrasClassificacao_ = std::make_unique<RegrasClassificacao>(ContextoClassificacao{
+        .registro = lista.Q_Solicitacao_Compra,
+        .planoContasUnificado = [this] { return plano_contas_unificado == 1; },
+        .nomeMaterial = [this] { return DBEdit4->Text(); },
+        .nomeGrupo = [this] { return DBEdit9->Text(); },
+        .verificaObjetoCusto = [this] { campoObjetoCusto_->Verificar(); },
+        .mostraObjetoCusto =
+            [this](ObjetoCustoDaConta estado, const data::Variant& descricao) {
+                MostraObjetoCusto(estado, descricao);
+            }});
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::CompletaContexto(ContextoChecagem& c) const {
@@ -175,6 +187,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::Abertura() {
         TravaEmpresa();
     }
     plano_contas_unificado = shell::ValorConfiguracao("PLANO_CONTAS_UNIFICADO").ToInteger();
+    // A request without an account has no flags to read: its cost object stays.
+    if (Editando() && plano_contas_unificado == 1 &&
+        !SemCodigo(Registro().FieldByName("CODIGO_EMPENHO")))
+        regrasClassificacao_->VerificaContaContabil(
+            Registro().FieldByName("CODIGO_EMPENHO").Value());
     AplicaClassificacao();
     AbreAnexos();
 }
@@ -243,15 +260,18 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::AplicaClassificacao() {
     const bool visivel = !unificado || AdrockDBRadioGroup1->ItemIndex() != 0;
     GrupoClassificacao->SetVisible(visivel);
     SetHeight(visivel ? kAltura : kAltura - GrupoClassificacao->Height());
+    // A hidden box checks nothing, not even when a save runs the account's exit check.
+    campoEmpenho_->SetSuspenso(!visivel || somenteLeitura_);
+    campoObjetoCusto_->SetSuspenso(!visivel || somenteLeitura_);
 }
 
-void TF_Detalhe_Solicitacao_Compra2_Novo::AbreAnexos() {
-    Q_Anexos->Close();
-    Q_Anexos->ParamByName("ANO_SOLICITACAO")
-        .SetValue(Registro().FieldByName("ANO_SOLICITACAO").Value());
-    Q_Anexos->ParamByName("NUMERO_SOLICITACAO")
-        .SetValue(Registro().FieldByName("NUMERO_SOLICITACAO").Value());
-    Q_Anexos->Open();
+void TF_Detalhe_Solicitacao_Compra2_Novo::MostraObjetoCusto(ObjetoCustoDaConta estado,
+                                                            const data::Variant& descricao) {
+    const bool livre = estado == ObjetoCustoDaConta::Livre;
+    SpeedButton4->SetEnabled(livre);
+    DBEdit12->SetReadOnly(!livre);
+    if (!livre)
+        Label17->SetCaption(data::VarIsClear(descricao) ? "" : descricao.ToString());
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::AtualizaEstoque() {
@@ -335,8 +355,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::VerificaTipoAplicacao(ui::TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::B_SolicitacoesPendentesClick(ui::TObject*) {
-    if (AoAbrirSolicitacoesPendentes)
+    if (AoAbrirSolicitacoesPendentes) {
         AoAbrirSolicitacoesPendentes(Registro().FieldByName("CODIGO_MATERIAL").Value());
+        return;
+    }
+    MostraSolicitacoesPendentes(this, SolicitacaoPendenteDe(Registro()));
 }
 
 // The save buttons' own checks; the account's exit check runs when it has text, else the
@@ -414,6 +437,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_NovoClick(ui::TObject* Sender) {
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+    if (Q_Anexos->State() == data::TDataSetState::dsEdit)
+        Q_Anexos->Post();
     if (!somenteLeitura_)
         framework::TF_DetailGrid2::FormClose(Sender, Action);
     for (ui::TLabel* rotulo :

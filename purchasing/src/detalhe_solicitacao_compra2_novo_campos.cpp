@@ -1,8 +1,12 @@
 // The purchase-request editor's code fields: each edit with its lookup, its description and
 // the rules that run when it is left.
 #include "consulta.h"
+#include "framework/pesquisa_global.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/solicitacao_compra_regras.h"
+#include "rtl/exceptions.h"
+#include "shell/zevra_lookups.h"
+#include "ui/application.h"
 
 namespace purchasing {
 
@@ -13,6 +17,28 @@ framework::CampoCodigo::Descricao DescricaoPor(std::string sql) {
     return [sql = std::move(sql)](const data::Variant& codigo) -> data::Variant {
         const auto q = Consulta(sql, {{"CODIGO", codigo}});
         return q->IsEmpty() ? data::Variant::Null() : q->FieldByName("DESCRICAO").Value();
+    };
+}
+
+// The shared word-search lookup over a statement with bound values; the code is its second
+// column.
+framework::CampoCodigo::Pesquisa NaPesquisaPorPalavras(std::function<std::string()> sql,
+                                                       std::function<void(data::TQuery&)> liga) {
+    return [sql = std::move(sql), liga = std::move(liga)]() -> data::Variant {
+        const std::string texto = sql();
+        auto* pesquisa = ui::CreateForm<framework::TF_PesquisaGlobal>(nullptr);
+        try {
+            pesquisa->Query->SQL().SetText(texto);
+            liga(*pesquisa->Query);
+            pesquisa->WordSearch = true;
+            pesquisa->ResultField = 2;
+            const data::Variant codigo = pesquisa->Open();
+            pesquisa->Free();
+            return codigo;
+        } catch (...) {
+            pesquisa->Free();
+            throw;
+        }
     };
 }
 
@@ -125,35 +151,47 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::DeclaraCampos() {
         .edit = DBEdit14,
         .botao = SpeedButton5,
         .rotulo = Label18,
-        .pesquisa = NaPesquisaGlobal2(
-            [] {
-                return "SELECT DESCRICAO \"Descrição\", CODIGO_EMPENHO \"Código\" FROM "
-                       "ZEVRA_GER.EMPENHO WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1";
-            },
-            2, 1, 1),
+        .pesquisa = NaPesquisaPorPalavras(
+            [this] { return regrasClassificacao_->PesquisaContaSql(); },
+            [this](data::TQuery& q) { regrasClassificacao_->LigaPesquisaConta(q); }),
         .descricao = framework::DescricaoEm("ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO"),
         .mensagemNaoEncontrado = CampoCodigo::Mensagem(std::function<std::string()>([this] {
             return std::string(plano_contas_unificado == 1 ? "Conta contábil inexistente !"
                                                            : "Empenho Inexistente !");
-        }))});
+        })),
+        .verificacao = [this](const data::Variant& codigo) {
+            Label18->SetCaption(
+                shell::BuscaValor("ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", codigo)
+                    .ToString());
+            try {
+                regrasClassificacao_->VerificaConta(codigo);
+            } catch (const rtl::EAbort&) {
+                Label18->SetCaption("");
+                throw;
+            }
+        }});
 
     campoObjetoCusto_ = std::make_unique<CampoCodigo>(CampoCodigo::Config{
         .edit = DBEdit12,
         .botao = SpeedButton4,
         .rotulo = Label17,
-        .pesquisa = NaPesquisaGlobal2(
-            [] {
-                return "SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Objeto "
-                       "de Custo\" FROM ZEVRA_GER.OBJETO_CUSTO O, ZEVRA_RH.FUNCIONARIO F WHERE "
-                       "O.ATIVO = 1 AND F.USERNAME = USER AND (O.CODIGO_OBJETO_CUSTO = "
-                       "F.CODIGO_OBJETO_CUSTO OR EXISTS (SELECT 1 FROM "
-                       "ZEVRA_GER.OBJETO_CUSTO_FUNCIONARIO OF1 WHERE OF1.CODIGO_OBJETO_CUSTO = "
-                       "O.CODIGO_OBJETO_CUSTO AND OF1.CODIGO_FUNCIONARIO = F.CODIGO_FUNCIONARIO))";
+        .pesquisa = NaPesquisaPorPalavras(
+            [this] {
+                if (plano_contas_unificado == 1)
+                    regrasClassificacao_->VerificaContaContabil(
+                        Registro().FieldByName("CODIGO_EMPENHO").Value());
+                return regrasClassificacao_->PesquisaObjetoCustoSql();
             },
-            2, 1, 1),
+            [this](data::TQuery& q) { regrasClassificacao_->LigaPesquisaObjetoCusto(q); }),
         .descricao =
             framework::DescricaoEm("ZEVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO"),
-        .mensagemNaoEncontrado = "Objeto de Custo Inexistente !"});
+        .mensagemNaoEncontrado = "Objeto de Custo Inexistente !",
+        .verificacao = RegrasClassificacao::VerificaObjetoCusto,
+        // An unknown code is not an active one either.
+        .aoNaoEncontrar = [] {
+            ui::MessageDlg(RegrasClassificacao::MensagemObjetoInativo(), ui::TMsgDlgType::mtWarning,
+                           ui::mbOK);
+        }});
 }
 
 }  // namespace purchasing

@@ -25,6 +25,9 @@ constexpr const char* kSelect =
     "FROM ZEVRA_MAT.V_SOLICITACAO_COMPRA_ABERTO S\n"
     "WHERE 1 = 1\n";
 
+constexpr const char* kCondicaoEmpresa =
+    "AND (S.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n";
+
 constexpr const char* kInsert =
     "INSERT /*PRG# 2073*/ INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, "
     "NUMERO_SOLICITACAO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, ANO_PROCESSO, NUMERO_PROCESSO, "
@@ -82,12 +85,16 @@ void SolicitacaoCompraLista::Abre(const std::string& condicao,
     Q_Solicitacao_Compra.SQL().SetText(std::string(kSelect) + condicao +
                                        "ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO");
     parametros();
-    utilizaBaixa = shell::ValorConfiguracao("UTILIZA_BAIXA_SOLICIT_COMPRA").ToInteger() == 1;
     Q_Solicitacao_Compra.Open();
+}
+
+void SolicitacaoCompraLista::LeUtilizaBaixa() {
+    utilizaBaixa = shell::ValorConfiguracao("UTILIZA_BAIXA_SOLICIT_COMPRA").ToInteger() == 1;
 }
 
 void SolicitacaoCompraLista::AbreSolicitacao(const data::Variant& ano,
                                              const data::Variant& numero) {
+    LeUtilizaBaixa();
     Abre("AND S.ANO_SOLICITACAO = :CHAVE\nAND S.NUMERO_SOLICITACAO = :CHAVE2\n", [&] {
         Q_Solicitacao_Compra.ParamByName("CHAVE").SetValue(ano);
         Q_Solicitacao_Compra.ParamByName("CHAVE2").SetValue(numero);
@@ -95,8 +102,49 @@ void SolicitacaoCompraLista::AbreSolicitacao(const data::Variant& ano,
 }
 
 void SolicitacaoCompraLista::AbreEmpresa(const data::Variant& empresa) {
-    Abre("AND (S.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n",
+    LeUtilizaBaixa();
+    Abre(kCondicaoEmpresa,
          [&] { Q_Solicitacao_Compra.ParamByName("CODIGO_EMPRESA").SetValue(empresa); });
+}
+
+void SolicitacaoCompraLista::AbreSituacoes(const data::Variant& empresa,
+                                           const SituacoesSolicitacao& situacoes) {
+    LeUtilizaBaixa();
+    Abre(std::string(kCondicaoEmpresa) + CondicaoSituacoes(utilizaBaixa) + "/*FILTRO*/\n", [&] {
+        Q_Solicitacao_Compra.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+        LigaSituacoes(Q_Solicitacao_Compra, situacoes, utilizaBaixa);
+    });
+}
+
+void SolicitacaoCompraLista::OcultaLinhas(const std::vector<data::TBookmark>& linhas) {
+    data::TQuery& q = Q_Solicitacao_Compra;
+    if (q.UpdatesPending() || q.State() != data::TDataSetState::dsBrowse)
+        return;
+    // A row taken out of sight is no request deleted: its attachments stay.
+    const data::TDataSetNotifyEvent antesDeExcluir = std::move(q.BeforeDelete);
+    q.BeforeDelete = nullptr;
+    try {
+        for (const data::TBookmark& linha : linhas) {
+            if (!q.BookmarkValid(linha))
+                continue;
+            q.GotoBookmark(linha);
+            q.Delete();
+        }
+    } catch (...) {
+        q.CancelUpdates();
+        q.BeforeDelete = antesDeExcluir;
+        throw;
+    }
+    q.CommitUpdates();
+    q.BeforeDelete = antesDeExcluir;
+}
+
+void SolicitacaoCompraLista::ReabreSituacoes(const data::Variant& empresa,
+                                             const SituacoesSolicitacao& situacoes) {
+    Q_Solicitacao_Compra.Close();
+    Q_Solicitacao_Compra.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+    LigaSituacoes(Q_Solicitacao_Compra, situacoes, utilizaBaixa);
+    Q_Solicitacao_Compra.Open();
 }
 
 void SolicitacaoCompraLista::Q_Solicitacao_CompraAfterInsert(data::TDataSet& dataSet) {

@@ -140,32 +140,47 @@ ClassificacaoConta LeClassificacaoConta(const data::Variant& codigoEmpenho,
     return classificacao;
 }
 
+std::string ContasPermitidasSql(bool porPalavras) {
+    const std::string palavras = porPalavras ? " AND UPPER(E.DESCRICAO) LIKE :WordSearch" : "";
+    const auto doGrupo = [](const std::string& filtro) {
+        return "SELECT R.CODIGO_EMPENHO FROM ZEVRA_MAT.GRUPO_OBJETO_EMPENHO R JOIN "
+               "ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = R.CODIGO_EMPENHO WHERE "
+               "R.CODIGO_FAMILIA = :FAMILIA AND R.CODIGO_GRUPO = :GRUPO" +
+               filtro +
+               " UNION SELECT G.CODIGO_EMPENHO FROM ZEVRA_MAT.GRUPO G JOIN ZEVRA_GER.EMPENHO E ON "
+               "E.CODIGO_EMPENHO = G.CODIGO_EMPENHO WHERE G.CODIGO_FAMILIA = :FAMILIA AND "
+               "G.CODIGO_GRUPO = :GRUPO AND G.PERMITE_TODAS_CONTAS_CONSUMO = 0" +
+               filtro +
+               " UNION SELECT E.CODIGO_EMPENHO FROM ZEVRA_GER.EMPENHO E JOIN ZEVRA_MAT.GRUPO G ON "
+               "G.CODIGO_FAMILIA = :FAMILIA AND G.CODIGO_GRUPO = :GRUPO AND "
+               "G.PERMITE_TODAS_CONTAS_CONSUMO = 1 WHERE E.ATIVO = 1" +
+               filtro;
+    };
+    const auto proprias = [&](const std::string& filtro) {
+        return "SELECT '1' MENSAGEM, P.CODIGO_EMPENHO FROM (" + doGrupo(filtro) + ") P WHERE " +
+               ContaFolhaDaEmpresa("P.CODIGO_EMPENHO");
+    };
+    // Whether the group has a list of its own does not depend on the words typed.
+    return "SELECT E.DESCRICAO, L.CODIGO_EMPENHO CODIGO, L.MENSAGEM FROM (" + proprias(palavras) +
+           " UNION SELECT '0' MENSAGEM, E.CODIGO_EMPENHO FROM ZEVRA_GER.EMPENHO E WHERE E.ATIVO "
+           "= 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND " +
+           ContaFolhaDaEmpresa("E.CODIGO_EMPENHO") + palavras + " AND NOT EXISTS (" + proprias("") +
+           ")) L JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = L.CODIGO_EMPENHO WHERE "
+           "(:CODIGO_EMPENHO IS NULL OR L.CODIGO_EMPENHO = :CODIGO_EMPENHO) ORDER BY L.MENSAGEM "
+           "DESC, L.CODIGO_EMPENHO";
+}
+
 std::vector<ContaPermitida> ContasPermitidas(const data::Variant& codigoEmpresa,
                                              const data::Variant& codigoFamilia,
-                                             const data::Variant& codigoGrupo) {
-    const std::string doGrupo =
-        "SELECT R.CODIGO_EMPENHO FROM ZEVRA_MAT.GRUPO_OBJETO_EMPENHO R WHERE R.CODIGO_FAMILIA = "
-        ":FAMILIA AND R.CODIGO_GRUPO = :GRUPO "
-        "UNION SELECT G.CODIGO_EMPENHO FROM ZEVRA_MAT.GRUPO G WHERE G.CODIGO_FAMILIA = :FAMILIA "
-        "AND G.CODIGO_GRUPO = :GRUPO AND G.PERMITE_TODAS_CONTAS_CONSUMO = 0 AND G.CODIGO_EMPENHO "
-        "IS NOT NULL "
-        "UNION SELECT E.CODIGO_EMPENHO FROM ZEVRA_GER.EMPENHO E JOIN ZEVRA_MAT.GRUPO G ON "
-        "G.CODIGO_FAMILIA = :FAMILIA AND G.CODIGO_GRUPO = :GRUPO AND "
-        "G.PERMITE_TODAS_CONTAS_CONSUMO = 1 WHERE E.ATIVO = 1";
-    const std::string proprias = "SELECT '1' MENSAGEM, P.CODIGO_EMPENHO FROM (" + doGrupo +
-                                 ") P WHERE " + ContaFolhaDaEmpresa("P.CODIGO_EMPENHO");
-    const std::string sql =
-        "SELECT * FROM (" + proprias +
-        " UNION SELECT '0' MENSAGEM, E.CODIGO_EMPENHO FROM ZEVRA_GER.EMPENHO E WHERE E.ATIVO = 1 "
-        "AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND " +
-        ContaFolhaDaEmpresa("E.CODIGO_EMPENHO") + " AND NOT EXISTS (" + proprias +
-        ")) L ORDER BY L.MENSAGEM DESC, L.CODIGO_EMPENHO";
-    auto q = Consulta(
-        sql, {{"EMPRESA", codigoEmpresa}, {"FAMILIA", codigoFamilia}, {"GRUPO", codigoGrupo}});
+                                             const data::Variant& codigoGrupo,
+                                             const data::Variant& codigoEmpenho) {
+    auto q = Consulta(ContasPermitidasSql(false), {{"EMPRESA", codigoEmpresa},
+                                                   {"FAMILIA", codigoFamilia},
+                                                   {"GRUPO", codigoGrupo},
+                                                   {"CODIGO_EMPENHO", codigoEmpenho}});
     std::vector<ContaPermitida> contas;
     for (; !q->Eof(); q->Next())
-        contas.push_back(
-            {q->FieldByName("CODIGO_EMPENHO").Value(), q->FieldByName("MENSAGEM").AsString()});
+        contas.push_back({q->FieldByName("CODIGO").Value(), q->FieldByName("MENSAGEM").AsString()});
     return contas;
 }
 

@@ -1,6 +1,6 @@
 // The schema as a whole on a real file: every view of the dictionary opens, a database made
 // without demo data has every table empty, and the dictionary views the modules read answer
-// as the server's: an empty job queue, and the role's accounts by name and number with no
+// as the server's: the role's accounts by name and number with no
 // password in reach.
 #include <gtest/gtest.h>
 
@@ -33,13 +33,6 @@ TEST_F(SchemaObjectsTest, WithoutDemoEveryTableIsEmpty) {
     for (const std::string& table : tables) {
         EXPECT_EQ(session->queryValue("SELECT COUNT(*) FROM " + table).asInteger(), 0) << table;
     }
-}
-
-TEST_F(SchemaObjectsTest, TheJobQueueIsEmpty) {
-    auto session = db::Session::openAsOwner(path_);
-    EXPECT_TRUE(session->queryValue("SELECT MAX(JOB) FROM DBA_JOBS").isNull());
-    EXPECT_EQ(session->queryValue("SELECT COUNT(*) FROM DBA_JOBS WHERE JOB = 200000"),
-              db::Value(0));
 }
 
 TEST_F(SchemaObjectsTest, TheRoleViewListsTheAccountsOfTheRoleOnly) {

@@ -183,7 +183,7 @@ TEST_F(NotifyTest, ATemplateGivesTheSubjectAndAddsItsMessage) {
         ui::PressKey(*lookup.DBGrid1, ui::VK_RETURN);
     });
     ui::ClickControl(*window->btnLocalizarAssunto);
-    EXPECT_EQ(codigos, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(codigos, (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(window->edtAssunto->Text(), "Ordem de compra - Zevra Alimentos");
     EXPECT_EQ(window->meMensagens->Lines().Text(),
               "Bom dia.\nPrezado fornecedor, segue em anexo a ordem de compra aprovada: "

@@ -39,7 +39,8 @@ const std::vector<Layer> kLayers = {
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"materials",             "materials",   {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The parameter window builds its statements from the column manifest's generated header.
+    {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "shell", "lang", "report",
                                               "ui", "data", "db", "rtl"},                          false},
     {"database",              "database",    {"db", "rtl"},                                        false},

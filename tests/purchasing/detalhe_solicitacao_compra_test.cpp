@@ -1,16 +1,20 @@
 // The purchase-request editor offscreen: the request-item picker's read-only road, locking
-// by state, new requests numbered and saved through the checks, the material's exit check
-// and the stock figures.
+// by state, new requests numbered and saved through the checks, the material's exit check,
+// the stock figures and the attachments.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
+#include "purchasing/solicitacao_compra_anexos.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "solicitacao_fixture.h"
 #include "ui/application.h"
 #include "ui/input.h"
+#include "ui/shell_open.h"
 
 namespace solicitacao_test {
 namespace {
@@ -379,6 +383,149 @@ TEST_F(EditorTest, AMaterialWithoutAnActiveStockRowShowsZeroFigures) {
     EXPECT_EQ(editor->stEstoqueMinimo->Caption(), "0,00");
     EXPECT_EQ(editor->stSolicitacoesPendentes->Caption(), "0,00");
     EXPECT_FALSE(editor->B_SolicitacoesPendentes->Visible());
+}
+
+// A file of the test's own on disk, for the file dialog to choose.
+class AnexosTest : public EditorTest {
+  protected:
+    std::string Arquivo(const std::string& nome, const std::string& conteudo) {
+        const std::filesystem::path pasta =
+            std::filesystem::path(::testing::TempDir()) / ("anexos-" + std::to_string(++n_));
+        std::filesystem::create_directories(pasta);
+        std::ofstream(pasta / nome, std::ios::binary) << conteudo;
+        return (pasta / nome).string();
+    }
+    std::string Anexos(const std::string& colunas) {
+        return Valor("SELECT LISTAGG(" + colunas +
+                     ", ';') WITHIN GROUP (ORDER BY ID_SOLICITACAO_COMPRA_ANEXOS) FROM "
+                     "ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE NUMERO_SOLICITACAO = " +
+                     numero);
+    }
+    void Preenche() {
+        numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+        Digita(*editor->DBEdit13, "91");
+        Digita(*editor->DBEdit2, "9002");
+        Digita(*editor->DBEdit3, "5");
+        ui::FocusByUser(*editor->DBEdit5);
+        Q().FieldByName("PREVISAO_ENTREGA").SetAsDateTime(std::floor(shell::DataServidor()) + 3);
+    }
+
+  private:
+    int n_ = 0;
+};
+
+TEST_F(AnexosTest, AddingSavesTheNewRequestFirstAndTheNewFileWaitsForItsDescription) {
+    lista.AbreEmpresa(1);
+    editor->situacao = 'N';
+    const std::string desenho = Arquivo("desenho.pdf", std::string("%PDF\0\x01\xff", 8));
+    const std::string outro = Arquivo("desenho.pdf", "segunda versão");
+    data::TQuery& anexos = *editor->Q_Anexos;
+    support::WhileOpen(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
+        Preenche();
+        dialogs.Expect(DialogKind::OpenFile, "", ui::mrOk, desenho);
+        editor->B_AdicionaAnexo->Click();
+        EXPECT_EQ(Gravada("APROVADO"), "S");
+        EXPECT_EQ(Q().State(), data::TDataSetState::dsEdit);
+        EXPECT_EQ(Anexos("NOME_ARQUIVO || ' ' || ENVIAR_FORNECEDOR || ' ' || USUARIO || ' ' "
+                         "|| LENGTH(ANEXO)"),
+                  "desenho.pdf 1 ANA 8");
+        EXPECT_EQ(anexos.State(), data::TDataSetState::dsEdit);
+        anexos.FieldByName("OBSERVACAO").SetAsString("Desenho da peça");
+        anexos.Post();
+        // Two files of one name are both kept; the new one is put into editing.
+        dialogs.Expect(DialogKind::OpenFile, "", ui::mrOk, outro);
+        editor->B_AdicionaAnexo->Click();
+        EXPECT_EQ(anexos.State(), data::TDataSetState::dsEdit);
+        EXPECT_EQ(anexos.RecNo(), 2);
+        anexos.FieldByName("ENVIAR_FORNECEDOR").SetAsInteger(0);
+        anexos.Post();
+        EXPECT_EQ(Anexos("NVL(OBSERVACAO, '-') || ' ' || ENVIAR_FORNECEDOR"),
+                  "Desenho da peça 1;- 0");
+        // A cancelled dialog reads the list again and edits its first row.
+        dialogs.Expect(DialogKind::OpenFile, "", ui::mrCancel);
+        editor->B_AdicionaAnexo->Click();
+        EXPECT_EQ(anexos.RecNo(), 1);
+        EXPECT_EQ(anexos.State(), data::TDataSetState::dsEdit);
+        anexos.Cancel();
+        dialogs.Expect(DialogKind::Confirmation, "Deseja excluir o arquivo?", ui::mrYes);
+        editor->B_ExcluiAnexo->Click();
+        EXPECT_EQ(Anexos("ENVIAR_FORNECEDOR"), "0");
+        editor->B_Sair->Click();
+    }});
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AnexosTest, AFileForANewRequestThatFailsACheckIsNotAdded) {
+    lista.AbreEmpresa(1);
+    editor->situacao = 'N';
+    support::WhileOpen(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
+        Preenche();
+        Q().FieldByName("QUANTIDADE").SetAsFloat(0);
+        dialogs.Expect(DialogKind::Error, "A quantidade deve ser maior ZERO !");
+        editor->B_AdicionaAnexo->Click();
+        EXPECT_EQ(Q().State(), data::TDataSetState::dsInsert);
+        Q().Cancel();
+        editor->B_Sair->Click();
+    }});
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
+                    "NUMERO_SOLICITACAO = " +
+                    numero),
+              "0");
+}
+
+TEST_F(AnexosTest, OpeningWritesTheBaseNameIntoAPrivateFolderAndHandsItToTheDesktop) {
+    AbreDemo(302);
+    numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+    ASSERT_TRUE(purchasing::AdicionaAnexo(Q().FieldByName("ANO_SOLICITACAO").Value(),
+                                          Q().FieldByName("NUMERO_SOLICITACAO").Value(),
+                                          Arquivo("correias.txt", "medidas")));
+    EXPECT_FALSE(purchasing::AdicionaAnexo(2026, 2, "/não/existe.txt"));
+    std::string aberto;
+    const ui::DocumentOpener anterior = ui::SetDocumentOpener([&](const std::string& caminho) {
+        aberto = caminho;
+        return true;
+    });
+    editor->PreparaSomenteLeitura(lista);
+    editor->B_VisualizaAnexo->Click();
+    ui::SetDocumentOpener(anterior);
+    const std::filesystem::path caminho(aberto);
+    EXPECT_EQ(caminho.filename(), "correias.txt");
+    EXPECT_EQ(
+        std::filesystem::status(caminho.parent_path()).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_all);
+    std::ifstream arquivo(caminho);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(arquivo), {}), "medidas");
+    // Read-only: the list cannot change.
+    EXPECT_FALSE(editor->B_AdicionaAnexo->Enabled());
+    EXPECT_THROW(editor->Q_Anexos->Edit(), rtl::EAbort);
+
+    for (const auto& [nome, base] : std::vector<std::pair<std::string, std::string>>{
+             {"c:\\docs\\cotação.pdf", "cotação.pdf"}, {"/tmp/a/foto.jpg", "foto.jpg"}})
+        EXPECT_EQ(purchasing::NomeBaseAnexo(nome), base);
+    for (const std::string nome : {"", ".", "..", "pasta/.."})
+        EXPECT_THROW(purchasing::NomeBaseAnexo(nome), rtl::Exception) << nome;
+}
+
+TEST_F(AnexosTest, TheSupplierFlagIsWrittenTheMomentItIsClickedOnlyWhereChangesAreAllowed) {
+    for (const int material : {312, 301}) {  // awaiting approval; approved
+        SCOPED_TRACE(material);
+        AbreDemo(material);
+        numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+        Owner("DELETE FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE NUMERO_SOLICITACAO = " +
+              numero);
+        ASSERT_TRUE(purchasing::AdicionaAnexo(Q().FieldByName("ANO_SOLICITACAO").Value(),
+                                              Q().FieldByName("NUMERO_SOLICITACAO").Value(),
+                                              Arquivo("foto.jpg", "jpeg")));
+        Q().Edit();
+        editor->Show();
+        editor->cxGrid5DBTableView1->CellToggled(0, 2);
+        EXPECT_EQ(Anexos("ENVIAR_FORNECEDOR"), material == 312 ? "0" : "1");
+        EXPECT_EQ(editor->B_ExcluiAnexo->Enabled(), material == 312);
+        editor->NO_Update = true;
+        editor->Close();
+        Q().Cancel();
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

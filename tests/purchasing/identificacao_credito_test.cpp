@@ -11,6 +11,7 @@
 #include "credito_fixture.h"
 #include "data/fields.h"
 #include "framework/pesquisa_global2.h"
+#include "pdf_texto.h"
 #include "purchasing/cotacao_compra_detalhe_credito.h"
 #include "purchasing/identificacao_credito_pagar.h"
 #include "report/dataset_rows.h"
@@ -306,17 +307,6 @@ TEST_F(IdentificacaoCredito, AUserWithoutUpdateRightsPaysNothing) {
               }});
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(Contagem("ZEVRA_FIN.PAGAMENTO_FATURA"), pagamentos);
-}
-
-std::string PdfTexto(const std::string& pdf) {
-    std::string text;
-    if (FILE* tool = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = fread(buffer, 1, sizeof buffer, tool))
-            text.append(buffer, n);
-        pclose(tool);
-    }
-    return text;
 }
 
 TEST_F(IdentificacaoCredito, TheListFollowsItsBoxesAndItsReportGroupsBySupplierAndCurrency) {

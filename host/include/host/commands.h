@@ -11,6 +11,7 @@ namespace host {
 int runInit(const std::vector<std::string>& args);
 int runSql(const std::vector<std::string>& args);
 int runRun(const std::vector<std::string>& args);
+int runJobs(const std::vector<std::string>& args);
 // No command: the main window, on the database given or the demo database.
 int runGui(const std::vector<std::string>& args);
 

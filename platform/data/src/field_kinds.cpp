@@ -2,7 +2,7 @@
 // "dd/mm/yyyy"): a float field holding 1234.5 reads "1234,5"; a date-time field holding
 // 46374.5 reads "18/12/2026 12:00:00"; an integer field refuses "1,5" and values outside
 // its kind's range ("300 is not a valid value for field 'N'. The allowed range is -128 to
-// 127" for a Shortint).
+// 127" for a Shortint); a float field refuses values outside the range it was given.
 #include <climits>
 #include <cmath>
 
@@ -185,6 +185,16 @@ CellRef TFloatField::CellFromText(const std::string& text, std::string&) const {
     if (!rtl::TryStrToFloat(text, value, Settings())) {
         Invalid(text, "numérico");
     }
+    return Checked(value);
+}
+
+CellRef TFloatField::Checked(double value) const {
+    if ((min_ != 0 || max_ != 0) && (value < min_ || value > max_)) {
+        throw EDatabaseError(
+            rtl::FloatToStr(value, Settings()) + " não é um valor válido para o campo '" +
+            DisplayLabel() + "'. Os valores permitidos vão de " +
+            rtl::FloatToStr(min_, Settings()) + " a " + rtl::FloatToStr(max_, Settings()));
+    }
     return CellRef::OfReal(value);
 }
 
@@ -192,16 +202,16 @@ Variant TFloatField::VariantOf(const CellRef& cell) const {
     return Variant(cell.r);
 }
 void TFloatField::StoreInteger(std::int64_t value) {
-    Store(CellRef::OfReal(static_cast<double>(value)));
+    Store(Checked(static_cast<double>(value)));
 }
 void TFloatField::StoreFloat(double value) {
-    Store(CellRef::OfReal(value));
+    Store(Checked(value));
 }
 void TFloatField::StoreCurrency(rtl::Currency value) {
-    Store(CellRef::OfReal(value.ToDouble()));
+    Store(Checked(value.ToDouble()));
 }
 void TFloatField::StoreVariant(const Variant& value) {
-    Store(CellRef::OfReal(value.ToDouble(Settings())));
+    Store(Checked(value.ToDouble(Settings())));
 }
 
 std::string TFloatField::FormatDisplay(const CellRef& cell, const std::string& format) const {

@@ -69,6 +69,7 @@ void TDataSource::Assign(const TComponent& source) {
     const auto& other = dynamic_cast<const TDataSource&>(source);
     SetDataSet(other.DataSet());
     SetEnabled(other.Enabled());
+    SetAutoEdit(other.AutoEdit());
     OnDataChange = other.OnDataChange;
     OnStateChange = other.OnStateChange;
     OnUpdateData = other.OnUpdateData;

@@ -131,6 +131,20 @@ data::TDataSet* TCustomDBGrid::DataSet() const {
     return rows_ ? rows_->DataSet() : nullptr;
 }
 
+void TCustomDBGrid::SetColumns(const std::vector<TDBGridColumnSpec>& columns) {
+    columns_.columns_.clear();
+    for (const TDBGridColumnSpec& spec : columns) {
+        auto column = std::make_unique<TColumn>(*this);
+        column->FieldName = spec.FieldName;
+        column->Title.Caption = spec.Caption;
+        column->Title.Alignment = spec.TitleAlignment;
+        if (spec.Width > 0)
+            column->Width = spec.Width;
+        columns_.columns_.push_back(std::move(column));
+    }
+    columns_.Changed();
+}
+
 void TCustomDBGrid::SetOptions(unsigned options) {
     options_ = options;
     view_->ApplyOptions(options & dgTitles, options & dgRowSelect);
@@ -257,7 +271,9 @@ bool TCustomDBGrid::CellReadOnly(int column) const {
     }
     const TColumn& c = VisibleColumn(column);
     const data::TField* field = c.Field();
-    return c.ReadOnly || field == nullptr || field->ReadOnly() || !DataSet()->CanModify();
+    const bool browsing = DataSet()->State() == data::TDataSetState::dsBrowse;
+    return c.ReadOnly || field == nullptr || field->ReadOnly() || !DataSet()->CanModify() ||
+           (browsing && !DataSource()->AutoEdit());
 }
 
 bool TCustomDBGrid::CellEdited(int row, int column, const std::string& text) {

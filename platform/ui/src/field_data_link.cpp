@@ -19,7 +19,7 @@ bool TFieldDataLink::Edit() {
     if (!CanModify()) {
         return false;
     }
-    if (!Editing()) {
+    if (!Editing() && DataSource()->AutoEdit()) {
         DataSet()->Edit();
     }
     return Editing();

@@ -9,6 +9,7 @@
 #include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo_form.h"
+#include "purchasing/solicitacao_compra_classificacao.h"
 #include "purchasing/solicitacao_compra_estoque.h"
 #include "purchasing/solicitacao_compra_lista.h"
 #include "purchasing/solicitacao_compra_material.h"
@@ -35,7 +36,7 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     bool SomenteLeitura() const { return somenteLeitura_; }
 
     // The pending-requests window opens from here with the row's material (it is its own
-    // window; the editor only asks for it).
+    // window; the editor only asks for it); unset, the button opens TF_SolicitacoesPendentes.
     std::function<void(const data::Variant& codigoMaterial)> AoAbrirSolicitacoesPendentes;
 
     // A new request of the material for the requester, shown modally.
@@ -54,6 +55,11 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     void B_GravaClick(ui::TObject* Sender) override;
     void B_NovoClick(ui::TObject* Sender) override;
 
+    // The attachments tab: adding saves the request first; every change is written at once.
+    void B_AdicionaAnexoClick(ui::TObject* Sender);
+    void B_ExcluiAnexoClick(ui::TObject* Sender);
+    void B_VisualizaAnexoClick(ui::TObject* Sender);
+
   private:
     void BuildComponents();
     void DeclaraCampos();
@@ -65,10 +71,15 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     void NumeraNovaSolicitacao();
     void PreencheRotulos();
     void AplicaClassificacao();
+    void MostraObjetoCusto(ObjetoCustoDaConta estado, const data::Variant& descricao);
     void HabilitaOrdemServico();
     void HabilitaMaterial(bool habilitado);
     void TravaEmpresa();
     void AbreAnexos();
+    void LigaAnexos();
+    // The add button's state says whether the attachments may change: the read-only road, the
+    // lock of a user without update rights and an approved request all disable it.
+    bool AnexosAlteraveis() const;
     // The checks the save buttons make before posting; false after a refusal.
     bool VerificaAntesDeGravar(bool comDatas);
     void CompletaContexto(ContextoChecagem& contexto) const;
@@ -81,6 +92,7 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     bool somenteLeitura_ = false;
     FigurasEstoque figuras_;
     std::unique_ptr<RegrasMaterial> regrasMaterial_;
+    std::unique_ptr<RegrasClassificacao> regrasClassificacao_;
     std::unique_ptr<framework::CampoCodigo> campoEmpresa_;
     std::unique_ptr<framework::CampoCodigo> campoAlmoxarifado_;
     std::unique_ptr<framework::CampoCodigo> campoMaterial_;

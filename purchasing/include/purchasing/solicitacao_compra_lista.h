@@ -4,11 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "data/query.h"
 #include "data/update_sql.h"
 #include "data/variant.h"
 #include "purchasing/solicitacao_compra_checagens.h"
+#include "purchasing/solicitacao_compra_situacao.h"
 
 namespace purchasing {
 
@@ -22,6 +24,16 @@ class SolicitacaoCompraLista {
     void AbreSolicitacao(const data::Variant& ano, const data::Variant& numero);
     // Opens the list on the requests of a company (0: every company).
     void AbreEmpresa(const data::Variant& empresa);
+    // The browse window's list: the company (0: every company) and the situations ticked, by
+    // the write-off text when write-off is in use; "/*FILTRO*/" marks where a filter's
+    // conditions go.
+    void AbreSituacoes(const data::Variant& empresa, const SituacoesSolicitacao& situacoes);
+    // Takes rows out of the displayed list until the next query: nothing reaches the
+    // database and nothing is left for a later save to apply. A list with changes not yet
+    // saved keeps its rows.
+    void OcultaLinhas(const std::vector<data::TBookmark>& linhas);
+    // Runs the list's statement as it stands (a filter kept) with new company and situations.
+    void ReabreSituacoes(const data::Variant& empresa, const SituacoesSolicitacao& situacoes);
 
     data::TQuery Q_Solicitacao_Compra{"Q_Solicitacao_Compra"};
     data::TUpdateSQL UpdateSQL1{"UpdateSQL1"};
@@ -34,6 +46,7 @@ class SolicitacaoCompraLista {
     std::function<void(ContextoChecagem&)> completaContexto;
 
   private:
+    void LeUtilizaBaixa();
     void Abre(const std::string& condicao, const std::function<void()>& parametros);
     void Q_Solicitacao_CompraAfterInsert(data::TDataSet& dataSet);
     void Q_Solicitacao_CompraBeforePost(data::TDataSet& dataSet);

@@ -54,14 +54,20 @@ struct ClassificacaoConta {
 ClassificacaoConta LeClassificacaoConta(const data::Variant& codigoEmpenho,
                                         const data::Variant& codigoEmpresa);
 
-// The accounts allowed for the material's group, the group's own first ("1") or the company's
-// active financial ones ("0") when the group names none.
+// The accounts allowed for the material's group in the request's company (and the companies
+// it is a branch of): the group's own ("1") or, when the group names none, the company's active
+// financial ones ("0"). Columns DESCRICAO, CODIGO and MENSAGEM; parameters EMPRESA, FAMILIA,
+// GRUPO and CODIGO_EMPENHO (Null: the whole list), and WordSearch on the description when
+// porPalavras, for the account lookup.
+std::string ContasPermitidasSql(bool porPalavras);
+
 struct ContaPermitida {
     data::Variant codigo;
     std::string mensagem;
 };
-std::vector<ContaPermitida> ContasPermitidas(const data::Variant& codigoEmpresa,
-                                             const data::Variant& codigoFamilia,
-                                             const data::Variant& codigoGrupo);
+// The list, or the one account when codigoEmpenho is not Null.
+std::vector<ContaPermitida> ContasPermitidas(
+    const data::Variant& codigoEmpresa, const data::Variant& codigoFamilia,
+    const data::Variant& codigoGrupo, const data::Variant& codigoEmpenho = data::Variant::Null());
 
 }  // namespace purchasing

@@ -1,16 +1,28 @@
-// The module's business windows for the picture gallery (support/gallery.h), in each of the
-// three languages, as the exports show them; the quotation list has its pictures in
-// tests/purchasing, with processes to show.
+// The module's business windows for the picture gallery (support/gallery.h), as the exports
+// show them; the quotation list has its pictures in tests/purchasing, with processes to show.
 #include <gtest/gtest.h>
+#include <QObject>
+#include <QTimer>
 
 #include <string>
 
+#include "framework/preview.h"
 #include "materials/parametros_materiais.h"
+#include "materials/parametros_materiais_detalhe.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
+#include "purchasing/historico_consumo_compras.h"
+#include "purchasing/material_aplicacao_novo.h"
+#include "purchasing/rel_historico_consumo_compras.h"
+#include "purchasing/solicitacao_compra2_novo.h"
+#include "purchasing/solicitacao_compra2_novo_legenda.h"
+#include "purchasing/solicitacoes_pendentes.h"
+#include "shell/clausula_in.h"
+#include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
 #include "ui/application.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -25,13 +37,34 @@ void Picture(const std::string& name) {
     window->Free();
 }
 
-TEST_F(ModuleGallery, BusinessWindowsInTheirLanguages) {
-    const char* const idiomas[] = {"", "pt", "es", "en"};
-    for (int idioma = 1; idioma <= 3; ++idioma) {
-        SetLanguage(idioma);
-        Picture<materials::TF_Parametros_Materiais>(std::string("parametros_materiais-") +
-                                                    idiomas[idioma]);
-    }
+// The parameters list and its editor carry no translation table: Portuguese only.
+TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
+    Picture<materials::TF_Parametros_Materiais>("parametros_materiais");
+    Connect("CARLA", 1);  // may only look, at the head office
+    Picture<materials::TF_Parametros_Materiais>("parametros_materiais-visualiza");
+}
+
+// The editor on the head office's row, one picture per tab and one of the value bands.
+TEST_F(ModuleGallery, ParameterEditorTabs) {
+    materials::TF_Parametros_Materiais* list = nullptr;
+    ui::Application().CreateForm(list);
+    list->Show();
+    materials::TF_Parametros_Materiais_Detalhe& editor = *materials::F_Parametros_Materiais_Detalhe;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        for (int tab = 0; tab < editor.PageControl1->PageCount(); ++tab) {
+            ui::TTabSheet* sheet = editor.PageControl1->Pages(tab);
+            editor.PageControl1->SetActivePage(sheet);
+            support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
+        }
+        editor.PageControl1->SetActivePage(editor.Compra);
+        editor.pgcCotacao->SetActivePage(editor.tsParticipantes);
+        support::Gallery(editor, "parametros_materiais_detalhe-participantes");
+        editor.NO_Update = true;
+        editor.Close();
+    });
+    list->B_Altera->Click();
+    list->Free();
 }
 
 // The request editor stays Portuguese: a new request, an approved one and one in a purchase
@@ -66,6 +99,98 @@ TEST_F(ModuleGallery, PurchaseRequestEditorInItsStates) {
         editor->Close();
         editor->Free();
     }
+}
+
+// The request list without and with write-off (the demo's request 13 is written off), its
+// legend, and the editor's attachments of the maintenance stop's bearings (material 301).
+TEST_F(ModuleGallery, PurchaseRequestListAndAttachments) {
+    for (const bool baixa : {false, true}) {
+        auto config = shell::NewQuery(std::string("UPDATE ZEVRA.CONFIG_ZEVRA SET "
+                                                  "UTILIZA_BAIXA_SOLICIT_COMPRA = ") +
+                                      (baixa ? "1" : "0"));
+        config->ExecSQL();
+        auto* lista = ui::CreateForm<purchasing::TF_Solicitacao_Compra2_Novo>(nullptr);
+        lista->Show();
+        if (baixa) {
+            lista->CheckBox6->SetChecked(true);
+            lista->b_executa->Click();
+            lista->Edit_Solicitacao->SetText("7,12");
+        }
+        support::Gallery(*lista, baixa ? "solicitacao_compra-baixa" : "solicitacao_compra-lista");
+        lista->Free();
+    }
+    Picture<purchasing::TF_Solicitacao_Compra2_Novo_Legenda>("solicitacao_compra-legenda");
+
+    purchasing::SolicitacaoCompraLista lista;
+    auto q = shell::NewQuery(
+        "SELECT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
+        "CODIGO_MATERIAL = 301");
+    q->Open();
+    lista.AbreSolicitacao(q->FieldByName("ANO_SOLICITACAO").Value(),
+                          q->FieldByName("NUMERO_SOLICITACAO").Value());
+    auto* editor = ui::CreateForm<purchasing::TF_Detalhe_Solicitacao_Compra2_Novo>(nullptr);
+    editor->SetLista(lista);
+    lista.Q_Solicitacao_Compra.Edit();
+    editor->Show();
+    editor->PageControl1->SetActivePage(editor->TabSheet2);
+    support::Gallery(*editor, "detalhe_solicitacao_compra-anexos");
+    editor->NO_Update = true;
+    editor->Close();
+    editor->Free();
+}
+
+// The purchase request's helper windows on the demo's flour (material 101), which company 1
+// has asked for twice on one day; they follow no language (Portuguese only).
+TEST_F(ModuleGallery, PurchaseRequestHelpersOnTheDemoFlour) {
+    constexpr double kFarinha = 101;
+    const rtl::TDateTime hoje = shell::DataServidor();
+
+    auto* pendentes = ui::CreateForm<purchasing::TF_SolicitacoesPendentes>(nullptr);
+    pendentes->atualiza_Grid(kFarinha, 1, 0, hoje, 0, 0);
+    pendentes->Show();
+    ui::Application().ProcessMessages();  // the footer follows the rows on the next turn
+    support::Gallery(*pendentes, "solicitacoes_pendentes-lista");
+    pendentes->Free();
+
+    auto* historico = ui::CreateForm<purchasing::TF_Historico_Consumo_Compras>(nullptr);
+    historico->PreencheFiltros({.codigoMaterial = kFarinha, .codigoEmpresa = 1, .data = hoje});
+    historico->Edit_Ano_Sol_Inicial->SetValue(2000);
+    historico->Edit_Numero_Sol_Inicial->SetValue(0);
+    historico->Edit_Ano_Sol_Final->SetValue(9999);
+    historico->Edit_Numero_Sol_Final->SetValue(999999);
+    historico->Show();
+    historico->SpeedButton2->Click();
+    historico->Button1->Click();
+    support::Gallery(*historico, "historico_consumo_compras-selecao");
+    historico->Free();
+
+    constexpr int kChave = 1;
+    shell::LimpaClausulaIn(kChave);
+    for (const auto& row :
+         Session().query("SELECT SEQUENCIAL_SOLICITACAO FROM ZEVRA_MAT.V_HISTORICO_CONSUMO_COMPRA "
+                         "WHERE CODIGO_MATERIAL = :1 AND CODIGO_EMPRESA = 1",
+                         {kFarinha}))
+        shell::InsereClausulaIn(kChave, row[0].asReal());
+    purchasing::TF_Rel_Historico_Consumo_Compras relatorio;
+    relatorio.Abre(kChave);
+    auto* preview = ui::CreateForm<framework::TF_Preview>(nullptr);
+    preview->SetWindowState(ui::TWindowState::wsNormal);
+    preview->SetBounds(0, 0, 900, 1000);
+    preview->Attach(relatorio.Report);
+    preview->Show();
+    support::Gallery(*preview, "rel_historico_consumo_compras-pagina");
+    preview->Free();
+
+    auto* material = ui::CreateForm<purchasing::TF_Material_Aplicacao_Novo>(nullptr);
+    material->Show();
+    ui::TypeText(*material->DBEdit1, "ROLAMENTO 6204 2RS");
+    ui::FocusByUser(*material->DBEdit2);
+    ui::TypeText(*material->DBEdit2, "30");
+    ui::FocusByUser(*material->DBEdit3);
+    ui::TypeText(*material->DBEdit3, "1");
+    ui::FocusByUser(*material->DBEdit1);
+    support::Gallery(*material, "material_aplicacao_novo-novo");
+    material->Free();
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ class TDataSource {
     void SetDataSet(TDataSet* dataSet);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
+    // Whether a control may put a browsed record into edit; off, only a record already being
+    // inserted or edited takes typing.
+    bool AutoEdit() const { return autoEdit_; }
+    void SetAutoEdit(bool autoEdit) { autoEdit_ = autoEdit; }
     // Inactive without a dataset or while disabled.
     TDataSetState State() const;
 
@@ -83,6 +87,7 @@ class TDataSource {
     std::string name_;
     TDataSet* dataSet_ = nullptr;
     bool enabled_ = true;
+    bool autoEdit_ = true;
     TDataSetState lastState_ = TDataSetState::dsInactive;
     std::vector<TDataLink*> links_;
 };

@@ -225,6 +225,11 @@ class TLargeintField : public TIntegerField {
 class TFloatField : public TField {
   public:
     explicit TFloatField(std::string name = "");
+    // The range a written value must lie in; both 0 (the default) means any value.
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    void SetMinValue(double value) { min_ = value; }
+    void SetMaxValue(double value) { max_ = value; }
 
   protected:
     std::string TextOf(const detail::CellRef& cell) const override;
@@ -236,6 +241,13 @@ class TFloatField : public TField {
     void StoreVariant(const Variant& value) override;
     std::string FormatDisplay(const detail::CellRef& cell,
                               const std::string& format) const override;
+
+  private:
+    // The value as a cell, or the range error naming the field's label.
+    detail::CellRef Checked(double value) const;
+
+    double min_ = 0;
+    double max_ = 0;
 };
 
 // Exact decimals (BCD, FMTBcd and Currency columns) kept as Currency: four decimals.

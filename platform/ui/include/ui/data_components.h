@@ -60,7 +60,7 @@ class TDataSource : public DataComponent<data::TDataSource> {
     UI_CLASS(TDataSource, TComponent)
   public:
     using DataComponent::DataComponent;
-    // The dataset, whether it is enabled, and the events.
+    // The dataset, whether it is enabled and edits automatically, and the events.
     void Assign(const TComponent& source) override;
 };
 

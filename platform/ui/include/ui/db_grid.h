@@ -58,6 +58,15 @@ class TColumn {
     TCustomDBGrid& grid_;
 };
 
+// A column as a form file writes it: Columns={{"CODIGO_EMPRESA", "Empresa", taCenter, 80}}.
+struct TDBGridColumnSpec {
+    std::string FieldName;
+    std::string Caption;
+    TAlignment TitleAlignment = TAlignment::taLeftJustify;
+    // 0: as wide as the values or the title.
+    int Width = 0;
+};
+
 class TDBGridColumns {
   public:
     explicit TDBGridColumns(TCustomDBGrid& grid) : grid_(grid) {}
@@ -118,6 +127,8 @@ class TCustomDBGrid : public TCustomGrid, public GridRows {
     void SetDataSource(data::TDataSource* source);
     data::TDataSet* DataSet() const;
     TDBGridColumns& Columns() { return columns_; }
+    // Replaces the columns by these, in order.
+    void SetColumns(const std::vector<TDBGridColumnSpec>& columns);
     unsigned Options() const { return options_; }
     void SetOptions(unsigned options);
     bool ReadOnly() const override { return readOnly_; }

@@ -1,0 +1,82 @@
+// TF_Parametros_Materiais_Detalhe ("Detalhes de Parâmetros do Módulo Suprimentos"), the editor
+// of one company's parameter row, which the list window creates with itself: the company
+// choice over the tabs, what showing it prepares, the save button's steps before the save,
+// and how a refused check before saving reaches the user.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/data_source.h"
+#include "framework/detail_grid2.h"
+#include "materials/parametro_materiais_verificacoes.h"
+#include "materials/parametros_materiais_detalhe_form.h"
+
+namespace materials {
+
+class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
+                                        public TF_Parametros_Materiais_DetalheComponents {
+    UI_CLASS(TF_Parametros_Materiais_Detalhe, framework::TF_DetailGrid2)
+  public:
+    explicit TF_Parametros_Materiais_Detalhe(ui::TComponent* owner);
+
+    // Binds the editor's data-aware controls to the list window's row.
+    void LigaParametros(data::TDataSource& parametros);
+
+    // The company chosen in the combo, with its name, and the texts of the editor's edits,
+    // as the checks before saving read them.
+    ContextoVerificacao ContextoDaVerificacao() const;
+    // The refusal's message box, then its page, then the focus on the edit of its column
+    // when that edit can take it.
+    void MostraRecusa(const Recusa& recusa);
+
+    void FormShow(ui::TObject* Sender) override;
+    void B_GravaClick(ui::TObject* Sender) override;
+
+    // Kept by each showing for the DIFAL account's checks.
+    int plano_contas_unificado = 0;
+    bool ValidaObjetoCustoDaContaContabil = false;
+
+  private:
+    void BuildComponents();
+    void DBLookupComboBox1CloseUp(ui::TObject* Sender);
+    void PageControl1Change(ui::TObject* Sender);
+    void Q_ParticipantesAfterOpen(data::TDataSet& DataSet);
+    void Q_ParticipantesNewRecord(data::TDataSet& DataSet);
+    void Q_ParticipantesBeforePost(data::TDataSet& DataSet);
+    void Q_ParticipantesAfterPost(data::TDataSet& DataSet);
+    void B_AdicionaClick(ui::TObject* Sender);
+    void btnExcluirClick(ui::TObject* Sender);
+    // The bands of the row shown; they can be added or deleted only once the row is stored,
+    // so that no band outlives a row that was never saved.
+    void ReabreFaixas();
+    // Applies the bands' cached change at once and commits an open transaction.
+    void GravaFaixas();
+    // The data-aware control bound to the column, or none.
+    ui::TWinControl* ControleDaColuna(const std::string& coluna) const;
+    // The cancellation hour typed as "HH:MM" into the stored day fraction.
+    void ConverteHoraCancelamento();
+    // The tolerance's editing column from the stored value.
+    void PreparaTolerancia();
+
+    // The steps of showing that belong to the tabs' own rules, in the order FormShow runs
+    // them; each tab's controls bring its rule.
+    void AplicaRegraCustoMedio();
+    void AplicaRegraCancelamentoRequisicoes();
+    void ReabreUsuarios();
+    void AplicaRegrasCompras();
+    void AplicaRegraTolerancia();
+    void AplicaRegrasDevolucao();
+    void AplicaRegraReserva();
+    void ReabreNormativaBRC();
+    void AplicaRegrasDifal();
+    void ReabreCodigoBarras();
+    void AplicaRegrasAdiantamentoRessarcimento();
+
+    data::TDataSource* parametros_ = nullptr;
+};
+
+// The editor of the list window made last; null once that window is gone.
+extern TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe;
+
+}  // namespace materials
