@@ -162,7 +162,8 @@ void AppendRows(const std::vector<std::vector<Variant>>& rows,
     for (const std::vector<Variant>& row : rows) {
         writer.Begin();
         for (const ColumnPacking& column : plan) {
-            PackValue(writer, column, ToDbValue(row.at(column.column), types[column.column]));
+            const db::Value value = ToDbValue(row.at(column.column), types[column.column]);
+            PackValue(writer, column, db::cellOfValue(value));
         }
         store.Append(writer.Finish());
     }
