@@ -10,13 +10,13 @@
 #include <sqlite3.h>
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "quotation_process.h"
 #include "raw_sqlite.h"
 
 namespace {
@@ -27,78 +27,21 @@ constexpr int kFirstMaterial = 50001;
 constexpr int kFirstSupplier = 50001;
 constexpr int kCondition = 4;  // the demo's "30/60/90 dias"
 
-std::string randomPassword() {
-    std::random_device device;
-    return "bench-" + std::to_string(device()) + std::to_string(device());
-}
-
-struct Flow {
-    std::string path;
-    std::int64_t year = 0;
-    std::int64_t number = 0;
-    std::int64_t quotation = 0;
-    double today = 0;
-};
+using Flow = QuotationProcess;
 
 // The demo database with the benchmark's materials, suppliers and process, its requests
 // bound and its participants closed; no quotation row yet.
 const Flow& benchFlow() {
-    static const Flow flow = [] {
-        Flow f;
-        f.path = freshBenchFile("zv-bench-quotation-routines.db");
-        database::createDatabase(
-            f.path,
-            {.demoData = true, .rolePassword = randomPassword(), .demoPassword = randomPassword()});
-        auto s = db::Session::openAsOwner(f.path);
-        f.today = s->queryValue("SELECT TRUNC(SYSDATE) FROM DUAL").asReal();
-        f.year = s->queryValue("SELECT EXTRACT(YEAR FROM SYSDATE) FROM DUAL").asInteger();
-        f.number = s->queryValue("SELECT ZEVRA_MAT.SQ_NUMERO_PROCESSO_COMPRA.NEXTVAL FROM DUAL")
-                       .asInteger();
-        f.quotation =
-            s->queryValue("SELECT ZEVRA_MAT.SQ_COTACAO_COMPRA.NEXTVAL FROM DUAL").asInteger();
-        s->startTransaction();
-        auto material = s->prepare(
-            "INSERT INTO ZEVRA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_FAMILIA, CODIGO_GRUPO, "
-            "CODIGO_UNIDADE_MEDIDA) VALUES (:1, 'Material ' || :1, 30, 1, 'KG')");
-        for (int m = 0; m < kMaterials; ++m) {
-            material->bind(0, kFirstMaterial + m);
-            material->execute();
-        }
-        for (int k = 0; k < kParticipants; ++k) {
-            const int code = kFirstSupplier + k;
-            s->execute(
-                "INSERT INTO ZEVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) "
-                "VALUES (:1, :1, 'Fornecedor ' || :1, 1)",
-                {code});
-            s->execute(
-                "INSERT INTO ZEVRA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL) "
-                "VALUES (:1, :1, 'Fornecedor ' || :1)",
-                {code});
-        }
-        s->execute(
-            "INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, DATA_ABERTURA, "
-            "SITUACAO, CODIGO_EMPRESA) VALUES (:1, :2, TRUNC(SYSDATE), 'D', 1)",
-            {f.year, f.number});
-        s->execute("INSERT INTO ZEVRA_MAT.COTACAO_COMPRA VALUES (:1, :2, :3)",
-                   {f.quotation, f.year, f.number});
-        s->execute(
-            "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
-            "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, APROVADO, "
-            "ANO_PROCESSO, NUMERO_PROCESSO) "
-            "SELECT :1, 500000 + CODIGO_MATERIAL, 1, TRUNC(SYSDATE), CODIGO_MATERIAL, 10, 'KG', "
-            "'S', :1, :2 FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL >= :3",
-            {f.year, f.number, kFirstMaterial});
-        for (int k = 0; k < kParticipants; ++k) {
-            s->execute(
+    static const Flow flow = makeQuotationProcess(
+        "zv-bench-quotation-routines.db", kParticipants, kMaterials, kFirstMaterial, kFirstSupplier,
+        [](db::Session& s, const Flow& f, int k, int supplier) {
+            s.execute(
                 "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
                 "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, ENCERRADA, "
                 "ID_CONDICAO_PAGAMENTO_COMPRA, PRAZO_ENTREGA) "
                 "VALUES (ZEVRA_MAT.SQ_COTACAO_COMPRA_FORNECEDOR.NEXTVAL, :1, :2, :3, 1, :4, :5)",
-                {f.quotation, kFirstSupplier + k, k + 1, kCondition, 5 + k % 7});
-        }
-        s->commit();
-        return f;
-    }();
+                {f.quotation, supplier, k, kCondition, 5 + (k - 1) % 7});
+        });
     return flow;
 }
 

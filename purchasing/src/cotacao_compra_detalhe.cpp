@@ -1,13 +1,406 @@
 #include "purchasing/cotacao_compra_detalhe.h"
 
+#include <cmath>
+#include <memory>
+
+#include "framework/loading.h"
+#include "lang/translation_table.h"
+#include "purchasing/brc_rastreabilidade.h"
+#include "purchasing/cotacao_compra_pivot.h"
+#include "rtl/exceptions.h"
+#include "shell/zevra_lookups.h"
+#include "shell/zevra_query.h"
+#include "shell/zevra_record.h"
+#include "ui/dialogs.h"
+#include "ui/speed_button.h"
+#include "ui/template_copy.h"
+
 namespace purchasing {
 
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
+namespace {
+
+constexpr const char* kCarregando = "Carregando dados. Por favor aguarde...";
+constexpr const char* kCotacaoEncerrada =
+    "Não é possível alterar os dados, a cotação está encerrada!";
+constexpr const char* kAindaNaoDisponivel =
+    "Esta operação ainda não está disponível nesta versão do editor de cotações.";
+constexpr int kLarguraFornecedor = 380;
+// The light colours of odd and even participants, and of their headers.
+constexpr ui::TColor kPainelImpar = 0xFFFFE0;
+constexpr ui::TColor kPainelPar = 0xE0FFFF;
+constexpr ui::TColor kCabecalhoImpar = 0xFFFF80;
+constexpr ui::TColor kCabecalhoPar = 0x80FFFF;
+
+using lang::TranslatedProperty::Caption;
+using lang::TranslatedProperty::Hint;
+
+struct TextoTraduzido {
+    const char* componente;
+    lang::TranslatedProperty propriedade;
+    lang::Texts textos;
+};
+
+// Portuguese, Spanish, English. The participants' copies take the template's texts when they
+// are made.
+const TextoTraduzido kTraducoes[] = {
+    {"F_CotacaoCompraDetalhe",
+     Caption,
+     {"Detalhes Compra de Suprimentos", "Detalles Compra de Suministros",
+      "Supplies Purchase Details"}},
+    {"B_Sair", Caption, {"&Sair", "&Salir", "E&xit"}},
+    {"B_Localiza", Caption, {"Localiza", "Encuentra", "Refresh"}},
+    {"B_Localiza", Hint, {"Atualiza Tela", "Actualiza Pantalla", "Refresh the screen"}},
+    {"b_EnviarConvite", Caption, {"Enviar Convites", "Enviar Invitaciones", "Send Invitations"}},
+    {"lblProcesso", Caption, {"Processo Compra", "Proceso Compra", "Purchase Process"}},
+    {"lblDataAbertura", Caption, {"Data Abertura", "Fecha Apertura", "Opening Date"}},
+    {"lblDescricao", Caption, {"Descrição", "Descripción", "Description"}},
+    {"lblLocalEntrega", Caption, {"Local Entrega", "Lugar Entrega", "Delivery Place"}},
+    {"DBCkB_Redespacho", Caption, {"Redespacho", "Redespacho", "Reshipment"}},
+    {"Destino", Caption, {"Destino", "Destino", "Destination"}},
+    {"DBCkB_Contrato", Caption, {"Contrato", "Contrato", "Contract"}},
+    {"gbOrdensCompras",
+     Caption,
+     {" Ordens de Compras ", " Órdenes de Compra ", " Purchase Orders "}},
+    {"b_AdicionaSolicitacao", Caption, {"Incluir Solicitação", "Incluir Solicitud", "Add Request"}},
+    {"b_ExcluiSolicitacao",
+     Caption,
+     {"Excluir Solicitação", "Excluir Solicitud", "Remove Request"}},
+    {"btnAdicionaFornecedor",
+     Caption,
+     {"Incluir Participante", "Incluir Participante", "Add Participant"}},
+    {"pnlTituloTotal", Caption, {"Valor Ideal", "Valor Ideal", "Ideal Value"}},
+    {"btnVencedor", Caption, {"Vencedor", "Ganador", "Winner"}},
+    {"btnAlteraVencedor", Caption, {"Alterar Vencedor", "Cambiar Ganador", "Change Winner"}},
+    {"btnEncerrarCotacao", Caption, {"Encerrar Cotação", "Cerca Cotación", "Close Quotation"}},
+};
+
+std::string Sufixo(int n) {
+    return "_" + std::to_string(n);
+}
+
+// The wait overlay over a window while the work of one scope runs, held in the window's
+// field and released also on error.
+class Carregando {
+  public:
+    Carregando(ui::TControl* janela, framework::TF_Loading*& campo) : campo_(campo) {
+        campo_ = ui::CreateForm<framework::TF_Loading>(nullptr);
+        campo_->ExecutaLoading(janela, kCarregando, ui::clBlack, 170);
+    }
+    ~Carregando() {
+        campo_->Free();
+        campo_ = nullptr;
+    }
+    Carregando(const Carregando&) = delete;
+    Carregando& operator=(const Carregando&) = delete;
+
+  private:
+    framework::TF_Loading*& campo_;
+};
+
+}  // namespace
+
 TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(ui::TComponent* owner)
     : framework::TF_DetailGrid2(owner) {
-    ui::SetFormName(*this, "F_CotacaoCompraDetalhe");
-    SetCaption("Detalhes Compra de Suprimentos");
+    BuildComponents();
+    shell::ConnectToModule(*this);
+    ToolBar1->ButtonWidth = 108;  // the captions of the process buttons are long
+    for (const TextoTraduzido& t : kTraducoes)
+        Traducao()->AddProperty(t.componente, t.propriedade, t.textos);
+}
+
+void TF_CotacaoCompraDetalhe::FormCreate(ui::TObject* Sender) {
+    TF_DetailGrid2::FormCreate(Sender);
+    FUltimoIndiceFornecedorCriado = 0;
+}
+
+ui::TComponent* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(int n,
+                                                                   const std::string& nome) const {
+    return FindComponent(nome + Sufixo(n));
+}
+
+int TF_CotacaoCompraDetalhe::TotalFornecedores() {
+    Q_TotalFornecedores->Close();
+    Q_TotalFornecedores->ParamByName("ANO_PROCESSO")
+        .SetValue(MainTable->FieldByName("ANO_PROCESSO").Value());
+    Q_TotalFornecedores->ParamByName("NUMERO_PROCESSO")
+        .SetValue(MainTable->FieldByName("NUMERO_PROCESSO").Value());
+    Q_TotalFornecedores->Open();
+    return std::max(0, Q_TotalFornecedores->FieldByName("TOTAL").AsInteger());
+}
+
+void TF_CotacaoCompraDetalhe::LigaCabecalho() {
+    auto fonte = [this](const char* nome) {
+        return Owner() ? dynamic_cast<ui::TDataSource*>(Owner()->FindComponent(nome)) : nullptr;
+    };
+    data::TDataSource* linha = fonte("DS_Maintable");
+    for (ui::DataAware* controle :
+         std::initializer_list<ui::DataAware*>{DBText2, DBText3, DBEdit2, DBEdit3, DBText1,
+                                               DBCkB_Redespacho, DBCkB_Contrato, mmOrdensCompra})
+        controle->SetDataSource(linha);
+    DBT_Destino->SetDataSource(fonte("DSEmpresa"));
+}
+
+void TF_CotacaoCompraDetalhe::LeDireitoProrrogacao() {
+    auto funcionario = shell::NewQuery(
+        "SELECT PERMITE_PRORROGAR_ENTR_VENC FROM ZEVRA_RH.FUNCIONARIO WHERE USERNAME = :USERNAME");
+    funcionario->ParamByName("USERNAME").SetAsString(shell::UsuarioAtual());
+    funcionario->Open();
+    v_permiteAlterar = funcionario->IsEmpty()
+                           ? 0
+                           : funcionario->FieldByName("PERMITE_PRORROGAR_ENTR_VENC").AsInteger();
+}
+
+void TF_CotacaoCompraDetalhe::FormShow(ui::TObject* Sender) {
+    SetWindowState(ui::TWindowState::wsMaximized);
+    FirstTabField = DBEdit2;
+    LigaCabecalho();
+    TF_DetailGrid2::FormShow(Sender);
+    Carregando carregando(this, FLoading);
+    FInserindoFornecedor = false;
+    FItensRastreados = -1;
+    LeDireitoProrrogacao();
+
+    Q_VerificaConversao->Close();
+    Q_VerificaConversao->ParamByName("ID_COTACAO_COMPRA")
+        .SetValue(MainTable->FieldByName("ID_COTACAO_COMPRA").Value());
+    Q_VerificaConversao->Open();
+    converter_ = Q_VerificaConversao->FieldByName("CONVERTER").AsString();
+    Q_Parametros->Close();
+    Q_Parametros->Open();
+    pnlFornecedor->SetVisible(false);
+    participantes_ = TotalFornecedores();
+    for (int n = 1; n <= participantes_; ++n)
+        CriaComponentesFornecedor(n);
+    MontarAbrirQueryMaterial();
+    OpenQueryFornecedor();
+    HabilitaBotoes();
+    Q_Dados_Empresa->Close();
+    Q_Dados_Empresa->ParamByName("CODIGO_EMPRESA")
+        .SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    Q_Dados_Empresa->Open();
+    DBCkB_RedespachoClick(DBCkB_Redespacho);
+}
+
+void TF_CotacaoCompraDetalhe::Q_ParametrosBeforeOpen(data::TDataSet&) {
+    Q_Parametros->ParamByName("CODIGO_EMPRESA")
+        .SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+}
+
+void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
+    if (n <= FUltimoIndiceFornecedorCriado)
+        return;
+    Q_Material->Close();
+    auto* painel = dynamic_cast<ui::TPanel*>(
+        ui::CopyTemplate(*pnlFornecedor, {}, this, ScrollBox1, Sufixo(n)));
+    const bool impar = n % 2 == 1;
+    painel->SetColor(impar ? kPainelImpar : kPainelPar);
+    Componente<ui::TPanel>(n, "PanelFornecedor")->SetColor(impar ? kCabecalhoImpar : kCabecalhoPar);
+    // The copied columns show the participant's own columns of the pivot.
+    auto* view = Componente<ui::TcxGridDBTableView>(n, "cxGridFor");
+    for (int c = 0; c < view->ColumnCount(); ++c)
+        view->Columns(c).FieldName += Sufixo(n);
+    view->Changed();
+    FUltimoIndiceFornecedorCriado = n;
+}
+
+void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
+    ParametrosPivot parametros;
+    parametros.anoProcesso = MainTable->FieldByName("ANO_PROCESSO").AsFloat();
+    parametros.numeroProcesso = MainTable->FieldByName("NUMERO_PROCESSO").AsFloat();
+    if (participantes_ > 0) {
+        parametros.dataBase = MainTable->FieldByName("DATA_ABERTURA").Value();
+        parametros.converter = converter_;
+    }
+    CarregaPivot(*Q_Material, CalculaPivotMaterial(parametros, participantes_));
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialBeforeOpen(data::TDataSet&) {
+    FConsultandoMaterial = true;
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen(data::TDataSet& DataSet) {
+    if (!FInserindoFornecedor) {
+        for (const char* campo : {"MENOR_VALOR", "TOTAL_MENOR_VALOR", "VALOR_ULTIMA_COMPRA"})
+            DataSet.FieldByName(campo).SetDisplayFormat(",0.00");
+        for (int n = 1; n <= participantes_; ++n) {
+            DataSet.FieldByName("VALOR_UNITARIO" + Sufixo(n)).SetDisplayFormat(",0.00000");
+            for (const char* campo :
+                 {"VALOR_IMPOSTO", "PERCENTUAL_ICMS", "VALOR_TOTAL", "VALOR_ACRESCIMO",
+                  "VALOR_DESCONTO", "VALOR_ICMS_ST", "PERCENTUAL_MENOR_VALOR"})
+                DataSet.FieldByName(campo + Sufixo(n)).SetDisplayFormat(",0.00");
+        }
+        HabilitaDesabilitaGrid();
+        if (Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() != 1) {
+            imgBRCFOOD->SetVisible(false);
+            FItensRastreados = -1;
+        } else {
+            FItensRastreados =
+                DataSet.IsEmpty() ? -1 : DataSet.FieldByName("ITENS_BRC_RASTREADO").AsInteger();
+            imgBRCFOOD->SetVisible(FItensRastreados > 0);
+        }
+    }
+    FConsultandoMaterial = false;
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialAfterScroll(data::TDataSet&) {
+    if (!FConsultandoMaterial)
+        HabilitaDesabilitaGrid();
+}
+
+void TF_CotacaoCompraDetalhe::DefineEdicaoParticipante(int n, bool editavel) {
+    for (const std::string& campo : CamposEditaveisParticipante())
+        if (data::TField* field = Q_Material->FindField(campo + Sufixo(n)))
+            field->SetReadOnly(!editavel);
+}
+
+// Decided per item: a participant's cells are editable only on the items it quotes and while
+// its quotation is open.
+void TF_CotacaoCompraDetalhe::HabilitaDesabilitaGrid() {
+    for (int n = 1; n <= participantes_; ++n) {
+        const data::TField& encerrada = Q_Material->FieldByName("ENCERRADA" + Sufixo(n));
+        DefineEdicaoParticipante(n, !SomenteLeitura() && !Q_Material->IsEmpty() &&
+                                        !encerrada.IsNull() && encerrada.AsFloat() <= 0);
+    }
+}
+
+void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
+    Q_Participantes->Close();
+    Q_Participantes->ParamByName("ID_COTACAO_COMPRA")
+        .SetValue(MainTable->FieldByName("ID_COTACAO_COMPRA").Value());
+    Q_Participantes->Open();
+    for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
+        Componente<ui::TPanel>(n, "pnlFornecedor")->SetVisible(false);
+    for (; !Q_Participantes->Eof(); Q_Participantes->Next()) {
+        const int n = Q_Participantes->FieldByName("ORDEM").AsInteger();
+        if (n < 1 || n > FUltimoIndiceFornecedorCriado)
+            continue;
+        auto* painel = Componente<ui::TPanel>(n, "pnlFornecedor");
+        painel->SetBounds((n - 1) * kLarguraFornecedor, 0, kLarguraFornecedor,
+                          ScrollBox1->Height());
+        painel->SetVisible(true);
+        std::string razao = Q_Participantes->FieldByName("RAZAO_SOCIAL").AsString();
+        if (Q_Participantes->FieldByName("ENCERRADA").AsInteger() == 1)
+            razao += " (encerrada)";
+        Componente<ui::TLabel>(n, "txtRazaoFornecedor")
+            ->SetCaption(std::to_string(n) + " - " + razao);
+        Componente<ui::TLabel>(n, "txtVendedorFornecedor")
+            ->SetCaption(Q_Participantes->FieldByName("NOME_VENDEDOR").AsString());
+        Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->Editing = !SomenteLeitura();
+    }
+    cxGridDBTableView5->Editing = !SomenteLeitura();
+}
+
+bool TF_CotacaoCompraDetalhe::ExisteVencedor() {
+    Q_ExisteVencedor->Close();
+    Q_ExisteVencedor->ParamByName("ID_COTACAO_COMPRA")
+        .SetValue(MainTable->FieldByName("ID_COTACAO_COMPRA").Value());
+    Q_ExisteVencedor->Open();
+    return !Q_ExisteVencedor->IsEmpty();
+}
+
+void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
+    Q_ExisteOrdemCompra->Close();
+    Q_ExisteOrdemCompra->ParamByName("ANO_PROCESSO")
+        .SetValue(MainTable->FieldByName("ANO_PROCESSO").Value());
+    Q_ExisteOrdemCompra->ParamByName("NUMERO_PROCESSO")
+        .SetValue(MainTable->FieldByName("NUMERO_PROCESSO").Value());
+    Q_ExisteOrdemCompra->Open();
+    const bool ordens = !Q_ExisteOrdemCompra->IsEmpty();
+    // All closed: at least one participant quotes and every one that quotes has closed.
+    bool algumCota = false;
+    bool todosEncerrados = true;
+    for (Q_Participantes->First(); !Q_Participantes->Eof(); Q_Participantes->Next()) {
+        if (Q_Participantes->FieldByName("TEM_ITENS").AsInteger() == 0)
+            continue;
+        algumCota = true;
+        todosEncerrados =
+            todosEncerrados && Q_Participantes->FieldByName("ENCERRADA").AsInteger() == 1;
+    }
+    const bool encerrados = algumCota && todosEncerrados;
+    const bool vencedor = !ordens && ExisteVencedor();
+
+    b_vencedor->SetCaption(ordens || vencedor ? "Limpar Venced&or" : "&Obter Vencedor");
+    b_vencedor->SetEnabled(!ordens && encerrados);
+    b_FecharCotacao->SetCaption(ordens ? "&Reabrir Compra" : "&Fechar Compra");
+    b_FecharCotacao->SetEnabled(ordens || vencedor);
+    b_EnviarConvite->SetEnabled(!ordens && !vencedor);
+    btnAdicionaFornecedor->SetEnabled(!ordens && !vencedor);
+    b_AdicionaSolicitacao->SetEnabled(!ordens && !encerrados);
+    b_ExcluiSolicitacao->SetEnabled(!ordens && !encerrados);
+    for (int n = 1; n <= participantes_; ++n) {
+        Componente<ui::TPanel>(n, "PanelFornecedorBotoes")
+            ->SetEnabled(!ordens && !SomenteLeitura());
+        Componente<ui::TButton>(n, "btnVencedor")->SetEnabled(vencedor);
+        Componente<ui::TButton>(n, "btnAlteraVencedor")->SetEnabled(vencedor);
+        Componente<ui::TButton>(n, "btnEncerrarCotacao")->SetEnabled(!ordens && !vencedor);
+    }
+    DBCkB_Redespacho->SetEnabled(!ordens);
+    gbOrdensCompras->SetVisible(ordens);
+}
+
+void TF_CotacaoCompraDetalhe::B_LocalizaClick(ui::TObject*) {
+    Carregando carregando(this, FLoading);
+    MontarAbrirQueryMaterial();
+    OpenQueryFornecedor();
+}
+
+void TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick(ui::TObject*) {
+    const bool marcado = DBCkB_Redespacho->Checked();
+    DBT_Destino->SetVisible(marcado);
+    Destino->SetVisible(marcado);
+}
+
+void TF_CotacaoCompraDetalhe::VerificaCotacaoEncerrada() {
+    if (ExisteVencedor()) {
+        ui::MessageDlg(kCotacaoEncerrada, ui::TMsgDlgType::mtInformation, ui::mbOK);
+        rtl::Abort();
+    }
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
+    VerificaCotacaoEncerrada();
+    ValidaMaterialBRC(Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() == 1,
+                      FItensRastreados, DataSet.FieldByName("ID_TIPO_MATERIAL_BRC").Value());
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost(data::TDataSet& DataSet) {
+    GravaPrecosParticipantes(DataSet, participantes_,
+                             MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
+}
+
+void TF_CotacaoCompraDetalhe::cxGridExit(ui::TObject*) {
+    if (FConsultandoMaterial || ExisteVencedor())
+        return;
+    AtualizaDadosMateriais();
+}
+
+void TF_CotacaoCompraDetalhe::AtualizaDadosMateriais() {
+    if (Q_Material->State() == data::TDataSetState::dsEdit)
+        Q_Material->Post();
+}
+
+void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+    TF_DetailGrid2::FormClose(Sender, Action);
+    // Cancel keeps the editor as the user left it: nothing is posted, nothing read again.
+    if (Action == ui::TCloseAction::caNone)
+        return;
+    if (SomenteLeitura()) {
+        Q_Material->Cancel();
+    } else if (Q_Material->Active() && !ExisteVencedor() &&
+               (Q_Material->UpdatesPending() || shell::RegistroAlterado(Q_Material))) {
+        Q_Material->Edit();
+        Q_Material->Post();
+    }
+    if (auto* localiza = Owner()
+                             ? dynamic_cast<ui::TSpeedButton*>(Owner()->FindComponent("B_Localiza"))
+                             : nullptr)
+        localiza->Click();
+}
+
+void TF_CotacaoCompraDetalhe::AindaNaoDisponivelClick(ui::TObject*) {
+    ui::MessageDlg(kAindaNaoDisponivel, ui::TMsgDlgType::mtInformation, ui::mbOK);
 }
 
 }  // namespace purchasing

@@ -1,7 +1,10 @@
 // In-memory datasets.
 #include "data/client_dataset.h"
 
+#include <utility>
+
 #include "dataset_internal.h"
+#include "value_conversion.h"
 
 namespace data {
 
@@ -35,7 +38,12 @@ void TClientDataSet::OpenCursor() {
     if (columns.empty()) {
         Error("Não é possível criar um conjunto de dados sem a definição dos campos");
     }
-    BeginLoad(columns);
+    const std::vector<int> slots = BeginLoad(columns);
+    std::vector<TFieldType> types;
+    for (const ColumnDef& column : columns) {
+        types.push_back(column.type);
+    }
+    detail::AppendRows(std::exchange(rows_, {}), detail::PackingPlan(slots, types), types, Store());
     ApplyIndex();
 }
 

@@ -155,6 +155,20 @@ void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan,
     }
 }
 
+void AppendRows(const std::vector<std::vector<Variant>>& rows,
+                const std::vector<ColumnPacking>& plan, const std::vector<TFieldType>& types,
+                RecordStore& store) {
+    RowWriter writer(store.layout, store.arena);
+    for (const std::vector<Variant>& row : rows) {
+        writer.Begin();
+        for (const ColumnPacking& column : plan) {
+            const db::Value value = ToDbValue(row.at(column.column), types[column.column]);
+            PackValue(writer, column, db::cellOfValue(value));
+        }
+        store.Append(writer.Finish());
+    }
+}
+
 db::Value ToDbValue(const Variant& value, TFieldType type) {
     if (VarIsClear(value)) {
         return {};

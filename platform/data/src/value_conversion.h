@@ -32,6 +32,10 @@ std::vector<ColumnPacking> PackingPlan(const std::vector<int>& slots,
 // Appends every row the executed statement still has to the store, each written straight from
 // the statement's values.
 void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan, RecordStore& store);
+// Appends rows of values, value i of a row being column i, whose field type is types[i].
+void AppendRows(const std::vector<std::vector<Variant>>& rows,
+                const std::vector<ColumnPacking>& plan, const std::vector<TFieldType>& types,
+                RecordStore& store);
 db::Value ToDbValue(const Variant& value, TFieldType type);
 Variant FromDbValue(const db::Value& value);
 

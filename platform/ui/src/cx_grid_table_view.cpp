@@ -211,7 +211,8 @@ bool TcxGridTableView::CellReadOnly(int column) const {
 }
 
 bool TcxGridTableView::CellEdited(int row, int column, const std::string& text) {
-    if (CellReadOnly(column)) {
+    // The row becomes current before the check: a field's read-only state may follow the row.
+    if (!RunHandler(this, [&] { rows_->MoveTo(row); }) || CellReadOnly(column)) {
         return false;
     }
     return RunHandler(this, [&] { rows_->WriteCell(row, *VisibleColumn(column).Field(), text); });

@@ -148,3 +148,25 @@ TEST(FieldKinds, StringFieldCutsAtSize) {
 }
 
 }  // namespace
+
+// Rows computed in code arrive as read rows: typed as their fields, unlogged, without insert or
+// post events, and only at the next open.
+TEST(ClientDataSetRows, ArriveAsReadRowsAtTheNextOpen) {
+    data::TClientDataSet cds;
+    cds.FieldDefs().Add("N", TFieldType::ftFloat);
+    cds.FieldDefs().Add("T", TFieldType::ftString, 3);
+    int posts = 0;
+    cds.BeforePost = [&](data::TDataSet&) { ++posts; };
+    cds.SetRows({{1.5, "abc"}, {data::Variant::Null(), data::Variant::Null()}});
+    cds.Open();
+    ASSERT_EQ(cds.RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(cds.FieldByName("N").AsFloat(), 1.5);
+    EXPECT_EQ(cds.FieldByName("T").AsString(), "abc");
+    cds.Next();
+    EXPECT_TRUE(cds.FieldByName("N").IsNull());
+    EXPECT_FALSE(cds.UpdatesPending());
+    EXPECT_EQ(posts, 0);
+    cds.Close();
+    cds.Open();
+    EXPECT_TRUE(cds.IsEmpty());
+}

@@ -2,7 +2,8 @@
 // editing, events, Locate and bookmarks as a query, rows kept in the order of an index over
 // fields, and rows copied from another dataset by field position. Changes are logged as
 // cached updates (UpdatesPending, CancelUpdates); ApplyUpdates keeps them local and
-// CommitUpdates (MergeChangeLog) forgets the log. Opening it again starts empty.
+// CommitUpdates (MergeChangeLog) forgets the log. Opening it again starts empty, or with the
+// rows given to SetRows.
 #pragma once
 
 #include <string>
@@ -42,6 +43,9 @@ class TClientDataSet : public TDataSet {
     void CreateDataSet() { Open(); }
     void EmptyDataSet();
     void MergeChangeLog() { CommitUpdates(); }
+    // The rows the next open starts with, a value per field definition in their order: a table
+    // computed in code arrives as read rows, without insert or post events and unlogged.
+    void SetRows(std::vector<std::vector<Variant>> rows) { rows_ = std::move(rows); }
 
     // "A;B": rows ordered by A, then B; empty: the order they were added.
     const std::string& IndexFieldNames() const { return indexFieldNames_; }
@@ -59,6 +63,7 @@ class TClientDataSet : public TDataSet {
 
     TFieldDefs fieldDefs_;
     std::string indexFieldNames_;
+    std::vector<std::vector<Variant>> rows_;
 };
 
 // Sets each field of target from the field at the same position of source, as far as both

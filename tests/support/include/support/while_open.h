@@ -15,12 +15,17 @@
 
 namespace support {
 
+// A step waits while `busy` says the window is still loading (a loading overlay turns the
+// event loop before the window's data are in).
 inline void WhileOpen(framework::RecordEditor& editor, const std::function<void()>& opening,
-                      std::vector<std::function<void()>> steps) {
+                      std::vector<std::function<void()>> steps,
+                      const std::function<bool()>& busy = {}) {
     QObject context;  // drops the steps still waiting when the opening returns
     std::size_t next = 0;
     std::function<void()> runNext = [&] {
-        if (next < steps.size()) {
+        if (busy && busy()) {
+            QTimer::singleShot(10, &context, runNext);
+        } else if (next < steps.size()) {
             steps[next++]();
             QTimer::singleShot(0, &context, runNext);
         } else if (editor.Modal()) {

@@ -1,0 +1,56 @@
+// The quotation editor's item pivot: one row per requested material of a process and, for each
+// participant n, its block of "_n" columns, with the ideal value (the lowest non-zero converted
+// total), each participant's distance from it in percent, the winner and the last purchase.
+// Read with one statement for the items and one for every participant's quoted rows, so its
+// cost grows with participants × items and no column limit caps the participants.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/client_dataset.h"
+#include "data/variant.h"
+
+namespace purchasing {
+
+struct ParametrosPivot {
+    double anoProcesso = 0;
+    double numeroProcesso = 0;
+    // Bound only when the process has participants: the opening date the totals are converted
+    // at, and 'S' when the participants quote in more than one currency.
+    data::Variant dataBase;
+    std::string converter = "N";
+};
+
+struct ColunaPivot {
+    std::string nome;
+    data::TFieldType tipo;
+    int tamanho = 0;
+};
+
+struct PivotMaterial {
+    int participantes = 0;
+    std::vector<ColunaPivot> colunas;
+    std::vector<std::vector<data::Variant>> linhas;
+};
+
+// The participant columns, in their order, without the suffix.
+const std::vector<ColunaPivot>& ColunasParticipante();
+// The participant's fields a buyer types into, without the suffix.
+const std::vector<std::string>& CamposEditaveisParticipante();
+
+PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int participantes);
+
+// The lowest non-zero total, 0 when every total is 0.
+double MenorValor(const std::vector<double>& totais);
+// Distance of a total from the ideal value in percent: Null for a zero total, negative below it.
+data::Variant PercentualMenorValor(double total, double menorValor);
+
+// Writes the typed fields of the current row into the quoted row of every participant that
+// quotes the item.
+void GravaPrecosParticipantes(const data::TDataSet& pivot, int participantes, double idCotacao);
+
+// Replaces the dataset's fields and rows by the pivot's; the dataset opens with them.
+void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot);
+
+}  // namespace purchasing

@@ -1,0 +1,303 @@
+// The quotation editor offscreen, opened from the quotation list on the demo processes and on
+// processes of the test's own: the buttons in each state of a process, a process without
+// participants, the per-item editability of the participants' cells, the winner guard, a user
+// without update rights, and Cancel in the closing question.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "processos_fixture.h"
+#include "purchasing/cotacao_compra.h"
+#include "purchasing/cotacao_compra_detalhe.h"
+#include "rtl/exceptions.h"
+#include "support/gallery.h"
+#include "support/module_test.h"
+#include "support/while_open.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/cx_date_edit.h"
+#include "ui/cx_grid.h"
+#include "ui/panel.h"
+
+namespace {
+
+using purchasing::TF_CotacaoCompra;
+using purchasing::TF_CotacaoCompraDetalhe;
+using purchasing_test::IdCotacao;
+using purchasing_test::IdParticipante;
+using purchasing_test::kAno;
+
+constexpr const char* kReposicao = "Reposição geral do almoxarifado";
+constexpr const char* kApurado = "Caixas e fitas para o estoque de embalagens";
+constexpr const char* kFechado = "Farinha integral e amido para a linha de integrais";
+constexpr const char* kEncerrada = "Não é possível alterar os dados, a cotação está encerrada!";
+
+class CotacaoCompraDetalheTest : public support::ModuleTest {
+  protected:
+    void TearDown() override {
+        if (lista != nullptr)
+            lista->Free();
+        ModuleTest::TearDown();
+    }
+
+    // The list over the last two months in every situation, on the process described so.
+    void AbreLista(const std::string& descricao) {
+        lista = ui::CreateForm<TF_CotacaoCompra>(nullptr);
+        lista->Show();
+        lista->cxDateEdit1->SetDate(lista->cxDateEdit2->Date() - 60);
+        for (auto* box : {lista->ckbPendente, lista->ckbLiberadoAprovacao, lista->ckbAprovado,
+                          lista->ckbReprovado, lista->ckbAguardandoRecebimento, lista->ckbRecebidas,
+                          lista->ckbBaixadas})
+            box->SetChecked(true);
+        lista->B_Localiza->Click();
+        ASSERT_TRUE(lista->Q_Maintable->Locate("DESCRICAO", descricao)) << descricao;
+    }
+    // Opens the editor on the list's row and runs the steps while it is open; the last step
+    // closes it.
+    void NoEditor(const std::string& descricao, std::vector<std::function<void()>> passos) {
+        AbreLista(descricao);
+        editor = purchasing::F_CotacaoCompraDetalhe;
+        support::WhileOpen(
+            *editor, [&] { editor->AlteraRegistro(*lista->Q_Maintable); }, std::move(passos),
+            [this] {
+                // Making the loading overlay turns the event loop before the
+                // pivot opens.
+                return editor->FLoading != nullptr || !editor->Q_Material->Active();
+            });
+    }
+    void Sai() { editor->B_Sair->Click(); }
+
+    template <class T>
+    T& De(int n, const std::string& nome) {
+        auto* c = dynamic_cast<T*>(editor->BuscaComponenteFornecedor(n, nome));
+        EXPECT_NE(c, nullptr) << nome << n;
+        return *c;
+    }
+    // The column of participant n's grid that shows the field.
+    int Coluna(int n, const std::string& campo) {
+        auto& view = De<ui::TcxGridDBTableView>(n, "cxGridFor");
+        for (int c = 0; c < view.VisibleColumnCount(); ++c)
+            if (view.VisibleColumn(c).FieldName == campo + "_" + std::to_string(n))
+                return c;
+        ADD_FAILURE() << campo;
+        return -1;
+    }
+    bool Digita(int n, int linha, const std::string& campo, const std::string& texto) {
+        return De<ui::TcxGridDBTableView>(n, "cxGridFor")
+            .CellEdited(linha, Coluna(n, campo), texto);
+    }
+
+    // Process 1999/801: two participants, the second closed; the first quotes the first item
+    // by name (sugar 111, row 0) and not the second (flour 101, row 1).
+    void ProcessoComEncerrada(bool comVencedor = false) {
+        purchasing_test::Processos(Session()).Processo(801, "D", 1, 1, "Processo de teste 801");
+        for (int material : {101, 111})
+            Session().execute(
+                "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+                "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, "
+                "APROVADO, ANO_PROCESSO, NUMERO_PROCESSO) "
+                "SELECT :1, (SELECT MAX(NUMERO_SOLICITACAO) + 1 FROM "
+                "ZEVRA_MAT.SOLICITACAO_COMPRA), "
+                "1, TRUNC(SYSDATE) - 2, :2, 100, CODIGO_UNIDADE_MEDIDA, 'S', :1, 801 "
+                "FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :2",
+                {kAno, material});
+        for (int ordem : {1, 2})
+            Session().execute(
+                "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
+                "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, ENCERRADA) VALUES (:1, :2, :3, :4, "
+                ":5)",
+                {IdParticipante(801, ordem), IdCotacao(801), 1000 + ordem, ordem,
+                 ordem == 2 ? 1 : 0});
+        auto cota = [&](int ordem, int material, int vencedor) {
+            Session().execute(
+                "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_MATERIAL (ID_COTACAO_COMPRA_FORNECEDOR, "
+                "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, VENCEDOR) "
+                "VALUES (:1, :2, 100, 2, 200, :3)",
+                {IdParticipante(801, ordem), material, vencedor});
+        };
+        cota(1, 111, 0);
+        cota(2, 101, comVencedor ? 1 : 0);
+        cota(2, 111, 0);
+    }
+    double PrecoDoPrimeiro() {
+        return Session()
+            .queryValue(
+                "SELECT VALOR_UNITARIO FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL "
+                "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1 AND CODIGO_MATERIAL = 111",
+                {IdParticipante(801, 1)})
+            .asReal();
+    }
+
+    TF_CotacaoCompra* lista = nullptr;
+    TF_CotacaoCompraDetalhe* editor = nullptr;
+};
+
+struct EstadoBotoes {
+    const char* processo;
+    const char* vencedor;
+    bool vencedorHabilitado;
+    const char* fechar;
+    bool fecharHabilitado;
+    bool convite;
+    bool solicitacoes;
+    bool ordensVisiveis;
+    bool vencedorParticipante;
+    bool encerrarParticipante;
+};
+
+TEST_F(CotacaoCompraDetalheTest, ButtonsFollowTheStateOfTheProcess) {
+    const std::vector<EstadoBotoes> estados = {
+        {kFechado, "Limpar Venced&or", false, "&Reabrir Compra", true, false, false, true, false,
+         false},
+        {kApurado, "Limpar Venced&or", true, "&Fechar Compra", true, false, false, false, true,
+         false},
+        {kReposicao, "&Obter Vencedor", false, "&Fechar Compra", false, true, true, false, false,
+         true},
+    };
+    for (const EstadoBotoes& e : estados) {
+        SCOPED_TRACE(e.processo);
+        NoEditor(e.processo, {[&] {
+                                  EXPECT_EQ(editor->b_vencedor->Caption(), e.vencedor);
+                                  EXPECT_EQ(editor->b_vencedor->Enabled(), e.vencedorHabilitado);
+                                  EXPECT_EQ(editor->b_FecharCotacao->Caption(), e.fechar);
+                                  EXPECT_EQ(editor->b_FecharCotacao->Enabled(), e.fecharHabilitado);
+                                  EXPECT_EQ(editor->b_EnviarConvite->Enabled(), e.convite);
+                                  EXPECT_EQ(editor->btnAdicionaFornecedor->Enabled(), e.convite);
+                                  EXPECT_EQ(editor->b_AdicionaSolicitacao->Enabled(),
+                                            e.solicitacoes);
+                                  EXPECT_EQ(editor->b_ExcluiSolicitacao->Enabled(), e.solicitacoes);
+                                  EXPECT_EQ(editor->gbOrdensCompras->Visible(), e.ordensVisiveis);
+                                  EXPECT_EQ(editor->DBCkB_Redespacho->Enabled(), !e.ordensVisiveis);
+                                  EXPECT_EQ(De<ui::TButton>(1, "btnVencedor").Enabled(),
+                                            e.vencedorParticipante);
+                                  EXPECT_EQ(De<ui::TButton>(1, "btnEncerrarCotacao").Enabled(),
+                                            e.encerrarParticipante);
+                              },
+                              [&] { Sai(); }});
+        lista->Free();
+        lista = nullptr;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CotacaoCompraDetalheTest, EveryParticipantGetsItsColumnsBesideTheIdealValue) {
+    NoEditor(kReposicao,
+             {[&] {
+                  data::TDataSet& pivot = *editor->Q_Material;
+                  // Twenty request lines, the flour on two of them.
+                  EXPECT_EQ(pivot.RecordCount(), 19);
+                  EXPECT_NE(pivot.FindField("VENCEDOR_5"), nullptr);
+                  EXPECT_EQ(pivot.FindField("VENCEDOR_6"), nullptr);
+                  for (int n = 1; n <= 5; ++n)
+                      EXPECT_TRUE(De<ui::TPanel>(n, "pnlFornecedor").Visible()) << n;
+                  EXPECT_GT(pivot.FieldByName("TOTAL_MENOR_VALOR").AsFloat(), 0);
+                  EXPECT_FALSE(editor->Q_Dados_Empresa->FieldByName("NOME_COMPRADOR").IsNull());
+                  EXPECT_EQ(editor->cxGrid5DBTableView1->FooterText(0),
+                            pivot.FieldByName("TOTAL_MENOR_VALOR").DisplayText());
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CotacaoCompraDetalheTest, AProcessWithoutParticipants) {
+    purchasing_test::Processos(Session()).Processo(802, "D", 1, 1, "Processo de teste 802");
+    NoEditor("Processo de teste 802", {[&] {
+                                           EXPECT_EQ(editor->Q_Material->FieldCount(), 15);
+                                           EXPECT_FALSE(editor->b_vencedor->Enabled());
+                                           EXPECT_TRUE(editor->b_AdicionaSolicitacao->Enabled());
+                                           EXPECT_TRUE(editor->btnAdicionaFornecedor->Enabled());
+                                       },
+                                       [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(CotacaoCompraDetalheTest, ParticipantCellsAreEditableOnlyWhereTheyQuoteAndAreOpen) {
+    ProcessoComEncerrada();
+    NoEditor("Processo de teste 801",
+             {[&] {
+                  EXPECT_FALSE(Digita(1, 1, "VALOR_UNITARIO", "3"));  // not quoted
+                  EXPECT_FALSE(Digita(2, 0, "VALOR_UNITARIO", "3"));  // closed
+                  EXPECT_TRUE(Digita(1, 0, "VALOR_UNITARIO", "3"));
+                  editor->AtualizaDadosMateriais();
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_DOUBLE_EQ(PrecoDoPrimeiro(), 3);
+}
+
+TEST_F(CotacaoCompraDetalheTest, AWinnerClosesTheQuotationAndNothingIsWritten) {
+    ProcessoComEncerrada(true);
+    NoEditor("Processo de teste 801",
+             {[&] {
+                  ASSERT_TRUE(Digita(1, 0, "VALOR_UNITARIO", "9"));
+                  dialogs.Expect(ui::DialogKind::Information, kEncerrada, ui::mrOk);
+                  EXPECT_THROW(editor->AtualizaDadosMateriais(), rtl::EAbort);
+                  EXPECT_EQ(editor->Q_Material->State(), data::TDataSetState::dsEdit);
+                  editor->Q_Material->Cancel();
+              },
+              [&] { Sai(); }});
+    EXPECT_DOUBLE_EQ(PrecoDoPrimeiro(), 2);
+}
+
+TEST_F(CotacaoCompraDetalheTest, WithoutUpdateRightsNothingWrites) {
+    ProcessoComEncerrada();
+    Connect("CARLA", 1);
+    NoEditor("Processo de teste 801",
+             {[&] {
+                  EXPECT_TRUE(editor->NO_Update);
+                  EXPECT_FALSE(Digita(1, 0, "VALOR_UNITARIO", "3"));
+                  EXPECT_FALSE(editor->cxGridDBTableView5->Editing);
+                  EXPECT_FALSE(De<ui::TPanel>(1, "PanelFornecedorBotoes").Enabled());
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_DOUBLE_EQ(PrecoDoPrimeiro(), 2);
+}
+
+TEST_F(CotacaoCompraDetalheTest, CancelInTheClosingQuestionKeepsTheEdits) {
+    ProcessoComEncerrada();
+    NoEditor(
+        "Processo de teste 801",
+        {[&] {
+             lista->Q_Maintable->Edit();
+             lista->Q_Maintable->FieldByName("DESCRICAO").SetAsString("PROCESSO DE TESTE 801 X");
+             ASSERT_TRUE(Digita(1, 0, "VALOR_UNITARIO", "5"));
+             dialogs.Expect(ui::DialogKind::Confirmation,
+                            "Dados alterados. Deseja gravar o registro?", ui::mrCancel);
+             Sai();
+         },
+         [&] {
+             EXPECT_TRUE(editor->Modal());
+             EXPECT_EQ(editor->Q_Material->State(), data::TDataSetState::dsEdit);
+             EXPECT_EQ(lista->Q_Maintable->FieldByName("DESCRICAO").AsString(),
+                       "PROCESSO DE TESTE 801 X");
+             EXPECT_DOUBLE_EQ(PrecoDoPrimeiro(), 2);
+             dialogs.Expect(ui::DialogKind::Confirmation,
+                            "Dados alterados. Deseja gravar o registro?", ui::mrNo);
+             Sai();
+         }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The five-participant demo process in the three languages, for the picture gallery.
+TEST_F(CotacaoCompraDetalheTest, GalleryInItsLanguages) {
+    const char* const idiomas[] = {"pt", "es", "en"};
+    std::vector<std::function<void()>> passos;
+    for (int idioma = 1; idioma <= 3; ++idioma)
+        passos.push_back([this, idioma, &idiomas] {
+            SetLanguage(idioma);
+            ui::Application().ProcessMessages();
+            support::Gallery(*editor, std::string("cotacao_compra_detalhe-") + idiomas[idioma - 1]);
+        });
+    passos.push_back([this] {
+        SetLanguage(1);
+        Sai();
+    });
+    NoEditor(kReposicao, std::move(passos));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
