@@ -2,6 +2,7 @@
 // module's connection, open on its first row.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ namespace purchasing {
 using Parametros = std::initializer_list<std::pair<const char*, data::Variant>>;
 
 std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parametros);
+
+// A write of the purchasing rules on a fresh query; the rows it touched.
+std::int64_t Executa(const std::string& sql, Parametros parametros);
 
 // A code field that holds no code: empty or 0.
 bool SemCodigo(const data::TField& campo);
