@@ -57,6 +57,8 @@ void Colunas(ui::TDBGrid& grade, std::initializer_list<Coluna> colunas) {
 
 TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(ui::TComponent* owner)
     : framework::TFilter(owner) {
+    // Wide enough for "&Detalhe Solicitação"; the form's buttons lay the bar out again.
+    ToolBar1->ButtonWidth = 124;
     BuildComponents();
     shell::ConnectToModule(*this);
     B_OK->SetCaption("&Adicionar");
@@ -106,6 +108,8 @@ void TF_CotacaoCompraDetalheSolicitacao::FormShow(ui::TObject*) {
 }
 
 void TF_CotacaoCompraDetalheSolicitacao::ReabreListas() {
+    // Marks name rows of the list as it was.
+    DBGrid1->SelectedRows().Clear();
     Q_Solicitacao_Pendente->Close();
     Q_Familia_Grupo->Close();
     Q_Familia_Grupo->Open();

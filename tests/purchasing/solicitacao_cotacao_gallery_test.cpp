@@ -31,6 +31,7 @@ TEST_F(SolicitacaoCotacaoGallery, PickerOnItsTabs) {
     janela->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
     support::Gallery(*janela, "cotacao_compra_detalhe_solicitacao-familias");
     janela->PageControl1->SetActivePageIndex(1);
+    janela->PageControl1->OnChange(janela->PageControl1);  // as the user's click fires it
     support::Gallery(*janela, "cotacao_compra_detalhe_solicitacao-lotes");
     janela->Free();
 }
