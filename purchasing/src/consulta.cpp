@@ -23,6 +23,21 @@ std::int64_t Executa(const std::string& sql, Parametros parametros) {
     return query->RowsAffected();
 }
 
+void NaTransacao(data::TDatabase& database, const std::function<void()>& grava) {
+    const bool propria = !database.InTransaction();
+    if (propria)
+        database.StartTransaction();
+    try {
+        grava();
+        if (propria)
+            database.Commit();
+    } catch (...) {
+        if (propria)
+            database.Rollback();
+        throw;
+    }
+}
+
 bool SemCodigo(const data::TField& campo) {
     return campo.IsNull() || campo.AsString().empty() || campo.AsString() == "0";
 }

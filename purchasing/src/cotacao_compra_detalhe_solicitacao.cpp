@@ -9,6 +9,7 @@
 #include "framework/loading.h"
 #include "purchasing/alcadas_cotacao.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
+#include "purchasing/grade_credito.h"
 #include "purchasing/historico_consumo_compras.h"
 #include "purchasing/janela_de_uso.h"
 #include "rtl/exceptions.h"
@@ -37,22 +38,6 @@ void BindSeExiste(data::TQuery& query, const char* nome, double valor) {
         query.ParamByName(nome).SetAsFloat(valor);
 }
 
-struct Coluna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-
-void Colunas(ui::TDBGrid& grade, std::initializer_list<Coluna> colunas) {
-    for (const Coluna& coluna : colunas) {
-        ui::TColumn& column = grade.Columns().Add();
-        column.FieldName = coluna.campo;
-        column.Title.Caption = coluna.titulo;
-        column.Width = coluna.largura;
-    }
-    grade.Columns().Changed();
-}
-
 }  // namespace
 
 TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(ui::TComponent* owner)
@@ -64,32 +49,38 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(ui::TComp
     B_OK->SetCaption("&Adicionar");
     B_Cancela->SetCaption("&Sair");
     sqlFamiliaGrupo_ = Q_Familia_Grupo->SQL().Text();
+    MontaGrade(*DBGrid3, *Q_Familia_Grupo,
+               {{"CODIGO_FAMILIA", "Família", 60},
+                {"NOME_FAMILIA", "Nome", 260},
+                {"CODIGO_GRUPO", "Grupo", 60},
+                {"NOME_GRUPO", "Nome", 260}},
+               {});
+    MontaGrade(*DBGrid2, *Q_Familia_Grupo,
+               {{"CODIGO_EMPRESA", "Empresa", 70},
+                {"CHAVE", "Chave", 70},
+                {"ANO_SOLICITACAO", "Ano", 60},
+                {"NUMERO_SOLICITACAO", "No Solicitação", 100},
+                {"DATA", "Data", 90},
+                {"DESCRICAO", "Descrição", 360}},
+               {});
+    MontaGrade(*DBGrid1, *Q_Solicitacao_Pendente,
+               {{"CODIGO_EMPRESA", "Empresa", 60},
+                {"SOLICITACAO", "Solicitação", 90},
+                {"ORIGEM", "Origem", 60},
+                {"CHAVE", "Chave", 50},
+                {"DATA", "Data", 80},
+                {"CODIGO_MATERIAL", "Material", 60},
+                {"NOME_MATERIAL", "Nome Material", 220},
+                {"CODIGO_UNIDADE_MEDIDA", "Und", 40},
+                {"QUANTIDADE", "Quantidade", 80},
+                {"APLICAO_DIRETA", "Aplicação Direta", 100},
+                {"PRIORIDADE", "Prioridade", 70},
+                {"MARCA", "Marca", 100},
+                {"CODIGO_FUNCIONARIO", "Funcionário", 80},
+                {"NOME_FUNCIONARIO", "Nome Funcionário", 160},
+                {"USO_INTERNO", "Uso Interno", 200}},
+               {});
     DBGrid1->SetOptions(ui::dgTitles | ui::dgRowSelect | ui::dgMultiSelect);
-    Colunas(*DBGrid3, {{"CODIGO_FAMILIA", "Família", 60},
-                       {"NOME_FAMILIA", "Nome", 260},
-                       {"CODIGO_GRUPO", "Grupo", 60},
-                       {"NOME_GRUPO", "Nome", 260}});
-    Colunas(*DBGrid2, {{"CODIGO_EMPRESA", "Empresa", 70},
-                       {"CHAVE", "Chave", 70},
-                       {"ANO_SOLICITACAO", "Ano", 60},
-                       {"NUMERO_SOLICITACAO", "No Solicitação", 100},
-                       {"DATA", "Data", 90},
-                       {"DESCRICAO", "Descrição", 360}});
-    Colunas(*DBGrid1, {{"CODIGO_EMPRESA", "Empresa", 60},
-                       {"SOLICITACAO", "Solicitação", 90},
-                       {"ORIGEM", "Origem", 60},
-                       {"CHAVE", "Chave", 50},
-                       {"DATA", "Data", 80},
-                       {"CODIGO_MATERIAL", "Material", 60},
-                       {"NOME_MATERIAL", "Nome Material", 220},
-                       {"CODIGO_UNIDADE_MEDIDA", "Und", 40},
-                       {"QUANTIDADE", "Quantidade", 80},
-                       {"APLICAO_DIRETA", "Aplicação Direta", 100},
-                       {"PRIORIDADE", "Prioridade", 70},
-                       {"MARCA", "Marca", 100},
-                       {"CODIGO_FUNCIONARIO", "Funcionário", 80},
-                       {"NOME_FUNCIONARIO", "Nome Funcionário", 160},
-                       {"USO_INTERNO", "Uso Interno", 200}});
 }
 
 double TF_CotacaoCompraDetalheSolicitacao::EmpresaSelecionada() const {
@@ -116,20 +107,23 @@ void TF_CotacaoCompraDetalheSolicitacao::ReabreListas() {
     Q_Solicitacao_Pendente->Open();
 }
 
+// The boxes' options, each where the statement asks for it: the family list takes the
+// pending list's statement as its inner query once a filter is on.
+void TF_CotacaoCompraDetalheSolicitacao::BindOpcoes(data::TQuery& query) {
+    BindSeExiste(query, "EMPRESA", EmpresaSelecionada());
+    BindSeExiste(query, "ESTOQUE", cbEstoque->Checked() ? 1 : 0);
+    BindSeExiste(query, "APLICACAO_DIRETA", cbAplicacaoDireta->Checked() ? 1 : 0);
+    BindSeExiste(query, "COM_CONTRATO", cbItensComContrato->Checked() ? 1 : 0);
+    BindSeExiste(query, "SEM_CONTRATO", cbItensSemContrato->Checked() ? 1 : 0);
+}
+
 void TF_CotacaoCompraDetalheSolicitacao::Q_Familia_GrupoBeforeOpen(data::TDataSet&) {
-    BindSeExiste(*Q_Familia_Grupo, "EMPRESA", EmpresaSelecionada());
-    BindSeExiste(*Q_Familia_Grupo, "ESTOQUE", cbEstoque->Checked() ? 1 : 0);
-    BindSeExiste(*Q_Familia_Grupo, "APLICACAO_DIRETA", cbAplicacaoDireta->Checked() ? 1 : 0);
+    BindOpcoes(*Q_Familia_Grupo);
     BindSeExiste(*Q_Familia_Grupo, "ABA", PageControl1->ActivePageIndex());
 }
 
 void TF_CotacaoCompraDetalheSolicitacao::Q_Solicitacao_PendenteBeforeOpen(data::TDataSet&) {
-    data::TQuery& q = *Q_Solicitacao_Pendente;
-    BindSeExiste(q, "EMPRESA", EmpresaSelecionada());
-    BindSeExiste(q, "ESTOQUE", cbEstoque->Checked() ? 1 : 0);
-    BindSeExiste(q, "APLICACAO_DIRETA", cbAplicacaoDireta->Checked() ? 1 : 0);
-    BindSeExiste(q, "COM_CONTRATO", cbItensComContrato->Checked() ? 1 : 0);
-    BindSeExiste(q, "SEM_CONTRATO", cbItensSemContrato->Checked() ? 1 : 0);
+    BindOpcoes(*Q_Solicitacao_Pendente);
 }
 
 void TF_CotacaoCompraDetalheSolicitacao::DBLookupComboBox1CloseUp(ui::TObject*) {

@@ -12,29 +12,20 @@ namespace {
 
 // The statements of one removal stand or fall together.
 void EmUmaTransacao(const std::function<void()>& passos) {
-    std::unique_ptr<data::TQuery> q = shell::NewQuery("SELECT 1 FROM DUAL");
-    data::TDatabase& database = q->Database();
-    const bool propria = !database.InTransaction();
-    if (propria)
-        database.StartTransaction();
-    try {
-        passos();
-        if (propria)
-            database.Commit();
-    } catch (...) {
-        if (propria)
-            database.Rollback();
-        throw;
-    }
+    NaTransacao(shell::NewQuery("SELECT 1 FROM DUAL")->Database(), passos);
 }
 
-// Releases the process's requests of a batch, whatever their material.
-void LiberaLote(const ProcessoCotacao& processo, double lote) {
-    Executa(
-        "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = NULL, NUMERO_PROCESSO = NULL\n"
-        " WHERE ID_SOLICITACAO_LOTE = :LOTE AND ANO_PROCESSO = :ANO AND NUMERO_PROCESSO = :NUMERO",
-        {{"LOTE", lote}, {"ANO", processo.ano}, {"NUMERO", processo.numero}});
+// Releases the process's requests that the condition (on :CHAVE) names.
+void Libera(const ProcessoCotacao& processo, const char* condicao, double chave) {
+    Executa(std::string("UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = NULL, "
+                        "NUMERO_PROCESSO = NULL\n WHERE ANO_PROCESSO = :ANO AND NUMERO_PROCESSO = "
+                        ":NUMERO AND ") +
+                condicao,
+            {{"ANO", processo.ano}, {"NUMERO", processo.numero}, {"CHAVE", chave}});
 }
+
+// A batch's requests in the process, whatever their material.
+constexpr const char* kDoLote = "ID_SOLICITACAO_LOTE = :CHAVE";
 
 }  // namespace
 
@@ -96,13 +87,9 @@ void LiberaSolicitacaoEscolhida(const ProcessoCotacao& processo, double material
     const double lote = escolhida->FieldByName("LOTE").AsFloat();
     EmUmaTransacao([&] {
         if (lote != 0)
-            LiberaLote(processo, lote);
+            Libera(processo, kDoLote, lote);
         else
-            Executa(
-                "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = NULL, NUMERO_PROCESSO = "
-                "NULL\n"
-                " WHERE ID_SOLICITACAO_COMPRA = :ID",
-                {{"ID", idSolicitacaoCompra}});
+            Libera(processo, "ID_SOLICITACAO_COMPRA = :CHAVE", idSolicitacaoCompra);
         // What is still requested, in each row's quotation unit, for the bids still open.
         Executa(
             "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
@@ -129,14 +116,9 @@ void RemoveMaterial(const ProcessoCotacao& processo, double material) {
     const double lote = LoteDoMaterial(processo, material);
     EmUmaTransacao([&] {
         if (lote != 0)
-            LiberaLote(processo, lote);
+            Libera(processo, kDoLote, lote);
         else
-            Executa(
-                "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = NULL, NUMERO_PROCESSO = "
-                "NULL\n"
-                " WHERE ANO_PROCESSO = :ANO AND NUMERO_PROCESSO = :NUMERO AND CODIGO_MATERIAL = "
-                ":MATERIAL",
-                {{"ANO", processo.ano}, {"NUMERO", processo.numero}, {"MATERIAL", material}});
+            Libera(processo, "CODIGO_MATERIAL = :CHAVE", material);
         Executa(
             "DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\n"
             " WHERE CODIGO_MATERIAL = :MATERIAL\n"

@@ -50,6 +50,7 @@ class TF_CotacaoCompraDetalheSolicitacao : public framework::TFilter,
     void b_UltimaCompraClick(ui::TObject* Sender);
 
     double EmpresaSelecionada() const;
+    void BindOpcoes(data::TQuery& query);
     void ReabreListas();
     // Binds the current pending row; false when a rule or the user stopped the walk.
     bool AdicionaLinha(bool utilizaBrc, bool alcadas);
