@@ -236,6 +236,48 @@ TEST_F(SolicitacaoCotacaoTest, TracedItemsNeedParticipantsHomologatedForTheirTyp
     EXPECT_EQ(purchasing::RegraRastreabilidade(parada, -1, rastreada), "");
 }
 
+// Positions 1-4 taken, the mill's third holding the wholemeal flour under contract: two places
+// are left, so two more contract suppliers join and three do not.
+TEST_F(SolicitacaoCotacaoTest, ContractSuppliersJoinOnlyWithinTheFreePlaces) {
+    const ProcessoCotacao vazio = ProcessoVazio();
+    for (const double fornecedor : {1005, 1007, 1001, 1008})
+        purchasing::InsereFornecedor(vazio, fornecedor);
+    purchasing::SolicitacaoEscolhida farinha;
+    farinha.material = 102;
+    farinha.ano = Numero(
+        "SELECT ANO_SOLICITACAO FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
+        "CODIGO_MATERIAL = 102 AND ANO_PROCESSO IS NULL AND APROVADO = 'S'");
+    farinha.numero = Numero(
+        "SELECT NUMERO_SOLICITACAO FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
+        "CODIGO_MATERIAL = 102 AND ANO_PROCESSO IS NULL AND APROVADO = 'S'");
+    purchasing::VinculaSolicitacao(vazio, farinha);
+    // The mill's contract, copied for other suppliers one by one.
+    int novos = 0;
+    for (const double fornecedor : {1002, 1004, 1009}) {
+        Session().execute(
+            "INSERT INTO ZEVRA_MAT.CONTRATO_FORNECEDOR (ID_CONTRATO_FORNECEDOR, CODIGO_FORNECEDOR, "
+            "CODIGO_EMPRESA, NUMERO_CONTRATO, DESCRICAO, SITUACAO, DATA_INICIO, DATA_VALIDADE, "
+            "TIPO_FRETE, PRAZO_ENTREGA) SELECT 99000 + :1, :2, CODIGO_EMPRESA, 'T-' || :3, "
+            "DESCRICAO, SITUACAO, DATA_INICIO, DATA_VALIDADE, TIPO_FRETE, PRAZO_ENTREGA "
+            "FROM ZEVRA_MAT.CONTRATO_FORNECEDOR WHERE NUMERO_CONTRATO = 'CT-015/2026'",
+            {fornecedor, fornecedor, fornecedor});
+        Session().execute(
+            "INSERT INTO ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM (ID_CONTRATO_FORNECEDOR_ITEM, "
+            "ID_CONTRATO_FORNECEDOR, CODIGO_MATERIAL, VALOR_UNITARIO) VALUES (99000 + :1, "
+            "99000 + :2, 102, 3)",
+            {fornecedor, fornecedor});
+        ++novos;
+        const purchasing::FornecedoresContrato contrato =
+            purchasing::FornecedoresComContrato(vazio, 102, 1);
+        EXPECT_EQ(contrato.vagas, 2);
+        EXPECT_EQ(static_cast<int>(contrato.disponiveis.size()), novos);
+        EXPECT_EQ(static_cast<int>(contrato.disponiveis.size()) <= contrato.vagas, novos <= 2)
+            << novos << " contract suppliers";
+    }
+    EXPECT_EQ(purchasing::FornecedoresComContrato(vazio, 102, 0).vagas, 5)
+        << "no contract of company 0 holds a place";
+}
+
 // The demo's tiers of company 1: family 10 group 1 by value, family 30 group 1 by levels, cost
 // object 13 by levels; a process whose first request is of family 10 group 1.
 TEST_F(SolicitacaoCotacaoTest, TierRulesKeepAProcessOfOneKindAndOneRule) {
