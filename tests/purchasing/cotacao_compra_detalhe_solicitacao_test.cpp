@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "data/fields.h"
+#include "framework/filtro_global.h"
 #include "purchasing/alcadas_cotacao.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/solicitacao_cotacao.h"
 #include "purchasing/solicitacao_cotacao_remocao.h"
+#include "quando_modal.h"
 #include "support/module_test.h"
 #include "ui/dialog_script.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -234,6 +237,29 @@ TEST_F(SolicitacaoCotacaoTest, TracedItemsNeedParticipantsHomologatedForTheirTyp
         "INSERT INTO ZEVRA_MAT.BRC_HOMOLOG_FORNEC_MATERIAL (ID_HOMOLOG_FORNEC_MATERIAL, "
         "ID_HOMOLOG_FORNECEDOR, ID_TIPO_MATERIAL_BRC) VALUES (99001, 99001, 1)");
     EXPECT_EQ(purchasing::RegraRastreabilidade(parada, -1, rastreada), "");
+}
+
+// The filter narrows the pending list and the family list to what the criterion leaves, and
+// an empty criterion brings every family back.
+TEST_F(SolicitacaoCotacaoTest, TheFilterNarrowsBothListsAndAnEmptyCriterionRestoresThem) {
+    Abre(Processo(kParada));
+    const int familias = janela->Q_Familia_Grupo->RecordCount();
+    const auto filtra = [&](const char* criterio) {
+        purchasing_test::QuandoModal<framework::TF_FiltroGlobal>(
+            *janela, [criterio](framework::TF_FiltroGlobal& dialogo) {
+                dialogo.MemoWhere->SetText(criterio);
+                ui::ClickControl(*dialogo.B_OK);
+            });
+        janela->B_Filtro->Click();
+    };
+    filtra("CODIGO_MATERIAL = 311");
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(janela->Q_Familia_Grupo->RecordCount(), 1);
+    EXPECT_EQ(janela->Q_Familia_Grupo->FieldByName("CODIGO_FAMILIA").AsInteger(), 30);
+    ASSERT_EQ(janela->Q_Solicitacao_Pendente->RecordCount(), 1);
+    EXPECT_EQ(janela->Q_Solicitacao_Pendente->FieldByName("CODIGO_MATERIAL").AsInteger(), 311);
+    filtra("");
+    EXPECT_EQ(janela->Q_Familia_Grupo->RecordCount(), familias);
 }
 
 // Positions 1-4 taken, the mill's third holding the wholemeal flour under contract: two places
