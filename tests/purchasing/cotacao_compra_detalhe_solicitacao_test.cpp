@@ -1,8 +1,9 @@
 // The request-item picker and the removal of a material's requests, on the demo: the maintenance
 // stop's process (three participants, no contract supplier among them) takes the buyer's pending
 // flour, a traced and an untraced request meet the traceability rules, and a material leaves a
-// process by its batch or alone, all or nothing.
+// process by its batch, alone or by the request chosen in the lookup, all or nothing.
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -10,8 +11,11 @@
 
 #include "data/fields.h"
 #include "framework/filtro_global.h"
+#include "framework/module_context.h"
+#include "framework/pesquisa_global2.h"
 #include "purchasing/alcadas_cotacao.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
+#include "purchasing/exclui_solicitacao_cotacao.h"
 #include "purchasing/solicitacao_cotacao.h"
 #include "purchasing/solicitacao_cotacao_remocao.h"
 #include "quando_modal.h"
@@ -460,6 +464,41 @@ TEST_F(RemocaoTest, ChoosingOneOfSeveralGroupsKeepsTheRowsAndResetsTheOpenQuanti
     EXPECT_EQ(LinhasCotacao(parada, material), linhas);
     EXPECT_EQ(quantidade(1), encerrada) << "a closed bid keeps its quantity";
     EXPECT_NEAR(quantidade(2), aberta / 2, 1e-3) << "an open bid offers what is still requested";
+}
+
+// The editor's removal with several groups: the lookup lists the material's requests and the
+// one the user confirms, found by its key, is released with its batch.
+TEST_F(RemocaoTest, TheLookupChoiceReleasesTheChosenRequestsBatch) {
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+        "CODIGO_EMPRESA, TIPO, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, APROVADO, "
+        "ANO_PROCESSO, NUMERO_PROCESSO) SELECT 1999, 99001, CODIGO_EMPRESA, TIPO, DATA, "
+        "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, 'S', ANO_PROCESSO, NUMERO_PROCESSO "
+        "FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ID_SOLICITACAO_LOTE = :1 AND CODIGO_MATERIAL = :2",
+        {lote, material});
+    framework::Module().F_PesquisaGlobal2 = ui::CreateForm<framework::TF_PesquisaGlobal2>(nullptr);
+    std::vector<std::string> origens;
+    QTimer::singleShot(0, [&] {
+        framework::TF_PesquisaGlobal2& lookup = *framework::Module().F_PesquisaGlobal2;
+        data::TQuery& linhas = *lookup.Query;
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            origens.push_back(linhas.FieldByName("Origem").AsString());
+        ASSERT_TRUE(linhas.Locate("Origem", std::vector<data::Variant>{"Lote"}));
+        ui::PressKey(*lookup.DBGrid1, ui::VK_RETURN);
+    });
+    dialogs.Expect(ui::DialogKind::Confirmation,
+                   "Itens de Solicitações originados de Lote são agrupados e não poderão ser "
+                   "excluídos individualmente. Ao confirmar, todos os itens relacionadas ao Lote "
+                   "serão excluídos! Deseja continuar?",
+                   ui::mrYes);
+    EXPECT_TRUE(purchasing::ExcluiSolicitacaoCotacao(parada.idCotacao, material));
+    EXPECT_EQ(origens, (std::vector<std::string>{"Padrão", "Lote"}));
+    EXPECT_EQ(Vinculadas(parada, material), 1) << "the loose request stays";
+    EXPECT_EQ(
+        Numero("SELECT COUNT(*) FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ID_SOLICITACAO_LOTE = "
+               ":1 AND ANO_PROCESSO IS NOT NULL",
+               {lote}),
+        0);
 }
 
 }  // namespace
