@@ -15,6 +15,29 @@ std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parame
     return query;
 }
 
+std::int64_t Executa(const std::string& sql, Parametros parametros) {
+    std::unique_ptr<data::TQuery> query = shell::NewQuery(sql);
+    for (const auto& [nome, valor] : parametros)
+        query->ParamByName(nome).SetValue(valor);
+    query->ExecSQL();
+    return query->RowsAffected();
+}
+
+void NaTransacao(data::TDatabase& database, const std::function<void()>& grava) {
+    const bool propria = !database.InTransaction();
+    if (propria)
+        database.StartTransaction();
+    try {
+        grava();
+        if (propria)
+            database.Commit();
+    } catch (...) {
+        if (propria)
+            database.Rollback();
+        throw;
+    }
+}
+
 bool SemCodigo(const data::TField& campo) {
     return campo.IsNull() || campo.AsString().empty() || campo.AsString() == "0";
 }

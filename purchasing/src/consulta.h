@@ -2,11 +2,14 @@
 // module's connection, open on its first row.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "data/database.h"
 #include "data/fields.h"
 #include "data/query.h"
 #include "data/variant.h"
@@ -16,6 +19,13 @@ namespace purchasing {
 using Parametros = std::initializer_list<std::pair<const char*, data::Variant>>;
 
 std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parametros);
+
+// A write of the purchasing rules on a fresh query; the rows it touched.
+std::int64_t Executa(const std::string& sql, Parametros parametros);
+
+// Writes in the caller's transaction when one is open, else in a transaction of its own that
+// it commits, so the writes stand or fall together.
+void NaTransacao(data::TDatabase& database, const std::function<void()>& grava);
 
 // A code field that holds no code: empty or 0.
 bool SemCodigo(const data::TField& campo);

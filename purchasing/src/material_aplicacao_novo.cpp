@@ -31,23 +31,6 @@ constexpr CampoObrigatorio kObrigatorios[] = {
 };
 // clang-format on
 
-// Writes in the caller's transaction when one is open (the request being edited), else in a
-// transaction of its own that it commits.
-void NaTransacao(data::TDatabase& database, const std::function<void()>& grava) {
-    const bool propria = !database.InTransaction();
-    if (propria)
-        database.StartTransaction();
-    try {
-        grava();
-        if (propria)
-            database.Commit();
-    } catch (...) {
-        if (propria)
-            database.Rollback();
-        throw;
-    }
-}
-
 bool Vazio(const data::TField& field) {
     return data::VarIsNull(field.Value()) || rtl::Trim(field.AsString()).empty();
 }

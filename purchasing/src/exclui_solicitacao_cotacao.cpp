@@ -1,0 +1,29 @@
+#include "purchasing/exclui_solicitacao_cotacao.h"
+
+#include "data/variant.h"
+#include "framework/module_context.h"
+#include "framework/pesquisa_global2.h"
+#include "purchasing/solicitacao_cotacao_remocao.h"
+#include "ui/dialogs.h"
+
+namespace purchasing {
+
+bool ExcluiSolicitacaoCotacao(double idCotacaoCompra, double codigoMaterial) {
+    const ProcessoCotacao processo = ProcessoDaCotacao(idCotacaoCompra);
+    if (ui::MessageDlg(PerguntaRemocao(processo, codigoMaterial), ui::TMsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return false;
+    if (GruposDoMaterial(processo, codigoMaterial) <= 1) {
+        RemoveMaterial(processo, codigoMaterial);
+        return true;
+    }
+    const data::Variant escolhida = framework::Module().F_PesquisaGlobal2->Open(
+        SqlSolicitacoesDoMaterial(processo, codigoMaterial), kColunaIdSolicitacao, 3, 1,
+        framework::pgWordSearch);
+    if (data::VarIsClear(escolhida))
+        return false;
+    LiberaSolicitacaoEscolhida(processo, codigoMaterial, escolhida.ToDouble());
+    return true;
+}
+
+}  // namespace purchasing
