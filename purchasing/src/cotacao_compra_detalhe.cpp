@@ -6,7 +6,9 @@
 #include "framework/loading.h"
 #include "lang/translation_table.h"
 #include "purchasing/brc_rastreabilidade.h"
+#include "purchasing/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/cotacao_compra_pivot.h"
+#include "purchasing/exclui_solicitacao_cotacao.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -397,6 +399,33 @@ void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
                              ? dynamic_cast<ui::TSpeedButton*>(Owner()->FindComponent("B_Localiza"))
                              : nullptr)
         localiza->Click();
+}
+
+// Binding or releasing requests changes the items, and contract suppliers may have joined:
+// the participants' blocks and the pivot are built again over what the process now holds.
+void TF_CotacaoCompraDetalhe::RecarregaItensParticipantes() {
+    Carregando carregando(this, FLoading);
+    participantes_ = TotalFornecedores();
+    for (int n = 1; n <= participantes_; ++n)
+        CriaComponentesFornecedor(n);
+    MontarAbrirQueryMaterial();
+    OpenQueryFornecedor();
+    HabilitaBotoes();
+}
+
+void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick(ui::TObject*) {
+    AtualizaDadosMateriais();
+    MostraSolicitacoesCotacao(this, MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
+    RecarregaItensParticipantes();
+}
+
+void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick(ui::TObject*) {
+    if (Q_Material->IsEmpty())
+        return;
+    AtualizaDadosMateriais();
+    if (ExcluiSolicitacaoCotacao(MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat(),
+                                 Q_Material->FieldByName("CODIGO_MATERIAL").AsFloat()))
+        RecarregaItensParticipantes();
 }
 
 void TF_CotacaoCompraDetalhe::AindaNaoDisponivelClick(ui::TObject*) {

@@ -242,6 +242,27 @@ TEST_F(CotacaoCompraDetalheTest, AWinnerClosesTheQuotationAndNothingIsWritten) {
     EXPECT_DOUBLE_EQ(PrecoDoPrimeiro(), 2);
 }
 
+TEST_F(CotacaoCompraDetalheTest, RemovingAMaterialsRequestRebuildsTheItems) {
+    ProcessoComEncerrada();
+    NoEditor("Processo de teste 801",
+             {[&] {
+                  ASSERT_EQ(editor->Q_Material->RecordCount(), 2);
+                  ASSERT_TRUE(editor->Q_Material->Locate("CODIGO_MATERIAL", 101));
+                  dialogs.Expect(ui::DialogKind::Confirmation, "Deseja excluir a solicitação?",
+                                 ui::mrYes);
+                  editor->b_ExcluiSolicitacao->Click();
+                  EXPECT_EQ(editor->Q_Material->RecordCount(), 1);
+                  EXPECT_FALSE(editor->Q_Material->Locate("CODIGO_MATERIAL", 101));
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Session()
+                  .queryValue("SELECT COUNT(*) FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
+                              "NUMERO_PROCESSO = 801 AND CODIGO_MATERIAL = 101")
+                  .asInteger(),
+              0);
+}
+
 TEST_F(CotacaoCompraDetalheTest, WithoutUpdateRightsNothingWrites) {
     ProcessoComEncerrada();
     Connect("CARLA", 1);

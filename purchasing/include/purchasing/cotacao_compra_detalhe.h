@@ -56,8 +56,11 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void Q_MaterialBeforePost(data::TDataSet& DataSet);
     void Q_MaterialAfterPost(data::TDataSet& DataSet);
     void cxGridExit(ui::TObject* Sender);
+    void b_AdicionaSolicitacaoClick(ui::TObject* Sender);
+    void b_ExcluiSolicitacaoClick(ui::TObject* Sender);
     // The buttons whose windows arrive with their own work say so until then.
     void AindaNaoDisponivelClick(ui::TObject* Sender);
+    void RecarregaItensParticipantes();
 
     void LigaCabecalho();
     void LeDireitoProrrogacao();
