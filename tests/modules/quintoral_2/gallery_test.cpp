@@ -44,7 +44,8 @@ TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
     Picture<materials::TF_Parametros_Materiais>("parametros_materiais-visualiza");
 }
 
-// The editor on the head office's row, one picture per tab and one of the value bands.
+// The editor on the head office's row, one picture per tab, one of the value bands and one
+// of each further sub-tab of the returns.
 TEST_F(ModuleGallery, ParameterEditorTabs) {
     materials::TF_Parametros_Materiais* list = nullptr;
     ui::Application().CreateForm(list);
@@ -60,6 +61,11 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         editor.PageControl1->SetActivePage(editor.Compra);
         editor.pgcCotacao->SetActivePage(editor.tsParticipantes);
         support::Gallery(editor, "parametros_materiais_detalhe-participantes");
+        editor.PageControl1->SetActivePage(editor.tabDevolucao);
+        for (ui::TTabSheet* sheet : {editor.tsAdiantamentoDevolucao, editor.tsOcorrencia}) {
+            editor.pgcDevolucao->SetActivePage(sheet);
+            support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
+        }
         editor.NO_Update = true;
         editor.Close();
     });
