@@ -5,14 +5,10 @@
 
 namespace materials {
 
-namespace {
-
-bool Editando(const data::TDataSet& registro) {
+bool EmEdicao(const data::TDataSet& registro) {
     return registro.State() == data::TDataSetState::dsEdit ||
            registro.State() == data::TDataSetState::dsInsert;
 }
-
-}  // namespace
 
 void DefineColuna(data::TField& campo, const data::Variant& valor) {
     const bool somenteLeitura = campo.ReadOnly();
@@ -26,9 +22,9 @@ void DefineColuna(data::TField& campo, const data::Variant& valor) {
     campo.SetReadOnly(somenteLeitura);
 }
 
-void DefineSeEditando(data::TDataSet& registro, const std::string& coluna,
+void DefineSeEmEdicao(data::TDataSet& registro, const std::string& coluna,
                       const data::Variant& valor) {
-    if (Editando(registro))
+    if (EmEdicao(registro))
         DefineColuna(registro.FieldByName(coluna), valor);
 }
 
@@ -37,7 +33,7 @@ std::unique_ptr<framework::CampoCodigo> DeclaraCampo(CampoParametro c) {
     const auto registro = [edit]() -> data::TDataSet& { return *edit->Field()->DataSet(); };
     const auto limpa = [registro, c] {
         for (const std::string& coluna : c.colunas)
-            DefineSeEditando(registro(), coluna, data::Variant::Null());
+            DefineSeEmEdicao(registro(), coluna, data::Variant::Null());
         if (c.aoLimpar)
             c.aoLimpar();
     };
@@ -58,7 +54,7 @@ std::unique_ptr<framework::CampoCodigo> DeclaraCampo(CampoParametro c) {
                 c.confere(*lido);
             for (const std::string& coluna : c.colunas) {
                 if (const data::TField* valor = lido->FindField(coluna))
-                    DefineSeEditando(registro(), coluna, valor->Value());
+                    DefineSeEmEdicao(registro(), coluna, valor->Value());
             }
             if (c.aoPreencher)
                 c.aoPreencher();
@@ -72,13 +68,13 @@ std::unique_ptr<framework::CampoCodigo> DeclaraCampo(CampoParametro c) {
         .aoEsvaziar =
             [registro, c, limpa] {
                 for (const std::string& coluna : c.esvazia)
-                    DefineSeEditando(registro(), coluna, data::Variant::Null());
+                    DefineSeEmEdicao(registro(), coluna, data::Variant::Null());
                 limpa();
             }});
     if (!c.emQualquerEstado) {
         framework::CampoCodigo* verifica = campo.get();
         c.edit->OnExit = [registro, verifica](ui::TObject*) {
-            if (Editando(registro()))
+            if (EmEdicao(registro()))
                 verifica->Verificar();
         };
     }

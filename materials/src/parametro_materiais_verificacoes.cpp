@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "materials/campo_parametro.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -30,16 +31,7 @@ class Registro {
 
     // The derived columns are read-only to the controls; the checks complete them.
     void Define(const std::string& nome, const data::Variant& valor) const {
-        data::TField& campo = Campo(nome);
-        const bool somenteLeitura = campo.ReadOnly();
-        campo.SetReadOnly(false);
-        try {
-            campo.SetValue(valor);
-        } catch (...) {
-            campo.SetReadOnly(somenteLeitura);
-            throw;
-        }
-        campo.SetReadOnly(somenteLeitura);
+        DefineColuna(Campo(nome), valor);
     }
     void Limpa(const std::string& nome) const { Define(nome, data::Variant::Null()); }
 

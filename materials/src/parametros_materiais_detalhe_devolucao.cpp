@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kChaveOpcoes = 10;
 
-bool Editando(const data::TDataSet& registro) {
-    return registro.State() == data::TDataSetState::dsEdit ||
-           registro.State() == data::TDataSetState::dsInsert;
-}
-
 data::Variant Padrao(const std::optional<std::string>& codigo) {
     return codigo ? data::Variant(*codigo) : data::Variant::Null();
 }
@@ -279,7 +274,7 @@ void TF_Parametros_Materiais_Detalhe::AtualizaOpcoesDevolucaoFinanceira(
         combo->SetColor(estado.permiteAlterar && !NO_Update ? ui::clWindow : ui::clBtnFace);
     }
     data::TDataSet& registro = *MainTable;
-    if (!Editando(registro))
+    if (!EmEdicao(registro))
         return;
     const auto texto = [](const data::Variant& v) {
         return v.IsNull() ? data::Variant::Null() : data::Variant(v.ToString());
@@ -298,7 +293,7 @@ void TF_Parametros_Materiais_Detalhe::CliqueOpcao(OpcaoDevolucao opcao) {
     data::TDataSet& registro = *MainTable;
     if (opcao == OpcaoDevolucao::Abatimento || opcao == OpcaoDevolucao::TituloReceber) {
         for (OpcaoDevolucao escrita : {OpcaoDevolucao::Abatimento, OpcaoDevolucao::TituloReceber})
-            DefineSeEditando(registro, ColunaDaOpcao(escrita),
+            DefineSeEmEdicao(registro, ColunaDaOpcao(escrita),
                              CaixaDaOpcao(escrita).Checked() ? 1.0 : 0.0);
     }
     const ResultadoClique resultado = CliqueOpcaoDevolucao(antes, opcao, marcada);
@@ -306,7 +301,7 @@ void TF_Parametros_Materiais_Detalhe::CliqueOpcao(OpcaoDevolucao opcao) {
         ui::MessageDlg(*resultado.recusa, ui::TMsgDlgType::mtError, ui::mbOK);
         aplicandoDevolucao_ = true;
         caixa.SetChecked(false);
-        DefineSeEditando(registro, ColunaDaOpcao(opcao), 0.0);
+        DefineSeEmEdicao(registro, ColunaDaOpcao(opcao), 0.0);
         aplicandoDevolucao_ = false;
         rtl::Abort();
     }
@@ -336,14 +331,14 @@ void TF_Parametros_Materiais_Detalhe::ckbPermiteAlterarDevFinanceiraClick(ui::TO
 }
 
 void TF_Parametros_Materiais_Detalhe::AplicaPermiteAlterarDevFinanceira() {
-    if (!Showing() || MainTable == nullptr || !Editando(*MainTable) || NO_Update)
+    if (!Showing() || MainTable == nullptr || !EmEdicao(*MainTable) || NO_Update)
         return;
     const bool permite = ckbPermiteAlterarDevFinanceira->Checked();
     const EstadoDevolucao estado = AplicaPermiteAlterar(EstadoDaDevolucao(), permite);
     aplicandoDevolucao_ = true;
     try {
         for (OpcaoDevolucao opcao : kOpcoesDevolucao) {
-            DefineSeEditando(*MainTable, ColunaDaOpcao(opcao), estado.Marcada(opcao) ? 1.0 : 0.0);
+            DefineSeEmEdicao(*MainTable, ColunaDaOpcao(opcao), estado.Marcada(opcao) ? 1.0 : 0.0);
             CaixaDaOpcao(opcao).SetChecked(estado.Marcada(opcao));
         }
     } catch (...) {
@@ -408,7 +403,7 @@ void TF_Parametros_Materiais_Detalhe::HabilitaOcorrenciaDevolucao(bool ligado) {
 void TF_Parametros_Materiais_Detalhe::AplicaObjetoCustoContaAdto(const data::Variant& conta) {
     const ObjetoCustoDaConta objeto = LeObjetoCustoDaConta(conta);
     data::TDataSet& registro = *MainTable;
-    if (!Editando(registro))
+    if (!EmEdicao(registro))
         registro.Edit();
     DefineColuna(registro.FieldByName("POSSUI_CENTRO_CUSTO_ADTO"), objeto.vinculados);
     const bool fixo = objeto.possuiCentroCusto == 1 && objeto.vinculados == 1;

@@ -21,11 +21,6 @@ constexpr double kDiasVencimentoRessarcimento = 20;
 const std::vector<std::string> kContaCorrente = {
     "SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA_CORRENTE", "DESCRICAO_CONTA_CORRENTE"};
 
-bool Editando(const data::TDataSet& registro) {
-    return registro.State() == data::TDataSetState::dsEdit ||
-           registro.State() == data::TDataSetState::dsInsert;
-}
-
 bool MesmoCodigo(const data::Variant& a, const data::Variant& b) {
     return !a.IsNull() && !b.IsNull() && a.ToDouble() == b.ToDouble();
 }
@@ -37,9 +32,9 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposRessarcimento() {
     const auto empresa = [this] { return MainTable->FieldByName("CODIGO_EMPRESA").Value(); };
     const auto limpaBanco = [this] {
         for (const char* coluna : {"CODIGO_BANCO", "DESCRICAO_BANCO"})
-            DefineSeEditando(*MainTable, coluna, data::Variant::Null());
+            DefineSeEmEdicao(*MainTable, coluna, data::Variant::Null());
         for (const std::string& coluna : kContaCorrente)
-            DefineSeEditando(*MainTable, coluna, data::Variant::Null());
+            DefineSeEmEdicao(*MainTable, coluna, data::Variant::Null());
     };
     const auto aplicaEspecie = [this, limpaBanco] {
         const bool cobranca =
@@ -169,7 +164,7 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposRessarcimento() {
                  if (MesmoCodigo(banco, bancoVerificado_))
                      return;
                  for (const std::string& coluna : kContaCorrente)
-                     DefineSeEditando(*MainTable, coluna, lido.FieldByName(coluna).Value());
+                     DefineSeEmEdicao(*MainTable, coluna, lido.FieldByName(coluna).Value());
                  bancoVerificado_ = banco;
              },
          .aoLimpar = [this] { bancoVerificado_ = data::Variant::Null(); }},
@@ -223,7 +218,7 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposRessarcimento() {
             [contaCorrentePesquisa] { return contaCorrentePesquisa(); }, 5, 2, 1)();
         if (id.IsNull())
             return;
-        if (!Editando(*MainTable))
+        if (!EmEdicao(*MainTable))
             MainTable->Edit();
         DefineColuna(MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE"), id);
         MainTable->FieldByName("NUMERO_CONTA_CORRENTE")
@@ -270,7 +265,7 @@ void TF_Parametros_Materiais_Detalhe::RdG_RessarcimentoAutomaticoClick(ui::TObje
     if (!gera)
         return;
     data::TDataSet& registro = *MainTable;
-    if (!Editando(registro))
+    if (!EmEdicao(registro))
         registro.Edit();
     if (rtl::Trim(registro.FieldByName("PREFIXO_DOCUMENTO").AsString()).empty())
         registro.FieldByName("PREFIXO_DOCUMENTO").SetAsString(kPrefixoRessarcimento);

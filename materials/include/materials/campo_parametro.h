@@ -14,6 +14,9 @@
 
 namespace materials {
 
+// Whether the row is in editing or insertion.
+bool EmEdicao(const data::TDataSet& registro);
+
 // Writes a column of the row, read-only to the controls or not.
 void DefineColuna(data::TField& campo, const data::Variant& valor);
 
@@ -50,7 +53,7 @@ struct CampoParametro {
 std::unique_ptr<framework::CampoCodigo> DeclaraCampo(CampoParametro campo);
 
 // The row's column while it is in editing; nothing otherwise.
-void DefineSeEditando(data::TDataSet& registro, const std::string& coluna,
+void DefineSeEmEdicao(data::TDataSet& registro, const std::string& coluna,
                       const data::Variant& valor);
 
 }  // namespace materials
