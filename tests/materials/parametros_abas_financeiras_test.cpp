@@ -173,6 +173,23 @@ TEST_F(AbasFinanceiras, EachReimbursementPrefixAtItsPlace) {
     EXPECT_EQ(Stored("PREFIXO_DOCUMENTO").front(), "RESSARCIMENTO /");
 }
 
+TEST_F(AbasFinanceiras, AUserWhoMayOnlyLookFindsTheTabsLockedAndTheirRulesIdle) {
+    Connect("CARLA", 1);
+    Open();
+    WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
+                  auto& e = Editor();
+                  e.PageControl1->SetActivePage(e.tabDevolucao);
+                  EXPECT_FALSE(e.edtEmpresaLocal->Enabled()) << "the receivable title is on";
+                  EXPECT_TRUE(e.cmbDevolucaoFinanceiraDefault->ReadOnly());
+                  e.PageControl1->SetActivePage(e.TabS_Ressarcimento);
+                  e.RdG_RessarcimentoAutomatico->SetItemIndex(2);
+                  EXPECT_FALSE(e.Edt_CodigoEmpresaLocal->Enabled());
+                  EXPECT_EQ(Lista().FieldByName("PREFIXO_DOCUMENTO").AsString(), "");
+                  e.Close();
+              }});
+    EXPECT_FALSE(Writes());
+}
+
 TEST_F(AbasFinanceiras, AValueOfEachTabIsStoredAndShownAgainWhenReopened) {
     Open();
     Edita([&] { ui::ClickControl(*window_->B_Altera); },
