@@ -70,6 +70,15 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         editor.Close();
     });
     list->B_Altera->Click();
+    // The branch pays its rate difference by a title, with the tax kind of the parameters.
+    list->Q_Parametros->Next();
+    QTimer::singleShot(0, &context, [&] {
+        editor.PageControl1->SetActivePage(editor.TbS_DIFAL);
+        support::Gallery(editor, "parametros_materiais_detalhe-difal-filial");
+        editor.NO_Update = true;
+        editor.Close();
+    });
+    list->B_Altera->Click();
     list->Free();
 }
 
