@@ -46,6 +46,9 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     : framework::TF_DetailGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
+    DeclaraCamposDevolucao();
+    DeclaraCamposDifal();
+    DeclaraCamposRessarcimento();
     Adiciona1->OnClick = [this](ui::TObject*) { B_Adiciona->Click(); };
     Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
     Modifica1->Visible = false;
@@ -178,9 +181,6 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
 void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasCompras() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegraTolerancia() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegrasDevolucao() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegrasDifal() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegrasAdiantamentoRessarcimento() {}
 
 void TF_Parametros_Materiais_Detalhe::ReabreFaixas() {
     Q_Participantes->Close();

@@ -78,11 +78,14 @@ class ParametrosMateriaisTest : public support::ModuleTest {
         return owner_->query("SELECT COUNT(*) FROM " + table)[0][0].asInteger();
     }
 
+    // Statements that write stored data; the session's IN-list rows, which the editor
+    // rebuilds whenever it shows, are not.
     bool Writes() {
         const std::vector<std::string> trace = TakeTrace();
         return std::any_of(trace.begin(), trace.end(), [](const std::string& sql) {
-            return sql.starts_with("INSERT") || sql.starts_with("UPDATE") ||
-                   sql.starts_with("DELETE");
+            const bool escreve =
+                sql.starts_with("INSERT") || sql.starts_with("UPDATE") || sql.starts_with("DELETE");
+            return escreve && sql.find("ZEVRA.CLAUSULA_IN") == std::string::npos;
         });
     }
 

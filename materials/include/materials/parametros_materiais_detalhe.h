@@ -12,6 +12,7 @@
 #include "data/data_source.h"
 #include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
+#include "materials/opcoes_devolucao.h"
 #include "materials/parametro_materiais_verificacoes.h"
 #include "materials/parametros_materiais_detalhe_form.h"
 
@@ -119,6 +120,49 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void DeclaraCamposNormativaBRC();
     void chkUtilizaBRCClick(ui::TObject* Sender);
     void ckbEnviaItensRecepcionadosControleQualidadeClick(ui::TObject* Sender);
+
+    // A control of the tabs enabled by their rules, white when enabled and grey when not;
+    // a user without update rights finds them all disabled.
+    void Habilita(ui::TWinControl& controle, bool ligado);
+    void Habilita(ui::TSpeedButton& botao, bool ligado);
+
+    // Devolução
+    void DeclaraCamposDevolucao();
+    void AtualizaOpcoesDevolucaoFinanceira(const data::Variant& padraoSuprimento,
+                                           const data::Variant& padraoMateriaPrima);
+    void AplicaPermiteAlterarDevFinanceira();
+    void HabilitaTipoBaixaDevolucao(bool ligado);
+    void HabilitaTituloReceberDevolucao(bool ligado);
+    void HabilitaAdiantamentoDevolucao(bool ligado);
+    void HabilitaOcorrenciaDevolucao(bool ligado);
+    void HabilitaGrupoDevolucao(OpcaoDevolucao opcao, bool ligado);
+    void AplicaObjetoCustoContaAdto(const data::Variant& conta);
+    void ckUtilizaAbatimentotTituloClick(ui::TObject* Sender);
+    void chkGerarTituloReceberClick(ui::TObject* Sender);
+    void ckbGerarAdiantamentoDevolucaoClick(ui::TObject* Sender);
+    void ckbGeraOcorrenciaClick(ui::TObject* Sender);
+    void ckbPermiteAlterarDevFinanceiraClick(ui::TObject* Sender);
+    void CliqueOpcao(OpcaoDevolucao opcao);
+    ui::TDBCheckBox& CaixaDaOpcao(OpcaoDevolucao opcao) const;
+    EstadoDevolucao EstadoDaDevolucao() const;
+    // While the rules set the boxes themselves, their clicks are not the user's.
+    bool aplicandoDevolucao_ = false;
+
+    // DIFAL
+    void DeclaraCamposDifal();
+    void HabilitaTituloPagarDifal(bool ligado);
+    void Ckb_GerarTituloPagarDifalClick(ui::TObject* Sender);
+    void RdG_BuscaTipoImpostoDifalClick(ui::TObject* Sender);
+    bool NotaEntradaDifal() const;
+
+    // Ressarcimento
+    void DeclaraCamposRessarcimento();
+    void HabilitaRessarcimento(bool ligado);
+    void HabilitaBancoRessarcimento(bool ligado);
+    void RdG_RessarcimentoAutomaticoClick(ui::TObject* Sender);
+    // The bank whose default account the current account last took: the default is copied
+    // again only when the bank changes.
+    data::Variant bancoVerificado_;
 
     data::TDataSource* parametros_ = nullptr;
     std::vector<std::unique_ptr<framework::CampoCodigo>> campos_;

@@ -45,7 +45,8 @@ TEST_F(ModuleGallery, ParametersListOfTheDemoCompanies) {
 }
 
 // The editor on the head office's row, one picture per tab, one of the value bands and one
-// of each second sub-tab of "Requisições" and "Normativa BRC".
+// of each second sub-tab of "Requisições" and "Normativa BRC" and of each further one of the
+// returns.
 TEST_F(ModuleGallery, ParameterEditorTabs) {
     materials::TF_Parametros_Materiais* list = nullptr;
     ui::Application().CreateForm(list);
@@ -67,6 +68,20 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         editor.PageControl1->SetActivePage(editor.tbNomativaBRC);
         editor.pgcNormativaBRC->SetActivePage(editor.tsRecepcaoRastreados);
         support::Gallery(editor, "parametros_materiais_detalhe-recepcao_rastreados");
+        editor.PageControl1->SetActivePage(editor.tabDevolucao);
+        for (ui::TTabSheet* sheet : {editor.tsAdiantamentoDevolucao, editor.tsOcorrencia}) {
+            editor.pgcDevolucao->SetActivePage(sheet);
+            support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
+        }
+        editor.NO_Update = true;
+        editor.Close();
+    });
+    list->B_Altera->Click();
+    // The branch pays its rate difference by a title, with the tax kind of the parameters.
+    list->Q_Parametros->Next();
+    QTimer::singleShot(0, &context, [&] {
+        editor.PageControl1->SetActivePage(editor.TbS_DIFAL);
+        support::Gallery(editor, "parametros_materiais_detalhe-difal-filial");
         editor.NO_Update = true;
         editor.Close();
     });
