@@ -15,7 +15,7 @@ constexpr const char* kConfirmaCancelamento =
     "As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. "
     "Confirma a operação ?";
 
-void Habilita(ui::TControl& controle, bool ligado, ui::TColor desligado) {
+void HabilitaComCor(ui::TControl& controle, bool ligado, ui::TColor desligado) {
     controle.SetEnabled(ligado);
     controle.SetColor(ligado ? ui::clWindow : desligado);
 }
@@ -84,8 +84,8 @@ void TF_Parametros_Materiais_Detalhe::DBCheckBox10Click(ui::TObject*) {
         DBCheckBox10->SetChecked(false);  // clicks again, unchecked
         return;
     }
-    Habilita(*DBEdit20, cancela, ui::clMenu);
-    Habilita(*edtHoraExecCancelaRequisicoes, cancela, ui::clMenu);
+    HabilitaComCor(*DBEdit20, cancela, ui::clMenu);
+    HabilitaComCor(*edtHoraExecCancelaRequisicoes, cancela, ui::clMenu);
     if (cancela) {
         if (DBEdit20->CanFocus())
             DBEdit20->SetFocus();
@@ -96,7 +96,7 @@ void TF_Parametros_Materiais_Detalhe::DBCheckBox10Click(ui::TObject*) {
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegraCancelamentoRequisicoes() {
     if (!DBCheckBox10->Checked())
-        Habilita(*DBEdit20, false, ui::clMenu);
+        HabilitaComCor(*DBEdit20, false, ui::clMenu);
 }
 
 void TF_Parametros_Materiais_Detalhe::cbUtilizaSaidaMateriaisLeituraCodBarrasClick(ui::TObject*) {
