@@ -373,7 +373,6 @@ void TF_CotacaoCompra::b_EnviarOrdemCompraClick(ui::TObject* Sender) {
     try {
         auto envio = CriaJanelaDeUso<TF_CotacaoCompraEnviarOrdemCompra>(this);
         const ChaveProcesso processo = ProcessoAtual(*Q_Maintable);
-        envio->ListaProcessos = Q_Maintable;
         envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(processo.ano);
         envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(processo.numero);
         envio->Q_Fornecedor->Open();

@@ -49,12 +49,14 @@ void TF_CotacaoCompraEnviarOrdemCompra::FormShow(ui::TObject*) {
     qryRemetente->Open();
 }
 
+// The process of the parameters; its company is its orders'.
 ProcessoEnvio TF_CotacaoCompraEnviarOrdemCompra::Processo() const {
     ProcessoEnvio processo;
     processo.ano = Q_Fornecedor->ParamByName("ano_processo").AsFloat();
     processo.numero = Q_Fornecedor->ParamByName("numero_processo").AsFloat();
-    if (ListaProcessos != nullptr)
-        processo.codigoEmpresa = ListaProcessos->FieldByName("CODIGO_EMPRESA").AsFloat();
+    Q_Fornecedor->First();
+    if (!Q_Fornecedor->IsEmpty())
+        processo.codigoEmpresa = Q_Fornecedor->FieldByName("CODIGO_EMPRESA").AsFloat();
     return processo;
 }
 
@@ -128,8 +130,7 @@ bool TF_CotacaoCompraEnviarOrdemCompra::EnviaPorEmail(
     const ProcessoEnvio processo = Processo();
     EnvioEmail envio;
     envio.processo = processo;
-    envio.processoCompra =
-        rtl::FloatToStr(processo.ano) + "/" + rtl::FloatToStr(processo.numero);
+    envio.processoCompra = rtl::FloatToStr(processo.ano) + "/" + rtl::FloatToStr(processo.numero);
     envio.remetente = Remetente();
     envio.anexos = LeAnexosProcesso(processo);
     envio.tagsEmpresa = TagsEmpresa(processo.codigoEmpresa);

@@ -12,8 +12,8 @@
 #include "framework/notificacao_texto.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
-#include "shell/module_context.h"
 #include "rtl/strings.h"
+#include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -32,10 +32,12 @@ const char* const kDadosEmail =
     "  JOIN ZEVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
     "  LEFT JOIN ZEVRA.AUTO_TEXTO A ON A.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_ORDEM_COMPRA\n"
     "  LEFT JOIN ZEVRA.PROCESSO_NOTIFICACAO PN\n"
-    "    ON PN.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 2\n"
+    "    ON PN.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO "
+    "= 2\n"
     " WHERE O.ANO_PROCESSO = :ANO_PROCESSO AND O.NUMERO_PROCESSO = :NUMERO_PROCESSO\n"
     "   AND O.APROVADO = 'S' AND F.ID_ENTIDADE = :ID_ENTIDADE\n"
-    "   AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+    "   AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = "
+    ":NUMERO_ORDEM_COMPRA\n"
     " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA";
 
 const char* const kAutoTextoEmpresa =
@@ -63,7 +65,8 @@ const char* const kMarcaEnviada =
 const char* const kDadosEmpresa =
     "SELECT P.LINK_COTACAO_WEB,\n"
     "       (SELECT MAX(EN.NOME) FROM ZEVRA_RH.FUNCIONARIO FU, ZEVRA_VEN.ENTIDADE EN\n"
-    "         WHERE TRIM(FU.USERNAME) = TRIM(:USUARIO) AND EN.ID_ENTIDADE = FU.ID_ENTIDADE) NOME_COMPRADOR,\n"
+    "         WHERE TRIM(FU.USERNAME) = TRIM(:USUARIO) AND EN.ID_ENTIDADE = FU.ID_ENTIDADE) "
+    "NOME_COMPRADOR,\n"
     "       (SELECT MAX(EE.EMAIL) FROM ZEVRA_RH.FUNCIONARIO FU, ZEVRA_VEN.ENTIDADE_EMAIL EE\n"
     "         WHERE TRIM(FU.USERNAME) = TRIM(:USUARIO) AND EE.ID_ENTIDADE = FU.ID_ENTIDADE)\n"
     "         E_MAIL_COMPRADOR,\n"
@@ -137,8 +140,8 @@ std::vector<std::pair<std::string, std::string>> TagsEmpresa(double codigoEmpres
         {"<ENDERECO_EMPRESA>", "ENDERECO_EMPRESA"},
         {"<FONE_EMPRESA>", "FONE_EMPRESA"}};
     for (const auto& [tag, campo] : campos)
-        tags.emplace_back(tag, dados->IsEmpty() ? std::string()
-                                                : dados->FieldByName(campo).AsString());
+        tags.emplace_back(tag,
+                          dados->IsEmpty() ? std::string() : dados->FieldByName(campo).AsString());
     return tags;
 }
 
@@ -192,8 +195,7 @@ ResultadoEmail EnviaOrdemPorEmail(const EnvioEmail& envio, const FornecedorEmail
 }
 
 PastaEnvio::PastaEnvio() {
-    std::string modelo =
-        (std::filesystem::temp_directory_path() / "zevra-envio-XXXXXX").string();
+    std::string modelo = (std::filesystem::temp_directory_path() / "zevra-envio-XXXXXX").string();
     if (mkdtemp(modelo.data()) == nullptr)
         throw rtl::Exception("Não foi possível criar a pasta temporária em " + modelo);
     pasta_ = modelo;

@@ -26,12 +26,15 @@ constexpr const char* kMoeda = "#,0.00;-#,0.00";
 const char* const kRelatorio =
     "SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA ORDEM_COMPRA,\n"
     "       O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.SEQUENCIAL_ORDEM_COMPRA,\n"
-    "       O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO PROCESSO, O.ANO_PROCESSO, O.NUMERO_PROCESSO,\n"
+    "       O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO PROCESSO, O.ANO_PROCESSO, "
+    "O.NUMERO_PROCESSO,\n"
     "       O.DATA_EMISSAO, O.DATA_APROVADO, O.OBSERVACAO, O.CODIGO_EMPRESA, O.CODIGO_FORNECEDOR,\n"
-    "       SUBSTR(ZEVRA_MAT.F_CONDICAO_PAGAMENTO(O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA), 1, 400)\n"
+    "       SUBSTR(ZEVRA_MAT.F_CONDICAO_PAGAMENTO(O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA), 1, "
+    "400)\n"
     "         CONDICAO_PAGAMENTO,\n"
     "       ROUND(O.PREVISAO_ENTREGA - DECODE(NVL(P.METODO_CALC_PRAZO_ENTREGA_OC, 'E'),\n"
-    "               'A', NVL(O.DATA_APROVADO, O.DATA_EMISSAO), 'V', TRUNC(SYSDATE), O.DATA_EMISSAO))\n"
+    "               'A', NVL(O.DATA_APROVADO, O.DATA_EMISSAO), 'V', TRUNC(SYSDATE), "
+    "O.DATA_EMISSAO))\n"
     "         || ' Dia(s) (' || TO_CHAR(O.PREVISAO_ENTREGA, 'DD/MM/YYYY') || ')' PREVISAO,\n"
     "       DECODE(O.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', 'R', 'A Retirar') TIPO_FRETE,\n"
     "       IND.CIFRA CIFRA_MOEDA, IND.DESCRICAO DESCRICAO_MOEDA,\n"
@@ -41,27 +44,35 @@ const char* const kRelatorio =
     "       F.FONE FOR_FONE, F.FAX FOR_FAX, F.E_MAIL E_MAIL_FORNECEDOR, F.NOME_VENDEDOR,\n"
     "       TRANSLATE(F.CGC, '0./-', '0') FOR_CGC,\n"
     "       TRANSLATE(F.INSCRICAO_ESTADUAL, '0./-', '0') FOR_INSCRICAO_ESTADUAL,\n"
-    "       E.RAZAO_SOCIAL EMPRESA, E.FANTASIA EMP_FANTASIA, E.ENDERECO || ' ' || E.NUMERO EMP_ENDERECO,\n"
+    "       E.RAZAO_SOCIAL EMPRESA, E.FANTASIA EMP_FANTASIA, E.ENDERECO || ' ' || E.NUMERO "
+    "EMP_ENDERECO,\n"
     "       E.CEP || '   ' || E.CIDADE || ' - ' || E.UF EMP_MUNICIPIO,\n"
     "       E.FONE || '  /  ' || E.FAX EMP_FONE_FAX, TRANSLATE(E.CNPJ, '0./-', '0') EMP_CNPJ,\n"
-    "       TRANSLATE(E.INSCRICAO_ESTADUAL, '0./-', '0') EMP_IE, E.CIDADE || '/' || E.UF LOCAL_PAGAMENTO,\n"
-    "       L.DESCRICAO_LOCAL, L.ENDERECO ENDERECO_ENTREGA, L.BAIRRO BAIRRO_ENTREGA, L.CEP CEP_ENTREGA,\n"
+    "       TRANSLATE(E.INSCRICAO_ESTADUAL, '0./-', '0') EMP_IE, E.CIDADE || '/' || E.UF "
+    "LOCAL_PAGAMENTO,\n"
+    "       L.DESCRICAO_LOCAL, L.ENDERECO ENDERECO_ENTREGA, L.BAIRRO BAIRRO_ENTREGA, L.CEP "
+    "CEP_ENTREGA,\n"
     "       CID.NOME CIDADE_ENTREGA, CID.UF UF_ENTREGA,\n"
-    "       I.CODIGO_MATERIAL, NVL(ZEVRA_MAT.NOME_MATERIAL(I.CODIGO_MATERIAL, O.CODIGO_FORNECEDOR), M.NOME) MATERIAL,\n"
+    "       I.CODIGO_MATERIAL, NVL(ZEVRA_MAT.NOME_MATERIAL(I.CODIGO_MATERIAL, "
+    "O.CODIGO_FORNECEDOR), M.NOME) MATERIAL,\n"
     "       I.MARCA, I.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
     "       I.PERCENTUAL_IPI, I.PERCENTUAL_ICMS, I.VALOR_ICMS_ST,\n"
     "       TRUNC(I.QUANTIDADE * I.VALOR_UNITARIO, 2)\n"
     "         + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_ICMS, 0) / 100, 2)\n"
     "         + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_IPI, 0) / 100, 2)\n"
     "         + NVL(I.VALOR_ICMS_ST, 0) VALOR,\n"
-    "       T.TOTAL_ITEM, T.TOTAL_ICMS, T.TOTAL_ST, NVL(O.IPI, 0) TOTAL_IPI, NVL(O.FRETE, 0) FRETE,\n"
+    "       T.TOTAL_ITEM, T.TOTAL_ICMS, T.TOTAL_ST, NVL(O.IPI, 0) TOTAL_IPI, NVL(O.FRETE, 0) "
+    "FRETE,\n"
     "       NVL(O.VALOR_DESCONTOS, 0) VALOR_DESCONTO, NVL(O.VALOR_ACRESCIMOS, 0) VALOR_ACRESCIMO,\n"
-    "       T.TOTAL_ITEM + NVL(O.IPI, 0) + T.TOTAL_ST + NVL(O.FRETE, 0) - NVL(O.VALOR_DESCONTOS, 0)\n"
+    "       T.TOTAL_ITEM + NVL(O.IPI, 0) + T.TOTAL_ST + NVL(O.FRETE, 0) - NVL(O.VALOR_DESCONTOS, "
+    "0)\n"
     "         + NVL(O.VALOR_ACRESCIMOS, 0) + T.TOTAL_ICMS VALOR_TOTAL_ORDEM,\n"
     "       (SELECT MAX(FU.NOME) FROM ZEVRA_RH.FUNCIONARIO FU\n"
     "         WHERE TRIM(FU.USERNAME) = TRIM(O.USUARIO_CRIACAO)) FANTASIA,\n"
-    "       (SELECT MAX(FU.NOME) FROM ZEVRA_RH.FUNCIONARIO FU, ZEVRA_MAT.APROVACAO_ORDEM_COMPRA AP\n"
-    "         WHERE AP.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND AP.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+    "       (SELECT MAX(FU.NOME) FROM ZEVRA_RH.FUNCIONARIO FU, ZEVRA_MAT.APROVACAO_ORDEM_COMPRA "
+    "AP\n"
+    "         WHERE AP.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND AP.NUMERO_ORDEM_COMPRA = "
+    "O.NUMERO_ORDEM_COMPRA\n"
     "           AND FU.CODIGO_FUNCIONARIO = AP.CODIGO_FUNCIONARIO\n"
     "           AND AP.ID_APROVACAO_ORDEM_COMPRA = (SELECT MAX(A2.ID_APROVACAO_ORDEM_COMPRA)\n"
     "                 FROM ZEVRA_MAT.APROVACAO_ORDEM_COMPRA A2\n"
@@ -70,19 +81,22 @@ const char* const kRelatorio =
     "       P.IMPRIME_PRAZO_PGTO_OC\n"
     "  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
     "  JOIN ZEVRA_MAT.ITEM_COMPRA I\n"
-    "    ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+    "    ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
+    "O.NUMERO_ORDEM_COMPRA\n"
     "  JOIN (SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,\n"
     "               SUM(TRUNC(QUANTIDADE * VALOR_UNITARIO, 2)) TOTAL_ITEM,\n"
     "               SUM(QUANTIDADE * VALOR_UNITARIO * NVL(PERCENTUAL_ICMS, 0) / 100) TOTAL_ICMS,\n"
     "               SUM(ROUND(NVL(VALOR_ICMS_ST, 0), 2)) TOTAL_ST\n"
     "          FROM ZEVRA_MAT.ITEM_COMPRA WHERE APROVADO = 1\n"
     "         GROUP BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) T\n"
-    "    ON T.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND T.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+    "    ON T.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND T.NUMERO_ORDEM_COMPRA = "
+    "O.NUMERO_ORDEM_COMPRA\n"
     "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
     "  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
     "  JOIN ZEVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = O.CODIGO_EMPRESA\n"
     "  JOIN ZEVRA_FIN.INDICE IND ON IND.CODIGO_INDICE = O.CODIGO_INDICE\n"
-    "  LEFT JOIN ZEVRA_MAT.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = O.SEQUENCIAL_LOCAL_ENTREGA\n"
+    "  LEFT JOIN ZEVRA_MAT.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = "
+    "O.SEQUENCIAL_LOCAL_ENTREGA\n"
     "  LEFT JOIN ZEVRA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = L.CODIGO_CIDADE\n"
     "  LEFT JOIN ZEVRA_MAT.PARAMETRO_MATERIAIS P ON P.CODIGO_EMPRESA = O.CODIGO_EMPRESA\n"
     " WHERE I.APROVADO = 1 AND O.APROVADO = 'S'\n"
@@ -104,11 +118,13 @@ const char* const kCondicoesEspeciais =
     "SELECT DISTINCT SUBSTR(C.CODIGO_CONDICAO || ' - ' || C.DESCRICAO, 1, 255) TEXTO\n"
     "  FROM ZEVRA_MAT.CONDICOES_COMPRA C\n"
     " WHERE C.CODIGO_EMPRESA = :EMPRESA\n"
-    "   AND EXISTS (SELECT 1 FROM ZEVRA_MAT.ALCADA_ESPECIAL AE, ZEVRA_MAT.ITEM_COMPRA I, ZEVRA_MAT.MATERIAL M\n"
+    "   AND EXISTS (SELECT 1 FROM ZEVRA_MAT.ALCADA_ESPECIAL AE, ZEVRA_MAT.ITEM_COMPRA I, "
+    "ZEVRA_MAT.MATERIAL M\n"
     "                WHERE AE.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND AE.IMPRIME_CONDICOES = 1\n"
     "                  AND I.ANO_ORDEM_COMPRA = :ANO AND I.NUMERO_ORDEM_COMPRA = :NUMERO\n"
     "                  AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
-    "                  AND AE.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND AE.CODIGO_GRUPO = M.CODIGO_GRUPO)\n"
+    "                  AND AE.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND AE.CODIGO_GRUPO = "
+    "M.CODIGO_GRUPO)\n"
     " ORDER BY 1";
 
 const char* const kCondicoesGerais =
@@ -196,8 +212,8 @@ constexpr Rotulo kTotais[] = {
 // clang-format on
 
 template <class T>
-T& Coloca(report::Band& band, const std::string& nome, double esquerda, double topo,
-          double largura, double altura = kLinha) {
+T& Coloca(report::Band& band, const std::string& nome, double esquerda, double topo, double largura,
+          double altura = kLinha) {
     T& elemento = band.Add<T>(nome);
     elemento.SetBounds(report::Mm(esquerda), report::Mm(topo), report::Mm(largura),
                        report::Mm(altura));
@@ -210,9 +226,9 @@ void ColocaRotulos(report::Band& band, const Rotulo* rotulos, std::size_t quanto
         auto& rotulo = Coloca<report::Label>(band, r.nome, r.esquerda, r.topo * kLinha, r.largura);
         rotulo.SetText(r.texto);
         rotulo.Font().bold = true;
-        auto& valor = Coloca<report::DataText>(band, std::string("db_") + r.campo,
-                                               r.esquerda + r.largura, r.topo * kLinha,
-                                               r.larguraCampo);
+        auto& valor =
+            Coloca<report::DataText>(band, std::string("db_") + r.campo, r.esquerda + r.largura,
+                                     r.topo * kLinha, r.larguraCampo);
         valor.SetField(r.campo);
         if (moeda) {
             valor.SetDisplayFormat(kMoeda);
@@ -229,8 +245,8 @@ std::string Texto(double valor, const char* formato) {
 template <class Linha>
 std::string Linhas(const char* sql, double empresa, double ano, double numero, Linha linha) {
     auto query = shell::NewQuery(sql);
-    for (auto& [nome, valor] : {std::pair{"EMPRESA", empresa}, std::pair{"ANO", ano},
-                                std::pair{"NUMERO", numero}})
+    for (auto& [nome, valor] :
+         {std::pair{"EMPRESA", empresa}, std::pair{"ANO", ano}, std::pair{"NUMERO", numero}})
         if (query->Params().FindParam(nome) != nullptr)
             query->ParamByName(nome).SetAsFloat(valor);
     query->Open();
@@ -245,8 +261,8 @@ std::string Linhas(const char* sql, double empresa, double ano, double numero, L
 void ListaOrdens(int chave, const std::vector<ChaveOrdem>& ordens) {
     shell::LimpaClausulaIn(chave);
     for (const ChaveOrdem& ordem : ordens)
-        shell::InsereClausulaIn(chave, data::Variant(rtl::FloatToStr(ordem.ano) + "/" +
-                                                     rtl::FloatToStr(ordem.numero)));
+        shell::InsereClausulaIn(
+            chave, data::Variant(rtl::FloatToStr(ordem.ano) + "/" + rtl::FloatToStr(ordem.numero)));
 }
 
 DocumentoOrdemCompra::DocumentoOrdemCompra(int chave, double ano, double numero)
@@ -310,8 +326,8 @@ void DocumentoOrdemCompra::Monta() {
     titulo.Font().size = 10;
     Coloca<report::Line>(cabecalho, "lnFornecedor", 0, 5.6 * kLinha, kLargura, 0);
     Coloca<report::Line>(cabecalho, "lnCondicoes", 0, 11.6 * kLinha, kLargura, 0);
-    auto& condicao = Coloca<report::Memo>(cabecalho, "mmCondicaoPagamento", 0, 18.2 * kLinha,
-                                          kLargura);
+    auto& condicao =
+        Coloca<report::Memo>(cabecalho, "mmCondicaoPagamento", 0, 18.2 * kLinha, kLargura);
     condicao.SetStretch(true);
     auto& parcelas = Coloca<report::Memo>(cabecalho, "mmParcelas", 0, 19.4 * kLinha, 90);
     parcelas.SetStretch(true);
@@ -322,16 +338,16 @@ void DocumentoOrdemCompra::Monta() {
         rotulo.Font().bold = true;
     }
     Coloca<report::Line>(cabecalho, "lnItens", 0, 24 * kLinha - 0.5, kLargura, 0);
-    cabecalho.BeforePrint = [this, &dados, valor, &cnpjEmpresa, &titulo, &condicao,
-                             &parcelas](report::Band&, bool&) {
+    cabecalho.BeforePrint = [this, &dados, valor, &cnpjEmpresa, &titulo, &condicao, &parcelas](
+                                report::Band&, bool&) {
         cnpjEmpresa.SetText("CNPJ / I.E.: " + dados.FieldByName("EMP_CNPJ").AsString() + " / " +
                             dados.FieldByName("EMP_IE").AsString());
         titulo.SetText("Ordem de Compra Nº " + dados.FieldByName("ORDEM_COMPRA").AsString());
         condicao.SetText("Condições de Pagamento: " +
                          dados.FieldByName("CONDICAO_PAGAMENTO").AsString());
         const bool porData = porData_;
-        std::string tabela = std::string(porData ? "Data Vencimento" : "Dias Vencimento") +
-                             "     Valor Parcela";
+        std::string tabela =
+            std::string(porData ? "Data Vencimento" : "Dias Vencimento") + "     Valor Parcela";
         const std::string linhas =
             Linhas(kPagamento, 0, valor("ANO_ORDEM_COMPRA"), valor("NUMERO_ORDEM_COMPRA"),
                    [porData](data::TQuery& q) {
@@ -362,8 +378,7 @@ void DocumentoOrdemCompra::Monta() {
             texto.SetAlignment(report::HAlign::Right);
     }
     std::string ordemAnterior;
-    detalhe.BeforePrint = [&dados, contagem, &seq, ordemAnterior](report::Band&,
-                                                                   bool&) mutable {
+    detalhe.BeforePrint = [&dados, contagem, &seq, ordemAnterior](report::Band&, bool&) mutable {
         const std::string atual = dados.FieldByName("ORDEM_COMPRA").AsString();
         if (atual != ordemAnterior)
             *contagem = 0;
@@ -394,13 +409,14 @@ void DocumentoOrdemCompra::Monta() {
     tituloCondicoes.SetAlignment(report::HAlign::Center);
     auto& condicoes = Coloca<report::Memo>(rodape, "mmCondicoes", 0, 10 * kLinha, kLargura);
     condicoes.SetStretch(true);
-    rodape.BeforePrint = [&rodape, &rotuloTotal, &aprovacao, &assinatura,
-                          &condicoes](report::Band&, bool&) {
+    rodape.BeforePrint = [&rodape, &rotuloTotal, &aprovacao, &assinatura, &condicoes](report::Band&,
+                                                                                      bool&) {
         const report::RowReader& linha = *rodape.Row();
         auto campo = [&linha](const char* nome) { return data::VarToStr(linha.Value(nome)); };
         const std::string moeda = campo("DESCRICAO_MOEDA");
-        rotuloTotal.SetText(moeda == "DOLAR" ? "Total USD:" : moeda == "GUARANI" ? "Total GS:"
-                                                                                 : "Total:");
+        rotuloTotal.SetText(moeda == "DOLAR"     ? "Total USD:"
+                            : moeda == "GUARANI" ? "Total GS:"
+                                                 : "Total:");
         const std::string aprovador = campo("USUARIO_APROVACAO");
         aprovacao.SetVisible(!aprovador.empty());
         assinatura.SetVisible(aprovador.empty());

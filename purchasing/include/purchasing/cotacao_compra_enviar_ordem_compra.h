@@ -21,9 +21,6 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
   public:
     explicit TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner);
 
-    // The list's current row: its process and company.
-    data::TQuery* ListaProcessos = nullptr;
-
     void FormShow(ui::TObject* Sender);
     void b_EnviarClick(ui::TObject* Sender);
     void b_SelecionarTodosClick(ui::TObject* Sender);
