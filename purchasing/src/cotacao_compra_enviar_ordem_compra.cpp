@@ -36,6 +36,9 @@ std::string SemDestinatario(const FornecedorEmail& fornecedor) {
 TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner)
     : framework::TF_Single_Form(owner) {
     BuildComponents();
+    // "Se&lecionar Todos" is the longest caption of the bar.
+    ToolBar1->ButtonWidth = 110;
+    ToolBar1->Realign();
     shell::ConnectToModule(*this);
 }
 
@@ -47,6 +50,9 @@ void TF_CotacaoCompraEnviarOrdemCompra::FormShow(ui::TObject*) {
     qryRemetente->ParamByName("ID_PROCESSO").SetAsFloat(kProcessoCompras);
     qryRemetente->ParamByName("USUARIO").SetAsString(rtl::Trim(shell::UsuarioAtual()));
     qryRemetente->Open();
+    // Without a choice the process's default sender goes; the box shows it.
+    if (!qryRemetente->IsEmpty())
+        cmbRemetente->SetKeyValue(qryRemetente->FieldByName("REMETENTE_DEFAULT").Value());
 }
 
 // The process of the parameters; its company is its orders'.

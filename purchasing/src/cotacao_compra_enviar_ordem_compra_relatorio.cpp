@@ -168,14 +168,14 @@ constexpr Rotulo kCabecalho[] = {
     {"lbFrete",      "Frete:",                  0, 12, 24, "TIPO_FRETE",         30},
     {"lbPrazo",      "Prazo de Entrega:",      60, 12, 30, "PREVISAO",           50},
     {"lbMoeda",      "Moeda:",                145, 12, 14, "DESCRICAO_MOEDA",    38},
-    {"lbProcesso",   "Processo de Compra:",     0, 13, 30, "PROCESSO",           30},
-    {"lbLocal",      "Local Entrega:",          0, 14, 30, "DESCRICAO_LOCAL",    70},
-    {"lbEndEntrega", "Endereço Entrega:",     100, 14, 30, "ENDERECO_ENTREGA",   67},
-    {"lbBairro",     "Bairro Entrega:",         0, 15, 30, "BAIRRO_ENTREGA",     70},
-    {"lbMunEntrega", "Município Entrega:",    100, 15, 30, "CIDADE_ENTREGA",     67},
-    {"lbUfEntrega",  "Estado Entrega:",         0, 16, 30, "UF_ENTREGA",         70},
-    {"lbCepEntrega", "Cep Entrega:",          100, 16, 30, "CEP_ENTREGA",        67},
-    {"lbObservacao", "Observação:",             0, 17, 30, "OBSERVACAO",        167},
+    {"lbProcesso",   "Processo de Compra:",     0, 15, 30, "PROCESSO",           30},
+    {"lbLocal",      "Local Entrega:",          0, 16, 30, "DESCRICAO_LOCAL",    70},
+    {"lbEndEntrega", "Endereço Entrega:",     100, 16, 30, "ENDERECO_ENTREGA",   67},
+    {"lbBairro",     "Bairro Entrega:",         0, 17, 30, "BAIRRO_ENTREGA",     70},
+    {"lbMunEntrega", "Município Entrega:",    100, 17, 30, "CIDADE_ENTREGA",     67},
+    {"lbUfEntrega",  "Estado Entrega:",         0, 18, 30, "UF_ENTREGA",         70},
+    {"lbCepEntrega", "Cep Entrega:",          100, 18, 30, "CEP_ENTREGA",        67},
+    {"lbObservacao", "Observação:",             0, 19, 30, "OBSERVACAO",        167},
 };
 
 struct Coluna {
@@ -189,14 +189,14 @@ struct Coluna {
 constexpr Coluna kItens[] = {
     {"SEQ.",           "",                  0,  8, ""},
     {"QTDE",           "QUANTIDADE",        8, 16, "#,0.00;-#,0.00"},
-    {"UND",            "UNIDADE_MEDIDA",   24,  8, ""},
-    {"COD. INTERNO",   "CODIGO_MATERIAL",  32, 17, ""},
-    {"PRODUTO",        "MATERIAL",         49, 52, ""},
-    {"MARCA",          "MARCA",           101, 20, ""},
-    {"VALOR UNITÁRIO", "VALOR_UNITARIO",  121, 22, "#,0.00000;-#,0.00000"},
+    {"UND",            "UNIDADE_MEDIDA",   26,  8, ""},
+    {"COD. INTERNO",   "CODIGO_MATERIAL",  34, 20, ""},
+    {"PRODUTO",        "MATERIAL",         54, 46, ""},
+    {"MARCA",          "MARCA",           100, 17, ""},
+    {"VALOR UNITÁRIO", "VALOR_UNITARIO",  117, 26, "#,0.00000;-#,0.00000"},
     {"IPI",            "PERCENTUAL_IPI",  143, 10, "#,0.00;-#,0.00"},
-    {"ICMS",           "PERCENTUAL_ICMS", 153, 10, "#,0.00;-#,0.00"},
-    {"ST",             "VALOR_ICMS_ST",   163, 14, "#,0.00;-#,0.00"},
+    {"ICMS",           "PERCENTUAL_ICMS", 153, 11, "#,0.00;-#,0.00"},
+    {"ST",             "VALOR_ICMS_ST",   164, 13, "#,0.00;-#,0.00"},
     {"TOTAL",          "VALOR",           177, 20, "#,0.00;-#,0.00"},
 };
 
@@ -309,7 +309,7 @@ void DocumentoOrdemCompra::Monta() {
     ordem.SetStartNewPage(true);
     ordem.SetResetPageNumbers(true);
     report::Band& cabecalho = ordem.Header();
-    cabecalho.SetHeight(report::Mm(24 * kLinha));
+    cabecalho.SetHeight(report::Mm(22 * kLinha));
     auto& logo = Coloca<report::Image>(cabecalho, "imgLogo", 0, 0, 38, 4 * kLinha);
     logo.SetFit(report::ImageFit::Proportional);
     if (!Vazio()) {
@@ -327,19 +327,24 @@ void DocumentoOrdemCompra::Monta() {
     Coloca<report::Line>(cabecalho, "lnFornecedor", 0, 5.6 * kLinha, kLargura, 0);
     Coloca<report::Line>(cabecalho, "lnCondicoes", 0, 11.6 * kLinha, kLargura, 0);
     auto& condicao =
-        Coloca<report::Memo>(cabecalho, "mmCondicaoPagamento", 0, 18.2 * kLinha, kLargura);
+        Coloca<report::Memo>(cabecalho, "mmCondicaoPagamento", 0, 13 * kLinha, kLargura);
     condicao.SetStretch(true);
-    auto& parcelas = Coloca<report::Memo>(cabecalho, "mmParcelas", 0, 19.4 * kLinha, 90);
+    auto& parcelas = Coloca<report::Memo>(cabecalho, "mmParcelas", 0, 14 * kLinha, 90);
     parcelas.SetStretch(true);
     for (const Coluna& coluna : kItens) {
         auto& rotulo = Coloca<report::Label>(cabecalho, std::string("lb") + coluna.titulo,
-                                             coluna.esquerda, 23 * kLinha, coluna.largura);
+                                             coluna.esquerda, 21 * kLinha, coluna.largura);
         rotulo.SetText(coluna.titulo);
         rotulo.Font().bold = true;
+        if (*coluna.formato != '\0')
+            rotulo.SetAlignment(report::HAlign::Right);
     }
-    Coloca<report::Line>(cabecalho, "lnItens", 0, 24 * kLinha - 0.5, kLargura, 0);
-    cabecalho.BeforePrint = [this, &dados, valor, &cnpjEmpresa, &titulo, &condicao, &parcelas](
-                                report::Band&, bool&) {
+    Coloca<report::Line>(cabecalho, "lnItens", 0, 22 * kLinha - 0.5, kLargura, 0);
+    // The running count of the items restarts with each order, in every pass.
+    auto contagem = std::make_shared<int>(0);
+    cabecalho.BeforePrint = [this, &dados, valor, &cnpjEmpresa, &titulo, &condicao, &parcelas,
+                             contagem](report::Band&, bool&) {
+        *contagem = 0;
         cnpjEmpresa.SetText("CNPJ / I.E.: " + dados.FieldByName("EMP_CNPJ").AsString() + " / " +
                             dados.FieldByName("EMP_IE").AsString());
         titulo.SetText("Ordem de Compra Nº " + dados.FieldByName("ORDEM_COMPRA").AsString());
@@ -362,9 +367,8 @@ void DocumentoOrdemCompra::Monta() {
             AtualizarOrdemCompra(valor("ANO_ORDEM_COMPRA"), valor("NUMERO_ORDEM_COMPRA"));
     };
 
-    // One line per item, the running count restarting with each order.
+    // One line per item.
     detalhe.SetHeight(report::Mm(kLinha + 0.6));
-    auto contagem = std::make_shared<int>(0);
     auto& seq = Coloca<report::Memo>(detalhe, "mmSeq", 0, 0, 8);
     for (const Coluna& coluna : kItens) {
         if (*coluna.campo == '\0')
@@ -377,12 +381,7 @@ void DocumentoOrdemCompra::Monta() {
         if (*coluna.formato != '\0')
             texto.SetAlignment(report::HAlign::Right);
     }
-    std::string ordemAnterior;
-    detalhe.BeforePrint = [&dados, contagem, &seq, ordemAnterior](report::Band&, bool&) mutable {
-        const std::string atual = dados.FieldByName("ORDEM_COMPRA").AsString();
-        if (atual != ordemAnterior)
-            *contagem = 0;
-        ordemAnterior = atual;
+    detalhe.BeforePrint = [contagem, &seq](report::Band&, bool&) {
         seq.SetText(std::to_string(++*contagem));
     };
 
