@@ -1,10 +1,12 @@
 #include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 
 #include "framework/preview.h"
+#include "lang/translation_table.h"
 #include "purchasing/janela_de_uso.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
 #include "shell/clausula_in.h"
+#include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -21,6 +23,35 @@ constexpr const char* kNenhumFornecedor =
     "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !";
 constexpr const char* kConfirmaEmail =
     "Deseja enviar o E-Mail para todos os fornecedores selecionados ?";
+struct Traducao {
+    const char* componente;
+    lang::TranslatedProperty propriedade;
+    lang::Texts textos;
+};
+
+using lang::TranslatedProperty::Caption;
+using lang::TranslatedProperty::Hint;
+
+// English is left empty: the English window shows the Portuguese texts.
+const Traducao kTraducoes[] = {
+    {"F_CotacaoCompraEnviarOrdemCompra",
+     Caption,
+     {"Enviar Orden(s) de Compra", "Enviar Orden(s) de Compra", ""}},
+    {"b_Enviar", Caption, {"&Enviar", "&Enviar", ""}},
+    {"b_Enviar", Hint, {"Enviar a(s) orden(s) de compra", "Enviar la(s) orden(es) de compra", ""}},
+    {"b_SelecionarTodos", Caption, {"Se&lecionar Todos", "Se&leccionar Todo", ""}},
+    {"b_SelecionarTodos",
+     Hint,
+     {"Selecionar todos os fornecedores", "Seleccionar todos los proveedores", ""}},
+    {"Enviar1", Caption, {"&Enviar", "&Enviar", ""}},
+    {"SelecionarTodos1", Caption, {"Se&lecionar Todos", "Se&leccionar Todo", ""}},
+    {"lblRemetente", Caption, {"Remetente", "Remitente", ""}},
+    {"DBTVFornecedorCODIGO_FORNECEDOR", Caption, {"Código", "Código", ""}},
+    {"DBTVFornecedorRAZAO_SOCIAL_FORNECEDOR", Caption, {"Fornecedor", "Proveedor", ""}},
+    {"DBTVFornecedorFORMA_ENVIO", Caption, {"Formato Envio", "Formato Envío", ""}},
+    {"DBTVFornecedorENVIAR_ORDEM", Caption, {"Enviar", "Enviar", ""}},
+};
+
 constexpr const char* kErroNotificacao =
     "ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.";
 
@@ -36,6 +67,11 @@ std::string SemDestinatario(const FornecedorEmail& fornecedor) {
 TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner)
     : framework::TF_Single_Form(owner) {
     BuildComponents();
+    siLang_F_CotacaoCompraEnviarOrdemCompra = new lang::TsiLang(this);
+    siLang_F_CotacaoCompraEnviarOrdemCompra->SetName("siLang_F_CotacaoCompraEnviarOrdemCompra");
+    for (const Traducao& t : kTraducoes)
+        siLang_F_CotacaoCompraEnviarOrdemCompra->AddProperty(t.componente, t.propriedade, t.textos);
+    siLang_F_CotacaoCompraEnviarOrdemCompra->SetDispatcher(shell::Module().languages);
     // "Se&lecionar Todos" is the longest caption of the bar.
     ToolBar1->ButtonWidth = 110;
     ToolBar1->Realign();
@@ -45,7 +81,8 @@ TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TCompon
 void TF_CotacaoCompraEnviarOrdemCompra::FormShow(ui::TObject*) {
     B_Sair->SetHint("Fechar a tela");
     Sair1->SetCaption("&Sair");
-    DBTVFornecedorFORMA_ENVIO->Caption = "Formato Envio";
+    if (shell::Module().languages != nullptr)
+        siLang_F_CotacaoCompraEnviarOrdemCompra->Apply(shell::Module().languages->ActiveLanguage());
     qryRemetente->Close();
     qryRemetente->ParamByName("ID_PROCESSO").SetAsFloat(kProcessoCompras);
     qryRemetente->ParamByName("USUARIO").SetAsString(rtl::Trim(shell::UsuarioAtual()));

@@ -105,9 +105,14 @@ TEST_F(PurchasingGallery, SendingOrdersWindow) {
     envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(processo[0][0].asReal());
     envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(processo[0][1].asReal());
     envio->Q_Fornecedor->Open();
-    envio->Show();
-    ui::Application().ProcessMessages();
-    support::Gallery(*envio, "cotacao_compra_enviar_ordem_compra");
+    for (const auto& [idioma, nome] : {std::pair{1, "pt"}, std::pair{2, "es"}}) {
+        SetLanguage(idioma);
+        envio->Show();
+        ui::Application().ProcessMessages();
+        support::Gallery(*envio, std::string("cotacao_compra_enviar_ordem_compra-") + nome);
+        envio->Hide();
+    }
+    SetLanguage(1);
     envio->Free();
 }
 

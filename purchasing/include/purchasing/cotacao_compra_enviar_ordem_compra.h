@@ -9,6 +9,7 @@
 
 #include "data/query.h"
 #include "framework/single_form.h"
+#include "lang/translation_table.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_form.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
@@ -20,6 +21,8 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
     UI_CLASS(TF_CotacaoCompraEnviarOrdemCompra, framework::TF_Single_Form)
   public:
     explicit TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner);
+
+    lang::TsiLang* siLang_F_CotacaoCompraEnviarOrdemCompra = nullptr;
 
     void FormShow(ui::TObject* Sender);
     void b_EnviarClick(ui::TObject* Sender);
