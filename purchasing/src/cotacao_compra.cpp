@@ -17,6 +17,7 @@
 #include "shell/module_settings.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
+#include "traducao.h"
 #include "ui/check_box.h"
 #include "ui/cx_date_edit.h"
 #include "ui/dialogs.h"
@@ -29,12 +30,6 @@ namespace {
 
 // The purchasing windows belong to this module; its settings file holds the web link's account.
 constexpr const char* kModulo = "Quintoral_2";
-
-struct Traducao {
-    const char* componente;
-    lang::TranslatedProperty propriedade;
-    lang::Texts textos;
-};
 
 using lang::TranslatedProperty::Caption;
 using lang::TranslatedProperty::Hint;

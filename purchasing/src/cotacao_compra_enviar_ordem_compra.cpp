@@ -9,6 +9,7 @@
 #include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
+#include "traducao.h"
 #include "ui/dialogs.h"
 
 namespace purchasing {
@@ -23,12 +24,6 @@ constexpr const char* kNenhumFornecedor =
     "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !";
 constexpr const char* kConfirmaEmail =
     "Deseja enviar o E-Mail para todos os fornecedores selecionados ?";
-struct Traducao {
-    const char* componente;
-    lang::TranslatedProperty propriedade;
-    lang::Texts textos;
-};
-
 using lang::TranslatedProperty::Caption;
 using lang::TranslatedProperty::Hint;
 
