@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "purchasing/cotacao_compra_detalhe.h"
+#include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/cotacao_compra_historico.h"
+#include "purchasing/janela_de_uso.h"
 #include "purchasing/link_cotacao_web.h"
 #include "purchasing/processo_compra.h"
 #include "purchasing/situacao_compra.h"
@@ -15,6 +17,7 @@
 #include "shell/module_settings.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
+#include "traducao.h"
 #include "ui/check_box.h"
 #include "ui/cx_date_edit.h"
 #include "ui/dialogs.h"
@@ -27,12 +30,6 @@ namespace {
 
 // The purchasing windows belong to this module; its settings file holds the web link's account.
 constexpr const char* kModulo = "Quintoral_2";
-
-struct Traducao {
-    const char* componente;
-    lang::TranslatedProperty propriedade;
-    lang::Texts textos;
-};
 
 using lang::TranslatedProperty::Caption;
 using lang::TranslatedProperty::Hint;
@@ -124,8 +121,6 @@ const TextoDialogo kDialogos[] = {
 
 constexpr const char* kHintHistorico = "Histórico de Prorrogação do processo selecionado";
 constexpr const char* kPeriodoVazio = "Informe a data inicial e a data final do período.";
-constexpr const char* kEnvioIndisponivel =
-    "O envio das ordens de compra ainda não está disponível nesta versão.";
 
 ChaveProcesso ProcessoAtual(data::TQuery& list) {
     return {list.FieldByName("ANO_PROCESSO").AsFloat(),
@@ -368,8 +363,15 @@ void TF_CotacaoCompra::Q_MaintableAfterScroll(data::TDataSet&) {
 }
 
 void TF_CotacaoCompra::b_EnviarOrdemCompraClick(ui::TObject* Sender) {
+    if (Q_Maintable->IsEmpty())
+        return;
     try {
-        ui::MessageDlg(kEnvioIndisponivel, ui::TMsgDlgType::mtInformation, ui::mbOK);
+        auto envio = CriaJanelaDeUso<TF_CotacaoCompraEnviarOrdemCompra>(this);
+        const ChaveProcesso processo = ProcessoAtual(*Q_Maintable);
+        envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(processo.ano);
+        envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(processo.numero);
+        envio->Q_Fornecedor->Open();
+        envio->ShowModal();
     } catch (...) {
         B_LocalizaClick(Sender);
         throw;

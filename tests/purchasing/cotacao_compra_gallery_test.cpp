@@ -6,6 +6,7 @@
 
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra.h"
+#include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/cotacao_compra_historico.h"
 #include "quando_modal.h"
 #include "rtl/datetime.h"
@@ -87,6 +88,32 @@ TEST_F(PurchasingGallery, QuotationExtensionHistory) {
         });
     window->b_HistoricoProrrogacao->Click();
     EXPECT_TRUE(pictured);
+}
+
+}  // namespace
+
+namespace {
+
+// The sending window over the demo's approved process of the branch: one supplier by e-mail,
+// one printed.
+TEST_F(PurchasingGallery, SendingOrdersWindow) {
+    const auto processo = Session().query(
+        "SELECT ANO_PROCESSO, NUMERO_PROCESSO FROM ZEVRA_MAT.PROCESSO_COMPRA "
+        "WHERE DESCRICAO = 'Gordura de palma e óleo de soja para a filial'");
+    ASSERT_EQ(processo.size(), 1u);
+    auto* envio = ui::CreateForm<purchasing::TF_CotacaoCompraEnviarOrdemCompra>(nullptr);
+    envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(processo[0][0].asReal());
+    envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(processo[0][1].asReal());
+    envio->Q_Fornecedor->Open();
+    for (const auto& [idioma, nome] : {std::pair{1, "pt"}, std::pair{2, "es"}}) {
+        SetLanguage(idioma);
+        envio->Show();
+        ui::Application().ProcessMessages();
+        support::Gallery(*envio, std::string("cotacao_compra_enviar_ordem_compra-") + nome);
+        envio->Hide();
+    }
+    SetLanguage(1);
+    envio->Free();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_detalhe.h"
+#include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/cotacao_compra_historico.h"
 #include "purchasing/link_cotacao_web.h"
 #include "quando_modal.h"
@@ -490,11 +491,18 @@ TEST_F(CotacaoCompraTest, ButtonsFollowTheCurrentRowsSituation) {
         EXPECT_EQ(window->b_HistoricoProrrogacao->Enabled(), botoes.second) << numero;
         EXPECT_EQ(window->HistricoProrrogao1->Enabled, botoes.second) << numero;
     }
-    // Ctrl+O opens the sending whatever the button says.
-    Vai(4);
-    dialogs.Expect(ui::DialogKind::Information,
-                   "O envio das ordens de compra ainda não está disponível nesta versão.");
+    // Ctrl+O opens the sending whatever the button says: process 3's approved order.
+    Vai(3);
+    std::vector<std::string> enviar;
+    purchasing_test::QuandoModal<purchasing::TF_CotacaoCompraEnviarOrdemCompra>(
+        *window, [&](auto& envio) {
+            data::TQuery& f = *envio.Q_Fornecedor;
+            enviar = {envio.Caption(), f.FieldByName("ORDEM_COMPRA_FORNECEDOR").AsString(),
+                      f.FieldByName("ENVIAR_ORDEM").AsString()};
+            envio.Close();
+        });
     ui::PressKey(*window->cxGrid3, 'O', {.ctrl = true});
+    EXPECT_EQ(enviar, (std::vector<std::string>{"Enviar Orden(s) de Compra", "1999/31", "1"}));
     EXPECT_TRUE(errors.empty());
     Marca({});
     EXPECT_FALSE(window->b_EnviarOrdemCompra->Enabled()) << "an empty list has nothing to send";

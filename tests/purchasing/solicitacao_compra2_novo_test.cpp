@@ -282,7 +282,7 @@ TEST_F(ListaSolicitacoesTest, CtrlAGathersNumbersAndTakesRowsOutOfSightOnly) {
         Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA");
     const std::string anexos =
         Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS");
-    ASSERT_EQ(anexos, "2");  // the bearing request 17's
+    ASSERT_EQ(anexos, "4");  // the bearing request 17's and the palm fat request's
     ASSERT_TRUE(L().Locate("NUMERO_SOLICITACAO", 17));
     ui::PressKey(*janela->DBGrid1, 'A', {.ctrl = true});
     ASSERT_TRUE(L().Locate("NUMERO_SOLICITACAO", 4));
@@ -311,7 +311,9 @@ TEST_F(ListaSolicitacoesTest, DeletingARequestFromTheListTakesItsAttachments) {
     EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE "
                     "NUMERO_SOLICITACAO = 17"),
               "0");
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS"), "0");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
+                    "NUMERO_SOLICITACAO = 17"),
+              "0");
     EXPECT_FALSE(Listadas().contains(17));
 }
 
