@@ -122,4 +122,16 @@ void PreencheNovoParametro(data::TDataSet& Parametros, double id) {
     }
 }
 
+void DefineDerivada(data::TField& campo, const data::Variant& valor) {
+    const bool somenteLeitura = campo.ReadOnly();
+    campo.SetReadOnly(false);
+    try {
+        campo.SetValue(valor);
+    } catch (...) {
+        campo.SetReadOnly(somenteLeitura);
+        throw;
+    }
+    campo.SetReadOnly(somenteLeitura);
+}
+
 }  // namespace materials

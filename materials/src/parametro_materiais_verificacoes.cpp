@@ -1,5 +1,7 @@
 #include "materials/parametro_materiais_verificacoes.h"
 
+#include "materials/parametro_materiais_registro.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -30,16 +32,7 @@ class Registro {
 
     // The derived columns are read-only to the controls; the checks complete them.
     void Define(const std::string& nome, const data::Variant& valor) const {
-        data::TField& campo = Campo(nome);
-        const bool somenteLeitura = campo.ReadOnly();
-        campo.SetReadOnly(false);
-        try {
-            campo.SetValue(valor);
-        } catch (...) {
-            campo.SetReadOnly(somenteLeitura);
-            throw;
-        }
-        campo.SetReadOnly(somenteLeitura);
+        DefineDerivada(Campo(nome), valor);
     }
     void Limpa(const std::string& nome) const { Define(nome, data::Variant::Null()); }
 

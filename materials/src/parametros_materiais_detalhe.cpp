@@ -1,6 +1,8 @@
 #include "materials/parametros_materiais_detalhe.h"
 
 #include "materials/faixas_participantes.h"
+#include "materials/hora_do_dia.h"
+#include "materials/parametro_materiais_registro.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
@@ -41,17 +43,6 @@ ui::TMsgDlgType TipoDaCaixa(TipoAviso tipo) {
     }
 }
 
-// "HH:MM" with digits in both places.
-bool HoraValida(const std::string& texto) {
-    if (texto.size() != 5 || texto[2] != ':')
-        return false;
-    for (std::size_t i : {0u, 1u, 3u, 4u}) {
-        if (!rtl::ascii::IsDigit(texto[i]))
-            return false;
-    }
-    return std::stoi(texto.substr(0, 2)) < 24 && std::stoi(texto.substr(3, 2)) < 60;
-}
-
 }  // namespace
 
 TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent* owner)
@@ -61,6 +52,12 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     Adiciona1->OnClick = [this](ui::TObject*) { B_Adiciona->Click(); };
     Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
     Modifica1->Visible = false;
+    DeclaraCamposCompras();
+    const ui::TCloseEvent fechaBase = OnClose;
+    OnClose = [this, fechaBase](ui::TObject* sender, ui::TCloseAction& action) {
+        DesfazAjustesDaAbertura();
+        fechaBase(sender, action);
+    };
 }
 
 void TF_Parametros_Materiais_Detalhe::LigaParametros(data::TDataSource& parametros) {
@@ -149,25 +146,24 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     AplicaRegrasDevolucao();
     AplicaRegraReserva();
     ReabreNormativaBRC();
+    ReabreFaixasNumericas();
     const data::Variant unificado = shell::ValorConfiguracao("PLANO_CONTAS_UNIFICADO");
     plano_contas_unificado = unificado.IsNull() ? 0 : static_cast<int>(unificado.ToDouble());
     ValidaObjetoCustoDaContaContabil = true;
     AplicaRegrasDifal();
     ReabreCodigoBarras();
     AplicaRegrasAdiantamentoRessarcimento();
+    GuardaAbertura();
 }
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegraCustoMedio() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegraCancelamentoRequisicoes() {}
 void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegrasCompras() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegraTolerancia() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasDevolucao() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegraReserva() {}
 void TF_Parametros_Materiais_Detalhe::ReabreNormativaBRC() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasDifal() {}
 void TF_Parametros_Materiais_Detalhe::ReabreCodigoBarras() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegrasAdiantamentoRessarcimento() {}
 
 void TF_Parametros_Materiais_Detalhe::ReabreFaixas() {
     Q_Participantes->Close();
@@ -251,8 +247,28 @@ void TF_Parametros_Materiais_Detalhe::PreparaTolerancia() {
     data::TDataSet& registro = *MainTable;
     const bool percentual =
         rtl::Trim(registro.FieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").AsString()) == "P";
-    registro.FieldByName(percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO" : "DIAS_TOLERANCIA_PRAZO_PAGTO")
-        .SetValue(registro.FieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").Value());
+    data::TField& edicao = registro.FieldByName(percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO"
+                                                           : "DIAS_TOLERANCIA_PRAZO_PAGTO");
+    edicao.SetValue(registro.FieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").Value());
+}
+
+void TF_Parametros_Materiais_Detalhe::GuardaAbertura() {
+    abertura_.clear();
+    const data::TFields& campos = MainTable->Fields();
+    for (int i = 0; i < campos.Count(); ++i)
+        abertura_.push_back(data::VarToStr(campos[i].Value()));
+}
+
+void TF_Parametros_Materiais_Detalhe::DesfazAjustesDaAbertura() {
+    if (MainTable == nullptr || MainTable->State() != data::TDataSetState::dsEdit)
+        return;
+    data::TFields& campos = MainTable->Fields();
+    for (int i = 0; i < campos.Count() && i < static_cast<int>(abertura_.size()); ++i) {
+        data::TField& campo = campos[i];
+        const std::string lido = data::VarToStr(campo.OldValue());
+        if (data::VarToStr(campo.Value()) == abertura_[i] && abertura_[i] != lido)
+            DefineDerivada(campo, campo.OldValue());
+    }
 }
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
@@ -294,6 +310,8 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick(ui::TObject* Sender) {
         ui::MessageDlg(kNotificacaoSemAutoTexto, ui::TMsgDlgType::mtWarning, ui::mbOK);
         rtl::Abort();
     }
+    if (Q_CONFIG_ZEVRA->State() == data::TDataSetState::dsEdit)
+        Q_CONFIG_ZEVRA->Post();
     if (registro.FieldByName("CANCELAR_REQUISICAO_AUTOMATIC").AsFloat() == 1)
         ConverteHoraCancelamento();
     framework::TF_DetailGrid2::B_GravaClick(Sender);
@@ -305,7 +323,7 @@ void TF_Parametros_Materiais_Detalhe::ConverteHoraCancelamento() {
     data::TField& hora = registro.FieldByName("HR_EXECUCAO_CANCELAMENTO_REQ");
     const std::string texto =
         rtl::Trim(registro.FieldByName("DESC_HR_EXECUCAO_CANCELA_REQ").AsString());
-    if (!HoraValida(texto)) {
+    if (!HoraDoDiaValida(texto)) {
         hora.Clear();
         return;
     }

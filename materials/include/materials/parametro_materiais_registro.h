@@ -21,4 +21,8 @@ void DefineCamposParametros(data::TDataSet& Parametros);
 // texts, and last the six message texts, each as the manifest gives it.
 void PreencheNovoParametro(data::TDataSet& Parametros, double id);
 
+// Writes a derived column, read-only to the controls, as the checks and the editor's rules
+// that complete it do.
+void DefineDerivada(data::TField& campo, const data::Variant& valor);
+
 }  // namespace materials

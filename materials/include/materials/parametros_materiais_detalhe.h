@@ -4,10 +4,13 @@
 // and how a refused check before saving reaches the user.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/data_source.h"
+#include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "materials/parametro_materiais_verificacoes.h"
 #include "materials/parametros_materiais_detalhe_form.h"
@@ -73,7 +76,39 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void ReabreCodigoBarras();
     void AplicaRegrasAdiantamentoRessarcimento();
 
+    // The tab "Compras" (parametros_materiais_detalhe_compras.cpp): its code fields and
+    // auto-text selectors, and the rules that enable its controls.
+    void DeclaraCamposCompras();
+    void Label26Click(ui::TObject* Sender);
+    void chbUnicaSolicitacaoClick(ui::TObject* Sender);
+    void cxSCompraReprovadaClick(ui::TObject* Sender);
+    void cxOrdemCompraRClick(ui::TObject* Sender);
+    void chbUtilizaProcessoWEBClick(ui::TObject* Sender);
+    void rdgPercentualClick(ui::TObject* Sender);
+    void cbAtivarAlcadaComprasClick(ui::TObject* Sender);
+    void DBCheckBoxnotfcClick(ui::TObject* Sender);
+    void edtHoraPrazoExit(ui::TObject* Sender);
+    void chbUtilizaNotifyFollowUPClick(ui::TObject* Sender);
+    void dbcMonitorarProcessoCompraClick(ui::TObject* Sender);
+    void dbcReenviarMonitorarProcessoCompraClick(ui::TObject* Sender);
+    // Fills and locks, frees, or empties and locks the advance's cost object by the cost
+    // objects linked to the account.
+    void AplicaObjetoCustoContaAdtoOC(double conta);
+    // What showing wrote into a stored row (the tolerance's working column, the advance's
+    // cost object) is no change of the user's: closing an untouched row gives those columns
+    // back their read values first, so that it asks nothing.
+    void GuardaAbertura();
+    void DesfazAjustesDaAbertura();
+
+    // The numeric code ranges (parametros_materiais_detalhe_faixas_numericas.cpp).
+    void ReabreFaixasNumericas();
+    void cbControleFaixaNumAtivaClick(ui::TObject* Sender);
+    void Q_CONFIG_ZEVRABeforePost(data::TDataSet& DataSet);
+    void Q_CONFIG_ZEVRAAfterPost(data::TDataSet& DataSet);
+
     data::TDataSource* parametros_ = nullptr;
+    std::vector<std::unique_ptr<framework::CampoCodigo>> camposCompras_;
+    std::vector<std::string> abertura_;  // the row's values as showing left them
 };
 
 // The editor of the list window made last; null once that window is gone.
