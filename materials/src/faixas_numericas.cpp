@@ -52,7 +52,9 @@ std::optional<RecusaFaixaNumerica> VerificaFaixasNumericas(const FaixasNumericas
                                                " não é um número inteiro.",
                                            coluna};
         }
-        if (*Limite(faixa->ini) > *Limite(faixa->fim))
+        // An empty limit is asked for below, not taken as a range that ends before it starts.
+        const bool completa = !rtl::Trim(faixa->ini).empty() && !rtl::Trim(faixa->fim).empty();
+        if (completa && *Limite(faixa->ini) > *Limite(faixa->fim))
             return RecusaFaixaNumerica{"Atenção! A Faixa numérica de " + std::string(faixa->nome) +
                                            " " + faixa->ini + " a " + faixa->fim +
                                            " começa depois do seu fim.",

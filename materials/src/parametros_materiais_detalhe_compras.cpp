@@ -113,11 +113,8 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposCompras() {
     for (const SeletorAutoTexto& seletor : seletores)
         camposCompras_.push_back(NovoSeletorAutoTexto(seletor));
 
-    // A code that is not a number or has no employee is refused and left out of the row.
+    // A code without an employee is refused and left out of the row.
     const auto funcionario = [](const data::Variant& codigo, const char* coluna) {
-        const std::string texto = rtl::Trim(data::VarToStr(codigo));
-        if (texto.find_first_not_of("0123456789") != std::string::npos)
-            return data::Variant::Null();
         return shell::BuscaValor("ZEVRA_RH.FUNCIONARIO", coluna, "CODIGO_FUNCIONARIO", "", codigo);
     };
     camposCompras_.push_back(std::make_unique<CampoCodigo>(CampoCodigo::Config{
@@ -247,6 +244,20 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposCompras() {
 }
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasCompras() {
+    // A code that is no number never reaches the row: the employee does not exist.
+    MainTable->FieldByName("USUARIO_SOLICITACAO_AUTOMATICA").OnSetText =
+        [this](data::TField& campo, const std::string& texto) {
+            const std::string codigo = rtl::Trim(texto);
+            if (codigo.find_first_not_of("0123456789") == std::string::npos) {
+                campo.SetAsString(codigo);
+                return;
+            }
+            campo.Clear();
+            ui::MessageDlg(kFuncionarioInexistente, ui::TMsgDlgType::mtError, ui::mbOK);
+            if (DBEUsuarioSolicitacaoAutomatica->CanFocus())
+                DBEUsuarioSolicitacaoAutomatica->SetFocus();
+            rtl::Abort();
+        };
     chbUnicaSolicitacaoClick(chbUnicaSolicitacao);
     chbUtilizaNotifyFollowUPClick(chbUtilizaNotifyFollowUP);
     chbUtilizaProcessoWEBClick(chbUtilizaProcessoWEB);

@@ -19,7 +19,8 @@ struct RecusaFaixaNumerica {
     std::string foco;  // the column whose edit takes the focus
 };
 
-// The first refusal of active ranges, in order: a range that starts after its end, a limit
+// The first refusal of active ranges, in order: a range whose two limits are given and that
+// starts after its end, a limit
 // inside another kind's range (both ends included; an empty limit counts as 0), then a limit
 // left empty. A limit that is not a whole number is refused as such.
 std::optional<RecusaFaixaNumerica> VerificaFaixasNumericas(const FaixasNumericas& faixas);
