@@ -158,7 +158,6 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegraCustoMedio() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegraCancelamentoRequisicoes() {}
-void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasDevolucao() {}
 void TF_Parametros_Materiais_Detalhe::AplicaRegraReserva() {}
 void TF_Parametros_Materiais_Detalhe::ReabreNormativaBRC() {}

@@ -100,6 +100,21 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void GuardaAbertura();
     void DesfazAjustesDaAbertura();
 
+    // The purchasing users (parametros_materiais_detalhe_usuarios.cpp).
+    void DBCheckBox6Click(ui::TObject* Sender);
+    void b_adiciona_usuarioClick(ui::TObject* Sender);
+    void b_exclui_usuarioClick(ui::TObject* Sender);
+    void b_adiciona_usuario_conferenciaClick(ui::TObject* Sender);
+    void b_exclui_usuario_conferenciaClick(ui::TObject* Sender);
+    void Q_ConferenciaFisicaUsuariosAfterPost(data::TDataSet& DataSet);
+    // Saves a row being edited and edits it again; false when the save was refused.
+    bool GravaAntesDeAdicionar();
+    // A role holder of the company's list, chosen in the lookup, as a new row of the table.
+    void AdicionaUsuario(data::TQuery& lista, const std::string& tabela,
+                         const std::string& insercao);
+    void ExcluiUsuario(data::TQuery& lista, const std::string& tabela, const std::string& chave);
+    void ReabreLista(data::TQuery& lista, const data::Variant& empresa);
+
     // The numeric code ranges (parametros_materiais_detalhe_faixas_numericas.cpp).
     void ReabreFaixasNumericas();
     void cbControleFaixaNumAtivaClick(ui::TObject* Sender);
