@@ -219,7 +219,7 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposCompras() {
                     Esvazia(registro, "OBJETO_CUSTO_ADTO_OC");
                     Esvazia(registro, "DESC_OBJTO_CUSTO_ADTO_OC");
                 }
-                AplicaObjetoCustoContaAdtoOC(conta.ToDouble());
+                AplicaObjetoCustoContaAdtoOC();
             },
         .aoEsvaziar =
             [this] {
@@ -269,9 +269,8 @@ void TF_Parametros_Materiais_Detalhe::AplicaRegraTolerancia() {
 }
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasAdiantamentoRessarcimento() {
-    const double conta = MainTable->FieldByName("CONTA_ADTO_OC").AsFloat();
-    if (conta > 0)
-        AplicaObjetoCustoContaAdtoOC(conta);
+    if (MainTable->FieldByName("CONTA_ADTO_OC").AsFloat() > 0)
+        AplicaObjetoCustoContaAdtoOC();
     cbAprovarOcAlcada->SetEnabled(MainTable->FieldByName("ATIVAR_ALCADAS_COMPRAS").AsFloat() == 1);
 }
 
@@ -373,7 +372,9 @@ void TF_Parametros_Materiais_Detalhe::dbcReenviarMonitorarProcessoCompraClick(ui
                                 dbcReenviarMonitorarProcessoCompra->Checked());
 }
 
-void TF_Parametros_Materiais_Detalhe::AplicaObjetoCustoContaAdtoOC(double conta) {
+// The account is the row's own (its internal code): an account number alone may be another
+// company's account, with other cost objects.
+void TF_Parametros_Materiais_Detalhe::AplicaObjetoCustoContaAdtoOC() {
     auto q = shell::NewQuery(
         "SELECT C.POSSUI_CENTRO_CUSTO,\n"
         "       (SELECT COUNT(*) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O\n"
@@ -382,8 +383,8 @@ void TF_Parametros_Materiais_Detalhe::AplicaObjetoCustoContaAdtoOC(double conta)
         "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) OBJETO\n"
         "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
         "  JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA\n"
-        " WHERE C.CONTA = :CONTA");
-    q->ParamByName("CONTA").SetAsFloat(conta);
+        " WHERE C.CODIGO_CONTA_CONTABIL = :CONTA");
+    q->ParamByName("CONTA").SetValue(MainTable->FieldByName("CONTA_CONTABIL_ADTO_OC").Value());
     q->Open();
     const double possui = q->IsEmpty() ? 0 : q->FieldByName("POSSUI_CENTRO_CUSTO").AsFloat();
     const double quantidade = q->IsEmpty() ? 0 : q->FieldByName("QUANTIDADE").AsFloat();

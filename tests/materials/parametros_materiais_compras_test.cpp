@@ -227,6 +227,77 @@ TEST_F(ComprasTest, ATolerancyInDaysIsStoredAndShownInTheDaysEdit) {
               }});
 }
 
+// The advance account of the record's company (or of a company it is a branch of) and the
+// cost object its linked objects leave.
+struct ContaAdiantamento {
+    const char* name;
+    int empresa;
+    const char* conta;
+    const char* objeto;  // empty: emptied
+    bool livre;          // the cost object can be chosen
+};
+
+class AdvanceAccount : public ParametrosMateriaisTest,
+                       public ::testing::WithParamInterface<ContaAdiantamento> {};
+
+TEST_P(AdvanceAccount, FixesFreesOrEmptiesTheCostObject) {
+    const ContaAdiantamento& c = GetParam();
+    Open();
+    Lista().Locate("CODIGO_EMPRESA", data::Variant(c.empresa));
+    WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
+                  auto& e = Editor();
+                  Set("OBJETO_CUSTO_ADTO_OC", "13");
+                  Set("CONTA_ADTO_OC", c.conta);
+                  e.DBEditContaContabilAdto_OC->OnExit(e.DBEditContaContabilAdto_OC);
+                  EXPECT_EQ(Lista().FieldByName("OBJETO_CUSTO_ADTO_OC").AsString(), c.objeto);
+                  EXPECT_EQ(e.DBEditObjetoCustoAdto_OC->ReadOnly(), !c.livre);
+                  EXPECT_EQ(e.b_objetocustoAdto_OC->Enabled(), c.livre);
+                  e.NO_Update = true;
+                  e.Close();
+              }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, AdvanceAccount,
+    ::testing::Values(ContaAdiantamento{"TwoLinkedObjects", 1, "3101", "13", true},
+                      ContaAdiantamento{"OneLinkedObjectOfTheBranchsOwnAccount", 2, "3101", "21",
+                                        false},
+                      ContaAdiantamento{"NoCostCentre", 1, "3301", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ComprasTest, AnAccountOfAnotherCompanyIsNotFound) {
+    Open();
+    Lista().Locate("CODIGO_EMPRESA", data::Variant(2));
+    dialogs.Expect(DialogKind::Warning,
+                   "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.");
+    WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
+                  auto& e = Editor();
+                  Set("CONTA_ADTO_OC", "11201");  // the head office's only
+                  EXPECT_THROW(e.DBEditContaContabilAdto_OC->OnExit(e.DBEditContaContabilAdto_OC),
+                               rtl::EAbort);
+                  EXPECT_TRUE(Lista().FieldByName("CONTA_CONTABIL_ADTO_OC").IsNull());
+                  Set("CONTA_ADTO_OC", "");  // closing leaves the edit, which would check it again
+                  e.NO_Update = true;
+                  e.Close();
+              }});
+    EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+TEST_F(ComprasTest, TheCaptionOfTheSafetyStockTogglesThePriceTableUpdate) {
+    Open();
+    Edita([&] { ui::ClickControl(*window_->B_Altera); },
+          [&] {
+              auto& e = Editor();
+              e.Label29->OnClick(e.Label29);
+              EXPECT_EQ(Lista().FieldByName("COMPRA_ATUALIZA_TABELA_PRECO").AsInteger(), 1);
+              e.Label29->OnClick(e.Label29);
+              EXPECT_EQ(Lista().FieldByName("COMPRA_ATUALIZA_TABELA_PRECO").AsInteger(), 0);
+              e.Label29->OnClick(e.Label29);
+          });
+    EXPECT_EQ(Stored("COMPRA_ATUALIZA_TABELA_PRECO").front(), "1");
+}
+
 TEST(HoraDoDia, ReadsHoursAndMinutesWhateverTheLocale) {
     for (const char* valida : {"00:00", "07:30", "23:59"})
         EXPECT_TRUE(materials::HoraDoDiaValida(valida)) << valida;

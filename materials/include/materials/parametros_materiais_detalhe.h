@@ -92,8 +92,8 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void dbcMonitorarProcessoCompraClick(ui::TObject* Sender);
     void dbcReenviarMonitorarProcessoCompraClick(ui::TObject* Sender);
     // Fills and locks, frees, or empties and locks the advance's cost object by the cost
-    // objects linked to the account.
-    void AplicaObjetoCustoContaAdtoOC(double conta);
+    // objects linked to the row's advance account.
+    void AplicaObjetoCustoContaAdtoOC();
     // What showing wrote into a stored row (the tolerance's working column, the advance's
     // cost object) is no change of the user's: closing an untouched row gives those columns
     // back their read values first, so that it asks nothing.
