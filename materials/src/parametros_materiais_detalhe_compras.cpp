@@ -77,22 +77,6 @@ std::string Inteiro(double valor) {
     return std::to_string(static_cast<std::int64_t>(valor));
 }
 
-// The chosen value, or Null, of the word-search lookup over the statement.
-data::Variant PesquisaPorPalavras(const std::string& sql, int resultField) {
-    auto* pesquisa = ui::CreateForm<framework::TF_PesquisaGlobal>(nullptr);
-    try {
-        pesquisa->Query->SQL().SetText(sql);
-        pesquisa->WordSearch = true;
-        pesquisa->ResultField = resultField;
-        const data::Variant valor = pesquisa->Open();
-        pesquisa->Free();
-        return valor;
-    } catch (...) {
-        pesquisa->Free();
-        throw;
-    }
-}
-
 }  // namespace
 
 void TF_Parametros_Materiais_Detalhe::DeclaraCamposCompras() {
@@ -120,7 +104,7 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposCompras() {
     camposCompras_.push_back(std::make_unique<CampoCodigo>(CampoCodigo::Config{
         .edit = DBEUsuarioSolicitacaoAutomatica,
         .botao = sbPesquisaUserName,
-        .pesquisa = [] { return PesquisaPorPalavras(kFuncionarios, 2); },
+        .pesquisa = [] { return framework::PesquisaPorPalavras(kFuncionarios, 2); },
         .descricao =
             [funcionario](const data::Variant& codigo) { return funcionario(codigo, "NOME"); },
         .mensagemNaoEncontrado = kFuncionarioInexistente,
@@ -286,25 +270,13 @@ void TF_Parametros_Materiais_Detalhe::chbUnicaSolicitacaoClick(ui::TObject*) {
 }
 
 void TF_Parametros_Materiais_Detalhe::cxSCompraReprovadaClick(ui::TObject*) {
-    const bool ligado = cxSCompraReprovada->Checked();
-    for (ui::TControl* controle :
-         std::initializer_list<ui::TControl*>{edtSCompraR, btnSCompraR, txtAutoTextoSolReprovada})
-        controle->SetEnabled(ligado);
-    if (!ligado && MainTable != nullptr) {
-        Esvazia(*MainTable, "ID_AUTO_TEXTO_SOL_REPROVADA");
-        Esvazia(*MainTable, "DESC_AUTO_TEXTO_REPR");
-    }
+    HabilitaSeletor({edtSCompraR, btnSCompraR, "DESC_AUTO_TEXTO_REPR"}, *txtAutoTextoSolReprovada,
+                    cxSCompraReprovada->Checked());
 }
 
 void TF_Parametros_Materiais_Detalhe::cxOrdemCompraRClick(ui::TObject*) {
-    const bool ligado = cxOrdemCompraR->Checked();
-    for (ui::TControl* controle : std::initializer_list<ui::TControl*>{edtOCompraR, btnOCompraR,
-                                                                       txtAutoTextoCompraReprovada})
-        controle->SetEnabled(ligado);
-    if (!ligado && MainTable != nullptr) {
-        Esvazia(*MainTable, "ID_AUTOTEXTO_COMPRAREPROVADA");
-        Esvazia(*MainTable, "DESC_AUTO_TEXTO_COMPRE");
-    }
+    HabilitaSeletor({edtOCompraR, btnOCompraR, "DESC_AUTO_TEXTO_COMPRE"},
+                    *txtAutoTextoCompraReprovada, cxOrdemCompraR->Checked());
 }
 
 void TF_Parametros_Materiais_Detalhe::chbUtilizaProcessoWEBClick(ui::TObject*) {

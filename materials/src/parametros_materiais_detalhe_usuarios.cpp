@@ -32,19 +32,9 @@ std::string Candidatos(const std::string& tabela) {
 }
 
 data::Variant EscolheUsuario(const std::string& tabela, const data::Variant& empresa) {
-    auto* pesquisa = ui::CreateForm<framework::TF_PesquisaGlobal>(nullptr);
-    try {
-        pesquisa->Query->SQL().SetText(Candidatos(tabela));
-        pesquisa->Query->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-        pesquisa->WordSearch = true;
-        pesquisa->ResultField = 1;
-        const data::Variant usuario = pesquisa->Open();
-        pesquisa->Free();
-        return usuario;
-    } catch (...) {
-        pesquisa->Free();
-        throw;
-    }
+    return framework::PesquisaPorPalavras(Candidatos(tabela), 1, [&](data::TQuery& candidatos) {
+        candidatos.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+    });
 }
 
 void Executa(const std::string& sql, const std::function<void(data::TQuery&)>& liga) {

@@ -55,4 +55,17 @@ std::unique_ptr<framework::CampoCodigo> NovoSeletorAutoTexto(const SeletorAutoTe
     return campo;
 }
 
+void HabilitaSeletor(const SeletorAutoTexto& seletor, ui::TControl& nome, bool ligado) {
+    seletor.edit->SetEnabled(ligado);
+    seletor.botao->SetEnabled(ligado);
+    nome.SetEnabled(ligado);
+    data::TField* modelo = seletor.edit->Field();
+    if (ligado || modelo == nullptr || !Editando(*modelo->DataSet()))
+        return;
+    for (data::TField* campo : {modelo, &modelo->DataSet()->FieldByName(seletor.colunaDescricao)}) {
+        if (!campo->IsNull())
+            DefineDerivada(*campo, data::Variant::Null());
+    }
+}
+
 }  // namespace materials

@@ -23,4 +23,8 @@ struct SeletorAutoTexto {
 // The lookup opens only while both the edit and its button are enabled.
 std::unique_ptr<framework::CampoCodigo> NovoSeletorAutoTexto(const SeletorAutoTexto& seletor);
 
+// Enables the selector's edit, button and name, or disables them and, while the row is being
+// edited, empties its template and name so that a switched-off option stores none.
+void HabilitaSeletor(const SeletorAutoTexto& seletor, ui::TControl& nome, bool ligado);
+
 }  // namespace materials
