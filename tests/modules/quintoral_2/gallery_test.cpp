@@ -55,7 +55,7 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         for (ui::TTabSheet* sheet :
              {editor.tsSolicitacao, editor.tsFormatoEmailWeb, editor.tsProcessoWeb,
               editor.tsOrdemCompra, editor.tsFollowUp, editor.tsAdiantamento,
-              editor.tsMonitoramento}) {
+              editor.tsMonitoramento, editor.tsUsuarios}) {
             sheet->PageControl()->SetActivePage(sheet);
             if (sheet->PageControl() == editor.pgcCotacao)
                 editor.pgcComprasGeral->SetActivePage(editor.tsCotacao);
