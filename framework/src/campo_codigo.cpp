@@ -5,6 +5,7 @@
 #include "data/dataset.h"
 #include "data/fields.h"
 #include "framework/module_context.h"
+#include "framework/pesquisa_global.h"
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "rtl/exceptions.h"
@@ -115,6 +116,20 @@ CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int re
     return [=] {
         return Module().F_PesquisaGlobal2->Open(sql(), resultField, defaultField, defaultOperator,
                                                 pgWordSearch);
+    };
+}
+
+CampoCodigo::Pesquisa NaPesquisaGlobal(std::string sql, int resultField,
+                                       std::function<void(data::TQuery&)> prepara) {
+    return [sql = std::move(sql), resultField, prepara = std::move(prepara)] {
+        TF_PesquisaGlobal& pesquisa = *Module().F_PesquisaGlobal;
+        pesquisa.Query->Close();
+        pesquisa.Query->SQL().SetText(sql);
+        if (prepara)
+            prepara(*pesquisa.Query);
+        pesquisa.WordSearch = true;
+        pesquisa.ResultField = resultField;
+        return pesquisa.Open();
     };
 }
 

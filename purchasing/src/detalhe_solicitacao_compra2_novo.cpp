@@ -7,6 +7,7 @@
 
 #include "consulta.h"
 #include "purchasing/solicitacao_compra_regras.h"
+#include "purchasing/solicitacoes_pendentes.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_controls.h"
@@ -354,8 +355,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::VerificaTipoAplicacao(ui::TObject*) {
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::B_SolicitacoesPendentesClick(ui::TObject*) {
-    if (AoAbrirSolicitacoesPendentes)
+    if (AoAbrirSolicitacoesPendentes) {
         AoAbrirSolicitacoesPendentes(Registro().FieldByName("CODIGO_MATERIAL").Value());
+        return;
+    }
+    MostraSolicitacoesPendentes(this, SolicitacaoPendenteDe(Registro()));
 }
 
 // The save buttons' own checks; the account's exit check runs when it has text, else the

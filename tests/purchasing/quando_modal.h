@@ -8,8 +8,25 @@
 #include <functional>
 
 #include "ui/component.h"
+#include "ui/form.h"
 
 namespace purchasing_test {
+
+// The owner's window of class T shown modally, or one of its windows' own (a window that a
+// road made and freed itself opens it); null when none is.
+template <class T>
+T* JanelaModal(ui::TComponent& owner) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        if (auto* form = dynamic_cast<T*>(owner.Components(i)); form && form->Modal())
+            return form;
+    }
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        if (auto* form = dynamic_cast<ui::TCustomForm*>(owner.Components(i)))
+            if (T* dentro = JanelaModal<T>(*form))
+                return dentro;
+    }
+    return nullptr;
+}
 
 // Runs `action` on the owner's window of class T once it is shown modally: a single window's
 // creation already runs the event loop, before its caller has filled it, so the first turn of
@@ -17,10 +34,8 @@ namespace purchasing_test {
 template <class T>
 void QuandoModal(ui::TComponent& owner, std::function<void(T&)> action, int tentativas = 500) {
     QTimer::singleShot(10, [&owner, action, tentativas] {
-        for (int i = 0; i < owner.ComponentCount(); ++i) {
-            if (auto* form = dynamic_cast<T*>(owner.Components(i)); form && form->Modal())
-                return action(*form);
-        }
+        if (T* form = JanelaModal<T>(owner))
+            return action(*form);
         if (tentativas > 0)
             QuandoModal<T>(owner, action, tentativas - 1);
         else

@@ -78,9 +78,9 @@ TEST_F(ListaSolicitacoesTest, TheSituationsListedFollowTheWriteOffUse) {
     Owner(
         "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET DATA_APROVACAO = NULL WHERE "
         "NUMERO_SOLICITACAO = 11");
-    // The demo's processes: requests 19 to 23 and 37 to 56 are being quoted.
-    Numeros emCompra{19, 20, 21, 22, 23};
-    for (int n = 37; n <= 56; ++n)
+    // The demo's processes: requests 19, 21 to 24 and 38 to 57 are being quoted.
+    Numeros emCompra{19, 21, 22, 23, 24};
+    for (int n = 38; n <= 57; ++n)
         emCompra.insert(n);
     struct Caso {
         bool baixa;
@@ -90,12 +90,12 @@ TEST_F(ListaSolicitacoesTest, TheSituationsListedFollowTheWriteOffUse) {
     };
     const std::vector<Caso> casos = {
         {false, "aguardando", {1}, {1, 2, 18}},
-        {false, "aprovadas", {2}, {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17}},
+        {false, "aprovadas", {2}, {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 20}},
         {false, "não aprovadas", {3}, {12}},
         {false, "em compra", {4}, emCompra},
-        {false, "compradas", {5}, {24, 25, 26, 33, 34, 35, 36}},
+        {false, "compradas", {5}, {25, 26, 27, 34, 35, 36, 37}},
         {true, "aguardando", {1}, {1, 2, 18}},
-        {true, "aprovadas", {2}, {4, 5, 6, 7, 8, 9, 11, 14, 15, 16, 17}},
+        {true, "aprovadas", {2}, {4, 5, 6, 7, 8, 9, 11, 14, 15, 16, 17, 20}},
         {true, "baixadas", {6}, {13}},
     };
     for (const bool baixa : {false, true}) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "data/query.h"
 #include "data/variant.h"
 #include "ui/db_edit.h"
 #include "ui/dialogs.h"
@@ -100,6 +101,10 @@ CampoCodigo::Pesquisa NaPesquisaGlobal5(std::function<std::string()> sql, int re
                                         int defaultField = 2, int defaultOperator = 3);
 CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int resultField = 1,
                                         int defaultField = 1, int defaultOperator = 1);
+// The lookup whose statement the caller writes (TF_PesquisaGlobal) in word search: the
+// statement holds :WordSearch, and prepara binds the caller's own parameters, if any.
+CampoCodigo::Pesquisa NaPesquisaGlobal(std::string sql, int resultField,
+                                       std::function<void(data::TQuery&)> prepara = {});
 
 // A description read by key with shell::BuscaValor: column campo of tabela where campoChave
 // is the code (bound), under the optional condition of the calling code.

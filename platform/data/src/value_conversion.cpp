@@ -40,18 +40,16 @@ TFieldType FieldTypeOf(const db::ColumnInfo& column, TNumberMapping mapping) {
 
 namespace {
 
-std::string TextOf(const db::Value& value) {
-    switch (value.kind()) {
+std::string TextOf(const db::CellView& cell) {
+    switch (cell.kind) {
         case db::ValueKind::Integer:
-            return rtl::IntToStr(value.asInteger());
+            return rtl::IntToStr(cell.integer);
         case db::ValueKind::Real:
-            return rtl::FloatToStr(value.asReal(), rtl::FormatSettings());
+            return rtl::FloatToStr(cell.real, rtl::FormatSettings());
         case db::ValueKind::Date:
-            return rtl::DateTimeToStr(value.dayNumber(), rtl::FormatSettings());
-        case db::ValueKind::Blob:
-            return std::string(value.bytes().begin(), value.bytes().end());
+            return rtl::DateTimeToStr(cell.real, rtl::FormatSettings());
         default:
-            return value.text();
+            return std::string(cell.bytes);
     }
 }
 
@@ -76,43 +74,54 @@ ColumnPacking::Kind PackingKindOf(TFieldType type) {
     return Kind::Real;
 }
 
-void PackValue(RowWriter& writer, const ColumnPacking& column, const db::Value& value) {
-    const db::ValueKind kind = value.kind();
+// A cell as a number field takes it; text converts as Value does, under the default formats.
+double RealOf(const db::CellView& cell) {
+    switch (cell.kind) {
+        case db::ValueKind::Integer:
+            return static_cast<double>(cell.integer);
+        case db::ValueKind::Real:
+        case db::ValueKind::Date:
+            return cell.real;
+        default:
+            return db::valueOfCell(cell).asReal();
+    }
+}
+
+void PackValue(RowWriter& writer, const ColumnPacking& column, const db::CellView& cell) {
+    const db::ValueKind kind = cell.kind;
     const int slot = column.slot;
     if (kind == db::ValueKind::Null) {
         writer.SetNull(slot);
         return;
     }
+    const bool integer = kind == db::ValueKind::Integer;
     switch (column.kind) {
         case ColumnPacking::Kind::Integer:
-            writer.SetInt(slot, kind == db::ValueKind::Integer
-                                    ? value.asInteger()
-                                    : static_cast<std::int64_t>(std::nearbyint(value.asReal())));
+            writer.SetInt(slot, integer ? cell.integer
+                                        : static_cast<std::int64_t>(std::nearbyint(RealOf(cell))));
             break;
         case ColumnPacking::Kind::Boolean:
-            writer.SetInt(slot, value.asReal() != 0);
+            writer.SetInt(slot, RealOf(cell) != 0);
             break;
         case ColumnPacking::Kind::Scaled:
-            writer.SetInt(slot, kind == db::ValueKind::Integer
-                                    ? rtl::Currency(value.asInteger()).scaled()
-                                    : rtl::Currency(value.asReal()).scaled());
+            writer.SetInt(slot, integer ? rtl::Currency(cell.integer).scaled()
+                                        : rtl::Currency(RealOf(cell)).scaled());
             break;
         case ColumnPacking::Kind::Real:
-            writer.SetReal(slot, value.asReal());  // a date's day number too
+            writer.SetReal(slot, RealOf(cell));  // a date's day number too
             break;
         case ColumnPacking::Kind::Text:
             if (kind == db::ValueKind::Text) {
-                writer.SetText(slot, value.text());
+                writer.SetText(slot, cell.bytes);
             } else {
-                writer.SetText(slot, TextOf(value));
+                writer.SetText(slot, TextOf(cell));
             }
             break;
         case ColumnPacking::Kind::Bytes:
-            if (kind == db::ValueKind::Blob) {
-                const auto& bytes = value.bytes();
-                writer.SetText(slot, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+            if (kind == db::ValueKind::Blob || kind == db::ValueKind::Text) {
+                writer.SetText(slot, cell.bytes);
             } else {
-                writer.SetText(slot, TextOf(value));
+                writer.SetText(slot, TextOf(cell));
             }
             break;
     }
@@ -140,7 +149,7 @@ void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan,
     while (statement.next()) {
         writer.Begin();
         for (const ColumnPacking& column : plan) {
-            PackValue(writer, column, statement.value(column.column));
+            PackValue(writer, column, statement.cell(column.column));
         }
         store.Append(writer.Finish());
     }

@@ -252,20 +252,32 @@ void Parser::skipToEnd() {
         advance();
 }
 
-std::unique_ptr<Statement> parseStatement(std::string_view text) {
-    Parser parser(text, tokenize(text));
-    return parser.statement();
-}
+namespace {
 
-std::vector<std::string> bindNamesInText(std::string_view text) {
+std::vector<std::string> bindNamesIn(const std::vector<Token>& tokens) {
     std::vector<std::string> names;
-    for (const Token& t : tokenize(text)) {
+    for (const Token& t : tokens) {
         if (t.kind != TokenKind::Bind)
             continue;
         if (std::find(names.begin(), names.end(), t.text) == names.end())
             names.push_back(t.text);
     }
     return names;
+}
+
+}  // namespace
+
+std::unique_ptr<Statement> parseStatement(std::string_view text) {
+    Parser parser(text, tokenize(text));
+    return parser.statement();
+}
+
+std::unique_ptr<Statement> parseStatement(std::string_view text,
+                                          std::vector<std::string>& bindNames) {
+    std::vector<Token> tokens = tokenize(text);
+    bindNames = bindNamesIn(tokens);
+    Parser parser(text, std::move(tokens));
+    return parser.statement();
 }
 
 ExprPtr parseExpression(std::string_view text) {

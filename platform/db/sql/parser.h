@@ -14,8 +14,10 @@ namespace db::sql {
 // Parses one statement (a trailing ";" is allowed, and required after a block's END only
 // as the block's own terminator). Throws db::OraError with the position on bad input.
 std::unique_ptr<Statement> parseStatement(std::string_view text);
-// Distinct bind names (":NAME", ":1" as "1") in order of first appearance in the text.
-std::vector<std::string> bindNamesInText(std::string_view text);
+// The same, also giving the distinct bind names (":NAME", ":1" as "1") in order of first
+// appearance, from the one tokenising.
+std::unique_ptr<Statement> parseStatement(std::string_view text,
+                                          std::vector<std::string>& bindNames);
 // Parses a lone expression (a column default, for instance).
 ExprPtr parseExpression(std::string_view text);
 

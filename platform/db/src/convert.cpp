@@ -2,6 +2,8 @@
 // digits, so "0,1" is the double nearest 0.1 and "12345678901234567" stays an exact Integer.
 #include "convert.h"
 
+#include <array>
+
 #include "date_format_model.h"
 #include "db/error.h"
 #include "decimal.h"
@@ -10,6 +12,7 @@
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/unicode.h"
+#include "session_clock.h"
 
 namespace db {
 namespace {
@@ -76,19 +79,24 @@ Value fitText(const Value& value, const ColumnType& column, const NlsSettings& n
 
 // A short decimal within the column's scale needs no rounding, only the check of its
 // magnitude: 12.5 into NUMBER(5,2) is 1250 units at scale 1, below 10^(5 - 2 + 1).
-bool fitsUnrounded(const Value& number, const ColumnType& column, bool fixedScale,
-                   ScaledNumber& scaled) {
-    if (!toScaledNumber(number, scaled) || (fixedScale && scaled.scale > column.scale))
+bool unitsFitUnrounded(std::int64_t units, int scale, const ColumnType& column) {
+    const bool fixedScale = column.precision > 0 || column.scale >= 0;
+    if (fixedScale && scale > column.scale)
         return false;
     if (column.precision == 0)
         return true;
-    const int digits = column.precision - column.scale + scaled.scale;
+    const int digits = column.precision - column.scale + scale;
     if (digits >= 19)
         return true;
-    std::int64_t limit = 1;
-    for (int i = 0; i < digits; ++i)
-        limit *= 10;
-    if (scaled.units <= -limit || scaled.units >= limit)
+    static constexpr auto kPowers = [] {
+        std::array<std::int64_t, 19> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    const std::int64_t limit = digits > 0 ? kPowers[static_cast<std::size_t>(digits)] : 1;
+    if (units <= -limit || units >= limit)
         throw errors::oraError<1438>();
     return true;
 }
@@ -100,12 +108,11 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     } else if (!value.isNumber()) {
         throw errors::oraError<932>("NUMBER", kindName(value.kind()));
     }
-    const bool fixedScale = column.precision > 0 || column.scale >= 0;
     ScaledNumber scaled;
-    if (fitsUnrounded(number, column, fixedScale, scaled))
+    if (toScaledNumber(number, scaled) && unitsFitUnrounded(scaled.units, scaled.scale, column))
         return scaled.scale == 0 ? Value(scaled.units) : number;
     Decimal d = Decimal::fromValue(number);
-    if (fixedScale)
+    if (column.precision > 0 || column.scale >= 0)
         d.round(column.scale);
     if (column.precision > 0 && !d.isZero() && d.point > column.precision - column.scale) {
         throw errors::oraError<1438>();
@@ -113,10 +120,10 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     return d.toValue();
 }
 
-Value fitDate(const Value& value, const NlsSettings& nls, double now) {
+Value fitDate(const Value& value, const NlsSettings& nls, const SessionClock& clock) {
     switch (value.kind()) {
         case ValueKind::Text:
-            return Value::date(textToDate(value.text(), nls, now));
+            return Value::date(textToDate(value.text(), nls, clock.statementTime()));
         case ValueKind::Integer:
         case ValueKind::Real:
             return Value::date(checkedDayNumber(value.asReal()));
@@ -207,8 +214,17 @@ double checkedDayNumber(double dayNumber) {
     return dayNumber;
 }
 
+bool storesAsIs(std::int64_t whole, const ColumnType& column) {
+    return column.type == OraType::Number && unitsFitUnrounded(whole, 0, column);
+}
+
+bool storesAsIs(std::string_view text, const ColumnType& column) {
+    return column.type == OraType::Varchar2 && !text.empty() &&
+           (column.size <= 0 || rtl::Utf8Length(text) <= static_cast<std::size_t>(column.size));
+}
+
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
-                       double now) {
+                       const SessionClock& clock) {
     if (value.isNull())
         return value;
     switch (column.type) {
@@ -218,7 +234,7 @@ Value convertForColumn(const Value& value, const ColumnType& column, const NlsSe
         case OraType::Number:
             return fitNumber(value, column, nls);
         case OraType::Date:
-            return fitDate(value, nls, now);
+            return fitDate(value, nls, clock);
         default:
             return value;
     }

@@ -13,6 +13,8 @@
 
 namespace db {
 
+class SessionClock;
+
 // Without the blanks the server ignores around a number (space, tab, CR, LF).
 std::string_view trimBlanks(std::string_view text);
 
@@ -46,8 +48,13 @@ struct ColumnType {
 
 // Converts and checks a value written into the column: ORA-12899 for text too long, ORA-01438
 // for a number beyond the precision; NUMBER(p,s) rounds to s decimals; CHAR pads with blanks;
-// text into a DATE is completed from now.
+// text into a DATE is completed from the clock's statement time, read only then.
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
-                       double now);
+                       const SessionClock& clock);
+// Whether the column takes the value as it is, so that the common writes need no Value: a
+// whole number within a NUMBER's precision (ORA-01438 beyond it), non-empty text within a
+// VARCHAR2's length. False leaves the value to convertForColumn.
+bool storesAsIs(std::int64_t whole, const ColumnType& column);
+bool storesAsIs(std::string_view text, const ColumnType& column);
 
 }  // namespace db

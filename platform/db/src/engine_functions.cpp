@@ -124,8 +124,15 @@ void store(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (id < 0 || id >= static_cast<int>(columns.size())) {
             throw errors::internalError({"ora_store", "unknown column " + std::to_string(id)});
         }
-        resultValue(ctx, convertForColumn(valueOf(argv[0]), columns[id], session.nls(),
-                                          session.clock().statementTime()));
+        const ColumnType& column = columns[id];
+        sqlite3_value* written = argv[0];
+        const int type = sqlite3_value_type(written);
+        if ((type == SQLITE_INTEGER && storesAsIs(sqlite3_value_int64(written), column)) ||
+            (type == SQLITE_TEXT && storesAsIs(textOf(written), column))) {
+            sqlite3_result_value(ctx, written);
+            return;
+        }
+        resultValue(ctx, session.storedValue(valueOf(written), id));
     });
 }
 

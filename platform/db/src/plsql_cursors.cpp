@@ -44,8 +44,8 @@ std::vector<std::vector<Value>> Interpreter::cursorRows(const sql::PlDeclaration
         Variable& variable = frame_.declare(&param, param.name,
                                             declaredType(param.type, param.pos, true), param.pos);
         const Value given = written[i] ? values[i] : evaluate(*param.defaultValue);
-        variable.value = fitVariable(given, variable.type, session_.nls(),
-                                     session_.clock().statementTime(), param.pos);
+        variable.value =
+            fitVariable(given, variable.type, session_.nls(), session_.clock(), param.pos);
         variable.readOnly = true;
     }
     return session_.run(preparedQuery(*cursor.cursorQuery), frame_, true).rows;

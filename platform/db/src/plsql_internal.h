@@ -15,6 +15,7 @@
 #include "db/routines.h"
 #include "plsql_errors.h"
 #include "plsql_interpreter.h"
+#include "plsql_native.h"
 #include "session_impl.h"
 #include "translator.h"
 
@@ -165,10 +166,11 @@ std::string sqlErrm(const OraError& error);
 // A parameter's text types take no length: VARCHAR2 holds up to 32767 characters there.
 std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos,
                                    bool parameter = false);
-// now, the session's statement time, completes a date written as incomplete text.
-Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls, double now);
-Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, double now,
-                  sql::Pos pos);
+// The session's statement time completes a date written as incomplete text.
+Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls,
+                const SessionClock& clock);
+Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls,
+                  const SessionClock& clock, sql::Pos pos);
 
 // The names of one run of a block and their values. The prepared statements of a cached
 // block keep the slot numbers they were translated with, so every name has the same slot
@@ -233,6 +235,11 @@ class Frame : public ExternalResolver, public SlotValues {
     Subprogram& declareSubprogram(const sql::PlDeclaration& declaration,
                                   const sql::PlDeclaration& definition);
     const Variable* findVariable(const std::string& name) const;
+    // A variable by its place, which a computed expression keeps as SQL keeps its slot.
+    std::optional<int> variableIndex(const std::string& name) const { return lookup(name); }
+    const Variable& variableAt(int index) const {
+        return variables_[static_cast<std::size_t>(index)];
+    }
     const sql::PlDeclaration* findException(const std::string& name) const;
     struct Cursor {
         const sql::PlDeclaration* declaration = nullptr;
@@ -328,6 +335,7 @@ class Interpreter : public LocalFunctions {
     const VarType* result_ = nullptr;  // the result type of the function running
     std::optional<Value> returned_;    // what its RETURN gave
     std::exception_ptr pending_;       // a local function's error, which SQL saw as text
+    NativeExpressions natives_;        // the expressions computed without SQL
 
     // blocks, statements, loops (plsql_interpreter.cpp)
     Flow block(const sql::PlBlock& block);

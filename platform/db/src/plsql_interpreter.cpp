@@ -346,8 +346,8 @@ Flow Interpreter::returnStatement(const sql::PlStatement& st) {
     }
     if (!st.value)
         throw compileError(errors::plsMessage<503>(), st.pos);
-    returned_ = fitVariable(evaluate(*st.value), *result_, session_.nls(),
-                            session_.clock().statementTime(), st.pos);
+    returned_ =
+        fitVariable(evaluate(*st.value), *result_, session_.nls(), session_.clock(), st.pos);
     return {Flow::Kind::Return, {}};
 }
 

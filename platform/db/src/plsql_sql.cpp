@@ -1,4 +1,5 @@
-// What a block hands to SQL: expressions and conditions as one-row queries, queries of
+// What a block hands to SQL: expressions and conditions as one-row queries (unless the
+// interpreter computes them itself, plsql_native.cpp), queries of
 // cursors, embedded DML (with RETURNING INTO) and SELECT INTO, and the transaction
 // statements. Each node is translated with the frame as resolver the first time it runs and
 // stays prepared in the cached block, keyed by the node. A translation error is what the
@@ -79,10 +80,14 @@ PreparedSql& Interpreter::expression(const sql::Expr& expr) {
 }
 
 Value Interpreter::evaluate(const sql::Expr& expr) {
+    if (const NativeExpressions::Plan* plan = natives_.plan(expr, frame_))
+        return natives_.value(*plan, frame_, session_.nls());
     return runExpression(expression(expr));
 }
 
 bool Interpreter::holds(const sql::Expr& expr) {
+    if (const NativeExpressions::Plan* plan = natives_.conditionPlan(expr, frame_))
+        return natives_.holds(*plan, frame_, session_.nls());
     PreparedSql& prepared = compiled(&expr, [&] {
         auto inExpression = frame_.inExpression();
         return translator().condition(expr);

@@ -65,8 +65,8 @@ Value Interpreter::invoke(int number, std::vector<Value>& values, const std::vec
         if (param.mode == ParamMode::Out)
             continue;
         const Value value = given[i] ? values[i] : evaluate(*param.defaultValue);
-        variable.value = fitVariable(value, variable.type, session_.nls(),
-                                     session_.clock().statementTime(), param.pos);
+        variable.value =
+            fitVariable(value, variable.type, session_.nls(), session_.clock(), param.pos);
         variable.readOnly = param.mode == ParamMode::In;
     }
     blockBody(*definition.body);

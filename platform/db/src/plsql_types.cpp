@@ -118,7 +118,8 @@ std::optional<VarType> builtinType(const sql::TypeSpec& declared, sql::Pos pos, 
     return std::nullopt;
 }
 
-Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls, double now) {
+Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& nls,
+                const SessionClock& clock) {
     if (value.isNull())
         return value;
     try {
@@ -129,7 +130,7 @@ Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& n
             case OraType::Date:
                 return convertForColumn(
                     value, ColumnType{type.type, type.size, type.precision, type.scale, {}}, nls,
-                    now);
+                    clock);
             case OraType::Clob:
                 return value.kind() == ValueKind::Text ? value : Value(valueToText(value, nls));
             default:
@@ -149,11 +150,11 @@ Value fitScalar(const Value& value, const ColumnInfo& type, const NlsSettings& n
     }
 }
 
-Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls, double now,
-                  sql::Pos pos) {
+Value fitVariable(const Value& value, const VarType& type, const NlsSettings& nls,
+                  const SessionClock& clock, sql::Pos pos) {
     switch (type.kind) {
         case VarType::Kind::Scalar:
-            return fitScalar(value, type.info, nls, now);
+            return fitScalar(value, type.info, nls, clock);
         case VarType::Kind::Boolean:
             if (value.isNull())
                 return value;
@@ -243,7 +244,7 @@ void Interpreter::declare(const sql::PlDeclaration& declaration, const sql::PlBl
     Value initial;
     if (declaration.initial) {
         initial = fitVariable(evaluate(*declaration.initial), type, session_.nls(),
-                              session_.clock().statementTime(), pos);
+                              session_.clock(), pos);
     }
     if (declaration.notNull && initial.isNull())
         throw errors::oraError<6502>("");
@@ -267,15 +268,14 @@ void Interpreter::assign(const Target& target, const Value& value, sql::Pos pos)
         variable.fields[target.field] = fitted(value, variable.type.fields[target.field]);
         return;
     }
-    Value held =
-        fitVariable(value, variable.type, session_.nls(), session_.clock().statementTime(), pos);
+    Value held = fitVariable(value, variable.type, session_.nls(), session_.clock(), pos);
     if (variable.notNull && held.isNull())
         throw errors::oraError<6502>("");
     variable.value = std::move(held);
 }
 
 Value Interpreter::fitted(const Value& value, const ColumnInfo& type) const {
-    return fitScalar(value, type, session_.nls(), session_.clock().statementTime());
+    return fitScalar(value, type, session_.nls(), session_.clock());
 }
 
 void Interpreter::assignRow(const Target& target, const std::vector<Value>& row) {

@@ -34,7 +34,6 @@ class StatementImpl : public Statement {
     StatementImpl(SessionImpl& session, std::shared_ptr<CachedStatement> cached)
         : session_(session), cached_(std::move(cached)) {
         values_.resize(cached_->paramNames.size());
-        modes_.resize(cached_->paramNames.size(), ParamMode::In);
     }
 
     ~StatementImpl() override {
@@ -57,7 +56,12 @@ class StatementImpl : public Statement {
         return -1;
     }
     void bind(int index, const Value& value) override { values_.at(checkIndex(index)) = value; }
-    void setParamMode(int index, ParamMode mode) override { modes_.at(checkIndex(index)) = mode; }
+    void setParamMode(int index, ParamMode mode) override {
+        const std::size_t i = checkIndex(index);
+        if (modes_.empty())
+            modes_.resize(values_.size(), ParamMode::In);
+        modes_[i] = mode;
+    }
 
     void execute() override {
         closeCursor();
@@ -67,11 +71,13 @@ class StatementImpl : public Statement {
         session_.trace(cached_->text, cached_->paramNames, values_);
         const sql::Statement& tree = *cached_->tree;
         const bool block = tree.kind == sql::Statement::Kind::Block;
-        SessionImpl::DepthGuard depth(session_, !block);
+        moment_ = {};
+        SessionImpl::DepthGuard depth(session_, block ? nullptr : &moment_);
         if (depth.topLevel)
             session_.forgetInterrupt();  // one that came between two calls
+        else
+            moment_.at = session_.clock().statementTime();  // the call's around it
         session_.useCurrentSchema(*cached_, depth.topLevel && block);
-        openedAt_ = session_.clock().statementTime();
         if (block) {
             runBlockStatement();
             return;
@@ -107,7 +113,7 @@ class StatementImpl : public Statement {
         if (!cursor_)
             return false;
         // Rows fetched later still read the moment the query was opened.
-        SessionClock::Hold moment(session_.clock(), openedAt_);
+        SessionClock::Hold moment(session_.clock(), moment_);
         const bool row = std::exchange(firstStepped_, false)
                              ? firstRow_
                              : session_.step(cursor_, cached_->prepared->translation);
@@ -133,6 +139,13 @@ class StatementImpl : public Statement {
             throw errors::oraError<1002>();
         return session_.columnValue(cursor_, index, column(index));
     }
+    CellView cell(int index) const override {
+        if (materialized_)
+            return cellOfValue(current_.at(static_cast<std::size_t>(index)));
+        if (!cursor_ || !onRow_)
+            throw errors::oraError<1002>();
+        return session_.columnCell(cursor_, index, column(index));
+    }
     std::int64_t rowsAffected() const override { return rowsAffected_; }
     Value outValue(int index) const override { return values_.at(checkIndex(index)); }
 
@@ -140,7 +153,7 @@ class StatementImpl : public Statement {
     SessionImpl& session_;
     std::shared_ptr<CachedStatement> cached_;
     std::vector<Value> values_;
-    std::vector<ParamMode> modes_;
+    std::vector<ParamMode> modes_;  // empty while every parameter is IN, as most are
     sqlite3_stmt* cursor_ = nullptr;
     bool firstStepped_ = false;  // execute read the first row (firstRow_: there is one)
     bool firstRow_ = false;
@@ -150,7 +163,9 @@ class StatementImpl : public Statement {
     std::size_t rowIndex_ = 0;
     std::vector<Value> current_;
     std::int64_t rowsAffected_ = 0;
-    double openedAt_ = 0;
+    SessionClock::Moment moment_;  // the query's, fixed at its first reading
+
+    ParamMode modeOf(std::size_t i) const { return modes_.empty() ? ParamMode::In : modes_[i]; }
 
     std::size_t checkIndex(int index) const {
         if (index < 0 || index >= static_cast<int>(values_.size())) {
@@ -233,13 +248,13 @@ class StatementImpl : public Statement {
     void runBlockStatement() {
         std::vector<BlockParameter> params;
         for (std::size_t i = 0; i < values_.size(); ++i) {
-            params.push_back({cached_->paramNames[i], values_[i], modes_[i]});
+            params.push_back({cached_->paramNames[i], values_[i], modeOf(i)});
         }
         SessionImpl::Atomic atomic(session_, true, SessionImpl::Atomic::Start::AtFirstWrite);
         runBlock(session_, *cached_, params);
         atomic.success();
         for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (modes_[i] != ParamMode::In)
+            if (modeOf(i) != ParamMode::In)
                 values_[i] = params[i].value;
         }
     }

@@ -14,13 +14,46 @@ double SessionClock::now() const {
     return std::floor(local * 86400.0 + 1e-7) / 86400.0 + offset_;
 }
 
-SessionClock::Hold::Hold(SessionClock& clock, double moment)
-    : clock_(clock), previous_(clock.held_) {
-    clock_.held_ = moment;
+void SessionClock::setOffset(double days) {
+    pinHeldMoments();
+    offset_ = days;
+}
+
+void SessionClock::fix(double dayNumber) {
+    pinHeldMoments();
+    fixed_ = dayNumber;
+}
+
+void SessionClock::pinHeldMoments() {
+    for (Moment* moment = held_; moment; moment = moment->outer) {
+        if (!moment->at)
+            moment->at = now();
+    }
+}
+
+double SessionClock::statementTime() const {
+    if (!held_)
+        return now();
+    if (!held_->at)
+        held_->at = now();
+    return *held_->at;
+}
+
+SessionClock::Hold::Hold(SessionClock& clock, Moment& moment)
+    : clock_(clock), previous_(clock.held_), moment_(moment), previousOuter_(moment.outer) {
+    if (previous_ != &moment)
+        moment.outer = previous_;
+    clock_.held_ = &moment;
 }
 
 SessionClock::Hold::~Hold() {
+    moment_.outer = previousOuter_;
     clock_.held_ = previous_;
+}
+
+SessionClock::OwnMoment::OwnMoment(SessionClock& clock) {
+    if (!clock.holding())
+        hold_.emplace(clock, moment_);
 }
 
 }  // namespace db

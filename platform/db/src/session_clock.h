@@ -2,11 +2,12 @@
 // completes from today takes its year and month (TO_DATE without them, text turned into a
 // date). It is the local clock in whole seconds, moved by an offset or stopped at a moment,
 // the seams of tests and of `erp-host run --clock-offset`. One design decision: a statement
-// holds the moment it started (a top-level call of SQL its start, each statement of a block
-// its own), and every reading inside it, also by the SQL of a function it calls, is that
-// moment, so SYSDATE is constant in one statement: stopped at 45658.5 (2025-01-01 12:00) with
-// an offset of -1 day, every reading is 45657.5 (2024-12-31 12:00), and TO_DATE('15/03',
-// 'dd/mm') is 2024-03-15.
+// holds one moment (a top-level call of SQL its own, each statement of a block its own), read
+// from the clock when something inside it first asks, so that a statement that never reads the
+// clock pays nothing for it; every later reading inside it, also by the SQL of a function it
+// calls, is that moment, so SYSDATE is constant in one statement: stopped at 45658.5 (2025-01-01
+// 12:00) with an offset of -1 day, every reading is 45657.5 (2024-12-31 12:00), and
+// TO_DATE('15/03', 'dd/mm') is 2024-03-15.
 #pragma once
 
 #include <optional>
@@ -15,32 +16,55 @@ namespace db {
 
 class SessionClock {
   public:
-    void setOffset(double days) { offset_ = days; }
-    void fix(double dayNumber) { fixed_ = dayNumber; }
+    // A statement running while the clock moves keeps the moment it started in.
+    void setOffset(double days);
+    void fix(double dayNumber);
 
     // The clock as it reads at this instant.
     double now() const;
-    // The moment held by the call that is running, or now() outside any.
-    double statementTime() const { return held_ ? *held_ : now(); }
+    // The moment held by the call that is running (read now if nothing read it yet), or now()
+    // outside any.
+    double statementTime() const;
+    bool holding() const { return held_ != nullptr; }
 
-    // Holds a moment as the statement time while it lives: a top-level call's start, or
-    // the moment a cursor was opened while its rows are fetched later.
+    // One statement's moment: empty until the first reading inside the statement.
+    struct Moment {
+        std::optional<double> at;
+        Moment* outer = nullptr;  // the one held around it while it is held
+    };
+
+    // Holds a moment as the statement time while it lives: a top-level call's, or the one a
+    // cursor was opened with while its rows are fetched later.
     class Hold {
       public:
-        Hold(SessionClock& clock, double moment);
+        Hold(SessionClock& clock, Moment& moment);
         ~Hold();
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
 
       private:
         SessionClock& clock_;
-        std::optional<double> previous_;
+        Moment* previous_;
+        Moment& moment_;
+        Moment* previousOuter_;
+    };
+
+    // A statement's own moment, unless the call around it holds one already.
+    class OwnMoment {
+      public:
+        explicit OwnMoment(SessionClock& clock);
+
+      private:
+        Moment moment_;
+        std::optional<Hold> hold_;
     };
 
   private:
+    void pinHeldMoments();
+
     double offset_ = 0;
     std::optional<double> fixed_;
-    std::optional<double> held_;
+    Moment* held_ = nullptr;
 };
 
 }  // namespace db

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "accounts.h"
+#include "convert.h"
 #include "database_file.h"
 #include "db/error.h"
 #include "dictionary.h"
@@ -27,10 +28,9 @@ namespace {
 
 // A whole double that a double holds exactly reads as an integer; a larger one (1e20) stays a
 // double, which no cast to 64 bits could hold.
-Value wholeOrReal(double v) {
-    if (v > -9.0e15 && v < 9.0e15 && v == std::trunc(v))
-        return Value(static_cast<std::int64_t>(v));
-    return Value(v);
+// A whole double reads as an integer, as the server's NUMBER shows it.
+bool isWhole(double v) {
+    return v > -9.0e15 && v < 9.0e15 && v == std::trunc(v);
 }
 constexpr std::size_t kCacheLimit = 2000;
 
@@ -120,6 +120,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
 }
 
 SessionImpl::~SessionImpl() {
+    lastCheckedIn_.reset();
     cache_.clear();
     sequenceRead_.reset();
     sequenceWrite_.reset();
@@ -170,6 +171,7 @@ void SessionImpl::reloadCatalog() {
 }
 
 void SessionImpl::dropIdleStatements() {
+    lastCheckedIn_.reset();
     for (auto it = cache_.begin(); it != cache_.end();) {
         auto& list = it->second;
         std::erase_if(list, [](const auto& c) { return !c->inUse; });
@@ -209,6 +211,11 @@ void SessionImpl::exec(const std::string& sqliteSql) {
 
 std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) {
     const int rights = catalog_.rights().state();
+    if (lastCheckedIn_ && !lastCheckedIn_->inUse && lastCheckedIn_->rights == rights &&
+        lastCheckedIn_->text == text) {
+        lastCheckedIn_->inUse = true;
+        return lastCheckedIn_;
+    }
     auto& list = cache_[text];
     for (auto& c : list) {
         if (!c->inUse && c->rights == rights) {
@@ -218,8 +225,7 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
     }
     auto cached = std::make_shared<CachedStatement>();
     cached->text = text;
-    cached->tree = sql::parseStatement(text);
-    cached->paramNames = sql::bindNamesInText(text);
+    cached->tree = sql::parseStatement(text, cached->paramNames);
     translate(*cached);
     if (cache_.size() > kCacheLimit)
         dropIdleStatements();
@@ -258,6 +264,7 @@ void SessionImpl::translate(CachedStatement& cached) {
 
 void SessionImpl::checkin(const std::shared_ptr<CachedStatement>& statement) {
     statement->inUse = false;
+    lastCheckedIn_ = statement;
 }
 
 std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
@@ -291,32 +298,50 @@ PreparedSql& SessionImpl::embedded(CachedStatement& owner, const void* node,
     return ref;
 }
 
-Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
-    switch (sqlite3_column_type(st, i)) {
+// Read through the column's sqlite3_value, which takes no connection mutex on the way: the
+// session's connection has none, being used by one thread at a time.
+CellView SessionImpl::columnCell(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    CellView cell;
+    switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
-            return Value();
-        case SQLITE_INTEGER: {
-            std::int64_t v = sqlite3_column_int64(st, i);
-            if (info.type == OraType::Date)
-                return Value::date(static_cast<double>(v));
-            return Value(v);
-        }
-        case SQLITE_FLOAT: {
-            double v = sqlite3_column_double(st, i);
-            if (info.type == OraType::Date)
-                return Value::date(v);
-            return wholeOrReal(v);
-        }
-        case SQLITE_TEXT: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            return Value(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
-        }
+            break;
+        case SQLITE_INTEGER:
+            cell.integer = sqlite3_value_int64(v);
+            cell.kind = ValueKind::Integer;
+            if (info.type == OraType::Date) {
+                cell.real = static_cast<double>(cell.integer);
+                cell.kind = ValueKind::Date;
+            }
+            break;
+        case SQLITE_FLOAT:
+            cell.real = sqlite3_value_double(v);
+            if (info.type == OraType::Date) {
+                cell.kind = ValueKind::Date;
+            } else if (isWhole(cell.real)) {
+                cell.integer = static_cast<std::int64_t>(cell.real);
+                cell.kind = ValueKind::Integer;
+            } else {
+                cell.kind = ValueKind::Real;
+            }
+            break;
+        case SQLITE_TEXT:
+            cell.bytes = textOf(v);
+            // The server has no empty text.
+            cell.kind = cell.bytes.empty() ? ValueKind::Null : ValueKind::Text;
+            break;
         default: {
-            const auto* p = static_cast<const std::uint8_t*>(sqlite3_column_blob(st, i));
-            int n = sqlite3_column_bytes(st, i);
-            return Value::blob(Bytes(p, p + n));
+            const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+            cell.bytes = {p, static_cast<std::size_t>(sqlite3_value_bytes(v))};
+            cell.kind = ValueKind::Blob;
+            break;
         }
     }
+    return cell;
+}
+
+Value SessionImpl::columnValue(sqlite3_stmt* st, int i, const ColumnInfo& info) const {
+    return valueOfCell(columnCell(st, i, info));
 }
 
 bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
@@ -388,33 +413,47 @@ SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
     return broken;
 }
 
+// This and rowValues stay out of run(), whose frame every level of nested calls holds.
+void SessionImpl::bindParameters(sqlite3_stmt* st, const Translation& t, SlotValues& values) {
+    const int parameters = sqlite3_bind_parameter_count(st);
+    // Every parameter is bound below, unless the translation has fewer slots.
+    if (parameters > static_cast<int>(t.slots.size()))
+        sqlite3_clear_bindings(st);
+    for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
+        const std::size_t i = static_cast<std::size_t>(p);
+        if (i < t.storedParameters.size() && t.storedParameters[i] >= 0) {
+            bindValue(st, p + 1, storedValue(values.value(t.slots[i]), t.storedParameters[i]));
+        } else {
+            bindValue(st, p + 1, values.value(t.slots[i]));
+        }
+    }
+}
+
+std::vector<Value> SessionImpl::rowValues(sqlite3_stmt* st, const Translation& t) const {
+    std::vector<Value> row;
+    row.reserve(t.columns.size());
+    for (int c = 0; c < static_cast<int>(t.columns.size()); ++c)
+        row.push_back(columnValue(st, c, t.columns[c]));
+    return row;
+}
+
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
     RunResult result;
     const Translation& t = prepared.translation;
     // One moment for the whole statement: the call's, or in a block the statement's own.
-    SessionClock::Hold moment(clock_, clock_.statementTime());
+    SessionClock::OwnMoment moment(clock_);
     for (sqlite3_stmt* st : prepared.statements) {
         if (currentAtomic_ && (t.writes || !sqlite3_stmt_readonly(st)))
             currentAtomic_->beforeWrite();
         if (t.statementKey)
             forgetRows(t.statementKey);
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        int parameters = sqlite3_bind_parameter_count(st);
-        for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
-            bindValue(st, p + 1, values.value(t.slots[p]));
-        }
+        bindParameters(st, t, values);
         if (t.mode == Translation::Mode::Query) {
             if (!fetchAll)
                 return result;
-            while (step(st, t)) {
-                std::vector<Value> row;
-                row.reserve(t.columns.size());
-                for (int c = 0; c < static_cast<int>(t.columns.size()); ++c) {
-                    row.push_back(columnValue(st, c, t.columns[c]));
-                }
-                result.rows.push_back(std::move(row));
-            }
+            while (step(st, t))
+                result.rows.push_back(rowValues(st, t));
             sqlite3_reset(st);
             continue;
         }
@@ -424,6 +463,30 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
         sqlite3_reset(st);
     }
     return result;
+}
+
+// What ora_store gives for the value, which SQLite would hand it with a date as its day
+// number.
+Value SessionImpl::storedValue(Value value, int storeId) const {
+    const ColumnType& column = catalog_.storeColumns().at(static_cast<std::size_t>(storeId));
+    switch (value.kind()) {
+        case ValueKind::Null:
+            return value;
+        case ValueKind::Integer:
+            if (storesAsIs(value.asInteger(), column))
+                return value;
+            break;
+        case ValueKind::Text:
+            if (storesAsIs(value.text(), column))
+                return value;
+            break;
+        case ValueKind::Date:
+            value = Value(value.dayNumber());
+            break;
+        default:
+            break;
+    }
+    return convertForColumn(value, column, nls_, clock_);
 }
 
 void SessionImpl::trace(const std::string& text, const std::vector<std::string>& names,
@@ -688,7 +751,7 @@ SessionImpl::Atomic::~Atomic() {
     }
 }
 
-SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, bool holdMoment)
+SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, SessionClock::Moment* statementMoment)
     : session(s),
       topLevel(s.depth_ == 0),
       refuseRecompile(std::exchange(s.refuseRecompile_, false)),
@@ -696,8 +759,8 @@ SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, bool holdMoment)
     if (s.depth_ > limits::kRecursiveSqlLevels)
         throw errors::oraError<36>(std::to_string(limits::kRecursiveSqlLevels));
     if (topLevel) {
-        if (holdMoment)
-            moment.emplace(s.clock_, s.clock_.statementTime());
+        if (statementMoment)
+            moment.emplace(s.clock_, *statementMoment);
         // No row of an earlier call is still being written.
         s.sequenceRows_.clear();
     }
@@ -757,7 +820,7 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     while (step(write, sequenceWrite_->translation)) {
     }
     sqlite3_reset(write);
-    const Value v = wholeOrReal(value);
+    const Value v = isWhole(value) ? Value(static_cast<std::int64_t>(value)) : Value(value);
     currentValues_[sequence] = v;
     return v;
 }

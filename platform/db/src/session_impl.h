@@ -48,7 +48,7 @@ struct CachedStatement {
     std::unique_ptr<PreparedSql> prepared;  // not for blocks
     std::map<const void*, std::unique_ptr<PreparedSql>> embedded;
     bool inUse = false;
-    int rights = 0;  // the Rights::state() it was translated under
+    int rights = 0;         // the Rights::state() it was translated under
     int schemaVersion = 0;  // of the dictionary it was translated with
 };
 
@@ -121,6 +121,13 @@ class SessionImpl {
     RunResult run(PreparedSql& prepared, SlotValues& values, bool fetchAll);
     // Reads column i of the current row of a query statement, typed by its column info.
     Value columnValue(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
+    CellView columnCell(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
+    // A value checked and converted for a column of the catalog's writes, as ora_store does.
+    Value storedValue(Value value, int storeId) const;
+    [[gnu::noinline]] void bindParameters(sqlite3_stmt* statement, const Translation& translation,
+                                          SlotValues& values);
+    [[gnu::noinline]] std::vector<Value> rowValues(sqlite3_stmt* statement,
+                                                   const Translation& translation) const;
     // Steps a query statement: true when a row is there. Errors become OraError.
     bool step(sqlite3_stmt* statement, const Translation& translation);
 
@@ -171,10 +178,10 @@ class SessionImpl {
         void open();
     };
     int depth() const { return depth_; }
-    // A top-level call holds its start as the statement time of everything inside it; a
-    // block does not (holdMoment false): each of its statements reads the clock as it starts.
+    // A top-level call holds its moment as the statement time of everything inside it; a
+    // block holds none (moment null): each of its statements has a moment of its own.
     struct DepthGuard {
-        explicit DepthGuard(SessionImpl& s, bool holdMoment = true);
+        explicit DepthGuard(SessionImpl& s, SessionClock::Moment* moment = nullptr);
         ~DepthGuard();
         SessionImpl& session;
         bool topLevel;
@@ -247,6 +254,9 @@ class SessionImpl {
     bool explicitTransaction_ = false;
     int atomicCounter_ = 0;
     std::unordered_map<std::string, std::vector<std::shared_ptr<CachedStatement>>> cache_;
+    // The statement given back last, which a loop preparing one text again finds without
+    // hashing the text.
+    std::shared_ptr<CachedStatement> lastCheckedIn_;
     std::map<std::string, Value> currentValues_;
     struct SequenceRow {
         Value value;

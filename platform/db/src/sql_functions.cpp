@@ -36,6 +36,8 @@ struct FunctionDef {
     SqlFunction body;
     // The arithmetic operators, which two numbers reach without the arguments' conversions.
     NumberOperator operation = nullptr;
+    // A conversion to NUMBER, which a number passes unchanged (a bound key, once per lookup).
+    bool keepsNumbers = false;
 };
 
 constexpr FunctionDef kFunctions[] = {
@@ -45,7 +47,7 @@ constexpr FunctionDef kFunctions[] = {
     {"ora_to_date", 1, 2, Nulls::GiveNull, oraToDate},
     {"ora_to_number", 1, 2, Nulls::GiveNull, oraToNumber},
     {"ora_implicit_date", 1, 1, Nulls::GiveNull, oraImplicitDate},
-    {"ora_implicit_number", 1, 1, Nulls::GiveNull, oraImplicitNumber},
+    {"ora_implicit_number", 1, 1, Nulls::GiveNull, oraImplicitNumber, nullptr, true},
     {"ora_concat", 1, -1, Nulls::Passed, oraConcat},
     // numbers
     {"ora_add", 2, 2, Nulls::GiveNull, oraAdd, addNumbers},
@@ -153,6 +155,15 @@ void callOperator(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     guarded(ctx, [&] { resultValue(ctx, registrationOf(ctx).def->operation(a, b)); });
 }
 
+void callKeepingNumbers(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    call(ctx, argc, argv);
+}
+
 void release(void* registration) {
     delete static_cast<Registration*>(registration);
 }
@@ -160,9 +171,12 @@ void release(void* registration) {
 void create(sqlite3* db, const FunctionDef& def, int argCount, const NlsSettings* nls,
             const SessionClock* clock) {
     auto* registration = new Registration{&def, nls, clock};
-    const int rc = sqlite3_create_function_v2(
-        db, def.name, argCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC, registration,
-        def.operation ? callOperator : call, nullptr, nullptr, release);
+    const int rc = sqlite3_create_function_v2(db, def.name, argCount,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, registration,
+                                              def.operation      ? callOperator
+                                              : def.keepsNumbers ? callKeepingNumbers
+                                                                 : call,
+                                              nullptr, nullptr, release);
     if (rc != SQLITE_OK) {
         throw errors::internalError({def.name, sqlite3_errstr(rc)});
     }

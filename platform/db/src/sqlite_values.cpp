@@ -4,16 +4,19 @@
 
 namespace db {
 
+std::string_view textOf(sqlite3_value* v) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return {p, static_cast<std::size_t>(sqlite3_value_bytes(v))};
+}
+
 Value valueOf(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             return Value(static_cast<std::int64_t>(sqlite3_value_int64(v)));
         case SQLITE_FLOAT:
             return Value(sqlite3_value_double(v));
-        case SQLITE_TEXT: {
-            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            return Value(std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
-        }
+        case SQLITE_TEXT:
+            return Value(std::string(textOf(v)));
         case SQLITE_BLOB: {
             const auto* p = static_cast<const std::uint8_t*>(sqlite3_value_blob(v));
             int n = sqlite3_value_bytes(v);

@@ -1,6 +1,8 @@
 // Moving db::Value in and out of SQLite function arguments and results.
 #pragma once
 
+#include <string_view>
+
 #include "db/value.h"
 
 struct sqlite3_value;
@@ -11,6 +13,8 @@ namespace db {
 
 // INTEGER, REAL, TEXT and BLOB as they are; an empty text is NULL.
 Value valueOf(sqlite3_value* value);
+// The UTF-8 of a TEXT value, valid while the value is unchanged.
+std::string_view textOf(sqlite3_value* value);
 // INTEGER and REAL as they are; false for any other kind.
 bool numberValue(sqlite3_value* value, Value& out);
 // Dates become their day number.

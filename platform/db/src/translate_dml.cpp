@@ -29,6 +29,24 @@ std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn
     return "ora_store(" + value.sql + ", " + std::to_string(column.storeId) + ")";
 }
 
+// A bare parameter, which the session checks for the column as it binds it: the row's one
+// value, so the check comes to the same, without a call of ora_store per row from SQLite. A
+// parameter that the value added is taken over; one used before gets a copy.
+std::string Translator::Impl::storedParameter(const Typed& value, const CatalogColumn& column,
+                                              bool added) {
+    const std::string& sql = value.sql;
+    if (sql.size() < 2 || sql[0] != '?' ||
+        sql.find_first_not_of("0123456789", 1) != std::string::npos) {
+        return storeValue(value, column);
+    }
+    const std::size_t index = std::stoul(sql.substr(1)) - 1;
+    if (!added || index + 1 != out.slots.size())
+        out.slots.push_back(out.slots[index]);
+    out.storedParameters.resize(out.slots.size(), -1);
+    out.storedParameters.back() = column.storeId;
+    return "?" + std::to_string(out.slots.size());
+}
+
 std::string Translator::Impl::defaultValue(const CatalogColumn& column, Scope& scope) {
     if (column.defaultText.empty())
         return "NULL";
@@ -162,7 +180,9 @@ void Translator::Impl::insert(const sql::Insert& ins) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i)
                 values += ", ";
-            values += storeValue(expr(*row[i], none), *columns[i]);
+            const std::size_t parameters = out.slots.size();
+            const Typed value = expr(*row[i], none);
+            values += storedParameter(value, *columns[i], out.slots.size() > parameters);
         }
         out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList +
                              ") VALUES (" + values + defaults + ")");

@@ -141,9 +141,14 @@ Typed Translator::Impl::convertTo(const Typed& value, const ColumnInfo& type) {
 }
 
 Typed Translator::Impl::external(const ExternalRef& ref) {
-    auto it = std::find(out.slots.begin(), out.slots.end(), ref.slot);
-    std::size_t index = it - out.slots.begin();
-    if (it == out.slots.end())
+    // A parameter checked for a column as it is bound holds that column's value.
+    std::size_t index = 0;
+    while (index < out.slots.size() &&
+           (out.slots[index] != ref.slot ||
+            (index < out.storedParameters.size() && out.storedParameters[index] >= 0))) {
+        ++index;
+    }
+    if (index == out.slots.size())
         out.slots.push_back(ref.slot);
     Typed t;
     t.sql = "?" + std::to_string(index + 1);

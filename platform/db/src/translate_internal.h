@@ -166,6 +166,9 @@ struct Translator::Impl {
     // The table the statement writes, on which the session must hold the privileges.
     const CatalogTable& dmlTarget(const sql::Name& name, unsigned privileges);
     std::string storeValue(const Typed& value, const CatalogColumn& column);
+    // value, or the parameter that checks it for the column as it is bound; added: the value
+    // added its parameter.
+    std::string storedParameter(const Typed& value, const CatalogColumn& column, bool added);
     std::vector<std::string> setList(const std::vector<sql::SetClause>& sets,
                                      const CatalogTable& table, Scope& scope);
     std::string defaultValue(const CatalogColumn& column, Scope& scope);

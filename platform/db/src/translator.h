@@ -72,6 +72,9 @@ struct Translation {
     Mode mode = Mode::Dml;
     std::vector<std::string> sqlite;  // run in order; a query has exactly one
     std::vector<int> slots;           // external slot of each ?N parameter (N = index + 1)
+    // The column (store id) whose check the value of a ?N parameter passes as it is bound,
+    // where ora_store would check it in SQLite: a bare value of INSERT ... VALUES (-1: none).
+    std::vector<int> storedParameters;
     std::vector<ColumnInfo> columns;  // result columns of a query
     bool callsStored = false;         // calls a sequence or a stored function
     bool writes = false;              // NEXTVAL or a stored function that writes: a query too

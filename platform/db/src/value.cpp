@@ -52,23 +52,6 @@ Value Value::blob(Bytes bytes) {
     return v;
 }
 
-ValueKind Value::kind() const {
-    switch (data_.index()) {
-        case 0:
-            return ValueKind::Null;
-        case 1:
-            return ValueKind::Integer;
-        case 2:
-            return ValueKind::Real;
-        case 3:
-            return ValueKind::Text;
-        case 4:
-            return ValueKind::Date;
-        default:
-            return ValueKind::Blob;
-    }
-}
-
 std::int64_t Value::asInteger() const {
     switch (kind()) {
         case ValueKind::Integer:
@@ -118,6 +101,49 @@ const Bytes& Value::bytes() const {
     if (kind() != ValueKind::Blob)
         wrongKind(kind(), "BLOB");
     return std::get<Bytes>(data_);
+}
+
+Value valueOfCell(const CellView& cell) {
+    switch (cell.kind) {
+        case ValueKind::Null:
+            return Value();
+        case ValueKind::Integer:
+            return Value(cell.integer);
+        case ValueKind::Real:
+            return Value(cell.real);
+        case ValueKind::Date:
+            return Value::date(cell.real);
+        case ValueKind::Text:
+            return Value(std::string(cell.bytes));
+        case ValueKind::Blob:
+            break;
+    }
+    const auto* p = reinterpret_cast<const std::uint8_t*>(cell.bytes.data());
+    return Value::blob(Bytes(p, p + cell.bytes.size()));
+}
+
+CellView cellOfValue(const Value& value) {
+    CellView cell;
+    cell.kind = value.kind();
+    switch (cell.kind) {
+        case ValueKind::Integer:
+            cell.integer = value.asInteger();
+            break;
+        case ValueKind::Real:
+        case ValueKind::Date:
+            cell.real = value.asReal();
+            break;
+        case ValueKind::Text:
+            cell.bytes = value.text();
+            break;
+        case ValueKind::Blob:
+            cell.bytes = {reinterpret_cast<const char*>(value.bytes().data()),
+                          value.bytes().size()};
+            break;
+        case ValueKind::Null:
+            break;
+    }
+    return cell;
 }
 
 }  // namespace db

@@ -36,7 +36,7 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     bool SomenteLeitura() const { return somenteLeitura_; }
 
     // The pending-requests window opens from here with the row's material (it is its own
-    // window; the editor only asks for it).
+    // window; the editor only asks for it); unset, the button opens TF_SolicitacoesPendentes.
     std::function<void(const data::Variant& codigoMaterial)> AoAbrirSolicitacoesPendentes;
 
     // A new request of the material for the requester, shown modally.

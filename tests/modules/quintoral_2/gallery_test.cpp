@@ -6,15 +6,23 @@
 
 #include <string>
 
+#include "framework/preview.h"
 #include "materials/parametros_materiais.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
+#include "purchasing/historico_consumo_compras.h"
+#include "purchasing/material_aplicacao_novo.h"
+#include "purchasing/rel_historico_consumo_compras.h"
 #include "purchasing/solicitacao_compra2_novo.h"
 #include "purchasing/solicitacao_compra2_novo_legenda.h"
+#include "purchasing/solicitacoes_pendentes.h"
+#include "shell/clausula_in.h"
+#include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
 #include "ui/application.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -140,6 +148,60 @@ TEST_F(ModuleGallery, PurchaseRequestListAndAttachments) {
     editor->NO_Update = true;
     editor->Close();
     editor->Free();
+}
+
+// The purchase request's helper windows on the demo's flour (material 101), which company 1
+// has asked for twice on one day; they follow no language (Portuguese only).
+TEST_F(ModuleGallery, PurchaseRequestHelpersOnTheDemoFlour) {
+    constexpr double kFarinha = 101;
+    const rtl::TDateTime hoje = shell::DataServidor();
+
+    auto* pendentes = ui::CreateForm<purchasing::TF_SolicitacoesPendentes>(nullptr);
+    pendentes->atualiza_Grid(kFarinha, 1, 0, hoje, 0, 0);
+    pendentes->Show();
+    ui::Application().ProcessMessages();  // the footer follows the rows on the next turn
+    support::Gallery(*pendentes, "solicitacoes_pendentes-lista");
+    pendentes->Free();
+
+    auto* historico = ui::CreateForm<purchasing::TF_Historico_Consumo_Compras>(nullptr);
+    historico->PreencheFiltros({.codigoMaterial = kFarinha, .codigoEmpresa = 1, .data = hoje});
+    historico->Edit_Ano_Sol_Inicial->SetValue(2000);
+    historico->Edit_Numero_Sol_Inicial->SetValue(0);
+    historico->Edit_Ano_Sol_Final->SetValue(9999);
+    historico->Edit_Numero_Sol_Final->SetValue(999999);
+    historico->Show();
+    historico->SpeedButton2->Click();
+    historico->Button1->Click();
+    support::Gallery(*historico, "historico_consumo_compras-selecao");
+    historico->Free();
+
+    constexpr int kChave = 1;
+    shell::LimpaClausulaIn(kChave);
+    for (const auto& row :
+         Session().query("SELECT SEQUENCIAL_SOLICITACAO FROM ZEVRA_MAT.V_HISTORICO_CONSUMO_COMPRA "
+                         "WHERE CODIGO_MATERIAL = :1 AND CODIGO_EMPRESA = 1",
+                         {kFarinha}))
+        shell::InsereClausulaIn(kChave, row[0].asReal());
+    purchasing::TF_Rel_Historico_Consumo_Compras relatorio;
+    relatorio.Abre(kChave);
+    auto* preview = ui::CreateForm<framework::TF_Preview>(nullptr);
+    preview->SetWindowState(ui::TWindowState::wsNormal);
+    preview->SetBounds(0, 0, 900, 1000);
+    preview->Attach(relatorio.Report);
+    preview->Show();
+    support::Gallery(*preview, "rel_historico_consumo_compras-pagina");
+    preview->Free();
+
+    auto* material = ui::CreateForm<purchasing::TF_Material_Aplicacao_Novo>(nullptr);
+    material->Show();
+    ui::TypeText(*material->DBEdit1, "ROLAMENTO 6204 2RS");
+    ui::FocusByUser(*material->DBEdit2);
+    ui::TypeText(*material->DBEdit2, "30");
+    ui::FocusByUser(*material->DBEdit3);
+    ui::TypeText(*material->DBEdit3, "1");
+    ui::FocusByUser(*material->DBEdit1);
+    support::Gallery(*material, "material_aplicacao_novo-novo");
+    material->Free();
 }
 
 }  // namespace

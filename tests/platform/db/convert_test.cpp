@@ -7,6 +7,7 @@
 #include "engine_test_support.h"
 #include "named_cases.h"
 #include "rtl/datetime.h"
+#include "session_clock.h"
 
 namespace db {
 namespace {
@@ -192,11 +193,14 @@ class ConvertForColumn : public ::testing::TestWithParam<ColumnRow> {};
 
 TEST_P(ConvertForColumn, ConvertsOrRefuses) {
     const auto& row = GetParam();
+    SessionClock clock;
+    clock.fix(kNow);
     if (*row.message) {
-        EXPECT_EQ(oraMessage([&] { convertForColumn(row.value, row.column, NlsSettings{}, kNow); }),
-                  row.message);
+        EXPECT_EQ(
+            oraMessage([&] { convertForColumn(row.value, row.column, NlsSettings{}, clock); }),
+            row.message);
     } else {
-        EXPECT_EQ(convertForColumn(row.value, row.column, NlsSettings{}, kNow), row.expected);
+        EXPECT_EQ(convertForColumn(row.value, row.column, NlsSettings{}, clock), row.expected);
     }
 }
 

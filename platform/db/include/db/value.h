@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -29,7 +30,8 @@ class ZV_DB_API Value {
     static Value date(double dayNumber);
     static Value blob(Bytes bytes);
 
-    ValueKind kind() const;
+    // The alternatives of data_ are in the order of ValueKind.
+    ValueKind kind() const { return static_cast<ValueKind>(data_.index()); }
     bool isNull() const { return kind() == ValueKind::Null; }
     bool isNumber() const { return kind() == ValueKind::Integer || kind() == ValueKind::Real; }
 
@@ -49,6 +51,22 @@ class ZV_DB_API Value {
         bool operator==(const DateBox&) const = default;
     };
     std::variant<std::monostate, std::int64_t, double, std::string, DateBox, Bytes> data_;
+    static_assert(std::variant_size_v<decltype(data_)> ==
+                      static_cast<std::size_t>(ValueKind::Blob) + 1,
+                  "data_ holds one alternative per ValueKind, in its order");
 };
+
+// A column of a statement's current row seen where it lies, without the copy a Value makes:
+// the kind value() would give and its number or bytes, valid until the statement steps again.
+// A NUMBER 7 is {Integer, integer 7}, a DATE {Date, real 46374.5}, text 'ab' {Text, bytes "ab"}.
+struct CellView {
+    ValueKind kind = ValueKind::Null;
+    std::int64_t integer = 0;  // Integer
+    double real = 0;           // Real; a Date's day number
+    std::string_view bytes;    // Text (UTF-8) or Blob
+};
+ZV_DB_API Value valueOfCell(const CellView& cell);
+// A view of the value, valid while the value lives unchanged.
+ZV_DB_API CellView cellOfValue(const Value& value);
 
 }  // namespace db
