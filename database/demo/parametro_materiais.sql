@@ -123,3 +123,20 @@ INSERT INTO ZEVRA_MAT.PARAMETRO_MAT_CONF_CEGA (ID_PARAMETRO_MAT_CONF_CEGA, CODIG
 INSERT INTO ZEVRA.JOB_FILA (JOB, LOG_USER, NEXT_DATE, INTERVAL, WHAT)
 VALUES (200000, 'ZEVRA', SYSDATE + 1/24, 'SYSDATE + 1/24',
     'BEGIN ZEVRA.SET_NLS_PARAMETERS; ZEVRA.PKG_NOTIFICACAO.MONITORAR_PROCESSO_COMPRA; COMMIT; END;');
+
+-- The purchasing tab's other states: the head office allows a tolerance of 10% on the
+-- payment term, the branch one of 5 days and runs its quotations through the web process. A
+-- template of the financial notifications shows that the purchasing selectors refuse it.
+INSERT INTO ZEVRA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, NOME, ASSUNTO, MENSAGEM)
+VALUES (5, 1, 'Aviso de título a pagar', 'Título a pagar - Zevra Alimentos',
+    'Um título a pagar vence nos próximos dias.');
+-- The head office's divergence users may settle entry-note divergences.
+UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS
+   SET VALOR_TOLERANCIA_PRAZO_PAGTO = 10, PERMITE_BAIXAR_DIVERGENCIA_NE = 1
+ WHERE CODIGO_EMPRESA = 1;
+UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS
+   SET TIPO_TOLERANCIA_PRAZO_PAGTO = 'D', VALOR_TOLERANCIA_PRAZO_PAGTO = 5,
+       UTILIZA_PROCESSO_WEB = 1, URL_PROCESSO_WEB = 'https://cotacao.zevra.example',
+       ID_AUTO_TEXTO_PROCESSO_WEB = 1,
+       URL_CRIPTOGRAFIA_COTACAO = 'https://cotacao.zevra.example/codifica'
+ WHERE CODIGO_EMPRESA = 2;

@@ -96,4 +96,22 @@ void TF_PesquisaGlobal::LigaWordSearch() {
     parametro.SetAsString(valor);
 }
 
+data::Variant PesquisaPorPalavras(const std::string& sql, int resultField,
+                                  const std::function<void(data::TQuery&)>& liga) {
+    auto* pesquisa = ui::CreateForm<TF_PesquisaGlobal>(nullptr);
+    try {
+        pesquisa->Query->SQL().SetText(sql);
+        if (liga)
+            liga(*pesquisa->Query);
+        pesquisa->WordSearch = true;
+        pesquisa->ResultField = resultField;
+        const data::Variant valor = pesquisa->Open();
+        pesquisa->Free();
+        return valor;
+    } catch (...) {
+        pesquisa->Free();
+        throw;
+    }
+}
+
 }  // namespace framework

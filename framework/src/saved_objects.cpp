@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/cx_grid.h"
 #include "ui/db_grid.h"
 #include "ui/menus.h"
 #include "ui/speed_button.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kSpeedButton = "TSpeedButton";
 constexpr const char* kMenuItem = "TMenuItem";
 constexpr const char* kDBGrid = "TDBGrid";
+// A pack grid view's check-box columns post at once, so its editing is locked too.
+constexpr const char* kGridView = "TcxGridDBTableView";
 
 }  // namespace
 
@@ -39,6 +42,10 @@ std::vector<TSavedObject> TravaJanela(ui::TCustomForm& window, const ui::TCompon
             auto* grid = static_cast<ui::TDBGrid*>(component);
             entry.ReadOnly = grid->ReadOnly();
             grid->SetReadOnly(true);
+        } else if (entry.SavedClass == kGridView) {
+            auto* view = static_cast<ui::TcxGridDBTableView*>(component);
+            entry.ReadOnly = !view->Editing;
+            view->Editing = false;
         } else {
             continue;
         }
@@ -58,6 +65,8 @@ void LiberaJanela(ui::TCustomForm& window, std::vector<TSavedObject>& saved) {
             static_cast<ui::TMenuItem*>(entry.SavedObject)->Enabled = entry.Enabled;
         else if (entry.SavedClass == kDBGrid)
             static_cast<ui::TDBGrid*>(entry.SavedObject)->SetReadOnly(entry.ReadOnly);
+        else if (entry.SavedClass == kGridView)
+            static_cast<ui::TcxGridDBTableView*>(entry.SavedObject)->Editing = !entry.ReadOnly;
     }
     saved.clear();
 }

@@ -1,5 +1,7 @@
 #include "materials/parametro_materiais_verificacoes.h"
 
+#include "materials/parametro_materiais_registro.h"
+
 #include <functional>
 #include <memory>
 #include <utility>

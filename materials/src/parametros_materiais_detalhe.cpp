@@ -1,7 +1,9 @@
 #include "materials/parametros_materiais_detalhe.h"
 
 #include "materials/faixas_participantes.h"
+#include "materials/hora_do_dia.h"
 #include "materials/parametro_materiais_registro.h"
+#include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -56,6 +58,12 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     DeclaraCamposMovimentacao();
     DeclaraCamposRequisicoes();
     DeclaraCamposNormativaBRC();
+    DeclaraCamposCompras();
+    const ui::TCloseEvent fechaBase = OnClose;
+    OnClose = [this, fechaBase](ui::TObject* sender, ui::TCloseAction& action) {
+        DesfazAjustesDaAbertura();
+        fechaBase(sender, action);
+    };
 }
 
 bool TF_Parametros_Materiais_Detalhe::Editando() const {
@@ -170,17 +178,15 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     AplicaRegraReserva();
     ReabreNormativaBRC();
     AplicaRegrasNormativaBRC();
+    ReabreFaixasNumericas();
     const data::Variant unificado = shell::ValorConfiguracao("PLANO_CONTAS_UNIFICADO");
     plano_contas_unificado = unificado.IsNull() ? 0 : static_cast<int>(unificado.ToDouble());
     ValidaObjetoCustoDaContaContabil = true;
     AplicaRegrasDifal();
     ReabreCodigoBarras();
     AplicaRegrasAdiantamentoRessarcimento();
+    GuardaAbertura();
 }
-
-void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegrasCompras() {}
-void TF_Parametros_Materiais_Detalhe::AplicaRegraTolerancia() {}
 
 void TF_Parametros_Materiais_Detalhe::ReabreFaixas() {
     Q_Participantes->Close();
@@ -264,8 +270,28 @@ void TF_Parametros_Materiais_Detalhe::PreparaTolerancia() {
     data::TDataSet& registro = *MainTable;
     const bool percentual =
         rtl::Trim(registro.FieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").AsString()) == "P";
-    registro.FieldByName(percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO" : "DIAS_TOLERANCIA_PRAZO_PAGTO")
-        .SetValue(registro.FieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").Value());
+    data::TField& edicao = registro.FieldByName(percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO"
+                                                           : "DIAS_TOLERANCIA_PRAZO_PAGTO");
+    edicao.SetValue(registro.FieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").Value());
+}
+
+void TF_Parametros_Materiais_Detalhe::GuardaAbertura() {
+    abertura_.clear();
+    const data::TFields& campos = MainTable->Fields();
+    for (int i = 0; i < campos.Count(); ++i)
+        abertura_.push_back(data::VarToStr(campos[i].Value()));
+}
+
+void TF_Parametros_Materiais_Detalhe::DesfazAjustesDaAbertura() {
+    if (MainTable == nullptr || MainTable->State() != data::TDataSetState::dsEdit)
+        return;
+    data::TFields& campos = MainTable->Fields();
+    for (int i = 0; i < campos.Count() && i < static_cast<int>(abertura_.size()); ++i) {
+        data::TField& campo = campos[i];
+        const std::string lido = data::VarToStr(campo.OldValue());
+        if (data::VarToStr(campo.Value()) == abertura_[i] && abertura_[i] != lido)
+            DefineColunaDerivada(campo, campo.OldValue());
+    }
 }
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
@@ -307,6 +333,8 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick(ui::TObject* Sender) {
         ui::MessageDlg(kNotificacaoSemAutoTexto, ui::TMsgDlgType::mtWarning, ui::mbOK);
         rtl::Abort();
     }
+    if (Q_CONFIG_ZEVRA->State() == data::TDataSetState::dsEdit)
+        Q_CONFIG_ZEVRA->Post();
     if (registro.FieldByName("CANCELAR_REQUISICAO_AUTOMATIC").AsFloat() == 1)
         ConverteHoraCancelamento();
     framework::TF_DetailGrid2::B_GravaClick(Sender);

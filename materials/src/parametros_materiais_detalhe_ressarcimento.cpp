@@ -230,6 +230,7 @@ void TF_Parametros_Materiais_Detalhe::DeclaraCamposRessarcimento() {
 }
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasAdiantamentoRessarcimento() {
+    AplicaRegrasAdiantamentoCompras();
     bancoVerificado_ = MainTable->FieldByName("CODIGO_BANCO").Value();
     HabilitaRessarcimento(
         rtl::Trim(MainTable->FieldByName("RESSARCIMENTO_AUTOMATICO").AsString()) != "N");

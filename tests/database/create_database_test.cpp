@@ -25,7 +25,7 @@ const TableCase kTables[] = {
     {"ZEVRA.USUARIO_PERMISSAO",                  7},
     {"ZEVRA.USUARIO_EMPRESA",                    9},
     {"ZEVRA.PROCESSO_NOTIFICACAO",               2},
-    {"ZEVRA.AUTO_TEXTO",                         4},
+    {"ZEVRA.AUTO_TEXTO",                         5},
     {"ZEVRA.NOTIFICACAO",                        0},
     {"ZEVRA.NOTIFICACAO_ANEXO",                  0},
     {"ZEVRA_VEN.ENTIDADE",                      17},

@@ -6,6 +6,8 @@
 // grid F3 searches, Enter confirms and Esc cancels.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "framework/pesquisa_janela.h"
@@ -47,5 +49,10 @@ class TF_PesquisaGlobal : public LookupWindow {
   private:
     void LigaWordSearch();
 };
+
+// Opens a word-search lookup of its own over the statement, its other parameters bound by
+// liga: the value of column resultField of the chosen row, or Null when cancelled.
+data::Variant PesquisaPorPalavras(const std::string& sql, int resultField,
+                                  const std::function<void(data::TQuery&)>& liga = {});
 
 }  // namespace framework

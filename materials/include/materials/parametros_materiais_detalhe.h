@@ -166,6 +166,57 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
 
     data::TDataSource* parametros_ = nullptr;
     std::vector<std::unique_ptr<framework::CampoCodigo>> campos_;
+
+    // The tab "Compras" (parametros_materiais_detalhe_compras.cpp): its code fields and
+    // auto-text selectors, and the rules that enable its controls.
+    void DeclaraCamposCompras();
+    void Label26Click(ui::TObject* Sender);
+    void chbUnicaSolicitacaoClick(ui::TObject* Sender);
+    void cxSCompraReprovadaClick(ui::TObject* Sender);
+    void cxOrdemCompraRClick(ui::TObject* Sender);
+    void chbUtilizaProcessoWEBClick(ui::TObject* Sender);
+    void rdgPercentualClick(ui::TObject* Sender);
+    void cbAtivarAlcadaComprasClick(ui::TObject* Sender);
+    void DBCheckBoxnotfcClick(ui::TObject* Sender);
+    void edtHoraPrazoExit(ui::TObject* Sender);
+    void chbUtilizaNotifyFollowUPClick(ui::TObject* Sender);
+    void dbcMonitorarProcessoCompraClick(ui::TObject* Sender);
+    void dbcReenviarMonitorarProcessoCompraClick(ui::TObject* Sender);
+    // Fills and locks, frees, or empties and locks the advance's cost object by the cost
+    // objects linked to the row's advance account.
+    void AplicaObjetoCustoContaAdtoOC();
+    // The purchase-order advance's cost object and the automatic approval by the tiers, as
+    // showing applies them.
+    void AplicaRegrasAdiantamentoCompras();
+    // What showing wrote into a stored row (the tolerance's working column, the advance's
+    // cost object) is no change of the user's: closing an untouched row gives those columns
+    // back their read values first, so that it asks nothing.
+    void GuardaAbertura();
+    void DesfazAjustesDaAbertura();
+
+    // The purchasing users (parametros_materiais_detalhe_usuarios.cpp).
+    void DBCheckBox6Click(ui::TObject* Sender);
+    void b_adiciona_usuarioClick(ui::TObject* Sender);
+    void b_exclui_usuarioClick(ui::TObject* Sender);
+    void b_adiciona_usuario_conferenciaClick(ui::TObject* Sender);
+    void b_exclui_usuario_conferenciaClick(ui::TObject* Sender);
+    void Q_ConferenciaFisicaUsuariosAfterPost(data::TDataSet& DataSet);
+    // Saves a row being edited and edits it again; false when the save was refused.
+    bool GravaAntesDeAdicionar();
+    // A role holder of the company's list, chosen in the lookup, as a new row of the table.
+    void AdicionaUsuario(data::TQuery& lista, const std::string& tabela,
+                         const std::string& insercao);
+    void ExcluiUsuario(data::TQuery& lista, const std::string& tabela, const std::string& chave);
+    void ReabreLista(data::TQuery& lista, const data::Variant& empresa);
+
+    // The numeric code ranges (parametros_materiais_detalhe_faixas_numericas.cpp).
+    void ReabreFaixasNumericas();
+    void cbControleFaixaNumAtivaClick(ui::TObject* Sender);
+    void Q_CONFIG_ZEVRABeforePost(data::TDataSet& DataSet);
+    void Q_CONFIG_ZEVRAAfterPost(data::TDataSet& DataSet);
+
+    std::vector<std::unique_ptr<framework::CampoCodigo>> camposCompras_;
+    std::vector<std::string> abertura_;  // the row's values as showing left them
 };
 
 // The editor of the list window made last; null once that window is gone.

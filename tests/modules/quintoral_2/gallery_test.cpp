@@ -62,6 +62,17 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         editor.PageControl1->SetActivePage(editor.Compra);
         editor.pgcCotacao->SetActivePage(editor.tsParticipantes);
         support::Gallery(editor, "parametros_materiais_detalhe-participantes");
+        for (ui::TTabSheet* sheet :
+             {editor.tsSolicitacao, editor.tsFormatoEmailWeb, editor.tsProcessoWeb,
+              editor.tsOrdemCompra, editor.tsFollowUp, editor.tsAdiantamento,
+              editor.tsMonitoramento, editor.tsUsuarios}) {
+            sheet->PageControl()->SetActivePage(sheet);
+            if (sheet->PageControl() == editor.pgcCotacao)
+                editor.pgcComprasGeral->SetActivePage(editor.tsCotacao);
+            if (sheet->PageControl() != editor.pgcCompras)
+                editor.pgcCompras->SetActivePage(editor.tsComprasGeral);
+            support::Gallery(editor, "parametros_materiais_detalhe-compras-" + sheet->Name());
+        }
         editor.PageControl1->SetActivePage(editor.tbRequisicoes);
         editor.pgcRequisicoes->SetActivePage(editor.tsCancelamentoRequisicoes);
         support::Gallery(editor, "parametros_materiais_detalhe-cancelamento_requisicoes");

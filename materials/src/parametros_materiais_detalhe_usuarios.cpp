@@ -1,0 +1,154 @@
+// The parameter editor's purchasing users: who may settle divergences of supplies entry notes
+// and who takes part in the blind physical count, per company. Each list is written at once
+// by its own statements, outside the save of the parameter row.
+#include <string>
+
+#include "data/fields.h"
+#include "framework/pesquisa_global.h"
+#include "materials/parametros_materiais_detalhe.h"
+#include "rtl/exceptions.h"
+#include "shell/zevra_query.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace materials {
+
+namespace {
+
+constexpr const char* kDivergencia = "ZEVRA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP";
+constexpr const char* kConferencia = "ZEVRA_MAT.PARAMETRO_MAT_CONF_CEGA";
+
+// The accounts that hold the role and are employees, but for those already in the list.
+std::string Candidatos(const std::string& tabela) {
+    return "SELECT R.USUARIO \"Usuário\", R.CODIGO_USUARIO \"Código\", F.NOME \"Nome\"\n"
+           "  FROM ZEVRA.V_USUARIO_ROLE R\n"
+           "  JOIN ZEVRA_RH.FUNCIONARIO F ON F.USERNAME = R.USUARIO\n"
+           " WHERE R.USUARIO LIKE :WORDSEARCH\n"
+           "   AND R.USUARIO NOT IN (SELECT L.USUARIO FROM " +
+           tabela +
+           " L\n"
+           "                          WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+           " ORDER BY F.NOME";
+}
+
+data::Variant EscolheUsuario(const std::string& tabela, const data::Variant& empresa) {
+    return framework::PesquisaPorPalavras(Candidatos(tabela), 1, [&](data::TQuery& candidatos) {
+        candidatos.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+    });
+}
+
+void Executa(const std::string& sql, const std::function<void(data::TQuery&)>& liga) {
+    auto comando = shell::NewQuery(sql);
+    liga(*comando);
+    comando->ExecSQL();
+    data::TDatabase& database = comando->Database();
+    if (database.InTransaction())
+        database.Commit();
+}
+
+}  // namespace
+
+void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {
+    const data::Variant empresa = DBLookupComboBox1->KeyValue();
+    ReabreLista(*Q_Compras_Usuarios, empresa);
+    ReabreLista(*Q_ConferenciaFisicaUsuarios, empresa);
+    DBCheckBox6Click(DBCheckBox6);
+}
+
+void TF_Parametros_Materiais_Detalhe::ReabreLista(data::TQuery& lista,
+                                                  const data::Variant& empresa) {
+    lista.Close();
+    lista.ParamByName("CODIGO_EMPRESA").SetValue(empresa.IsNull() ? data::Variant(-1) : empresa);
+    lista.Open();
+}
+
+// The list is written at once, so a user without update rights keeps it locked whatever the
+// option says.
+void TF_Parametros_Materiais_Detalhe::DBCheckBox6Click(ui::TObject*) {
+    const bool ligado = DBCheckBox6->Checked() && !NO_Update;
+    b_adiciona_usuario->SetEnabled(ligado);
+    b_exclui_usuario->SetEnabled(ligado);
+    grd_PermissaoBaixa->SetEnabled(ligado);
+    Adiciona2->Enabled = ligado;
+    Exclui2->Enabled = ligado;
+}
+
+bool TF_Parametros_Materiais_Detalhe::GravaAntesDeAdicionar() {
+    const data::TDataSetState estado = MainTable->State();
+    if (estado != data::TDataSetState::dsEdit && estado != data::TDataSetState::dsInsert)
+        return true;
+    try {
+        Grava();
+    } catch (const rtl::EAbort&) {
+        return false;
+    }
+    MainTable->Edit();
+    return true;
+}
+
+void TF_Parametros_Materiais_Detalhe::AdicionaUsuario(data::TQuery& lista,
+                                                      const std::string& tabela,
+                                                      const std::string& insercao) {
+    if (NO_Update || !GravaAntesDeAdicionar())
+        return;
+    const data::Variant empresa = MainTable->FieldByName("CODIGO_EMPRESA").Value();
+    const data::Variant usuario = EscolheUsuario(tabela, empresa);
+    if (usuario.IsNull())
+        return;
+    Executa(insercao, [&](data::TQuery& comando) {
+        comando.ParamByName("USUARIO").SetValue(usuario);
+        comando.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+    });
+    ReabreLista(lista, empresa);
+}
+
+void TF_Parametros_Materiais_Detalhe::ExcluiUsuario(data::TQuery& lista, const std::string& tabela,
+                                                    const std::string& chave) {
+    if (NO_Update || !lista.Active() || lista.IsEmpty())
+        return;
+    if (ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) !=
+        ui::mrYes)
+        return;
+    const data::Variant id = lista.FieldByName(chave).Value();
+    Executa("DELETE FROM " + tabela + " WHERE " + chave + " = :ID",
+            [&](data::TQuery& comando) { comando.ParamByName("ID").SetValue(id); });
+    ReabreLista(lista, MainTable->FieldByName("CODIGO_EMPRESA").Value());
+}
+
+void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick(ui::TObject*) {
+    if (!b_adiciona_usuario->Enabled())
+        return;
+    AdicionaUsuario(*Q_Compras_Usuarios, kDivergencia,
+                    "INSERT INTO ZEVRA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
+                    "  (ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO, CODIGO_EMPRESA)\n"
+                    "VALUES (ZEVRA_MAT.SQ_PARAMETRO_MATERIAIS_USUARIO.NEXTVAL, :USUARIO,\n"
+                    "        :CODIGO_EMPRESA)");
+}
+
+void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick(ui::TObject*) {
+    if (!b_exclui_usuario->Enabled())
+        return;
+    ExcluiUsuario(*Q_Compras_Usuarios, kDivergencia, "ID_PARAMETRO_MATERIAIS_USUARIO");
+}
+
+void TF_Parametros_Materiais_Detalhe::b_adiciona_usuario_conferenciaClick(ui::TObject*) {
+    AdicionaUsuario(*Q_ConferenciaFisicaUsuarios, kConferencia,
+                    "INSERT INTO ZEVRA_MAT.PARAMETRO_MAT_CONF_CEGA\n"
+                    "  (ID_PARAMETRO_MAT_CONF_CEGA, CODIGO_EMPRESA, USUARIO, LIBERAR, CONFERIR)\n"
+                    "VALUES (ZEVRA_MAT.SQ_PARAMETRO_MAT_CONF_CEGA.NEXTVAL, :CODIGO_EMPRESA,\n"
+                    "        :USUARIO, 0, 0)");
+}
+
+void TF_Parametros_Materiais_Detalhe::b_exclui_usuario_conferenciaClick(ui::TObject*) {
+    ExcluiUsuario(*Q_ConferenciaFisicaUsuarios, kConferencia, "ID_PARAMETRO_MAT_CONF_CEGA");
+}
+
+void TF_Parametros_Materiais_Detalhe::Q_ConferenciaFisicaUsuariosAfterPost(data::TDataSet&) {
+    Q_ConferenciaFisicaUsuarios->ApplyUpdates();
+    Q_ConferenciaFisicaUsuarios->CommitUpdates();
+    data::TDatabase& database = Q_ConferenciaFisicaUsuarios->Database();
+    if (database.InTransaction())
+        database.Commit();
+}
+
+}  // namespace materials
