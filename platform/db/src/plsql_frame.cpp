@@ -301,17 +301,16 @@ std::optional<int> Frame::findSubprogram(const std::string& name) const {
 // ---- targets and binds ----
 
 Target Frame::target(const sql::Expr& expr) {
+    // The name as written is built only for a message: assignments run far more often.
     Target t;
-    t.name = written(expr);
     if (expr.kind == sql::ExprKind::Bind) {
         parameter(expr.text);
-        t.name = ":" + expr.text;
         t.bind = expr.text;
         return t;
     }
     const auto& parts = expr.name.parts;
     if (expr.kind != sql::ExprKind::Column || parts.empty()) {
-        throw compileError(errors::plsMessage<363>(t.name), expr.pos);
+        throw compileError(errors::plsMessage<363>(written(expr)), expr.pos);
     }
     std::optional<int> index;
     if (parts.size() == 1) {
@@ -328,10 +327,10 @@ Target Frame::target(const sql::Expr& expr) {
         }
     }
     if (!index)
-        throw compileError(errors::plsMessage<201>(t.name), expr.pos);
+        throw compileError(errors::plsMessage<201>(written(expr)), expr.pos);
     t.variable = &variables_[*index];
     if (t.variable->readOnly)
-        throw compileError(errors::plsMessage<363>(t.name), expr.pos);
+        throw compileError(errors::plsMessage<363>(written(expr)), expr.pos);
     return t;
 }
 
@@ -342,14 +341,12 @@ Target Frame::target(int slot) {
     Target t;
     if (slot >= 0 && base < binds) {
         t.bind = paramNames_[base];
-        t.name = ":" + t.bind;
         return t;
     }
     if (slot < 0 || base < firstVariableSlot())
         throw malformed("target slot " + std::to_string(slot), {});
     t.variable = &variables_[base - firstVariableSlot()];
     t.field = slot / count - 1;
-    t.name = t.variable->name;
     return t;
 }
 

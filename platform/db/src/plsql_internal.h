@@ -129,7 +129,6 @@ std::vector<const sql::Expr*> matchArguments(const std::vector<Argument>& args,
 
 // Where an assignment, a SELECT INTO or an OUT argument writes.
 struct Target {
-    std::string name;  // as written, for messages
     std::string bind;  // a bind of the caller, when not empty
     Variable* variable = nullptr;
     int field = -1;  // the record's field, -1 for the variable itself

@@ -32,13 +32,14 @@ class ParameterValues : public SlotValues {
 class StatementImpl : public Statement {
   public:
     StatementImpl(SessionImpl& session, std::shared_ptr<CachedStatement> cached)
-        : session_(session), cached_(std::move(cached)) {
-        values_.resize(cached_->paramNames.size());
+        : session_(session), cached_(std::move(cached)), values_(std::move(cached_->spareValues)) {
+        values_.assign(cached_->paramNames.size(), Value());
     }
 
     ~StatementImpl() override {
         closeCursor();
-        session_.checkin(cached_);
+        cached_->spareValues = std::move(values_);
+        session_.checkin(std::move(cached_));
     }
 
     int paramCount() const override { return static_cast<int>(cached_->paramNames.size()); }

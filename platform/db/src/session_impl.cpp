@@ -262,9 +262,9 @@ void SessionImpl::translate(CachedStatement& cached) {
     cached.rights = catalog_.rights().state();
 }
 
-void SessionImpl::checkin(const std::shared_ptr<CachedStatement>& statement) {
+void SessionImpl::checkin(std::shared_ptr<CachedStatement> statement) {
     statement->inUse = false;
-    lastCheckedIn_ = statement;
+    lastCheckedIn_ = std::move(statement);
 }
 
 std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {

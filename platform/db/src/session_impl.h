@@ -48,6 +48,9 @@ struct CachedStatement {
     std::unique_ptr<PreparedSql> prepared;  // not for blocks
     std::map<const void*, std::unique_ptr<PreparedSql>> embedded;
     bool inUse = false;
+    // The bind values of the statement that used it last, so that preparing it again
+    // allocates none; a new statement sets them all to NULL first.
+    std::vector<Value> spareValues;
     int rights = 0;         // the Rights::state() it was translated under
     int schemaVersion = 0;  // of the dictionary it was translated with
 };
@@ -92,7 +95,7 @@ class SessionImpl {
 
     // ---- statements ----
     std::shared_ptr<CachedStatement> checkout(const std::string& text);
-    void checkin(const std::shared_ptr<CachedStatement>& statement);
+    void checkin(std::shared_ptr<CachedStatement> statement);
     // Another session's DDL (session_concurrency.cpp): a statement translated with an older
     // dictionary than the session's is translated again; a block looks at the file's schema
     // cookie as it starts (lookAtFile); a top-level statement learns of a change from SQLite

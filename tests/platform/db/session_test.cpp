@@ -150,5 +150,22 @@ TEST_F(SessionTest, TraceShowsTheTextAsSentWithItsBinds) {
     EXPECT_EQ(seen[0].binds[0].second, Value(7));
 }
 
+// The cache hands the same statement out again; what the last user bound must not show.
+TEST_F(SessionTest, AStatementPreparedAgainStartsWithItsBindsNull) {
+    const std::string sql = "SELECT NVL(:1, 'none') FROM DUAL";
+    {
+        auto first = db().prepare(sql);
+        first->bind(0, Value("x"));
+        first->execute();
+        ASSERT_TRUE(first->next());
+        EXPECT_EQ(first->value(0), Value("x"));
+    }
+    auto again = db().prepare(sql);
+    EXPECT_TRUE(again->outValue(0).isNull());
+    again->execute();
+    ASSERT_TRUE(again->next());
+    EXPECT_EQ(again->value(0), Value("none"));
+}
+
 }  // namespace
 }  // namespace db::testing
