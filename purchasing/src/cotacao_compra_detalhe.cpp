@@ -122,13 +122,16 @@ ui::TComponent* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(int n,
     return FindComponent(nome + Sufixo(n));
 }
 
-int TF_CotacaoCompraDetalhe::TotalFornecedores() {
-    Q_TotalFornecedores->Close();
-    Q_TotalFornecedores->ParamByName("ANO_PROCESSO")
-        .SetValue(MainTable->FieldByName("ANO_PROCESSO").Value());
-    Q_TotalFornecedores->ParamByName("NUMERO_PROCESSO")
+void TF_CotacaoCompraDetalhe::AbreNoProcesso(data::TQuery& query) {
+    query.Close();
+    query.ParamByName("ANO_PROCESSO").SetValue(MainTable->FieldByName("ANO_PROCESSO").Value());
+    query.ParamByName("NUMERO_PROCESSO")
         .SetValue(MainTable->FieldByName("NUMERO_PROCESSO").Value());
-    Q_TotalFornecedores->Open();
+    query.Open();
+}
+
+int TF_CotacaoCompraDetalhe::TotalFornecedores() {
+    AbreNoProcesso(*Q_TotalFornecedores);
     return std::max(0, Q_TotalFornecedores->FieldByName("TOTAL").AsInteger());
 }
 
@@ -303,12 +306,7 @@ bool TF_CotacaoCompraDetalhe::ExisteVencedor() {
 }
 
 void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
-    Q_ExisteOrdemCompra->Close();
-    Q_ExisteOrdemCompra->ParamByName("ANO_PROCESSO")
-        .SetValue(MainTable->FieldByName("ANO_PROCESSO").Value());
-    Q_ExisteOrdemCompra->ParamByName("NUMERO_PROCESSO")
-        .SetValue(MainTable->FieldByName("NUMERO_PROCESSO").Value());
-    Q_ExisteOrdemCompra->Open();
+    AbreNoProcesso(*Q_ExisteOrdemCompra);
     const bool ordens = !Q_ExisteOrdemCompra->IsEmpty();
     // All closed: at least one participant quotes and every one that quotes has closed.
     bool algumCota = false;

@@ -63,6 +63,8 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void RecarregaItensParticipantes();
 
     void LigaCabecalho();
+    // Opens a query whose parameters are the header's process.
+    void AbreNoProcesso(data::TQuery& query);
     void LeDireitoProrrogacao();
     void HabilitaBotoes();
     bool ExisteVencedor();
