@@ -1,6 +1,6 @@
 -- Sending the approved order of "Gordura de palma e óleo de soja para a filial": its supplier
 -- takes orders at a purchasing address, and one of the process's requests carries a
--- specification that goes to the suppliers and an internal budget that does not.
+-- technical sheet that goes to the suppliers and an internal budget that does not.
 INSERT INTO ZEVRA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL, ORDEM)
 SELECT ZEVRA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, F.ID_ENTIDADE, 'pedidos@oleosparana.example', 'CP', 1
   FROM ZEVRA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = 1009;

@@ -132,7 +132,7 @@ TEST_F(EnviarOrdemCompraTest, EmailQueuesThePdfAndFlaggedAttachmentsAndMarksTheO
     std::vector<std::string> nomes;
     for (const auto& anexo : anexos)
         nomes.push_back(anexo[0].text());
-    // The demo's specification of the process's request comes before the test's files.
+    // The demo's technical sheet of the process's request comes before the test's files.
     EXPECT_EQ(nomes, (std::vector<std::string>{"ORDEM_COMPRA.PDF", "especificacao_gordura.txt",
                                                "especificacao.txt", "especificacao.txt"}));
     auto texto = [](const db::Value& v) { return std::string(v.bytes().begin(), v.bytes().end()); };

@@ -131,15 +131,15 @@ data::TDataSet* TCustomDBGrid::DataSet() const {
     return rows_ ? rows_->DataSet() : nullptr;
 }
 
-void TCustomDBGrid::SetColumns(const std::vector<TDBGridColumnSpec>& columns) {
+void TCustomDBGrid::SetColumns(const std::vector<TDBGridColumnDef>& columns) {
     columns_.columns_.clear();
-    for (const TDBGridColumnSpec& spec : columns) {
+    for (const TDBGridColumnDef& def : columns) {
         auto column = std::make_unique<TColumn>(*this);
-        column->FieldName = spec.FieldName;
-        column->Title.Caption = spec.Caption;
-        column->Title.Alignment = spec.TitleAlignment;
-        if (spec.Width > 0)
-            column->Width = spec.Width;
+        column->FieldName = def.FieldName;
+        column->Title.Caption = def.Caption;
+        column->Title.Alignment = def.TitleAlignment;
+        if (def.Width > 0)
+            column->Width = def.Width;
         columns_.columns_.push_back(std::move(column));
     }
     columns_.Changed();

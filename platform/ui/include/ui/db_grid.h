@@ -59,7 +59,7 @@ class TColumn {
 };
 
 // A column as a form file writes it: Columns={{"CODIGO_EMPRESA", "Empresa", taCenter, 80}}.
-struct TDBGridColumnSpec {
+struct TDBGridColumnDef {
     std::string FieldName;
     std::string Caption;
     TAlignment TitleAlignment = TAlignment::taLeftJustify;
@@ -128,7 +128,7 @@ class TCustomDBGrid : public TCustomGrid, public GridRows {
     data::TDataSet* DataSet() const;
     TDBGridColumns& Columns() { return columns_; }
     // Replaces the columns by these, in order.
-    void SetColumns(const std::vector<TDBGridColumnSpec>& columns);
+    void SetColumns(const std::vector<TDBGridColumnDef>& columns);
     unsigned Options() const { return options_; }
     void SetOptions(unsigned options);
     bool ReadOnly() const override { return readOnly_; }
