@@ -29,7 +29,7 @@ const TableCase kTables[] = {
     {"ZEVRA.NOTIFICACAO",                        0},
     {"ZEVRA.NOTIFICACAO_ANEXO",                  0},
     {"ZEVRA_VEN.ENTIDADE",                      17},
-    {"ZEVRA_VEN.ENTIDADE_EMAIL",                 4},
+    {"ZEVRA_VEN.ENTIDADE_EMAIL",                 7},
     {"ZEVRA_VEN.LAYOUT_EXP",                     2},
 };
 // clang-format on
