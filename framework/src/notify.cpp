@@ -78,6 +78,7 @@ void TF_Notify::gerenciarNotificacoes(double idTipoProcesso, const std::string& 
                                       const TListaEntidades& ListaEntidade, double vCodigoEmpresa,
                                       bool vExibiListaAnexos) {
     idProcesso = idTipoProcesso;
+    notificacoesEnfileiradas = false;
     vTabela = tabela;
     codigoEmpresa = vCodigoEmpresa;
     pnlAnexo->SetVisible(vExibiListaAnexos);
@@ -216,7 +217,8 @@ void TF_Notify::btnEnviarClick(ui::TObject*) {
             return;
         }
         RegistraEmailsEntidade(listaNotificacoes);
-        if (notificar(listaNotificacoes))
+        notificacoesEnfileiradas = notificar(listaNotificacoes);
+        if (notificacoesEnfileiradas)
             ui::MessageDlg("Notificações Geradas com Sucesso!", ui::TMsgDlgType::mtInformation,
                            ui::mbOK);
     } catch (const std::exception& e) {

@@ -31,6 +31,9 @@ class TF_Notify : public TF_Single_Form5, public TF_NotifyComponents {
     TListaNotificacoes listaNotificacoes;
     NamedObjects<TAnexo> listaAnexos;
     TListaEntidades ListaEntidades;
+    // Whether the last "&Enviar" queued every notification; false until then, so a caller
+    // knows after the window closes whether the buyer queued or discarded them.
+    bool notificacoesEnfileiradas = false;
 
     // Prepares the window for the process (1 financeiro, 2 compras), the business table the
     // messages are about, the recipients (entities under their ids as text) and the company;
