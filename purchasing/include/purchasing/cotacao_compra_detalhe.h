@@ -3,11 +3,16 @@
 // value and one column block per participant across it, each a view of the item pivot.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/detail_grid2.h"
 #include "framework/loading.h"
+#include "framework/notificacoes.h"
+#include "purchasing/cotacao_compra_convite.h"
 #include "purchasing/cotacao_compra_detalhe_form.h"
+#include "purchasing/cotacao_compra_proposta_relatorio.h"
 
 namespace purchasing {
 
@@ -78,6 +83,41 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
 
     int participantes_ = 0;
     std::string converter_ = "N";
+
+    // Invitations to quote and the quotation request document.
+  public:
+    // The items of ComboProposta_n, one a line, for the process's company.
+    std::string ListaTiposEnvio();
+    // Participant n's sending format and attachment format as its panel shows them: its
+    // combo boxes when they exist, else its stored format and PDF.
+    FormatoEnvio FormatoEnvioParticipante(int n);
+    FormatoAnexo FormatoAnexoParticipante(int n);
+    // The click of ComboProposta_n or cmbFormatoAnexo_n: the send button, the payment-term
+    // button and the attachment format follow the sending format.
+    void ComboPropostaClick(int n);
+    // btnEnviarProposta_n: participant n's request printed, e-mailed or its web invitation.
+    void EnviarProposta(int n);
+    void EnviarProposta(int n, FormatoEnvio formato, FormatoAnexo anexo);
+    void b_EnviarConviteClick(ui::TObject* Sender);
+    // Hands the recipients (and the file, when a path is given) to the notification window;
+    // true when the buyer queued the notifications there.
+    bool PreparaNotificacaoFornecedores(const framework::TListaEntidades& entidades,
+                                        const std::string& anexo);
+    void AtualizaTipoEnvioFornecedor(const std::string& Tipo, double CodigoFornecedor);
+    // The status picture participant n's panel shows (imgFornecedor_n).
+    ImagemStatus ImagemFornecedor(int n);
+    // The request document, made at its first use and kept while the editor lives.
+    DocumentoProposta& Proposta();
+
+  private:
+    std::optional<ParticipanteConvite> Participante(int n);
+    // The link of <LINK_COTACAO>: the supplier's web link for a web invitation of a company
+    // on the web process, else the company's; none when the web link came back empty.
+    std::optional<std::string> LinkConvite(const ParticipanteConvite& participante,
+                                           FormatoEnvio formato, const DadosEmpresaConvite& dados);
+    ProcessoConvite ProcessoDoConvite();
+    void MostraImagemFornecedor(int n);
+    std::unique_ptr<DocumentoProposta> FProposta;
 };
 
 // The one editor, made with the list and released with it.
