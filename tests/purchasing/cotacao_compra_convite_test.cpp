@@ -254,6 +254,14 @@ TEST_F(ConviteTest, ThePanelsSendButtonAndAttachmentFormatFollowTheSendingFormat
         }});
 }
 
+TEST_F(ConviteTest, WithoutUpdateRightsNoInvitationCanBeSent) {
+    Connect("CARLA", 1);
+    NoEditor(kParada, {[&] {
+                 ASSERT_TRUE(editor->NO_Update);
+                 EXPECT_FALSE(editor->b_EnviarConvite->Enabled());
+             }});
+}
+
 TEST_F(ConviteTest, InvitationGallery) {
     NoEditor(kParada, {[&] {
                  NaNotificacao([&](TF_Notify& notify) {
