@@ -74,7 +74,8 @@ struct Fixture {
 
 std::unique_ptr<Fixture> shared;
 
-void PivotOpen(benchmark::State& state) {
+// The benchmark's process as the editor binds it, on the shared session.
+purchasing::ParametrosPivot PivotParameters() {
     if (!shared)
         shared = std::make_unique<Fixture>();
     const QuotationProcess& p = benchProcess();
@@ -82,6 +83,11 @@ void PivotOpen(benchmark::State& state) {
     parametros.anoProcesso = static_cast<double>(p.year);
     parametros.numeroProcesso = static_cast<double>(p.number);
     parametros.dataBase = data::Variant::FromDate(shared->session->sysdate());
+    return parametros;
+}
+
+void PivotOpen(benchmark::State& state) {
+    const purchasing::ParametrosPivot parametros = PivotParameters();
     data::TClientDataSet pivot;
     for (auto _ : state) {
         purchasing::CarregaPivot(pivot,
@@ -138,13 +144,8 @@ int ParticipantOfCell(int cell) {
 }
 
 void PricePost(benchmark::State& state) {
-    if (!shared)
-        shared = std::make_unique<Fixture>();
+    const purchasing::ParametrosPivot parametros = PivotParameters();
     const QuotationProcess& p = benchProcess();
-    purchasing::ParametrosPivot parametros;
-    parametros.anoProcesso = static_cast<double>(p.year);
-    parametros.numeroProcesso = static_cast<double>(p.number);
-    parametros.dataBase = data::Variant::FromDate(shared->session->sysdate());
     data::TClientDataSet pivot;
     purchasing::CarregaPivot(pivot, purchasing::CalculaPivotMaterial(parametros, kParticipants));
     pivot.BeforePost = [](data::TDataSet& row) {

@@ -88,15 +88,7 @@ void TF_CotacaoCompraDetalhe::ValidaQuantidadeItem(
             LimpaJustificativaQuantidade(participante.idCotacaoCompraFornecedor, material);
             continue;
         }
-        v_informouJustificativa = 0;
-        JanelaDeUso<TF_CotacaoCompraDetalheJustificativa> janela =
-            CriaJanelaDeUso<TF_CotacaoCompraDetalheJustificativa>(this);
-        const std::unique_ptr<data::TDataSet> fornecedor = ConsultaParticipante(IdCotacao(), n);
-        janela->QueryFornecedor = fornecedor.get();
-        janela->vencedor = false;
-        janela->Item = ItemJustificativaAtual();
-        janela->ShowModal();
-        v_informouJustificativa = janela->informouJustificativa ? 1 : 0;
+        MostraJustificativa(n, false);
         if (v_informouJustificativa == 0)
             quantidade.SetValue(quantidade.OldValue());
     }
@@ -159,13 +151,21 @@ void TF_CotacaoCompraDetalhe::AlterarVencedor(int n) {
             "para o mesmo !");
         return;
     }
+    MostraJustificativa(n, true);
+}
+
+// The justification dialog for participant n on the current item: of a winner change, which
+// reads the items again, or of a quantity.
+void TF_CotacaoCompraDetalhe::MostraJustificativa(int n, bool vencedor) {
+    v_informouJustificativa = 0;
     JanelaDeUso<TF_CotacaoCompraDetalheJustificativa> janela =
         CriaJanelaDeUso<TF_CotacaoCompraDetalheJustificativa>(this);
     const std::unique_ptr<data::TDataSet> fornecedor = ConsultaParticipante(IdCotacao(), n);
     janela->QueryFornecedor = fornecedor.get();
-    janela->vencedor = true;
+    janela->vencedor = vencedor;
     janela->Item = ItemJustificativaAtual();
-    janela->RecarregaItens = [this] { ReabreItensNoMaterial(); };
+    if (vencedor)
+        janela->RecarregaItens = [this] { ReabreItensNoMaterial(); };
     janela->ShowModal();
     v_informouJustificativa = janela->informouJustificativa ? 1 : 0;
 }

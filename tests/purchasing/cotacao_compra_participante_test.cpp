@@ -146,18 +146,7 @@ TEST_F(CotacaoCompraParticipante, LastPurchasesShowTheTenLatestAtTheirUnitValue)
             std::to_string(dia) + ", " + std::to_string(dia == 3 ? 0 : dia * 100) + ", 1, " +
             std::to_string(dia * 250) + ")");
     }
-    auto janela =
-        purchasing::CriaJanelaDeUso<purchasing::TF_CotacaoCompraUltimasCompras>(janelas_.get());
-    const double ano =
-        owner_->queryValue("SELECT ANO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal();
-    const double numero =
-        owner_->queryValue("SELECT NUMERO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal();
-    janela->MostraItem({.codigoMaterial = 122,
-                        .nomeMaterial = "Gordura vegetal de palma",
-                        .quantidadeSolicitacao = 1200,
-                        .codigoUnidadeMedida = "KG",
-                        .anoProcesso = ano,
-                        .numeroProcesso = numero});
+    auto janela = UltimasComprasDaGordura();
     EXPECT_EQ(janela->edtQtdeSolicitada->Text(), "1.200,00 KG");
     data::TQuery& compras = *janela->Q_UltimasCompras;
     ASSERT_EQ(compras.RecordCount(), 10);
@@ -178,17 +167,7 @@ TEST_F(CotacaoCompraParticipante, LastPurchasesShowTheTenLatestAtTheirUnitValue)
 
 // "Alterar Remessa" edits the stored justification of an adjusted quantity without asking.
 TEST_F(CotacaoCompraParticipante, AlterarRemessaEditsTheAdjustedQuantitysJustification) {
-    auto janela =
-        purchasing::CriaJanelaDeUso<purchasing::TF_CotacaoCompraUltimasCompras>(janelas_.get());
-    janela->MostraItem(
-        {.codigoMaterial = 122,
-         .nomeMaterial = "Gordura vegetal de palma",
-         .quantidadeSolicitacao = 1200,
-         .codigoUnidadeMedida = "KG",
-         .anoProcesso =
-             owner_->queryValue("SELECT ANO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal(),
-         .numeroProcesso =
-             owner_->queryValue("SELECT NUMERO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal()});
+    auto janela = UltimasComprasDaGordura();
     const std::string anterior =
         janela->Q_QtdeAjustada->FieldByName("JUSTIFICATIVA_QUANTIDADE").AsString();
     const std::string nova = "Remessa dividida em duas entregas";

@@ -59,6 +59,19 @@ class CotacaoCompraPivotTest : public support::ModuleTest {
             {IdParticipante(kProcesso, ordem), material, total, vencedor});
     }
 
+    // Two participants in reais: the whole-wheat flour (102) without a price yet, the sugar (111)
+    // quoted at 40 by the first alone.
+    void DoisParticipantesSemPreco() {
+        Solicita(102, 500);
+        Solicita(111, 100);
+        Participa(1, 1);
+        Participa(2, 1);
+        for (int n : {1, 2})
+            Cota(n, 102, 0);
+        Cota(1, 111, 40);
+        Cota(2, 111, 0);
+    }
+
     void Abre(int participantes, const std::string& converter = "N") {
         ParametrosPivot parametros;
         parametros.anoProcesso = kAno;
@@ -200,14 +213,7 @@ TEST_F(CotacaoCompraPivotTest, AProcessWithoutParticipantsStillShowsItsItems) {
 }
 
 TEST_F(CotacaoCompraPivotTest, TypedPricesMoveTheLowestTotalAndThePercentages) {
-    Solicita(102, 500);
-    Solicita(111, 100);
-    Participa(1, 1);
-    Participa(2, 1);
-    for (int n : {1, 2})
-        Cota(n, 102, 0);
-    Cota(1, 111, 40);
-    Cota(2, 111, 0);
+    DoisParticipantesSemPreco();
     Abre(2);
     Vai(102);
     purchasing::IndicesMoeda indices("N", data::Variant::Null());
@@ -287,13 +293,7 @@ TEST_F(CotacaoCompraPivotTest, TaxKindsAndUnitsARowIsRefusedFor) {
 // Only the participants whose fields changed are written, so another buyer's prices of the
 // same item stay; the grand totals follow the stored items and the participant's terms.
 TEST_F(CotacaoCompraPivotTest, AWriteBackStoresTheChangedRowsAndTheGrandTotals) {
-    Solicita(102, 500);
-    Solicita(111, 100);
-    Participa(1, 1);
-    Participa(2, 1);
-    for (int n : {1, 2})
-        Cota(n, 102, 0);
-    Cota(1, 111, 40);
+    DoisParticipantesSemPreco();
     Session().execute(
         "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET DESCONTO = 10, TIPO_DESCONTO = 'P', "
         "VALOR_FRETE = 7, TIPO_FRETE = 'F' WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",

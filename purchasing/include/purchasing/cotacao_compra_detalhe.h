@@ -99,6 +99,7 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void ValidaValorItem(const std::vector<ParticipanteCotacao>& participantes);
     double IdCotacao() const;
     ItemJustificativa ItemJustificativaAtual();
+    void MostraJustificativa(int n, bool vencedor);
     void ReabreItensNoMaterial();
 };
 
