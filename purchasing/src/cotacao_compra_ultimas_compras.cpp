@@ -2,6 +2,7 @@
 // the justification of an adjusted quantity edited again.
 #include "purchasing/cotacao_compra_ultimas_compras.h"
 
+#include "framework/direitos.h"
 #include "purchasing/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/grade_credito.h"
 #include "purchasing/janela_de_uso.h"
@@ -60,6 +61,8 @@ void TF_CotacaoCompraUltimasCompras::MostraItem(const ItemCotacao& item) {
     Q_QtdeAjustada->ParamByName("NUMERO_PROCESSO").SetAsFloat(item.numeroProcesso);
     for (data::TQuery* query : {Q_UltimasCompras, Q_Estoque, Q_QtdeAjustada})
         query->Open();
+    // The justification is written at once: a user who may only look cannot change it.
+    btnAlterarRemessa->SetEnabled(!framework::LeDireitos().NO_Update);
 }
 
 void TF_CotacaoCompraUltimasCompras::btnAlterarRemessaClick(ui::TObject*) {

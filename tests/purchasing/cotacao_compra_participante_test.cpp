@@ -186,6 +186,12 @@ TEST_F(CotacaoCompraParticipante, AlterarRemessaEditsTheAdjustedQuantitysJustifi
               nova);
 }
 
+TEST_F(CotacaoCompraParticipante, AlterarRemessaIsLockedWithoutUpdateRights) {
+    EXPECT_TRUE(UltimasComprasDaGordura()->btnAlterarRemessa->Enabled());
+    Connect("CARLA", 1);
+    EXPECT_FALSE(UltimasComprasDaGordura()->btnAlterarRemessa->Enabled());
+}
+
 TEST_F(CotacaoCompraParticipante, TheReportPrintsEachSectionUnderItsHeading) {
     const auto linhas = purchasing::AbreRelatorioObservacao(kParticipanteAberto);
     report::DataSetRows rows(*linhas);
