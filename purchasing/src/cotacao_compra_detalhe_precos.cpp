@@ -17,6 +17,10 @@ namespace purchasing {
 
 namespace {
 
+constexpr const char* kApuracaoCancelada =
+    "O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por "
+    "favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ";
+
 std::string Sufixo(int n) {
     return "_" + std::to_string(n);
 }
@@ -141,9 +145,17 @@ void TF_CotacaoCompraDetalhe::ReabreItensNoMaterial() {
     Q_Material->Locate("CODIGO_MATERIAL", material);
 }
 
+// The winner buttons show while winners exist; another user may have cancelled them since.
+bool TF_CotacaoCompraDetalhe::VencedorAindaApurado() {
+    if (ExisteVencedor())
+        return true;
+    Erro(kApuracaoCancelada);
+    return false;
+}
+
 void TF_CotacaoCompraDetalhe::AlterarVencedor(int n) {
     AtualizaDadosMateriais();
-    if (Q_Material->IsEmpty())
+    if (Q_Material->IsEmpty() || !VencedorAindaApurado())
         return;
     if (Q_Material->FieldByName("VALOR_TOTAL" + Sufixo(n)).AsFloat() <= 0) {
         Erro(
@@ -173,7 +185,8 @@ void TF_CotacaoCompraDetalhe::MostraJustificativa(int n, bool vencedor) {
 void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(int) {
     AtualizaDadosMateriais();
     if (Q_Material->IsEmpty() ||
-        Q_Parametros->FieldByName("PERMITE_VARIOS_VENCEDORES").AsInteger() != 1)
+        Q_Parametros->FieldByName("PERMITE_VARIOS_VENCEDORES").AsInteger() != 1 ||
+        !VencedorAindaApurado())
         return;
     JanelaDeUso<TF_CotacaoCompraDetalheVencedores> janela =
         CriaJanelaDeUso<TF_CotacaoCompraDetalheVencedores>(this);

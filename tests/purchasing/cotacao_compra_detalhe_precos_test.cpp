@@ -1,8 +1,9 @@
 // The quotation editor's prices offscreen, on processes of the test's own: a typed price with
 // its totals written back, a contract's price kept until its validity passes, a quantity other
 // than the requested one and its justification, the requested quantity clearing it, the tax
-// kind and unit that abandon a post, no row past the last; and the winner roads with their
-// dialogs, one winner changed and several winners with their quantities.
+// kind and unit that abandon a post, no row past the last, the totals and the process row after
+// a removal; and the winner roads with their dialogs, one winner changed (or not, or already
+// cancelled by another buyer) and several winners with their quantities.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -257,38 +258,62 @@ TEST_F(CotacaoCompraDetalhePrecosTest, OneWinnerChangedWithItsJustification) {
         "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
         {IdParticipante(kProcesso, 3)});
     const std::string justificativa = "Entrega mais rápida do segundo";
-    NoEditor(kDescricao,
-             {[&] {
-                  dialogs.Expect(ui::DialogKind::Error,
-                                 "Este fornecedor não poderá ser o vencedor, pois não foram "
-                                 "digitados os valores para o mesmo !");
-                  editor->AlterarVencedor(3);
-                  const std::string processo =
-                      editor->MainTable->FieldByName("PROCESSO_COMPRA").AsString();
-                  QuandoModal<TF_CotacaoCompraDetalheJustificativa>(
-                      *editor, [&](TF_CotacaoCompraDetalheJustificativa& janela) {
-                          EXPECT_EQ(janela.Label1->Caption(),
-                                    "Digite a justificativa para mudar o vencedor da proposta de "
-                                    "compra");
-                          janela.Memo1->SetText(justificativa);
-                          dialogs.Expect(
-                              ui::DialogKind::Confirmation,
-                              "Deseja mudar o vencedor do material " + NomeMaterial() + " ?",
-                              ui::mrYes);
-                          janela.B_OK->Click();
-                      });
-                  editor->AlterarVencedor(2);
-                  EXPECT_EQ(Pivot("VENCEDOR").AsInteger(), 2);
-                  EXPECT_EQ(UltimaAuditoria(),
-                            "(Alteração) Alterado o Vencedor do Processo de Compra: " + processo +
-                                " (Material: 102 - Vencedor Anterior: 1001 - Vencedor Atual: "
-                                "1002)");
-              },
-              [&] { Sai(); }});
+    NoEditor(
+        kDescricao,
+        {[&] {
+             dialogs.Expect(ui::DialogKind::Error,
+                            "Este fornecedor não poderá ser o vencedor, pois não foram "
+                            "digitados os valores para o mesmo !");
+             editor->AlterarVencedor(3);
+             const std::string processo =
+                 editor->MainTable->FieldByName("PROCESSO_COMPRA").AsString();
+             // No to the question changes nothing and still counts as handled.
+             QuandoModal<TF_CotacaoCompraDetalheJustificativa>(
+                 *editor, [&](TF_CotacaoCompraDetalheJustificativa& janela) {
+                     dialogs.Expect(ui::DialogKind::Confirmation,
+                                    "Deseja mudar o vencedor do material " + NomeMaterial() + " ?",
+                                    ui::mrNo);
+                     janela.B_OK->Click();
+                 });
+             editor->AlterarVencedor(2);
+             EXPECT_EQ(editor->v_informouJustificativa, 1);
+             EXPECT_EQ(Item(2, "VENCEDOR").asInteger(), 0);
+             EXPECT_TRUE(UltimaAuditoria().empty());
+
+             QuandoModal<TF_CotacaoCompraDetalheJustificativa>(
+                 *editor, [&](TF_CotacaoCompraDetalheJustificativa& janela) {
+                     EXPECT_EQ(janela.Label1->Caption(),
+                               "Digite a justificativa para mudar o vencedor da proposta de "
+                               "compra");
+                     janela.Memo1->SetText(justificativa);
+                     dialogs.Expect(ui::DialogKind::Confirmation,
+                                    "Deseja mudar o vencedor do material " + NomeMaterial() + " ?",
+                                    ui::mrYes);
+                     janela.B_OK->Click();
+                 });
+
+             editor->AlterarVencedor(2);
+             EXPECT_EQ(Pivot("VENCEDOR").AsInteger(), 2);
+             EXPECT_EQ(UltimaAuditoria(),
+                       "(Alteração) Alterado o Vencedor do Processo de Compra: " + processo +
+                           " (Material: 102 - Vencedor Anterior: 1001 - Vencedor Atual: "
+                           "1002)");
+
+             // Another buyer cancels the winners meanwhile.
+             Session().execute(
+                 "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET VENCEDOR = 0 "
+                 "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                 {IdParticipante(kProcesso, 2)});
+             dialogs.Expect(ui::DialogKind::Error,
+                            "O processo de cancelamento da Apuração do Vencedor já foi feito "
+                            "por outro usuário! Por favor, saia e entre novamente neste "
+                            "Processo de Compra para Atualizar sua tela! ");
+             editor->AlterarVencedor(1);
+         },
+         [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Item(1, "VENCEDOR").asInteger(), 0);
-    EXPECT_EQ(Item(2, "VENCEDOR").asInteger(), 1);
     EXPECT_EQ(Item(2, "JUSTIFICATIVA_VENCEDOR").text(), justificativa);
 }
 

@@ -100,6 +100,7 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     double IdCotacao() const;
     ItemJustificativa ItemJustificativaAtual();
     void MostraJustificativa(int n, bool vencedor);
+    bool VencedorAindaApurado();
     void ReabreItensNoMaterial();
 };
 
