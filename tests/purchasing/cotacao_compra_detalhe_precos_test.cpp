@@ -317,6 +317,41 @@ TEST_F(CotacaoCompraDetalhePrecosTest, OneWinnerChangedWithItsJustification) {
     EXPECT_EQ(Item(2, "JUSTIFICATIVA_VENCEDOR").text(), justificativa);
 }
 
+// Cancelling the justifications leaves the winners as they were; the IN-list keeps the new set.
+TEST_F(CotacaoCompraDetalhePrecosTest, CancellingTheWinnersJustificationAppliesNothing) {
+    Processo(2, true, 10);
+    Session().execute(
+        "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET PERMITE_VARIOS_VENCEDORES = 1 "
+        "WHERE CODIGO_EMPRESA = 1");
+    NoEditor(kDescricao,
+             {[&] {
+                  QuandoModal<TF_CotacaoCompraDetalheVencedores>(
+                      *editor, [&](TF_CotacaoCompraDetalheVencedores& janela) {
+                          ui::TcxGridDBTableView& grade = *janela.cxGrid1DBTableView1;
+                          ASSERT_TRUE(grade.CellEdited(0, 3, "0"));
+                          ASSERT_TRUE(grade.CellEdited(1, 3, "1"));
+                          QuandoModal<TF_CotacaoCompraDetalheVencedoresJustificativa>(
+                              janela, [&](TF_CotacaoCompraDetalheVencedoresJustificativa& motivo) {
+                                  EXPECT_FALSE(motivo.GroupBox2->Visible());
+                                  ASSERT_TRUE(motivo.B_Cancela->Visible());
+                                  motivo.B_Cancela->Click();
+                              });
+                          janela.B_OK->Click();
+                      });
+                  editor->AdicionarRemoverVencedor(1);
+                  EXPECT_EQ(Session()
+                                .queryValue("SELECT COUNT(*) FROM ZEVRA.CLAUSULA_IN "
+                                            "WHERE CHAVE = 0 AND NUMERO = :1",
+                                            {IdParticipante(kProcesso, 2)})
+                                .asInteger(),
+                            1);
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(1, "VENCEDOR").asInteger(), 1);
+    EXPECT_EQ(Item(2, "VENCEDOR").asInteger(), 0);
+}
+
 TEST_F(CotacaoCompraDetalhePrecosTest, SeveralWinnersWithTheirQuantities) {
     Processo(3, true, 10);
     Session().execute(
