@@ -2,6 +2,9 @@
 // request each, every participant quoting every material): the pivot computed and loaded into
 // its dataset, against the raw SQLite fetch of the rows it reads (the requests and every
 // participant's quoted rows). Goal: the pivot within 3 times the raw fetch.
+// A typed price posted: 100 cells edited and their rows posted one after the other, each post
+// recomputing the item's totals and writing back the participant's row and grand total,
+// against the raw UPDATE statements and the sum it sends. Goal: each post under 5 ms.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -15,6 +18,7 @@
 #include "bench_support.h"
 #include "data/client_dataset.h"
 #include "purchasing/cotacao_compra_pivot.h"
+#include "purchasing/cotacao_compra_pivot_precos.h"
 #include "quotation_process.h"
 #include "raw_sqlite.h"
 #include "shell/data_module_library.h"
@@ -70,7 +74,8 @@ struct Fixture {
 
 std::unique_ptr<Fixture> shared;
 
-void PivotOpen(benchmark::State& state) {
+// The benchmark's process as the editor binds it, on the shared session.
+purchasing::ParametrosPivot PivotParameters() {
     if (!shared)
         shared = std::make_unique<Fixture>();
     const QuotationProcess& p = benchProcess();
@@ -78,6 +83,11 @@ void PivotOpen(benchmark::State& state) {
     parametros.anoProcesso = static_cast<double>(p.year);
     parametros.numeroProcesso = static_cast<double>(p.number);
     parametros.dataBase = data::Variant::FromDate(shared->session->sysdate());
+    return parametros;
+}
+
+void PivotOpen(benchmark::State& state) {
+    const purchasing::ParametrosPivot parametros = PivotParameters();
     data::TClientDataSet pivot;
     for (auto _ : state) {
         purchasing::CarregaPivot(pivot,
@@ -126,6 +136,74 @@ void ItemRowsRawFetch(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+constexpr int kCellsPosted = 100;
+
+// The participant and material of posted cell i: a different row and participant each time.
+int ParticipantOfCell(int cell) {
+    return cell % kParticipants + 1;
+}
+
+void PricePost(benchmark::State& state) {
+    const purchasing::ParametrosPivot parametros = PivotParameters();
+    const QuotationProcess& p = benchProcess();
+    data::TClientDataSet pivot;
+    purchasing::CarregaPivot(pivot, purchasing::CalculaPivotMaterial(parametros, kParticipants));
+    pivot.BeforePost = [](data::TDataSet& row) {
+        purchasing::IndicesMoeda indices("N", data::Variant::Null());
+        purchasing::RecalculaTotalItem(row, kParticipants, indices);
+    };
+    pivot.AfterPost = [&](data::TDataSet& row) {
+        purchasing::GravaItemParticipantes(
+            row, purchasing::LeParticipantesCotacao(static_cast<double>(p.quotation)));
+        pivot.CommitUpdates();
+    };
+    int cell = 0;
+    for (auto _ : state) {
+        pivot.Next();
+        if (pivot.Eof())
+            pivot.First();
+        pivot.Edit();
+        pivot.FieldByName("VALOR_UNITARIO_" + std::to_string(ParticipantOfCell(cell)))
+            .SetAsFloat(3.0 + 0.01 * cell);
+        pivot.Post();
+        ++cell;
+    }
+}
+
+void PricePostRawUpdates(benchmark::State& state) {
+    const QuotationProcess& p = benchProcess();
+    RawConnection raw(p.path);
+    sqlite3_stmt* item = raw.prepare(
+        "UPDATE \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" SET VALOR_UNITARIO = ?1, "
+        "VALOR_TOTAL = 10 * ?1 WHERE ID_COTACAO_COMPRA_FORNECEDOR = ?2 AND CODIGO_MATERIAL = ?3");
+    sqlite3_stmt* sum = raw.prepare(
+        "SELECT SUM(VALOR_TOTAL) FROM \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = ?1");
+    sqlite3_stmt* total = raw.prepare(
+        "UPDATE \"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\" SET VALOR_TOTAL = ?1 "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = ?2");
+    int cell = 0;
+    for (auto _ : state) {
+        const std::int64_t participant = p.quotation * 100 + ParticipantOfCell(cell);
+        raw.exec("BEGIN");
+        sqlite3_bind_double(item, 1, 3.0 + 0.01 * cell);
+        sqlite3_bind_int64(item, 2, participant);
+        sqlite3_bind_int64(item, 3, kFirstMaterial + cell % kMaterials);
+        raw.run(item);
+        sqlite3_bind_int64(sum, 1, participant);
+        sqlite3_step(sum);
+        const double sumOfItems = sqlite3_column_double(sum, 0);
+        sqlite3_reset(sum);
+        sqlite3_bind_double(total, 1, sumOfItems);
+        sqlite3_bind_int64(total, 2, participant);
+        raw.run(total);
+        raw.exec("COMMIT");
+        ++cell;
+    }
+}
+
+BENCHMARK(PricePostRawUpdates)->Unit(benchmark::kMillisecond)->Iterations(kCellsPosted);
+BENCHMARK(PricePost)->Unit(benchmark::kMillisecond)->Iterations(kCellsPosted);
 BENCHMARK(ItemRowsRawFetch)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(PivotOpen)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

@@ -140,3 +140,6 @@ UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS
        ID_AUTO_TEXTO_PROCESSO_WEB = 1,
        URL_CRIPTOGRAFIA_COTACAO = 'https://cotacao.zevra.example/codifica'
  WHERE CODIGO_EMPRESA = 2;
+-- The head office lets an item have several winners, so a buyer can share an item of a
+-- process whose winners are determined ("Adicionar Vencedor").
+UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET PERMITE_VARIOS_VENCEDORES = 1 WHERE CODIGO_EMPRESA = 1;

@@ -5,7 +5,6 @@
 
 #include "framework/loading.h"
 #include "lang/translation_table.h"
-#include "purchasing/brc_rastreabilidade.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/cotacao_compra_pivot.h"
 #include "purchasing/exclui_solicitacao_cotacao.h"
@@ -359,17 +358,6 @@ void TF_CotacaoCompraDetalhe::VerificaCotacaoEncerrada() {
     }
 }
 
-void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
-    VerificaCotacaoEncerrada();
-    ValidaMaterialBRC(Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() == 1,
-                      FItensRastreados, DataSet.FieldByName("ID_TIPO_MATERIAL_BRC").Value());
-}
-
-void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost(data::TDataSet& DataSet) {
-    GravaPrecosParticipantes(DataSet, participantes_,
-                             MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
-}
-
 void TF_CotacaoCompraDetalhe::cxGridExit(ui::TObject*) {
     if (FConsultandoMaterial || ExisteVencedor())
         return;
@@ -415,6 +403,8 @@ void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick(ui::TObject*) {
     AtualizaDadosMateriais();
     MostraSolicitacoesCotacao(this, MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
     RecarregaItensParticipantes();
+    AtualizaValoresTotaisFornecedores();
+    RelocalizaProcesso();
 }
 
 void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick(ui::TObject*) {
@@ -422,8 +412,11 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick(ui::TObject*) {
         return;
     AtualizaDadosMateriais();
     if (ExcluiSolicitacaoCotacao(MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat(),
-                                 Q_Material->FieldByName("CODIGO_MATERIAL").AsFloat()))
+                                 Q_Material->FieldByName("CODIGO_MATERIAL").AsFloat())) {
         RecarregaItensParticipantes();
+        AtualizaValoresTotaisFornecedores();
+        RelocalizaProcesso();
+    }
 }
 
 void TF_CotacaoCompraDetalhe::AindaNaoDisponivelClick(ui::TObject*) {

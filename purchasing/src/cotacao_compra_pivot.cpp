@@ -68,20 +68,6 @@ SELECT CM.CODIGO_MATERIAL, CF.ORDEM, CM.CODIGO_UNIDADE_MEDIDA, CM.QUANTIDADE, CM
   JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
  WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO)";
 
-// The typed fields of one participant's row; its currency is a term of the participant's own,
-// saved with its terms.
-constexpr const char* kGravaPrecos = R"(
-UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
-   SET QUANTIDADE_COMPRA = :QUANTIDADE_COMPRA, CODIGO_UNIDADE_MEDIDA = :UNIDADE_COMPRA,
-       VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_IMPOSTO = :VALOR_IMPOSTO,
-       PERCENTUAL_ICMS = :PERCENTUAL_ICMS, TIPO_IMPOSTO = DECODE(:TIPO_IMPOSTO, '$', 'V', 'P'),
-       MARCA = :MARCA, PRAZO_ENTREGA = :PRAZO_ENTREGA, VALOR_ACRESCIMO = :VALOR_ACRESCIMO,
-       VALOR_DESCONTO = :VALOR_DESCONTO, VALOR_ICMS_ST = :VALOR_ICMS_ST
- WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND ID_COTACAO_COMPRA_FORNECEDOR =
-       (SELECT ID_COTACAO_COMPRA_FORNECEDOR FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
-         WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM))";
-
 const std::vector<ColunaPivot> kComuns = {
     {"CODIGO_MATERIAL", TFieldType::ftFloat},
     {"NOME_MATERIAL", TFieldType::ftString, 250},
@@ -267,27 +253,6 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
         linha[kItensBrc] = static_cast<double>(itensBrc);
     }
     return pivot;
-}
-
-void GravaPrecosParticipantes(const data::TDataSet& pivot, int participantes, double idCotacao) {
-    auto grava = shell::NewQuery(kGravaPrecos);
-    for (int n = 1; n <= participantes; ++n) {
-        const std::string sufixo = "_" + std::to_string(n);
-        if (pivot.FieldByName("ENCERRADA" + sufixo).IsNull()) {
-            continue;  // the participant does not quote the item
-        }
-        for (const std::string& campo : CamposEditaveisParticipante()) {
-            if (campo == "CODIGO_MOEDA") {
-                continue;
-            }
-            grava->ParamByName(campo).SetValue(pivot.FieldByName(campo + sufixo).Value());
-        }
-        grava->ParamByName("ID_COTACAO_COMPRA").SetAsFloat(idCotacao);
-        grava->ParamByName("ORDEM").SetAsInteger(n);
-        grava->ParamByName("CODIGO_MATERIAL")
-            .SetAsFloat(pivot.FieldByName("CODIGO_MATERIAL").AsFloat());
-        grava->ExecSQL();
-    }
 }
 
 void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot) {

@@ -1,6 +1,9 @@
-// The last-purchases window: three read-only lists of one item, opened when it is shown.
+// The last-purchases window: three read-only lists of one item, opened when it is shown, and
+// the justification of an adjusted quantity edited again.
 #include "purchasing/cotacao_compra_ultimas_compras.h"
 
+#include "framework/direitos.h"
+#include "purchasing/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/grade_credito.h"
 #include "purchasing/janela_de_uso.h"
 #include "rtl/number_format.h"
@@ -44,6 +47,7 @@ TF_CotacaoCompraUltimasCompras::TF_CotacaoCompraUltimasCompras(ui::TComponent* o
 }
 
 void TF_CotacaoCompraUltimasCompras::MostraItem(const ItemCotacao& item) {
+    item_ = item;
     PageControl1->SetActivePage(tsUltimasCompras);
     edtMaterial->SetText(std::to_string(static_cast<long long>(item.codigoMaterial)));
     edtDescricao->SetText(item.nomeMaterial);
@@ -57,6 +61,32 @@ void TF_CotacaoCompraUltimasCompras::MostraItem(const ItemCotacao& item) {
     Q_QtdeAjustada->ParamByName("NUMERO_PROCESSO").SetAsFloat(item.numeroProcesso);
     for (data::TQuery* query : {Q_UltimasCompras, Q_Estoque, Q_QtdeAjustada})
         query->Open();
+    // The justification is written at once: a user who may only look cannot change it.
+    btnAlterarRemessa->SetEnabled(!framework::LeDireitos().NO_Update);
+}
+
+void TF_CotacaoCompraUltimasCompras::btnAlterarRemessaClick(ui::TObject*) {
+    if (!Q_QtdeAjustada->Active() || Q_QtdeAjustada->IsEmpty())
+        return;
+    Q_Fornecedor->Close();
+    Q_Fornecedor->ParamByName("ANO_PROCESSO").SetAsFloat(item_.anoProcesso);
+    Q_Fornecedor->ParamByName("NUMERO_PROCESSO").SetAsFloat(item_.numeroProcesso);
+    Q_Fornecedor->ParamByName("CODIGO_FORNECEDOR")
+        .SetValue(Q_QtdeAjustada->FieldByName("CODIGO_FORNECEDOR").Value());
+    Q_Fornecedor->Open();
+    {
+        JanelaDeUso<TF_CotacaoCompraDetalheJustificativa> janela =
+            CriaJanelaDeUso<TF_CotacaoCompraDetalheJustificativa>(this);
+        janela->QueryFornecedor = Q_Fornecedor;
+        janela->vencedor = false;
+        janela->alteracaoJustificativa = true;
+        janela->Item.codigoMaterial = item_.codigoMaterial;
+        janela->Item.nomeMaterial = item_.nomeMaterial;
+        janela->Memo1->SetText(Q_QtdeAjustada->FieldByName("JUSTIFICATIVA_QUANTIDADE").AsString());
+        janela->ShowModal();
+    }
+    Q_QtdeAjustada->Close();
+    Q_QtdeAjustada->Open();
 }
 
 void MostraUltimasCompras(ui::TComponent* owner, const ItemCotacao& item) {

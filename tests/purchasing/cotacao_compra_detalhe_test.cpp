@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_fixture.h"
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_detalhe.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-using purchasing::TF_CotacaoCompra;
-using purchasing::TF_CotacaoCompraDetalhe;
 using purchasing_test::IdCotacao;
 using purchasing_test::IdParticipante;
 using purchasing_test::kAno;
@@ -35,61 +34,8 @@ constexpr const char* kApurado = "Caixas e fitas para o estoque de embalagens";
 constexpr const char* kFechado = "Farinha integral e amido para a linha de integrais";
 constexpr const char* kEncerrada = "Não é possível alterar os dados, a cotação está encerrada!";
 
-class CotacaoCompraDetalheTest : public support::ModuleTest {
+class CotacaoCompraDetalheTest : public purchasing_test::EditorCotacaoTest {
   protected:
-    void TearDown() override {
-        if (lista != nullptr)
-            lista->Free();
-        ModuleTest::TearDown();
-    }
-
-    // The list over the last two months in every situation, on the process described so.
-    void AbreLista(const std::string& descricao) {
-        lista = ui::CreateForm<TF_CotacaoCompra>(nullptr);
-        lista->Show();
-        lista->cxDateEdit1->SetDate(lista->cxDateEdit2->Date() - 60);
-        for (auto* box : {lista->ckbPendente, lista->ckbLiberadoAprovacao, lista->ckbAprovado,
-                          lista->ckbReprovado, lista->ckbAguardandoRecebimento, lista->ckbRecebidas,
-                          lista->ckbBaixadas})
-            box->SetChecked(true);
-        lista->B_Localiza->Click();
-        ASSERT_TRUE(lista->Q_Maintable->Locate("DESCRICAO", descricao)) << descricao;
-    }
-    // Opens the editor on the list's row and runs the steps while it is open; the last step
-    // closes it.
-    void NoEditor(const std::string& descricao, std::vector<std::function<void()>> passos) {
-        AbreLista(descricao);
-        editor = purchasing::F_CotacaoCompraDetalhe;
-        support::WhileOpen(
-            *editor, [&] { editor->AlteraRegistro(*lista->Q_Maintable); }, std::move(passos),
-            [this] {
-                // Making the loading overlay turns the event loop before the
-                // pivot opens.
-                return editor->FLoading != nullptr || !editor->Q_Material->Active();
-            });
-    }
-    void Sai() { editor->B_Sair->Click(); }
-
-    template <class T>
-    T& De(int n, const std::string& nome) {
-        auto* c = dynamic_cast<T*>(editor->BuscaComponenteFornecedor(n, nome));
-        EXPECT_NE(c, nullptr) << nome << n;
-        return *c;
-    }
-    // The column of participant n's grid that shows the field.
-    int Coluna(int n, const std::string& campo) {
-        auto& view = De<ui::TcxGridDBTableView>(n, "cxGridFor");
-        for (int c = 0; c < view.VisibleColumnCount(); ++c)
-            if (view.VisibleColumn(c).FieldName == campo + "_" + std::to_string(n))
-                return c;
-        ADD_FAILURE() << campo;
-        return -1;
-    }
-    bool Digita(int n, int linha, const std::string& campo, const std::string& texto) {
-        return De<ui::TcxGridDBTableView>(n, "cxGridFor")
-            .CellEdited(linha, Coluna(n, campo), texto);
-    }
-
     // Process 1999/801: two participants, the second closed; the first quotes the first item
     // by name (sugar 111, row 0) and not the second (flour 101, row 1).
     void ProcessoComEncerrada(bool comVencedor = false) {
@@ -130,9 +76,6 @@ class CotacaoCompraDetalheTest : public support::ModuleTest {
                 {IdParticipante(801, 1)})
             .asReal();
     }
-
-    TF_CotacaoCompra* lista = nullptr;
-    TF_CotacaoCompraDetalhe* editor = nullptr;
 };
 
 struct EstadoBotoes {

@@ -13,6 +13,7 @@
 #include "purchasing/cotacao_compra_aviso_credito.h"
 #include "purchasing/cotacao_compra_detalhe_credito.h"
 #include "purchasing/cotacao_compra_detalhe_fornecedor.h"
+#include "purchasing/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/cotacao_compra_observacao.h"
 #include "purchasing/cotacao_compra_observacao_relatorio.h"
 #include "purchasing/cotacao_compra_ultimas_compras.h"
@@ -20,6 +21,8 @@
 #include "report/dataset_rows.h"
 #include "report/pdf_device.h"
 #include "ui/input.h"
+#include "ui/memo.h"
+#include "ui/speed_button.h"
 
 namespace {
 
@@ -143,18 +146,7 @@ TEST_F(CotacaoCompraParticipante, LastPurchasesShowTheTenLatestAtTheirUnitValue)
             std::to_string(dia) + ", " + std::to_string(dia == 3 ? 0 : dia * 100) + ", 1, " +
             std::to_string(dia * 250) + ")");
     }
-    auto janela =
-        purchasing::CriaJanelaDeUso<purchasing::TF_CotacaoCompraUltimasCompras>(janelas_.get());
-    const double ano =
-        owner_->queryValue("SELECT ANO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal();
-    const double numero =
-        owner_->queryValue("SELECT NUMERO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal();
-    janela->MostraItem({.codigoMaterial = 122,
-                        .nomeMaterial = "Gordura vegetal de palma",
-                        .quantidadeSolicitacao = 1200,
-                        .codigoUnidadeMedida = "KG",
-                        .anoProcesso = ano,
-                        .numeroProcesso = numero});
+    auto janela = UltimasComprasDaGordura();
     EXPECT_EQ(janela->edtQtdeSolicitada->Text(), "1.200,00 KG");
     data::TQuery& compras = *janela->Q_UltimasCompras;
     ASSERT_EQ(compras.RecordCount(), 10);
@@ -171,6 +163,33 @@ TEST_F(CotacaoCompraParticipante, LastPurchasesShowTheTenLatestAtTheirUnitValue)
     EXPECT_EQ(ajustadas.FieldByName("CODIGO_FORNECEDOR").AsInteger(), 1002);
     EXPECT_EQ(ajustadas.FieldByName("QUANTIDADE_AJUSTADA").DisplayText(), "800,00");
     EXPECT_FALSE(janela->Q_Estoque->IsEmpty());
+}
+
+// "Alterar Remessa" edits the stored justification of an adjusted quantity without asking.
+TEST_F(CotacaoCompraParticipante, AlterarRemessaEditsTheAdjustedQuantitysJustification) {
+    auto janela = UltimasComprasDaGordura();
+    const std::string anterior =
+        janela->Q_QtdeAjustada->FieldByName("JUSTIFICATIVA_QUANTIDADE").AsString();
+    const std::string nova = "Remessa dividida em duas entregas";
+    WhileModal([&] { janela->btnAlterarRemessa->Click(); }, {[&] {
+                   auto* justificativa = Modal<purchasing::TF_CotacaoCompraDetalheJustificativa>();
+                   ASSERT_NE(justificativa, nullptr);
+                   EXPECT_EQ(justificativa->Memo1->Text(), anterior);
+                   justificativa->Memo1->SetText(nova);
+                   justificativa->B_OK->Click();
+               }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(janela->Q_QtdeAjustada->FieldByName("JUSTIFICATIVA_QUANTIDADE").AsString(), nova);
+    EXPECT_EQ(Gravado("SELECT JUSTIFICATIVA_QUANTIDADE FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL "
+                      "WHERE CODIGO_MATERIAL = 122 AND ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                      kParticipanteEncerrado),
+              nova);
+}
+
+TEST_F(CotacaoCompraParticipante, AlterarRemessaIsLockedWithoutUpdateRights) {
+    EXPECT_TRUE(UltimasComprasDaGordura()->btnAlterarRemessa->Enabled());
+    Connect("CARLA", 1);
+    EXPECT_FALSE(UltimasComprasDaGordura()->btnAlterarRemessa->Enabled());
 }
 
 TEST_F(CotacaoCompraParticipante, TheReportPrintsEachSectionUnderItsHeading) {

@@ -1,7 +1,7 @@
 // The item pivot over a real database file: its columns in their order, the ideal value and
 // the percentages, a material requested twice, items a participant does not quote, totals in
-// two currencies converted at the opening date, a process without participants; and the BRC
-// rules beside it.
+// two currencies converted at the opening date, a process without participants; typed prices
+// recomputed, refused and written back with the grand totals; and the BRC rules beside it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "processos_fixture.h"
 #include "purchasing/brc_rastreabilidade.h"
 #include "purchasing/cotacao_compra_pivot.h"
+#include "purchasing/cotacao_compra_pivot_precos.h"
 #include "support/module_test.h"
 
 namespace {
@@ -56,6 +57,19 @@ class CotacaoCompraPivotTest : public support::ModuleTest {
             "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_MATERIAL (ID_COTACAO_COMPRA_FORNECEDOR, "
             "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, VENCEDOR) VALUES (:1, :2, 10, :3, :4)",
             {IdParticipante(kProcesso, ordem), material, total, vencedor});
+    }
+
+    // Two participants in reais: the whole-wheat flour (102) without a price yet, the sugar (111)
+    // quoted at 40 by the first alone.
+    void DoisParticipantesSemPreco() {
+        Solicita(102, 500);
+        Solicita(111, 100);
+        Participa(1, 1);
+        Participa(2, 1);
+        for (int n : {1, 2})
+            Cota(n, 102, 0);
+        Cota(1, 111, 40);
+        Cota(2, 111, 0);
     }
 
     void Abre(int participantes, const std::string& converter = "N") {
@@ -196,6 +210,137 @@ TEST_F(CotacaoCompraPivotTest, AProcessWithoutParticipantsStillShowsItsItems) {
     EXPECT_EQ(Campo("VENCEDOR").AsInteger(), 0);
     EXPECT_DOUBLE_EQ(Campo("MENOR_VALOR").AsFloat(), 0);
     EXPECT_DOUBLE_EQ(Campo("TOTAL_MENOR_VALOR").AsFloat(), 0);
+}
+
+TEST_F(CotacaoCompraPivotTest, TypedPricesMoveTheLowestTotalAndThePercentages) {
+    DoisParticipantesSemPreco();
+    Abre(2);
+    Vai(102);
+    purchasing::IndicesMoeda indices("N", data::Variant::Null());
+    auto digita = [&](double total1, double total2) {
+        Campo("QUANTIDADE_COMPRA_1").SetAsFloat(1);
+        Campo("VALOR_UNITARIO_1").SetAsFloat(total1);
+        Campo("QUANTIDADE_COMPRA_2").SetAsFloat(1);
+        Campo("VALOR_UNITARIO_2").SetAsFloat(total2);
+        purchasing::RecalculaTotalItem(pivot, 2, indices);
+    };
+    struct Caso {
+        double total1, total2;
+        double menor, soma;
+        std::optional<double> percentual1, percentual2;
+    };
+    // Each row starts from the one before: all zero leaves the lowest total and the sum.
+    const std::vector<Caso> casos = {
+        {100, 125, 100, 140, 0.0, 25.0},
+        {100, -20, -20, 20, -600.0, 0.0},
+        {0, 0, -20, 20, std::nullopt, std::nullopt},
+        {30, 0, 30, 70, 0.0, std::nullopt},
+    };
+    pivot.Edit();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.total1) + " / " + std::to_string(caso.total2));
+        digita(caso.total1, caso.total2);
+        EXPECT_EQ(Campo("VALOR_TOTAL_1").AsFloat(), caso.total1);
+        EXPECT_EQ(Campo("VALOR_TOTAL_CONVERTIDO_2").AsFloat(), caso.total2);
+        EXPECT_EQ(Campo("MENOR_VALOR").AsFloat(), caso.menor);
+        EXPECT_EQ(Campo("TOTAL_MENOR_VALOR").AsFloat(), caso.soma);
+        for (int n : {1, 2}) {
+            const std::optional<double>& esperado = n == 1 ? caso.percentual1 : caso.percentual2;
+            data::TField& p = Campo("PERCENTUAL_MENOR_VALOR_" + std::to_string(n));
+            ASSERT_EQ(p.IsNull(), !esperado.has_value()) << n;
+            if (esperado) {
+                EXPECT_DOUBLE_EQ(p.AsFloat(), *esperado) << n;
+            }
+        }
+    }
+}
+
+TEST_F(CotacaoCompraPivotTest, TaxKindsAndUnitsARowIsRefusedFor) {
+    Solicita(102, 500);
+    Participa(1, 1);
+    Cota(1, 102, 0);
+    Abre(1);
+    Vai(102);
+    pivot.Edit();
+    struct Caso {
+        std::string tipo, unidade;
+        std::string mensagem;
+    };
+    const std::string unidade =
+        "A unidade de medida informada não está cadastrada para o material 102!\rPor favor "
+        "informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo "
+        "Conversão de Unidades!";
+    const std::string inicial = Campo("CODIGO_UNIDADE_MEDIDA").AsString();
+    for (const Caso& caso : std::vector<Caso>{
+             {"%", inicial, ""},
+             {"$", "SC", ""},
+             {"", "", ""},
+             {"P", inicial, "Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !"},
+             {"%", "T", unidade},
+         }) {
+        SCOPED_TRACE(caso.tipo + " " + caso.unidade);
+        Campo("TIPO_IMPOSTO_1").SetAsString(caso.tipo);
+        Campo("UNIDADE_COMPRA_1").SetAsString(caso.unidade);
+        const auto recusa = purchasing::RecusaTipoImpostoOuUnidade(pivot, 1);
+        EXPECT_EQ(recusa ? recusa->mensagem : "", caso.mensagem);
+        if (recusa) {
+            EXPECT_EQ(recusa->participante, 1);
+            EXPECT_EQ(recusa->focaGrade, caso.mensagem == unidade);
+        }
+    }
+}
+
+// Only the participants whose fields changed are written, so another buyer's prices of the
+// same item stay; the grand totals follow the stored items and the participant's terms.
+TEST_F(CotacaoCompraPivotTest, AWriteBackStoresTheChangedRowsAndTheGrandTotals) {
+    DoisParticipantesSemPreco();
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET DESCONTO = 10, TIPO_DESCONTO = 'P', "
+        "VALOR_FRETE = 7, TIPO_FRETE = 'F' WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
+        {IdParticipante(kProcesso, 1)});
+    Abre(2);
+    Vai(102);
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET VALOR_UNITARIO = 9, VALOR_TOTAL = 90 "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1 AND CODIGO_MATERIAL = 102",
+        {IdParticipante(kProcesso, 2)});
+
+    pivot.Edit();
+    Campo("QUANTIDADE_COMPRA_1").SetAsFloat(10);
+    Campo("VALOR_UNITARIO_1").SetAsFloat(12.5);
+    Campo("TIPO_IMPOSTO_1").SetAsString("$");
+    Campo("VALOR_IMPOSTO_1").SetAsFloat(3);
+    Campo("MARCA_1").SetAsString("Marca X");
+    purchasing::IndicesMoeda indices("N", data::Variant::Null());
+    purchasing::RecalculaTotalItem(pivot, 2, indices);
+    pivot.Post();
+    purchasing::GravaItemParticipantes(pivot,
+                                       purchasing::LeParticipantesCotacao(IdCotacao(kProcesso)));
+
+    const auto linha = Session().query(
+        "SELECT QUANTIDADE_COMPRA, VALOR_UNITARIO, TIPO_IMPOSTO, VALOR_IMPOSTO, VALOR_TOTAL, MARCA "
+        "FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1 "
+        "AND CODIGO_MATERIAL = 102",
+        {IdParticipante(kProcesso, 1)})[0];
+    EXPECT_EQ(linha[0].asReal(), 10);
+    EXPECT_EQ(linha[1].asReal(), 12.5);
+    EXPECT_EQ(linha[2].text(), "V");
+    EXPECT_EQ(linha[3].asReal(), 3);
+    EXPECT_EQ(linha[4].asReal(), 128);
+    EXPECT_EQ(linha[5].text(), "Marca X");
+    EXPECT_EQ(Session()
+                  .queryValue("SELECT VALOR_UNITARIO FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL "
+                              "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1 AND CODIGO_MATERIAL = 102",
+                              {IdParticipante(kProcesso, 2)})
+                  .asReal(),
+              9);
+    // (128 + 40) - 10 % + 7 freight.
+    EXPECT_EQ(Session()
+                  .queryValue("SELECT VALOR_TOTAL FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR "
+                              "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                              {IdParticipante(kProcesso, 1)})
+                  .asReal(),
+              158.2);
 }
 
 TEST(PercentualMenorValor, DistanceFromTheIdealValue) {

@@ -11,6 +11,8 @@
 
 #include "credito_fixture.h"
 #include "data/update_sql.h"
+#include "purchasing/cotacao_compra_ultimas_compras.h"
+#include "purchasing/janela_de_uso.h"
 #include "shell/zevra_query.h"
 #include "ui/shell_open.h"
 
@@ -56,6 +58,23 @@ class ParticipanteTest : public credito_test::CreditoTest {
 
     std::string aberto;
     std::string conteudoAberto;
+
+    // The last-purchases window of the demo quotation's palm fat, its lists open.
+    purchasing::JanelaDeUso<purchasing::TF_CotacaoCompraUltimasCompras> UltimasComprasDaGordura() {
+        auto janela =
+            purchasing::CriaJanelaDeUso<purchasing::TF_CotacaoCompraUltimasCompras>(janelas_.get());
+        janela->MostraItem(
+            {.codigoMaterial = 122,
+             .nomeMaterial = "Gordura vegetal de palma",
+             .quantidadeSolicitacao = 1200,
+             .codigoUnidadeMedida = "KG",
+             .anoProcesso =
+                 owner_->queryValue("SELECT ANO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal(),
+             .numeroProcesso =
+                 owner_->queryValue("SELECT NUMERO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA")
+                     .asReal()});
+        return janela;
+    }
 
   private:
     ui::DocumentOpener anterior_;

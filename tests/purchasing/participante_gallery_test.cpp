@@ -40,17 +40,7 @@ TEST_F(ParticipanteGallery, ParticipantWindowsInTheirStates) {
                    ui::ClickControl(*janela->B_Sair);
                }});
 
-    auto item =
-        purchasing::CriaJanelaDeUso<purchasing::TF_CotacaoCompraUltimasCompras>(janelas_.get());
-    item->MostraItem(
-        {.codigoMaterial = 122,
-         .nomeMaterial = "Gordura vegetal de palma",
-         .quantidadeSolicitacao = 1200,
-         .codigoUnidadeMedida = "KG",
-         .anoProcesso =
-             owner_->queryValue("SELECT ANO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal(),
-         .numeroProcesso =
-             owner_->queryValue("SELECT NUMERO_PROCESSO FROM ZEVRA_MAT.COTACAO_COMPRA").asReal()});
+    auto item = UltimasComprasDaGordura();
     item->SetWindowState(ui::TWindowState::wsNormal);
     item->Show();
     for (const auto& [pagina, estado] :

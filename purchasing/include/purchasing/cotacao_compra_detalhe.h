@@ -13,6 +13,8 @@
 #include "purchasing/cotacao_compra_convite.h"
 #include "purchasing/cotacao_compra_detalhe_form.h"
 #include "purchasing/cotacao_compra_proposta_relatorio.h"
+#include "purchasing/cotacao_compra_detalhe_justificativa.h"
+#include "purchasing/cotacao_compra_pivot_precos.h"
 
 namespace purchasing {
 
@@ -118,6 +120,27 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     ProcessoConvite ProcessoDoConvite();
     void MostraImagemFornecedor(int n);
     std::unique_ptr<DocumentoProposta> FProposta;
+    // Prices and totals, the quantity justification, the winner roads, and the totals and
+    // the process row after the request items change.
+  public:
+    void RecalculaTotalItem();
+    // Computes participant n's grand total again, stores it and returns it.
+    double ValorTotalFornecedor(int n);
+    void AlterarVencedor(int n);
+    void AdicionarRemoverVencedor(int n);
+    void AtualizaValoresTotaisFornecedores();
+    // Reads the list's process row again and puts it back into edit.
+    void RelocalizaProcesso();
+
+  private:
+    void Q_MaterialAfterInsert(data::TDataSet& DataSet);
+    void ValidaQuantidadeItem(const std::vector<ParticipanteCotacao>& participantes);
+    void ValidaValorItem(const std::vector<ParticipanteCotacao>& participantes);
+    double IdCotacao() const;
+    ItemJustificativa ItemJustificativaAtual();
+    void MostraJustificativa(int n, bool vencedor);
+    bool VencedorAindaApurado();
+    void ReabreItensNoMaterial();
 };
 
 // The one editor, made with the list and released with it.

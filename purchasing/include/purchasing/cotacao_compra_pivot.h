@@ -46,10 +46,6 @@ double MenorValor(const std::vector<double>& totais);
 // Distance of a total from the ideal value in percent: Null for a zero total, negative below it.
 data::Variant PercentualMenorValor(double total, double menorValor);
 
-// Writes the typed fields of the current row into the quoted row of every participant that
-// quotes the item.
-void GravaPrecosParticipantes(const data::TDataSet& pivot, int participantes, double idCotacao);
-
 // Replaces the dataset's fields and rows by the pivot's; the dataset opens with them.
 void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot);
 

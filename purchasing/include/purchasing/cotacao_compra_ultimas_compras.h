@@ -1,6 +1,6 @@
 // TF_CotacaoCompraUltimasCompras ("Detalhes"), an item of the quotation editor: its ten latest
 // entry-invoice purchases with their unit values, its stock per warehouse, and the
-// participants whose quoted quantity differs from the one to buy.
+// participants whose quoted quantity differs from the one to buy, whose justification it edits.
 #pragma once
 
 #include <string>
@@ -29,8 +29,13 @@ class TF_CotacaoCompraUltimasCompras : public framework::TF_Single_Form,
     // Shows the item in the header and opens its three lists.
     void MostraItem(const ItemCotacao& item);
 
+    // "Alterar Remessa": the justification of the current adjusted quantity, edited again.
+    void btnAlterarRemessaClick(ui::TObject* Sender);
+
   private:
     void BuildComponents();
+
+    ItemCotacao item_;
 };
 
 // The details button of the editor's item list: the window for the item, modal.
