@@ -78,6 +78,18 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
 
     int participantes_ = 0;
     std::string converter_ = "N";
+
+    // Participants: joining through the supplier picker, leaving, the supplier's own data.
+  public:
+    void IncluiParticipante();
+    // Makes the supplier a participant with its panel; nothing when it already is one.
+    void InsereFornecedor(double codigoFornecedor, double codigoMaterial);
+    void ExcluiParticipante(int n);
+    void AlteraParticipante(int n);
+
+  private:
+    void btnAdicionaFornecedorClick(ui::TObject* Sender);
+    void SalvaProcessoEmEdicao();
 };
 
 // The one editor, made with the list and released with it.
