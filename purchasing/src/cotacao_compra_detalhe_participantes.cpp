@@ -36,7 +36,10 @@ void TF_CotacaoCompraDetalhe::btnAdicionaFornecedorClick(ui::TObject*) {
 
 // The panels and the pivot are built again also when the picker ends with an error, since the
 // suppliers added before it stay added.
+// Without update rights participants are neither added nor removed.
 void TF_CotacaoCompraDetalhe::IncluiParticipante() {
+    if (SomenteLeitura())
+        return;
     AtualizaDadosMateriais();
     SalvaProcessoEmEdicao();
     auto reconstroi = [this] {
@@ -73,6 +76,8 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(double codigoFornecedor, double c
 }
 
 void TF_CotacaoCompraDetalhe::ExcluiParticipante(int n) {
+    if (SomenteLeitura())
+        return;
     if (MainTable->State() == data::TDataSetState::dsInsert)
         SalvaProcessoEmEdicao();
     const double idCotacao = MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat();

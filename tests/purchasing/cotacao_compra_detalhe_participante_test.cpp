@@ -245,6 +245,17 @@ TEST_F(ParticipantesEditorTest, AWinnerIsNotRemovedAndTheNameOpensTheSuppliersDa
     EXPECT_EQ(Participantes("Caixas e fitas para o estoque de embalagens"), 2);
 }
 
+TEST_F(ParticipantesEditorTest, WithoutUpdateRightsNoParticipantIsAddedOrRemoved) {
+    Connect("CARLA", 1);
+    NoEditor(kParada, {[&] {
+                 EXPECT_FALSE(editor->btnAdicionaFornecedor->Enabled());
+                 editor->IncluiParticipante();
+                 editor->ExcluiParticipante(2);  // nothing is asked
+             }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Participantes(kParada), 3);
+}
+
 // The picker over the maintenance stop, for the picture gallery (it stays Portuguese).
 TEST_F(ParticipantesEditorTest, Gallery) {
     NoEditor(kParada, {[&] {
