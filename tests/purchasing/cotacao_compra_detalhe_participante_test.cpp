@@ -128,6 +128,17 @@ TEST_F(ParticipantesEditorTest, TheListsHoldTheSuppliersNotYetParticipatingAndSe
                      const std::string sql = s.Q_Todos->SQL().Text();
                      EXPECT_EQ(sql.find("AND F.RAZAO_SOCIAL"), sql.rfind("AND F.RAZAO_SOCIAL"))
                          << "a search replaces the one before";
+                     // The stored name meets the typed text in upper case: the carrier's
+                     // mixed-case name does not end in "LTDA".
+                     s.ComboBox4->SetItemIndex(1);  // "Iniciado"
+                     EXPECT_EQ(busca("peças"), std::vector<int>{1902});
+                     s.ComboBox4->SetItemIndex(2);  // "Finalizado"
+                     EXPECT_EQ(busca("ltda"), (std::vector<int>{1901, 1902}));
+                     s.ComboBox3->SetItemIndex(0);  // "Fornecedor"
+                     s.ComboBox4->SetItemIndex(3);  // "="
+                     EXPECT_EQ(busca("1003"), std::vector<int>{1003});
+                     s.ComboBox4->SetItemIndex(0);
+                     busca("");
 
                      // By CNPJ the suggested list compares the digits of what was typed.
                      s.ComboBox1->SetItemIndex(3);
