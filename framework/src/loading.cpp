@@ -45,4 +45,21 @@ void TF_Loading::ExecutaLoading(ui::TControl* AOwner, const std::string& AMensag
     ui::Application().ProcessMessages();
 }
 
+EsperaLoading::EsperaLoading(ui::TControl* janela, TF_Loading*& campo, const std::string& mensagem)
+    : campo_(campo) {
+    campo_ = ui::CreateForm<TF_Loading>(nullptr);
+    try {
+        campo_->ExecutaLoading(janela, mensagem, ui::clBlack, 170);
+    } catch (...) {
+        campo_->Free();
+        campo_ = nullptr;
+        throw;
+    }
+}
+
+EsperaLoading::~EsperaLoading() {
+    campo_->Free();
+    campo_ = nullptr;
+}
+
 }  // namespace framework

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "rtl/exceptions.h"
+#include "shell/module_context.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -36,6 +38,13 @@ void NaTransacao(data::TDatabase& database, const std::function<void()>& grava) 
             database.Rollback();
         throw;
     }
+}
+
+void NaTransacao(const std::function<void()>& grava) {
+    data::TDatabase* database = data::TDatabase::Find(shell::Module().databaseName);
+    if (database == nullptr)
+        throw rtl::Exception("Conexão " + shell::Module().databaseName + " não encontrada.");
+    NaTransacao(*database, grava);
 }
 
 bool SemCodigo(const data::TField& campo) {

@@ -26,6 +26,8 @@ std::int64_t Executa(const std::string& sql, Parametros parametros);
 // Writes in the caller's transaction when one is open, else in a transaction of its own that
 // it commits, so the writes stand or fall together.
 void NaTransacao(data::TDatabase& database, const std::function<void()>& grava);
+// The same on the module's connection.
+void NaTransacao(const std::function<void()>& grava);
 
 // A code field that holds no code: empty or 0.
 bool SemCodigo(const data::TField& campo);

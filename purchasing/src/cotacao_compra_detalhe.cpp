@@ -325,7 +325,7 @@ void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
     b_FecharCotacao->SetCaption(ordens ? "&Reabrir Compra" : "&Fechar Compra");
     b_FecharCotacao->SetEnabled(ordens || vencedor);
     b_EnviarConvite->SetEnabled(!ordens && !vencedor);
-    btnAdicionaFornecedor->SetEnabled(!ordens && !vencedor);
+    btnAdicionaFornecedor->SetEnabled(!ordens && !vencedor && !SomenteLeitura());
     b_AdicionaSolicitacao->SetEnabled(!ordens && !encerrados);
     b_ExcluiSolicitacao->SetEnabled(!ordens && !encerrados);
     for (int n = 1; n <= participantes_; ++n) {

@@ -37,7 +37,7 @@ std::string TF_CotacaoCompraDetalhe::ListaTiposEnvio() {
     return TiposEnvio(Q_Parametros->FieldByName("UTILIZA_PROCESSO_WEB").AsInteger() != 0);
 }
 
-std::optional<ParticipanteConvite> TF_CotacaoCompraDetalhe::Participante(int n) {
+std::optional<ParticipanteConvite> TF_CotacaoCompraDetalhe::ParticipanteConvidado(int n) {
     return LeParticipanteConvite(MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat(), n);
 }
 
@@ -45,7 +45,7 @@ FormatoEnvio TF_CotacaoCompraDetalhe::FormatoEnvioParticipante(int n) {
     if (auto* combo = Componente<ui::TComboBox>(n, "ComboProposta");
         combo != nullptr && combo->ItemIndex() >= 0)
         return static_cast<FormatoEnvio>(std::min(combo->ItemIndex(), 2));
-    const auto participante = Participante(n);
+    const auto participante = ParticipanteConvidado(n);
     if (!participante)
         return FormatoEnvio::Impresso;
     return FormatoDoTipo(participante->tipoEnvioProposta,
@@ -105,7 +105,7 @@ void TF_CotacaoCompraDetalhe::EnviarProposta(int n) {
 
 void TF_CotacaoCompraDetalhe::EnviarProposta(int n, FormatoEnvio formato, FormatoAnexo anexo) {
     AtualizaDadosMateriais();
-    const auto participante = Participante(n);
+    const auto participante = ParticipanteConvidado(n);
     if (!participante)
         return;
     if (formato == FormatoEnvio::Impresso) {
@@ -150,7 +150,7 @@ void TF_CotacaoCompraDetalhe::b_EnviarConviteClick(ui::TObject*) {
     framework::TListaEntidades entidades;
     const int total = TotalFornecedores();
     for (int n = 1; n <= total; ++n) {
-        const auto participante = Participante(n);
+        const auto participante = ParticipanteConvidado(n);
         if (!participante || participante->encerrada)
             continue;
         const FormatoEnvio formato = FormatoEnvioParticipante(n);
@@ -205,7 +205,7 @@ void TF_CotacaoCompraDetalhe::AtualizaTipoEnvioFornecedor(const std::string& Tip
 }
 
 ImagemStatus TF_CotacaoCompraDetalhe::ImagemFornecedor(int n) {
-    const auto participante = Participante(n);
+    const auto participante = ParticipanteConvidado(n);
     return participante ? ImagemStatusFornecedor(n, *participante) : ImagemStatus{};
 }
 

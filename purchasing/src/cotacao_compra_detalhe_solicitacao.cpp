@@ -12,6 +12,7 @@
 #include "purchasing/grade_credito.h"
 #include "purchasing/historico_consumo_compras.h"
 #include "purchasing/janela_de_uso.h"
+#include "purchasing/participante_cotacao.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -277,7 +278,7 @@ void TF_CotacaoCompraDetalheSolicitacao::IncluirFornecedoresContrato() {
         "Existe fornecedor com contrato para esse material. Será incluso automaticamente.",
         ui::TMsgDlgType::mtInformation, ui::mbOK);
     for (const double fornecedor : contrato.disponiveis)
-        InsereFornecedor(processo, fornecedor);
+        InsereParticipante(processo, fornecedor, material);
 }
 
 void TF_CotacaoCompraDetalheSolicitacao::B_FiltroClick(ui::TObject*) {

@@ -11,17 +11,17 @@ constexpr const char* kGeraCotacao =
     "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.GERA_COTACAO_MATERIAL(:ID_COTACAO_COMPRA, "
     ":TIPO, :CHAVE); END;";
 
-void GeraCotacao(const ProcessoCotacao& processo, const char* tipo, double chave) {
-    Executa(
-        kGeraCotacao,
-        {{"ID_COTACAO_COMPRA", processo.idCotacao}, {"TIPO", std::string(tipo)}, {"CHAVE", chave}});
-}
-
 std::string Solicitacao(const SolicitacaoEscolhida& linha) {
     return Codigo(linha.ano) + "/" + Codigo(linha.numero);
 }
 
 }  // namespace
+
+void GeraCotacao(const ProcessoCotacao& processo, const char* tipo, double chave) {
+    Executa(
+        kGeraCotacao,
+        {{"ID_COTACAO_COMPRA", processo.idCotacao}, {"TIPO", std::string(tipo)}, {"CHAVE", chave}});
+}
 
 ProcessoCotacao ProcessoDaCotacao(double idCotacaoCompra) {
     auto q = Consulta(
@@ -177,20 +177,6 @@ FornecedoresContrato FornecedoresComContrato(const ProcessoCotacao& processo, do
          {"EMPRESA", empresaSelecionada}});
     resultado.vagas = kMaximoParticipantes - ocupadas->FieldByName("ORDEM").AsInteger();
     return resultado;
-}
-
-void InsereFornecedor(const ProcessoCotacao& processo, double fornecedor) {
-    auto id = Consulta("SELECT ZEVRA_MAT.SQ_COTACAO_COMPRA_FORNECEDOR.NEXTVAL ID FROM DUAL", {});
-    const double idParticipante = id->FieldByName("ID").AsFloat();
-    Executa(
-        "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR,\n"
-        "       ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM)\n"
-        "SELECT :ID, :ID_COTACAO_COMPRA, :FORNECEDOR, NVL(MAX(ORDEM), 0) + 1\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA",
-        {{"ID", idParticipante},
-         {"ID_COTACAO_COMPRA", processo.idCotacao},
-         {"FORNECEDOR", fornecedor}});
-    GeraCotacao(processo, "F", idParticipante);
 }
 
 }  // namespace purchasing

@@ -28,7 +28,7 @@ const TableCase kTables[] = {
     {"ZEVRA.AUTO_TEXTO",                         5},
     {"ZEVRA.NOTIFICACAO",                        0},
     {"ZEVRA.NOTIFICACAO_ANEXO",                  0},
-    {"ZEVRA_VEN.ENTIDADE",                      17},
+    {"ZEVRA_VEN.ENTIDADE",                      18},
     {"ZEVRA_VEN.ENTIDADE_EMAIL",                 7},
     {"ZEVRA_VEN.LAYOUT_EXP",                     2},
 };

@@ -13,9 +13,11 @@
 #include "framework/filtro_global.h"
 #include "framework/module_context.h"
 #include "framework/pesquisa_global2.h"
+#include "processos_fixture.h"
 #include "purchasing/alcadas_cotacao.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/exclui_solicitacao_cotacao.h"
+#include "purchasing/participante_cotacao.h"
 #include "purchasing/solicitacao_cotacao.h"
 #include "purchasing/solicitacao_cotacao_remocao.h"
 #include "quando_modal.h"
@@ -46,10 +48,7 @@ class SolicitacaoCotacaoTest : public support::ModuleTest {
 
     ProcessoCotacao Processo(const std::string& descricao) {
         return purchasing::ProcessoDaCotacao(
-            Numero("SELECT C.ID_COTACAO_COMPRA FROM ZEVRA_MAT.COTACAO_COMPRA C "
-                   "JOIN ZEVRA_MAT.PROCESSO_COMPRA P ON P.ANO_PROCESSO = C.ANO_PROCESSO "
-                   "AND P.NUMERO_PROCESSO = C.NUMERO_PROCESSO WHERE P.DESCRICAO = :1",
-                   {descricao}));
+            purchasing_test::IdCotacaoDoProcesso(Session(), descricao));
     }
 
     // A new process of company 1 with its quotation and no participant.
@@ -271,7 +270,7 @@ TEST_F(SolicitacaoCotacaoTest, TheFilterNarrowsBothListsAndAnEmptyCriterionResto
 TEST_F(SolicitacaoCotacaoTest, ContractSuppliersJoinOnlyWithinTheFreePlaces) {
     const ProcessoCotacao vazio = ProcessoVazio();
     for (const double fornecedor : {1005, 1007, 1001, 1008})
-        purchasing::InsereFornecedor(vazio, fornecedor);
+        purchasing::InsereParticipante(vazio, fornecedor, 0);
     purchasing::SolicitacaoEscolhida farinha;
     farinha.material = 102;
     farinha.ano = Numero(

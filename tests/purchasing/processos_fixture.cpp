@@ -79,4 +79,14 @@ void Processos::Solicitacao(int numero, int solicitacao) {
         {ano_, numero, solicitacao});
 }
 
+double IdCotacaoDoProcesso(db::Session& session, const std::string& descricao) {
+    return session
+        .queryValue(
+            "SELECT C.ID_COTACAO_COMPRA FROM ZEVRA_MAT.COTACAO_COMPRA C "
+            "JOIN ZEVRA_MAT.PROCESSO_COMPRA P ON P.ANO_PROCESSO = C.ANO_PROCESSO "
+            "AND P.NUMERO_PROCESSO = C.NUMERO_PROCESSO WHERE P.DESCRICAO = :1",
+            {descricao})
+        .asReal();
+}
+
 }  // namespace purchasing_test

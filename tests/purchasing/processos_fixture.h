@@ -55,4 +55,7 @@ class Processos {
     int ano_;
 };
 
+// The quotation of the process so described.
+double IdCotacaoDoProcesso(db::Session& session, const std::string& descricao);
+
 }  // namespace purchasing_test

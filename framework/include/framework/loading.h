@@ -23,4 +23,17 @@ class TF_Loading : public ui::TForm {
                         int ATransparencia);
 };
 
+// The wait overlay over a window while the work of one scope runs, kept in the window's field
+// while it shows and released also on error.
+class EsperaLoading {
+  public:
+    EsperaLoading(ui::TControl* janela, TF_Loading*& campo, const std::string& mensagem);
+    ~EsperaLoading();
+    EsperaLoading(const EsperaLoading&) = delete;
+    EsperaLoading& operator=(const EsperaLoading&) = delete;
+
+  private:
+    TF_Loading*& campo_;
+};
+
 }  // namespace framework

@@ -112,7 +112,7 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     DocumentoProposta& Proposta();
 
   private:
-    std::optional<ParticipanteConvite> Participante(int n);
+    std::optional<ParticipanteConvite> ParticipanteConvidado(int n);
     // The link of <LINK_COTACAO>: the supplier's web link for a web invitation of a company
     // on the web process, else the company's; none when the web link came back empty.
     std::optional<std::string> LinkConvite(const ParticipanteConvite& participante,
@@ -141,6 +141,17 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void MostraJustificativa(int n, bool vencedor);
     bool VencedorAindaApurado();
     void ReabreItensNoMaterial();
+    // Participants: joining through the supplier picker, leaving, the supplier's own data.
+  public:
+    void IncluiParticipante();
+    // Makes the supplier a participant with its panel; nothing when it already is one.
+    void InsereFornecedor(double codigoFornecedor, double codigoMaterial);
+    void ExcluiParticipante(int n);
+    void AlteraParticipante(int n);
+
+  private:
+    void btnAdicionaFornecedorClick(ui::TObject* Sender);
+    void SalvaProcessoEmEdicao();
 };
 
 // The one editor, made with the list and released with it.

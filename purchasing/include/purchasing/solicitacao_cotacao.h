@@ -43,6 +43,10 @@ bool UtilizaNormativaBrc(const ProcessoCotacao& processo);
 std::string RegraRastreabilidade(const ProcessoCotacao& processo, int itensRastreados,
                                  const SolicitacaoEscolhida& linha);
 
+// Makes the quotation rows still missing: type "M" those of material `chave` for every
+// participant, "F" those of participant `chave` for every material.
+void GeraCotacao(const ProcessoCotacao& processo, const char* tipo, double chave);
+
 // Binds one request to the process and makes its material's quotation rows.
 void VinculaSolicitacao(const ProcessoCotacao& processo, const SolicitacaoEscolhida& linha);
 
@@ -57,9 +61,6 @@ struct FornecedoresContrato {
 };
 FornecedoresContrato FornecedoresComContrato(const ProcessoCotacao& processo, double material,
                                              double empresaSelecionada);
-
-// Makes the supplier the next participant of the quotation, with the rows of every material.
-void InsereFornecedor(const ProcessoCotacao& processo, double fornecedor);
 
 inline constexpr int kMaximoParticipantes = 5;
 
