@@ -7,6 +7,7 @@
 #include "rtl/strings.h"
 #include "shell/clausula_in.h"
 #include "shell/module_context.h"
+#include "shell/module_settings.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "traducao.h"
@@ -71,6 +72,9 @@ TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TCompon
     ToolBar1->ButtonWidth = 110;
     ToolBar1->Realign();
     shell::ConnectToModule(*this);
+    DBSolicitacao.AfterConnect = [this](data::TDatabase& sender) {
+        DBSolicitacaoAfterConnect(sender);
+    };
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::FormShow(ui::TObject*) {
@@ -85,6 +89,25 @@ void TF_CotacaoCompraEnviarOrdemCompra::FormShow(ui::TObject*) {
     // Without a choice the process's default sender goes; the box shows it.
     if (!qryRemetente->IsEmpty())
         cmbRemetente->SetKeyValue(qryRemetente->FieldByName("REMETENTE_DEFAULT").Value());
+
+    const ProcessoEnvio processo = Processo();
+    PreparaConexaoAnexos(BancoDoModulo(), DBSolicitacao, TamanhoBlobAnexos(processo.codigoEmpresa));
+    qryAnexos->Close();
+    qryAnexos->ParamByName("ano_solicitacao").SetAsFloat(processo.ano);
+    qryAnexos->ParamByName("numero_solicitacao").SetAsFloat(processo.numero);
+    qryAnexos->Open();
+}
+
+void TF_CotacaoCompraEnviarOrdemCompra::FormClose(ui::TObject*, ui::TCloseAction&) {
+    DBSolicitacao.Close();
+}
+
+void TF_CotacaoCompraEnviarOrdemCompra::DBSolicitacaoAfterConnect(data::TDatabase& Sender) {
+    shell::EnableUserRole(Sender.Session(), shell::Module().moduleName);
+    data::TQuery nls;
+    nls.SetDatabaseName(Sender.DatabaseName());
+    nls.SQL().SetText("BEGIN ZEVRA.SET_NLS_PARAMETERS; END;");
+    nls.ExecSQL();
 }
 
 // The process of the parameters; its company is its orders'.
@@ -170,7 +193,7 @@ bool TF_CotacaoCompraEnviarOrdemCompra::EnviaPorEmail(
     envio.processo = processo;
     envio.processoCompra = rtl::FloatToStr(processo.ano) + "/" + rtl::FloatToStr(processo.numero);
     envio.remetente = Remetente();
-    envio.anexos = LeAnexosProcesso(processo);
+    envio.anexos = LeAnexos(*qryAnexos);
     envio.tagsEmpresa = TagsEmpresa(processo.codigoEmpresa);
     PastaEnvio pasta;
     for (const FornecedorEmail& fornecedor : fornecedores) {

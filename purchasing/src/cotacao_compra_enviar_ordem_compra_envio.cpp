@@ -49,14 +49,14 @@ const char* const kEmailsEntidade =
     " WHERE ID_ENTIDADE = :ID_ENTIDADE AND NVL(TIPO_MAIL, 'CP') = 'CP'\n"
     " ORDER BY ORDEM, ID_ENTIDADE_EMAIL";
 
-// Joined on year and number, so that another year's process of the same number lends nothing.
-const char* const kAnexosProcesso =
-    "SELECT A.ANO_SOLICITACAO, A.NUMERO_SOLICITACAO, A.NOME_ARQUIVO, A.ANEXO\n"
-    "  FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS A, ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
-    " WHERE A.ENVIAR_FORNECEDOR = 1\n"
-    "   AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO\n"
-    "   AND S.ANO_PROCESSO = :ANO_PROCESSO AND S.NUMERO_PROCESSO = :NUMERO_PROCESSO\n"
-    " ORDER BY A.ID_SOLICITACAO_COMPRA_ANEXOS";
+// Megabytes; the company without a parameter row has none.
+const char* const kTamanhoMaximoAnexo =
+    "SELECT NVL(TAMANHO_MAXIMO_ANEXO, 0) FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
+    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+// The module connection's login, which the attachment connection repeats.
+constexpr const char* kParametrosCopiados[] = {"SERVER NAME", "DEFAULT COMPANY", "USER NAME",
+                                               "PASSWORD"};
 
 const char* const kMarcaEnviada =
     "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET ENVIADA = 1, DATA_ENVIO = TRUNC(SYSDATE)\n"
@@ -117,14 +117,14 @@ bool CabeNoLimite(const std::string& caminho, double limiteMb) {
     return static_cast<double>(framework::TamanhoArquivoBytes(caminho)) <= limiteMb * kBytesPorMb;
 }
 
+}  // namespace
+
 data::TDatabase& BancoDoModulo() {
     data::TDatabase* banco = data::TDatabase::Find(shell::Module().databaseName);
     if (banco == nullptr)
         throw rtl::Exception("Banco de dados " + shell::Module().databaseName + " não encontrado");
     return *banco;
 }
-
-}  // namespace
 
 std::vector<std::pair<std::string, std::string>> TagsEmpresa(double codigoEmpresa) {
     auto dados = shell::NewQuery(kDadosEmpresa);
@@ -264,17 +264,29 @@ std::string EmailsEntidade(double idEntidade) {
     return lista;
 }
 
-std::vector<AnexoSolicitacao> LeAnexosProcesso(const ProcessoEnvio& processo) {
-    auto anexos = shell::NewQuery(kAnexosProcesso);
-    anexos->ParamByName("ANO_PROCESSO").SetAsFloat(processo.ano);
-    anexos->ParamByName("NUMERO_PROCESSO").SetAsFloat(processo.numero);
-    anexos->Open();
+double TamanhoBlobAnexos(double codigoEmpresa) {
+    auto parametro = shell::NewQuery(kTamanhoMaximoAnexo);
+    parametro->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
+    parametro->Open();
+    return parametro->IsEmpty() ? 0 : (parametro->Fields()[0].AsFloat() + 5) * 1024;
+}
+
+void PreparaConexaoAnexos(data::TDatabase& modulo, data::TDatabase& anexos, double tamanhoBlob) {
+    anexos.Close();
+    for (const char* nome : kParametrosCopiados)
+        anexos.Params().SetValues(nome, modulo.Params().Values(nome));
+    for (const char* nome : {"BLOB SIZE", "BLOBS TO CACHE"})
+        anexos.Params().SetValues(nome, rtl::FloatToStr(tamanhoBlob));
+    anexos.Open();
+}
+
+std::vector<AnexoSolicitacao> LeAnexos(data::TDataSet& qryAnexos) {
     std::vector<AnexoSolicitacao> lidos;
-    for (; !anexos->Eof(); anexos->Next()) {
-        auto& blob = dynamic_cast<data::TBlobField&>(anexos->FieldByName("ANEXO"));
-        lidos.push_back({anexos->FieldByName("ANO_SOLICITACAO").AsFloat(),
-                         anexos->FieldByName("NUMERO_SOLICITACAO").AsFloat(),
-                         anexos->FieldByName("NOME_ARQUIVO").AsString(), blob.AsBytes()});
+    for (qryAnexos.First(); !qryAnexos.Eof(); qryAnexos.Next()) {
+        auto& blob = dynamic_cast<data::TBlobField&>(qryAnexos.FieldByName("ANEXO"));
+        lidos.push_back({qryAnexos.FieldByName("ANO_SOLICITACAO").AsFloat(),
+                         qryAnexos.FieldByName("NUMERO_SOLICITACAO").AsFloat(),
+                         qryAnexos.FieldByName("NOME_ARQUIVO").AsString(), blob.AsBytes()});
     }
     return lidos;
 }

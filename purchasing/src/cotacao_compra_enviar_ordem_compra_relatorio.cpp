@@ -1,10 +1,15 @@
 // Positions are in millimetres of the portrait A4 page inside its 6.35 mm margins (197 mm
 // wide). The detail prints one approved item; the group on ORDEM_COMPRA carries the order's
 // header and footer and starts each order on a new page with its own page numbers. The
-// instalments, the item's requests and the supply conditions are stretching memos filled
-// before their band prints, each from the row of its own order.
+// instalments and the supply conditions are stretching memos filled before their band prints,
+// each from the row of its own order; the item's requests are a sub-detail under each item,
+// read again before each item line. A second group on the same order repeats the item titles
+// on every page the order takes.
 #include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
 
+#include <algorithm>
+
+#include "purchasing/cotacao_compra_enviar_ordem_compra_textos.h"
 #include "data/fields.h"
 #include "report/band.h"
 #include "report/elements.h"
@@ -12,6 +17,8 @@
 #include "report/units.h"
 #include "rtl/number_format.h"
 #include "shell/clausula_in.h"
+#include "shell/module_context.h"
+#include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -69,15 +76,23 @@ const char* const kRelatorio =
     "         + NVL(O.VALOR_ACRESCIMOS, 0) + T.TOTAL_ICMS VALOR_TOTAL_ORDEM,\n"
     "       (SELECT MAX(FU.NOME) FROM ZEVRA_RH.FUNCIONARIO FU\n"
     "         WHERE TRIM(FU.USERNAME) = TRIM(O.USUARIO_CRIACAO)) FANTASIA,\n"
-    "       (SELECT MAX(FU.NOME) FROM ZEVRA_RH.FUNCIONARIO FU, ZEVRA_MAT.APROVACAO_ORDEM_COMPRA "
-    "AP\n"
-    "         WHERE AP.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND AP.NUMERO_ORDEM_COMPRA = "
-    "O.NUMERO_ORDEM_COMPRA\n"
-    "           AND FU.CODIGO_FUNCIONARIO = AP.CODIGO_FUNCIONARIO\n"
-    "           AND AP.ID_APROVACAO_ORDEM_COMPRA = (SELECT MAX(A2.ID_APROVACAO_ORDEM_COMPRA)\n"
-    "                 FROM ZEVRA_MAT.APROVACAO_ORDEM_COMPRA A2\n"
-    "                WHERE A2.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-    "                  AND A2.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)) USUARIO_APROVACAO,\n"
+    "       NVL((SELECT LISTAGG(FU.NOME || ' (' || HW.USUARIO || ') - '\n"
+    "                      || TO_CHAR(O.DATA_APROVADO, 'DD/MM/YYYY HH24:MI'), ', ')\n"
+    "                      WITHIN GROUP (ORDER BY HW.DATA, HW.ID_HISTORICO_WORKFLOW)\n"
+    "              FROM ZEVRA_GER.HISTORICO_WORKFLOW HW\n"
+    "              LEFT JOIN ZEVRA_RH.FUNCIONARIO FU ON TRIM(FU.USERNAME) = TRIM(HW.USUARIO)\n"
+    "             WHERE HW.ID_TABELA_BASE = 2 AND HW.RESPOSTA = 'A'\n"
+    "               AND HW.CHAVE = O.SEQUENCIAL_ORDEM_COMPRA),\n"
+    "           (SELECT MAX(FU.NOME) FROM ZEVRA_RH.FUNCIONARIO FU, "
+    "ZEVRA_MAT.APROVACAO_ORDEM_COMPRA AP\n"
+    "             WHERE AP.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "               AND AP.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
+    "               AND FU.CODIGO_FUNCIONARIO = AP.CODIGO_FUNCIONARIO\n"
+    "               AND AP.ID_APROVACAO_ORDEM_COMPRA = (SELECT MAX(A2.ID_APROVACAO_ORDEM_COMPRA)\n"
+    "                     FROM ZEVRA_MAT.APROVACAO_ORDEM_COMPRA A2\n"
+    "                    WHERE A2.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "                      AND A2.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA))) "
+    "USUARIO_APROVACAO,\n"
     "       P.IMPRIME_PRAZO_PGTO_OC\n"
     "  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
     "  JOIN ZEVRA_MAT.ITEM_COMPRA I\n"
@@ -104,6 +119,49 @@ const char* const kRelatorio =
     "       (SELECT CARACTER FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = :CHAVE)\n"
     "   AND (:NUMERO = 0 OR (O.NUMERO_ORDEM_COMPRA = :NUMERO AND O.ANO_ORDEM_COMPRA = :ANO))\n"
     " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, I.CODIGO_MATERIAL";
+
+// The requests behind one item of the order. The commitment is the stock account instead when
+// the chart of accounts is unified and the order has a stock request for the material: the
+// material group's account, or its stock account for the request's company (else the one of
+// no company) when accounts go by group.
+const char* const kSolicitacao =
+    "/*PRG# 7410*/\n"
+    "SELECT S.ANO_SOLICITACAO || ' / ' || S.NUMERO_SOLICITACAO SOLICITACAO, S.QUANTIDADE,\n"
+    "       OC.CODIGO_OBJETO_CUSTO || ' - ' || OC.DESCRICAO OBJETO,\n"
+    "       CASE WHEN CFG.PLANO_CONTAS_UNIFICADO = 1 AND EXISTS (\n"
+    "                 SELECT 1 FROM ZEVRA_MAT.SOLICITACAO_COMPRA S2, ZEVRA_MAT.ITEM_COMPRA I2\n"
+    "                  WHERE S2.ID_ITEM_COMPRA = I2.ID_ITEM_COMPRA AND S2.TIPO = 1\n"
+    "                    AND I2.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA\n"
+    "                    AND I2.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n"
+    "                    AND I2.CODIGO_MATERIAL = I.CODIGO_MATERIAL)\n"
+    "            THEN (SELECT CC.CONTA || ' - ' || CC.DESCRICAO FROM ZEVRA_FIS.CONTA_CONTABIL CC\n"
+    "                   WHERE CC.CODIGO_CONTA_CONTABIL = DECODE(CFG.UTILIZA_GRUPO_CONTAS, 0,\n"
+    "                         G.CONTA_CONTABIL,\n"
+    "                         NVL((SELECT GC.CONTA_ESTOQUE FROM ZEVRA_MAT.GRUPO_CONTA_CONTABIL GC\n"
+    "                               WHERE GC.CODIGO_FAMILIA = G.CODIGO_FAMILIA\n"
+    "                                 AND GC.CODIGO_GRUPO = G.CODIGO_GRUPO\n"
+    "                                 AND GC.CODIGO_EMPRESA = S.CODIGO_EMPRESA),\n"
+    "                             (SELECT GC.CONTA_ESTOQUE FROM ZEVRA_MAT.GRUPO_CONTA_CONTABIL GC\n"
+    "                               WHERE GC.CODIGO_FAMILIA = G.CODIGO_FAMILIA\n"
+    "                                 AND GC.CODIGO_GRUPO = G.CODIGO_GRUPO\n"
+    "                                 AND GC.CODIGO_EMPRESA IS NULL))))\n"
+    "            ELSE EM.CODIGO_EMPENHO || ' - ' || EM.DESCRICAO END EMPENHO,\n"
+    "       S.OBSERVACAO, FU.NOME NOME_SOLICITANTE, S.AUTORIZANTE, S.CODIGO_USUARIO,\n"
+    "       DECODE(S.AUTORIZANTE, S.CODIGO_USUARIO, NULL, S.AUTORIZANTE) "
+    "APROV_ELETRONICAMENTE_POR\n"
+    "  FROM ZEVRA_MAT.ITEM_COMPRA I\n"
+    "  JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+    "  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+    "  LEFT JOIN ZEVRA_MAT.GRUPO G\n"
+    "    ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
+    "  LEFT JOIN ZEVRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO\n"
+    "  LEFT JOIN ZEVRA_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = S.CODIGO_EMPENHO\n"
+    "  LEFT JOIN ZEVRA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = S.CODIGO_FUNCIONARIO\n"
+    "  CROSS JOIN ZEVRA.CONFIG_ZEVRA CFG\n"
+    " WHERE I.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
+    ":NUMERO_ORDEM_COMPRA\n"
+    "   AND I.CODIGO_MATERIAL = :MATERIAL\n"
+    " ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO";
 
 const char* const kPagamento =
     "SELECT PC.DATA_VENCIMENTO - O.DATA_EMISSAO DIAS, PC.DATA_VENCIMENTO, PC.VALOR_PARCELA\n"
@@ -144,7 +202,7 @@ struct Rotulo {
     double esquerda;
     double topo;
     double largura;
-    const char* campo;  // the value beside it; empty: a title
+    const char* campo;  // the value beside it
     double larguraCampo;
 };
 
@@ -157,7 +215,6 @@ constexpr Rotulo kCabecalho[] = {
     {"lbEmissao",    "Emissão:",              145,  1, 14, "DATA_EMISSAO",       38},
     {"lbFornecedor", "Fornecedor:",             0,  6, 24, "FORNECEDOR",        110},
     {"lbForEnd",     "Endereço:",               0,  7, 24, "FOR_ENDERECO",      110},
-    {"lbCnpj",       "CNPJ:",                 135,  6, 12, "FOR_CGC",            50},
     {"lbIe",         "I.E.:",                 135,  7, 12, "FOR_INSCRICAO_ESTADUAL", 50},
     {"lbCidade",     "Cidade:",                 0,  8, 24, "FOR_CIDADE",         60},
     {"lbCep",        "Cep:",                  135,  8, 12, "FOR_CEP",            50},
@@ -168,15 +225,20 @@ constexpr Rotulo kCabecalho[] = {
     {"lbFrete",      "Frete:",                  0, 12, 24, "TIPO_FRETE",         30},
     {"lbPrazo",      "Prazo de Entrega:",      60, 12, 30, "PREVISAO",           50},
     {"lbMoeda",      "Moeda:",                145, 12, 14, "DESCRICAO_MOEDA",    38},
-    {"lbProcesso",   "Processo de Compra:",     0, 15, 30, "PROCESSO",           30},
-    {"lbLocal",      "Local Entrega:",          0, 16, 30, "DESCRICAO_LOCAL",    70},
-    {"lbEndEntrega", "Endereço Entrega:",     100, 16, 30, "ENDERECO_ENTREGA",   67},
-    {"lbBairro",     "Bairro Entrega:",         0, 17, 30, "BAIRRO_ENTREGA",     70},
-    {"lbMunEntrega", "Município Entrega:",    100, 17, 30, "CIDADE_ENTREGA",     67},
-    {"lbUfEntrega",  "Estado Entrega:",         0, 18, 30, "UF_ENTREGA",         70},
-    {"lbCepEntrega", "Cep Entrega:",          100, 18, 30, "CEP_ENTREGA",        67},
-    {"lbObservacao", "Observação:",             0, 19, 30, "OBSERVACAO",        167},
 };
+// Below the terms, however many lines they take.
+constexpr Rotulo kEntrega[] = {
+    {"lbProcesso",   "Processo de Compra:",     0,  0.4, 30, "PROCESSO",           30},
+    {"lbLocal",      "Local Entrega:",          0,  1.4, 30, "DESCRICAO_LOCAL",    70},
+    {"lbEndEntrega", "Endereço Entrega:",     100,  1.4, 32, "ENDERECO_ENTREGA",   65},
+    {"lbBairro",     "Bairro Entrega:",         0,  2.4, 30, "BAIRRO_ENTREGA",     70},
+    {"lbMunEntrega", "Município Entrega:",    100,  2.4, 32, "CIDADE_ENTREGA",     65},
+    {"lbUfEntrega",  "Estado Entrega:",         0,  3.4, 30, "UF_ENTREGA",         70},
+    {"lbCepEntrega", "Cep Entrega:",          100,  3.4, 32, "CEP_ENTREGA",        65},
+    {"lbObservacao", "Observação:",             0,  4.4, 30, "OBSERVACAO",        167},
+};
+// Hidden in Spanish, with their values.
+constexpr const char* kSoPortugues[] = {"lbIe", "lbCep"};
 
 struct Coluna {
     const char* titulo;
@@ -187,10 +249,10 @@ struct Coluna {
 };
 
 constexpr Coluna kItens[] = {
-    {"SEQ.",           "",                  0,  8, ""},
-    {"QTDE",           "QUANTIDADE",        8, 16, "#,0.00;-#,0.00"},
-    {"UND",            "UNIDADE_MEDIDA",   26,  8, ""},
-    {"COD. INTERNO",   "CODIGO_MATERIAL",  34, 20, ""},
+    {"SEQ.",           "",                  0,  7, ""},
+    {"QTDE",           "QUANTIDADE",        7, 15, "#,0.00;-#,0.00"},
+    {"UND",            "UNIDADE_MEDIDA",   24,  7, ""},
+    {"COD. INTERNO",   "CODIGO_MATERIAL",  31, 23, ""},
     {"PRODUTO",        "MATERIAL",         54, 46, ""},
     {"MARCA",          "MARCA",           100, 17, ""},
     {"VALOR UNITÁRIO", "VALOR_UNITARIO",  117, 26, "#,0.00000;-#,0.00000"},
@@ -198,6 +260,17 @@ constexpr Coluna kItens[] = {
     {"ICMS",           "PERCENTUAL_ICMS", 153, 11, "#,0.00;-#,0.00"},
     {"ST",             "VALOR_ICMS_ST",   164, 13, "#,0.00;-#,0.00"},
     {"TOTAL",          "VALOR",           177, 20, "#,0.00;-#,0.00"},
+};
+
+// The lines of one request under its item; the commitment's label is set by the chart of
+// accounts, and the electronic approval shows only when there is one.
+constexpr Rotulo kSolicitacaoLinhas[] = {
+    {"lbSolicitacao",  "Solicitação:",                   8, 0, 20, "SOLICITACAO",              30},
+    {"lbQuantidade",   "Quantidade:",                   60, 0, 20, "QUANTIDADE",               25},
+    {"lbObjeto",       "Obj. Custo:",                  107, 0, 18, "OBJETO",                   72},
+    {"lbEmpenho",      "Empenho:",                       8, 1, 20, "EMPENHO",                  79},
+    {"lbSolicitante",  "Solicitante:",                 107, 1, 18, "NOME_SOLICITANTE",         72},
+    {"lbAprovadoPor",  "Aprovado Eletronicamente por:",  8, 2, 45, "APROV_ELETRONICAMENTE_POR", 80},
 };
 
 constexpr Rotulo kTotais[] = {
@@ -211,6 +284,8 @@ constexpr Rotulo kTotais[] = {
 };
 // clang-format on
 
+constexpr double kPaisSemSolicitacoes = 5860;
+
 template <class T>
 T& Coloca(report::Band& band, const std::string& nome, double esquerda, double topo, double largura,
           double altura = kLinha) {
@@ -220,18 +295,25 @@ T& Coloca(report::Band& band, const std::string& nome, double esquerda, double t
     return elemento;
 }
 
-void ColocaRotulos(report::Band& band, const Rotulo* rotulos, std::size_t quantos, bool moeda) {
-    for (std::size_t i = 0; i < quantos; ++i) {
-        const Rotulo& r = rotulos[i];
+// The band, that many lines high.
+report::Band& Faixa(report::Band& faixa, double linhas) {
+    faixa.SetHeight(report::Mm(linhas * kLinha));
+    return faixa;
+}
+
+template <std::size_t N>
+void ColocaRotulos(report::Band& band, const Rotulo (&rotulos)[N], int idioma,
+                   const char* formato = "") {
+    for (const Rotulo& r : rotulos) {
         auto& rotulo = Coloca<report::Label>(band, r.nome, r.esquerda, r.topo * kLinha, r.largura);
-        rotulo.SetText(r.texto);
+        rotulo.SetText(TextoDocumento(r.texto, idioma));
         rotulo.Font().bold = true;
         auto& valor =
             Coloca<report::DataText>(band, std::string("db_") + r.campo, r.esquerda + r.largura,
                                      r.topo * kLinha, r.larguraCampo);
         valor.SetField(r.campo);
-        if (moeda) {
-            valor.SetDisplayFormat(kMoeda);
+        if (*formato != '\0') {
+            valor.SetDisplayFormat(formato);
             valor.SetAlignment(report::HAlign::Right);
         }
     }
@@ -256,6 +338,11 @@ std::string Linhas(const char* sql, double empresa, double ano, double numero, L
     return texto;
 }
 
+int IdiomaAtivo() {
+    const lang::TsiLangDispatcher* idiomas = shell::Module().languages;
+    return idiomas == nullptr ? 1 : idiomas->ActiveLanguage();
+}
+
 }  // namespace
 
 void ListaOrdens(int chave, const std::vector<ChaveOrdem>& ordens) {
@@ -266,12 +353,15 @@ void ListaOrdens(int chave, const std::vector<ChaveOrdem>& ordens) {
 }
 
 DocumentoOrdemCompra::DocumentoOrdemCompra(int chave, double ano, double numero)
-    : relatorio_(shell::NewQuery(kRelatorio)) {
+    : relatorio_(shell::NewQuery(kRelatorio)),
+      solicitacao_(shell::NewQuery(kSolicitacao)),
+      idioma_(IdiomaAtivo()) {
     relatorio_->ParamByName("CHAVE").SetAsInteger(chave);
     relatorio_->ParamByName("ANO").SetAsFloat(ano);
     relatorio_->ParamByName("NUMERO").SetAsFloat(numero);
     relatorio_->Open();
     linhas_ = std::make_unique<report::DataSetRows>(*relatorio_);
+    linhasSolicitacao_ = std::make_unique<report::DataSetRows>(*solicitacao_);
     Monta();
 }
 
@@ -294,22 +384,37 @@ void DocumentoOrdemCompra::ExportaPdf(const std::string& caminho) {
     report::ExportPdf(report_, caminho);
 }
 
+std::string DocumentoOrdemCompra::T(const std::string& portugues) const {
+    return TextoDocumento(portugues, idioma_);
+}
+
 void DocumentoOrdemCompra::Monta() {
     report_.SetTitle("Ordem de Compra");
     report_.Page().SetPaper(report::PaperSize::A4);
     report_.Page().SetMargins(report::Mm(6.35));
-    report::RowSource& linhas = *linhas_;
-    data::TQuery& dados = *relatorio_;
-    auto valor = [&dados](const char* campo) { return dados.FieldByName(campo).AsFloat(); };
-
-    // Header of each order: company, order, supplier, terms, delivery and the item titles.
     report::DataBand& detalhe = report_.Detail();
-    detalhe.SetSource(&linhas);
+    detalhe.SetSource(linhas_.get());
     report::Group& ordem = detalhe.AddGroup("ORDEM_COMPRA");
     ordem.SetStartNewPage(true);
     ordem.SetResetPageNumbers(true);
-    report::Band& cabecalho = ordem.Header();
-    cabecalho.SetHeight(report::Mm(22 * kLinha));
+    MontaCabecalho(ordem.Header());
+    // The delivery block follows the terms, however many lines the instalments take.
+    ColocaRotulos(Faixa(detalhe.AddGroup("ORDEM_COMPRA").Header(), 5.7), kEntrega, idioma_);
+    // The item titles again on every page of a long order.
+    report::Group& titulos = detalhe.AddGroup("ORDEM_COMPRA");
+    titulos.SetReprintHeader(true);
+    MontaTitulos(titulos.Header());
+    MontaItens(detalhe);
+    MontaRodape(ordem.Footer());
+    MontaRodapePagina(report_.AddBand(report::BandKind::PageFooter, "bdRodapePagina"));
+}
+
+// The company, the order, the supplier, the terms with the instalments and the delivery place.
+void DocumentoOrdemCompra::MontaCabecalho(report::Band& cabecalho) {
+    data::TQuery& dados = *relatorio_;
+    auto valor = [&dados](const char* campo) { return dados.FieldByName(campo).AsFloat(); };
+    const bool espanhol = idioma_ == 2;
+    cabecalho.SetHeight(report::Mm(14 * kLinha));
     auto& logo = Coloca<report::Image>(cabecalho, "imgLogo", 0, 0, 38, 4 * kLinha);
     logo.SetFit(report::ImageFit::Proportional);
     if (!Vazio()) {
@@ -319,40 +424,46 @@ void DocumentoOrdemCompra::Monta() {
         if (!logotipo->IsEmpty() && !logotipo->Fields()[0].IsNull())
             logo.LoadFromBlob(logotipo->Fields()[0].AsString());
     }
-    ColocaRotulos(cabecalho, kCabecalho, std::size(kCabecalho), false);
+    ColocaRotulos(cabecalho, kCabecalho, idioma_);
+    for (const char* nome : kSoPortugues) {
+        if (!espanhol)
+            continue;
+        report::Element* rotulo = cabecalho.Find(nome);
+        rotulo->SetVisible(false);
+        const auto* r =
+            std::find_if(std::begin(kCabecalho), std::end(kCabecalho),
+                         [nome](const Rotulo& c) { return std::string(c.nome) == nome; });
+        cabecalho.Find(std::string("db_") + r->campo)->SetVisible(false);
+    }
     auto& cnpjEmpresa = Coloca<report::Memo>(cabecalho, "mmCnpjEmpresa", 40, 4 * kLinha, 100);
+    auto& rotuloCnpj = Coloca<report::Label>(cabecalho, "lbCnpj", 135, 6 * kLinha, 12);
+    rotuloCnpj.SetText(T("CNPJ:"));
+    rotuloCnpj.Font().bold = true;
+    auto& cnpjFornecedor = Coloca<report::Memo>(cabecalho, "mmCnpjFornecedor", 147, 6 * kLinha, 50);
     auto& titulo = Coloca<report::Memo>(cabecalho, "mmOrdem", 145, 0, 52, kLinha);
     titulo.Font().bold = true;
     titulo.Font().size = 10;
     Coloca<report::Line>(cabecalho, "lnFornecedor", 0, 5.6 * kLinha, kLargura, 0);
     Coloca<report::Line>(cabecalho, "lnCondicoes", 0, 11.6 * kLinha, kLargura, 0);
+    // The payment terms and the instalments under them, as many lines as they take.
     auto& condicao =
         Coloca<report::Memo>(cabecalho, "mmCondicaoPagamento", 0, 13 * kLinha, kLargura);
     condicao.SetStretch(true);
-    auto& parcelas = Coloca<report::Memo>(cabecalho, "mmParcelas", 0, 14 * kLinha, 90);
-    parcelas.SetStretch(true);
-    for (const Coluna& coluna : kItens) {
-        auto& rotulo = Coloca<report::Label>(cabecalho, std::string("lb") + coluna.titulo,
-                                             coluna.esquerda, 21 * kLinha, coluna.largura);
-        rotulo.SetText(coluna.titulo);
-        rotulo.Font().bold = true;
-        if (*coluna.formato != '\0')
-            rotulo.SetAlignment(report::HAlign::Right);
-    }
-    Coloca<report::Line>(cabecalho, "lnItens", 0, 22 * kLinha - 0.5, kLargura, 0);
-    // The running count of the items restarts with each order, in every pass.
-    auto contagem = std::make_shared<int>(0);
-    cabecalho.BeforePrint = [this, &dados, valor, &cnpjEmpresa, &titulo, &condicao, &parcelas,
-                             contagem](report::Band&, bool&) {
-        *contagem = 0;
-        cnpjEmpresa.SetText("CNPJ / I.E.: " + dados.FieldByName("EMP_CNPJ").AsString() + " / " +
-                            dados.FieldByName("EMP_IE").AsString());
-        titulo.SetText("Ordem de Compra Nº " + dados.FieldByName("ORDEM_COMPRA").AsString());
-        condicao.SetText("Condições de Pagamento: " +
-                         dados.FieldByName("CONDICAO_PAGAMENTO").AsString());
+    const std::string mascara = data::VarToStr(shell::ValorConfiguracao("MASCARA_CNPJ"));
+    cabecalho.BeforePrint = [this, &dados, valor, espanhol, mascara, &cnpjEmpresa, &cnpjFornecedor,
+                             &titulo, &condicao](report::Band&, bool&) {
+        // The running count of the items restarts with each order, in every pass.
+        contagem_ = 0;
+        auto campo = [&dados](const char* nome) { return dados.FieldByName(nome).AsString(); };
+        const std::string cnpj = AplicaMascara(mascara, campo("EMP_CNPJ"));
+        cnpjEmpresa.SetText(espanhol ? T("CNPJ / I.E.:") + " " + cnpj
+                                     : "CNPJ / I.E.: " + cnpj + " / " + campo("EMP_IE"));
+        cnpjFornecedor.SetText(AplicaMascara(mascara, campo("FOR_CGC")));
+        titulo.SetText(T("Ordem de Compra Nº") + " " + campo("ORDEM_COMPRA"));
+        const std::string termos = T("Condições de Pagamento:") + " " + campo("CONDICAO_PAGAMENTO");
         const bool porData = porData_;
-        std::string tabela =
-            std::string(porData ? "Data Vencimento" : "Dias Vencimento") + "     Valor Parcela";
+        const std::string tabela =
+            T(porData ? "Data Vencimento" : "Dias Vencimento") + "     " + T("Valor Parcela");
         const std::string linhas =
             Linhas(kPagamento, 0, valor("ANO_ORDEM_COMPRA"), valor("NUMERO_ORDEM_COMPRA"),
                    [porData](data::TQuery& q) {
@@ -360,16 +471,33 @@ void DocumentoOrdemCompra::Monta() {
                                        : q.FieldByName("DIAS").AsString()) +
                               "     " + Texto(q.FieldByName("VALOR_PARCELA").AsFloat(), kMoeda);
                    });
-        parcelas.SetText(linhas.empty() ? std::string() : tabela + "\n" + linhas);
+        condicao.SetText(linhas.empty() ? termos : termos + "\n" + tabela + "\n" + linhas);
     };
     cabecalho.AfterPrint = [this, valor](report::Band&) {
         if (AtualizarOrdemCompra)
             AtualizarOrdemCompra(valor("ANO_ORDEM_COMPRA"), valor("NUMERO_ORDEM_COMPRA"));
     };
+}
 
-    // One line per item.
+void DocumentoOrdemCompra::MontaTitulos(report::Band& titulos) {
+    titulos.SetHeight(report::Mm(1.5 * kLinha));
+    for (const Coluna& coluna : kItens) {
+        auto& rotulo = Coloca<report::Label>(titulos, std::string("lb") + coluna.titulo,
+                                             coluna.esquerda, 0.3 * kLinha, coluna.largura);
+        rotulo.SetText(T(coluna.titulo));
+        rotulo.Font().bold = true;
+        if (*coluna.formato != '\0')
+            rotulo.SetAlignment(report::HAlign::Right);
+    }
+    Coloca<report::Line>(titulos, "lnItens", 0, 1.5 * kLinha - 0.5, kLargura, 0);
+}
+
+// One line per item, and under it the requests behind it (none where the country goes
+// without them).
+void DocumentoOrdemCompra::MontaItens(report::DataBand& detalhe) {
+    data::TQuery& dados = *relatorio_;
     detalhe.SetHeight(report::Mm(kLinha + 0.6));
-    auto& seq = Coloca<report::Memo>(detalhe, "mmSeq", 0, 0, 8);
+    auto& seq = Coloca<report::Memo>(detalhe, "mmSeq", 0, 0, 7);
     for (const Coluna& coluna : kItens) {
         if (*coluna.campo == '\0')
             continue;
@@ -381,15 +509,55 @@ void DocumentoOrdemCompra::Monta() {
         if (*coluna.formato != '\0')
             texto.SetAlignment(report::HAlign::Right);
     }
-    detalhe.BeforePrint = [contagem, &seq](report::Band&, bool&) {
-        seq.SetText(std::to_string(++*contagem));
+    const bool comSolicitacoes =
+        shell::ValorConfiguracao("CODIGO_PAIS_EMPRESA").ToDouble() != kPaisSemSolicitacoes;
+    detalhe.BeforePrint = [this, &dados, &seq, comSolicitacoes](report::Band&, bool&) {
+        seq.SetText(std::to_string(++contagem_));
+        solicitacao_->Close();
+        if (!comSolicitacoes)
+            return;
+        solicitacao_->ParamByName("ANO_ORDEM_COMPRA")
+            .SetAsFloat(dados.FieldByName("ANO_ORDEM_COMPRA").AsFloat());
+        solicitacao_->ParamByName("NUMERO_ORDEM_COMPRA")
+            .SetAsFloat(dados.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+        solicitacao_->ParamByName("MATERIAL")
+            .SetAsFloat(dados.FieldByName("CODIGO_MATERIAL").AsFloat());
+        solicitacao_->Open();
     };
 
-    // Footer of each order: totals, approval and the supply conditions of this order.
-    report::Band& rodape = ordem.Footer();
+    report::DataBand& solicitacao = detalhe.AddSubDetail("bdSolicitacao");
+    solicitacao.SetSource(linhasSolicitacao_.get());
+    ColocaRotulos(solicitacao, kSolicitacaoLinhas, idioma_);
+    auto* quantidade = static_cast<report::DataText*>(solicitacao.Find("db_QUANTIDADE"));
+    quantidade->SetDisplayFormat(kMoeda);
+    const bool planoUnificado = shell::ValorConfiguracao("PLANO_CONTAS_UNIFICADO").ToDouble() == 1;
+    static_cast<report::Label*>(solicitacao.Find("lbEmpenho"))
+        ->SetText(T(planoUnificado ? "Conta Contábil:" : "Empenho:"));
+    solicitacao.BeforePrint = [&solicitacao](report::Band& band, bool&) {
+        const bool aprovado =
+            !data::VarToStr(band.Row()->Value("APROV_ELETRONICAMENTE_POR")).empty();
+        solicitacao.Find("lbAprovadoPor")->SetVisible(aprovado);
+        solicitacao.Find("db_APROV_ELETRONICAMENTE_POR")->SetVisible(aprovado);
+        solicitacao.SetHeight(report::Mm((aprovado ? 3 : 2) * kLinha));
+    };
+    report::DataBand& observacao = solicitacao.AddSubDetail("bdObservacaoSolicitacao");
+    observacao.SetHeight(report::Mm(kLinha));
+    auto& rotulo = Coloca<report::Label>(observacao, "lbObservacaoSolicitacao", 8, 0, 20);
+    rotulo.SetText(T("Observação:"));
+    rotulo.Font().bold = true;
+    auto& texto = Coloca<report::Memo>(observacao, "mmObservacaoSolicitacao", 28, 0, 169);
+    texto.SetField("OBSERVACAO");
+    texto.SetStretch(true);
+    observacao.BeforePrint = [](report::Band& band, bool& imprime) {
+        imprime = !band.Row()->Value("OBSERVACAO").IsNull();
+    };
+}
+
+// Totals, the approval or the signature lines, and the supply conditions of this order.
+void DocumentoOrdemCompra::MontaRodape(report::Band& rodape) {
     rodape.SetHeight(report::Mm(16 * kLinha));
     Coloca<report::Line>(rodape, "lnTotais", 0, 0, kLargura, 0);
-    ColocaRotulos(rodape, kTotais, std::size(kTotais), true);
+    ColocaRotulos(rodape, kTotais, idioma_, kMoeda);
     auto& rotuloTotal = Coloca<report::Label>(rodape, "lbTotal", 145, 7 * kLinha, 22);
     rotuloTotal.Font().bold = true;
     auto& total = Coloca<report::DataText>(rodape, "dbValorTotalOrdem", 167, 7 * kLinha, 30);
@@ -400,16 +568,18 @@ void DocumentoOrdemCompra::Monta() {
     auto& aprovacao = Coloca<report::Memo>(rodape, "mmAprovacao", 0, 0.5 * kLinha, 140, 2 * kLinha);
     auto& assinatura = Coloca<report::Memo>(rodape, "mmAssinatura", 0, 3 * kLinha, 140, 3 * kLinha);
     assinatura.SetText(
-        "       /       /                    ____________________      ____________________\n"
-        "           Data                              Gerente                    Aprovação");
+        "       /       /                    ____________________      "
+        "____________________\n           " +
+        T("Data") + "                              " + T("Gerente") + "                    " +
+        T("Aprovação"));
     auto& tituloCondicoes = Coloca<report::Label>(rodape, "lbCondicoes", 0, 9 * kLinha, kLargura);
-    tituloCondicoes.SetText("LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO");
+    tituloCondicoes.SetText(T("LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"));
     tituloCondicoes.Font().bold = true;
     tituloCondicoes.SetAlignment(report::HAlign::Center);
     auto& condicoes = Coloca<report::Memo>(rodape, "mmCondicoes", 0, 10 * kLinha, kLargura);
     condicoes.SetStretch(true);
-    rodape.BeforePrint = [&rodape, &rotuloTotal, &aprovacao, &assinatura, &condicoes](report::Band&,
-                                                                                      bool&) {
+    rodape.BeforePrint = [this, &rodape, &rotuloTotal, &aprovacao, &assinatura, &condicoes](
+                             report::Band&, bool&) {
         const report::RowReader& linha = *rodape.Row();
         auto campo = [&linha](const char* nome) { return data::VarToStr(linha.Value(nome)); };
         const std::string moeda = campo("DESCRICAO_MOEDA");
@@ -419,8 +589,8 @@ void DocumentoOrdemCompra::Monta() {
         const std::string aprovador = campo("USUARIO_APROVACAO");
         aprovacao.SetVisible(!aprovador.empty());
         assinatura.SetVisible(aprovador.empty());
-        aprovacao.SetText("Ordem de Compra Aprovada Eletronicamente por: " + aprovador +
-                          "\nComprador(a): " + campo("FANTASIA"));
+        aprovacao.SetText(T("Ordem de Compra Aprovada Eletronicamente por: ") + aprovador + "\n" +
+                          T("Comprador(a):") + " " + campo("FANTASIA"));
         const double empresa = linha.Value("CODIGO_EMPRESA").ToDouble();
         const double ano = linha.Value("ANO_ORDEM_COMPRA").ToDouble();
         const double numero = linha.Value("NUMERO_ORDEM_COMPRA").ToDouble();
@@ -430,16 +600,17 @@ void DocumentoOrdemCompra::Monta() {
             lista = Linhas(kCondicoesGerais, empresa, ano, numero, texto);
         condicoes.SetText(lista);
     };
+}
 
-    report::Band& pe = report_.AddBand(report::BandKind::PageFooter, "bdRodapePagina");
+void DocumentoOrdemCompra::MontaRodapePagina(report::Band& pe) {
     pe.SetHeight(report::Mm(kLinha + 1));
     Coloca<report::Line>(pe, "lnRodape", 0, 0, kLargura, 0);
-    Coloca<report::Label>(pe, "lbSistema", 0, 1, 70).SetText("ZEVRA - Sistemas Corporativos");
+    Coloca<report::Label>(pe, "lbSistema", 0, 1, 70).SetText(T("ZEVRA - Sistemas Corporativos"));
     auto& pagina = Coloca<report::SystemValue>(pe, "svPagina", 80, 1, 40);
     pagina.SetKind(report::SystemKind::PageNumberOfCount);
     pagina.SetAlignment(report::HAlign::Center);
-    Coloca<report::Label>(pe, "lbEmissaoPagina", 150, 1, 15).SetText("Emissão:");
-    auto& emissao = Coloca<report::SystemValue>(pe, "svEmissao", 165, 1, 32);
+    Coloca<report::Label>(pe, "lbEmissaoPagina", 160, 1, 14).SetText(T("Emissão:"));
+    auto& emissao = Coloca<report::SystemValue>(pe, "svEmissao", 172, 1, 25);
     emissao.SetKind(report::SystemKind::DateTime);
     emissao.SetAlignment(report::HAlign::Right);
 }

@@ -18,7 +18,6 @@ namespace shell {
 namespace {
 
 constexpr const char* kLocalizerFile = "traducaodevexpress.ini";
-constexpr const char* kUserRole = "ZEVRA_USER";
 constexpr const char* kSetEmpresa = "BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;";
 
 void RunSetEmpresa(data::TQuery& query, double empresa) {
@@ -68,9 +67,7 @@ void TDataModule_Library::DataModuleCreate() {
 }
 
 void TDataModule_Library::Database1AfterConnect(data::TDatabase& sender) {
-    // Through the session's own call, so that the password stands in no statement text that a
-    // trace could show.
-    sender.Session().setRole(kUserRole, LoadModuleSettings(moduleName_).rolePassword);
+    EnableUserRole(sender.Session(), moduleName_);
     data::TQuery query;
     query.SetDatabaseName(Database1.DatabaseName());
     query.SQL().SetText("BEGIN ZEVRA.SET_NLS_PARAMETERS; END;");

@@ -5,6 +5,8 @@
 namespace shell {
 namespace {
 
+constexpr const char* kUserRole = "ZEVRA_USER";
+
 constexpr rtl::SettingSpec kSettings[] = {
     {"role_password", "zevra", "password of the database role ZEVRA_USER"},
     {"processo_web_usuario", "", "user of the supplier web link's service (HTTP Basic)"},
@@ -19,6 +21,10 @@ ModuleSettings LoadModuleSettings(const std::string& moduleName) {
     return {.rolePassword = values.at("role_password"),
             .processoWebUsuario = values.at("processo_web_usuario"),
             .processoWebSenha = values.at("processo_web_senha")};
+}
+
+void EnableUserRole(db::Session& session, const std::string& moduleName) {
+    session.setRole(kUserRole, LoadModuleSettings(moduleName).rolePassword);
 }
 
 }  // namespace shell

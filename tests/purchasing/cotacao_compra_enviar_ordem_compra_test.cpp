@@ -4,9 +4,13 @@
 // header hook once per order however many pages; and the window's road for a "W" participant.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <tuple>
 
 #include "framework/preview.h"
 #include "pdf_texto.h"
@@ -14,9 +18,11 @@
 #include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
+#include "purchasing/cotacao_compra_enviar_ordem_compra_textos.h"
 #include "quando_modal.h"
 #include "report/prepared_report.h"
 #include "support/module_test.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -77,10 +83,36 @@ class EnviarOrdemCompraTest : public support::ModuleTest {
              anoProcesso == 0 ? ordem.anoProcesso : anoProcesso, ordem.numeroProcesso});
     }
 
+    // The window over a process, opened as the list opens it; the module connection carries
+    // the host's login, which the attachment connection repeats.
+    std::unique_ptr<purchasing::TF_CotacaoCompraEnviarOrdemCompra, void (*)(ui::TComponent*)>
+    Janela(double anoProcesso, double numeroProcesso) {
+        HostParameters();
+        auto* janela = ui::CreateForm<purchasing::TF_CotacaoCompraEnviarOrdemCompra>(nullptr);
+        janela->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(anoProcesso);
+        janela->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(numeroProcesso);
+        janela->Q_Fornecedor->Open();
+        janela->Show();
+        return {janela, [](ui::TComponent* j) { j->Free(); }};
+    }
+    // Clicks "Enviar" and closes each preview it opens; answers how many it opened.
+    static int EnviaContandoPrevias(purchasing::TF_CotacaoCompraEnviarOrdemCompra& envio) {
+        int previas = 0;
+        purchasing_test::QuandoModal<framework::TF_Preview>(envio, [&](auto& previa) {
+            ++previas;
+            previa.Close();
+        });
+        envio.b_EnviarClick(nullptr);
+        return previas;
+    }
+    std::vector<purchasing::AnexoSolicitacao> AnexosDaJanela() {
+        return purchasing::LeAnexos(*Janela(envio.processo.ano, envio.processo.numero)->qryAnexos);
+    }
+
     purchasing::ResultadoEmail Envia(std::string& aviso, int* pdfs = nullptr) {
         PastaEnvio pasta;
         pastaUsada = pasta.Caminho();
-        envio.anexos = purchasing::LeAnexosProcesso(envio.processo);
+        envio.anexos = AnexosDaJanela();
         purchasing::ListaOrdens(2, {{ordem.ano, ordem.numero}});
         const purchasing::FornecedorEmail fornecedor{
             {ordem.ano, ordem.numero, ordem.idEntidade}, ordem.fornecedor, "vendedor"};
@@ -172,8 +204,46 @@ TEST_F(EnviarOrdemCompraTest, AttachmentsOfAnotherYearsProcessOfTheSameNumberSta
         "ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ANO_PROCESSO IS NULL)",
         {outroAno, ordem.numeroProcesso});
     Anexo("outro.txt", "do ano anterior", 1, outroAno);
-    for (const auto& anexo : purchasing::LeAnexosProcesso(envio.processo))
+    const auto anexos = AnexosDaJanela();
+    EXPECT_FALSE(anexos.empty());
+    for (const auto& anexo : anexos)
         EXPECT_NE(anexo.nomeArquivo, "outro.txt");
+}
+
+// The attachments are read on a connection of the window's own, logged in as the module's
+// user with the role enabled, its blob buffer the company's limit and 5 more megabytes in
+// kilobytes; closing the window disconnects it.
+TEST_F(EnviarOrdemCompraTest, AttachmentConnectionRepeatsTheModuleLogin) {
+    owner_->execute(
+        "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = 2 WHERE CODIGO_EMPRESA "
+        "= :1",
+        {envio.processo.codigoEmpresa});
+    auto janela = Janela(envio.processo.ano, envio.processo.numero);
+    data::TDatabase& anexos = janela->DBSolicitacao;
+    ASSERT_TRUE(anexos.Connected());
+    EXPECT_NE(&anexos.Session(), &Database1().Session());
+    EXPECT_EQ(anexos.Session().user(), "ANA");
+    EXPECT_EQ(anexos.Params().Values("BLOB SIZE"), "7168");
+    EXPECT_EQ(anexos.Params().Values("BLOBS TO CACHE"), "7168");
+    EXPECT_EQ(janela->qryAnexos->RecordCount(), 1) << "the demo's flagged technical sheet";
+    janela->Close();
+    EXPECT_FALSE(anexos.Connected());
+    EXPECT_EQ(purchasing::TamanhoBlobAnexos(999), 0) << "a company without parameters";
+    janela.reset();
+
+    // The role's password is the module's setting: a wrong one leaves the connection closed
+    // with the database's refusal, which names no password.
+    support::TempDir config;
+    std::filesystem::create_directories(config.path() / "zevra");
+    std::ofstream(config.path() / "zevra" / "Quintoral_2.ini") << "role_password=errada\n";
+    const std::string configuracao = getenv("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    ASSERT_TRUE(errors.empty());
+    auto recusada = Janela(envio.processo.ano, envio.processo.numero);
+    setenv("XDG_CONFIG_HOME", configuracao.c_str(), 1);
+    EXPECT_FALSE(recusada->DBSolicitacao.Connected());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "ORA-01979: missing or invalid password for role 'ZEVRA_USER'");
 }
 
 // The limit in megabytes: exactly the limit is attached, a byte more refused; with 0 only an
@@ -268,7 +338,125 @@ TEST_F(EnviarOrdemCompraTest, PrintedBatchOverTwoYearsMarksEachOrderOnce) {
     EXPECT_NE(lido.find("Ordem de Compra Nº 1999/11"), std::string::npos);
     EXPECT_NE(lido.find("Ordem de Compra Nº 2000/21"), std::string::npos);
     EXPECT_NE(lido.find("Página 2 de "), std::string::npos) << "the long order has more pages";
+    auto vezes = [&lido](const std::string& trecho) {
+        int n = 0;
+        for (auto at = lido.find(trecho); at != std::string::npos; at = lido.find(trecho, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(vezes("VALOR UNITÁRIO"), vezes("Página ")) << "the item titles head every page";
     EXPECT_NE(lido.find("Página 1 de 1"), std::string::npos) << "numbering restarts per order";
+}
+
+// One approved order of a test process with one item and two requests behind it: the first
+// authorised by someone else than its requester and with an observation, the second neither.
+class DocumentoOrdemTest : public EnviarOrdemCompraTest {
+  protected:
+    void SetUp() override {
+        EnviarOrdemCompraTest::SetUp();
+        purchasing_test::Processos processos(*owner_);
+        processos.Processo(8);
+        processos.OrdemCompra(8, 1, {.aprovado = "S", .previsaoEmDias = 10});
+        processos.Item(8, 1, 5, 0);
+        owner_->execute(
+            "UPDATE ZEVRA_MAT.ITEM_COMPRA SET APROVADO = 1 WHERE ANO_ORDEM_COMPRA = 1999");
+        owner_->execute(
+            "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET DATA_APROVADO = "
+            "TO_DATE('18/12/2026 10:30', 'DD/MM/YYYY HH24:MI') WHERE ANO_ORDEM_COMPRA = 1999");
+        for (const auto& [numero, autorizante, observacao] :
+             {std::tuple{901, "CARLA", "Entregar na doca 2"}, std::tuple{902, "ANA", ""}})
+            owner_->execute(
+                "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+                "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_FUNCIONARIO, "
+                "CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, OBSERVACAO, AUTORIZANTE, CODIGO_USUARIO, "
+                "ID_ITEM_COMPRA) "
+                "SELECT 1999, :1, 1, TRUNC(SYSDATE), I.CODIGO_MATERIAL, 2.5, "
+                "(SELECT MIN(CODIGO_FUNCIONARIO) FROM ZEVRA_RH.FUNCIONARIO), "
+                "(SELECT MIN(CODIGO_OBJETO_CUSTO) FROM ZEVRA_GER.OBJETO_CUSTO), "
+                "(SELECT MIN(CODIGO_EMPENHO) FROM ZEVRA_GER.EMPENHO), :2, :3, 'ANA', "
+                "I.ID_ITEM_COMPRA FROM ZEVRA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = 1999",
+                {numero, *observacao ? db::Value(observacao) : db::Value(), autorizante});
+        purchasing::ListaOrdens(1, {{1999, 81}});
+    }
+
+    std::string Documento() {
+        const std::string pdf = (dir_.path() / "ordem.pdf").string();
+        DocumentoOrdemCompra(1, 0, 0).ExportaPdf(pdf);
+        return PdfTexto(pdf);
+    }
+    static int Vezes(const std::string& texto, const std::string& trecho) {
+        int vezes = 0;
+        for (auto at = texto.find(trecho); at != std::string::npos; at = texto.find(trecho, at + 1))
+            ++vezes;
+        return vezes;
+    }
+    static bool Tem(const std::string& texto, const std::string& padrao) {
+        return std::regex_search(texto, std::regex(padrao));
+    }
+};
+
+// The requests under their item, the electronic approval only where the authoriser is not the
+// requester, an observation only where there is one; the registration numbers in the
+// installation's mask; without workflow approvals or approval rows, the signature lines.
+TEST_F(DocumentoOrdemTest, RequestsUnderTheItemAndMaskedNumbers) {
+    const std::string texto = Documento();
+    EXPECT_TRUE(Tem(texto, R"(Solicitação:\s+1999 / 901\s+Quantidade:\s+2,50)")) << texto;
+    EXPECT_TRUE(Tem(texto, R"(Solicitação:\s+1999 / 902)"));
+    EXPECT_EQ(Vezes(texto, "Obj. Custo:"), 2);
+    EXPECT_EQ(Vezes(texto, "Empenho:"), 2);
+    EXPECT_TRUE(Tem(texto, R"(Aprovado Eletronicamente por:\s+CARLA)"));
+    EXPECT_EQ(Vezes(texto, "Aprovado Eletronicamente por:"), 1);
+    EXPECT_TRUE(Tem(texto, R"(Observação:\s+Entregar na doca 2)"));
+    EXPECT_TRUE(Tem(texto, R"(CNPJ / I\.E\.: \d\d\.\d{3}\.\d{3}/\d{4}-\d\d / )")) << texto;
+    EXPECT_TRUE(Tem(texto, "Gerente")) << "no approval: the signature lines";
+    EXPECT_FALSE(Tem(texto, "Aprovada Eletronicamente"));
+}
+
+// The workflow's approvals name each approver with the order's approval moment; the company in
+// the country without request lines prints none; in Spanish the labels change and the state
+// registrations and postal code go.
+TEST_F(DocumentoOrdemTest, ApproversCountryAndSpanish) {
+    owner_->execute(
+        "INSERT INTO ZEVRA_GER.HISTORICO_WORKFLOW (ID_HISTORICO_WORKFLOW, ID_TABELA_BASE, "
+        "CHAVE, NIVEL, USUARIO, DATA, RESPOSTA) SELECT 9000 + ROWNUM, 2, "
+        "SEQUENCIAL_ORDEM_COMPRA, 1, 'ANA', SYSDATE, 'A' FROM ZEVRA_MAT.ORDEM_COMPRA "
+        "WHERE ANO_ORDEM_COMPRA = 1999");
+    const std::string ana =
+        owner_->queryValue("SELECT NOME FROM ZEVRA_RH.FUNCIONARIO WHERE USERNAME = 'ANA'").text();
+    std::string texto = Documento();
+    EXPECT_NE(texto.find("Ordem de Compra Aprovada Eletronicamente por: " + ana +
+                         " (ANA) - 18/12/2026 10:30"),
+              std::string::npos)
+        << texto;
+    EXPECT_FALSE(Tem(texto, "Gerente"));
+
+    owner_->execute("UPDATE ZEVRA.CONFIG_ZEVRA SET CODIGO_PAIS_EMPRESA = 5860");
+    SetLanguage(2);
+    texto = Documento();
+    EXPECT_FALSE(Tem(texto, "Solicitud:|Solicitação:")) << texto;
+    EXPECT_TRUE(Tem(texto, "Orden de Compra N º 1999/81"));
+    for (const char* rotulo :
+         {"Proveedor:", "RUC:", "Forma de Pago:", "Contacto:", "Valtrino - Sistemas Corporativos"})
+        EXPECT_TRUE(Tem(texto, rotulo)) << rotulo;
+    for (const char* rotulo : {"I.E.:", "Cep:", "Fornecedor:", "ZEVRA - Sistemas"})
+        EXPECT_EQ(texto.find(rotulo), std::string::npos) << rotulo;
+}
+
+// The installation's mask takes a number only when its digits fill the mask's places exactly:
+// a person's 11-digit number or one stored with other characters shows as stored.
+TEST(MascaraCnpj, TakesOnlyNumbersThatFillIt) {
+    struct Caso {
+        const char* mascara;
+        const char* numero;
+        const char* mostrado;
+    };
+    for (const Caso& c :
+         {Caso{"99.999.999/9999-99", "12345678000190", "12.345.678/0001-90"},
+          Caso{"99.999.999/9999-99;0;_", "12345678000190", "12.345.678/0001-90"},
+          Caso{"99.999.999/9999-99", "12345678901", "12345678901"},
+          Caso{"99.999.999/9999-99", "1234567800019X", "1234567800019X"},
+          Caso{"", "12345678000190", "12345678000190"}, Caso{"99.999.999/9999-99", "", ""}})
+        EXPECT_EQ(purchasing::AplicaMascara(c.mascara, c.numero), c.mostrado) << c.numero;
 }
 
 // The window over a process with a "W" participant, who goes by e-mail, and a printed one,
@@ -291,11 +479,7 @@ TEST_F(EnviarOrdemCompraTest, WindowMailsTheWebParticipantAndPreviewsThePrintedO
         {purchasing_test::IdCotacao(7)});
     ordem.anoProcesso = purchasing_test::kAno;
     ordem.numeroProcesso = 7;
-    auto* envio = ui::CreateForm<purchasing::TF_CotacaoCompraEnviarOrdemCompra>(nullptr);
-    envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(ordem.anoProcesso);
-    envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(ordem.numeroProcesso);
-    envio->Q_Fornecedor->Open();
-    envio->Show();
+    auto envio = Janela(ordem.anoProcesso, ordem.numeroProcesso);
     std::map<std::string, std::pair<double, double>> porForma;
     data::TQuery& f = *envio->Q_Fornecedor;
     for (f.First(); !f.Eof(); f.Next())
@@ -307,14 +491,8 @@ TEST_F(EnviarOrdemCompraTest, WindowMailsTheWebParticipantAndPreviewsThePrintedO
     const double antes = Notificacoes();
     dialogs.Expect(ui::DialogKind::Confirmation,
                    "Deseja enviar o E-Mail para todos os fornecedores selecionados ?", ui::mrYes);
-    int previas = 0;
-    purchasing_test::QuandoModal<framework::TF_Preview>(*envio, [&](auto& previa) {
-        ++previas;
-        previa.Close();
-    });
-    envio->b_EnviarClick(nullptr);
+    EXPECT_EQ(EnviaContandoPrevias(*envio), 1);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(previas, 1);
     EXPECT_EQ(Notificacoes(), antes + 1);
     for (const auto& [forma, chave] : porForma)
         EXPECT_EQ(Enviada(chave.first, chave.second), 1) << forma;
@@ -327,7 +505,23 @@ TEST_F(EnviarOrdemCompraTest, WindowMailsTheWebParticipantAndPreviewsThePrintedO
         "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !");
     envio->b_EnviarClick(nullptr);
     EXPECT_EQ(Notificacoes(), antes + 1);
-    envio->Free();
+}
+
+// The demo's e-mail supplier switched to "Impresso" in the format column's drop-down is
+// previewed and marked, not e-mailed.
+TEST_F(EnviarOrdemCompraTest, FormatChosenInTheGridDecidesTheRoad) {
+    auto envio = Janela(ordem.anoProcesso, ordem.numeroProcesso);
+    ui::TcxGridTableView& grade = *envio->DBTVFornecedor;
+    ASSERT_EQ(grade.RowCount(), 1);
+    constexpr int kFormato = 2;
+    EXPECT_EQ(grade.CellPickList(kFormato),
+              (std::vector<std::string>{"Impresso", "E-Mail", "Web"}));
+    ASSERT_TRUE(grade.CellEdited(0, kFormato, "Impresso"));
+    const double antes = Notificacoes();
+    EXPECT_EQ(EnviaContandoPrevias(*envio), 1);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Notificacoes(), antes);
+    EXPECT_EQ(Enviada(ordem.ano, ordem.numero), 1);
 }
 
 }  // namespace

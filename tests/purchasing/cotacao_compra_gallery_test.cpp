@@ -101,6 +101,7 @@ TEST_F(PurchasingGallery, SendingOrdersWindow) {
         "SELECT ANO_PROCESSO, NUMERO_PROCESSO FROM ZEVRA_MAT.PROCESSO_COMPRA "
         "WHERE DESCRICAO = 'Gordura de palma e óleo de soja para a filial'");
     ASSERT_EQ(processo.size(), 1u);
+    HostParameters();
     auto* envio = ui::CreateForm<purchasing::TF_CotacaoCompraEnviarOrdemCompra>(nullptr);
     envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(processo[0][0].asReal());
     envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(processo[0][1].asReal());
@@ -113,6 +114,7 @@ TEST_F(PurchasingGallery, SendingOrdersWindow) {
         envio->Hide();
     }
     SetLanguage(1);
+    EXPECT_EQ(errors, std::vector<std::string>{});
     envio->Free();
 }
 

@@ -492,6 +492,7 @@ TEST_F(CotacaoCompraTest, ButtonsFollowTheCurrentRowsSituation) {
         EXPECT_EQ(window->HistricoProrrogao1->Enabled, botoes.second) << numero;
     }
     // Ctrl+O opens the sending whatever the button says: process 3's approved order.
+    HostParameters();
     Vai(3);
     std::vector<std::string> enviar;
     purchasing_test::QuandoModal<purchasing::TF_CotacaoCompraEnviarOrdemCompra>(

@@ -60,6 +60,7 @@ void TcxGridColumn::Assign(const TComponent& source) {
     ValueChecked = other.ValueChecked;
     ValueUnchecked = other.ValueUnchecked;
     ImmediatePost = other.ImmediatePost;
+    Items = other.Items;
     FooterKind = other.FooterKind;
     FooterFormat = other.FooterFormat;
     BandIndex = other.BandIndex;
@@ -258,6 +259,11 @@ std::string TcxGridTableView::FooterText(int visibleColumn) {
         });
     }
     return rtl::FormatCurr(column.FooterFormat.empty() ? "0.00" : column.FooterFormat, sum);
+}
+
+std::vector<std::string> TcxGridTableView::CellPickList(int column) const {
+    const TcxGridColumn& c = VisibleColumn(column);
+    return c.Editor == TcxColumnEditor::ceComboBox ? c.Items : std::vector<std::string>();
 }
 
 void TcxGridTableView::Assign(const TComponent& source) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database.h"
 #include "data/query.h"
 #include "framework/single_form.h"
 #include "lang/translation_table.h"
@@ -23,8 +24,13 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
     explicit TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner);
 
     lang::TsiLang* siLang_F_CotacaoCompraEnviarOrdemCompra = nullptr;
+    // The attachment connection: the module connection's login with a blob buffer sized to the
+    // largest file that may go; connected from show to close.
+    data::TDatabase DBSolicitacao{"dbAnexo"};
 
     void FormShow(ui::TObject* Sender);
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    void DBSolicitacaoAfterConnect(data::TDatabase& Sender);
     void b_EnviarClick(ui::TObject* Sender);
     void b_SelecionarTodosClick(ui::TObject* Sender);
     void Enviar1Click(ui::TObject* Sender);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/database.h"
+#include "data/dataset.h"
 #include "db/value.h"
 #include "framework/notificacoes.h"
 #include "ui/dialogs.h"
@@ -88,9 +90,20 @@ DadosEmailOrdem LeDadosEmail(const ProcessoEnvio& processo, const OrdemEnvio& or
 // The entity's purchasing ("CP") addresses joined by ";"; empty when it has none.
 std::string EmailsEntidade(double idEntidade);
 
-// The attachments that may go to suppliers of the requests bound to this process (its year
-// and number).
-std::vector<AnexoSolicitacao> LeAnexosProcesso(const ProcessoEnvio& processo);
+// The module's connection, which every query of the module names.
+data::TDatabase& BancoDoModulo();
+
+// The blob buffer of the attachment connection, in kilobytes: the company's largest attachment
+// (megabytes) and 5 more; 0 when the company has no parameter row.
+double TamanhoBlobAnexos(double codigoEmpresa);
+
+// Connects the attachment connection again with the module connection's server, company, user
+// and password and the blob buffer; its after-connect handler runs as it connects.
+void PreparaConexaoAnexos(data::TDatabase& modulo, data::TDatabase& anexos, double tamanhoBlob);
+
+// The rows of the open attachment query (the flagged files of the requests bound to the
+// process), in query order.
+std::vector<AnexoSolicitacao> LeAnexos(data::TDataSet& qryAnexos);
 
 // Marks the order sent today.
 void MarcaOrdemEnviada(double ano, double numero);

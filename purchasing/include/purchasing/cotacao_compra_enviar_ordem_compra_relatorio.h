@@ -25,7 +25,8 @@ void ListaOrdens(int chave, const std::vector<ChaveOrdem>& ordens);
 class DocumentoOrdemCompra {
   public:
     // The approved items of the orders under the key; numero 0 reads all of them, any other
-    // only that order of the year (which must also be under the key).
+    // only that order of the year (which must also be under the key). The labels are in the
+    // module's active language.
     DocumentoOrdemCompra(int chave, double ano, double numero);
     ~DocumentoOrdemCompra();
 
@@ -42,11 +43,22 @@ class DocumentoOrdemCompra {
 
   private:
     void Monta();
+    void MontaCabecalho(report::Band& cabecalho);
+    void MontaTitulos(report::Band& titulos);
+    void MontaItens(report::DataBand& detalhe);
+    void MontaRodape(report::Band& rodape);
+    void MontaRodapePagina(report::Band& pe);
+    // The label in the user's language.
+    std::string T(const std::string& portugues) const;
 
     std::unique_ptr<data::TQuery> relatorio_;
+    std::unique_ptr<data::TQuery> solicitacao_;
     std::unique_ptr<report::DataSetRows> linhas_;
+    std::unique_ptr<report::DataSetRows> linhasSolicitacao_;
     report::Report report_;
+    int idioma_ = 1;
     bool porData_ = true;
+    int contagem_ = 0;
 };
 
 }  // namespace purchasing

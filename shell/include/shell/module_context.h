@@ -23,6 +23,8 @@ struct ModuleContext {
     lang::TsiLangDispatcher* languages = nullptr;
     // The company of a connection that the module opens itself when its parameters name none.
     double defaultCompany = 1;
+    // Names the module's settings file (NAME.ini), which holds the database role's password.
+    std::string moduleName = "Quintoral_2";
 };
 
 // Installs the context, owned by the module; null removes it.

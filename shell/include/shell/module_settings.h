@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "db/session.h"
+
 namespace shell {
 
 struct ModuleSettings {
@@ -16,5 +18,10 @@ struct ModuleSettings {
 };
 
 ModuleSettings LoadModuleSettings(const std::string& moduleName);
+
+// Enables the role ZEVRA_USER on a connection that the module opened itself, with the role
+// password of the module's settings, through the session's own call so that the password
+// stands in no statement text that a trace could show.
+void EnableUserRole(db::Session& session, const std::string& moduleName);
 
 }  // namespace shell

@@ -1,9 +1,11 @@
 // The pack's grid views as subsystem 1 uses them: columns over fields with captions, widths,
 // visibility and read-only, check-box columns storing 1/0, footers that count and sum in
 // their formats, styles from a repository's sheet and from the content-style callback, header
-// hints, banded views hiding the columns of hidden bands, and Enter moving to the next cell.
+// hints, banded views hiding the columns of hidden bands, Enter moving to the next cell, and
+// the drop-down of a combo-box column.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTableView>
 
@@ -81,6 +83,32 @@ TEST_F(CxGridTest, CheckBoxColumnStoresItsValues) {
     EXPECT_EQ(customers.State(), data::TDataSetState::dsBrowse);  // posted at once
     EXPECT_EQ(Stored("ATIVO"), "1");
     EXPECT_EQ(state(1), Qt::Checked);
+}
+
+// The combo-box column is edited with a drop-down of its items alone, showing the cell's text
+// without regard to case; choosing an item writes it. Other columns keep the typed editor.
+TEST_F(CxGridTest, ComboBoxColumnOffersItsItems) {
+    auto* view = MakeView();
+    auto& kind = AddColumn(*view, "TIPO", "Tipo");
+    kind.Editor = TcxColumnEditor::ceComboBox;
+    kind.Items = {"f", "j"};
+    AddColumn(*view, "NOME", "Nome");
+    form->Show();
+    auto* table = grid->GetPeer().Widget()->findChild<QTableView*>();
+    customers.Next();
+    table->edit(Model()->index(1, 0));
+    auto* combo = table->findChild<QComboBox*>("pickList");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEditable());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "j");
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Stored("TIPO"), "f");
+    EXPECT_EQ(table->findChild<QComboBox*>("pickList"), nullptr) << "closed once chosen";
+    table->edit(Model()->index(1, 1));
+    EXPECT_EQ(table->findChild<QComboBox*>("pickList"), nullptr);
 }
 
 TEST_F(CxGridTest, FooterCountsAndSumsInTheirFormats) {

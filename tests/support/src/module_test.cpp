@@ -80,6 +80,11 @@ void ModuleTest::SetCompany(double company) {
     block->execute();
 }
 
+void ModuleTest::HostParameters(const std::string& user) {
+    Database1().Params().SetText("SERVER NAME=" + path_ + "\nUSER NAME=" + user +
+                                 "\nPASSWORD=" + demoPassword() + "\nDEFAULT COMPANY=1\n");
+}
+
 void ModuleTest::SetLanguage(int language) {
     Dispatcher().SetActiveLanguage(language);
 }

@@ -1,7 +1,8 @@
 // The pack's grid: a TcxGrid control shows one view (its level's), a table view or a banded
 // table view over a data source. A view is a component with columns (components too, named
 // like the window names them); each column shows a field with a caption, width, visibility, an
-// editor kind (text, check box storing ValueChecked/ValueUnchecked, memo) and may be
+// editor kind (text, check box storing ValueChecked/ValueUnchecked, memo, drop-down list
+// of Items) and may be
 // read-only. Footer summaries count the rows or sum a column, shown with a display format
 // ("Total:,0"). Styles: the view's content style, then the style sheet's, and last the
 // OnGetContentStyle callback, asked per cell with the dataset showing the cell's row. Header
@@ -26,7 +27,7 @@ class TcxGridTableView;
 class TcxGrid;
 class DataSetRows;
 
-enum class TcxColumnEditor { ceText, ceCheckBox, ceMemo };
+enum class TcxColumnEditor { ceText, ceCheckBox, ceMemo, ceComboBox };
 enum class TcxSummaryKind { skNone, skCount, skSum };
 
 class TcxGridColumn : public TComponent {
@@ -54,6 +55,8 @@ class TcxGridColumn : public TComponent {
     std::string ValueChecked = "True";
     std::string ValueUnchecked = "False";
     bool ImmediatePost = false;
+    // Combo-box editor: the texts its drop-down list offers; no other can be typed.
+    std::vector<std::string> Items;
     TcxSummaryKind FooterKind = TcxSummaryKind::skNone;
     std::string FooterFormat;
     // Banded views: the band the column shows under.
@@ -147,6 +150,7 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     bool CellReadOnly(int column) const override;
     bool CellEdited(int row, int column, const std::string& text) override;
     bool CellToggled(int row, int column) override;
+    std::vector<std::string> CellPickList(int column) const override;
     void RowPicked(int row, int column) override;
 
   protected:

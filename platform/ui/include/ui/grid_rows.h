@@ -41,6 +41,8 @@ class GridRows {
     // click on the current row (Ctrl held or not), a click on a column title.
     virtual bool CellEdited(int row, int column, const std::string& text) = 0;
     virtual bool CellToggled(int, int) { return false; }
+    // The texts a drop-down offers for the column's cells; none: the cell is typed in.
+    virtual std::vector<std::string> CellPickList(int) const { return {}; }
     virtual void RowPicked(int row, int column) = 0;
     virtual void RowClicked(bool) {}
     virtual void TitleClicked(int) {}

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 
+#include "qt/grid_pick_list.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -119,8 +120,14 @@ void GridModel::RowChanged(int row) {
     }
 }
 
-GridView::GridView(GridRows& rows, QTableView* table) : rows_(rows), table_(table), model_(rows) {
+GridView::GridView(GridRows& rows, QTableView* table)
+    : rows_(rows),
+      table_(table),
+      model_(rows),
+      pickList_(std::make_unique<PickListDelegate>(rows, nullptr)),
+      tableDelegate_(table->itemDelegate()) {
     table_->setModel(&model_);
+    table_->setItemDelegate(pickList_.get());
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(19);
@@ -159,6 +166,9 @@ GridView::~GridView() {
     }
     if (table_->model() == &model_) {
         table_->setModel(nullptr);
+    }
+    if (table_->itemDelegate() == pickList_.get()) {
+        table_->setItemDelegate(tableDelegate_);
     }
 }
 

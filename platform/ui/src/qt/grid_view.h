@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,8 @@ class GridModel : public QAbstractTableModel {
     mutable std::unordered_map<int, TGridPaintedRow> cache_;
 };
 
+class PickListDelegate;
+
 class GridView {
   public:
     GridView(GridRows& rows, QTableView* table);
@@ -50,6 +53,8 @@ class GridView {
     GridRows& rows_;
     QTableView* table_;
     GridModel model_;
+    std::unique_ptr<PickListDelegate> pickList_;
+    QAbstractItemDelegate* tableDelegate_;  // the table's own, back when the view goes
     bool following_ = false;
     std::vector<QMetaObject::Connection> connections_;
 };

@@ -42,6 +42,9 @@ class ModuleTest : public ::testing::Test {
                              std::optional<double> company = 1);
     void SetCompany(double company);
     void SetLanguage(int language);
+    // Gives Database1 the host's parameters of the login, as the module's hand-over does, for
+    // windows that open a connection of their own with them.
+    void HostParameters(const std::string& user = "ANA");
 
     db::Session& Session() { return *session_; }
     data::TDatabase& Database1() { return dataModule_->Database1; }

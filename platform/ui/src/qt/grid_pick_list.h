@@ -1,0 +1,25 @@
+// The grids' in-cell drop-down: a cell whose column offers a list of texts is edited with a
+// combo box of those texts alone; choosing one writes it at once. Other cells keep Qt's editors.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include "ui/grid_rows.h"
+
+namespace ui {
+
+class PickListDelegate : public QStyledItemDelegate {
+  public:
+    PickListDelegate(GridRows& rows, QObject* parent) : QStyledItemDelegate(parent), rows_(rows) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+  private:
+    GridRows& rows_;
+};
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+// The document's Spanish labels, as the sending window's translation table gives them.
+#include "purchasing/cotacao_compra_enviar_ordem_compra_textos.h"
+
+#include <map>
+
+#include "rtl/ascii.h"
+
+namespace purchasing {
+
+namespace {
+
+constexpr int kEspanhol = 2;
+
+const std::map<std::string, std::string>& Espanhol() {
+    static const std::map<std::string, std::string> textos = {
+        {"Faturar para:", "Facturar a:"},
+        {"Endereço:", "Dirección:"},
+        {"Município:", "Ciudad:"},
+        {"Fone/Fax:", "Teléfono/Fax:"},
+        {"CNPJ / I.E.:", "RUC:"},
+        {"Emissão:", "Emisión:"},
+        {"Ordem de Compra Nº", "Orden de Compra N º"},
+        {"Fornecedor:", "Proveedor:"},
+        {"CNPJ:", "RUC:"},
+        {"Cidade:", "Ciudad:"},
+        {"Vendedor(a):", "Contacto:"},
+        {"Fone:", "Tel.:"},
+        {"Frete:", "Flete:"},
+        {"Prazo de Entrega:", "Plazo de Entrega:"},
+        {"Moeda:", "Moneda:"},
+        {"Condições de Pagamento:", "Forma de Pago:"},
+        {"Data Vencimento", "Fecha Vencimiento"},
+        {"Dias Vencimento", "Días Vencimiento"},
+        {"Valor Parcela", "Valor Cuota"},
+        {"Processo de Compra:", "Proceso de Compra:"},
+        {"Local Entrega:", "Local de Entrega:"},
+        {"Endereço Entrega:", "Dirección Entrega:"},
+        {"Bairro Entrega:", "Barrio Entrega:"},
+        {"Município Entrega:", "Ciudad Entrega:"},
+        {"Estado Entrega:", "Depto. Entrega:"},
+        {"Cep Entrega:", "Cód. Postal Entrega:"},
+        {"Observação:", "Observación:"},
+        {"SEQ.", "SEC."},
+        {"QTDE", "CANT."},
+        {"PRODUTO", "PRODUCTO"},
+        {"VALOR UNITÁRIO", "VALOR UNITARIO"},
+        {"Solicitação:", "Solicitud:"},
+        {"Quantidade:", "Cantidad:"},
+        {"Obj. Custo:", "Obj. Costo:"},
+        {"Empenho:", "Compromiso:"},
+        {"Conta Contábil:", "Cuenta Contable:"},
+        {"Aprovado Eletronicamente por:", "Aprobado Electrónicamente por:"},
+        {"Descontos:", "Descuentos:"},
+        {"Acréscimos:", "Recargos:"},
+        {"Ordem de Compra Aprovada Eletronicamente por: ",
+         "Orden de Compra Aprobada Electrónicamente por: "},
+        {"Data", "Fecha"},
+        {"Aprovação", "Aprobación"},
+        {"LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO",
+         "LEER CON ATENCIÓN LAS CONDICIONES GENERALES DE SUMINISTRO"},
+        {"ZEVRA - Sistemas Corporativos", "Valtrino - Sistemas Corporativos"},
+    };
+    return textos;
+}
+
+// The mask's places for a digit.
+bool Lugar(char c) {
+    return c == '9' || c == '0' || c == '#';
+}
+
+}  // namespace
+
+std::string TextoDocumento(const std::string& portugues, int idioma) {
+    if (idioma != kEspanhol)
+        return portugues;
+    const auto achado = Espanhol().find(portugues);
+    return achado == Espanhol().end() ? portugues : achado->second;
+}
+
+std::string AplicaMascara(const std::string& mascara, const std::string& numero) {
+    const std::string desenho = mascara.substr(0, mascara.find(';'));
+    std::string digitos;
+    for (char c : numero)
+        if (rtl::ascii::IsDigit(c))
+            digitos += c;
+    std::size_t lugares = 0;
+    for (char c : desenho)
+        lugares += Lugar(c) ? 1 : 0;
+    if (lugares == 0 || digitos.size() != lugares || digitos.size() != numero.size())
+        return numero;
+    std::string texto;
+    std::size_t proximo = 0;
+    for (char c : desenho)
+        texto += Lugar(c) ? digitos[proximo++] : c;
+    return texto;
+}
+
+}  // namespace purchasing
