@@ -48,7 +48,7 @@ struct TextoTraduzido {
 const TextoTraduzido kTraducoes[] = {
     {"F_CotacaoCompraDetalhe",
      Caption,
-     {"Detalhes Compra de Suprimentos", "Detalles Compra de Suministros",
+     {"Detalhes Compra de Suprimentos", "Detalhes Compra de Suprimentos",
       "Supplies Purchase Details"}},
     {"B_Sair", Caption, {"&Sair", "&Salir", "E&xit"}},
     {"B_Localiza", Caption, {"Localiza", "Encuentra", "Refresh"}},

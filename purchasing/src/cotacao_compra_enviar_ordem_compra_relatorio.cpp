@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "purchasing/cotacao_compra_enviar_ordem_compra_textos.h"
 #include "data/fields.h"
+#include "purchasing/textos_documento.h"
 #include "report/band.h"
 #include "report/elements.h"
 #include "report/pdf_device.h"
@@ -338,11 +338,6 @@ std::string Linhas(const char* sql, double empresa, double ano, double numero, L
     return texto;
 }
 
-int IdiomaAtivo() {
-    const lang::TsiLangDispatcher* idiomas = shell::Module().languages;
-    return idiomas == nullptr ? 1 : idiomas->ActiveLanguage();
-}
-
 }  // namespace
 
 void ListaOrdens(int chave, const std::vector<ChaveOrdem>& ordens) {
@@ -355,7 +350,7 @@ void ListaOrdens(int chave, const std::vector<ChaveOrdem>& ordens) {
 DocumentoOrdemCompra::DocumentoOrdemCompra(int chave, double ano, double numero)
     : relatorio_(shell::NewQuery(kRelatorio)),
       solicitacao_(shell::NewQuery(kSolicitacao)),
-      idioma_(IdiomaAtivo()) {
+      idioma_(IdiomaDocumento()) {
     relatorio_->ParamByName("CHAVE").SetAsInteger(chave);
     relatorio_->ParamByName("ANO").SetAsFloat(ano);
     relatorio_->ParamByName("NUMERO").SetAsFloat(numero);

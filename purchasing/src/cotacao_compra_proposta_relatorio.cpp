@@ -4,6 +4,7 @@
 // detail prints one material with the boxes the supplier fills in, and its observation below.
 #include "purchasing/cotacao_compra_proposta_relatorio.h"
 
+#include "purchasing/textos_documento.h"
 #include "report/band.h"
 #include "report/pdf_device.h"
 #include "report/spreadsheet_device.h"
@@ -169,10 +170,10 @@ report::DataText& Campo(report::Band& band, const std::string& campo, double esq
     return valor;
 }
 
-void ColocaRotulos(report::Band& band, const Rotulo* rotulos, std::size_t quantos) {
+void ColocaRotulos(report::Band& band, const Rotulo* rotulos, std::size_t quantos, int idioma) {
     for (std::size_t i = 0; i < quantos; ++i) {
         const Rotulo& r = rotulos[i];
-        Texto(band, r.texto, r.esquerda, r.topo, r.largura, true);
+        Texto(band, TextoDocumento(r.texto, idioma), r.esquerda, r.topo, r.largura, true);
         Campo(band, r.campo, r.esquerda + r.largura, r.topo, r.larguraCampo)
             .SetDisplayFormat(r.formato);
     }
@@ -211,7 +212,8 @@ void AjustaObservacao(report::Band& detalhe, report::Label& rotulo, report::Memo
     detalhe.SetHeight(memo.Bounds().y + memo.Bounds().height);
 }
 
-DocumentoProposta::DocumentoProposta() : proposta_(shell::NewQuery(kProposta)) {
+DocumentoProposta::DocumentoProposta()
+    : proposta_(shell::NewQuery(kProposta)), idioma_(IdiomaDocumento()) {
     linhas_ = std::make_unique<report::DataSetRows>(*proposta_);
     Monta(ppReport1, true);
     Monta(ppReportMail, false);
@@ -253,6 +255,10 @@ void DocumentoProposta::CarregaLogotipo() {
     }
 }
 
+std::string DocumentoProposta::Traduz(const std::string& portugues) const {
+    return TextoDocumento(portugues, idioma_);
+}
+
 void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {
     relatorio.SetTitle("Proposta Cotação");
     relatorio.Page().SetPaper(report::PaperSize::A4);
@@ -274,22 +280,22 @@ void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {
     auto& empresa = Campo(cabecalho, "RAZAO_SOCIAL_EMPRESA", 45, 0, 152);
     empresa.Font().bold = true;
     empresa.Font().size = 10;
-    ColocaRotulos(cabecalho, kEmpresa, std::size(kEmpresa));
-    Frase(cabecalho, "Solicitamos proposta para fornecimento de materiais abaixo relacionados.",
-          34);
-    Frase(cabecalho, "Obs: Devolver sua proposta neste mesmo impresso.", 38.5);
+    ColocaRotulos(cabecalho, kEmpresa, std::size(kEmpresa), idioma_);
+    Frase(cabecalho,
+          Traduz("Solicitamos proposta para fornecimento de materiais abaixo relacionados."), 34);
+    Frase(cabecalho, Traduz("Obs: Devolver sua proposta neste mesmo impresso."), 38.5);
     Linha(cabecalho, 0, 43.5, kLargura);
-    ColocaRotulos(cabecalho, kFornecedor, std::size(kFornecedor));
+    ColocaRotulos(cabecalho, kFornecedor, std::size(kFornecedor), idioma_);
     Linha(cabecalho, 0, 62.5, kLargura);
     for (const Coluna& coluna : kColunas) {
         const HAlign alinhamento = Alinhamento(coluna);
         if (impresso) {
-            Texto(cabecalho, coluna.titulo1, coluna.esquerda, 64, coluna.largura, true)
+            Texto(cabecalho, Traduz(coluna.titulo1), coluna.esquerda, 64, coluna.largura, true)
                 .SetAlignment(alinhamento);
-            Texto(cabecalho, coluna.titulo2, coluna.esquerda, 68, coluna.largura, true)
+            Texto(cabecalho, Traduz(coluna.titulo2), coluna.esquerda, 68, coluna.largura, true)
                 .SetAlignment(alinhamento);
         } else {
-            Texto(cabecalho, coluna.tituloMail, coluna.esquerda, 68, coluna.largura, true)
+            Texto(cabecalho, Traduz(coluna.tituloMail), coluna.esquerda, 68, coluna.largura, true)
                 .SetAlignment(alinhamento);
         }
     }
@@ -315,7 +321,7 @@ void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {
     }
     const double topoObservacao =
         report::FromPoints(report::Inch(kDetalheSemObservacao), report::Unit::Millimetres);
-    auto& rotuloObservacao = Texto(detalhe, "Observação:", 8, topoObservacao, 20, true);
+    auto& rotuloObservacao = Texto(detalhe, Traduz("Observação:"), 8, topoObservacao, 20, true);
     auto& observacao = detalhe.Add<report::Memo>(impresso ? "ppMemo1" : "ppMemo3");
     observacao.SetBounds(report::Mm(28), report::Inch(kDetalheSemObservacao), report::Mm(169),
                          report::Inch(kAlturaObservacao));
@@ -334,37 +340,37 @@ void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {
     report::Band& rodape = fornecedor.Footer();
     rodape.SetHeight(report::Mm(66));
     Linha(rodape, 0, 0, kLargura);
-    Texto(rodape, "Valor Total:", 110, 1.5, 21, true).SetAlignment(report::HAlign::Right);
+    Texto(rodape, Traduz("Valor Total:"), 110, 1.5, 21, true).SetAlignment(report::HAlign::Right);
     Caixa(rodape, 131.5, 0.5, 19, 6);
-    Texto(rodape, "Local de Entrega:", 0, 9, 30, true);
+    Texto(rodape, Traduz("Local de Entrega:"), 0, 9, 30, true);
     Campo(rodape, "DESCRICAO_LOCAL", 30, 9, 167);
     Campo(rodape, "ENDERECO_ENTREGA", 30, 9 + kLinha, 167);
     Campo(rodape, "INSCRICAO_ENTREGA", 30, 9 + 2 * kLinha, 167);
-    Texto(rodape, "OBS:", 0, 23, 12, true);
+    Texto(rodape, Traduz("OBS:"), 0, 23, 12, true);
     Coloca<report::Memo>(rodape, 12, 23, 185).SetField("DESCRICAO_PROCESSO");
-    Texto(rodape, "Condições de Fornecimentos:", 0, 30, 60, true);
-    Texto(rodape, "Pagamento:", 0, 35, 22);
+    Texto(rodape, Traduz("Condições de Fornecimentos:"), 0, 30, 60, true);
+    Texto(rodape, Traduz("Pagamento:"), 0, 35, 22);
     Linha(rodape, 22, 35 + kLinha, 73);
-    Texto(rodape, kFreteConta, 100, 35, 97);
-    Texto(rodape, "Entrega Local:", 0, 40, 22);
+    Texto(rodape, Traduz(kFreteConta), 100, 35, 97);
+    Texto(rodape, Traduz("Entrega Local:"), 0, 40, 22);
     Linha(rodape, 22, 40 + kLinha, 73);
-    Texto(rodape, "Prazo Entrega:", 100, 40, 25);
+    Texto(rodape, Traduz("Prazo Entrega:"), 100, 40, 25);
     Linha(rodape, 125, 40 + kLinha, 72);
-    Texto(rodape, "Frete:", 0, 45, 22);
+    Texto(rodape, Traduz("Frete:"), 0, 45, 22);
     Linha(rodape, 22, 45 + kLinha, 73);
     for (double esquerda : {0.0, 100.0}) {
         Caixa(rodape, esquerda, 51, 97, 14);
-        Texto(rodape, "Local de Entrega:", esquerda + 1, 52, 40);
+        Texto(rodape, Traduz("Local de Entrega:"), esquerda + 1, 52, 40);
     }
 
     report::Band& pe = relatorio.AddBand(report::BandKind::PageFooter, "bdRodapePagina");
     pe.SetHeight(report::Mm(kLinha + 1));
     Linha(pe, 0, 0, kLargura);
-    Texto(pe, "ZEVRA - Sistemas Corporativos", 0, 1, 70);
+    Texto(pe, Traduz("ZEVRA - Sistemas Corporativos"), 0, 1, 70);
     auto& pagina = Coloca<report::SystemValue>(pe, 80, 1, 40);
     pagina.SetKind(report::SystemKind::PageNumberOfCount);
     pagina.SetAlignment(report::HAlign::Center);
-    Texto(pe, "Emissão:", 150, 1, 15);
+    Texto(pe, Traduz("Emissão:"), 150, 1, 15);
     auto& emissao = Coloca<report::SystemValue>(pe, 165, 1, 32);
     emissao.SetKind(report::SystemKind::DateTime);
     emissao.SetFormat("dd/mm/yyyy h:nn");

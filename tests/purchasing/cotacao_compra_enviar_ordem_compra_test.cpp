@@ -18,7 +18,7 @@
 #include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_textos.h"
+#include "purchasing/textos_documento.h"
 #include "quando_modal.h"
 #include "report/prepared_report.h"
 #include "support/module_test.h"

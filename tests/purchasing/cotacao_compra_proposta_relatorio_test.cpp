@@ -141,6 +141,23 @@ TEST_F(PropostaRelatorioTest, DeliveryPlaceAndCompanyLinesFollowTheParticipantAn
     }
 }
 
+// A Spanish session prints the labels in Spanish; the data lines stay as the database gives them.
+TEST_F(PropostaRelatorioTest, ASpanishSessionPrintsTheLabelsInSpanish) {
+    Session().execute("UPDATE ZEVRA.CONFIG_ZEVRA SET CODIGO_PAIS_EMPRESA = 5860");
+    SetLanguage(2);
+    DocumentoProposta documento;
+    documento.Abre(Participante(1));
+    const std::string texto = Texto(documento.ppReport1, "espanhol");
+    for (const char* esperado :
+         {"Solicitamos una cotizacion para los articulos que figuran a continuación.", "Proveedor:",
+          "Proceso Compra:", "Condiciones de Suministro:", "Lugar de Entrega:", "PRODUCTO",
+          "UNITARIO", "Emisión:", "Valtrino - Sistemas Corporativos",
+          "Dirección de Entrega: ", "RUC: 11.222.333/0001-81"})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+    for (const char* ausente : {"Solicitamos proposta", "Fornecedor:", "ZEVRA - Sistemas"})
+        EXPECT_EQ(texto.find(ausente), std::string::npos) << ausente << "\n" << texto;
+}
+
 TEST_F(PropostaRelatorioTest, AnItemWithoutObservationHidesItAndTheNextShowsItsOwn) {
     report::Report relatorio;
     report::Band& detalhe = relatorio.Detail();

@@ -16,7 +16,7 @@ namespace purchasing {
 
 class DocumentoProposta {
   public:
-    // Both layouts, over the closed query.
+    // Both layouts, over the closed query, labelled in the session's language.
     DocumentoProposta();
     ~DocumentoProposta();
     DocumentoProposta(const DocumentoProposta&) = delete;
@@ -39,12 +39,14 @@ class DocumentoProposta {
     // The company's logo, tried once for the document's life: a company without one prints
     // none, and no error stops the document.
     void CarregaLogotipo();
+    std::string Traduz(const std::string& portugues) const;
 
     std::unique_ptr<data::TQuery> proposta_;
     std::unique_ptr<report::DataSetRows> linhas_;
     report::Image* ppImage1_ = nullptr;
     report::Image* ppImage2_ = nullptr;
     bool logoLido_ = false;
+    int idioma_;
 };
 
 // An item's detail band: without an observation (blank once trimmed) the observation is hidden

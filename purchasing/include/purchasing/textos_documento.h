@@ -1,14 +1,17 @@
-// The purchase-order document's texts in the user's language, and the registration numbers as
-// the installation's mask shows them.
+// The printed documents' texts in the user's language (the purchase order and the quotation
+// request), and the registration numbers as the installation's mask shows them.
 #pragma once
 
 #include <string>
 
 namespace purchasing {
 
-// The Spanish text of a Portuguese label of the document (language 2); every other language
+// The Spanish text of a Portuguese label of a document (language 2); every other language
 // keeps the Portuguese.
 std::string TextoDocumento(const std::string& portugues, int idioma);
+
+// The session's language, 1 (Portuguese) when the module has none.
+int IdiomaDocumento();
 
 // The digits laid into the mask's places ("99.999.999/9999-99"; what follows a ";" is the
 // mask's options), its other characters standing as they are. A number whose digits do not

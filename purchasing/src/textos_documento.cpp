@@ -1,9 +1,11 @@
-// The document's Spanish labels, as the sending window's translation table gives them.
-#include "purchasing/cotacao_compra_enviar_ordem_compra_textos.h"
+// The documents' Spanish labels, as the translation tables of the windows printing them give them.
+#include "purchasing/textos_documento.h"
 
 #include <map>
 
+#include "lang/language_dispatcher.h"
 #include "rtl/ascii.h"
+#include "shell/module_context.h"
 
 namespace purchasing {
 
@@ -59,6 +61,35 @@ const std::map<std::string, std::string>& Espanhol() {
         {"LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO",
          "LEER CON ATENCIÓN LAS CONDICIONES GENERALES DE SUMINISTRO"},
         {"ZEVRA - Sistemas Corporativos", "Valtrino - Sistemas Corporativos"},
+        // The quotation request.
+        {"CNPJ / I.E:", "RUC:"},
+        {"Processo Compra:", "Proceso Compra:"},
+        {"Solicitamos proposta para fornecimento de materiais abaixo relacionados.",
+         "Solicitamos una cotizacion para los articulos que figuran a continuación."},
+        {"Obs: Devolver sua proposta neste mesmo impresso.",
+         "Obs: Devolver su cotización en este mismo impreso."},
+        {"Inscr. Estadual:", "Inscr. Estatal:"},
+        {"Data Entrega:", "Fecha Entrega:"},
+        {"SEQ", "SEC"},
+        {"UND", "UND"},
+        {"VALOR", "VALOR"},
+        {"UNITÁRIO", "UNITARIO"},
+        {"IMPOSTO", "IMPUESTO"},
+        {"TOTAL", "TOTAL"},
+        {"MARCA", "MARCA"},
+        {"PRAZO", "PLAZO"},
+        {"ENTREGA", "ENTREGA"},
+        {"CÓDIGO", "CÓDIGO"},
+        {"INTERNO", "INTERNO"},
+        {"Valor Total:", "Valor Total:"},
+        {"Local de Entrega:", "Lugar de Entrega:"},
+        {"OBS:", "OBS:"},
+        {"Condições de Fornecimentos:", "Condiciones de Suministro:"},
+        {"Pagamento:", "Pago:"},
+        {"Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar",
+         "Flete por Cuenta:      (  ) Emisor    (  ) Destinatario    (  ) A Retirar"},
+        {"Entrega Local:", "Entrega Lugar:"},
+        {"Prazo Entrega:", "Plazo Entrega:"},
     };
     return textos;
 }
@@ -75,6 +106,11 @@ std::string TextoDocumento(const std::string& portugues, int idioma) {
         return portugues;
     const auto achado = Espanhol().find(portugues);
     return achado == Espanhol().end() ? portugues : achado->second;
+}
+
+int IdiomaDocumento() {
+    const lang::TsiLangDispatcher* idiomas = shell::Module().languages;
+    return idiomas == nullptr ? 1 : idiomas->ActiveLanguage();
 }
 
 std::string AplicaMascara(const std::string& mascara, const std::string& numero) {
