@@ -27,10 +27,6 @@ bool Confirma(const std::string& pergunta) {
            ui::mrYes;
 }
 
-std::string Dinheiro(double valor) {
-    return rtl::FormatFloat(",0.00", valor);
-}
-
 }  // namespace
 
 TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(ui::TComponent* owner)
@@ -174,12 +170,12 @@ void TF_CotacaoCompraDetalheFechamento::btnEnviarParaAprovacaoClick(ui::TObject*
         const double soma = Q_ValidaTotalOC->FieldByName("TOTAL").AsFloat();
         const double total = Q_OrdemCompra->FieldByName("TOTAL_ORDEM").AsFloat();
         if (!ParcelasConferem(soma, total)) {
-            ui::MessageDlg("Atenção! Ordem de Compra (" +
-                               Q_OrdemCompra->FieldByName("OC").AsString() +
-                               "), não confere os valores das parcelas com os valores da compra, "
-                               "total das parcelas (" +
-                               Dinheiro(soma) + "), total da compra (" + Dinheiro(total) + ").",
-                           ui::TMsgDlgType::mtWarning, ui::mbOK);
+            ui::MessageDlg(
+                "Atenção! Ordem de Compra (" + Q_OrdemCompra->FieldByName("OC").AsString() +
+                    "), não confere os valores das parcelas com os valores da compra, "
+                    "total das parcelas (" +
+                    rtl::FloatToStr(soma) + "), total da compra (" + rtl::FloatToStr(total) + ").",
+                ui::TMsgDlgType::mtWarning, ui::mbOK);
             rtl::Abort();
         }
     }
