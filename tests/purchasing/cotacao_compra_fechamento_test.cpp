@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "database/database.h"
 #include "db/session.h"
 #include "editor_fixture.h"
+#include "processos_fixture.h"
 #include "purchasing/apuracao_vencedor.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/fechamento_regras.h"
@@ -27,6 +29,7 @@ using purchasing_test::QuandoModal;
 using ui::DialogKind;
 
 constexpr const char* kCaixas = "Caixas e fitas para o estoque de embalagens";
+constexpr const char* kFarinha = "Farinha integral e amido para a linha de integrais";
 constexpr const char* kApurar = "Deseja apurar o vencedor deste processo de compra ?";
 constexpr const char* kCancelar =
     "Deseja cancelar o processo de apuração do vencedor deste processo de compra ?";
@@ -117,7 +120,7 @@ TEST(FechamentoRegras, TheMinimumOfParticipantsOfTheValueBand) {
 class FechamentoTest : public purchasing_test::EditorCotacaoTest {
   protected:
     double Valor(const std::string& sql) { return Session().queryValue(sql).asReal(); }
-    double Vencedores() {
+    double Vencedores(const std::string& processo = kCaixas) {
         return Valor(
             "SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM, "
             "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, ZEVRA_MAT.COTACAO_COMPRA C, "
@@ -125,7 +128,7 @@ class FechamentoTest : public purchasing_test::EditorCotacaoTest {
             "= CM.ID_COTACAO_COMPRA_FORNECEDOR AND C.ID_COTACAO_COMPRA = CF.ID_COTACAO_COMPRA AND "
             "P.ANO_PROCESSO = C.ANO_PROCESSO AND P.NUMERO_PROCESSO = C.NUMERO_PROCESSO AND "
             "P.DESCRICAO = '" +
-            std::string(kCaixas) + "'");
+            processo + "'");
     }
     double Ordens() {
         return Valor(
@@ -145,7 +148,10 @@ class FechamentoTest : public purchasing_test::EditorCotacaoTest {
     }
     // Another buyer on the same database, whose statements commit at once.
     std::unique_ptr<db::Session> OutroComprador() {
-        return db::Session::login(path_, "ANA", support::demoPassword());
+        auto outro = db::Session::login(path_, "ANA", support::demoPassword());
+        outro->setRole(database::kUserRole, support::rolePassword());
+        outro->execute("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(1); END;");
+        return outro;
     }
     std::string Situacao() { return lista->Q_Maintable->FieldByName("SITUACAO_COMPRA").AsString(); }
     void ExpectSemErros() {
@@ -287,6 +293,143 @@ TEST_F(FechamentoTest, FromClosedBidsToReleasedOrdersAndBack) {
             .text();
     EXPECT_EQ(auditoria.rfind("Reaberto a cotaçao do Processo de Compra: ", 0), 0u) << auditoria;
     EXPECT_NE(auditoria.find("\rExcluída as ordens de compra: 2026/"), std::string::npos);
+}
+
+// A second buyer works on the same process between the first one's clicks: each click finds
+// it, says so and changes nothing, and the routines never make winners or orders twice.
+TEST_F(FechamentoTest, AnotherBuyersWorkIsFoundOnEveryClick) {
+    const std::unique_ptr<db::Session> outro = OutroComprador();
+    const double cotacao = purchasing_test::IdCotacaoDoProcesso(Session(), kCaixas);
+    const db::Value numero = Session().queryValue(
+        "SELECT NUMERO_PROCESSO FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE DESCRICAO = :1", {kCaixas});
+    const db::Value ano = Session().queryValue(
+        "SELECT ANO_PROCESSO FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE DESCRICAO = :1", {kCaixas});
+    auto rotina = [&](const std::string& nome, std::vector<db::Value> argumentos) {
+        outro->execute("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA." + nome + "(" +
+                           (argumentos.size() == 1   ? ":1"
+                            : argumentos.size() == 2 ? ":1, :2"
+                                                     : ":1, :2, :3") +
+                           "); END;",
+                       argumentos);
+    };
+    auto apura = [&] {
+        rotina("APURAR_VENCEDOR", {cotacao,
+                                   Session().queryValue("SELECT DATA_ABERTURA FROM "
+                                                        "ZEVRA_MAT.PROCESSO_COMPRA "
+                                                        "WHERE DESCRICAO = :1",
+                                                        {kCaixas}),
+                                   "N"});
+    };
+    auto participante = [&](int encerrada) {
+        outro->execute(
+            "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENCERRADA = :1 "
+            "WHERE ID_COTACAO_COMPRA = :2 AND ORDEM = 1",
+            {encerrada, cotacao});
+    };
+    const std::string saia =
+        "Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ";
+    NoEditor(
+        kCaixas,
+        {[&] {
+             rotina("CANCELAR_APURACAO_VENCEDOR", {cotacao});
+             dialogs.Expect(DialogKind::Error,
+                            "O processo de cancelamento da Apuração do Vencedor já foi feito por "
+                            "outro usuário! " +
+                                saia);
+             editor->b_vencedor->Click();
+             dialogs.Expect(DialogKind::Error,
+                            "Não é possível Fechar a Compra sem antes Apurar o Vencedor! " + saia);
+             editor->b_FecharCotacao->Click();
+
+             apura();
+             dialogs.Expect(DialogKind::Confirmation, kCancelar, ui::mrYes);
+             editor->b_vencedor->Click();
+             apura();
+             const double vencedores = Vencedores();
+             dialogs.Expect(DialogKind::Error,
+                            "O Vencedor já foi apurado por outro usuário! " + saia);
+             editor->b_vencedor->Click();
+             EXPECT_EQ(Vencedores(), vencedores);
+             rotina("CANCELAR_APURACAO_VENCEDOR", {cotacao});
+
+             participante(0);
+             dialogs.Expect(DialogKind::Error,
+                            "Cotação já Desfeita por Outro Usuário! Por favor, saia e entre "
+                            "novamente neste Processo de Compra para Atualizar a sua tela! ");
+             editor->EncerrarCotacao(1);
+             participante(1);
+             editor->EncerrarCotacao(1);
+             EXPECT_EQ(Encerrada(1), 0);
+             participante(1);
+             dialogs.Expect(DialogKind::Error,
+                            "Cotação já encerrada por Outro Usuário! Por favor, saia e entre "
+                            "novamente neste Processo de Compra para Atualizar a sua tela! ");
+             editor->EncerrarCotacao(1);
+
+             apura();
+             rotina("GERAR_ORDEM_COMPRA", {ano, numero});
+             const double ordens = Ordens();
+             dialogs.Expect(DialogKind::Error,
+                            "Esta Compra já foi fechada por outro usuário! " + saia);
+             editor->b_FecharCotacao->Click();
+             EXPECT_EQ(Ordens(), ordens);
+
+             // Reopened meanwhile (orders gone, winners kept): closing proceeds.
+             rotina("EXCLUIR_ORDEM_COMPRA", {ano, numero});
+             dialogs.Expect(DialogKind::Confirmation, "Deseja fechar a compra?", ui::mrYes);
+             QuandoModal<TF_CotacaoCompraDetalheFechamento>(
+                 *editor,
+                 [](TF_CotacaoCompraDetalheFechamento& janela) { janela.B_Sair->Click(); });
+             editor->b_FecharCotacao->Click();
+             EXPECT_EQ(Ordens(), ordens);
+             EXPECT_EQ(editor->b_FecharCotacao->Caption(), "&Reabrir Compra");
+             rotina("EXCLUIR_ORDEM_COMPRA", {ano, numero});
+             dialogs.Expect(DialogKind::Error,
+                            "Esta Compra já foi reaberta por outro usuário! " + saia);
+             editor->b_FecharCotacao->Click();
+         },
+         [&] { Sai(); }});
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Under the BRC rule an item that no homologated supplier quoted gets no winner: the
+// determination is rolled back with its message and the pivot shows no winner.
+TEST_F(FechamentoTest, AnItemLeftWithoutAWinnerUnderTheBrcRuleRollsTheDeterminationBack) {
+    const double cotacao = purchasing_test::IdCotacaoDoProcesso(Session(), kFarinha);
+    const auto processo = Session().query(
+        "SELECT ANO_PROCESSO, NUMERO_PROCESSO FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE DESCRICAO = :1",
+        {kFarinha});
+    Session().execute("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.EXCLUIR_ORDEM_COMPRA(:1, :2); END;",
+                      {processo.at(0)[0], processo.at(0)[1]});
+    Session().execute("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.CANCELAR_APURACAO_VENCEDOR(:1); END;",
+                      {cotacao});
+    Session().execute(
+        "UPDATE ZEVRA_MAT.BRC_HOMOLOG_FORNECEDOR SET DATA_INICIAL = TRUNC(SYSDATE) - 400, "
+        "DATA_FINAL = TRUNC(SYSDATE) - 1");
+    NoEditor(kFarinha,
+             {[&] {
+                  ASSERT_GT(editor->FItensRastreados, 0);
+                  dialogs.Expect(DialogKind::Confirmation, kApurar, ui::mrYes);
+                  editor->b_vencedor->Click();
+                  ASSERT_EQ(errors.size(), 1u);
+                  EXPECT_EQ(errors[0].rfind("ATENÇÃO. Não foi possível obter o Vendedor para o "
+                                            "Material (",
+                                            0),
+                            0u)
+                      << errors[0];
+                  EXPECT_NE(errors[0].find(", não há fornecedor(es) informado(s) com homologação "
+                                           "BRC Vigente."),
+                            std::string::npos);
+                  errors.clear();
+                  EXPECT_EQ(Vencedores(kFarinha), 0);
+                  data::TDataSet& pivot = *editor->Q_Material;
+                  for (pivot.First(); !pivot.Eof(); pivot.Next())
+                      EXPECT_EQ(pivot.FieldByName("VENCEDOR").AsInteger(), 0);
+                  EXPECT_EQ(editor->b_vencedor->Caption(), "&Obter Vencedor");
+              },
+              [&] { Sai(); }});
+    EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 }  // namespace
