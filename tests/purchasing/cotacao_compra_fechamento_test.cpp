@@ -13,11 +13,13 @@
 #include "processos_fixture.h"
 #include "purchasing/apuracao_vencedor.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento.h"
+#include "purchasing/cotacao_compra_detalhe_fechamento_condicao.h"
 #include "purchasing/fechamento_regras.h"
 #include "quando_modal.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 #include "support/demo_database.h"
+#include "support/gallery.h"
 #include "ui/button.h"
 #include "ui/speed_button.h"
 #include "ui/tab_control.h"
@@ -430,6 +432,35 @@ TEST_F(FechamentoTest, AnItemLeftWithoutAWinnerUnderTheBrcRuleRollsTheDeterminat
               },
               [&] { Sai(); }});
     EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+// The closing window and its instalment editor on the demo process closed into orders, for
+// the picture gallery; "&Reabrir Compra" only shows the orders again.
+TEST_F(FechamentoTest, GalleryClosingWindowAndInstalmentEditor) {
+    NoEditor(kFarinha,
+             {[&] {
+                  ASSERT_EQ(editor->b_FecharCotacao->Caption(), "&Reabrir Compra");
+                  const double ordens = Valor("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA");
+                  dialogs.Expect(DialogKind::Confirmation, "Deseja reabrir a compra?", ui::mrYes);
+                  QuandoModal<TF_CotacaoCompraDetalheFechamento>(
+                      *editor, [&](TF_CotacaoCompraDetalheFechamento& janela) {
+                          support::Gallery(janela, "cotacao_compra_detalhe_fechamento");
+                          QuandoModal<purchasing::TF_CotacaoCompraDetalheFechamentoCondicao>(
+                              janela,
+                              [&](purchasing::TF_CotacaoCompraDetalheFechamentoCondicao& condicao) {
+                                  EXPECT_TRUE(condicao.SpB_FormaPagamento->Visible());
+                                  support::Gallery(condicao,
+                                                   "cotacao_compra_detalhe_fechamento_condicao");
+                                  condicao.B_Sair->Click();
+                              });
+                          janela.B_AlteraServico->Click();
+                          janela.B_Sair->Click();
+                      });
+                  editor->b_FecharCotacao->Click();
+                  EXPECT_EQ(Valor("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA"), ordens);
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
