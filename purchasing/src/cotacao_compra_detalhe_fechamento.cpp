@@ -68,6 +68,8 @@ void TF_CotacaoCompraDetalheFechamento::atualizaDados(int indice) {
     for (const char* campo : {"SUBTOTAL", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_FRETE",
                               "TOTAL_ORDEM", "VALOR_IPI", "TOTAL_ICMS", "TOTAL_ST"})
         Q_OrdemCompra->FieldByName(campo).SetDisplayFormat(",0.00");
+    // The labels drew the row as it opened: read again, they show the formats.
+    Q_OrdemCompra->Refresh();
     Q_Materiais->Close();
     Q_Materiais->ParamByName("NUMERO_ORDEM_COMPRA").SetValue(numero);
     Q_Materiais->ParamByName("ANO").SetValue(ano);
