@@ -143,3 +143,5 @@ UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS
 -- The head office lets an item have several winners, so a buyer can share an item of a
 -- process whose winners are determined ("Adicionar Vencedor").
 UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET PERMITE_VARIOS_VENCEDORES = 1 WHERE CODIGO_EMPRESA = 1;
+-- The head office validates the payment form of its orders' instalments in the closing window.
+UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET ATIVA_VALIDACAO_PAGAMENTO_OC = 1 WHERE CODIGO_EMPRESA = 1;

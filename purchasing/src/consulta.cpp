@@ -40,11 +40,34 @@ void NaTransacao(data::TDatabase& database, const std::function<void()>& grava) 
     }
 }
 
-void NaTransacao(const std::function<void()>& grava) {
+namespace {
+
+data::TDatabase& BancoDoModulo() {
     data::TDatabase* database = data::TDatabase::Find(shell::Module().databaseName);
     if (database == nullptr)
         throw rtl::Exception("Conexão " + shell::Module().databaseName + " não encontrada.");
-    NaTransacao(*database, grava);
+    return *database;
+}
+
+}  // namespace
+
+void NaTransacao(const std::function<void()>& grava) {
+    NaTransacao(BancoDoModulo(), grava);
+}
+
+void EmTransacao(const std::function<void()>& grava, bool inicia) {
+    data::TDatabase& database = BancoDoModulo();
+    if (inicia && !database.InTransaction())
+        database.StartTransaction();
+    try {
+        grava();
+        if (database.InTransaction())
+            database.Commit();
+    } catch (...) {
+        if (database.InTransaction())
+            database.Rollback();
+        throw;
+    }
 }
 
 bool SemCodigo(const data::TField& campo) {

@@ -29,6 +29,11 @@ void NaTransacao(data::TDatabase& database, const std::function<void()>& grava);
 // The same on the module's connection.
 void NaTransacao(const std::function<void()>& grava);
 
+// The steps of one closing stage on the module's connection: a transaction is started unless
+// one is open (or, without `inicia`, none is started), and whatever transaction is open at the
+// end is committed, or rolled back on a failure, the caller's too.
+void EmTransacao(const std::function<void()>& grava, bool inicia = true);
+
 // A code field that holds no code: empty or 0.
 bool SemCodigo(const data::TField& campo);
 

@@ -29,6 +29,7 @@ std::map<std::string, ComponentFactory>& Registry() {
         Row<TMainMenu>(),
         Row<TPageControl>(),
         Row<TTabSheet>(),
+        Row<TTabControl>(),
         Row<TPanel>(),
         Row<TRadioButton>(),
         Row<TRadioGroup>(),

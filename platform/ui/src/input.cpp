@@ -5,9 +5,13 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTabBar>
+
+#include <optional>
 
 #include "qt/keys.h"
 #include "qt/peer.h"
+#include "ui/tab_control.h"
 #include "ui/win_control.h"
 
 namespace ui {
@@ -46,8 +50,8 @@ void SendKey(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers, const 
     QCoreApplication::sendEvent(widget, &release);
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type) {
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+void SendMouse(QWidget* widget, QEvent::Type type, std::optional<QPointF> at = std::nullopt) {
+    const QPointF centre = at.value_or(QPointF(widget->width() / 2.0, widget->height() / 2.0));
     QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                       Qt::NoModifier);
@@ -79,6 +83,13 @@ void DoubleClickControl(TControl& control) {
     SendMouse(widget, QEvent::MouseButtonRelease);
     SendMouse(widget, QEvent::MouseButtonDblClick);
     SendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void ClickTab(TTabControl& tabs, int index) {
+    auto* bar = static_cast<QTabBar*>(tabs.GetPeer().Widget());
+    const QPointF centre = QRectF(bar->tabRect(index)).center();
+    SendMouse(bar, QEvent::MouseButtonPress, centre);
+    SendMouse(bar, QEvent::MouseButtonRelease, centre);
 }
 
 void FocusByUser(TWinControl& control) {

@@ -11,10 +11,11 @@
 #include "framework/loading.h"
 #include "framework/notificacoes.h"
 #include "purchasing/cotacao_compra_convite.h"
+#include "purchasing/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/cotacao_compra_detalhe_form.h"
-#include "purchasing/cotacao_compra_proposta_relatorio.h"
 #include "purchasing/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/cotacao_compra_pivot_precos.h"
+#include "purchasing/cotacao_compra_proposta_relatorio.h"
 
 namespace purchasing {
 
@@ -152,6 +153,27 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
   private:
     void btnAdicionaFornecedorClick(ui::TObject* Sender);
     void SalvaProcessoEmEdicao();
+    // Winners, the participants' closing, and the purchase closed into orders.
+  public:
+    // btnEncerrarCotacao_n: closes participant n's quotation, or reopens a closed one.
+    void EncerrarCotacao(int n);
+    // Every participant's grid reads the pivot again.
+    void AtualizaGradesFornecedores();
+    // Q_ExisteOrdemCompra read again for the process.
+    void LeOrdensCompra();
+    // The buttons once the closing window has undone the closing.
+    void AposDesfazerFechamento();
+    // The closing window, made at its first use and kept while the editor lives.
+    TF_CotacaoCompraDetalheFechamento& Fechamento();
+
+  private:
+    void b_vencedorClick(ui::TObject* Sender);
+    void b_FecharCotacaoClick(ui::TObject* Sender);
+    // False when a check stopped it with its message.
+    bool ApuraVencedor();
+    bool CancelaApuracaoVencedor();
+    void FechaCompra();
+    TF_CotacaoCompraDetalheFechamento* FFechamento = nullptr;
 };
 
 // The one editor, made with the list and released with it.

@@ -9,6 +9,7 @@
 #include <ui/input.h>
 #include <ui/page_control.h>
 #include <ui/radio_group.h>
+#include <ui/tab_control.h>
 
 namespace {
 
@@ -73,6 +74,31 @@ TEST(StandardControls, PageSetByCodeFiresNoPageEvents) {
     pages->SetActivePageIndex(1);
     EXPECT_EQ(pages->ActivePage(), second);
     EXPECT_EQ(changes, 0);
+    form->Free();
+}
+
+// Tabs made and chosen by code fire nothing; the user's pick fires OnChange once.
+TEST(StandardControls, TabPickedByTheUserFiresOnChange) {
+    auto* form = CreateForm<TForm>(nullptr);
+    auto* tabs = new TTabControl(form);
+    tabs->SetParent(form);
+    tabs->SetBounds(0, 0, 300, 30);
+    int changes = 0;
+    tabs->OnChange = [&](TObject*) { ++changes; };
+    for (const char* texto : {"2026/41", "2026/42", "2026/43"})
+        tabs->AddTab(texto);
+    form->Show();
+    ASSERT_EQ(tabs->TabCount(), 3);
+    EXPECT_EQ(tabs->TabIndex(), 0);
+    tabs->SetTabIndex(2);
+    EXPECT_EQ(changes, 0);
+    ClickTab(*tabs, 1);
+    EXPECT_EQ(tabs->TabIndex(), 1);
+    EXPECT_EQ(tabs->TabText(1), "2026/42");
+    EXPECT_EQ(changes, 1);
+    tabs->ClearTabs();
+    EXPECT_EQ(tabs->TabIndex(), -1);
+    EXPECT_EQ(changes, 1);
     form->Free();
 }
 

@@ -31,6 +31,7 @@
 #include "ui/menus.h"
 #include "ui/numeric_edit.h"
 #include "ui/page_control.h"
+#include "ui/tab_control.h"
 #include "ui/panel.h"
 #include "ui/radio_button.h"
 #include "ui/radio_group.h"

@@ -10,6 +10,7 @@ namespace ui {
 
 class TControl;
 class TWinControl;
+class TTabControl;
 
 // A key pressed and released in the control (Enter, Esc, F3, Ctrl+S, a letter).
 void PressKey(TWinControl& control, Word key, TShiftState shift = {});
@@ -18,6 +19,8 @@ void TypeText(TWinControl& control, const std::string& text);
 // A left click in the middle of the control.
 void ClickControl(TControl& control);
 void DoubleClickControl(TControl& control);
+// A left click in the middle of the tab.
+void ClickTab(TTabControl& tabs, int index);
 // The user moves the focus into the control (by mouse or by the window system).
 void FocusByUser(TWinControl& control);
 
