@@ -386,9 +386,7 @@ void TF_CotacaoCompra::EnviarOC1Click(ui::TObject* Sender) {
 void TF_CotacaoCompra::b_HistoricoProrrogacaoClick(ui::TObject*) {
     if (Q_Maintable->IsEmpty())
         return;
-    std::unique_ptr<TF_CotacaoCompraHistorico, void (*)(TF_CotacaoCompraHistorico*)> historico(
-        ui::CreateForm<TF_CotacaoCompraHistorico>(this),
-        [](TF_CotacaoCompraHistorico* f) { f->Free(); });
+    auto historico = CriaJanelaDeUso<TF_CotacaoCompraHistorico>(this);
     historico->Q_Historico->ParamByName("ID_COTACAO_COMPRA")
         .SetAsFloat(Q_Maintable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
     historico->Q_Historico->Open();

@@ -201,8 +201,7 @@ void TF_CotacaoCompraDetalheSolicitacao::B_OKClick(ui::TObject*) {
         Recusa("Selecione pelo menos uma Solicitação", ui::TMsgDlgType::mtError);
     if (pendentes.IsEmpty())
         return;
-    std::unique_ptr<framework::TF_Loading, void (*)(framework::TF_Loading*)> loading(
-        ui::CreateForm<framework::TF_Loading>(this), [](framework::TF_Loading* f) { f->Free(); });
+    auto loading = CriaJanelaDeUso<framework::TF_Loading>(this);
     loading->ExecutaLoading(this, "Adicionando material(is). Por favor aguarde...", ui::clBlack,
                             170);
     if (segundaAba && DBGrid1->SelectedRows().Count() == 0)
@@ -284,9 +283,7 @@ void TF_CotacaoCompraDetalheSolicitacao::IncluirFornecedoresContrato() {
 void TF_CotacaoCompraDetalheSolicitacao::B_FiltroClick(ui::TObject*) {
     data::TQuery& filtrada = *MainTableFiltro;
     const std::string anterior = filtrada.SQL().Text();
-    std::unique_ptr<framework::TF_FiltroGlobal, void (*)(framework::TF_FiltroGlobal*)> dialogo(
-        ui::CreateForm<framework::TF_FiltroGlobal>(this),
-        [](framework::TF_FiltroGlobal* f) { f->Free(); });
+    auto dialogo = CriaJanelaDeUso<framework::TF_FiltroGlobal>(this);
     dialogo->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     dialogo->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
     dialogo->CONDICAO_EXTRA = ULTIMA_CONDICAO_EXTRA;

@@ -5,8 +5,8 @@
 #include "data/fields.h"
 #include "descricao_consulta.h"
 #include "framework/preview.h"
-#include "janela_temporaria.h"
 #include "purchasing/historico_consumo.h"
+#include "purchasing/janela_de_uso.h"
 #include "purchasing/rel_historico_consumo_compras.h"
 #include "rtl/date_format.h"
 #include "rtl/exceptions.h"
@@ -220,13 +220,13 @@ void TF_Historico_Consumo_Compras::Imprime_Relatorio(bool imprimir) {
     if (imprimir) {
         report::PrintReport(relatorio.Report, Impressao);
     } else {
-        CriaJanelaTemporaria<framework::TF_Preview>(this)->Execute(relatorio.Report);
+        CriaJanelaDeUso<framework::TF_Preview>(this)->Execute(relatorio.Report);
     }
     shell::LimpaClausulaIn(kChaveSolicitacoes);
 }
 
 void MostraHistoricoConsumoCompras(const SolicitacaoHistorico& solicitacao) {
-    auto janela = CriaJanelaTemporaria<TF_Historico_Consumo_Compras>(&ui::Application());
+    auto janela = CriaJanelaDeUso<TF_Historico_Consumo_Compras>(&ui::Application());
     janela->PreencheFiltros(solicitacao);
     janela->SpeedButton2->Click();
     janela->Button1->Click();

@@ -7,7 +7,7 @@
 #include "data/fields.h"
 #include "descricao_consulta.h"
 #include "framework/direitos.h"
-#include "janela_temporaria.h"
+#include "purchasing/janela_de_uso.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -148,7 +148,7 @@ double CriaMaterialAplicacaoDireta(ui::TComponent* owner) {
     if (ui::MessageDlg("Deseja criar um novo material ?", ui::TMsgDlgType::mtConfirmation,
                        ui::mbYesNo) != ui::mrYes)
         return 0;
-    auto janela = CriaJanelaTemporaria<TF_Material_Aplicacao_Novo>(owner);
+    auto janela = CriaJanelaDeUso<TF_Material_Aplicacao_Novo>(owner);
     janela->ShowModal();
     return janela->current_material;
 }

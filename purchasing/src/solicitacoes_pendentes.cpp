@@ -4,7 +4,7 @@
 
 #include "consulta.h"
 #include "data/fields.h"
-#include "janela_temporaria.h"
+#include "purchasing/janela_de_uso.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -70,7 +70,7 @@ SolicitacaoPendente SolicitacaoPendenteDe(const data::TDataSet& registro) {
 }
 
 void MostraSolicitacoesPendentes(ui::TComponent* owner, const SolicitacaoPendente& solicitacao) {
-    auto janela = CriaJanelaTemporaria<TF_SolicitacoesPendentes>(owner);
+    auto janela = CriaJanelaDeUso<TF_SolicitacoesPendentes>(owner);
     janela->atualiza_Grid(solicitacao.codigoMaterial, solicitacao.codigoEmpresa,
                           solicitacao.codigoAlmoxarifado, solicitacao.data,
                           solicitacao.anoSolicitacao, solicitacao.numeroSolicitacao);
