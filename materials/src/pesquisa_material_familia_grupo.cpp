@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/enter_key.h"
 #include "framework/pesquisa_global.h"
 #include "framework/pesquisa_global2.h"
 #include "shell/clausula_in.h"
@@ -52,11 +53,7 @@ void TF_PesquisaMaterialFamiliaGrupo::FormClose(ui::TObject*, ui::TCloseAction& 
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::FormKeyPress(ui::TObject*, ui::Char& Key) {
-    if (Key != '\r' || ActiveControl() == nullptr ||
-        ActiveControl()->InheritsFrom("TcxCustomGrid") || ActiveControl()->InheritsFrom("TMemo"))
-        return;
-    Key = 0;
-    SelectNext(ActiveControl(), true, true);
+    framework::HandleEnterKey(*this, Key, {.memoKeepsEnter = true, .packGridKeepsEnter = true});
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::B_OKClick(ui::TObject*) {

@@ -335,6 +335,9 @@ std::string TcxGridTableView::ColumnHint(int column) const {
 
 TAlignment TcxGridTableView::ColumnAlignment(int column) const {
     const TcxGridColumn& shown = VisibleColumn(column);
+    if (shown.Editor == TcxColumnEditor::ceLookupComboBox) {
+        return shown.Alignment.value_or(TAlignment::taLeftJustify);  // it shows the list's text
+    }
     return shown.Alignment.value_or(NaturalAlignment(shown.Field()));
 }
 
