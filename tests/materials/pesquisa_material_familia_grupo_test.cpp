@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+#include <QTimer>
+
+#include "framework/pesquisa_global.h"
 #include "materials/pesquisa_material_familia_grupo.h"
 #include "shell/clausula_in.h"
 #include "shell/zevra_query.h"
 #include "support/module_test.h"
 #include "ui/form.h"
+#include "ui/input.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -125,6 +131,31 @@ TEST_F(PesquisaMaterialTest, TheGroupFollowsTheFamilyAndStaysInTheSearchWhenTheF
     window->B_Localiza->Click();
     EXPECT_EQ(Listados(), (std::vector<std::string>{"112", "211", "212", "311", "312"}))
         << "group 2 of every family";
+}
+
+// F3 in the group edit looks among the family's groups by name; the pick runs the exit.
+TEST_F(PesquisaMaterialTest, TheGroupLookupOffersTheFamilysGroups) {
+    Filtra(*window->Edit2, 30);
+    std::vector<std::string> oferecidos;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        auto* pesquisa = dynamic_cast<framework::TF_PesquisaGlobal*>(ui::Screen().ActiveForm());
+        ASSERT_NE(pesquisa, nullptr);
+        ui::TypeText(*pesquisa->Word_Search, "L");
+        ui::PressKey(*pesquisa->Word_Search, ui::VK_RETURN);
+        data::TQuery& linhas = *pesquisa->Query;
+        for (linhas.First(); !linhas.Eof(); linhas.Next())
+            oferecidos.push_back(linhas.Fields()[0].AsString());
+        linhas.First();
+        ui::PressKey(*pesquisa->DBGrid1, ui::VK_RETURN);
+    });
+    ui::PressKey(*window->Edit3, ui::VK_F3);
+    EXPECT_EQ(oferecidos,
+              (std::vector<std::string>{"Limpeza e higiene", "Lubrificantes grau alimentício",
+                                        "Rolamentos e transmissão"}))
+        << "family 10's \"Óleos e gorduras\" is not the family's";
+    EXPECT_EQ(window->Edit3->Value(), 3);
+    EXPECT_EQ(window->lblNomeGrupo->Caption(), "Limpeza e higiene");
 }
 
 }  // namespace
