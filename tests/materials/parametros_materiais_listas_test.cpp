@@ -145,8 +145,13 @@ TEST_F(ListasTest, AGroupsProductLineIsStoredAtOnceAndAnUnknownOneIsRefused) {
         lista.Post();
         EXPECT_EQ(lista.FieldByName("CODIGO_GRUPO").AsInteger(), 3) << "the same group again";
         EXPECT_EQ(lista.FieldByName("DESCRICAO_LINHA").AsString(), "Biscoitos");
+        EXPECT_FALSE(view.CellEdited(0, linha, "XYZ")) << "the list edits through the button";
+        view.RowPicked(0, linha);
+        e.btnAlterarConfiguracoes->Click();
         view.CellEdited(0, linha, "XYZ");
         EXPECT_THROW(lista.Post(), rtl::EAbort);
+        view.RowPicked(1, linha);
+        e.btnAlterarConfiguracoes->Click();
         view.CellEdited(1, linha, "");
         lista.Post();
     });

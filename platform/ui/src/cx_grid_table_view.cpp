@@ -347,7 +347,10 @@ bool TcxGridTableView::CellReadOnly(int column) const {
     }
     const TcxGridColumn& c = VisibleColumn(column);
     const data::TField* field = c.Field();
-    return !c.Editing || field == nullptr || field->ReadOnly() || !DataSet()->CanModify();
+    // A source that does not edit by itself leaves a browsing dataset to the window's buttons.
+    const bool browsing = DataSet()->State() == data::TDataSetState::dsBrowse;
+    return !c.Editing || field == nullptr || field->ReadOnly() || !DataSet()->CanModify() ||
+           (browsing && !DataSource()->AutoEdit());
 }
 
 bool TcxGridTableView::CellEdited(int row, int column, const std::string& text) {
