@@ -8,7 +8,7 @@ namespace materials {
 
 namespace {
 
-// One or two digits, the way the mask leaves an hour whose first digit was not typed.
+// One or two digits; the mask leaves a blank before an hour typed with one digit.
 bool Numero(const std::string& texto, std::size_t maximo) {
     if (texto.empty() || texto.size() > maximo)
         return false;
@@ -26,7 +26,7 @@ data::Variant FracaoDaHoraDeExecucao(const std::string& texto) {
     const std::size_t separador = hora.find(':');
     if (separador == std::string::npos)
         return data::Variant::Null();
-    const std::string horas = rtl::Trim(hora.substr(0, separador));
+    const std::string horas = rtl::TrimLeft(hora.substr(0, separador));
     const std::string minutos = hora.substr(separador + 1);
     if (!Numero(horas, 2) || !Numero(minutos, 2) || minutos.size() != 2)
         return data::Variant::Null();
@@ -35,6 +35,14 @@ data::Variant FracaoDaHoraDeExecucao(const std::string& texto) {
     if (h > 23 || m > 59)
         throw rtl::EConvertError("'" + hora + "' não é uma hora válida!");
     return h / 24.0 + m / 1440.0;
+}
+
+bool HoraDoDiaValida(const std::string& texto) {
+    try {
+        return !data::VarIsNull(FracaoDaHoraDeExecucao(texto));
+    } catch (const rtl::EConvertError&) {
+        return false;
+    }
 }
 
 }  // namespace materials

@@ -1,7 +1,6 @@
 #include "materials/parametros_materiais_detalhe.h"
 
 #include "materials/faixas_participantes.h"
-#include "materials/hora_do_dia.h"
 #include "materials/parametro_materiais_registro.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
@@ -233,11 +232,7 @@ void TF_Parametros_Materiais_Detalhe::Q_ParticipantesAfterPost(data::TDataSet&) 
 }
 
 void TF_Parametros_Materiais_Detalhe::GravaFaixas() {
-    Q_Participantes->ApplyUpdates();
-    Q_Participantes->CommitUpdates();
-    data::TDatabase& database = Q_Participantes->Database();
-    if (database.InTransaction())
-        database.Commit();
+    GravaLista(*Q_Participantes);
 }
 
 void TF_Parametros_Materiais_Detalhe::B_AdicionaClick(ui::TObject*) {
@@ -321,6 +316,8 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
 void TF_Parametros_Materiais_Detalhe::PageControl1Change(ui::TObject*) {
     if (PageControl1->ActivePage() == tbNomativaBRC)
         pgcNormativaBRC->SetActivePageIndex(0);
+    if (PageControl1->ActivePage() == tbRequisicoes)
+        view_MateriaisLeituraCodBarras->FullExpand();
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick(ui::TObject* Sender) {

@@ -7,7 +7,7 @@
 #include "data/fields.h"
 #include "framework/pesquisa_global.h"
 #include "materials/campo_parametro.h"
-#include "materials/hora_do_dia.h"
+#include "materials/hora_execucao.h"
 #include "materials/parametro_materiais_registro.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "materials/seletor_auto_texto.h"
@@ -304,8 +304,8 @@ void TF_Parametros_Materiais_Detalhe::DBCheckBoxnotfcClick(ui::TObject*) {
         Esvazia(*MainTable, coluna);
 }
 
-// The hour is read as "HH:MM" whatever the locale; an empty mask is no hour, which only
-// matters while the notification that runs at it is on (the save checks it then too).
+// The hour is read as the job hours are; an empty mask is no hour, which only matters while
+// the notification that runs at it is on (the save checks it then too).
 void TF_Parametros_Materiais_Detalhe::edtHoraPrazoExit(ui::TObject*) {
     const std::string texto = rtl::Trim(edtHoraPrazo->Text());
     if ((texto.empty() || texto == ":") && !DBCheckBoxnotfc->Checked())

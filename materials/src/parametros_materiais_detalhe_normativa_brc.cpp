@@ -83,8 +83,6 @@ void TF_Parametros_Materiais_Detalhe::AbreListasNotaEnergia() {
     }
 }
 
-void TF_Parametros_Materiais_Detalhe::ReabreNormativaBRC() {}
-
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasNormativaBRC() {
     chkUtilizaBRCClick(nullptr);
     ckbEnviaItensRecepcionadosControleQualidadeClick(nullptr);
@@ -94,6 +92,7 @@ void TF_Parametros_Materiais_Detalhe::chkUtilizaBRCClick(ui::TObject* Sender) {
     if (Sender != nullptr && !Visible())
         return;
     const bool brc = chkUtilizaBRC->Checked();
+    HabilitaLinhasBRC(brc);
     edtAlmoxarifadoRecepcao->SetEnabled(brc);
     btnAlmoxarifadoRecepcao->SetEnabled(brc);
     ckbEnviaItensRecepcionadosControleQualidade->SetEnabled(brc);

@@ -1,6 +1,6 @@
 // The parameter editor's tab "Requisições": the preventive reservation with its warehouse and
-// job hour, the barcode-exit options, and the automatic cancellation of pending requisitions
-// with its days and job hour.
+// job hour, and the automatic cancellation of pending requisitions with its days and job hour.
+// The barcode exit is in parametros_materiais_detalhe_codigo_barras.cpp.
 #include "materials/hora_execucao.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "rtl/exceptions.h"
@@ -97,20 +97,6 @@ void TF_Parametros_Materiais_Detalhe::DBCheckBox10Click(ui::TObject*) {
 void TF_Parametros_Materiais_Detalhe::AplicaRegraCancelamentoRequisicoes() {
     if (!DBCheckBox10->Checked())
         HabilitaComCor(*DBEdit20, false, ui::clMenu);
-}
-
-void TF_Parametros_Materiais_Detalhe::cbUtilizaSaidaMateriaisLeituraCodBarrasClick(ui::TObject*) {
-    HabilitaLeituraCodBarras(cbUtilizaSaidaMateriaisLeituraCodBarras->Checked());
-}
-
-void TF_Parametros_Materiais_Detalhe::HabilitaLeituraCodBarras(bool ligado) {
-    cbBloquearRequisicaoCodBarras->SetEnabled(ligado);
-    if (!ligado && Editando())
-        MainTable->FieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").SetAsFloat(0);
-}
-
-void TF_Parametros_Materiais_Detalhe::ReabreCodigoBarras() {
-    HabilitaLeituraCodBarras(MainTable->FieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").AsFloat() == 1);
 }
 
 void TF_Parametros_Materiais_Detalhe::edtHoraExecucaoJobReservaExit(ui::TObject*) {

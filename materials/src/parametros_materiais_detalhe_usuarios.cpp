@@ -37,7 +37,10 @@ data::Variant EscolheUsuario(const std::string& tabela, const data::Variant& emp
     });
 }
 
-void Executa(const std::string& sql, const std::function<void(data::TQuery&)>& liga) {
+}  // namespace
+
+void TF_Parametros_Materiais_Detalhe::ExecutaGravando(
+    const std::string& sql, const std::function<void(data::TQuery&)>& liga) {
     auto comando = shell::NewQuery(sql);
     liga(*comando);
     comando->ExecSQL();
@@ -46,7 +49,13 @@ void Executa(const std::string& sql, const std::function<void(data::TQuery&)>& l
         database.Commit();
 }
 
-}  // namespace
+void TF_Parametros_Materiais_Detalhe::GravaLista(data::TQuery& lista) {
+    lista.ApplyUpdates();
+    lista.CommitUpdates();
+    data::TDatabase& database = lista.Database();
+    if (database.InTransaction())
+        database.Commit();
+}
 
 void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {
     const data::Variant empresa = DBLookupComboBox1->KeyValue();
@@ -95,7 +104,7 @@ void TF_Parametros_Materiais_Detalhe::AdicionaUsuario(data::TQuery& lista,
     const data::Variant usuario = EscolheUsuario(tabela, empresa);
     if (usuario.IsNull())
         return;
-    Executa(insercao, [&](data::TQuery& comando) {
+    ExecutaGravando(insercao, [&](data::TQuery& comando) {
         comando.ParamByName("USUARIO").SetValue(usuario);
         comando.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
     });
@@ -110,8 +119,8 @@ void TF_Parametros_Materiais_Detalhe::ExcluiUsuario(data::TQuery& lista, const s
         ui::mrYes)
         return;
     const data::Variant id = lista.FieldByName(chave).Value();
-    Executa("DELETE FROM " + tabela + " WHERE " + chave + " = :ID",
-            [&](data::TQuery& comando) { comando.ParamByName("ID").SetValue(id); });
+    ExecutaGravando("DELETE FROM " + tabela + " WHERE " + chave + " = :ID",
+                    [&](data::TQuery& comando) { comando.ParamByName("ID").SetValue(id); });
     ReabreLista(lista, MainTable->FieldByName("CODIGO_EMPRESA").Value());
 }
 
@@ -144,11 +153,7 @@ void TF_Parametros_Materiais_Detalhe::b_exclui_usuario_conferenciaClick(ui::TObj
 }
 
 void TF_Parametros_Materiais_Detalhe::Q_ConferenciaFisicaUsuariosAfterPost(data::TDataSet&) {
-    Q_ConferenciaFisicaUsuarios->ApplyUpdates();
-    Q_ConferenciaFisicaUsuarios->CommitUpdates();
-    data::TDatabase& database = Q_ConferenciaFisicaUsuarios->Database();
-    if (database.InTransaction())
-        database.Commit();
+    GravaLista(*Q_ConferenciaFisicaUsuarios);
 }
 
 }  // namespace materials

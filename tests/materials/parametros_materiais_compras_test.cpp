@@ -6,7 +6,7 @@
 #include <string>
 
 #include "materials/faixas_numericas.h"
-#include "materials/hora_do_dia.h"
+#include "materials/hora_execucao.h"
 #include "parametros_fixture.h"
 #include "rtl/exceptions.h"
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DeliveryHour,
                                            HoraPrazo{"MinutesAbove59", "1", "10:60", false},
                                            HoraPrazo{"EmptyMaskWhileOn", "1", "", false},
                                            HoraPrazo{"EmptyMaskWhileOff", "0", "", true},
-                                           HoraPrazo{"NotAnHourWhileOff", "0", "1x:00", false}),
+                                           HoraPrazo{"NotAnHourWhileOff", "0", "25:00", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComprasTest, ATolerancyInDaysIsStoredAndShownInTheDaysEdit) {
@@ -299,9 +299,9 @@ TEST_F(ComprasTest, TheCaptionOfTheSafetyStockTogglesThePriceTableUpdate) {
 }
 
 TEST(HoraDoDia, ReadsHoursAndMinutesWhateverTheLocale) {
-    for (const char* valida : {"00:00", "07:30", "23:59"})
+    for (const char* valida : {"00:00", "07:30", " 7:30", "23:59"})
         EXPECT_TRUE(materials::HoraDoDiaValida(valida)) << valida;
-    for (const char* invalida : {"", ":", "  :  ", "24:00", "12:60", "7:30", "07.30", "ab:cd"})
+    for (const char* invalida : {"", ":", "  :  ", "24:00", "12:60", "07.30", "ab:cd", "1 :00"})
         EXPECT_FALSE(materials::HoraDoDiaValida(invalida)) << invalida;
 }
 

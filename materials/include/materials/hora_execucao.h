@@ -1,5 +1,6 @@
-// The hour of a server job as the editor's "HH:MM" edits hold it and as the parameter row
-// stores it, a fraction of the day. No widget here.
+// The hours of day the editor's "HH:MM" edits hold, read with digits in both places whatever
+// the workstation's locale says, and a server job's hour as the parameter row stores it, a
+// fraction of the day. No widget here.
 #pragma once
 
 #include <string>
@@ -13,5 +14,9 @@ namespace materials {
 // digits cannot be read. An hour above 23 or a minute above 59 raises
 // rtl::EConvertError "'HH:MM' não é uma hora válida!", so that no job runs past midnight.
 data::Variant FracaoDaHoraDeExecucao(const std::string& texto);
+
+// True for a text the function above reads as an hour of the day ("00:00" to "23:59", the
+// hour with one digit too).
+bool HoraDoDiaValida(const std::string& texto);
 
 }  // namespace materials

@@ -107,19 +107,31 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void DeclaraCamposRequisicoes();
     void ckbGerarReservaMateriaisExecucaoPreventivasClick(ui::TObject* Sender);
     void DBCheckBox10Click(ui::TObject* Sender);
-    void cbUtilizaSaidaMateriaisLeituraCodBarrasClick(ui::TObject* Sender);
-    void HabilitaLeituraCodBarras(bool ligado);
     void edtHoraExecucaoJobReservaExit(ui::TObject* Sender);
     void edtHoraExecCancelaRequisicoesExit(ui::TObject* Sender);
     // The hour typed in the edit, from its text column into its day-fraction column; an hour
     // that is not one of the day is refused with its message and keeps the focus.
     void GravaHoraDeExecucao(ui::TWinControl& edit, const char* texto, const char* fracao);
 
+    // The barcode exit of "Requisições" (parametros_materiais_detalhe_codigo_barras.cpp).
+    void cbUtilizaSaidaMateriaisLeituraCodBarrasClick(ui::TObject* Sender);
+    void HabilitaLeituraCodBarras(bool ligado);
+    void btnIncluiMaterialLeituraCodBarrasObrigatorioClick(ui::TObject* Sender);
+    void btnExcluiMaterialLeituraCodBarrasObrigatorioClick(ui::TObject* Sender);
+    void Q_MaterialSaidaCodBarrasAfterPost(data::TDataSet& DataSet);
+
     // "Nota Energia Elétrica" and "Normativa BRC".
     void AbreListasNotaEnergia();
     void DeclaraCamposNormativaBRC();
     void chkUtilizaBRCClick(ui::TObject* Sender);
     void ckbEnviaItensRecepcionadosControleQualidadeClick(ui::TObject* Sender);
+    // The product lines of the groups (parametros_materiais_detalhe_linhas_brc.cpp).
+    void btnAlterarConfiguracoesClick(ui::TObject* Sender);
+    void grdMateriaisBRCCodigoLinhaPropertiesButtonClick(ui::TObject* Sender, int AButtonIndex);
+    void Q_MateriaisBRCBeforePost(data::TDataSet& DataSet);
+    void Q_MateriaisBRCAfterPost(data::TDataSet& DataSet);
+    // The product-line column is editable while BRC is on, for a user with update rights.
+    void HabilitaLinhasBRC(bool ligado);
 
     // A control of the tabs enabled by their rules, white when enabled and grey when not;
     // a user without update rights finds them all disabled.
@@ -203,6 +215,12 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void Q_ConferenciaFisicaUsuariosAfterPost(data::TDataSet& DataSet);
     // Saves a row being edited and edits it again; false when the save was refused.
     bool GravaAntesDeAdicionar();
+    // A statement run at once, committed when a transaction is open, as the lists stored
+    // outside the row's save are written.
+    static void ExecutaGravando(const std::string& sql,
+                                const std::function<void(data::TQuery&)>& liga);
+    // A list's cached change applied at once, committed when a transaction is open.
+    static void GravaLista(data::TQuery& lista);
     // A role holder of the company's list, chosen in the lookup, as a new row of the table.
     void AdicionaUsuario(data::TQuery& lista, const std::string& tabela,
                          const std::string& insercao);

@@ -1,11 +1,12 @@
-// The grid control draws its view in a QTableView with a footer strip under it; the footer's
-// texts sit under their columns and are worked out once the event loop is idle, so a burst of
-// changes sums the rows once.
+// The grid control draws its view in a QTableView with a band strip over it and a footer strip
+// under it; the footer's texts sit under their columns and are worked out once the event loop
+// is idle, so a burst of changes sums the rows once. The band captions span their columns.
 #include "ui/cx_grid.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,17 +18,27 @@ namespace ui {
 
 namespace {
 
-// A frame holding the table, which takes the keyboard, over the footer strip.
+// A frame holding the band strip, the table, which takes the keyboard, and the footer strip.
 std::unique_ptr<Peer> MakeGridPeer() {
     auto* frame = new QWidget;
+    auto* bands = new QWidget;
+    bands->setObjectName(QStringLiteral("bands"));
     auto* table = new QTableView;
     auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("footer"));
+    auto* locked = new QLabel(frame);
+    locked->setObjectName(QStringLiteral("locked"));
+    locked->setAlignment(Qt::AlignCenter);
+    locked->setAutoFillBackground(true);
+    locked->hide();
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(bands);
     layout->addWidget(table);
     layout->addWidget(footer);
+    bands->setFixedHeight(20);
+    bands->hide();
     footer->setFixedHeight(20);
     footer->hide();
     return std::make_unique<Peer>(frame, table);
@@ -39,18 +50,27 @@ class TcxGrid::Widgets {
   public:
     explicit Widgets(const Peer& peer)
         : table(static_cast<QTableView*>(peer.Input())),
-          footer(peer.Widget()->findChild<QWidget*>(QStringLiteral("footer"))) {}
+          bands(peer.Widget()->findChild<QWidget*>(QStringLiteral("bands"))),
+          footer(peer.Widget()->findChild<QWidget*>(QStringLiteral("footer"))),
+          locked(peer.Widget()->findChild<QLabel*>(QStringLiteral("locked"))) {}
     QTableView* table;
+    QWidget* bands;
     QWidget* footer;
+    QLabel* locked;
     std::vector<QLabel*> labels;
+    std::vector<QLabel*> bandLabels;
     std::unique_ptr<GridView> view;
     bool footerPending = false;
 };
 
 TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, MakeGridPeer()) {
     widgets_ = std::make_unique<Widgets>(GetPeer());
-    QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized,
-                     [this] { ViewDataChanged(); });
+    QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized, [this] {
+        LayoutBands();
+        ViewDataChanged();
+    });
+    QObject::connect(widgets_->table->horizontalScrollBar(), &QScrollBar::valueChanged,
+                     [this] { LayoutBands(); });
     SetBounds(0, 0, 250, 200);
 }
 
@@ -81,7 +101,62 @@ void TcxGrid::ViewLaidOut() {
     widgets_->view->ApplyLayout();
     view_->rows_->FollowCursor(view_->FocusedColumnIndex());
     widgets_->footer->setVisible(view_->ShowFooter);
+    LayoutBands();
     ViewDataChanged();
+}
+
+void TcxGrid::LayoutBands() {
+    const auto* banded = dynamic_cast<const TcxGridBandedTableView*>(view_);
+    widgets_->bands->setVisible(banded != nullptr && !banded->Bands.empty());
+    if (!widgets_->bands->isVisibleTo(widgets_->bands->parentWidget())) {
+        return;
+    }
+    const std::vector<int> shownBands = banded->ShownBands();
+    const QHeaderView* header = widgets_->table->horizontalHeader();
+    const int offset = widgets_->table->frameWidth();
+    auto& labels = widgets_->bandLabels;
+    std::size_t used = 0;
+    for (std::size_t first = 0; first < shownBands.size();) {
+        std::size_t last = first;
+        while (last + 1 < shownBands.size() && shownBands[last + 1] == shownBands[first]) {
+            ++last;
+        }
+        const auto band = static_cast<std::size_t>(shownBands[first]);
+        if (used == labels.size()) {
+            auto* label = new QLabel(widgets_->bands);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            labels.push_back(label);
+        }
+        QLabel* label = labels[used++];
+        const int left = header->sectionViewportPosition(static_cast<int>(first));
+        const int right = header->sectionViewportPosition(static_cast<int>(last)) +
+                          header->sectionSize(static_cast<int>(last));
+        label->setGeometry(offset + left, 0, right - left, widgets_->bands->height());
+        label->setText(band < banded->Bands.size() ? ToQString(banded->Bands[band].Caption)
+                                                   : QString());
+        label->show();
+        first = last + 1;
+    }
+    for (std::size_t i = used; i < labels.size(); ++i) {
+        labels[i]->hide();
+    }
+}
+
+void TcxGrid::BeginUpdate() {
+    if (lockCount_++ == 0) {
+        widgets_->locked->setText(ToQString(LockedStateText));
+        widgets_->locked->setGeometry(widgets_->table->geometry());
+        widgets_->locked->setVisible(!LockedStateText.empty());
+        widgets_->locked->raise();
+        widgets_->locked->repaint();
+    }
+}
+
+void TcxGrid::EndUpdate() {
+    if (lockCount_ > 0 && --lockCount_ == 0) {
+        widgets_->locked->hide();
+    }
 }
 
 void TcxGrid::ViewDataChanged() {

@@ -11,9 +11,35 @@
 
 #include "column_width.h"
 #include "dataset_rows.h"
+#include "grid_groups.h"
 #include "ui/cx_grid.h"
 
 namespace ui {
+
+namespace {
+
+// The list rows of a lookup column: each key's text and the text shown for it.
+std::vector<std::pair<std::string, std::string>> LookupItems(const TcxGridColumn& column) {
+    std::vector<std::pair<std::string, std::string>> items;
+    data::TDataSet* list = column.ListSource ? column.ListSource->DataSet() : nullptr;
+    if (list == nullptr || !list->Active()) {
+        return items;
+    }
+    data::TField& key = list->FieldByName(column.KeyFieldNames);
+    data::TField& shown = list->FieldByName(column.ListFieldNames);
+    for (int record = 1; record <= list->RecordCount(); ++record) {
+        list->ForRecord(record, [&] { items.emplace_back(key.Text(), shown.DisplayText()); });
+    }
+    return items;
+}
+
+bool IsChoice(TcxColumnEditor editor) {
+    return editor == TcxColumnEditor::ceComboBox || editor == TcxColumnEditor::ceLookupComboBox;
+}
+
+constexpr TColor kGroupRowColor = 0xE8E8E8;
+
+}  // namespace
 
 TcxGridColumn::TcxGridColumn(TComponent* owner, TcxGridTableView& view)
     : TComponent(owner), view_(view) {}
@@ -61,6 +87,11 @@ void TcxGridColumn::Assign(const TComponent& source) {
     ValueUnchecked = other.ValueUnchecked;
     ImmediatePost = other.ImmediatePost;
     Items = other.Items;
+    ListSource = other.ListSource;
+    KeyFieldNames = other.KeyFieldNames;
+    ListFieldNames = other.ListFieldNames;
+    OnButtonClick = other.OnButtonClick;
+    GroupIndex = other.GroupIndex;
     FooterKind = other.FooterKind;
     FooterFormat = other.FooterFormat;
     BandIndex = other.BandIndex;
@@ -73,7 +104,12 @@ TcxGridTableView::TcxGridTableView(TComponent* owner)
                                               if (grid_ != nullptr) {
                                                   grid_->ViewDataChanged();
                                               }
-                                          })) {}
+                                          })),
+      groups_(std::make_unique<GridGroups>()) {
+    rows_->SetRowMap(
+        [this](int record) { return grouping_.empty() ? record : Groups().RowOfRecord(record); },
+        [this] { groups_->Invalidate(); });
+}
 
 TcxGridTableView::~TcxGridTableView() {
     if (grid_ != nullptr) {
@@ -140,11 +176,21 @@ void TcxGridTableView::SetFocusedColumnIndex(int index) {
 
 void TcxGridTableView::Layout() {
     shown_.clear();
+    grouping_.clear();
     for (TcxGridColumn* column : columns_) {
         if (ColumnShown(*column)) {
             shown_.push_back(column);
         }
+        if (column->GroupIndex >= 0) {
+            grouping_.push_back(column);
+        }
     }
+    OrderShown(shown_);
+    std::stable_sort(grouping_.begin(), grouping_.end(),
+                     [](const TcxGridColumn* a, const TcxGridColumn* b) {
+                         return a->GroupIndex < b->GroupIndex;
+                     });
+    groups_->Invalidate();
     focusedColumn_ = std::clamp(focusedColumn_, 0, std::max(VisibleColumnCount() - 1, 0));
     if (grid_ != nullptr) {
         grid_->ViewLaidOut();
@@ -155,8 +201,68 @@ void TcxGridTableView::ShowIn(TcxGrid* grid) {
     grid_ = grid;
 }
 
+GridGroups& TcxGridTableView::Groups() const {
+    if (!groups_->Built()) {
+        groups_->Build(rows_->RowCount(), GroupingColumnCount(), [this](int record) {
+            std::vector<std::string> values;
+            rows_->ForRow(record, [&] {
+                for (const TcxGridColumn* column : grouping_) {
+                    const data::TField* field = column->Field();
+                    values.push_back(field ? field->DisplayText() : std::string());
+                }
+            });
+            return values;
+        });
+    }
+    return *groups_;
+}
+
 int TcxGridTableView::RowCount() const {
-    return rows_->RowCount();
+    return grouping_.empty() ? rows_->RowCount() : Groups().RowCount();
+}
+
+int TcxGridTableView::RecordOfRow(int row) const {
+    return grouping_.empty() ? row : Groups().RecordOfRow(row);
+}
+
+int TcxGridTableView::RowGroupLevel(int row) const {
+    return grouping_.empty() ? -1 : Groups().LevelOfRow(row);
+}
+
+bool TcxGridTableView::RowExpanded(int row) const {
+    return !grouping_.empty() && Groups().Expanded(row);
+}
+
+void TcxGridTableView::FullExpand() {
+    Groups().ExpandAll();
+    rows_->Reshow();
+}
+
+void TcxGridTableView::FullCollapse() {
+    Groups().CollapseAll();
+    rows_->Reshow();
+}
+
+std::vector<int> TcxGridTableView::GroupRows() {
+    std::vector<int> rows;
+    if (grouping_.empty()) {
+        return rows;
+    }
+    const GridGroups& groups = Groups();
+    for (int row = 0; row < groups.RowCount(); ++row) {
+        if (groups.LevelOfRow(row) >= 0) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+void TcxGridTableView::GroupClicked(int row) {
+    if (RowGroupLevel(row) < 0) {
+        return;
+    }
+    Groups().Toggle(row);
+    rows_->Reshow();
 }
 
 bool TcxGridTableView::ColumnChecked(const TcxGridColumn& column) const {
@@ -167,12 +273,42 @@ bool TcxGridTableView::ColumnChecked(const TcxGridColumn& column) const {
 
 TGridPaintedRow TcxGridTableView::PaintRow(int row) {
     TGridPaintedRow painted;
-    rows_->ForRow(row, [&] {
+    const int record = RecordOfRow(row);
+    if (record < 0) {
+        const GridGroups& groups = Groups();
+        painted.group = groups.LevelOfRow(row);
+        const std::size_t level = static_cast<std::size_t>(painted.group);
+        const std::string caption =
+            level < grouping_.size() ? grouping_[level]->ShownCaption() : std::string();
+        painted.texts.assign(shown_.size(), std::string());
+        painted.checks.assign(shown_.size(), -1);
+        TGridCellStyle style;
+        style.Color = kGroupRowColor;
+        painted.styles.assign(shown_.size(), style);
+        if (!painted.texts.empty()) {
+            painted.texts[0] = std::string(level * 4, ' ') +
+                               (groups.Expanded(row) ? "\u229F " : "\u229E ") + caption + " : " +
+                               groups.ValueOfRow(row);
+        }
+        return painted;
+    }
+    rows_->ForRow(record, [&] {
         TcxStyle* base = ContentStyle ? ContentStyle : StyleSheet ? StyleSheet->Content : nullptr;
         for (TcxGridColumn* column : shown_) {
             const data::TField* field = column->Field();
             const bool check = column->Editor == TcxColumnEditor::ceCheckBox;
-            painted.texts.push_back(field && !check ? field->DisplayText() : std::string());
+            std::string text = field && !check ? field->DisplayText() : std::string();
+            if (field && column->Editor == TcxColumnEditor::ceLookupComboBox) {
+                const std::string key = field->Text();
+                text.clear();
+                for (const auto& [itemKey, itemText] : LookupItems(*column)) {
+                    if (itemKey == key) {
+                        text = itemText;
+                        break;
+                    }
+                }
+            }
+            painted.texts.push_back(text);
             painted.checks.push_back(check ? ColumnChecked(*column) : -1);
             TcxStyle* style = base;
             if (OnGetContentStyle) {
@@ -199,6 +335,9 @@ std::string TcxGridTableView::ColumnHint(int column) const {
 
 TAlignment TcxGridTableView::ColumnAlignment(int column) const {
     const TcxGridColumn& shown = VisibleColumn(column);
+    if (shown.Editor == TcxColumnEditor::ceLookupComboBox) {
+        return shown.Alignment.value_or(TAlignment::taLeftJustify);  // it shows the list's text
+    }
     return shown.Alignment.value_or(NaturalAlignment(shown.Field()));
 }
 
@@ -208,35 +347,85 @@ bool TcxGridTableView::CellReadOnly(int column) const {
     }
     const TcxGridColumn& c = VisibleColumn(column);
     const data::TField* field = c.Field();
-    return !c.Editing || field == nullptr || field->ReadOnly() || !DataSet()->CanModify();
+    // A source that does not edit by itself leaves a browsing dataset to the window's buttons.
+    const bool browsing = DataSet()->State() == data::TDataSetState::dsBrowse;
+    return !c.Editing || field == nullptr || field->ReadOnly() || !DataSet()->CanModify() ||
+           (browsing && !DataSource()->AutoEdit());
 }
 
 bool TcxGridTableView::CellEdited(int row, int column, const std::string& text) {
+    const int record = RecordOfRow(row);
     // The row becomes current before the check: a field's read-only state may follow the row.
-    if (!RunHandler(this, [&] { rows_->MoveTo(row); }) || CellReadOnly(column)) {
+    if (record < 0 || !RunHandler(this, [&] { rows_->MoveTo(record); }) || CellReadOnly(column)) {
         return false;
     }
-    return RunHandler(this, [&] { rows_->WriteCell(row, *VisibleColumn(column).Field(), text); });
+    TcxGridColumn& c = VisibleColumn(column);
+    if (IsChoice(c.Editor)) {
+        return RunHandler(this, [&] { WriteChosen(record, c, text); });
+    }
+    return RunHandler(this, [&] { rows_->WriteCell(record, *c.Field(), text); });
+}
+
+void TcxGridTableView::WriteChosen(int record, TcxGridColumn& column, const std::string& text) {
+    std::string stored = text;
+    if (column.Editor == TcxColumnEditor::ceLookupComboBox) {
+        const auto items = LookupItems(column);
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [&](const auto& item) { return item.second == text; });
+        if (it == items.end()) {
+            return;
+        }
+        stored = it->first;
+    }
+    rows_->WriteCell(record, *column.Field(), stored);
+    if (column.ImmediatePost) {
+        DataSet()->Post();
+    }
 }
 
 bool TcxGridTableView::CellToggled(int row, int column) {
-    if (CellReadOnly(column)) {
+    const int record = RecordOfRow(row);
+    if (record < 0 || CellReadOnly(column)) {
         return false;
     }
     TcxGridColumn& c = VisibleColumn(column);
     return RunHandler(this, [&] {
-        rows_->MoveTo(row);
+        rows_->MoveTo(record);
         const bool checked = ColumnChecked(c);
-        rows_->WriteCell(row, *c.Field(), checked ? c.ValueUnchecked : c.ValueChecked);
+        rows_->WriteCell(record, *c.Field(), checked ? c.ValueUnchecked : c.ValueChecked);
         if (c.ImmediatePost) {
             DataSet()->Post();
         }
     });
 }
 
+bool TcxGridTableView::CellHasButton(int column) const {
+    return column >= 0 && column < VisibleColumnCount() &&
+           VisibleColumn(column).Editor == TcxColumnEditor::ceButtonEdit;
+}
+
+void TcxGridTableView::CellButtonClicked(int row, int column) {
+    const int record = RecordOfRow(row);
+    if (record < 0 || !CellHasButton(column)) {
+        return;
+    }
+    TcxGridColumn& c = VisibleColumn(column);
+    RunHandler(this, [&] {
+        rows_->MoveTo(record);
+        focusedColumn_ = column;
+        if (c.OnButtonClick) {
+            c.OnButtonClick(&c, 0);
+        }
+    });
+}
+
 void TcxGridTableView::RowPicked(int row, int column) {
     focusedColumn_ = column;
-    RunHandler(this, [&] { rows_->MoveTo(row); });
+    const int record = RecordOfRow(row);
+    if (record < 0) {
+        return;  // a group row holds no record: the cursor stays
+    }
+    RunHandler(this, [&] { rows_->MoveTo(record); });
     rows_->FollowCursor(focusedColumn_);
 }
 
@@ -247,11 +436,11 @@ std::string TcxGridTableView::FooterText(int visibleColumn) {
     }
     if (column.FooterKind == TcxSummaryKind::skCount) {
         return rtl::FormatFloat(column.FooterFormat.empty() ? "0" : column.FooterFormat,
-                                RowCount());
+                                rows_->RowCount());
     }
     rtl::Currency sum;
     const data::TField* field = column.Field();
-    for (int row = 0; field != nullptr && row < RowCount(); ++row) {
+    for (int row = 0; field != nullptr && row < rows_->RowCount(); ++row) {
         rows_->ForRow(row, [&] {
             if (!field->IsNull()) {
                 sum = sum + field->AsCurrency();
@@ -263,6 +452,13 @@ std::string TcxGridTableView::FooterText(int visibleColumn) {
 
 std::vector<std::string> TcxGridTableView::CellPickList(int column) const {
     const TcxGridColumn& c = VisibleColumn(column);
+    if (c.Editor == TcxColumnEditor::ceLookupComboBox) {
+        std::vector<std::string> texts;
+        for (const auto& item : LookupItems(c)) {
+            texts.push_back(item.second);
+        }
+        return texts;
+    }
     return c.Editor == TcxColumnEditor::ceComboBox ? c.Items : std::vector<std::string>();
 }
 
@@ -299,7 +495,21 @@ void TcxGridBandedTableView::Assign(const TComponent& source) {
 
 bool TcxGridBandedTableView::ColumnShown(const TcxGridColumn& column) const {
     const auto band = static_cast<std::size_t>(column.BandIndex);
-    return column.Visible && (band >= Bands.size() || Bands[band].Visible);
+    return TcxGridTableView::ColumnShown(column) && (band >= Bands.size() || Bands[band].Visible);
+}
+
+void TcxGridBandedTableView::OrderShown(std::vector<TcxGridColumn*>& shown) const {
+    std::stable_sort(
+        shown.begin(), shown.end(),
+        [](const TcxGridColumn* a, const TcxGridColumn* b) { return a->BandIndex < b->BandIndex; });
+}
+
+std::vector<int> TcxGridBandedTableView::ShownBands() const {
+    std::vector<int> bands;
+    for (int i = 0; i < VisibleColumnCount(); ++i) {
+        bands.push_back(VisibleColumn(i).BandIndex);
+    }
+    return bands;
 }
 
 }  // namespace ui

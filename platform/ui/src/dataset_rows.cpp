@@ -65,6 +65,15 @@ void DataSetRows::SetView(GridView* view) {
     view_ = view;
 }
 
+void DataSetRows::SetRowMap(std::function<int(int)> rowOfRecord, std::function<void()> invalidate) {
+    rowOfRecord_ = std::move(rowOfRecord);
+    invalidate_ = std::move(invalidate);
+}
+
+int DataSetRows::ViewRow(int record) const {
+    return rowOfRecord_ && record >= 0 ? rowOfRecord_(record) : record;
+}
+
 int DataSetRows::RowCount() const {
     const data::TDataSet* dataSet = DataSet();
     if (dataSet == nullptr) {
@@ -120,11 +129,18 @@ int DataSetRows::NextCell(int column, int columnCount) {
 void DataSetRows::FollowCursor(int column) {
     column_ = column;
     if (view_ != nullptr) {
-        view_->ShowCurrent(CurrentRow(), column);
+        view_->ShowCurrent(ViewRow(CurrentRow()), column);
     }
 }
 
 void DataSetRows::Reset() {
+    if (invalidate_) {
+        invalidate_();
+    }
+    Reshow();
+}
+
+void DataSetRows::Reshow() {
     if (view_ != nullptr) {
         view_->Model().Reset();
     }
@@ -133,7 +149,7 @@ void DataSetRows::Reset() {
 
 void DataSetRows::RowChanged(int row) {
     if (view_ != nullptr) {
-        view_->Model().RowChanged(row);
+        view_->Model().RowChanged(ViewRow(row));
     }
 }
 

@@ -30,6 +30,9 @@ class DataSetRows {
     data::TDataSet* DataSet() const;
     // The Qt view to keep in step (none while the grid shows nothing).
     void SetView(GridView* view);
+    // A grouped view's rows are not its records: `rowOfRecord` gives the view's row of a
+    // record, and `invalidate` drops what the view worked out from the rows when they change.
+    void SetRowMap(std::function<int(int)> rowOfRecord, std::function<void()> invalidate);
 
     int RowCount() const;
     int CurrentRow() const;
@@ -45,6 +48,8 @@ class DataSetRows {
     void FollowCursor(int column);
     // Everything shown may have changed.
     void Reset();
+    // The same rows shown again in another arrangement (groups expanded or collapsed).
+    void Reshow();
     void RowChanged(int row);
 
   private:
@@ -52,8 +57,11 @@ class DataSetRows {
     void ValuesChanged();
     std::unique_ptr<Link> link_;
     std::function<void()> valuesChanged_;
+    int ViewRow(int record) const;
     GridView* view_ = nullptr;
     int column_ = 0;
+    std::function<int(int)> rowOfRecord_;
+    std::function<void()> invalidate_;
 };
 
 // Numbers right, everything else left: how a column shows a field unless told otherwise.

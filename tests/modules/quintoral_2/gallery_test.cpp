@@ -9,6 +9,7 @@
 #include "framework/preview.h"
 #include "materials/parametros_materiais.h"
 #include "materials/parametros_materiais_detalhe.h"
+#include "materials/pesquisa_material_familia_grupo.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/historico_consumo_compras.h"
 #include "purchasing/material_aplicacao_novo.h"
@@ -57,6 +58,7 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         for (int tab = 0; tab < editor.PageControl1->PageCount(); ++tab) {
             ui::TTabSheet* sheet = editor.PageControl1->Pages(tab);
             editor.PageControl1->SetActivePage(sheet);
+            editor.PageControl1->OnChange(editor.PageControl1);
             support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
         }
         editor.PageControl1->SetActivePage(editor.Compra);
@@ -98,6 +100,23 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
     });
     list->B_Altera->Click();
     list->Free();
+}
+
+// The material search of the barcode list, opened empty and after a search of every
+// material with two ticked.
+TEST_F(ModuleGallery, MaterialSearchOfTheBarcodeList) {
+    auto* search = ui::CreateForm<materials::TF_PesquisaMaterialFamiliaGrupo>(nullptr);
+    search->Show();
+    support::Gallery(*search, "pesquisa_material_familia_grupo");
+    search->B_Localiza->Click();
+    for (int linha : {2, 3}) {
+        search->view_Materiais->CellToggled(linha, 0);
+    }
+    support::Gallery(*search, "pesquisa_material_familia_grupo-localizados");
+    search->b_Retrair->Click();
+    search->view_Materiais->GroupClicked(0);
+    support::Gallery(*search, "pesquisa_material_familia_grupo-retraidos");
+    search->Free();
 }
 
 // The request editor stays Portuguese: a new request, an approved one and one in a purchase

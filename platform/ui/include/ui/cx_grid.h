@@ -2,14 +2,17 @@
 // table view over a data source. A view is a component with columns (components too, named
 // like the window names them); each column shows a field with a caption, width, visibility, an
 // editor kind (text, check box storing ValueChecked/ValueUnchecked, memo, drop-down list
-// of Items) and may be
-// read-only. Footer summaries count the rows or sum a column, shown with a display format
+// of Items, drop-down over a lookup list, text with a button) and may be read-only. Columns
+// with a GroupIndex group the rows (outermost first) under group rows that expand and
+// collapse; a banded view draws its bands' captions above their columns. Footer summaries count the
+// rows or sum a column, shown with a display format
 // ("Total:,0"). Styles: the view's content style, then the style sheet's, and last the
 // OnGetContentStyle callback, asked per cell with the dataset showing the cell's row. Header
 // hints show over the column titles when the view's ColumnHeaderHints option is on. Rows
 // follow the dataset's cursor as in the data grid, and are read only as they are drawn.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +29,16 @@ namespace ui {
 class TcxGridTableView;
 class TcxGrid;
 class DataSetRows;
+class GridGroups;
 
-enum class TcxColumnEditor { ceText, ceCheckBox, ceMemo, ceComboBox };
+enum class TcxColumnEditor {
+    ceText,
+    ceCheckBox,
+    ceMemo,
+    ceComboBox,
+    ceLookupComboBox,
+    ceButtonEdit
+};
 enum class TcxSummaryKind { skNone, skCount, skSum };
 
 class TcxGridColumn : public TComponent {
@@ -56,7 +67,19 @@ class TcxGridColumn : public TComponent {
     std::string ValueUnchecked = "False";
     bool ImmediatePost = false;
     // Combo-box editor: the texts its drop-down list offers; no other can be typed.
+    // ImmediatePost posts the row once one is chosen, as for the check box.
     std::vector<std::string> Items;
+    // Lookup combo-box editor: the cell shows ListFieldNames of the ListSource row whose
+    // KeyFieldNames holds the field's value; the drop-down offers those texts and choosing one
+    // writes its key.
+    data::TDataSource* ListSource = nullptr;
+    std::string KeyFieldNames;
+    std::string ListFieldNames;
+    // Button editor: the text is typed in, and the button beside it runs this (button 0).
+    std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
+    // The level this column groups the rows at (0 outermost); -1 does not group. A grouping
+    // column is not shown as a column.
+    int GroupIndex = -1;
     TcxSummaryKind FooterKind = TcxSummaryKind::skNone;
     std::string FooterFormat;
     // Banded views: the band the column shows under.
@@ -133,6 +156,16 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     int FocusedColumnIndex() const { return focusedColumn_; }
     void SetFocusedColumnIndex(int index);
 
+    // Grouping (DataController.Groups): every group row expanded, or every one collapsed. A
+    // new group shows collapsed; a group keeps its state while the rows are read again.
+    void FullExpand();
+    void FullCollapse();
+    // The grouping columns, outermost first.
+    int GroupingColumnCount() const { return static_cast<int>(grouping_.size()); }
+    // The row's group level (0 outermost), -1 for a record's row; its expansion.
+    int RowGroupLevel(int row) const;
+    bool RowExpanded(int row) const;
+
     // The options, the styles, the data source and the content-style event; the columns are
     // components of their own and are copied one by one.
     void Assign(const TComponent& source) override;
@@ -151,11 +184,20 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     bool CellEdited(int row, int column, const std::string& text) override;
     bool CellToggled(int row, int column) override;
     std::vector<std::string> CellPickList(int column) const override;
+    bool CellHasButton(int column) const override;
+    void CellButtonClicked(int row, int column) override;
     void RowPicked(int row, int column) override;
+    std::vector<int> GroupRows() override;
+    void GroupClicked(int row) override;
 
   protected:
-    // The columns shown: every visible one here; a banded view also hides those of hidden bands.
-    virtual bool ColumnShown(const TcxGridColumn& column) const { return column.Visible; }
+    // The columns shown: every visible one that groups nothing here; a banded view also hides
+    // those of hidden bands.
+    virtual bool ColumnShown(const TcxGridColumn& column) const {
+        return column.Visible && column.GroupIndex < 0;
+    }
+    // The order the shown columns take: their own here, by band in a banded view.
+    virtual void OrderShown(std::vector<TcxGridColumn*>&) const {}
     void Notification(TComponent* component) override;
 
   private:
@@ -164,10 +206,18 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     void ShowIn(TcxGrid* grid);
     void Layout();
     bool ColumnChecked(const TcxGridColumn& column) const;
+    // The record a row shows (the row itself without grouping), -1 for a group row.
+    int RecordOfRow(int row) const;
+    GridGroups& Groups() const;
+    // Writes a chosen text (a lookup column's key for its list text) and posts it when the
+    // column says so.
+    void WriteChosen(int record, TcxGridColumn& column, const std::string& text);
 
     std::unique_ptr<DataSetRows> rows_;
+    std::unique_ptr<GridGroups> groups_;
     std::vector<TcxGridColumn*> columns_;
     std::vector<TcxGridColumn*> shown_;
+    std::vector<TcxGridColumn*> grouping_;
     TcxGrid* grid_ = nullptr;
     int focusedColumn_ = 0;
 };
@@ -191,8 +241,12 @@ class TcxGridBandedTableView : public TcxGridTableView {
     std::vector<TcxGridBand> Bands;
     void Assign(const TComponent& source) override;
 
+    // The band of each shown column, in their order.
+    std::vector<int> ShownBands() const;
+
   protected:
     bool ColumnShown(const TcxGridColumn& column) const override;
+    void OrderShown(std::vector<TcxGridColumn*>& shown) const override;
 };
 
 class TcxGridDBBandedTableView : public TcxGridBandedTableView {
@@ -216,6 +270,12 @@ class TcxGrid : public TcxCustomGrid {
     TcxGridTableView* ActiveView() const { return view_; }
     void SetActiveView(TcxGridTableView* view);
     bool KeyDown(Word& key, TShiftState shift) override;
+    // While locked (BeginUpdate until the matching EndUpdate) the grid shows
+    // LockedStateText over its rows (LockedStateImageOptions.Text).
+    void BeginUpdate();
+    void EndUpdate();
+    bool Locked() const { return lockCount_ > 0; }
+    std::string LockedStateText;
 
   protected:
     void Notification(TComponent* component) override;
@@ -226,8 +286,10 @@ class TcxGrid : public TcxCustomGrid {
     // The view changed its columns or rows; the footer follows.
     void ViewLaidOut();
     void ViewDataChanged();
+    void LayoutBands();
     std::unique_ptr<Widgets> widgets_;
     TcxGridTableView* view_ = nullptr;
+    int lockCount_ = 0;
 };
 
 }  // namespace ui

@@ -16,12 +16,14 @@ struct TGridCellStyle {
 };
 
 // One row as drawn: a text and a style per column; a check-box column has its state in
-// `checks` (-1 in every other column); marked rows draw highlighted.
+// `checks` (-1 in every other column); marked rows draw highlighted. A group row has its
+// level in `group` and its caption in the first text, drawn across every column.
 struct TGridPaintedRow {
     std::vector<std::string> texts;
     std::vector<TGridCellStyle> styles;
     std::vector<int> checks;
     bool marked = false;
+    int group = -1;
 };
 
 class GridRows {
@@ -43,7 +45,13 @@ class GridRows {
     virtual bool CellToggled(int, int) { return false; }
     // The texts a drop-down offers for the column's cells; none: the cell is typed in.
     virtual std::vector<std::string> CellPickList(int) const { return {}; }
+    // A column whose cells carry a button beside the text, and a click on it.
+    virtual bool CellHasButton(int) const { return false; }
+    virtual void CellButtonClicked(int, int) {}
     virtual void RowPicked(int row, int column) = 0;
+    // The group rows, and a click on one (which expands or collapses it).
+    virtual std::vector<int> GroupRows() { return {}; }
+    virtual void GroupClicked(int) {}
     virtual void RowClicked(bool) {}
     virtual void TitleClicked(int) {}
 };

@@ -1,7 +1,9 @@
-// The grids' in-cell drop-down: a cell whose column offers a list of texts is edited with a
-// combo box of those texts alone; choosing one writes it at once. Other cells keep Qt's editors.
+// The grids' in-cell editors: a cell whose column offers a list of texts is edited with a
+// combo box of those texts alone, choosing one writes it at once; a cell with a button is a
+// line edit with the button beside it. Other cells keep Qt's editors.
 #pragma once
 
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 #include "ui/grid_rows.h"
@@ -19,6 +21,7 @@ class PickListDelegate : public QStyledItemDelegate {
                       const QModelIndex& index) const override;
 
   private:
+    static QLineEdit* ButtonEditText(QWidget* editor);
     GridRows& rows_;
 };
 

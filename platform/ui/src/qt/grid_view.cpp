@@ -59,6 +59,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::CheckStateRole:
             return check ? QVariant(row.checks[column] ? Qt::Checked : Qt::Unchecked) : QVariant();
         case Qt::TextAlignmentRole:
+            if (row.group >= 0) {
+                return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+            }
             return QVariant::fromValue(ToQtAlignment(rows_.ColumnAlignment(index.column())));
         case Qt::BackgroundRole:
             if (row.marked) {
@@ -92,7 +95,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.isValid() && !rows_.CellReadOnly(index.column())) {
+    if (index.isValid() && Row(index.row()).group < 0 && !rows_.CellReadOnly(index.column())) {
         const bool check = Row(index.row()).checks[static_cast<std::size_t>(index.column())] >= 0;
         flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     }
@@ -111,6 +114,10 @@ void GridModel::Reset() {
     beginResetModel();
     cache_.clear();
     endResetModel();
+}
+
+bool GridModel::IsGroupRow(int row) const {
+    return row >= 0 && row < rowCount({}) && Row(row).group >= 0;
 }
 
 void GridModel::RowChanged(int row) {
@@ -148,6 +155,14 @@ GridView::GridView(GridRows& rows, QTableView* table)
         QObject::connect(table_, &QAbstractItemView::pressed, [this](const QModelIndex&) {
             rows_.RowClicked(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         }));
+    connections_.push_back(
+        QObject::connect(table_, &QAbstractItemView::clicked, [this](const QModelIndex& index) {
+            if (index.isValid() && model_.IsGroupRow(index.row())) {
+                rows_.GroupClicked(index.row());
+            }
+        }));
+    connections_.push_back(
+        QObject::connect(&model_, &QAbstractItemModel::modelReset, [this] { ApplySpans(); }));
     connections_.push_back(QObject::connect(table_->horizontalHeader(),
                                             &QHeaderView::sectionClicked,
                                             [this](int section) { rows_.TitleClicked(section); }));
@@ -169,6 +184,17 @@ GridView::~GridView() {
     }
     if (table_->itemDelegate() == pickList_.get()) {
         table_->setItemDelegate(tableDelegate_);
+    }
+}
+
+void GridView::ApplySpans() {
+    table_->clearSpans();
+    const int columns = rows_.ShownColumnCount();
+    if (columns < 2) {
+        return;
+    }
+    for (int row : rows_.GroupRows()) {
+        table_->setSpan(row, 0, 1, columns);
     }
 }
 

@@ -26,6 +26,7 @@ class GridModel : public QAbstractTableModel {
 
     void Reset();
     void RowChanged(int row);
+    bool IsGroupRow(int row) const;
 
   private:
     const TGridPaintedRow& Row(int row) const;
@@ -50,6 +51,8 @@ class GridView {
     void ApplyOptions(bool titles, bool rowSelect);
 
   private:
+    // A group row is drawn across every column.
+    void ApplySpans();
     GridRows& rows_;
     QTableView* table_;
     GridModel model_;
