@@ -3,6 +3,7 @@
 // kind are in field_kinds.cpp.
 #include "data/fields.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "data/dataset.h"
@@ -146,6 +147,26 @@ void TField::SetAsBoolean(bool value) {
 Variant TField::OldValue() const {
     CellRef cell = dataSet_ ? dataSet_->ReadOldCell(*this) : CellRef{};
     return cell.IsNull() ? Variant::Null() : VariantOf(cell);
+}
+
+namespace {
+std::atomic<std::uint64_t> formatChanges{0};
+}  // namespace
+
+std::uint64_t FormatChanges() {
+    return formatChanges.load(std::memory_order_relaxed);
+}
+
+void TField::SetDisplayFormat(std::string format) {
+    if (format != displayFormat_)
+        formatChanges.fetch_add(1, std::memory_order_relaxed);
+    displayFormat_ = std::move(format);
+}
+
+void TField::SetEditFormat(std::string format) {
+    if (format != editFormat_)
+        formatChanges.fetch_add(1, std::memory_order_relaxed);
+    editFormat_ = std::move(format);
 }
 
 std::string TField::DisplayText() const {

@@ -192,4 +192,14 @@ TEST_F(CxGridTest, FollowsTheCursorAndEnterGoesToTheNextCell) {
     EXPECT_EQ(customers.RecNo(), 2);
 }
 
+// A window sets its fields' formats once its data is open, when a row may already be drawn.
+TEST_F(CxGridTest, AFormatSetAfterARowWasDrawnShowsInEveryRow) {
+    auto* view = MakeView();
+    AddColumn(*view, "LIMITE", "Limite");
+    EXPECT_EQ(Model()->data(Model()->index(0, 0)).toString(), "100,5");
+    customers.FieldByName("LIMITE").SetDisplayFormat(",0.00");
+    EXPECT_EQ(Model()->data(Model()->index(0, 0)).toString(), "100,50");
+    EXPECT_EQ(Model()->data(Model()->index(1, 0)).toString(), "201,00");
+}
+
 }  // namespace

@@ -21,6 +21,11 @@
 namespace data {
 
 class TDataSet;
+// Counts the changes of any field's display or edit format in the process: a view that keeps
+// drawn texts draws them again once it changes, since a format set after a row was drawn sends
+// no data event.
+std::uint64_t FormatChanges();
+
 class TField;
 
 using TFieldNotifyEvent = std::function<void(TField& sender)>;
@@ -56,9 +61,9 @@ class TField {
     }
     void SetDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
     const std::string& DisplayFormat() const { return displayFormat_; }
-    void SetDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
+    void SetDisplayFormat(std::string format);
     const std::string& EditFormat() const { return editFormat_; }
-    void SetEditFormat(std::string format) { editFormat_ = std::move(format); }
+    void SetEditFormat(std::string format);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
     bool ReadOnly() const { return readOnly_; }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 
+#include "data/fields.h"
 #include "qt/grid_pick_list.h"
 #include "qt/peer.h"
 
@@ -31,6 +32,10 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 const TGridPaintedRow& GridModel::Row(int row) const {
+    if (cachedFormats_ != data::FormatChanges()) {
+        cache_.clear();
+        cachedFormats_ = data::FormatChanges();
+    }
     auto it = cache_.find(row);
     if (it == cache_.end()) {
         if (cache_.size() >= kCachedRows) {

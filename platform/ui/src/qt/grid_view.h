@@ -32,6 +32,7 @@ class GridModel : public QAbstractTableModel {
     const TGridPaintedRow& Row(int row) const;
     GridRows& rows_;
     mutable std::unordered_map<int, TGridPaintedRow> cache_;
+    mutable std::uint64_t cachedFormats_ = 0;
 };
 
 class PickListDelegate;
