@@ -108,7 +108,7 @@ void TF_CotacaoCompraDetalhe::AtualizaGradesFornecedores() {
         Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->RefreshData();
 }
 
-// The panel's state (Q_Participantes, as its caption shows it) says whether the click closes
+// The panel's state (Q_Fornecedor_n, as its button shows it) says whether the click closes
 // or reopens; the database says whether another buyer did it first. The participant save's
 // rules apply to the one column written: a closed quotation's validity date, and no change
 // once winners exist.
@@ -120,7 +120,8 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
         "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
         " WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM",
         {{"ID_COTACAO_COMPRA", IdCotacao()}, {"ORDEM", n}});
-    if (participante->IsEmpty() || !Q_Participantes->Locate("ORDEM", n))
+    auto* painel = Componente<ui::TQuery>(n, "Q_Fornecedor");
+    if (participante->IsEmpty() || painel == nullptr || !painel->Active() || painel->IsEmpty())
         return;
     if (SemCodigo(participante->FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA")) ||
         participante->FieldByName("PRAZO_ENTREGA").IsNull()) {
@@ -129,7 +130,7 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
     }
     const data::Variant id = participante->FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value();
     const bool encerradaNoBanco = participante->FieldByName("ENCERRADA").AsInteger() != 0;
-    const bool reabre = Q_Participantes->FieldByName("ENCERRADA").AsInteger() != 0;
+    const bool reabre = painel->FieldByName("ENCERRADA").AsInteger() != 0;
     if (reabre) {
         if (!encerradaNoBanco) {
             Erro(
