@@ -314,6 +314,8 @@ void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         Q_Material->Edit();
         Q_Material->Post();
     }
+    if (!SomenteLeitura())
+        GravaFornecedoresPendentes();
     if (auto* localiza = Owner()
                              ? dynamic_cast<ui::TSpeedButton*>(Owner()->FindComponent("B_Localiza"))
                              : nullptr)

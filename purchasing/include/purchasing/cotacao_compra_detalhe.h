@@ -195,6 +195,45 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void MontaSecoesPainel(int n);
     // At least one participant has a row and every one that has one has closed.
     bool TodosEncerrados();
+
+    // A participant's commercial terms on its panel and their saving, one participant at a
+    // time in a short transaction of its own; the process header's delivery place.
+  public:
+    // Posts participant n's row when it is being edited; 0 posts every participant's.
+    void AtualizaDadosFornecedor(int n);
+    // Participant n's panel row (Q_Fornecedor_n), or null before its set is built.
+    data::TQuery* DadosFornecedor(int n) const;
+
+  private:
+    void btnMoedaClick(ui::TObject* Sender);
+    void edtMoedaExit(ui::TObject* Sender);
+    void edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void btnLocalEntregaClick(ui::TObject* Sender);
+    void edtLocalEntregaExit(ui::TObject* Sender);
+    void edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void cmbPrazoPagamentoEnter(ui::TObject* Sender);
+    void cmbPrazoPagamentoExit(ui::TObject* Sender);
+    void btnCadastroPrazoPagamentoClick(ui::TObject* Sender);
+    void rdgFretePorContaClick(ui::TObject* Sender);
+    // The terms the grand total reads: each computes its participant's total again.
+    void edtValorFreteExit(ui::TObject* Sender);
+    void edtDescontoExit(ui::TObject* Sender);
+    void edtTipoDescontoExit(ui::TObject* Sender);
+    void edtAcrescimoExit(ui::TObject* Sender);
+    void edtTipoAcrescimoExit(ui::TObject* Sender);
+    void Q_FornecedorBeforePost(data::TDataSet& DataSet);
+    void Q_FornecedorAfterPost(data::TDataSet& DataSet);
+    void PanelFornecedorCotacaoExit(ui::TObject* Sender);
+    void b_LocalClick(ui::TObject* Sender);
+    void DBEdit3Exit(ui::TObject* Sender);
+    void DBEdit3KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    // The participant number of a panel control from its name; 0 for the template.
+    static int NumeroParticipante(ui::TObject* Sender);
+    // With winners, a user who may extend terms still saves new delivery days or a new
+    // payment condition; nothing else of the row may have changed.
+    bool SoPrazosAlterados(const data::TDataSet& fornecedor) const;
+    void GravaFornecedoresPendentes();
+    data::Variant oldCondicaoPagamento;
 };
 
 // The one editor, made with the list and released with it.
