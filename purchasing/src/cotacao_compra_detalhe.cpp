@@ -27,12 +27,6 @@ constexpr const char* kCotacaoEncerrada =
     "Não é possível alterar os dados, a cotação está encerrada!";
 constexpr const char* kAindaNaoDisponivel =
     "Esta operação ainda não está disponível nesta versão do editor de cotações.";
-constexpr int kLarguraFornecedor = 380;
-// The light colours of odd and even participants, and of their headers.
-constexpr ui::TColor kPainelImpar = 0xFFFFE0;
-constexpr ui::TColor kPainelPar = 0xE0FFFF;
-constexpr ui::TColor kCabecalhoImpar = 0xFFFF80;
-constexpr ui::TColor kCabecalhoPar = 0x80FFFF;
 
 using lang::TranslatedProperty::Caption;
 using lang::TranslatedProperty::Hint;
@@ -72,8 +66,8 @@ const TextoTraduzido kTraducoes[] = {
      Caption,
      {"Incluir Participante", "Incluir Participante", "Add Participant"}},
     {"pnlTituloTotal", Caption, {"Valor Ideal", "Valor Ideal", "Ideal Value"}},
-    {"btnVencedor", Caption, {"Vencedor", "Ganador", "Winner"}},
-    {"btnAlteraVencedor", Caption, {"Alterar Vencedor", "Cambiar Ganador", "Change Winner"}},
+    {"btnVencedor", Caption, {"Alterar Vencedor", "Cambiar Ganador", "Change Winner"}},
+    {"btnAlteraVencedor", Caption, {"Adicionar Vencedor", "Agregar Ganador", "Add Winner"}},
     {"btnEncerrarCotacao", Caption, {"Encerrar Cotação", "Cerca Cotación", "Close Quotation"}},
 };
 
@@ -116,22 +110,12 @@ void TF_CotacaoCompraDetalhe::FormCreate(ui::TObject* Sender) {
     FUltimoIndiceFornecedorCriado = 0;
 }
 
-ui::TComponent* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(int n,
-                                                                   const std::string& nome) const {
-    return FindComponent(nome + Sufixo(n));
-}
-
 void TF_CotacaoCompraDetalhe::AbreNoProcesso(data::TQuery& query) {
     query.Close();
     query.ParamByName("ANO_PROCESSO").SetValue(MainTable->FieldByName("ANO_PROCESSO").Value());
     query.ParamByName("NUMERO_PROCESSO")
         .SetValue(MainTable->FieldByName("NUMERO_PROCESSO").Value());
     query.Open();
-}
-
-int TF_CotacaoCompraDetalhe::TotalFornecedores() {
-    AbreNoProcesso(*Q_TotalFornecedores);
-    return std::max(0, Q_TotalFornecedores->FieldByName("TOTAL").AsInteger());
 }
 
 void TF_CotacaoCompraDetalhe::LigaCabecalho() {
@@ -190,23 +174,6 @@ void TF_CotacaoCompraDetalhe::FormShow(ui::TObject* Sender) {
 void TF_CotacaoCompraDetalhe::Q_ParametrosBeforeOpen(data::TDataSet&) {
     Q_Parametros->ParamByName("CODIGO_EMPRESA")
         .SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
-}
-
-void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
-    if (n <= FUltimoIndiceFornecedorCriado)
-        return;
-    Q_Material->Close();
-    auto* painel = dynamic_cast<ui::TPanel*>(
-        ui::CopyTemplate(*pnlFornecedor, {}, this, ScrollBox1, Sufixo(n)));
-    const bool impar = n % 2 == 1;
-    painel->SetColor(impar ? kPainelImpar : kPainelPar);
-    Componente<ui::TPanel>(n, "PanelFornecedor")->SetColor(impar ? kCabecalhoImpar : kCabecalhoPar);
-    // The copied columns show the participant's own columns of the pivot.
-    auto* view = Componente<ui::TcxGridDBTableView>(n, "cxGridFor");
-    for (int c = 0; c < view->ColumnCount(); ++c)
-        view->Columns(c).FieldName += Sufixo(n);
-    view->Changed();
-    FUltimoIndiceFornecedorCriado = n;
 }
 
 void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
@@ -269,33 +236,6 @@ void TF_CotacaoCompraDetalhe::HabilitaDesabilitaGrid() {
     }
 }
 
-void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
-    Q_Participantes->Close();
-    Q_Participantes->ParamByName("ID_COTACAO_COMPRA")
-        .SetValue(MainTable->FieldByName("ID_COTACAO_COMPRA").Value());
-    Q_Participantes->Open();
-    for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
-        Componente<ui::TPanel>(n, "pnlFornecedor")->SetVisible(false);
-    for (; !Q_Participantes->Eof(); Q_Participantes->Next()) {
-        const int n = Q_Participantes->FieldByName("ORDEM").AsInteger();
-        if (n < 1 || n > FUltimoIndiceFornecedorCriado)
-            continue;
-        auto* painel = Componente<ui::TPanel>(n, "pnlFornecedor");
-        painel->SetBounds((n - 1) * kLarguraFornecedor, 0, kLarguraFornecedor,
-                          ScrollBox1->Height());
-        painel->SetVisible(true);
-        std::string razao = Q_Participantes->FieldByName("RAZAO_SOCIAL").AsString();
-        if (Q_Participantes->FieldByName("ENCERRADA").AsInteger() == 1)
-            razao += " (encerrada)";
-        Componente<ui::TLabel>(n, "txtRazaoFornecedor")
-            ->SetCaption(std::to_string(n) + " - " + razao);
-        Componente<ui::TLabel>(n, "txtVendedorFornecedor")
-            ->SetCaption(Q_Participantes->FieldByName("NOME_VENDEDOR").AsString());
-        Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->Editing = !SomenteLeitura();
-    }
-    cxGridDBTableView5->Editing = !SomenteLeitura();
-}
-
 bool TF_CotacaoCompraDetalhe::ExisteVencedor() {
     Q_ExisteVencedor->Close();
     Q_ExisteVencedor->ParamByName("ID_COTACAO_COMPRA")
@@ -307,33 +247,26 @@ bool TF_CotacaoCompraDetalhe::ExisteVencedor() {
 void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
     AbreNoProcesso(*Q_ExisteOrdemCompra);
     const bool ordens = !Q_ExisteOrdemCompra->IsEmpty();
-    // All closed: at least one participant quotes and every one that quotes has closed.
-    bool algumCota = false;
-    bool todosEncerrados = true;
-    for (Q_Participantes->First(); !Q_Participantes->Eof(); Q_Participantes->Next()) {
-        if (Q_Participantes->FieldByName("TEM_ITENS").AsInteger() == 0)
-            continue;
-        algumCota = true;
-        todosEncerrados =
-            todosEncerrados && Q_Participantes->FieldByName("ENCERRADA").AsInteger() == 1;
-    }
-    const bool encerrados = algumCota && todosEncerrados;
     const bool vencedor = !ordens && ExisteVencedor();
 
     b_vencedor->SetCaption(ordens || vencedor ? "Limpar Venced&or" : "&Obter Vencedor");
-    b_vencedor->SetEnabled(!ordens && encerrados);
+    if (ordens) {
+        b_vencedor->SetEnabled(false);
+        b_AdicionaSolicitacao->SetEnabled(false);
+        b_ExcluiSolicitacao->SetEnabled(false);
+    } else {
+        HabilitaDesabilitaBotaoVencedor();
+    }
     b_FecharCotacao->SetCaption(ordens ? "&Reabrir Compra" : "&Fechar Compra");
     b_FecharCotacao->SetEnabled(ordens || vencedor);
     b_EnviarConvite->SetEnabled(!ordens && !vencedor);
     btnAdicionaFornecedor->SetEnabled(!ordens && !vencedor && !SomenteLeitura());
-    b_AdicionaSolicitacao->SetEnabled(!ordens && !encerrados);
-    b_ExcluiSolicitacao->SetEnabled(!ordens && !encerrados);
     for (int n = 1; n <= participantes_; ++n) {
         Componente<ui::TPanel>(n, "PanelFornecedorBotoes")
             ->SetEnabled(!ordens && !SomenteLeitura());
-        Componente<ui::TButton>(n, "btnVencedor")->SetEnabled(vencedor);
-        Componente<ui::TButton>(n, "btnAlteraVencedor")->SetEnabled(vencedor);
-        Componente<ui::TButton>(n, "btnEncerrarCotacao")->SetEnabled(!ordens && !vencedor);
+        Componente<ui::TControl>(n, "btnVencedor")->SetEnabled(vencedor);
+        Componente<ui::TControl>(n, "btnAlteraVencedor")->SetEnabled(vencedor);
+        Componente<ui::TControl>(n, "btnEncerrarCotacao")->SetEnabled(!ordens && !vencedor);
     }
     DBCkB_Redespacho->SetEnabled(!ordens);
     gbOrdensCompras->SetVisible(ordens);
@@ -381,6 +314,8 @@ void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         Q_Material->Edit();
         Q_Material->Post();
     }
+    if (!SomenteLeitura())
+        GravaFornecedoresPendentes();
     if (auto* localiza = Owner()
                              ? dynamic_cast<ui::TSpeedButton*>(Owner()->FindComponent("B_Localiza"))
                              : nullptr)

@@ -69,9 +69,9 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(double codigoFornecedor, double c
     participantes_ = TotalFornecedores();
     CriaComponentesFornecedor(novo->ordem);
     const int n = novo->ordem;
-    Componente<ui::TButton>(n, "btnVencedor")->SetEnabled(false);
-    Componente<ui::TButton>(n, "btnAlteraVencedor")->SetEnabled(false);
-    Componente<ui::TButton>(n, "btnEncerrarCotacao")->SetEnabled(true);
+    Componente<ui::TControl>(n, "btnVencedor")->SetEnabled(false);
+    Componente<ui::TControl>(n, "btnAlteraVencedor")->SetEnabled(false);
+    Componente<ui::TControl>(n, "btnEncerrarCotacao")->SetEnabled(true);
     Componente<ui::TPanel>(n, "PanelFornecedorBotoes")->SetEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "consulta.h"
+#include "edicao.h"
 #include "purchasing/brc_rastreabilidade.h"
 #include "purchasing/cotacao_compra_detalhe.h"
 #include "purchasing/cotacao_compra_detalhe_justificativa.h"
@@ -44,14 +45,39 @@ void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
     purchasing::RecalculaTotalItem(*Q_Material, participantes_, indices);
 }
 
+// The terms as the panel holds them, typed or not yet saved, over the stored items; the new
+// total waits in the panel's row for the participant's save. A participant without a panel
+// row has its total stored at once.
 double TF_CotacaoCompraDetalhe::ValorTotalFornecedor(int n) {
-    for (const ParticipanteCotacao& participante : LeParticipantesCotacao(IdCotacao())) {
-        if (participante.ordem != n)
-            continue;
-        AtualizaValorTotalFornecedor(participante);
-        return purchasing::ValorTotalFornecedor(participante);
+    data::TQuery* fornecedor = DadosFornecedor(n);
+    if (fornecedor == nullptr || !fornecedor->Active() || fornecedor->IsEmpty()) {
+        for (const ParticipanteCotacao& participante : LeParticipantesCotacao(IdCotacao())) {
+            if (participante.ordem != n)
+                continue;
+            AtualizaValorTotalFornecedor(participante);
+            return purchasing::ValorTotalFornecedor(participante);
+        }
+        return 0;
     }
-    return 0;
+    auto numero = [&](const char* campo) {
+        const data::TField& f = fornecedor->FieldByName(campo);
+        return f.IsNull() ? 0.0 : f.AsFloat();
+    };
+    const TermosParticipante termos{
+        .desconto = numero("DESCONTO"),
+        .tipoDesconto = fornecedor->FieldByName("DESCRICAO_TIPO_DESCONTO").AsString(),
+        .acrescimo = numero("ACRESCIMO"),
+        .tipoAcrescimo = fornecedor->FieldByName("DESCRICAO_TIPO_ACRESCIMO").AsString(),
+        .valorFrete = numero("VALOR_FRETE")};
+    const double total =
+        ValorTotalParticipante(termos, SomaItensFornecedor(numero("ID_COTACAO_COMPRA_FORNECEDOR")));
+    data::TField& campo = fornecedor->FieldByName("VALOR_TOTAL");
+    if (!(campo.Value() == data::Variant(total))) {
+        if (!Editando(*fornecedor))
+            fornecedor->Edit();
+        campo.SetAsFloat(total);
+    }
+    return total;
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
@@ -119,6 +145,9 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost(data::TDataSet& DataSet) {
     GravaItemParticipantes(DataSet, LeParticipantesCotacao(IdCotacao()));
     // The row is stored as it stands: the next post compares with these values.
     Q_Material->CommitUpdates();
+    // The panels show the grand totals just stored.
+    for (int n = 1; n <= participantes_; ++n)
+        ValorTotalFornecedor(n);
 }
 
 // The items are the process's requests: a row moved into past the last one is no item.

@@ -2,10 +2,10 @@
 // compares what the screen believes with the database first, since another buyer may have
 // acted on the same process meanwhile.
 #include "consulta.h"
+#include "edicao.h"
 #include "purchasing/apuracao_vencedor.h"
 #include "purchasing/cotacao_compra_detalhe.h"
 #include "rtl/exceptions.h"
-#include "shell/zevra_lookups.h"
 #include "ui/cx_grid.h"
 #include "ui/dialogs.h"
 #include "ui/speed_button.h"
@@ -108,19 +108,21 @@ void TF_CotacaoCompraDetalhe::AtualizaGradesFornecedores() {
         Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->RefreshData();
 }
 
-// The panel's state (Q_Participantes, as its caption shows it) says whether the click closes
-// or reopens; the database says whether another buyer did it first. The participant save's
-// rules apply to the one column written: a closed quotation's validity date, and no change
-// once winners exist.
+// The panel's state (Q_Fornecedor_n, as its button shows it) says whether the click closes
+// or reopens; the database says whether another buyer did it first. The participant's save
+// stores the flag with its rules: a closed quotation's validity date, and no change once
+// winners exist.
 void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
     AtualizaDadosMateriais();
+    AtualizaDadosFornecedor(n);
     std::unique_ptr<data::TQuery> participante = Consulta(
         "SELECT ID_COTACAO_COMPRA_FORNECEDOR, ID_CONDICAO_PAGAMENTO_COMPRA, PRAZO_ENTREGA,\n"
         "       NVL(ENCERRADA, 0) ENCERRADA, DATA_VALIDADE\n"
         "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
         " WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM",
         {{"ID_COTACAO_COMPRA", IdCotacao()}, {"ORDEM", n}});
-    if (participante->IsEmpty() || !Q_Participantes->Locate("ORDEM", n))
+    auto* painel = Componente<ui::TQuery>(n, "Q_Fornecedor");
+    if (participante->IsEmpty() || painel == nullptr || !painel->Active() || painel->IsEmpty())
         return;
     if (SemCodigo(participante->FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA")) ||
         participante->FieldByName("PRAZO_ENTREGA").IsNull()) {
@@ -129,7 +131,7 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
     }
     const data::Variant id = participante->FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value();
     const bool encerradaNoBanco = participante->FieldByName("ENCERRADA").AsInteger() != 0;
-    const bool reabre = Q_Participantes->FieldByName("ENCERRADA").AsInteger() != 0;
+    const bool reabre = painel->FieldByName("ENCERRADA").AsInteger() != 0;
     if (reabre) {
         if (!encerradaNoBanco) {
             Erro(
@@ -154,19 +156,12 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
                 "Processo de Compra para Atualizar a sua tela! ");
             return;
         }
-        const data::TField& validade = participante->FieldByName("DATA_VALIDADE");
-        if (!validade.IsNull() &&
-            rtl::DateOf(validade.AsDateTime()) < rtl::DateOf(shell::DataServidor())) {
-            Erro("A Data de Validade deve ser maior ou igual a data atual! ");
-            return;
-        }
         ValorTotalFornecedor(n);
     }
-    VerificaCotacaoEncerrada();
-    Executa(
-        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENCERRADA = :ENCERRADA\n"
-        " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID",
-        {{"ENCERRADA", reabre ? 0 : 1}, {"ID", id}});
+    if (!Editando(*painel))
+        painel->Edit();
+    painel->FieldByName("ENCERRADA").SetAsInteger(reabre ? 0 : 1);
+    painel->Post();
     OpenQueryFornecedor();
     HabilitaBotoes();
 }

@@ -227,31 +227,31 @@ TEST_F(ConviteTest, InvitingAllTakesTheOpenEmailAndWebParticipantsWithoutFiles) 
         EXPECT_EQ(EnviouProposta(kReposicao, ordem), "0") << ordem;
 }
 
-// The panel controls as the participant panels will hold them: a stored "W" shows as e-mail on
-// a company without the web process.
+// The panel's controls: a stored "W" shows as e-mail on a company without the web process.
 TEST_F(ConviteTest, ThePanelsSendButtonAndAttachmentFormatFollowTheSendingFormat) {
-    NoEditor(
-        kParada, {[&] {
-            struct Caso {
-                const char* caption;
-                const char* hint;
-                bool anexo;
-            } casos[] = {
-                {"Imprimir Proposta", "Imprimir a Proposta Compra", false},
-                {"Enviar Proposta", "Enviar por E-mail a Proposta Compra", true},
-                {"Enviar Proposta", "Enviar por E-mail a Proposta Compra", true},
-            };
-            for (int n = 1; n <= 3; ++n) {
-                const std::string sufixo = "_" + std::to_string(n);
-                auto* botao = ui::NewComponent<ui::TButton>(*editor, "btnEnviarProposta" + sufixo);
-                auto* anexo = ui::NewComponent<ui::TComboBox>(*editor, "cmbFormatoAnexo" + sufixo);
-                editor->ComboPropostaClick(n);
-                EXPECT_EQ(botao->Caption(), casos[n - 1].caption) << n;
-                EXPECT_EQ(botao->Hint(), casos[n - 1].hint) << n;
-                EXPECT_EQ(anexo->Visible(), casos[n - 1].anexo) << n;
-            }
-            EXPECT_EQ(editor->ListaTiposEnvio(), "Impresso\nE-Mail");
-        }});
+    NoEditor(kParada, {[&] {
+                 struct Caso {
+                     const char* caption;
+                     const char* hint;
+                     bool anexo;
+                 } casos[] = {
+                     {"Imprimir Proposta", "Imprimir a Proposta Compra", false},
+                     {"Enviar Proposta", "Enviar por E-mail a Proposta Compra", true},
+                     {"Enviar Proposta", "Enviar por E-mail a Proposta Compra", true},
+                 };
+                 for (int n = 1; n <= 3; ++n) {
+                     auto* botao = dynamic_cast<ui::TSpeedButton*>(
+                         editor->BuscaComponenteFornecedor(n, "btnEnviarProposta"));
+                     auto* anexo = dynamic_cast<ui::TComboBox*>(
+                         editor->BuscaComponenteFornecedor(n, "cmbFormatoAnexo"));
+                     ASSERT_TRUE(botao != nullptr && anexo != nullptr) << n;
+                     editor->ComboPropostaClick(n);
+                     EXPECT_EQ(botao->Caption(), casos[n - 1].caption) << n;
+                     EXPECT_EQ(botao->Hint(), casos[n - 1].hint) << n;
+                     EXPECT_EQ(anexo->Visible(), casos[n - 1].anexo) << n;
+                 }
+                 EXPECT_EQ(editor->ListaTiposEnvio(), "Impresso\nE-Mail");
+             }});
 }
 
 TEST_F(ConviteTest, WithoutUpdateRightsNoInvitationCanBeSent) {

@@ -183,7 +183,7 @@ TEST_F(ParticipantesEditorTest, OkAddsTheRowsMarkedInTheGridThatHasTheFocus) {
                      ui::PressKey(*s.DBGrid1, ui::VK_RETURN);
                  });
                  EXPECT_FALSE(editor->FInserindoFornecedor);
-                 EXPECT_EQ(Razao(4), "4 - Rolemax Distribuidora de Rolamentos Ltda");
+                 EXPECT_EQ(Razao(4), "Rolemax");
                  EXPECT_TRUE(PainelVisivel(4));
 
                  NoSeletor([&](TF_CotacaoCompraDetalheParticipante& s) {
@@ -192,7 +192,7 @@ TEST_F(ParticipantesEditorTest, OkAddsTheRowsMarkedInTheGridThatHasTheFocus) {
                      ui::FocusByUser(*s.DBGrid2);
                      s.B_OK->Click();
                  });
-                 EXPECT_EQ(Razao(5), "5 - Óleos Vegetais Paraná Ltda");
+                 EXPECT_EQ(Razao(5), "Óleos Paraná");
                  EXPECT_NE(editor->Q_Material->FindField("VALOR_UNITARIO_5"), nullptr);
              }});
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -228,7 +228,7 @@ TEST_F(ParticipantesEditorTest, RemovingAskSFirstAndHidesTheLastPanel) {
                  dialogs.Expect(ui::DialogKind::Confirmation, pergunta, ui::mrYes);
                  editor->ExcluiParticipante(2);
                  EXPECT_FALSE(PainelVisivel(3));
-                 EXPECT_EQ(Razao(2), "2 - João Batista Ferreira");
+                 EXPECT_EQ(Razao(2), "JB Manutenção de Empilhadeiras");
                  EXPECT_EQ(editor->Q_Material->FindField("VALOR_UNITARIO_3"), nullptr);
 
                  editor->ExcluiParticipante(3);  // no participant there: nothing is asked

@@ -114,9 +114,9 @@ TEST_F(CotacaoCompraDetalheTest, ButtonsFollowTheStateOfTheProcess) {
                                   EXPECT_EQ(editor->b_ExcluiSolicitacao->Enabled(), e.solicitacoes);
                                   EXPECT_EQ(editor->gbOrdensCompras->Visible(), e.ordensVisiveis);
                                   EXPECT_EQ(editor->DBCkB_Redespacho->Enabled(), !e.ordensVisiveis);
-                                  EXPECT_EQ(De<ui::TButton>(1, "btnVencedor").Enabled(),
+                                  EXPECT_EQ(De<ui::TControl>(1, "btnVencedor").Enabled(),
                                             e.vencedorParticipante);
-                                  EXPECT_EQ(De<ui::TButton>(1, "btnEncerrarCotacao").Enabled(),
+                                  EXPECT_EQ(De<ui::TControl>(1, "btnEncerrarCotacao").Enabled(),
                                             e.encerrarParticipante);
                               },
                               [&] { Sai(); }});

@@ -61,6 +61,7 @@ std::map<std::string, ComponentFactory>& Registry() {
         Row<TcxGrid>(),
         Row<TcxGridDBTableView>(),
         Row<TcxGridDBBandedTableView>(),
+        Row<TcxGridLevel>(),
         Row<TcxStyle>(),
         Row<TcxStyleRepository>(),
         Row<TcxRadioGroup>(),

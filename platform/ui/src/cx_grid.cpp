@@ -210,4 +210,22 @@ void TcxGrid::Notification(TComponent* component) {
     }
 }
 
+void TcxGridLevel::SetGrid(TcxGrid* grid) {
+    grid_ = grid;
+}
+
+void TcxGridLevel::SetGridView(TcxGridTableView* view) {
+    view_ = view;
+    if (grid_ != nullptr && view_ != nullptr) {
+        grid_->SetActiveView(view_);
+    }
+}
+
+void TcxGridLevel::Assign(const TComponent& source) {
+    TComponent::Assign(source);
+    const auto& other = dynamic_cast<const TcxGridLevel&>(source);
+    grid_ = other.grid_;
+    view_ = other.view_;
+}
+
 }  // namespace ui

@@ -1,7 +1,10 @@
 // A scroll box is a QScrollArea; the children live on its inner widget, sized to their extent.
 #include "ui/scroll_box.h"
 
+#include <algorithm>
+
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "qt/peer.h"
 
@@ -43,6 +46,24 @@ void TScrollBox::Realigned() {
     const QSize viewport = area->viewport()->size();
     GetPeer().ClientArea()->resize(std::max(right, viewport.width()),
                                    std::max(bottom, viewport.height()));
+}
+
+int TScrollBox::HorzScrollPosition() const {
+    return static_cast<QScrollArea*>(GetPeer().Widget())->horizontalScrollBar()->value();
+}
+
+int TScrollBox::HorzScrollMax() const {
+    const auto* area = static_cast<QScrollArea*>(GetPeer().Widget());
+    return std::max(0, GetPeer().ClientArea()->width() - area->viewport()->width());
+}
+
+void TScrollBox::SetHorzScrollPosition(int position) {
+    QScrollBar* bar = static_cast<QScrollArea*>(GetPeer().Widget())->horizontalScrollBar();
+    const int furthest = HorzScrollMax();
+    // The bar learns the children's extent when the area next lays out; the position is
+    // wanted now.
+    bar->setRange(0, std::max(bar->maximum(), furthest));
+    bar->setValue(std::clamp(position, 0, furthest));
 }
 
 }  // namespace ui

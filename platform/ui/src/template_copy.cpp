@@ -95,6 +95,8 @@ void Copies::Relink() const {
                *this);
         Follow(*source, *copy, &data::TDataSource::DataSet, &data::TDataSource::SetDataSet, *this);
         Follow(*source, *copy, &data::TQuery::DataSource, &data::TQuery::SetDataSource, *this);
+        Follow(*source, *copy, &TcxGridLevel::Grid, &TcxGridLevel::SetGrid, *this);
+        Follow(*source, *copy, &TcxGridLevel::GridView, &TcxGridLevel::SetGridView, *this);
         if (auto* query = dynamic_cast<TQuery*>(copy)) {
             query->SetUpdateObject(
                 CopyOf<data::TUpdateSQL>(dynamic_cast<const TQuery&>(*source).UpdateObject()));

@@ -25,21 +25,13 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
   public:
     explicit TF_CotacaoCompraDetalhe(ui::TComponent* owner);
 
-    // The participant count of the process, never negative.
-    int TotalFornecedores();
-    // Builds participant n's column block unless it exists.
-    void CriaComponentesFornecedor(int n);
     // Rebuilds the item pivot for the participant count and opens it.
     void MontarAbrirQueryMaterial();
-    // Fills and lays out the participants' blocks.
-    void OpenQueryFornecedor();
     // The editability of each participant's fields on the current item.
     void HabilitaDesabilitaGrid();
     // The guard of every post: a quotation with a winner is closed.
     void VerificaCotacaoEncerrada();
     void AtualizaDadosMateriais();
-    // A participant's component of the given base name: BuscaComponenteFornecedor(3, "cxGridFor").
-    ui::TComponent* BuscaComponenteFornecedor(int n, const std::string& nome) const;
 
     int FUltimoIndiceFornecedorCriado = 0;
     bool FConsultandoMaterial = false;
@@ -174,6 +166,74 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     bool CancelaApuracaoVencedor();
     void FechaCompra();
     TF_CotacaoCompraDetalheFechamento* FFechamento = nullptr;
+
+    // The participants' panels: one copy of the template pnlFornecedor and its data objects
+    // per participant, named with the participant's number ("_3").
+  public:
+    // The participant count of the process, read from the database at every call, never
+    // negative; the flag is the callers' way of saying so.
+    int TotalFornecedores(bool AForcaAtualizacao = false);
+    // Builds participant n's set unless it exists; a set whose building fails is removed
+    // whole and not counted.
+    void CriaComponentesFornecedor(int n);
+    // Opens every participant's row and lays the panels out.
+    void OpenQueryFornecedor();
+    // Hides every built panel, or shows panels 1 to the participant count side by side.
+    void OrganizaPaineisFornecedores(bool ocultarTodos);
+    // The editor's component of that name, or null.
+    ui::TComponent* BuscaComponenteFornecedor(const std::string& ANome) const;
+    // A participant's component of the given base name: BuscaComponenteFornecedor(3, "cxGridFor").
+    ui::TComponent* BuscaComponenteFornecedor(int n, const std::string& nome) const;
+    // "_3" for Q_Fornecedor_3: how the handlers shared by the copies reach their siblings.
+    static std::string SufixoNomeComponente(const std::string& ANome);
+
+    // b_vencedor only once every participant that has a row has closed its quotation; the
+    // request buttons then lock.
+    void HabilitaDesabilitaBotaoVencedor();
+
+  private:
+    void MontaSecoesPainel(int n);
+    // At least one participant has a row and every one that has one has closed.
+    bool TodosEncerrados();
+
+    // A participant's commercial terms on its panel and their saving, one participant at a
+    // time in a short transaction of its own; the process header's delivery place.
+  public:
+    // Posts participant n's row when it is being edited; 0 posts every participant's.
+    void AtualizaDadosFornecedor(int n);
+    // Participant n's panel row (Q_Fornecedor_n), or null before its set is built.
+    data::TQuery* DadosFornecedor(int n) const;
+
+  private:
+    void btnMoedaClick(ui::TObject* Sender);
+    void edtMoedaExit(ui::TObject* Sender);
+    void edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void btnLocalEntregaClick(ui::TObject* Sender);
+    void edtLocalEntregaExit(ui::TObject* Sender);
+    void edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void cmbPrazoPagamentoEnter(ui::TObject* Sender);
+    void cmbPrazoPagamentoExit(ui::TObject* Sender);
+    void btnCadastroPrazoPagamentoClick(ui::TObject* Sender);
+    void rdgFretePorContaClick(ui::TObject* Sender);
+    // The terms the grand total reads: each computes its participant's total again.
+    void edtValorFreteExit(ui::TObject* Sender);
+    void edtDescontoExit(ui::TObject* Sender);
+    void edtTipoDescontoExit(ui::TObject* Sender);
+    void edtAcrescimoExit(ui::TObject* Sender);
+    void edtTipoAcrescimoExit(ui::TObject* Sender);
+    void Q_FornecedorBeforePost(data::TDataSet& DataSet);
+    void Q_FornecedorAfterPost(data::TDataSet& DataSet);
+    void PanelFornecedorCotacaoExit(ui::TObject* Sender);
+    void b_LocalClick(ui::TObject* Sender);
+    void DBEdit3Exit(ui::TObject* Sender);
+    void DBEdit3KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    // The participant number of a panel control from its name; 0 for the template.
+    static int NumeroParticipante(ui::TObject* Sender);
+    // With winners, a user who may extend terms still saves new delivery days or a new
+    // payment condition; nothing else of the row may have changed.
+    bool SoPrazosAlterados(const data::TDataSet& fornecedor) const;
+    void GravaFornecedoresPendentes();
+    data::Variant oldCondicaoPagamento;
 };
 
 // The one editor, made with the list and released with it.

@@ -292,4 +292,22 @@ class TcxGrid : public TcxCustomGrid {
     int lockCount_ = 0;
 };
 
+// A level of a grid: the view the grid shows. Setting the view once the grid is set makes
+// the grid show it, so a template copy's level, relinked grid first, puts the copied view in
+// the copied grid.
+class TcxGridLevel : public TComponent {
+    UI_CLASS(TcxGridLevel, TComponent)
+  public:
+    explicit TcxGridLevel(TComponent* owner) : TComponent(owner) {}
+    TcxGrid* Grid() const { return grid_; }
+    void SetGrid(TcxGrid* grid);
+    TcxGridTableView* GridView() const { return view_; }
+    void SetGridView(TcxGridTableView* view);
+    void Assign(const TComponent& source) override;
+
+  private:
+    TcxGrid* grid_ = nullptr;
+    TcxGridTableView* view_ = nullptr;
+};
+
 }  // namespace ui

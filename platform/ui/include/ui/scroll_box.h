@@ -10,6 +10,12 @@ class TScrollBox : public TScrollingWinControl {
   public:
     explicit TScrollBox(TComponent* owner);
     void Realigned() override;
+    // HorzScrollBar.Position: how far the children are scrolled to the left, from 0 to
+    // HorzScrollMax (the children's extent less the visible width); a value out of that
+    // range is brought into it.
+    int HorzScrollPosition() const;
+    void SetHorzScrollPosition(int position);
+    int HorzScrollMax() const;
 };
 
 }  // namespace ui
