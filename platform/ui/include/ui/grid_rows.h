@@ -44,6 +44,14 @@ class GridRows {
     // The texts a drop-down offers for the column's cells; none: the cell is typed in.
     virtual std::vector<std::string> CellPickList(int) const { return {}; }
     virtual void RowPicked(int row, int column) = 0;
+    // A key pressed in a cell's editor, before the editor sees it: the key the editor gets in
+    // its place (0: none); then the character it types, 0 to swallow it.
+    virtual Word CellEditKeyDown(int, Word key, TShiftState) { return key; }
+    virtual Char CellEditKeyPress(int, Char key) { return key; }
+    // Grids that move to the next cell themselves on Tab in a cell's editor, once the cell
+    // is written; the others leave Tab to the view.
+    virtual bool TabsThroughCells() const { return false; }
+    virtual void CellTabbed(int) {}
     virtual void RowClicked(bool) {}
     virtual void TitleClicked(int) {}
 };

@@ -1,5 +1,6 @@
 // The grids' in-cell drop-down: a cell whose column offers a list of texts is edited with a
 // combo box of those texts alone; choosing one writes it at once. Other cells keep Qt's editors.
+// Every editor's keys go to the grid first, which may swallow or replace them.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -18,8 +19,12 @@ class PickListDelegate : public QStyledItemDelegate {
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
   private:
     GridRows& rows_;
+    bool replacing_ = false;
 };
 
 }  // namespace ui
