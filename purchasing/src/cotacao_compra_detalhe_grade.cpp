@@ -43,18 +43,21 @@ std::string CampoFocado(const ui::TcxGridTableView& view) {
 void TF_CotacaoCompraDetalhe::cxGridForStylesGetContentStyle(ui::TObject* Sender, int,
                                                              ui::TcxGridColumn*,
                                                              ui::TcxStyle*& Style) {
+    // The grids keep the rows they drew, so a row drawn while the pivot opens is styled as
+    // soon as its winner columns exist rather than waiting for the open to end.
     auto* view = dynamic_cast<ui::TcxGridTableView*>(Sender);
     const int n = view != nullptr ? Participante(*view) : 0;
-    if (FConsultandoMaterial || n == 0 || view->DataSet() == nullptr)
+    const data::TDataSet* pivot = n > 0 ? view->DataSet() : nullptr;
+    if (pivot == nullptr || !Q_Parametros->Active())
         return;
     const bool impar = n % 2 == 1;
     const bool variosVencedores =
-        Q_Parametros->Active() &&
         Q_Parametros->FieldByName("PERMITE_VARIOS_VENCEDORES").AsInteger() != 0;
-    const data::TDataSet& pivot = *view->DataSet();
-    const bool vencedor = variosVencedores
-                              ? pivot.FieldByName("VENCEDOR_" + std::to_string(n)).AsInteger() == 1
-                              : pivot.FieldByName("VENCEDOR").AsInteger() == n;
+    const data::TField* coluna =
+        pivot->FindField(variosVencedores ? "VENCEDOR_" + std::to_string(n) : "VENCEDOR");
+    if (coluna == nullptr)
+        return;
+    const bool vencedor = coluna->AsInteger() == (variosVencedores ? 1 : n);
     if (auto* botao = Componente<ui::TSpeedButton>(n, "btnAlteraVencedor"))
         botao->SetVisible(variosVencedores);
     if (vencedor)
