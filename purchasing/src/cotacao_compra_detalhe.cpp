@@ -108,6 +108,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(ui::TComponent* owner)
 void TF_CotacaoCompraDetalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     FUltimoIndiceFornecedorCriado = 0;
+    Timer1->SetInterval(cxHintStyleController->HidePause);
 }
 
 void TF_CotacaoCompraDetalhe::AbreNoProcesso(data::TQuery& query) {

@@ -62,6 +62,7 @@ std::map<std::string, ComponentFactory>& Registry() {
         Row<TcxGridDBTableView>(),
         Row<TcxGridDBBandedTableView>(),
         Row<TcxGridLevel>(),
+        Row<TcxHintStyleController>(),
         Row<TcxStyle>(),
         Row<TcxStyleRepository>(),
         Row<TcxRadioGroup>(),

@@ -202,6 +202,11 @@ TCustomForm* TControl::GetParentForm() const {
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(top));
 }
 
+TPoint TControl::ClientToScreen(TPoint point) const {
+    const QPoint screen = peer_->ClientArea()->mapToGlobal(QPoint(point.X, point.Y));
+    return {screen.x(), screen.y()};
+}
+
 void TControl::Click() {
     if (OnClick) {
         RunHandler(this, [&] { OnClick(this); });

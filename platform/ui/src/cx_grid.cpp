@@ -1,10 +1,15 @@
 // The grid control draws its view in a QTableView with a band strip over it and a footer strip
 // under it; the footer's texts sit under their columns and are worked out once the event loop
 // is idle, so a burst of changes sums the rows once. The band captions span their columns.
+// The grid control draws its view in a QTableView with a footer strip under it; the footer's
+// texts sit under their columns and are worked out once the event loop is idle, so a burst of
+// changes sums the rows once. The mouse over the cells and the vertical scroll bar go to the
+// view's events, in the control's coordinates.
 #include "ui/cx_grid.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -12,6 +17,7 @@
 
 #include "dataset_rows.h"
 #include "qt/grid_view.h"
+#include "qt/keys.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -53,6 +59,10 @@ class TcxGrid::Widgets {
           bands(peer.Widget()->findChild<QWidget*>(QStringLiteral("bands"))),
           footer(peer.Widget()->findChild<QWidget*>(QStringLiteral("footer"))),
           locked(peer.Widget()->findChild<QLabel*>(QStringLiteral("locked"))) {}
+    // The cells, the titles and the footer: the mouse over any of them is over the grid.
+    std::vector<QWidget*> MouseAreas() const {
+        return {table->viewport(), table->horizontalHeader()->viewport(), footer};
+    }
     QTableView* table;
     QWidget* bands;
     QWidget* footer;
@@ -63,6 +73,37 @@ class TcxGrid::Widgets {
     bool footerPending = false;
 };
 
+class TcxGrid::Mouse : public QObject {
+  public:
+    explicit Mouse(TcxGrid& grid) : grid_(grid) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool move = event->type() == QEvent::MouseMove;
+        if ((!move && event->type() != QEvent::MouseButtonRelease) || grid_.view_ == nullptr) {
+            return false;
+        }
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(grid_.GetPeer().Widget(),
+                                                                mouse->position().toPoint());
+        const TShiftState shift = ShiftFromQt(mouse->modifiers());
+        TcxGridTableView& view = *grid_.view_;
+        if (move && view.OnMouseMove) {
+            RunHandler(&grid_, [&] { view.OnMouseMove(&grid_, shift, at.x(), at.y()); });
+        } else if (!move && view.OnMouseUp) {
+            const TMouseButton button = mouse->button() == Qt::RightButton ? TMouseButton::mbRight
+                                        : mouse->button() == Qt::MiddleButton
+                                            ? TMouseButton::mbMiddle
+                                            : TMouseButton::mbLeft;
+            RunHandler(&grid_, [&] { view.OnMouseUp(&grid_, button, shift, at.x(), at.y()); });
+        }
+        return false;
+    }
+
+  private:
+    TcxGrid& grid_;
+};
+
 TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, MakeGridPeer()) {
     widgets_ = std::make_unique<Widgets>(GetPeer());
     QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized, [this] {
@@ -71,11 +112,47 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, MakeGridPeer()) {
     });
     QObject::connect(widgets_->table->horizontalScrollBar(), &QScrollBar::valueChanged,
                      [this] { LayoutBands(); });
+    mouse_ = std::make_unique<Mouse>(*this);
+    QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized,
+                     [this] { ViewDataChanged(); });
+    QObject::connect(widgets_->table->verticalScrollBar(), &QScrollBar::valueChanged, [this] {
+        if (view_ != nullptr && view_->OnTopRecordIndexChanged) {
+            RunHandler(view_, [&] { view_->OnTopRecordIndexChanged(view_); });
+        }
+    });
+    for (QWidget* area : widgets_->MouseAreas()) {
+        area->setMouseTracking(true);
+        area->installEventFilter(mouse_.get());
+    }
     SetBounds(0, 0, 250, 200);
 }
 
 TcxGrid::~TcxGrid() {
     SetActiveView(nullptr);
+    for (QWidget* area : widgets_->MouseAreas()) {
+        area->removeEventFilter(mouse_.get());
+    }
+}
+
+std::optional<std::pair<int, int>> TcxGrid::CellAt(int x, int y) const {
+    QWidget* viewport = widgets_->table->viewport();
+    const QPoint at = viewport->mapFrom(GetPeer().Widget(), QPoint(x, y));
+    if (!viewport->rect().contains(at)) {
+        return std::nullopt;
+    }
+    const QModelIndex index = widgets_->table->indexAt(at);
+    if (!index.isValid()) {
+        return std::nullopt;
+    }
+    return std::make_pair(index.row(), index.column());
+}
+
+int TcxGrid::TopRow() const {
+    return widgets_->table->verticalScrollBar()->value();
+}
+
+void TcxGrid::ScrollToRow(int row) {
+    widgets_->table->verticalScrollBar()->setValue(row);
 }
 
 void TcxGrid::SetActiveView(TcxGridTableView* view) {

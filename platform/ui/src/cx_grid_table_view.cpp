@@ -429,6 +429,60 @@ void TcxGridTableView::RowPicked(int row, int column) {
     rows_->FollowCursor(focusedColumn_);
 }
 
+Word TcxGridTableView::CellEditKeyDown(int column, Word key, TShiftState shift) {
+    if (OnEditKeyDown && column < VisibleColumnCount()) {
+        TcxGridColumn* item = &VisibleColumn(column);
+        if (!RunHandler(this, [&] { OnEditKeyDown(this, item, key, shift); })) {
+            return 0;
+        }
+    }
+    return key;
+}
+
+Char TcxGridTableView::CellEditKeyPress(int column, Char key) {
+    if (OnEditKeyPress && column < VisibleColumnCount()) {
+        TcxGridColumn* item = &VisibleColumn(column);
+        if (!RunHandler(this, [&] { OnEditKeyPress(this, item, key); })) {
+            return 0;
+        }
+    }
+    return key;
+}
+
+void TcxGridTableView::CellTabbed(int column) {
+    RunHandler(this, [&] { SetFocusedColumnIndex(rows_->NextCell(column, VisibleColumnCount())); });
+}
+
+// A grouped view's rows are its group rows and the records of its open groups.
+int TcxGridTableView::TopRecordIndex() const {
+    return grid_ != nullptr ? std::max(RecordOfRow(grid_->TopRow()), 0) : 0;
+}
+
+void TcxGridTableView::SetTopRecordIndex(int record) {
+    if (grid_ != nullptr) {
+        const int row = grouping_.empty() ? record : Groups().RowOfRecord(record);
+        if (row >= 0) {
+            grid_->ScrollToRow(row);
+        }
+    }
+}
+
+TcxGridHitTest TcxGridTableView::GetHitTest(int x, int y) const {
+    TcxGridHitTest hit;
+    const auto cell = grid_ != nullptr ? grid_->CellAt(x, y) : std::nullopt;
+    const int record = cell ? RecordOfRow(cell->first) : -1;
+    if (record >= 0 && cell->second < VisibleColumnCount()) {
+        hit.IsCell = true;
+        hit.RecordIndex = record;
+        hit.Item = &VisibleColumn(cell->second);
+    }
+    return hit;
+}
+
+void TcxGridTableView::ForRecord(int record, const std::function<void()>& read) const {
+    rows_->ForRow(record, read);
+}
+
 std::string TcxGridTableView::FooterText(int visibleColumn) {
     const TcxGridColumn& column = VisibleColumn(visibleColumn);
     if (column.FooterKind == TcxSummaryKind::skNone) {
@@ -475,6 +529,11 @@ void TcxGridTableView::Assign(const TComponent& source) {
     ContentStyle = other.ContentStyle;
     StyleSheet = other.StyleSheet;
     OnGetContentStyle = other.OnGetContentStyle;
+    OnMouseMove = other.OnMouseMove;
+    OnMouseUp = other.OnMouseUp;
+    OnEditKeyDown = other.OnEditKeyDown;
+    OnEditKeyPress = other.OnEditKeyPress;
+    OnTopRecordIndexChanged = other.OnTopRecordIndexChanged;
     SetDataSource(other.DataSource());
 }
 

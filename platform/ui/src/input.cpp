@@ -11,6 +11,7 @@
 
 #include "qt/keys.h"
 #include "qt/peer.h"
+#include "ui/control.h"
 #include "ui/tab_control.h"
 #include "ui/win_control.h"
 
@@ -52,10 +53,21 @@ void SendKey(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers, const 
 
 void SendMouse(QWidget* widget, QEvent::Type type, std::optional<QPointF> at = std::nullopt) {
     const QPointF centre = at.value_or(QPointF(widget->width() / 2.0, widget->height() / 2.0));
-    QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, centre, widget->mapToGlobal(centre), button,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
+}
+
+void SendMouseAt(TControl& control, QEvent::Type type, int x, int y) {
+    QWidget* top = control.GetPeer().Widget();
+    const QPoint at(x, y);
+    QWidget* target = top->childAt(at);
+    if (target == nullptr) {
+        target = top;
+    }
+    SendMouse(target, type, QPointF(target->mapFrom(top, at)));
 }
 
 }  // namespace
@@ -83,6 +95,14 @@ void DoubleClickControl(TControl& control) {
     SendMouse(widget, QEvent::MouseButtonRelease);
     SendMouse(widget, QEvent::MouseButtonDblClick);
     SendMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void MoveMouse(TControl& control, int x, int y) {
+    SendMouseAt(control, QEvent::MouseMove, x, y);
+}
+
+void ReleaseMouse(TControl& control, int x, int y) {
+    SendMouseAt(control, QEvent::MouseButtonRelease, x, y);
 }
 
 void ClickTab(TTabControl& tabs, int index) {

@@ -234,6 +234,30 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     bool SoPrazosAlterados(const data::TDataSet& fornecedor) const;
     void GravaFornecedoresPendentes();
     data::Variant oldCondicaoPagamento;
+    // The grids over the item pivot: their styles, the hints over their cells, Enter in their
+    // cells, and one vertical scroll position for all of them.
+  public:
+    // A hint is up; the record and the column it was shown for.
+    bool FHintDisplayed = false;
+    int FGridRecord = -1;
+    ui::TcxGridColumn* FItem = nullptr;
+
+  private:
+    void cxGridForStylesGetContentStyle(ui::TObject* Sender, int RecordIndex,
+                                        ui::TcxGridColumn* Item, ui::TcxStyle*& Style);
+    void cxGridForMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void cxGridForMouseUp(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
+                          int X, int Y);
+    void cxGridForEditKeyDown(ui::TObject* Sender, ui::TcxGridColumn* AItem, ui::Word& Key,
+                              ui::TShiftState Shift);
+    void cxGridForEditKeyPress(ui::TObject* Sender, ui::TcxGridColumn* AItem, ui::Char& Key);
+    void Timer1Timer(ui::TObject* Sender);
+    void cxGridTopRecordIndexChanged(ui::TObject* Sender);
+    void EscondeHint();
+    std::string HintItem(const ui::TcxGridTableView& view, int record);
+    std::string HintPreco(const ui::TcxGridTableView& view, int n, int record);
+    std::string SolicitanteMaterial(const std::string& codigo);
+    bool FRolandoGrades = false;
 };
 
 // The one editor, made with the list and released with it.

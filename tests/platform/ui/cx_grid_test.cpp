@@ -2,14 +2,19 @@
 // visibility and read-only, check-box columns storing 1/0, footers that count and sum in
 // their formats, styles from a repository's sheet and from the content-style callback, header
 // hints, banded views hiding the columns of hidden bands, Enter moving to the next cell, and
-// the drop-down of a combo-box column.
+// the drop-down of a combo-box column, the mouse and its hit test over the cells, the keys of a
+// cell's editor, the first record in sight, and the hint controller.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <ui/cx_grid.h>
+#include <ui/cx_hint.h>
 #include <ui/input.h>
 
 #include "data_controls_fixture.h"
@@ -40,8 +45,12 @@ class CxGridTest : public DataControlsTest {
         view.Changed();
         return column;
     }
-    QAbstractItemModel* Model() const {
-        return grid->GetPeer().Widget()->findChild<QTableView*>()->model();
+    QAbstractItemModel* Model() const { return Table()->model(); }
+    QTableView* Table() const { return grid->GetPeer().Widget()->findChild<QTableView*>(); }
+    // The centre of a cell in the grid control's coordinates.
+    QPoint CellCentre(int row, int column) const {
+        const QRect cell = Table()->visualRect(Model()->index(row, column));
+        return Table()->viewport()->mapTo(grid->GetPeer().Widget(), cell.center());
     }
     TcxGrid* grid = nullptr;
 };
@@ -200,6 +209,123 @@ TEST_F(CxGridTest, AFormatSetAfterARowWasDrawnShowsInEveryRow) {
     customers.FieldByName("LIMITE").SetDisplayFormat(",0.00");
     EXPECT_EQ(Model()->data(Model()->index(0, 0)).toString(), "100,50");
     EXPECT_EQ(Model()->data(Model()->index(1, 0)).toString(), "201,00");
+}
+
+TEST_F(CxGridTest, MouseOverTheCellsReachesTheViewWithItsHitTest) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    auto& name = AddColumn(*view, "NOME", "Nome");
+    form->Show();
+    std::vector<TcxGridHitTest> moves;
+    std::vector<TcxGridHitTest> releases;
+    view->OnMouseMove = [&](TObject* sender, TShiftState, int x, int y) {
+        EXPECT_EQ(sender, grid);
+        moves.push_back(view->GetHitTest(x, y));
+    };
+    view->OnMouseUp = [&](TObject*, TMouseButton button, TShiftState, int x, int y) {
+        EXPECT_EQ(button, TMouseButton::mbLeft);
+        releases.push_back(view->GetHitTest(x, y));
+    };
+    const QPoint cell = CellCentre(2, 1);
+    MoveMouse(*grid, cell.x(), cell.y());
+    ReleaseMouse(*grid, cell.x(), cell.y());
+    MoveMouse(*grid, 5, Table()->horizontalHeader()->height() / 2);  // over the titles
+    MoveMouse(*grid, 5, grid->Height() - 5);                         // below the last row
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_TRUE(moves[0].IsCell);
+    EXPECT_EQ(moves[0].RecordIndex, 2);
+    EXPECT_EQ(moves[0].Item, &name);
+    EXPECT_FALSE(moves[1].IsCell);
+    EXPECT_FALSE(moves[2].IsCell);
+    EXPECT_EQ(moves[2].Item, nullptr);
+    ASSERT_EQ(releases.size(), 1u);
+    EXPECT_EQ(releases[0].RecordIndex, 2);
+    std::string read;
+    view->ForRecord(2, [&] { read = customers.FieldByName("NOME").AsString(); });
+    EXPECT_EQ(read, "Carla");
+    EXPECT_EQ(customers.RecNo(), 1);  // reading a record leaves the cursor
+}
+
+TEST_F(CxGridTest, TheCellEditorsKeysGoToTheViewFirst) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    AddColumn(*view, "NOME", "Nome");
+    AddColumn(*view, "TIPO", "Tipo");
+    form->Show();
+    std::u16string typed;
+    view->OnEditKeyDown = [&](TObject* sender, TcxGridColumn* item, Word& key, TShiftState) {
+        EXPECT_EQ(sender, view);
+        EXPECT_NE(item, nullptr);
+        if (key == VK_RETURN)
+            key = VK_TAB;
+    };
+    view->OnEditKeyPress = [&](TObject*, TcxGridColumn*, Char& key) {
+        typed += key;
+        if (key == u'x')
+            key = 0;
+    };
+    auto editor = [&] { return Table()->viewport()->findChild<QLineEdit*>(); };
+    auto send = [&](int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(editor(), &press);
+    };
+    Table()->setCurrentIndex(Model()->index(0, 1));
+    Table()->edit(Model()->index(0, 1));
+    ASSERT_NE(editor(), nullptr);
+    editor()->clear();
+    send(Qt::Key_B, "b");
+    send(Qt::Key_X, "x");  // swallowed
+    EXPECT_EQ(editor()->text(), "b");
+    EXPECT_EQ(typed, u"bx");
+    send(Qt::Key_Return, "\r");  // Enter made Tab: the text is written and the next cell is current
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored("NOME"), "b");
+    EXPECT_EQ(view->FocusedColumnIndex(), 2);
+    EXPECT_EQ(customers.RecNo(), 1);
+}
+
+TEST_F(CxGridTest, TheFirstRecordInSightFollowsTheScrollBar) {
+    for (int id = 4; id <= 60; ++id)
+        AddCustomer(id, "Cliente", "1", "F");
+    customers.First();
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    grid->SetBounds(0, 0, 300, 120);
+    form->Show();
+    QCoreApplication::processEvents();
+    int changes = 0;
+    view->OnTopRecordIndexChanged = [&](TObject* sender) {
+        EXPECT_EQ(sender, view);
+        ++changes;
+    };
+    EXPECT_EQ(view->TopRecordIndex(), 0);
+    view->SetTopRecordIndex(20);
+    EXPECT_EQ(view->TopRecordIndex(), 20);
+    EXPECT_EQ(Table()->rowAt(0), 20);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(customers.RecNo(), 1);  // scrolling does not move the cursor
+    view->SetTopRecordIndex(1000);    // as far as it goes
+    EXPECT_GT(view->TopRecordIndex(), 20);
+    EXPECT_LT(view->TopRecordIndex(), 60);
+}
+
+TEST_F(CxGridTest, HintControllerShowsReplacesAndHidesItsHint) {
+    TcxHintStyleController hints(nullptr);
+    hints.Color = 0xF4FFFF;
+    hints.Rounded = true;
+    EXPECT_FALSE(hints.HintShown());
+    hints.ShowHint(100, 80, "Código: 7\rDescrição: Farinha");
+    EXPECT_TRUE(hints.HintShown());
+    EXPECT_EQ(hints.HintText(), "Código: 7\rDescrição: Farinha");
+    EXPECT_EQ(hints.HintPosition(), (TPoint{100, 80}));
+    hints.ShowHint(120, 90, "Valor Ideal");
+    EXPECT_EQ(hints.HintText(), "Valor Ideal");
+    hints.ShowHint(0, 0, "");  // nothing to say hides it
+    EXPECT_FALSE(hints.HintShown());
+    hints.ShowHint(1, 1, "x");
+    hints.HideHint();
+    EXPECT_FALSE(hints.HintShown());
+    EXPECT_EQ(hints.HintText(), "");
 }
 
 }  // namespace

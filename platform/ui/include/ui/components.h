@@ -9,6 +9,7 @@
 #include "ui/combo_box.h"
 #include "ui/cx_date_edit.h"
 #include "ui/cx_grid.h"
+#include "ui/cx_hint.h"
 #include "ui/cx_radio_group.h"
 #include "ui/cx_spin_edit.h"
 #include "ui/cx_styles.h"

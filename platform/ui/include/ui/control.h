@@ -71,6 +71,9 @@ class TControl : public TComponent {
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
+    // A point of the control's client area in screen coordinates.
+    TPoint ClientToScreen(TPoint point) const;
+
     // The form this control shows on (the control itself for a form), or none.
     TCustomForm* GetParentForm() const;
 

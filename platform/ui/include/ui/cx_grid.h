@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <data/data_source.h>
@@ -103,6 +104,19 @@ class TcxGridDBColumn : public TcxGridColumn {
 // The record being styled and the column; the callback may set Style (null: no change).
 using TcxGridGetContentStyleEvent =
     std::function<void(TObject* Sender, int RecordIndex, TcxGridColumn* Item, TcxStyle*& Style)>;
+// A key in the editor of a cell of the column: 0 swallows it, another key reaches the editor
+// in its place (Enter made Tab moves to the next cell).
+using TcxGridEditKeyEvent =
+    std::function<void(TObject* Sender, TcxGridColumn* AItem, Word& Key, TShiftState Shift)>;
+using TcxGridEditKeyPressEvent =
+    std::function<void(TObject* Sender, TcxGridColumn* AItem, Char& Key)>;
+
+// What lies under a point of the grid control: a data cell (its record and column) or not.
+struct TcxGridHitTest {
+    bool IsCell = false;
+    int RecordIndex = -1;
+    TcxGridColumn* Item = nullptr;
+};
 
 class TcxCustomGridView : public TComponent {
     UI_CLASS(TcxCustomGridView, TComponent)
@@ -149,6 +163,21 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     TcxStyle* ContentStyle = nullptr;
     TcxGridTableViewStyleSheet* StyleSheet = nullptr;
     TcxGridGetContentStyleEvent OnGetContentStyle;
+    // The mouse over the grid, in the grid control's coordinates; the sender is the grid.
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    // Keys in a cell's editor; the sender is the view.
+    TcxGridEditKeyEvent OnEditKeyDown;
+    TcxGridEditKeyPressEvent OnEditKeyPress;
+    // The first record in sight changed (the user scrolled, or code set it).
+    TNotifyEvent OnTopRecordIndexChanged;
+
+    // The first record in sight; setting it scrolls the grid as far as it goes (none shown: 0).
+    int TopRecordIndex() const;
+    void SetTopRecordIndex(int record);
+    TcxGridHitTest GetHitTest(int x, int y) const;
+    // Runs `read` with the dataset showing the record; the cursor stays where it is.
+    void ForRecord(int record, const std::function<void()>& read) const;
 
     // The footer text under a column: its summary in its format, empty without one.
     std::string FooterText(int visibleColumn);
@@ -189,6 +218,10 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     void RowPicked(int row, int column) override;
     std::vector<int> GroupRows() override;
     void GroupClicked(int row) override;
+    Word CellEditKeyDown(int column, Word key, TShiftState shift) override;
+    Char CellEditKeyPress(int column, Char key) override;
+    bool TabsThroughCells() const override { return true; }
+    void CellTabbed(int column) override;
 
   protected:
     // The columns shown: every visible one that groups nothing here; a banded view also hides
@@ -283,11 +316,17 @@ class TcxGrid : public TcxCustomGrid {
   private:
     friend class TcxGridTableView;
     class Widgets;
+    class Mouse;
+    // The row and shown column of the cell under a point of the control, or nothing.
+    std::optional<std::pair<int, int>> CellAt(int x, int y) const;
+    int TopRow() const;
+    void ScrollToRow(int row);
     // The view changed its columns or rows; the footer follows.
     void ViewLaidOut();
     void ViewDataChanged();
     void LayoutBands();
     std::unique_ptr<Widgets> widgets_;
+    std::unique_ptr<Mouse> mouse_;
     TcxGridTableView* view_ = nullptr;
     int lockCount_ = 0;
 };

@@ -52,6 +52,14 @@ class GridRows {
     // The group rows, and a click on one (which expands or collapses it).
     virtual std::vector<int> GroupRows() { return {}; }
     virtual void GroupClicked(int) {}
+    // A key pressed in a cell's editor, before the editor sees it: the key the editor gets in
+    // its place (0: none); then the character it types, 0 to swallow it.
+    virtual Word CellEditKeyDown(int, Word key, TShiftState) { return key; }
+    virtual Char CellEditKeyPress(int, Char key) { return key; }
+    // Grids that move to the next cell themselves on Tab in a cell's editor, once the cell
+    // is written; the others leave Tab to the view.
+    virtual bool TabsThroughCells() const { return false; }
+    virtual void CellTabbed(int) {}
     virtual void RowClicked(bool) {}
     virtual void TitleClicked(int) {}
 };

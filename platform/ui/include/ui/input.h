@@ -19,6 +19,10 @@ void TypeText(TWinControl& control, const std::string& text);
 // A left click in the middle of the control.
 void ClickControl(TControl& control);
 void DoubleClickControl(TControl& control);
+// The mouse moved to, or its left button released at, a point of the control's client area;
+// the event goes to the widget under the point, as the window system sends it.
+void MoveMouse(TControl& control, int x, int y);
+void ReleaseMouse(TControl& control, int x, int y);
 // A left click in the middle of the tab.
 void ClickTab(TTabControl& tabs, int index);
 // The user moves the focus into the control (by mouse or by the window system).

@@ -64,6 +64,14 @@ struct TShiftState {
     bool operator==(const TShiftState&) const = default;
 };
 
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 struct TFont {

@@ -1,14 +1,23 @@
 #include "qt/grid_pick_list.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QToolButton>
 
+#include "qt/keys.h"
 #include "qt/peer.h"
 
 namespace ui {
+
+namespace {
+
+constexpr const char* kColumn = "gridColumn";
+
+}  // namespace
 
 QLineEdit* PickListDelegate::ButtonEditText(QWidget* editor) {
     return editor->objectName() == QStringLiteral("buttonEdit") ? editor->findChild<QLineEdit*>()
@@ -41,9 +50,14 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     }
     const std::vector<std::string> items = rows_.CellPickList(index.column());
     if (items.empty()) {
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor != nullptr) {
+            editor->setProperty(kColumn, index.column());
+        }
+        return editor;
     }
     auto* combo = new QComboBox(parent);
+    combo->setProperty(kColumn, index.column());
     combo->setObjectName(QStringLiteral("pickList"));
     for (const std::string& item : items) {
         combo->addItem(ToQString(item));
@@ -84,6 +98,48 @@ void PickListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+// The view makes the delegate the filter of each editor it opens, so the grid hears a key
+// before the editor and before the delegate's own Tab, Enter and Esc handling.
+bool PickListDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (replacing_ || editor == nullptr || event->type() != QEvent::KeyPress ||
+        !editor->property(kColumn).isValid()) {
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int column = editor->property(kColumn).toInt();
+    const Word pressed = VirtualKeyFromQt(key->key());
+    if (pressed != 0) {
+        const Word wanted = rows_.CellEditKeyDown(column, pressed, ShiftFromQt(key->modifiers()));
+        if (wanted == 0) {
+            return true;
+        }
+        if (wanted == VK_TAB && rows_.TabsThroughCells() &&
+            !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            // Writing the cell starts the row's edit, which draws the rows again and drops
+            // the editors, so the grid moves on itself rather than through the view's editors.
+            emit const_cast<PickListDelegate*>(this)->commitData(editor);
+            emit const_cast<PickListDelegate*>(this)->closeEditor(editor, NoHint);
+            rows_.CellTabbed(column);
+            return true;
+        }
+        if (wanted != pressed) {
+            QKeyEvent replaced(QEvent::KeyPress, QtKeyFromVirtualKey(wanted), key->modifiers());
+            replacing_ = true;
+            if (!QStyledItemDelegate::eventFilter(object, &replaced)) {
+                QCoreApplication::sendEvent(editor, &replaced);
+            }
+            replacing_ = false;
+            return true;
+        }
+    }
+    const Char typed = CharOfKeyEvent(*key);
+    if (typed != 0 && rows_.CellEditKeyPress(column, typed) == 0) {
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 }  // namespace ui

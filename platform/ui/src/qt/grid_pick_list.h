@@ -1,6 +1,7 @@
 // The grids' in-cell editors: a cell whose column offers a list of texts is edited with a
 // combo box of those texts alone, choosing one writes it at once; a cell with a button is a
-// line edit with the button beside it. Other cells keep Qt's editors.
+// line edit with the button beside it. Other cells keep Qt's editors. Every editor's keys go
+// to the grid first, which may swallow or replace them.
 #pragma once
 
 #include <QLineEdit>
@@ -20,9 +21,13 @@ class PickListDelegate : public QStyledItemDelegate {
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
   private:
     static QLineEdit* ButtonEditText(QWidget* editor);
     GridRows& rows_;
+    bool replacing_ = false;
 };
 
 }  // namespace ui

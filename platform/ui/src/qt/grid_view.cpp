@@ -143,6 +143,8 @@ GridView::GridView(GridRows& rows, QTableView* table)
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(19);
+    // Whole rows, as the class library's grids scroll: the scroll position is the top row.
+    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     table_->horizontalHeader()->setSectionsClickable(true);
     // The current column's title keeps its weight, so no title is cut by turning bold.
     table_->horizontalHeader()->setHighlightSections(false);
