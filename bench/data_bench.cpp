@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "data/database.h"
@@ -69,24 +70,31 @@ void DataSetWalk(benchmark::State& state) {
         data::TField& valor = query.Fields()[2];
         data::TField& dia = query.Fields()[3];
         double sum = 0;
-        for (; !query.Eof(); query.Next()) {
+        int read = 0;
+        for (; !query.Eof(); query.Next(), ++read) {
             sum += id.AsFloat() + valor.AsFloat() + dia.AsDateTime();
             benchmark::DoNotOptimize(nome.AsString());
         }
         benchmark::DoNotOptimize(sum);
         query.Close();
+        if (read != rows) {
+            state.SkipWithError("the dataset walked fewer rows than the table holds");
+            break;
+        }
     }
     state.counters["bytes_per_row"] = bytesPerRow;
     state.counters["data_bytes_per_row"] = items.dataBytesPerRow;
 }
 
 void RawWalk(benchmark::State& state) {
-    RawConnection raw(SharedItems(static_cast<int>(state.range(0))).path);
+    const int rows = static_cast<int>(state.range(0));
+    RawConnection raw(SharedItems(rows).path);
     sqlite3_stmt* st =
         raw.prepare("SELECT \"ID\", \"NOME\", \"VALOR\", \"DATA\" FROM \"ZEVRA.ITEM\"");
     for (auto _ : state) {
         double sum = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        int read = 0;
+        for (; sqlite3_step(st) == SQLITE_ROW; ++read) {
             sum += sqlite3_column_double(st, 0) + sqlite3_column_double(st, 2) +
                    sqlite3_column_double(st, 3);
             benchmark::DoNotOptimize(
@@ -95,6 +103,11 @@ void RawWalk(benchmark::State& state) {
         }
         sqlite3_reset(st);
         benchmark::DoNotOptimize(sum);
+        // A step that fails ends the loop as the last row does: a fast nothing otherwise.
+        if (read != rows) {
+            state.SkipWithError("raw SQLite walked fewer rows than the table holds");
+            break;
+        }
     }
 }
 
@@ -140,7 +153,9 @@ void DataSetEditApply(benchmark::State& state) {
     query.ParamByName("LAST").SetAsInteger(kEdits);
     query.SetCachedUpdates(true);
     query.SetUpdateTableName("ZEVRA.ITEM");
-    int round = 0;
+    // Every pass of every run writes new amounts: a value equal to the one read is not
+    // written, and the library runs this function more than once.
+    static int round = 0;
     for (auto _ : state) {
         query.Open();
         query.FieldByName("ID").SetProviderFlags(data::pfInKey | data::pfInWhere);
@@ -158,24 +173,31 @@ void DataSetEditApply(benchmark::State& state) {
     }
 }
 
+// The dataset reads its rows whole when it opens and writes them back afterwards: the raw side
+// reads the keys first too, so that no update moves under a running read.
 void RawEditApply(benchmark::State& state) {
     RawConnection raw(SharedItems(kEdits).path);
     sqlite3_stmt* select =
         raw.prepare("SELECT \"ID\", \"NOME\", \"VALOR\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" <= ?1");
     sqlite3_stmt* update =
         raw.prepare("UPDATE \"ZEVRA.ITEM\" SET \"VALOR\" = ?1 WHERE \"ID\" = ?2");
-    int round = 0;
+    static int round = 0;
+    std::vector<std::int64_t> keys;
     for (auto _ : state) {
         ++round;
+        keys.clear();
         sqlite3_bind_int64(select, 1, kEdits);
-        raw.exec("BEGIN");
-        int row = 0;
         while (sqlite3_step(select) == SQLITE_ROW) {
-            sqlite3_bind_double(update, 1, round + ++row);
-            sqlite3_bind_int64(update, 2, sqlite3_column_int64(select, 0));
-            raw.run(update);
+            keys.push_back(sqlite3_column_int64(select, 0));
         }
         sqlite3_reset(select);
+        raw.exec("BEGIN");
+        int row = 0;
+        for (std::int64_t key : keys) {
+            sqlite3_bind_double(update, 1, round + ++row);
+            sqlite3_bind_int64(update, 2, key);
+            raw.run(update);
+        }
         raw.exec("COMMIT");
     }
 }

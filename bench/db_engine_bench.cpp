@@ -132,7 +132,10 @@ void RawLookup(benchmark::State& state) {
         for (int i = 1; i <= kRows; ++i) {
             sqlite3_bind_int64(st, 1, i);
             sqlite3_step(st);
-            benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+            // A copy of the name, as the engine's value(0) hands the caller one.
+            benchmark::DoNotOptimize(
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                            sqlite3_column_bytes(st, 0)));
             sqlite3_reset(st);
         }
         EndPass(raw, inTransaction);
@@ -177,7 +180,7 @@ void RawInsertInList(benchmark::State& state) {
         }
         EndPass(raw, inTransaction);
         state.PauseTiming();
-        raw.exec("DELETE FROM \"ZEVRA.CLAUSULA_IN\"");
+        raw.exec("DELETE FROM \"ZEVRA.CLAUSULA_IN\" WHERE CHAVE = 99");
         state.ResumeTiming();
     }
 }

@@ -1,6 +1,8 @@
 // Parameter objects and the parsing of parameters out of a statement's text (see params.h).
 #include "data/params.h"
 
+#include <mutex>
+
 #include "data/fields.h"
 
 #include "rtl/ascii.h"
@@ -131,6 +133,18 @@ std::size_t SkipVerbatim(std::string_view sql, std::size_t i) {
 }  // namespace
 
 ParsedSql ParseSql(std::string_view sql) {
+    // The routine library opens a fresh query on the same text again and again: the last
+    // text's parse is kept. Not thread_local: a module unloaded before the program ends
+    // would leave its destructor behind.
+    static std::mutex lastMutex;
+    static std::string lastSql;
+    static ParsedSql lastParsed;
+    {
+        const std::lock_guard lock(lastMutex);
+        if (sql == lastSql) {
+            return lastParsed;
+        }
+    }
     ParsedSql parsed;
     std::vector<std::string> upperNames;
     std::size_t i = 0;
@@ -168,6 +182,9 @@ ParsedSql ParseSql(std::string_view sql) {
         parsed.text += ':' + upper;
         i = end;
     }
+    const std::lock_guard lock(lastMutex);
+    lastSql = sql;
+    lastParsed = parsed;
     return parsed;
 }
 

@@ -498,7 +498,7 @@ std::optional<ExternalCall> Frame::call(const sql::Expr& expr) {
     return c;
 }
 
-Value Frame::value(int slot) {
+const Value& Frame::value(int slot, Value& scratch) {
     const int count = slotCount();
     if (slot < 0)
         throw malformed("slot " + std::to_string(slot), {});
@@ -508,13 +508,15 @@ Value Frame::value(int slot) {
     if (base < binds)
         return parameter(paramNames_[base]).value;
     if (base < firstVariableSlot())
-        return pseudo(base - binds);
+        return scratch = pseudo(base - binds);
     const Variable& v = variables_[base - firstVariableSlot()];
     if (v.cursor)
-        return cursorAttribute(*v.cursor, field);
+        return scratch = cursorAttribute(*v.cursor, field);
     if (field < 0)
         return v.value;
-    return field < static_cast<int>(v.fields.size()) ? v.fields[field] : Value();
+    if (field < static_cast<int>(v.fields.size()))
+        return v.fields[static_cast<std::size_t>(field)];
+    return scratch = Value();
 }
 
 Value Frame::pseudo(int which) {

@@ -280,7 +280,7 @@ class Frame : public ExternalResolver, public SlotValues {
     std::optional<ExternalRef> attribute(const std::vector<std::string>& parts,
                                          const std::string& attribute) override;
     std::optional<ExternalCall> call(const sql::Expr& call) override;
-    Value value(int slot) override;
+    const Value& value(int slot, Value& scratch) override;
 
   private:
     enum Pseudo { True, False, SqlCode, SqlErrm, RowCount, Found, NotFound, IsOpen, PseudoCount };

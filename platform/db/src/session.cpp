@@ -21,8 +21,11 @@ constexpr int kSchemaAttempts = 3;
 class ParameterValues : public SlotValues {
   public:
     explicit ParameterValues(const std::vector<Value>& values) : values_(values) {}
-    Value value(int slot) override {
-        return slot >= 0 && slot < static_cast<int>(values_.size()) ? values_[slot] : Value();
+    const Value& value(int slot, Value& scratch) override {
+        if (slot >= 0 && slot < static_cast<int>(values_.size()))
+            return values_[static_cast<std::size_t>(slot)];
+        scratch = Value();
+        return scratch;
     }
 
   private:

@@ -419,12 +419,15 @@ void SessionImpl::bindParameters(sqlite3_stmt* st, const Translation& t, SlotVal
     // Every parameter is bound below, unless the translation has fewer slots.
     if (parameters > static_cast<int>(t.slots.size()))
         sqlite3_clear_bindings(st);
+    Value scratch;
     for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
         const std::size_t i = static_cast<std::size_t>(p);
-        if (i < t.storedParameters.size() && t.storedParameters[i] >= 0) {
-            bindValue(st, p + 1, storedValue(values.value(t.slots[i]), t.storedParameters[i]));
+        const Value& value = values.value(t.slots[i], scratch);
+        const int storeId = i < t.storedParameters.size() ? t.storedParameters[i] : -1;
+        if (storeId >= 0 && !storesAsIs(value, storeId)) {
+            bindValue(st, p + 1, storedValue(value, storeId));
         } else {
-            bindValue(st, p + 1, values.value(t.slots[i]));
+            bindValue(st, p + 1, value);
         }
     }
 }
@@ -465,28 +468,29 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
     return result;
 }
 
-// What ora_store gives for the value, which SQLite would hand it with a date as its day
-// number.
-Value SessionImpl::storedValue(Value value, int storeId) const {
+bool SessionImpl::storesAsIs(const Value& value, int storeId) const {
     const ColumnType& column = catalog_.storeColumns().at(static_cast<std::size_t>(storeId));
     switch (value.kind()) {
         case ValueKind::Null:
-            return value;
+            return true;
         case ValueKind::Integer:
-            if (storesAsIs(value.asInteger(), column))
-                return value;
-            break;
+            return db::storesAsIs(value.asInteger(), column);
         case ValueKind::Text:
-            if (storesAsIs(value.text(), column))
-                return value;
-            break;
-        case ValueKind::Date:
-            value = Value(value.dayNumber());
-            break;
+            return db::storesAsIs(value.text(), column);
         default:
-            break;
+            return false;
     }
-    return convertForColumn(value, column, nls_, clock_);
+}
+
+// What ora_store gives for the value, which SQLite would hand it with a date as its day
+// number.
+Value SessionImpl::storedValue(Value value, int storeId) const {
+    if (storesAsIs(value, storeId))
+        return value;
+    if (value.kind() == ValueKind::Date)
+        value = Value(value.dayNumber());
+    return convertForColumn(value, catalog_.storeColumns().at(static_cast<std::size_t>(storeId)),
+                            nls_, clock_);
 }
 
 void SessionImpl::trace(const std::string& text, const std::vector<std::string>& names,

@@ -59,7 +59,9 @@ struct CachedStatement {
 class SlotValues {
   public:
     virtual ~SlotValues() = default;
-    virtual Value value(int slot) = 0;
+    // The slot's value where it lies, so that binding copies nothing; one computed for the
+    // asking is put in scratch.
+    virtual const Value& value(int slot, Value& scratch) = 0;
 };
 
 struct RunResult {
@@ -127,6 +129,8 @@ class SessionImpl {
     CellView columnCell(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
     // A value checked and converted for a column of the catalog's writes, as ora_store does.
     Value storedValue(Value value, int storeId) const;
+    // Whether ora_store would write the value as it is: whole numbers and texts that fit.
+    bool storesAsIs(const Value& value, int storeId) const;
     [[gnu::noinline]] void bindParameters(sqlite3_stmt* statement, const Translation& translation,
                                           SlotValues& values);
     [[gnu::noinline]] std::vector<Value> rowValues(sqlite3_stmt* statement,
