@@ -180,6 +180,9 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
         for (const char* nome :
              {"PanelFornecedorBotoes", "PanelFornecedorCotacao", "imgFornecedor"})
             Componente<ui::TControl>(n, nome)->SetVisible(temLinha);
+        if (temLinha)
+            ExibeTipoEnvioFornecedor(fornecedor->FieldByName("TIPO_ENVIO_PROPOSTA").AsString(),
+                                     Componente<ui::TComboBox>(n, "ComboProposta"));
         auto* painel = Componente<ui::TPanel>(n, "pnlFornecedor");
         Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->Editing = !SomenteLeitura();
         if (temLinha) {
