@@ -26,6 +26,13 @@ void TField::SetFieldName(std::string name) {
     fieldName_ = std::move(name);
 }
 
+void TField::SetDisplayFormat(std::string format) {
+    displayFormat_ = std::move(format);
+    if (dataSet_ != nullptr && dataSet_->Active()) {
+        dataSet_->NotifyDataSources(TDataEvent::deFieldChange, this);
+    }
+}
+
 void TField::SetFieldKind(TFieldKind kind) {
     if (dataSet_ && dataSet_->Active()) {
         throw EDatabaseError("Não é possível mudar o tipo do campo '" + fieldName_ +

@@ -56,7 +56,8 @@ class TField {
     }
     void SetDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
     const std::string& DisplayFormat() const { return displayFormat_; }
-    void SetDisplayFormat(std::string format) { displayFormat_ = std::move(format); }
+    // Controls showing the field show it again in the new format.
+    void SetDisplayFormat(std::string format);
     const std::string& EditFormat() const { return editFormat_; }
     void SetEditFormat(std::string format) { editFormat_ = std::move(format); }
     bool Visible() const { return visible_; }
