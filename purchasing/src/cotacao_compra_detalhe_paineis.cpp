@@ -57,7 +57,6 @@ constexpr const char* kEditaveis[] = {"edtMoeda", "edtObservacao", "edtValorFret
 constexpr const char* kProrrogaveis[] = {"edtPrazoEntrega", "cmbPrazoPagamento"};
 constexpr const char* kBotoesDoAberto[] = {"btnEnviarProposta", "btnExcluiFornecedor",
                                            "btnAdicDocumento", "btnExcDocumento"};
-constexpr int kFinalDosFornecedores = 817;
 // The template column whose copy shows the item's winner, not the participant's own field.
 constexpr const char* kColunaVencedorItem = "VENCEDOR_ITEM";
 
@@ -321,10 +320,9 @@ void TF_CotacaoCompraDetalhe::SpeedButton3Click(ui::TObject*) {
     ScrollBox1->SetHorzScrollPosition(0);
 }
 
-// The fixed position of old reached the end of a few panels only; the end is where the last
-// one ends, whatever their number.
+// The end is where the last panel ends, whatever their number.
 void TF_CotacaoCompraDetalhe::SpeedButton2Click(ui::TObject*) {
-    ScrollBox1->SetHorzScrollPosition(std::max(kFinalDosFornecedores, ScrollBox1->HorzScrollMax()));
+    ScrollBox1->SetHorzScrollPosition(ScrollBox1->HorzScrollMax());
 }
 
 void TF_CotacaoCompraDetalhe::btnVoltaClick(ui::TObject* Sender) {

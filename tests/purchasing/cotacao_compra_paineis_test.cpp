@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra_detalhe.h"
+#include "support/gallery.h"
 #include "support/while_open.h"
 #include "ui/combo_box.h"
 #include "ui/cx_grid.h"
@@ -168,7 +169,8 @@ TEST_F(PaineisTest, TheEndOfEightPanelsIsReachedAndTheStartAgain) {
     NoEditor(Processo(816, 8), {[&] {
                                     ui::TScrollBox& caixa = *editor->ScrollBox1;
                                     editor->SpeedButton2->Click();
-                                    EXPECT_GT(caixa.HorzScrollMax(), 817);
+                                    EXPECT_GT(caixa.HorzScrollMax(),
+                                              817);  // beyond where a fixed position would stop
                                     EXPECT_EQ(caixa.HorzScrollPosition(), caixa.HorzScrollMax());
                                     const ui::TControl& ultimo = Controle(8, "pnlFornecedor");
                                     EXPECT_EQ(ultimo.Left() + ultimo.Width(), 8 * 380);
@@ -189,6 +191,30 @@ TEST_F(PaineisTest, WithoutUpdateRightsNoPanelControlWrites) {
                                  EXPECT_FALSE(Controle(1, nome).Enabled()) << nome;
                          },
                          [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The demo processes of the panels: five participants in their states, and eight scrolled
+// to the end, for the picture gallery.
+TEST_F(PaineisTest, GalleryOfTheDemoProcessesInTheirStates) {
+    NoEditor("Embalagens e insumos da linha de wafer",
+             {[&] {
+                  const char* hints[] = {"Cotação encerrada", "Fornecedor finalizou digitação",
+                                         "Liberado para digitação de preços", "", ""};
+                  for (int n = 1; n <= 5; ++n) {
+                      EXPECT_EQ(Controle(n, "imgFornecedor").Hint(), hints[n - 1]) << n;
+                      EXPECT_EQ(Controle(n, "lblCreditoFornecedor").Visible(), n == 5) << n;
+                  }
+                  EXPECT_EQ(De<ui::TComboBox>(4, "ComboProposta").Text(), "Impresso");
+                  support::Gallery(*editor, "cotacao_compra_detalhe-cinco_participantes");
+              },
+              [&] { Sai(); }});
+    NoEditor("Cotação ampla de insumos e embalagens",
+             {[&] {
+                  editor->SpeedButton2->Click();
+                  support::Gallery(*editor, "cotacao_compra_detalhe-oito_participantes");
+              },
+              [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
