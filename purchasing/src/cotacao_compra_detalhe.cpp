@@ -337,6 +337,8 @@ void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         Q_Material->Edit();
         Q_Material->Post();
     }
+    if (!SomenteLeitura() && !ExisteVencedor())
+        AtualizaDadosFornecedor(0);
     if (auto* localiza = Owner()
                              ? dynamic_cast<ui::TSpeedButton*>(Owner()->FindComponent("B_Localiza"))
                              : nullptr)

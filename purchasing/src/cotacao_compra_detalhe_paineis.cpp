@@ -239,7 +239,7 @@ void TF_CotacaoCompraDetalhe::ExibeTipoEnvioFornecedor(const std::string& Tipo,
 }
 
 void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(data::TDataSet& DataSet) {
-    const int n = std::stoi(SufixoNomeComponente(DataSet.Name()).substr(1));
+    const int n = NumeroParticipante(DataSet.Name());
     for (const char* campo : {"DESCONTO", "ACRESCIMO", "VALOR_FRETE", "VALOR_TOTAL"})
         DataSet.FieldByName(campo).SetDisplayFormat(",0.00");
     auto* prazos = Componente<ui::TQuery>(n, "Q_PrazoPagamento");
@@ -335,9 +335,16 @@ void TF_CotacaoCompraDetalhe::btnAvancaClick(ui::TObject* Sender) {
     Painel->SetLeft(Painel->Left() + Painel->Width() + 10);
 }
 
+int TF_CotacaoCompraDetalhe::NumeroParticipante(const std::string& nome) {
+    const std::string sufixo = SufixoNomeComponente(nome);
+    if (sufixo.size() < 2 ||
+        !std::all_of(sufixo.begin() + 1, sufixo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return std::stoi(sufixo.substr(1));
+}
+
 int TF_CotacaoCompraDetalhe::ParticipanteDoControle(ui::TObject* Sender) const {
-    const std::string sufixo = SufixoNomeComponente(dynamic_cast<ui::TComponent*>(Sender)->Name());
-    return sufixo.size() > 1 ? std::stoi(sufixo.substr(1)) : 0;
+    return NumeroParticipante(dynamic_cast<ui::TComponent*>(Sender)->Name());
 }
 
 void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(ui::TObject* Sender) {

@@ -44,14 +44,31 @@ void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
     purchasing::RecalculaTotalItem(*Q_Material, participantes_, indices);
 }
 
+// The grand total goes into the participant's row as the panel shows it, and is saved with
+// the row's other terms.
 double TF_CotacaoCompraDetalhe::ValorTotalFornecedor(int n) {
-    for (const ParticipanteCotacao& participante : LeParticipantesCotacao(IdCotacao())) {
-        if (participante.ordem != n)
-            continue;
-        AtualizaValorTotalFornecedor(participante);
-        return purchasing::ValorTotalFornecedor(participante);
+    auto* fornecedor = Componente<ui::TQuery>(n, "Q_Fornecedor");
+    if (fornecedor == nullptr || !fornecedor->Active() || fornecedor->IsEmpty())
+        return 0;
+    auto tipo = [&](const char* campo) {
+        return fornecedor->FieldByName(campo).AsString().starts_with("%") ? "P" : "V";
+    };
+    const TermosParticipante termos{
+        .desconto = fornecedor->FieldByName("DESCONTO").AsFloat(),
+        .tipoDesconto = tipo("DESCRICAO_TIPO_DESCONTO"),
+        .acrescimo = fornecedor->FieldByName("ACRESCIMO").AsFloat(),
+        .tipoAcrescimo = tipo("DESCRICAO_TIPO_ACRESCIMO"),
+        .valorFrete = fornecedor->FieldByName("VALOR_FRETE").AsFloat()};
+    const double total = ValorTotalParticipante(
+        termos,
+        SomaItensFornecedor(fornecedor->FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").AsFloat()));
+    data::TField& campo = fornecedor->FieldByName("VALOR_TOTAL");
+    if (!(campo.Value() == data::Variant(total))) {
+        if (fornecedor->State() == data::TDataSetState::dsBrowse)
+            fornecedor->Edit();
+        campo.SetAsFloat(total);
     }
-    return 0;
+    return total;
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
@@ -119,6 +136,9 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterPost(data::TDataSet& DataSet) {
     GravaItemParticipantes(DataSet, LeParticipantesCotacao(IdCotacao()));
     // The row is stored as it stands: the next post compares with these values.
     Q_Material->CommitUpdates();
+    // The panels show the grand totals the new prices make, and save them with their terms.
+    for (int n = 1; n <= participantes_; ++n)
+        ValorTotalFornecedor(n);
 }
 
 // The items are the process's requests: a row moved into past the last one is no item.

@@ -183,7 +183,9 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void btnAvancaClick(ui::TObject* Sender);
     void SpeedButton3Click(ui::TObject* Sender);
     void SpeedButton2Click(ui::TObject* Sender);
-    // The panel controls lead to the participant's operations with the sender's number.
+    // The panel controls lead to the participant's operations with the sender's number;
+    // 0 for a name without one.
+    static int NumeroParticipante(const std::string& nome);
     int ParticipanteDoControle(ui::TObject* Sender) const;
     void btnExcluiFornecedorClick(ui::TObject* Sender);
     void txtRazaoFornecedorClick(ui::TObject* Sender);
@@ -206,6 +208,32 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void MontaSecoesPainel(int n);
     // At least one participant has a row and every one that has one has closed.
     bool TodosEncerrados();
+
+    // A participant's commercial terms, their checks and their saving.
+  public:
+    // Posts participant n's row when it is being edited; 0 does so for every participant.
+    void AtualizaDadosFornecedor(int n);
+    // The participant's payment condition when its field was entered.
+    data::Variant oldCondicaoPagamento;
+
+  private:
+    data::TQuery& FornecedorDoControle(ui::TObject* Sender) const;
+    void DefineTermo(data::TDataSet& fornecedor, const std::string& campo,
+                     const data::Variant& valor);
+    void btnMoedaClick(ui::TObject* Sender);
+    void edtMoedaExit(ui::TObject* Sender);
+    void edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void btnLocalEntregaClick(ui::TObject* Sender);
+    void edtLocalEntregaExit(ui::TObject* Sender);
+    void edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void cmbPrazoPagamentoEnter(ui::TObject* Sender);
+    void cmbPrazoPagamentoExit(ui::TObject* Sender);
+    void Q_FornecedorBeforePost(data::TDataSet& DataSet);
+    void Q_FornecedorAfterPost(data::TDataSet& DataSet);
+    void PanelFornecedorCotacaoExit(ui::TObject* Sender);
+    void b_LocalClick(ui::TObject* Sender);
+    void DBEdit3Exit(ui::TObject* Sender);
+    void DBEdit3KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
 };
 
 // The one editor, made with the list and released with it.
