@@ -53,12 +53,11 @@ double TF_CotacaoCompraDetalhe::ValorTotalFornecedor(int n) {
     auto tipo = [&](const char* campo) {
         return fornecedor->FieldByName(campo).AsString().starts_with("%") ? "P" : "V";
     };
-    const TermosParticipante termos{
-        .desconto = fornecedor->FieldByName("DESCONTO").AsFloat(),
-        .tipoDesconto = tipo("DESCRICAO_TIPO_DESCONTO"),
-        .acrescimo = fornecedor->FieldByName("ACRESCIMO").AsFloat(),
-        .tipoAcrescimo = tipo("DESCRICAO_TIPO_ACRESCIMO"),
-        .valorFrete = fornecedor->FieldByName("VALOR_FRETE").AsFloat()};
+    const TermosParticipante termos{.desconto = fornecedor->FieldByName("DESCONTO").AsFloat(),
+                                    .tipoDesconto = tipo("DESCRICAO_TIPO_DESCONTO"),
+                                    .acrescimo = fornecedor->FieldByName("ACRESCIMO").AsFloat(),
+                                    .tipoAcrescimo = tipo("DESCRICAO_TIPO_ACRESCIMO"),
+                                    .valorFrete = fornecedor->FieldByName("VALOR_FRETE").AsFloat()};
     const double total = ValorTotalParticipante(
         termos,
         SomaItensFornecedor(fornecedor->FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").AsFloat()));

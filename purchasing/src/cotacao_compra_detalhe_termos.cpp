@@ -44,11 +44,20 @@ constexpr const char* kAlteraOrdens =
     "END;";
 // The fields the user changes on a panel; a winner leaves delivery term and payment
 // condition alone changeable, for the user with the extension right.
-constexpr const char* kCamposDoUsuario[] = {
-    "CODIGO_MOEDA",  "TIPO_FRETE",           "VALOR_FRETE",  "DESCONTO",
-    "ACRESCIMO",     "DESCRICAO_TIPO_DESCONTO", "DESCRICAO_TIPO_ACRESCIMO", "DATA_VALIDADE",
-    "OBSERVACAO",    "OBSERVACAO_FORNECEDOR", "SEQUENCIAL_LOCAL_ENTREGA", "NOME_ANEXO",
-    "ENCERRADA",     "ENVIOU_PROPOSTA"};
+constexpr const char* kCamposDoUsuario[] = {"CODIGO_MOEDA",
+                                            "TIPO_FRETE",
+                                            "VALOR_FRETE",
+                                            "DESCONTO",
+                                            "ACRESCIMO",
+                                            "DESCRICAO_TIPO_DESCONTO",
+                                            "DESCRICAO_TIPO_ACRESCIMO",
+                                            "DATA_VALIDADE",
+                                            "OBSERVACAO",
+                                            "OBSERVACAO_FORNECEDOR",
+                                            "SEQUENCIAL_LOCAL_ENTREGA",
+                                            "NOME_ANEXO",
+                                            "ENCERRADA",
+                                            "ENVIOU_PROPOSTA"};
 
 bool Editando(const data::TDataSet& dataSet) {
     return dataSet.State() == data::TDataSetState::dsEdit ||
@@ -74,7 +83,7 @@ data::TQuery& TF_CotacaoCompraDetalhe::FornecedorDoControle(ui::TObject* Sender)
 
 // A value chosen in a lookup goes into the participant's row, which edits for it.
 void TF_CotacaoCompraDetalhe::DefineTermo(data::TDataSet& fornecedor, const std::string& campo,
-                                         const data::Variant& valor) {
+                                          const data::Variant& valor) {
     if (!Editando(fornecedor))
         fornecedor.Edit();
     fornecedor.FieldByName(campo).SetValue(valor);
@@ -102,8 +111,7 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(ui::TObject* Sender) {
     fornecedor.FieldByName("CIFRA_MOEDA").SetValue(indice->FieldByName("CIFRA").Value());
 }
 
-void TF_CotacaoCompraDetalhe::edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key,
-                                             ui::TShiftState) {
+void TF_CotacaoCompraDetalhe::edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState) {
     auto* botao = Componente<ui::TSpeedButton>(ParticipanteDoControle(Sender), "btnMoeda");
     if (Key == ui::VK_F3 && botao->Enabled())
         botao->Click();
@@ -131,7 +139,7 @@ void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Word& Key,
-                                                    ui::TShiftState) {
+                                                     ui::TShiftState) {
     if (Key == ui::VK_F3 &&
         Componente<ui::TControl>(ParticipanteDoControle(Sender), "btnLocalEntrega")->Enabled())
         btnLocalEntregaClick(Sender);
@@ -173,11 +181,12 @@ void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(ui::TObject* Sender) {
 
 void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
     const int n = NumeroParticipante(DataSet.Name());
-    const auto moedas = Consulta(
-        kMoedasAposGravar,
-        {{"ID_COTACAO_COMPRA", MainTable->FieldByName("ID_COTACAO_COMPRA").Value()},
-         {"ID_COTACAO_COMPRA_FORNECEDOR", DataSet.FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value()},
-         {"CODIGO_MOEDA", DataSet.FieldByName("CODIGO_MOEDA").Value()}});
+    const auto moedas =
+        Consulta(kMoedasAposGravar,
+                 {{"ID_COTACAO_COMPRA", MainTable->FieldByName("ID_COTACAO_COMPRA").Value()},
+                  {"ID_COTACAO_COMPRA_FORNECEDOR",
+                   DataSet.FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value()},
+                  {"CODIGO_MOEDA", DataSet.FieldByName("CODIGO_MOEDA").Value()}});
     converter_ = moedas->FieldByName("MOEDAS").AsInteger() == 1 ? "N" : "S";
 
     const int formato = Componente<ui::TComboBox>(n, "ComboProposta")->ItemIndex();
@@ -185,7 +194,8 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
     auto tipo = [](const data::TField& descricao) {
         return descricao.AsString().starts_with("%") ? "P" : "V";
     };
-    DataSet.FieldByName("TIPO_DESCONTO").SetAsString(tipo(DataSet.FieldByName("DESCRICAO_TIPO_DESCONTO")));
+    DataSet.FieldByName("TIPO_DESCONTO")
+        .SetAsString(tipo(DataSet.FieldByName("DESCRICAO_TIPO_DESCONTO")));
     DataSet.FieldByName("TIPO_ACRESCIMO")
         .SetAsString(tipo(DataSet.FieldByName("DESCRICAO_TIPO_ACRESCIMO")));
 
@@ -198,11 +208,10 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
     }
     // A terms-only change stays possible after the winners for the user with the right, so
     // that the orders can follow it.
-    const bool soPrazos = v_permiteAlterar != 0 &&
-                          std::none_of(std::begin(kCamposDoUsuario), std::end(kCamposDoUsuario),
-                                       [&](const char* campo) {
-                                           return Mudou(DataSet.FieldByName(campo));
-                                       });
+    const bool soPrazos =
+        v_permiteAlterar != 0 &&
+        std::none_of(std::begin(kCamposDoUsuario), std::end(kCamposDoUsuario),
+                     [&](const char* campo) { return Mudou(DataSet.FieldByName(campo)); });
     if (!soPrazos)
         VerificaCotacaoEncerrada();
 }

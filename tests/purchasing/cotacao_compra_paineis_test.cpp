@@ -20,35 +20,15 @@
 
 namespace {
 
-using purchasing_test::IdCotacao;
-using purchasing_test::IdParticipante;
-
 constexpr const char* kReposicao = "Reposição geral do almoxarifado";
 
 class PaineisTest : public purchasing_test::EditorCotacaoTest {
   protected:
-    // Process 1999/<numero> with `total` participants (suppliers 1001 on), those listed in
-    // `encerrados` closed.
-    std::string Processo(int numero, int total, std::initializer_list<int> encerrados = {}) {
-        const std::string descricao = "Processo de teste " + std::to_string(numero);
-        purchasing_test::Processos(Session()).Processo(numero, "D", 1, 1, descricao);
-        for (int ordem = 1; ordem <= total; ++ordem) {
-            const bool encerrada =
-                std::find(encerrados.begin(), encerrados.end(), ordem) != encerrados.end();
-            Session().execute(
-                "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
-                "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, ENCERRADA) VALUES (:1, :2, :3, :4, "
-                ":5)",
-                {IdParticipante(numero, ordem), IdCotacao(numero), 1000 + ordem, ordem,
-                 encerrada ? 1 : 0});
-        }
-        return descricao;
-    }
     ui::TControl& Controle(int n, const std::string& nome) { return De<ui::TControl>(n, nome); }
 };
 
 TEST_F(PaineisTest, TwoParticipantsStandSideBySideInTheColoursOfTheirParity) {
-    NoEditor(Processo(811, 2),
+    NoEditor(ProcessoComParticipantes(811, 2),
              {[&] {
                   EXPECT_EQ(editor->FUltimoIndiceFornecedorCriado, 2);
                   EXPECT_EQ(editor->BuscaComponenteFornecedor("Upd_Fornecedor_3"), nullptr);
@@ -84,9 +64,8 @@ TEST_F(PaineisTest, TwoParticipantsStandSideBySideInTheColoursOfTheirParity) {
 }
 
 TEST_F(PaineisTest, AClosedParticipantKeepsOnlyTermAndConditionForTheExtensionRight) {
-    Session().execute(
-        "UPDATE ZEVRA_RH.FUNCIONARIO SET PERMITE_PRORROGAR_ENTR_VENC = 1 WHERE USERNAME = 'ANA'");
-    NoEditor(Processo(812, 2, {2}),
+    // ANA has the extension right.
+    NoEditor(ProcessoComParticipantes(812, 2, {2}),
              {[&] {
                   for (const char* nome : {"edtPrazoEntrega", "cmbPrazoPagamento"}) {
                       EXPECT_TRUE(Controle(2, nome).Enabled()) << nome;
@@ -110,6 +89,19 @@ TEST_F(PaineisTest, AClosedParticipantKeepsOnlyTermAndConditionForTheExtensionRi
               },
               [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
+    // Without it the two are locked too.
+    Session().execute(
+        "UPDATE ZEVRA_RH.FUNCIONARIO SET PERMITE_PRORROGAR_ENTR_VENC = 0 WHERE USERNAME = 'ANA'");
+    lista->Free();
+    lista = nullptr;
+    NoEditor("Processo de teste 812",
+             {[&] {
+                  for (const char* nome : {"edtPrazoEntrega", "cmbPrazoPagamento"}) {
+                      EXPECT_FALSE(Controle(2, nome).Enabled()) << nome;
+                      EXPECT_EQ(Controle(2, nome).Color(), 0xCEFFFF) << nome;
+                  }
+              },
+              [&] { Sai(); }});
 }
 
 TEST_F(PaineisTest, SuffixesAndAParticipantOfTwoDigits) {
@@ -120,7 +112,7 @@ TEST_F(PaineisTest, SuffixesAndAParticipantOfTwoDigits) {
     for (const Caso& c : casos)
         EXPECT_EQ(purchasing::TF_CotacaoCompraDetalhe::SufixoNomeComponente(c.nome), c.sufixo)
             << c.nome;
-    NoEditor(Processo(813, 1),
+    NoEditor(ProcessoComParticipantes(813, 1),
              {[&] {
                   editor->CriaComponentesFornecedor(12);
                   EXPECT_NE(editor->BuscaComponenteFornecedor("Q_Fornecedor_12"), nullptr);
@@ -134,7 +126,7 @@ TEST_F(PaineisTest, SuffixesAndAParticipantOfTwoDigits) {
 
 // A name already taken stops the copy midway: nothing of the set stays and it is not counted.
 TEST_F(PaineisTest, ASetThatFailsToBuildIsRemovedWhole) {
-    NoEditor(Processo(814, 1),
+    NoEditor(ProcessoComParticipantes(814, 1),
              {[&] {
                   ui::NewComponent<ui::TPanel>(*editor, "pnlAnexoFornecedor_2");
                   EXPECT_ANY_THROW(editor->CriaComponentesFornecedor(2));
@@ -149,7 +141,7 @@ TEST_F(PaineisTest, ASetThatFailsToBuildIsRemovedWhole) {
 
 // The same list window opens a process of two after the demo process of five.
 TEST_F(PaineisTest, FewerParticipantsHideTheSurplusPanels) {
-    const std::string menor = Processo(815, 2);
+    const std::string menor = ProcessoComParticipantes(815, 2);
     AbreLista(kReposicao);
     editor = purchasing::F_CotacaoCompraDetalhe;
     for (const std::string& descricao : {std::string(kReposicao), menor}) {
@@ -166,23 +158,24 @@ TEST_F(PaineisTest, FewerParticipantsHideTheSurplusPanels) {
 }
 
 TEST_F(PaineisTest, TheEndOfEightPanelsIsReachedAndTheStartAgain) {
-    NoEditor(Processo(816, 8), {[&] {
-                                    ui::TScrollBox& caixa = *editor->ScrollBox1;
-                                    editor->SpeedButton2->Click();
-                                    EXPECT_GT(caixa.HorzScrollMax(),
-                                              817);  // beyond where a fixed position would stop
-                                    EXPECT_EQ(caixa.HorzScrollPosition(), caixa.HorzScrollMax());
-                                    const ui::TControl& ultimo = Controle(8, "pnlFornecedor");
-                                    EXPECT_EQ(ultimo.Left() + ultimo.Width(), 8 * 380);
-                                    editor->SpeedButton3->Click();
-                                    EXPECT_EQ(caixa.HorzScrollPosition(), 0);
-                                },
-                                [&] { Sai(); }});
+    NoEditor(ProcessoComParticipantes(816, 8),
+             {[&] {
+                  ui::TScrollBox& caixa = *editor->ScrollBox1;
+                  editor->SpeedButton2->Click();
+                  EXPECT_GT(caixa.HorzScrollMax(),
+                            817);  // beyond where a fixed position would stop
+                  EXPECT_EQ(caixa.HorzScrollPosition(), caixa.HorzScrollMax());
+                  const ui::TControl& ultimo = Controle(8, "pnlFornecedor");
+                  EXPECT_EQ(ultimo.Left() + ultimo.Width(), 8 * 380);
+                  editor->SpeedButton3->Click();
+                  EXPECT_EQ(caixa.HorzScrollPosition(), 0);
+              },
+              [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(PaineisTest, WithoutUpdateRightsNoPanelControlWrites) {
-    const std::string descricao = Processo(817, 1);
+    const std::string descricao = ProcessoComParticipantes(817, 1);
     Connect("CARLA", 1);
     NoEditor(descricao, {[&] {
                              for (const char* nome :
