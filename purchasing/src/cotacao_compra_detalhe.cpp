@@ -183,8 +183,7 @@ void TF_CotacaoCompraDetalhe::FormShow(ui::TObject* Sender) {
     }
     MontarAbrirQueryMaterial();
     OpenQueryFornecedor();
-    for (int n = 1; n <= participantes_; ++n)
-        rdgFretePorContaClick(Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta"));
+    AplicaRegraFrete();
     HabilitaBotoes();
     Q_Dados_Empresa->Close();
     Q_Dados_Empresa->ParamByName("CODIGO_EMPRESA")

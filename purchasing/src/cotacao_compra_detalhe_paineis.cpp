@@ -393,6 +393,12 @@ void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(ui::TObject* Sender) {
     ValorTotalFornecedor(n);
 }
 
+void TF_CotacaoCompraDetalhe::AplicaRegraFrete() {
+    for (int n = 1; n <= participantes_; ++n)
+        if (auto* frete = Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta"))
+            rdgFretePorContaClick(frete);
+}
+
 void TF_CotacaoCompraDetalhe::TermoDoTotalExit(ui::TObject* Sender) {
     if (!SomenteLeitura())
         ValorTotalFornecedor(ParticipanteDoControle(Sender));

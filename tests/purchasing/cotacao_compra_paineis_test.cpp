@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor_fixture.h"
 #include "processos_fixture.h"
@@ -58,6 +59,14 @@ TEST_F(PaineisTest, TwoParticipantsStandSideBySideInTheColoursOfTheirParity) {
                             "VENCEDOR");
                   // No web process for the company: a stored web format shows as e-mail.
                   EXPECT_EQ(De<ui::TComboBox>(1, "ComboProposta").Text(), "E-Mail");
+                  // A set built while the editor is open keeps the template's send types until
+                  // the editor is shown again.
+                  editor->CriaComponentesFornecedor(3);
+                  EXPECT_EQ(De<ui::TComboBox>(3, "ComboProposta").Items(),
+                            (std::vector<std::string>{"Fax", "E-Mail", "Web"}));
+                  EXPECT_EQ(De<ui::TComboBox>(1, "ComboProposta").Items(),
+                            (std::vector<std::string>{"Impresso", "E-Mail"}));
+                  editor->MontarAbrirQueryMaterial();
               },
               [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();

@@ -37,11 +37,11 @@ class TermosTest : public purchasing_test::EditorCotacaoTest {
                 {descricao})
             .asReal();
     }
-    // The user picks a condition in participant n's list and leaves it.
+    // The user picks a condition in participant n's list and takes the focus elsewhere.
     void EscolheCondicao(int n, const data::Variant& condicao) {
         ui::FocusByUser(De<ui::TWinControl>(n, "cmbPrazoPagamento"));
         Define(n, "ID_CONDICAO_PAGAMENTO_COMPRA", condicao);
-        ui::FocusByUser(De<ui::TWinControl>(n, "edtPrazoEntrega"));
+        editor->SetActiveControl(nullptr);
     }
     db::Value Gravado(int numero, int ordem, const std::string& coluna) {
         return Session().queryValue("SELECT " + coluna +

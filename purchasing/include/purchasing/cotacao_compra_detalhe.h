@@ -194,6 +194,8 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void AlterarVencedor(ui::TObject* Sender);
     void AdicionarRemoverVencedor(ui::TObject* Sender);
     void rdgFretePorContaClick(ui::TObject* Sender);
+    // The freight rule of every participant, as the panels open.
+    void AplicaRegraFrete();
     // Freight, discount and surcharge with their kinds make the grand total.
     void TermoDoTotalExit(ui::TObject* Sender);
     void btnAdicDocumentoClick(ui::TObject* Sender);
