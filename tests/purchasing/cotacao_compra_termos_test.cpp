@@ -184,4 +184,44 @@ TEST_F(TermosTest, AfterTheOrdersOnlyTheExtensionRightChangesDeliveryDaysAndTheO
     EXPECT_EQ(errors.size(), 0u);
 }
 
+// Leaving a code field shows the description of the code typed: the participant's currency
+// and delivery place, and the process's delivery place in the header.
+TEST_F(TermosTest, ACodeTypedShowsItsDescriptionOnLeaving) {
+    auto texto = [&](const std::string& sql) { return Session().queryValue(sql).text(); };
+    const std::string dolar =
+        texto("SELECT DESCRICAO FROM ZEVRA_FIN.INDICE WHERE CODIGO_INDICE = 2");
+    const std::string cifra = texto("SELECT CIFRA FROM ZEVRA_FIN.INDICE WHERE CODIGO_INDICE = 2");
+    const std::string local = texto(
+        "SELECT DESCRICAO_LOCAL FROM ZEVRA_MAT.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = "
+        "(SELECT MAX(SEQUENCIAL_LOCAL_ENTREGA) FROM ZEVRA_MAT.LOCAL_ENTREGA)");
+    const double sequencial =
+        Session()
+            .queryValue("SELECT MAX(SEQUENCIAL_LOCAL_ENTREGA) FROM ZEVRA_MAT.LOCAL_ENTREGA")
+            .asReal();
+    NoEditor(ProcessoComParticipantes(823, 1),
+             {[&] {
+                  auto sai = [&](ui::TWinControl& campo, data::TDataSet& linha,
+                                 const std::string& nome, const data::Variant& valor) {
+                      ui::FocusByUser(campo);
+                      if (linha.State() == data::TDataSetState::dsBrowse)
+                          linha.Edit();
+                      linha.FieldByName(nome).SetValue(valor);
+                      editor->SetActiveControl(nullptr);
+                  };
+                  sai(De<ui::TWinControl>(1, "edtMoeda"), Fornecedor(1), "CODIGO_MOEDA", 2);
+                  EXPECT_EQ(Fornecedor(1).FieldByName("DESCRICAO_MOEDA").AsString(), dolar);
+                  EXPECT_EQ(Fornecedor(1).FieldByName("CIFRA_MOEDA").AsString(), cifra);
+                  sai(De<ui::TWinControl>(1, "edtLocalEntrega"), Fornecedor(1),
+                      "SEQUENCIAL_LOCAL_ENTREGA", sequencial);
+                  EXPECT_EQ(Fornecedor(1).FieldByName("DESCRICAO_LOCAL").AsString(), local);
+                  Fornecedor(1).Cancel();
+                  sai(*editor->DBEdit3, *lista->Q_Maintable, "SEQUENCIAL_LOCAL_ENTREGA",
+                      sequencial);
+                  EXPECT_EQ(lista->Q_Maintable->FieldByName("DESCRICAO_LOCAL").AsString(), local);
+                  lista->Q_Maintable->Cancel();
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
