@@ -9,10 +9,13 @@
 #include "purchasing/cotacao_compra_pivot.h"
 #include "purchasing/exclui_solicitacao_cotacao.h"
 #include "rtl/exceptions.h"
+#include "rtl/string_list.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "shell/zevra_record.h"
+#include "ui/db_radio_group.h"
 #include "ui/dialogs.h"
+#include "ui/scroll_box.h"
 #include "ui/speed_button.h"
 #include "ui/template_copy.h"
 
@@ -68,8 +71,23 @@ const TextoTraduzido kTraducoes[] = {
     {"pnlTituloTotal", Caption, {"Valor Ideal", "Valor Ideal", "Ideal Value"}},
     {"btnVencedor", Caption, {"Alterar Vencedor", "Cambiar Ganador", "Change Winner"}},
     {"btnAlteraVencedor", Caption, {"Adicionar Vencedor", "Agregar Ganador", "Add Winner"}},
+    {"SpeedButton3",
+     Hint,
+     {"Inicio dos Fornecedores", "Inicio de los Proveedores", "First Suppliers"}},
+    {"SpeedButton2",
+     Hint,
+     {"Final dos Fornecedores", "Final de los Proveedores", "Last Suppliers"}},
     {"btnEncerrarCotacao", Caption, {"Encerrar Cotação", "Cerca Cotación", "Close Quotation"}},
 };
+
+std::vector<std::string> Linhas(const std::string& texto) {
+    rtl::TStringList lista;
+    lista.SetText(texto);
+    std::vector<std::string> linhas;
+    for (int i = 0; i < lista.Count(); ++i)
+        linhas.push_back(lista[i]);
+    return linhas;
+}
 
 std::string Sufixo(int n) {
     return "_" + std::to_string(n);
@@ -160,16 +178,20 @@ void TF_CotacaoCompraDetalhe::FormShow(ui::TObject* Sender) {
     Q_Parametros->Open();
     pnlFornecedor->SetVisible(false);
     participantes_ = TotalFornecedores();
-    for (int n = 1; n <= participantes_; ++n)
+    for (int n = 1; n <= participantes_; ++n) {
         CriaComponentesFornecedor(n);
+        Componente<ui::TComboBox>(n, "ComboProposta")->SetItems(Linhas(ListaTiposEnvio()));
+    }
     MontarAbrirQueryMaterial();
     OpenQueryFornecedor();
+    AplicaRegraFrete();
     HabilitaBotoes();
     Q_Dados_Empresa->Close();
     Q_Dados_Empresa->ParamByName("CODIGO_EMPRESA")
         .SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
     Q_Dados_Empresa->Open();
     DBCkB_RedespachoClick(DBCkB_Redespacho);
+    ScrollBox1->SetHorzScrollPosition(0);
 }
 
 void TF_CotacaoCompraDetalhe::Q_ParametrosBeforeOpen(data::TDataSet&) {

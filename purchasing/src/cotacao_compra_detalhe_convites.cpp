@@ -210,13 +210,7 @@ ImagemStatus TF_CotacaoCompraDetalhe::ImagemFornecedor(int n) {
 }
 
 void TF_CotacaoCompraDetalhe::MostraImagemFornecedor(int n) {
-    auto* imagem = Componente<ui::TImage>(n, "imgFornecedor");
-    if (imagem == nullptr)
-        return;
-    const ImagemStatus status = ImagemFornecedor(n);
-    if (auto* fonte = dynamic_cast<ui::TImage*>(FindComponent(status.imagem)))
-        imagem->Assign(*fonte);
-    imagem->SetHint(status.hint);
+    MostraImagemStatus(n, ImagemFornecedor(n));
 }
 
 }  // namespace purchasing

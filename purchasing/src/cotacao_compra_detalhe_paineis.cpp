@@ -4,11 +4,23 @@
 // side by side in ScrollBox1, 380 pixels each, in participant order.
 #include <algorithm>
 
+#include "purchasing/brc_rastreabilidade.h"
+#include "purchasing/condicao_pagamento_compra.h"
+#include "purchasing/cotacao_compra_anexo.h"
+#include "purchasing/cotacao_compra_aviso_credito.h"
 #include "purchasing/cotacao_compra_detalhe.h"
+#include "purchasing/cotacao_compra_observacao.h"
+#include "purchasing/cotacao_compra_precos.h"
+#include "purchasing/janela_de_uso.h"
+#include "status_pictures.h"
 #include "ui/application.h"
+#include "ui/cx_date_edit.h"
 #include "ui/cx_grid.h"
+#include "ui/db_radio_group.h"
+#include "ui/image.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/scroll_box.h"
 #include "ui/template_copy.h"
 
 namespace purchasing {
@@ -33,6 +45,18 @@ constexpr const char* kCorDoPainel[] = {
     "pnlAnexoFornecedor",    "lblCaminhoDocumento",    "txtAnexo",
     "PanelFornecedorBotoes", "lblCreditoFornecedor",   "pnlLinha"};
 constexpr const char* kCorDoCabecalho[] = {"PanelFornecedor", "pnlBotoesFornecedor"};
+// A closed participant keeps these disabled; an open one enables them (the freight value
+// only for a recipient's freight).
+constexpr const char* kTermosDoAberto[] = {"edtLocalEntrega",  "btnLocalEntrega", "edtMoeda",
+                                           "btnMoeda",         "edtObservacao",   "edtValidade",
+                                           "rdgFretePorConta", "ComboProposta"};
+// Painted in the window colour while they can be typed into, else in the panel colour.
+constexpr const char* kEditaveis[] = {"edtMoeda", "edtObservacao", "edtValorFrete", "edtValidade",
+                                      "edtLocalEntrega"};
+// What the user with the extension right may still change on a closed participant.
+constexpr const char* kProrrogaveis[] = {"edtPrazoEntrega", "cmbPrazoPagamento"};
+constexpr const char* kBotoesDoAberto[] = {"btnEnviarProposta", "btnExcluiFornecedor",
+                                           "btnAdicDocumento", "btnExcDocumento"};
 // The template column whose copy shows the item's winner, not the participant's own field.
 constexpr const char* kColunaVencedorItem = "VENCEDOR_ITEM";
 
@@ -155,6 +179,9 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
         for (const char* nome :
              {"PanelFornecedorBotoes", "PanelFornecedorCotacao", "imgFornecedor"})
             Componente<ui::TControl>(n, nome)->SetVisible(temLinha);
+        if (temLinha)
+            ExibeTipoEnvioFornecedor(fornecedor->FieldByName("TIPO_ENVIO_PROPOSTA").AsString(),
+                                     Componente<ui::TComboBox>(n, "ComboProposta"));
         auto* painel = Componente<ui::TPanel>(n, "pnlFornecedor");
         Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->Editing = !SomenteLeitura();
         if (temLinha) {
@@ -188,6 +215,199 @@ void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor() {
     b_vencedor->SetEnabled(encerrados);
     b_AdicionaSolicitacao->SetEnabled(!encerrados);
     b_ExcluiSolicitacao->SetEnabled(!encerrados);
+}
+
+void TF_CotacaoCompraDetalhe::ExibeTipoEnvioFornecedor(const std::string& Tipo,
+                                                       ui::TComboBox* SenderCombo) {
+    if (Tipo.empty() || SenderCombo == nullptr)
+        return;
+    const bool web = Q_Parametros->FieldByName("UTILIZA_PROCESSO_WEB").AsInteger() == 1;
+    switch (Tipo.front()) {
+        case 'I':
+            SenderCombo->SetItemIndex(0);
+            break;
+        case 'E':
+            SenderCombo->SetItemIndex(1);
+            break;
+        case 'W':
+            SenderCombo->SetItemIndex(web ? 2 : 1);
+            break;
+        default:
+            return;
+    }
+    ComboPropostaClick(SenderCombo);
+}
+
+void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(data::TDataSet& DataSet) {
+    const int n = NumeroParticipante(DataSet.Name());
+    for (const char* campo : {"DESCONTO", "ACRESCIMO", "VALOR_FRETE", "VALOR_TOTAL"})
+        DataSet.FieldByName(campo).SetDisplayFormat(",0.00");
+    auto* prazos = Componente<ui::TQuery>(n, "Q_PrazoPagamento");
+    prazos->Close();
+    prazos->ParamByName("CODIGO_FORNECEDOR")
+        .SetValue(DataSet.FieldByName("CODIGO_FORNECEDOR").Value());
+    prazos->Open();
+    if (DataSet.IsEmpty())
+        return;
+    MostraEstadoFornecedor(n, DataSet);
+    Componente<ui::TControl>(n, "lblCreditoFornecedor")
+        ->SetVisible(DataSet.FieldByName("TEM_CREDITO").AsInteger() > 0);
+    Componente<ui::TPanel>(n, "pnlFornecedor")->Tag =
+        VerificaHologBRCFornecedor(DataSet.FieldByName("CODIGO_FORNECEDOR").AsFloat());
+}
+
+void TF_CotacaoCompraDetalhe::MostraEstadoFornecedor(int n, data::TDataSet& fornecedor) {
+    const bool encerrada = fornecedor.FieldByName("ENCERRADA").AsInteger() == 1;
+    const ui::TColor corPainel = n % 2 == 1 ? kPainelImpar : kPainelPar;
+    auto habilita = [&](const char* nome, bool habilitado) {
+        Componente<ui::TControl>(n, nome)->SetEnabled(habilitado && !SomenteLeitura());
+    };
+    auto pinta = [&](const char* nome, bool editavel) {
+        auto* controle = Componente<ui::TControl>(n, nome);
+        controle->SetColor(editavel ? ui::clWindow : corPainel);
+    };
+    Componente<ui::TControl>(n, "PanelFornecedorDados")->SetEnabled(!SomenteLeitura());
+    for (const char* nome : kTermosDoAberto)
+        habilita(nome, !encerrada);
+    for (const char* nome : kBotoesDoAberto)
+        habilita(nome, !encerrada);
+    const bool prorrogavel = !encerrada || v_permiteAlterar != 0;
+    for (const char* nome : kProrrogaveis) {
+        habilita(nome, prorrogavel);
+        pinta(nome, prorrogavel && !SomenteLeitura());
+    }
+    const bool freteEditavel =
+        !encerrada && Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta")->ItemIndex() == 1;
+    habilita("edtValorFrete", freteEditavel);
+    for (const char* nome : kEditaveis)
+        pinta(nome, !encerrada && !SomenteLeitura());
+
+    auto* encerrar = Componente<ui::TSpeedButton>(n, "btnEncerrarCotacao");
+    encerrar->SetGlyph(encerrada ? ui::TStandardGlyph::sgCancela : ui::TStandardGlyph::sgOK);
+    encerrar->SetCaption(encerrada ? "Desfazer Encerramento Cotação" : "Encerrar Cotação");
+
+    ParticipanteConvite status;
+    status.encerrada = encerrada;
+    status.encerradaWeb = fornecedor.FieldByName("ENCERRADA_WEB").AsInteger() == 1;
+    status.enviouProposta = fornecedor.FieldByName("ENVIOU_PROPOSTA").AsInteger() == 1;
+    MostraImagemStatus(n, ImagemStatusFornecedor(n, status));
+}
+
+void TF_CotacaoCompraDetalhe::MostraImagemStatus(int n, const ImagemStatus& status) {
+    auto* imagem = Componente<ui::TImage>(n, "imgFornecedor");
+    if (imagem == nullptr)
+        return;
+    if (const std::vector<std::uint8_t>* figura = StatusPicture(status.imagem))
+        imagem->LoadFromBytes(*figura);
+    else
+        imagem->ClearPicture();
+    imagem->SetHint(status.hint);
+}
+
+// The fixed columns' grids end where the participants' grids end, above the scroll bar.
+void TF_CotacaoCompraDetalhe::pnlFornecedorResize(ui::TObject* Sender) {
+    const int margem =
+        std::max(0, ScrollBox1->Height() - dynamic_cast<ui::TControl*>(Sender)->Height());
+    for (ui::TControl* coluna :
+         {static_cast<ui::TControl*>(pnlLabels), static_cast<ui::TControl*>(pnlFornecedorTotal)}) {
+        ui::TControl::TMargins margens{0, 0, 0, margem};
+        coluna->SetAlignWithMargins(true);
+        coluna->SetMargins(margens);
+    }
+}
+
+void TF_CotacaoCompraDetalhe::SpeedButton3Click(ui::TObject*) {
+    ScrollBox1->SetHorzScrollPosition(0);
+}
+
+// The end is where the last panel ends, whatever their number.
+void TF_CotacaoCompraDetalhe::SpeedButton2Click(ui::TObject*) {
+    ScrollBox1->SetHorzScrollPosition(ScrollBox1->HorzScrollMax());
+}
+
+void TF_CotacaoCompraDetalhe::btnVoltaClick(ui::TObject* Sender) {
+    Painel = dynamic_cast<ui::TPanel*>(dynamic_cast<ui::TControl*>(Sender)->Parent()->Parent());
+    Painel->SetLeft(Painel->Left() - Painel->Width() - 5);
+}
+
+void TF_CotacaoCompraDetalhe::btnAvancaClick(ui::TObject* Sender) {
+    Painel = dynamic_cast<ui::TPanel*>(dynamic_cast<ui::TControl*>(Sender)->Parent()->Parent());
+    Painel->SetLeft(Painel->Left() + Painel->Width() + 10);
+}
+
+int TF_CotacaoCompraDetalhe::NumeroParticipante(const std::string& nome) {
+    const std::string sufixo = SufixoNomeComponente(nome);
+    if (sufixo.size() < 2 ||
+        !std::all_of(sufixo.begin() + 1, sufixo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return std::stoi(sufixo.substr(1));
+}
+
+int TF_CotacaoCompraDetalhe::ParticipanteDoControle(ui::TObject* Sender) const {
+    auto* componente = dynamic_cast<ui::TComponent*>(Sender);
+    return componente == nullptr ? 0 : NumeroParticipante(componente->Name());
+}
+
+void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(ui::TObject* Sender) {
+    ExcluiParticipante(ParticipanteDoControle(Sender));
+}
+
+void TF_CotacaoCompraDetalhe::txtRazaoFornecedorClick(ui::TObject* Sender) {
+    AlteraParticipante(ParticipanteDoControle(Sender));
+}
+
+void TF_CotacaoCompraDetalhe::ComboPropostaClick(ui::TObject* Sender) {
+    ComboPropostaClick(ParticipanteDoControle(Sender));
+}
+
+void TF_CotacaoCompraDetalhe::EnviarProposta(ui::TObject* Sender) {
+    if (!SomenteLeitura())
+        EnviarProposta(ParticipanteDoControle(Sender));
+}
+
+void TF_CotacaoCompraDetalhe::AlterarVencedor(ui::TObject* Sender) {
+    if (!SomenteLeitura())
+        AlterarVencedor(ParticipanteDoControle(Sender));
+}
+
+void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(ui::TObject* Sender) {
+    if (!SomenteLeitura())
+        AdicionarRemoverVencedor(ParticipanteDoControle(Sender));
+}
+
+void TF_CotacaoCompraDetalhe::AplicaRegraFrete() {
+    for (int n = 1; n <= participantes_; ++n)
+        if (auto* frete = Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta"))
+            rdgFretePorContaClick(frete);
+}
+
+void TF_CotacaoCompraDetalhe::btnAdicDocumentoClick(ui::TObject* Sender) {
+    if (!SomenteLeitura())
+        purchasing::btnAdicDocumentoClick(
+            *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+}
+
+void TF_CotacaoCompraDetalhe::btnExcDocumentoClick(ui::TObject* Sender) {
+    if (!SomenteLeitura())
+        purchasing::btnExcDocumentoClick(
+            *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+}
+
+void TF_CotacaoCompraDetalhe::txtAnexoClick(ui::TObject* Sender) {
+    purchasing::txtAnexoClick(
+        *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+}
+
+void TF_CotacaoCompraDetalhe::VerificarCreditos(ui::TObject* Sender) {
+    purchasing::VerificarCreditos(
+        this, *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+}
+
+void TF_CotacaoCompraDetalhe::AlterarObservacao(ui::TObject* Sender) {
+    AtualizaDadosMateriais();
+    auto janela = CriaJanelaDeUso<TF_CotacaoCompraObservacao>(this);
+    purchasing::AlterarObservacao(
+        *janela, *Componente<ui::TDataSource>(ParticipanteDoControle(Sender), "DS_Fornecedor"));
 }
 
 }  // namespace purchasing

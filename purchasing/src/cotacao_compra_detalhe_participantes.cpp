@@ -45,6 +45,7 @@ void TF_CotacaoCompraDetalhe::IncluiParticipante() {
     auto reconstroi = [this] {
         FInserindoFornecedor = false;
         RecarregaItensParticipantes();
+        AplicaRegraFrete();
     };
     FInserindoFornecedor = true;
     try {

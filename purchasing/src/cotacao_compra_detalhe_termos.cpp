@@ -108,23 +108,13 @@ bool TeclaDePesquisa(ui::Word Key) {
 
 }  // namespace
 
-int TF_CotacaoCompraDetalhe::NumeroParticipante(ui::TObject* Sender) {
-    auto* componente = dynamic_cast<ui::TComponent*>(Sender);
-    if (componente == nullptr)
-        return 0;
-    const std::string sufixo = SufixoNomeComponente(componente->Name());
-    if (sufixo.size() < 2 || sufixo.find_first_not_of("0123456789", 1) != std::string::npos)
-        return 0;
-    return std::stoi(sufixo.substr(1));
-}
-
 data::TQuery* TF_CotacaoCompraDetalhe::DadosFornecedor(int n) const {
     return Componente<ui::TQuery>(n, "Q_Fornecedor");
 }
 
 // A. Currency.
 void TF_CotacaoCompraDetalhe::btnMoedaClick(ui::TObject* Sender) {
-    const int n = NumeroParticipante(Sender);
+    const int n = ParticipanteDoControle(Sender);
     data::TQuery* fornecedor = DadosFornecedor(n);
     if (SomenteLeitura() || fornecedor == nullptr || !fornecedor->Active())
         return;
@@ -140,7 +130,7 @@ void TF_CotacaoCompraDetalhe::btnMoedaClick(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraDetalhe::edtMoedaExit(ui::TObject* Sender) {
-    const int n = NumeroParticipante(Sender);
+    const int n = ParticipanteDoControle(Sender);
     data::TQuery* fornecedor = DadosFornecedor(n);
     if (fornecedor == nullptr || !Editando(*fornecedor))
         return;
@@ -157,14 +147,14 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraDetalhe::edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState) {
-    auto* botao = Componente<ui::TSpeedButton>(NumeroParticipante(Sender), "btnMoeda");
+    auto* botao = Componente<ui::TSpeedButton>(ParticipanteDoControle(Sender), "btnMoeda");
     if (TeclaDePesquisa(Key) && botao != nullptr && botao->Enabled())
         botao->Click();
 }
 
 // B. A participant's delivery place.
 void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(ui::TObject* Sender) {
-    const int n = NumeroParticipante(Sender);
+    const int n = ParticipanteDoControle(Sender);
     data::TQuery* fornecedor = DadosFornecedor(n);
     if (SomenteLeitura() || fornecedor == nullptr || !fornecedor->Active())
         return;
@@ -180,7 +170,7 @@ void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(ui::TObject* Sender) {
-    data::TQuery* fornecedor = DadosFornecedor(NumeroParticipante(Sender));
+    data::TQuery* fornecedor = DadosFornecedor(ParticipanteDoControle(Sender));
     if (fornecedor == nullptr || !Editando(*fornecedor))
         return;
     fornecedor->FieldByName("DESCRICAO_LOCAL")
@@ -191,7 +181,7 @@ void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(ui::TObject* Sender) {
 
 void TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Word& Key,
                                                      ui::TShiftState) {
-    auto* botao = Componente<ui::TSpeedButton>(NumeroParticipante(Sender), "btnLocalEntrega");
+    auto* botao = Componente<ui::TSpeedButton>(ParticipanteDoControle(Sender), "btnLocalEntrega");
     if (TeclaDePesquisa(Key) && botao != nullptr && botao->Enabled())
         btnLocalEntregaClick(botao);
 }
@@ -199,13 +189,13 @@ void TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Wo
 // C. Payment condition: only the supplier's own conditions and those of no supplier; a new
 // condition with a discount brings its discount as a percentage.
 void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoEnter(ui::TObject* Sender) {
-    data::TQuery* fornecedor = DadosFornecedor(NumeroParticipante(Sender));
+    data::TQuery* fornecedor = DadosFornecedor(ParticipanteDoControle(Sender));
     if (fornecedor != nullptr && fornecedor->Active())
         oldCondicaoPagamento = fornecedor->FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").Value();
 }
 
 void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(ui::TObject* Sender) {
-    const int n = NumeroParticipante(Sender);
+    const int n = ParticipanteDoControle(Sender);
     data::TQuery* fornecedor = DadosFornecedor(n);
     if (fornecedor == nullptr || !Editando(*fornecedor))
         return;
@@ -238,7 +228,8 @@ void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(ui::TObject* Sender) {
 void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(ui::TObject* Sender) {
     AtualizaDadosMateriais();
     MostraCondicoesPagamentoCompra(this);
-    data::TQuery* prazos = Componente<ui::TQuery>(NumeroParticipante(Sender), "Q_PrazoPagamento");
+    data::TQuery* prazos =
+        Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_PrazoPagamento");
     if (prazos != nullptr && prazos->Active()) {
         prazos->Close();
         prazos->Open();
@@ -247,7 +238,7 @@ void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(ui::TObject* Sender
 
 // The freight rule: only the recipient pays freight, typed while the quotation is open.
 void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(ui::TObject* Sender) {
-    const int n = NumeroParticipante(Sender);
+    const int n = ParticipanteDoControle(Sender);
     data::TQuery* fornecedor = DadosFornecedor(n);
     auto* grupo = Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta");
     auto* valor = Componente<ui::TDBEdit>(n, "edtValorFrete");
@@ -255,7 +246,7 @@ void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(ui::TObject* Sender) {
         return;
     const RegraFrete regra = RegraFretePorConta(
         grupo->ItemIndex(), fornecedor->FieldByName("ENCERRADA").AsInteger() == 1);
-    if (regra.freteEditavel) {
+    if (regra.freteEditavel && !SomenteLeitura()) {
         valor->SetEnabled(true);
         valor->SetColor(ui::clWindow);
     } else if (grupo->ItemIndex() != static_cast<int>(TipoFrete::Destinatario)) {
@@ -269,19 +260,19 @@ void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraDetalhe::edtValorFreteExit(ui::TObject* Sender) {
-    ValorTotalFornecedor(NumeroParticipante(Sender));
+    ValorTotalFornecedor(ParticipanteDoControle(Sender));
 }
 void TF_CotacaoCompraDetalhe::edtDescontoExit(ui::TObject* Sender) {
-    ValorTotalFornecedor(NumeroParticipante(Sender));
+    ValorTotalFornecedor(ParticipanteDoControle(Sender));
 }
 void TF_CotacaoCompraDetalhe::edtTipoDescontoExit(ui::TObject* Sender) {
-    ValorTotalFornecedor(NumeroParticipante(Sender));
+    ValorTotalFornecedor(ParticipanteDoControle(Sender));
 }
 void TF_CotacaoCompraDetalhe::edtAcrescimoExit(ui::TObject* Sender) {
-    ValorTotalFornecedor(NumeroParticipante(Sender));
+    ValorTotalFornecedor(ParticipanteDoControle(Sender));
 }
 void TF_CotacaoCompraDetalhe::edtTipoAcrescimoExit(ui::TObject* Sender) {
-    ValorTotalFornecedor(NumeroParticipante(Sender));
+    ValorTotalFornecedor(ParticipanteDoControle(Sender));
 }
 
 bool TF_CotacaoCompraDetalhe::SoPrazosAlterados(const data::TDataSet& fornecedor) const {
@@ -295,7 +286,7 @@ bool TF_CotacaoCompraDetalhe::SoPrazosAlterados(const data::TDataSet& fornecedor
 void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
     if (SomenteLeitura())
         rtl::Abort();
-    const int n = NumeroParticipante(dynamic_cast<ui::TComponent*>(&DataSet));
+    const int n = NumeroParticipante(DataSet.Name());
     converter_ =
         Consulta(kConverter, {{"ID_COTACAO_COMPRA", IdCotacao()},
                               {"ID_COTACAO_COMPRA_FORNECEDOR",
@@ -378,7 +369,7 @@ void TF_CotacaoCompraDetalhe::GravaFornecedoresPendentes() {
 }
 
 void TF_CotacaoCompraDetalhe::PanelFornecedorCotacaoExit(ui::TObject* Sender) {
-    AtualizaDadosFornecedor(NumeroParticipante(Sender));
+    AtualizaDadosFornecedor(ParticipanteDoControle(Sender));
 }
 
 // G. The process header's delivery place; the process row is saved with the editor.

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "processos_fixture.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_detalhe.h"
 #include "support/module_test.h"
@@ -52,6 +55,24 @@ class EditorCotacaoTest : public support::ModuleTest {
             });
     }
     void Sai() { editor->B_Sair->Click(); }
+    // Process 1999/<numero> with `total` participants (suppliers 1001 on), those listed in
+    // `encerrados` closed; answers its description.
+    std::string ProcessoComParticipantes(int numero, int total,
+                                         std::initializer_list<int> encerrados = {}) {
+        const std::string descricao = "Processo de teste " + std::to_string(numero);
+        Processos(Session()).Processo(numero, "D", 1, 1, descricao);
+        for (int ordem = 1; ordem <= total; ++ordem) {
+            const bool encerrada =
+                std::find(encerrados.begin(), encerrados.end(), ordem) != encerrados.end();
+            Session().execute(
+                "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
+                "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, ENCERRADA) VALUES (:1, :2, :3, :4, "
+                ":5)",
+                {IdParticipante(numero, ordem), IdCotacao(numero), 1000 + ordem, ordem,
+                 encerrada ? 1 : 0});
+        }
+        return descricao;
+    }
 
     template <class T>
     T& De(int n, const std::string& nome) {

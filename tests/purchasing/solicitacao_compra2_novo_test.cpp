@@ -78,9 +78,9 @@ TEST_F(ListaSolicitacoesTest, TheSituationsListedFollowTheWriteOffUse) {
     Owner(
         "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET DATA_APROVACAO = NULL WHERE "
         "NUMERO_SOLICITACAO = 11");
-    // The demo's processes: requests 19, 21 to 24 and 38 to 57 are being quoted.
+    // The demo's processes: requests 19, 21 to 24 and 38 to 63 are being quoted.
     Numeros emCompra{19, 21, 22, 23, 24};
-    for (int n = 38; n <= 57; ++n)
+    for (int n = 38; n <= 63; ++n)
         emCompra.insert(n);
     struct Caso {
         bool baixa;

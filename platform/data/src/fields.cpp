@@ -158,9 +158,12 @@ std::uint64_t FormatChanges() {
 }
 
 void TField::SetDisplayFormat(std::string format) {
-    if (format != displayFormat_)
-        formatChanges.fetch_add(1, std::memory_order_relaxed);
+    if (format == displayFormat_)
+        return;
+    formatChanges.fetch_add(1, std::memory_order_relaxed);
     displayFormat_ = std::move(format);
+    if (dataSet_ != nullptr && dataSet_->Active())
+        dataSet_->NotifyDataSources(TDataEvent::deFieldChange, this);
 }
 
 void TField::SetEditFormat(std::string format) {

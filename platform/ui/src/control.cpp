@@ -187,6 +187,20 @@ void TControl::BoundsChangedByWidget(int left, int top, int width, int height) {
     }
 }
 
+void TControl::SetAlignWithMargins(bool on) {
+    alignWithMargins_ = on;
+    if (parent_ != nullptr) {
+        parent_->Realign();
+    }
+}
+
+void TControl::SetMargins(const TMargins& margins) {
+    margins_ = margins;
+    if (parent_ != nullptr && alignWithMargins_) {
+        parent_->Realign();
+    }
+}
+
 void TControl::SetAlign(TAlign align) {
     align_ = align;
     if (parent_ != nullptr) {
@@ -236,6 +250,8 @@ void TControl::Assign(const TComponent& source) {
     const auto& other = dynamic_cast<const TControl&>(source);
     SetBounds(other.left_, other.top_, other.width_, other.height_);
     SetAlign(other.align_);
+    alignWithMargins_ = other.alignWithMargins_;
+    margins_ = other.margins_;
     anchors_ = other.anchors_;
     SetText(other.Text());
     showHint_ = other.showHint_;

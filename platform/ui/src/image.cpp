@@ -64,6 +64,15 @@ void TImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     pictureFile_.clear();
 }
 
+void TImage::ClearPicture() {
+    QLabel* label = LabelOf(*this);
+    label->setMovie(nullptr);
+    label->clear();
+    animation_.reset();
+    pictureBytes_.clear();
+    pictureFile_.clear();
+}
+
 int TImage::FrameCount() const {
     if (animation_)
         return animation_->movie.frameCount();

@@ -32,20 +32,42 @@ TScrollBox::TScrollBox(TComponent* owner)
     SetBounds(0, 0, 185, 41);
 }
 
+// The scrolled area is the visible part, grown to the children's extent; a child aligned to
+// a side spans the visible part in the other direction, so only its own direction counts.
+// The horizontal bar that the extent calls for takes its height from the visible part.
 void TScrollBox::Realigned() {
     int right = 0;
     int bottom = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         const TControl* c = Controls(i);
-        if (c->Visible()) {
+        if (!c->Visible() || c->Align() == TAlign::alClient) {
+            continue;
+        }
+        const bool sideways = c->Align() == TAlign::alLeft || c->Align() == TAlign::alRight;
+        const bool stacked = c->Align() == TAlign::alTop || c->Align() == TAlign::alBottom;
+        if (!stacked) {
             right = std::max(right, c->Left() + c->Width());
+        }
+        if (!sideways) {
             bottom = std::max(bottom, c->Top() + c->Height());
         }
     }
     auto* area = static_cast<QScrollArea*>(GetPeer().Widget());
-    const QSize viewport = area->viewport()->size();
-    GetPeer().ClientArea()->resize(std::max(right, viewport.width()),
-                                   std::max(bottom, viewport.height()));
+    const int frame = 2 * area->frameWidth();
+    const int visibleWidth = std::max(0, area->width() - frame);
+    int visibleHeight = std::max(0, area->height() - frame);
+    if (right > visibleWidth) {
+        visibleHeight =
+            std::max(0, visibleHeight - area->horizontalScrollBar()->sizeHint().height());
+    }
+    QWidget* inner = GetPeer().ClientArea();
+    const QSize size(std::max(right, visibleWidth), std::max(bottom, visibleHeight));
+    if (inner->size() == size) {
+        return;
+    }
+    inner->resize(size);
+    // The children aligned to a side follow the new height.
+    Realign();
 }
 
 int TScrollBox::HorzScrollPosition() const {

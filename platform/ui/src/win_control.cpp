@@ -185,26 +185,30 @@ void TWinControl::Realign() {
             }
         });
         for (TControl* c : aligned) {
+            const TControl::TMargins m =
+                c->AlignWithMargins() ? c->Margins() : TControl::TMargins{0, 0, 0, 0};
             int x = c->Left(), y = c->Top(), w = c->Width(), h = c->Height();
             switch (align) {
                 case TAlign::alTop:
-                    x = left, y = top, w = right - left;
-                    top += h;
+                    x = left + m.Left, y = top + m.Top, w = right - left - m.Left - m.Right;
+                    top += h + m.Top + m.Bottom;
                     break;
                 case TAlign::alBottom:
-                    x = left, y = bottom - h, w = right - left;
-                    bottom -= h;
+                    x = left + m.Left, y = bottom - h - m.Bottom,
+                    w = right - left - m.Left - m.Right;
+                    bottom -= h + m.Top + m.Bottom;
                     break;
                 case TAlign::alLeft:
-                    x = left, y = top, h = bottom - top;
-                    left += w;
+                    x = left + m.Left, y = top + m.Top, h = bottom - top - m.Top - m.Bottom;
+                    left += w + m.Left + m.Right;
                     break;
                 case TAlign::alRight:
-                    x = right - w, y = top, h = bottom - top;
-                    right -= w;
+                    x = right - w - m.Right, y = top + m.Top, h = bottom - top - m.Top - m.Bottom;
+                    right -= w + m.Left + m.Right;
                     break;
                 default:
-                    x = left, y = top, w = right - left, h = bottom - top;
+                    x = left + m.Left, y = top + m.Top, w = right - left - m.Left - m.Right,
+                    h = bottom - top - m.Top - m.Bottom;
                     break;
             }
             w = std::max(w, 0), h = std::max(h, 0);

@@ -16,6 +16,8 @@
 #include "purchasing/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/cotacao_compra_pivot_precos.h"
 #include "purchasing/cotacao_compra_proposta_relatorio.h"
+#include "ui/combo_box.h"
+#include "ui/panel.h"
 
 namespace purchasing {
 
@@ -191,7 +193,39 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     // request buttons then lock.
     void HabilitaDesabilitaBotaoVencedor();
 
+    // Selects the send type in a participant's combo ('I', 'E', 'W' by the first character;
+    // 'W' is e-mail without the web process), then runs its click.
+    void ExibeTipoEnvioFornecedor(const std::string& Tipo, ui::TComboBox* SenderCombo);
+    // The participant panel last moved by its own arrow buttons.
+    ui::TPanel* Painel = nullptr;
+
   private:
+    void Q_FornecedorAfterOpen(data::TDataSet& DataSet);
+    void pnlFornecedorResize(ui::TObject* Sender);
+    void btnVoltaClick(ui::TObject* Sender);
+    void btnAvancaClick(ui::TObject* Sender);
+    void SpeedButton3Click(ui::TObject* Sender);
+    void SpeedButton2Click(ui::TObject* Sender);
+    // The panel controls lead to the participant's operations with the sender's number;
+    // 0 for a name without one.
+    static int NumeroParticipante(const std::string& nome);
+    int ParticipanteDoControle(ui::TObject* Sender) const;
+    void btnExcluiFornecedorClick(ui::TObject* Sender);
+    void txtRazaoFornecedorClick(ui::TObject* Sender);
+    void ComboPropostaClick(ui::TObject* Sender);
+    void EnviarProposta(ui::TObject* Sender);
+    void AlterarVencedor(ui::TObject* Sender);
+    void AdicionarRemoverVencedor(ui::TObject* Sender);
+    // The freight rule of every participant, as the panels open.
+    void AplicaRegraFrete();
+    void btnAdicDocumentoClick(ui::TObject* Sender);
+    void btnExcDocumentoClick(ui::TObject* Sender);
+    void txtAnexoClick(ui::TObject* Sender);
+    void VerificarCreditos(ui::TObject* Sender);
+    void AlterarObservacao(ui::TObject* Sender);
+    // Open and closed participants: which terms stay editable, and in which colour.
+    void MostraEstadoFornecedor(int n, data::TDataSet& fornecedor);
+    void MostraImagemStatus(int n, const ImagemStatus& status);
     void MontaSecoesPainel(int n);
     // At least one participant has a row and every one that has one has closed.
     bool TodosEncerrados();
@@ -227,8 +261,6 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void b_LocalClick(ui::TObject* Sender);
     void DBEdit3Exit(ui::TObject* Sender);
     void DBEdit3KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
-    // The participant number of a panel control from its name; 0 for the template.
-    static int NumeroParticipante(ui::TObject* Sender);
     // With winners, a user who may extend terms still saves new delivery days or a new
     // payment condition; nothing else of the row may have changed.
     bool SoPrazosAlterados(const data::TDataSet& fornecedor) const;

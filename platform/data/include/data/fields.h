@@ -61,6 +61,7 @@ class TField {
     }
     void SetDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
     const std::string& DisplayFormat() const { return displayFormat_; }
+    // Controls showing the field show it again in the new format.
     void SetDisplayFormat(std::string format);
     const std::string& EditFormat() const { return editFormat_; }
     void SetEditFormat(std::string format);

@@ -68,6 +68,15 @@ class TControl : public TComponent {
     unsigned Anchors() const { return anchors_; }
     void SetAnchors(unsigned anchors) { anchors_ = anchors; }
 
+    // With AlignWithMargins an aligned control keeps its margins free around it.
+    struct TMargins {
+        int Left = 3, Top = 3, Right = 3, Bottom = 3;
+    };
+    bool AlignWithMargins() const { return alignWithMargins_; }
+    void SetAlignWithMargins(bool on);
+    const TMargins& Margins() const { return margins_; }
+    void SetMargins(const TMargins& margins);
+
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
@@ -118,6 +127,8 @@ class TControl : public TComponent {
     TAlign align_ = TAlign::alNone;
     unsigned anchors_ = akLeft | akTop;
     TPopupMenu* popupMenu_ = nullptr;
+    bool alignWithMargins_ = false;
+    TMargins margins_;
 };
 
 // A control without a window of its own in the class library (labels, speed buttons,

@@ -19,6 +19,8 @@ class TImage : public TGraphicControl {
     void LoadFromFile(const std::string& path);
     // The picture held in memory (PNG, BMP, JPEG, GIF); raises when the bytes are no picture.
     void LoadFromBytes(const std::vector<std::uint8_t>& bytes);
+    // No picture any more.
+    void ClearPicture();
     // Frames of the picture: 1 for a still one, 0 for none.
     int FrameCount() const;
     const std::string& PictureFile() const { return pictureFile_; }

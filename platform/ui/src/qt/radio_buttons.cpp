@@ -9,6 +9,10 @@ namespace ui {
 
 RadioButtons::RadioButtons(QWidget* box, std::function<void(int)> picked)
     : layout_(new QGridLayout(box)) {
+    // Tight margins, so that a one-row group fits the height of an edit; a title keeps its
+    // own room above them.
+    layout_->setContentsMargins(6, 1, 6, 1);
+    layout_->setVerticalSpacing(2);
     QObject::connect(&group_, &QButtonGroup::idClicked, std::move(picked));
 }
 
