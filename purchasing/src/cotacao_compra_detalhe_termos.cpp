@@ -199,8 +199,11 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
     DataSet.FieldByName("TIPO_ACRESCIMO")
         .SetAsString(tipo(DataSet.FieldByName("DESCRICAO_TIPO_ACRESCIMO")));
 
+    // The validity is checked by the save that closes the quotation; a participant closed
+    // before keeps its flag when its total or terms change after its validity passed.
     const data::TField& validade = DataSet.FieldByName("DATA_VALIDADE");
-    if (DataSet.Modified() && DataSet.FieldByName("ENCERRADA").AsInteger() == 1 &&
+    const data::TField& encerrada = DataSet.FieldByName("ENCERRADA");
+    if (DataSet.Modified() && encerrada.AsInteger() == 1 && Mudou(encerrada) &&
         !validade.IsNull() && validade.AsFloat() < std::floor(shell::DataServidor())) {
         ui::MessageDlg(kValidadeVencida, ui::TMsgDlgType::mtError, ui::mbOK);
         DataSet.FieldByName("ENCERRADA").SetAsInteger(0);
