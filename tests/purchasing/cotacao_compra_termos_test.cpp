@@ -88,7 +88,8 @@ TEST_F(TermosTest, APaymentConditionOfTheSupplierBringsItsDiscountAndOneOfAnothe
 }
 
 // Closing a participant's quotation with a validity before today is refused and the
-// participant stays open; today's date and no date pass.
+// participant stays open; today's date and no date pass, and a participant closed before
+// is not checked again.
 TEST_F(TermosTest, AClosingNeedsAValidityFromToday) {
     NoEditor(ProcessoComParticipantes(822, 1),
              {[&] {
@@ -107,6 +108,8 @@ TEST_F(TermosTest, AClosingNeedsAValidityFromToday) {
                       if (c.aceito) {
                           editor->AtualizaDadosFornecedor(1);
                           EXPECT_EQ(Gravado(822, 1, "ENCERRADA").asInteger(), 1);
+                          Define(1, "ENCERRADA", 0);  // open again for the next case
+                          editor->AtualizaDadosFornecedor(1);
                           continue;
                       }
                       dialogs.Expect(ui::DialogKind::Error,
@@ -116,6 +119,15 @@ TEST_F(TermosTest, AClosingNeedsAValidityFromToday) {
                       EXPECT_EQ(Fornecedor(1).FieldByName("ENCERRADA").AsInteger(), 0);
                       EXPECT_EQ(Gravado(822, 1, "ENCERRADA").asInteger(), 0);
                   }
+                  // Closed already, its validity passed since: a later change keeps it closed.
+                  Define(1, "DATA_VALIDADE", data::Variant(hoje));
+                  Define(1, "ENCERRADA", 1);
+                  editor->AtualizaDadosFornecedor(1);
+                  Define(1, "DATA_VALIDADE", data::Variant(hoje - 3));
+                  Define(1, "PRAZO_ENTREGA", 12);
+                  editor->AtualizaDadosFornecedor(1);
+                  EXPECT_EQ(Gravado(822, 1, "ENCERRADA").asInteger(), 1);
+                  EXPECT_EQ(Gravado(822, 1, "PRAZO_ENTREGA").asInteger(), 12);
               },
               [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
