@@ -28,8 +28,6 @@ namespace {
 constexpr const char* kCarregando = "Carregando dados. Por favor aguarde...";
 constexpr const char* kCotacaoEncerrada =
     "Não é possível alterar os dados, a cotação está encerrada!";
-constexpr const char* kAindaNaoDisponivel =
-    "Esta operação ainda não está disponível nesta versão do editor de cotações.";
 
 using lang::TranslatedProperty::Caption;
 using lang::TranslatedProperty::Hint;
@@ -375,10 +373,6 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick(ui::TObject*) {
         AtualizaValoresTotaisFornecedores();
         RelocalizaProcesso();
     }
-}
-
-void TF_CotacaoCompraDetalhe::AindaNaoDisponivelClick(ui::TObject*) {
-    ui::MessageDlg(kAindaNaoDisponivel, ui::TMsgDlgType::mtInformation, ui::mbOK);
 }
 
 }  // namespace purchasing

@@ -145,6 +145,7 @@ void TF_CotacaoCompraDetalhe::EnviarProposta(int n, FormatoEnvio formato, Format
 
 void TF_CotacaoCompraDetalhe::b_EnviarConviteClick(ui::TObject*) {
     AtualizaDadosMateriais();
+    AtualizaDadosFornecedor(0);
     const DadosEmpresaConvite dados = DadosDoConvite(*Q_Dados_Empresa);
     const ProcessoConvite processo = ProcessoDoConvite();
     framework::TListaEntidades entidades;

@@ -370,6 +370,11 @@ void TF_CotacaoCompraDetalhe::AlterarVencedor(ui::TObject* Sender) {
         AlterarVencedor(ParticipanteDoControle(Sender));
 }
 
+void TF_CotacaoCompraDetalhe::EncerrarCotacao(ui::TObject* Sender) {
+    if (!SomenteLeitura())
+        EncerrarCotacao(ParticipanteDoControle(Sender));
+}
+
 void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(ui::TObject* Sender) {
     if (!SomenteLeitura())
         AdicionarRemoverVencedor(ParticipanteDoControle(Sender));

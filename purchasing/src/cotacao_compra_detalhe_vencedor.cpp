@@ -55,6 +55,7 @@ bool TF_CotacaoCompraDetalhe::ApuraVencedor() {
     if (!Confirma("Deseja apurar o vencedor deste processo de compra ?"))
         return true;
     AtualizaDadosMateriais();
+    AtualizaDadosFornecedor(0);
     for (const auto& recusa :
          {apuracao.RecusaParticipantesAbertos(), apuracao.RecusaMaterialSemValor()}) {
         if (recusa) {

@@ -175,10 +175,17 @@ TEST_F(FechamentoTest, FromClosedBidsToReleasedOrdersAndBack) {
              EXPECT_EQ(editor->b_vencedor->Caption(), "&Obter Vencedor");
              EXPECT_EQ(Vencedores(), 0);
 
-             editor->EncerrarCotacao(1);
+             // The panel's own button, as the buyer clicks it.
+             auto botao = [&] {
+                 return dynamic_cast<ui::TSpeedButton*>(
+                     editor->BuscaComponenteFornecedor(1, "btnEncerrarCotacao"));
+             };
+             ASSERT_EQ(botao()->Caption(), "Desfazer Encerramento Cotação");
+             botao()->Click();
              EXPECT_EQ(Encerrada(1), 0);
+             EXPECT_EQ(botao()->Caption(), "Encerrar Cotação");
              EXPECT_FALSE(editor->b_vencedor->Enabled());
-             editor->EncerrarCotacao(1);
+             botao()->Click();
              EXPECT_EQ(Encerrada(1), 1);
              EXPECT_TRUE(editor->b_vencedor->Enabled()) << "the last open participant closed";
 
@@ -188,8 +195,16 @@ TEST_F(FechamentoTest, FromClosedBidsToReleasedOrdersAndBack) {
              Session().execute(
                  "UPDATE ZEVRA_MAT.PARAMETRO_COTACAO_PARTICIPANTE SET QUANTIDADE_PARTICIPANTE = 3, "
                  "VALOR_FINAL = 999999 WHERE ID_PARAMETRO_MATERIAIS = 1");
+             // A participant's terms typed but not yet saved are saved before the checks.
+             data::TQuery& termos = *editor->DadosFornecedor(2);
+             termos.Edit();
+             termos.FieldByName("OBSERVACAO_FORNECEDOR").SetAsString("Entrega em duas etapas");
              dialogs.Expect(DialogKind::Confirmation, kApurar, ui::mrYes);
              editor->b_vencedor->Click();
+             EXPECT_EQ(termos.State(), data::TDataSetState::dsBrowse);
+             EXPECT_EQ(Valor("SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE "
+                             "OBSERVACAO_FORNECEDOR = 'Entrega em duas etapas'"),
+                       1);
              ASSERT_EQ(errors.size(), 1u);
              EXPECT_EQ(errors[0],
                        "ATENÇÃO. De acordo com o valor das cotações deste processo será necessário "

@@ -60,8 +60,6 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void cxGridExit(ui::TObject* Sender);
     void b_AdicionaSolicitacaoClick(ui::TObject* Sender);
     void b_ExcluiSolicitacaoClick(ui::TObject* Sender);
-    // The buttons whose windows arrive with their own work say so until then.
-    void AindaNaoDisponivelClick(ui::TObject* Sender);
     void RecarregaItensParticipantes();
 
     void LigaCabecalho();
@@ -215,6 +213,7 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void ComboPropostaClick(ui::TObject* Sender);
     void EnviarProposta(ui::TObject* Sender);
     void AlterarVencedor(ui::TObject* Sender);
+    void EncerrarCotacao(ui::TObject* Sender);
     void AdicionarRemoverVencedor(ui::TObject* Sender);
     // The freight rule of every participant, as the panels open.
     void AplicaRegraFrete();
