@@ -7,6 +7,7 @@
 #include "lang/translation_table.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/cotacao_compra_pivot.h"
+#include "purchasing/cotacao_compra_ultimas_compras.h"
 #include "purchasing/exclui_solicitacao_cotacao.h"
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
@@ -361,6 +362,22 @@ void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick(ui::TObject*) {
     RecarregaItensParticipantes();
     AtualizaValoresTotaisFornecedores();
     RelocalizaProcesso();
+}
+
+void TF_CotacaoCompraDetalhe::cxGridDBTableView5DETALHESPropertiesButtonClick(ui::TObject*, int) {
+    if (Q_Material->IsEmpty())
+        return;
+    AtualizaDadosMateriais();
+    AtualizaDadosFornecedor(0);
+    MostraUltimasCompras(
+        this,
+        ItemCotacao{
+            .codigoMaterial = Q_Material->FieldByName("CODIGO_MATERIAL").AsFloat(),
+            .nomeMaterial = Q_Material->FieldByName("NOME_MATERIAL").AsString(),
+            .quantidadeSolicitacao = Q_Material->FieldByName("QUANTIDADE_SOLICITACAO").AsFloat(),
+            .codigoUnidadeMedida = Q_Material->FieldByName("CODIGO_UNIDADE_MEDIDA").AsString(),
+            .anoProcesso = MainTable->FieldByName("ANO_PROCESSO").AsFloat(),
+            .numeroProcesso = MainTable->FieldByName("NUMERO_PROCESSO").AsFloat()});
 }
 
 void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick(ui::TObject*) {

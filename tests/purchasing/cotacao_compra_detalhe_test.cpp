@@ -12,6 +12,8 @@
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_detalhe.h"
+#include "purchasing/cotacao_compra_ultimas_compras.h"
+#include "quando_modal.h"
 #include "rtl/exceptions.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
@@ -25,9 +27,11 @@
 
 namespace {
 
+using purchasing::TF_CotacaoCompraUltimasCompras;
 using purchasing_test::IdCotacao;
 using purchasing_test::IdParticipante;
 using purchasing_test::kAno;
+using purchasing_test::QuandoModal;
 
 constexpr const char* kReposicao = "Reposição geral do almoxarifado";
 constexpr const char* kApurado = "Caixas e fitas para o estoque de embalagens";
@@ -183,6 +187,32 @@ TEST_F(CotacaoCompraDetalheTest, AWinnerClosesTheQuotationAndNothingIsWritten) {
               },
               [&] { Sai(); }});
     EXPECT_DOUBLE_EQ(PrecoDoPrimeiro(), 2);
+}
+
+// The item list's button column opens the item's last purchases and stock.
+TEST_F(CotacaoCompraDetalheTest, TheItemsDetailsButtonShowsItsLastPurchases) {
+    ProcessoComEncerrada();
+    NoEditor("Processo de teste 801",
+             {[&] {
+                  ASSERT_TRUE(editor->Q_Material->Locate("CODIGO_MATERIAL", 101));
+                  std::string material;
+                  QuandoModal<TF_CotacaoCompraUltimasCompras>(
+                      *editor, [&](TF_CotacaoCompraUltimasCompras& janela) {
+                          material = janela.edtMaterial->Text();
+                          janela.Close();
+                      });
+                  auto* detalhes = editor->cxGridDBTableView5;
+                  int coluna = -1;
+                  for (int c = 0; c < detalhes->VisibleColumnCount(); ++c)
+                      if (detalhes->VisibleColumn(c).Name() == "cxGridDBTableView5DETALHES")
+                          coluna = c;
+                  ASSERT_GE(coluna, 0);
+                  EXPECT_TRUE(detalhes->CellHasButton(coluna));
+                  EXPECT_FALSE(detalhes->CellReadOnly(coluna));
+                  detalhes->CellButtonClicked(editor->Q_Material->RecNo() - 1, coluna);
+                  EXPECT_EQ(material, "101");
+              },
+              [&] { Sai(); }});
 }
 
 TEST_F(CotacaoCompraDetalheTest, RemovingAMaterialsRequestRebuildsTheItems) {

@@ -342,11 +342,19 @@ TAlignment TcxGridTableView::ColumnAlignment(int column) const {
 }
 
 bool TcxGridTableView::CellReadOnly(int column) const {
-    if (!Editing || column >= VisibleColumnCount()) {
+    if (column >= VisibleColumnCount()) {
         return true;
     }
     const TcxGridColumn& c = VisibleColumn(column);
     const data::TField* field = c.Field();
+    // A button column bound to no field only opens its editor for the button, which writes
+    // nothing: a window without the right to edit still offers it.
+    if (field == nullptr && c.Editor == TcxColumnEditor::ceButtonEdit) {
+        return false;
+    }
+    if (!Editing) {
+        return true;
+    }
     // A source that does not edit by itself leaves a browsing dataset to the window's buttons.
     const bool browsing = DataSet()->State() == data::TDataSetState::dsBrowse;
     return !c.Editing || field == nullptr || field->ReadOnly() || !DataSet()->CanModify() ||
@@ -360,6 +368,9 @@ bool TcxGridTableView::CellEdited(int row, int column, const std::string& text) 
         return false;
     }
     TcxGridColumn& c = VisibleColumn(column);
+    if (c.Field() == nullptr) {
+        return false;
+    }
     if (IsChoice(c.Editor)) {
         return RunHandler(this, [&] { WriteChosen(record, c, text); });
     }

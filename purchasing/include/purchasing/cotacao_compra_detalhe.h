@@ -60,6 +60,8 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void cxGridExit(ui::TObject* Sender);
     void b_AdicionaSolicitacaoClick(ui::TObject* Sender);
     void b_ExcluiSolicitacaoClick(ui::TObject* Sender);
+    // The item list's details button: the item's last purchases and stock.
+    void cxGridDBTableView5DETALHESPropertiesButtonClick(ui::TObject* Sender, int AButtonIndex);
     void RecarregaItensParticipantes();
 
     void LigaCabecalho();
