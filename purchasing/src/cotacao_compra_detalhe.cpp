@@ -115,9 +115,10 @@ class Carregando {
 
 TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(ui::TComponent* owner)
     : framework::TF_DetailGrid2(owner) {
+    // The captions of the process buttons are long; buttons take the width they are made with.
+    ToolBar1->ButtonWidth = 108;
     BuildComponents();
     shell::ConnectToModule(*this);
-    ToolBar1->ButtonWidth = 108;  // the captions of the process buttons are long
     for (const TextoTraduzido& t : kTraducoes)
         Traducao()->AddProperty(t.componente, t.propriedade, t.textos);
 }
