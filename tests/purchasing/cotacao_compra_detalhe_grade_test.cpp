@@ -235,20 +235,8 @@ TEST_F(GradeCotacaoTest, ScrollingAnyGridScrollsTheOthers) {
 
 // The process with its winners determined, for the picture gallery.
 TEST_F(GradeCotacaoTest, GalleryWithWinners) {
-    const char* const idiomas[] = {"pt", "es", "en"};
-    std::vector<std::function<void()>> passos;
-    for (int idioma = 1; idioma <= 3; ++idioma)
-        passos.push_back([this, idioma, &idiomas] {
-            SetLanguage(idioma);
-            ui::Application().ProcessMessages();
-            support::Gallery(*editor,
-                             std::string("cotacao_compra_detalhe-vencedor-") + idiomas[idioma - 1]);
-        });
-    passos.push_back([this] {
-        SetLanguage(1);
-        Sai();
-    });
-    NoEditor("Caixas e fitas para o estoque de embalagens", std::move(passos));
+    GaleriaNosIdiomas("Caixas e fitas para o estoque de embalagens",
+                      "cotacao_compra_detalhe-vencedor-");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -278,19 +278,7 @@ TEST_F(CotacaoCompraDetalheTest, CancelInTheClosingQuestionKeepsTheEdits) {
 
 // The five-participant demo process in the three languages, for the picture gallery.
 TEST_F(CotacaoCompraDetalheTest, GalleryInItsLanguages) {
-    const char* const idiomas[] = {"pt", "es", "en"};
-    std::vector<std::function<void()>> passos;
-    for (int idioma = 1; idioma <= 3; ++idioma)
-        passos.push_back([this, idioma, &idiomas] {
-            SetLanguage(idioma);
-            ui::Application().ProcessMessages();
-            support::Gallery(*editor, std::string("cotacao_compra_detalhe-") + idiomas[idioma - 1]);
-        });
-    passos.push_back([this] {
-        SetLanguage(1);
-        Sai();
-    });
-    NoEditor(kReposicao, std::move(passos));
+    GaleriaNosIdiomas(kReposicao, "cotacao_compra_detalhe-");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

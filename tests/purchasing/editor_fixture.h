@@ -13,8 +13,10 @@
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_detalhe.h"
+#include "support/gallery.h"
 #include "support/module_test.h"
 #include "support/while_open.h"
+#include "ui/application.h"
 #include "ui/check_box.h"
 #include "ui/cx_date_edit.h"
 #include "ui/cx_grid.h"
@@ -55,6 +57,23 @@ class EditorCotacaoTest : public support::ModuleTest {
             });
     }
     void Sai() { editor->B_Sair->Click(); }
+    // The editor on the process in the three languages, for the picture gallery: pictures
+    // named `prefixo` + "pt", "es" and "en".
+    void GaleriaNosIdiomas(const std::string& descricao, const std::string& prefixo) {
+        const char* const idiomas[] = {"pt", "es", "en"};
+        std::vector<std::function<void()>> passos;
+        for (int idioma = 1; idioma <= 3; ++idioma)
+            passos.push_back([this, idioma, &idiomas, &prefixo] {
+                SetLanguage(idioma);
+                ui::Application().ProcessMessages();
+                support::Gallery(*editor, prefixo + idiomas[idioma - 1]);
+            });
+        passos.push_back([this] {
+            SetLanguage(1);
+            Sai();
+        });
+        NoEditor(descricao, std::move(passos));
+    }
     // Process 1999/<numero> with `total` participants (suppliers 1001 on), those listed in
     // `encerrados` closed; answers its description.
     std::string ProcessoComParticipantes(int numero, int total,
