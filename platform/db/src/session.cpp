@@ -32,11 +32,42 @@ class ParameterValues : public SlotValues {
     const std::vector<Value>& values_;
 };
 
-class StatementImpl : public Statement {
+// One statement is made and dropped for each call of a text prepared again, as most
+// callers do: the block of the last one dropped on this thread serves the next.
+class SpareBlock {
   public:
+    SpareBlock() = default;
+    SpareBlock(const SpareBlock&) = delete;
+    SpareBlock& operator=(const SpareBlock&) = delete;
+    ~SpareBlock() { ::operator delete(block_); }
+
+    void* take(std::size_t size) {
+        if (void* block = std::exchange(block_, nullptr))
+            return block;
+        return ::operator new(size);
+    }
+    void give(void* block) {
+        if (block_)
+            ::operator delete(block);
+        else
+            block_ = block;
+    }
+
+  private:
+    void* block_ = nullptr;
+};
+
+thread_local SpareBlock spareStatement;
+
+class StatementImpl final : public Statement {
+  public:
+    static void* operator new(std::size_t size) { return spareStatement.take(size); }
+    static void operator delete(void* block) { spareStatement.give(block); }
+
     StatementImpl(SessionImpl& session, std::shared_ptr<CachedStatement> cached)
         : session_(session), cached_(std::move(cached)), values_(std::move(cached_->spareValues)) {
-        values_.assign(cached_->paramNames.size(), Value());
+        values_.clear();
+        values_.resize(cached_->paramNames.size());
     }
 
     ~StatementImpl() override {

@@ -214,7 +214,7 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
     if (lastCheckedIn_ && !lastCheckedIn_->inUse && lastCheckedIn_->rights == rights &&
         lastCheckedIn_->text == text) {
         lastCheckedIn_->inUse = true;
-        return lastCheckedIn_;
+        return std::move(lastCheckedIn_);  // checkin puts it back
     }
     auto& list = cache_[text];
     for (auto& c : list) {
@@ -450,7 +450,10 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
             currentAtomic_->beforeWrite();
         if (t.statementKey)
             forgetRows(t.statementKey);
-        sqlite3_reset(st);
+        // Every run resets its statement once done or failed; only a row's conversion that
+        // failed halfway through a query leaves it stepping.
+        if (sqlite3_stmt_busy(st))
+            sqlite3_reset(st);
         bindParameters(st, t, values);
         if (t.mode == Translation::Mode::Query) {
             if (!fetchAll)
@@ -493,10 +496,8 @@ Value SessionImpl::storedValue(Value value, int storeId) const {
                             nls_, clock_);
 }
 
-void SessionImpl::trace(const std::string& text, const std::vector<std::string>& names,
-                        const std::vector<Value>& values) {
-    if (observers_.empty())
-        return;
+void SessionImpl::notifyObservers(const std::string& text, const std::vector<std::string>& names,
+                                  const std::vector<Value>& values) {
     TraceEvent event;
     event.sql = text;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -766,7 +767,8 @@ SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, SessionClock::Moment* statem
         if (statementMoment)
             moment.emplace(s.clock_, *statementMoment);
         // No row of an earlier call is still being written.
-        s.sequenceRows_.clear();
+        if (!s.sequenceRows_.empty())
+            s.sequenceRows_.clear();
     }
     ++s.depth_;
 }

@@ -117,7 +117,10 @@ class SessionImpl {
     };
     void reloadAndTranslate(CachedStatement& statement);
     void trace(const std::string& text, const std::vector<std::string>& names,
-               const std::vector<Value>& values);
+               const std::vector<Value>& values) {
+        if (!observers_.empty())
+            notifyObservers(text, names, values);
+    }
 
     // Prepares a translation's SQLite statements.
     std::unique_ptr<PreparedSql> prepare(Translation translation);
@@ -273,6 +276,8 @@ class SessionImpl {
     std::map<std::pair<std::int64_t, std::string>, SequenceRow> sequenceRows_;
     std::map<std::string, std::map<std::string, Value>> packages_;
     std::vector<std::pair<int, TraceObserver>> observers_;
+    void notifyObservers(const std::string& text, const std::vector<std::string>& names,
+                         const std::vector<Value>& values);
     int nextObserverId_ = 1;
 
     int schemaVersion_ = 0;
