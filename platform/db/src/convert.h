@@ -56,5 +56,18 @@ Value convertForColumn(const Value& value, const ColumnType& column, const NlsSe
 // VARCHAR2's length. False leaves the value to convertForColumn.
 bool storesAsIs(std::int64_t whole, const ColumnType& column);
 bool storesAsIs(std::string_view text, const ColumnType& column);
+// The same for a value of any kind: NULL as it is, other numbers and dates converted.
+inline bool storesAsIs(const CellView& cell, const ColumnType& column) {
+    switch (cell.kind) {
+        case ValueKind::Null:
+            return true;
+        case ValueKind::Integer:
+            return storesAsIs(cell.integer, column);
+        case ValueKind::Text:
+            return storesAsIs(cell.bytes, column);
+        default:
+            return false;
+    }
+}
 
 }  // namespace db

@@ -1,6 +1,7 @@
 // db::Session and its statements: the public face of the engine.
 #include <sqlite3.h>
 
+#include <atomic>
 #include <utility>
 
 #include "db/host_session.h"
@@ -32,16 +33,33 @@ class ParameterValues : public SlotValues {
     const std::vector<Value>& values_;
 };
 
-class StatementImpl : public Statement {
+// One statement is made and dropped for each call of a text prepared again, as most
+// callers do: the block of the last one dropped serves the next. The block left at exit
+// stays reachable from here.
+std::atomic<void*> spareStatementBlock{nullptr};
+
+class StatementImpl final : public Statement {
   public:
+    static void* operator new(std::size_t size) {
+        if (void* block = spareStatementBlock.exchange(nullptr))
+            return block;
+        return ::operator new(size);
+    }
+    static void operator delete(void* block) {
+        void* none = nullptr;
+        if (!spareStatementBlock.compare_exchange_strong(none, block))
+            ::operator delete(block);
+    }
+
     StatementImpl(SessionImpl& session, std::shared_ptr<CachedStatement> cached)
-        : session_(session), cached_(std::move(cached)), values_(std::move(cached_->spareValues)) {
-        values_.assign(cached_->paramNames.size(), Value());
+        : session_(session), cached_(std::move(cached)), values_(cached_->values) {
+        values_.resize(cached_->paramNames.size());
+        for (Value& value : values_)
+            value = Value();
     }
 
     ~StatementImpl() override {
         closeCursor();
-        cached_->spareValues = std::move(values_);
         session_.checkin(std::move(cached_));
     }
 
@@ -59,7 +77,7 @@ class StatementImpl : public Statement {
         }
         return -1;
     }
-    void bind(int index, const Value& value) override { values_.at(checkIndex(index)) = value; }
+    void bind(int index, const Value& value) override { values_[checkIndex(index)] = value; }
     void setParamMode(int index, ParamMode mode) override {
         const std::size_t i = checkIndex(index);
         if (modes_.empty())
@@ -156,7 +174,7 @@ class StatementImpl : public Statement {
   private:
     SessionImpl& session_;
     std::shared_ptr<CachedStatement> cached_;
-    std::vector<Value> values_;
+    std::vector<Value>& values_;
     std::vector<ParamMode> modes_;  // empty while every parameter is IN, as most are
     sqlite3_stmt* cursor_ = nullptr;
     bool firstStepped_ = false;  // execute read the first row (firstRow_: there is one)

@@ -214,7 +214,7 @@ std::shared_ptr<CachedStatement> SessionImpl::checkout(const std::string& text) 
     if (lastCheckedIn_ && !lastCheckedIn_->inUse && lastCheckedIn_->rights == rights &&
         lastCheckedIn_->text == text) {
         lastCheckedIn_->inUse = true;
-        return lastCheckedIn_;
+        return std::move(lastCheckedIn_);  // checkin puts it back
     }
     auto& list = cache_[text];
     for (auto& c : list) {
@@ -416,18 +416,21 @@ SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
 // This and rowValues stay out of run(), whose frame every level of nested calls holds.
 void SessionImpl::bindParameters(sqlite3_stmt* st, const Translation& t, SlotValues& values) {
     const int parameters = sqlite3_bind_parameter_count(st);
+    const int slots = static_cast<int>(t.slots.size());
     // Every parameter is bound below, unless the translation has fewer slots.
-    if (parameters > static_cast<int>(t.slots.size()))
+    if (parameters > slots)
         sqlite3_clear_bindings(st);
+    const int stored = static_cast<int>(t.storedParameters.size());
     Value scratch;
-    for (int p = 0; p < parameters && p < static_cast<int>(t.slots.size()); ++p) {
+    for (int p = 0; p < parameters && p < slots; ++p) {
         const std::size_t i = static_cast<std::size_t>(p);
         const Value& value = values.value(t.slots[i], scratch);
-        const int storeId = i < t.storedParameters.size() ? t.storedParameters[i] : -1;
-        if (storeId >= 0 && !storesAsIs(value, storeId)) {
+        const CellView cell = cellOfValue(value);
+        const int storeId = p < stored ? t.storedParameters[i] : -1;
+        if (storeId >= 0 && !storesAsIs(cell, storeColumn(storeId))) {
             bindValue(st, p + 1, storedValue(value, storeId));
         } else {
-            bindValue(st, p + 1, value);
+            bindCell(st, p + 1, cell);
         }
     }
 }
@@ -450,7 +453,10 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
             currentAtomic_->beforeWrite();
         if (t.statementKey)
             forgetRows(t.statementKey);
-        sqlite3_reset(st);
+        // Every run resets its statement once done or failed; only a row's conversion that
+        // failed halfway through a query leaves it stepping.
+        if (sqlite3_stmt_busy(st))
+            sqlite3_reset(st);
         bindParameters(st, t, values);
         if (t.mode == Translation::Mode::Query) {
             if (!fetchAll)
@@ -468,35 +474,19 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
     return result;
 }
 
-bool SessionImpl::storesAsIs(const Value& value, int storeId) const {
-    const ColumnType& column = catalog_.storeColumns().at(static_cast<std::size_t>(storeId));
-    switch (value.kind()) {
-        case ValueKind::Null:
-            return true;
-        case ValueKind::Integer:
-            return db::storesAsIs(value.asInteger(), column);
-        case ValueKind::Text:
-            return db::storesAsIs(value.text(), column);
-        default:
-            return false;
-    }
-}
-
 // What ora_store gives for the value, which SQLite would hand it with a date as its day
 // number.
 Value SessionImpl::storedValue(Value value, int storeId) const {
-    if (storesAsIs(value, storeId))
+    const ColumnType& column = storeColumn(storeId);
+    if (storesAsIs(cellOfValue(value), column))
         return value;
     if (value.kind() == ValueKind::Date)
         value = Value(value.dayNumber());
-    return convertForColumn(value, catalog_.storeColumns().at(static_cast<std::size_t>(storeId)),
-                            nls_, clock_);
+    return convertForColumn(value, column, nls_, clock_);
 }
 
-void SessionImpl::trace(const std::string& text, const std::vector<std::string>& names,
-                        const std::vector<Value>& values) {
-    if (observers_.empty())
-        return;
+void SessionImpl::notifyObservers(const std::string& text, const std::vector<std::string>& names,
+                                  const std::vector<Value>& values) {
     TraceEvent event;
     event.sql = text;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -691,13 +681,17 @@ SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
         if (sqlite3_get_autocommit(session_.db_))
             return;
     }
-    name_ = "zv_atomic_" + std::to_string(++session_.atomicCounter_);
+    number_ = ++session_.atomicCounter_;
     if (session_.depth_ <= 1) {
         previous_ = session_.currentAtomic_;
         session_.currentAtomic_ = this;
         registered_ = true;
     }
     restart();
+}
+
+std::string SessionImpl::Atomic::savepointName() const {
+    return "zv_atomic_" + std::to_string(number_);
 }
 
 void SessionImpl::Atomic::restart() {
@@ -721,7 +715,7 @@ void SessionImpl::Atomic::beforeWrite() {
 void SessionImpl::Atomic::open() {
     pending_ = false;
     outer_ = sqlite3_get_autocommit(session_.db_) != 0;
-    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + name_ + "\"");
+    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + savepointName() + "\"");
 }
 
 void SessionImpl::Atomic::success() {
@@ -736,7 +730,7 @@ void SessionImpl::Atomic::success() {
             session_.deleteTemporaryRowsOnCommit();
         }
     } else {
-        session_.exec("RELEASE \"" + name_ + "\"");
+        session_.exec("RELEASE \"" + savepointName() + "\"");
     }
 }
 
@@ -750,7 +744,8 @@ SessionImpl::Atomic::~Atomic() {
     if (outer_ && !session_.explicitTransaction_) {
         sqlite3_exec(session_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
     } else if (!outer_) {
-        std::string undo = "ROLLBACK TO \"" + name_ + "\"; RELEASE \"" + name_ + "\"";
+        const std::string name = savepointName();
+        std::string undo = "ROLLBACK TO \"" + name + "\"; RELEASE \"" + name + "\"";
         sqlite3_exec(session_.db_, undo.c_str(), nullptr, nullptr, nullptr);
     }
 }
@@ -766,7 +761,8 @@ SessionImpl::DepthGuard::DepthGuard(SessionImpl& s, SessionClock::Moment* statem
         if (statementMoment)
             moment.emplace(s.clock_, *statementMoment);
         // No row of an earlier call is still being written.
-        s.sequenceRows_.clear();
+        if (!s.sequenceRows_.empty())
+            s.sequenceRows_.clear();
     }
     ++s.depth_;
 }

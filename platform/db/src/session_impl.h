@@ -48,9 +48,9 @@ struct CachedStatement {
     std::unique_ptr<PreparedSql> prepared;  // not for blocks
     std::map<const void*, std::unique_ptr<PreparedSql>> embedded;
     bool inUse = false;
-    // The bind values of the statement that used it last, so that preparing it again
+    // The bind values of the statement using it, kept after so that preparing it again
     // allocates none; a new statement sets them all to NULL first.
-    std::vector<Value> spareValues;
+    std::vector<Value> values;
     int rights = 0;         // the Rights::state() it was translated under
     int schemaVersion = 0;  // of the dictionary it was translated with
 };
@@ -117,7 +117,10 @@ class SessionImpl {
     };
     void reloadAndTranslate(CachedStatement& statement);
     void trace(const std::string& text, const std::vector<std::string>& names,
-               const std::vector<Value>& values);
+               const std::vector<Value>& values) {
+        if (!observers_.empty())
+            notifyObservers(text, names, values);
+    }
 
     // Prepares a translation's SQLite statements.
     std::unique_ptr<PreparedSql> prepare(Translation translation);
@@ -129,8 +132,9 @@ class SessionImpl {
     CellView columnCell(sqlite3_stmt* statement, int index, const ColumnInfo& info) const;
     // A value checked and converted for a column of the catalog's writes, as ora_store does.
     Value storedValue(Value value, int storeId) const;
-    // Whether ora_store would write the value as it is: whole numbers and texts that fit.
-    bool storesAsIs(const Value& value, int storeId) const;
+    const ColumnType& storeColumn(int storeId) const {
+        return catalog_.storeColumns().at(static_cast<std::size_t>(storeId));
+    }
     [[gnu::noinline]] void bindParameters(sqlite3_stmt* statement, const Translation& translation,
                                           SlotValues& values);
     [[gnu::noinline]] std::vector<Value> rowValues(sqlite3_stmt* statement,
@@ -181,7 +185,8 @@ class SessionImpl {
         bool active_ = false;
         bool pending_ = false;  // waiting for its first write, nothing begun yet
         bool done_ = false;
-        std::string name_;
+        int number_ = 0;  // of its savepoint's name, made only when one is used
+        std::string savepointName() const;
         void open();
     };
     int depth() const { return depth_; }
@@ -273,6 +278,8 @@ class SessionImpl {
     std::map<std::pair<std::int64_t, std::string>, SequenceRow> sequenceRows_;
     std::map<std::string, std::map<std::string, Value>> packages_;
     std::vector<std::pair<int, TraceObserver>> observers_;
+    void notifyObservers(const std::string& text, const std::vector<std::string>& names,
+                         const std::vector<Value>& values);
     int nextObserverId_ = 1;
 
     int schemaVersion_ = 0;

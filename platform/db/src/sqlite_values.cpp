@@ -66,25 +66,27 @@ void resultValue(sqlite3_context* ctx, const Value& v) {
 }
 
 void bindValue(sqlite3_stmt* st, int index, const Value& v) {
-    switch (v.kind()) {
+    bindCell(st, index, cellOfValue(v));
+}
+
+void bindCell(sqlite3_stmt* st, int index, const CellView& cell) {
+    switch (cell.kind) {
         case ValueKind::Null:
             sqlite3_bind_null(st, index);
             break;
         case ValueKind::Integer:
-            sqlite3_bind_int64(st, index, v.asInteger());
+            sqlite3_bind_int64(st, index, cell.integer);
             break;
         case ValueKind::Real:
-            sqlite3_bind_double(st, index, v.asReal());
-            break;
         case ValueKind::Date:
-            sqlite3_bind_double(st, index, v.dayNumber());
+            sqlite3_bind_double(st, index, cell.real);
             break;
         case ValueKind::Text:
-            sqlite3_bind_text(st, index, v.text().data(), static_cast<int>(v.text().size()),
+            sqlite3_bind_text(st, index, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
                               SQLITE_TRANSIENT);
             break;
         case ValueKind::Blob:
-            sqlite3_bind_blob(st, index, v.bytes().data(), static_cast<int>(v.bytes().size()),
+            sqlite3_bind_blob(st, index, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
                               SQLITE_TRANSIENT);
             break;
     }

@@ -21,5 +21,6 @@ bool numberValue(sqlite3_value* value, Value& out);
 void resultValue(sqlite3_context* context, const Value& value);
 // Binds parameter index (from 1) of a prepared statement; dates as their day number.
 void bindValue(sqlite3_stmt* statement, int index, const Value& value);
+void bindCell(sqlite3_stmt* statement, int index, const CellView& cell);
 
 }  // namespace db

@@ -127,19 +127,22 @@ CellView cellOfValue(const Value& value) {
     cell.kind = value.kind();
     switch (cell.kind) {
         case ValueKind::Integer:
-            cell.integer = value.asInteger();
+            cell.integer = *std::get_if<std::int64_t>(&value.data_);
             break;
         case ValueKind::Real:
+            cell.real = *std::get_if<double>(&value.data_);
+            break;
         case ValueKind::Date:
-            cell.real = value.asReal();
+            cell.real = std::get_if<Value::DateBox>(&value.data_)->days;
             break;
         case ValueKind::Text:
-            cell.bytes = value.text();
+            cell.bytes = *std::get_if<std::string>(&value.data_);
             break;
-        case ValueKind::Blob:
-            cell.bytes = {reinterpret_cast<const char*>(value.bytes().data()),
-                          value.bytes().size()};
+        case ValueKind::Blob: {
+            const Bytes& bytes = *std::get_if<Bytes>(&value.data_);
+            cell.bytes = {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
             break;
+        }
         case ValueKind::Null:
             break;
     }

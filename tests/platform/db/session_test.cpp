@@ -167,5 +167,26 @@ TEST_F(SessionTest, AStatementPreparedAgainStartsWithItsBindsNull) {
     EXPECT_EQ(again->value(0), Value("none"));
 }
 
+// A cached statement that failed in its step, or whose rows were left unread, runs again
+// on its new binds.
+TEST_F(SessionTest, AStatementRunsAgainAfterAFailureOrUnreadRows) {
+    run("CREATE TABLE T (N NUMBER(2))");
+    const std::string insert = "INSERT INTO T (N) SELECT :1 * 10 FROM DUAL";
+    EXPECT_THROW(db().execute(insert, {Value(50)}), OraError);  // 500 does not fit
+    EXPECT_EQ(db().execute(insert, {Value(5)}), 1);
+    EXPECT_EQ(db().execute(insert, {Value(7)}), 1);
+
+    const std::string query = "SELECT N FROM T WHERE N >= :1 ORDER BY N";
+    {
+        auto first = db().prepare(query);
+        first->bind(0, Value(0));
+        first->execute();
+        ASSERT_TRUE(first->next());
+        EXPECT_EQ(first->value(0), Value(50));
+    }
+    EXPECT_EQ(one(query, {Value(60)}), Value(70));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM T"), Value(2));
+}
+
 }  // namespace
 }  // namespace db::testing

@@ -45,6 +45,9 @@ class ZV_DB_API Value {
 
     bool operator==(const Value& other) const = default;
 
+    // Reads the alternative straight, as binding each value does.
+    friend ZV_DB_API struct CellView cellOfValue(const Value& value);
+
   private:
     struct DateBox {
         double days;
