@@ -5,9 +5,6 @@
 // once, before the first case is timed.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QWidget>
-
 #include <memory>
 #include <string>
 
@@ -16,6 +13,7 @@
 #include "data/query.h"
 #include "db/session.h"
 #include "item_table.h"
+#include "offscreen_widgets.h"
 #include "ui/db_grid.h"
 #include "ui/form.h"
 
@@ -50,16 +48,6 @@ void QueryAlone(benchmark::State& state) {
         auto query = SharedFixture().MakeQuery();
         query->Open();
         state.counters["heap_MB"] = static_cast<double>(heapInUse()) / 1e6;
-    }
-}
-
-// Draws the shown windows once, as the first paint on screen does.
-void DrawWindows() {
-    QApplication::processEvents();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            window->grab();
-        }
     }
 }
 
@@ -112,12 +100,3 @@ BENCHMARK(GridFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(GridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

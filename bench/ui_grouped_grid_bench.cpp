@@ -6,9 +6,6 @@
 // before the first case is timed.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QWidget>
-
 #include <memory>
 #include <string>
 
@@ -17,6 +14,7 @@
 #include "data/query.h"
 #include "db/session.h"
 #include "item_table.h"
+#include "offscreen_widgets.h"
 #include "ui/cx_grid.h"
 #include "ui/form.h"
 
@@ -48,15 +46,6 @@ struct Fixture {
 Fixture& SharedFixture() {
     static Fixture fixture;
     return fixture;
-}
-
-void DrawWindows() {
-    QApplication::processEvents();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            window->grab();
-        }
-    }
 }
 
 struct GroupedWindow {
@@ -137,12 +126,3 @@ BENCHMARK(GroupedFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(GroupedExpandAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

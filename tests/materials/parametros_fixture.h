@@ -60,6 +60,17 @@ class ParametrosMateriaisTest : public support::ModuleTest {
                   }});
     }
 
+    // Company 1's row in the editor, the step, then leaving without saving.
+    void NoEditor(const std::function<void()>& step) {
+        Open();
+        WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
+                      step();
+                      Editor().NO_Update = true;
+                      Editor().Close();
+                  }});
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+
     void Set(const char* field, const std::string& text) {
         Lista().FieldByName(field).SetAsString(text);
     }

@@ -19,16 +19,6 @@ using ui::DialogKind;
 
 class AbasTest : public ParametrosMateriaisTest {
   protected:
-    // Company 1's row in the editor, the step, then leaving without saving.
-    void NoEditor(const std::function<void()>& step) {
-        Open();
-        WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
-                      step();
-                      Editor().NO_Update = true;
-                      Editor().Close();
-                  }});
-        EXPECT_TRUE(errors.empty()) << errors.front();
-    }
     // The code typed into the column and the edit left.
     void Sai(ui::TDBEdit& edit, const std::string& codigo) {
         edit.Field()->SetAsString(codigo);

@@ -20,16 +20,6 @@ using ui::DialogKind;
 
 class ListasTest : public ParametrosMateriaisTest {
   protected:
-    // Company 1's row in the editor, the step, then leaving without saving.
-    void NoEditor(const std::function<void()>& step) {
-        Open();
-        WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
-                      step();
-                      Editor().NO_Update = true;
-                      Editor().Close();
-                  }});
-        EXPECT_TRUE(errors.empty()) << errors.front();
-    }
     // The company's barcode materials as another session sees them: "code:type".
     std::vector<std::string> CodigosDeBarras(int empresa = 1) {
         std::vector<std::string> linhas;

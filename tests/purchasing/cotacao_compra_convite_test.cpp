@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_fixture.h"
 #include "framework/notify.h"
 #include "framework/preview.h"
 #include "purchasing/cotacao_compra.h"
@@ -50,27 +51,12 @@ constexpr const char* kTodas =
     "<RAZAO_SOCIAL_EMPRESA>|<ENDERECO_EMPRESA>|<FONE_EMPRESA>|<RAZAO_SOCIAL_FORNECEDOR>|"
     "<NOME_VENDEDOR>|<LINK_COTACAO>|<LISTA_ANEXO>";
 
-class ConviteTest : public support::ModuleTest {
+class ConviteTest : public purchasing_test::EditorCotacaoTest {
   protected:
-    void TearDown() override {
-        if (lista != nullptr)
-            lista->Free();
-        ModuleTest::TearDown();
-    }
-
-    // Opens the editor from the list on the process and runs the steps while it is open; the
-    // editor is closed after them.
+    // The editor on the process, the steps while it is open, then leaving it.
     void NoEditor(const std::string& descricao, std::vector<std::function<void()>> passos) {
-        lista = ui::CreateForm<TF_CotacaoCompra>(nullptr);
-        lista->Show();
-        lista->cxDateEdit1->SetDate(lista->cxDateEdit2->Date() - 60);
-        lista->B_Localiza->Click();
-        ASSERT_TRUE(lista->Q_Maintable->Locate("DESCRICAO", descricao)) << descricao;
-        editor = purchasing::F_CotacaoCompraDetalhe;
-        passos.push_back([this] { editor->B_Sair->Click(); });
-        support::WhileOpen(
-            *editor, [&] { editor->AlteraRegistro(*lista->Q_Maintable); }, std::move(passos),
-            [this] { return editor->FLoading != nullptr || !editor->Q_Material->Active(); });
+        passos.push_back([this] { Sai(); });
+        EditorCotacaoTest::NoEditor(descricao, std::move(passos));
     }
 
     // The buyer's action in the notification window the step opens.
@@ -130,9 +116,6 @@ class ConviteTest : public support::ModuleTest {
             "WHERE DESCRICAO = '" +
             descricao + "'");
     }
-
-    TF_CotacaoCompra* lista = nullptr;
-    TF_CotacaoCompraDetalhe* editor = nullptr;
 };
 
 TEST_F(ConviteTest, AnEmailedRequestIsQueuedWithItsFileAndPlaceholdersAndMarksTheParticipant) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_fixture.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_detalhe.h"
 #include "purchasing/cotacao_compra_detalhe_fornecedor.h"
@@ -31,27 +32,12 @@ using purchasing::TF_CotacaoCompraDetalheParticipante;
 constexpr const char* kReposicao = "Reposição geral do almoxarifado";
 constexpr const char* kParada = "Peças para a parada de manutenção de janeiro";
 
-class ParticipantesEditorTest : public support::ModuleTest {
+class ParticipantesEditorTest : public purchasing_test::EditorCotacaoTest {
   protected:
-    void TearDown() override {
-        if (lista != nullptr)
-            lista->Free();
-        ModuleTest::TearDown();
-    }
-
-    // Opens the editor on the list's process so described and runs the steps while it is open;
-    // the editor is left at the end.
+    // The editor on the process, the steps while it is open, then leaving it.
     void NoEditor(const std::string& descricao, std::vector<std::function<void()>> passos) {
-        lista = ui::CreateForm<purchasing::TF_CotacaoCompra>(nullptr);
-        lista->Show();
-        lista->cxDateEdit1->SetDate(lista->cxDateEdit2->Date() - 60);
-        lista->B_Localiza->Click();
-        ASSERT_TRUE(lista->Q_Maintable->Locate("DESCRICAO", descricao)) << descricao;
-        editor = purchasing::F_CotacaoCompraDetalhe;
-        passos.push_back([this] { editor->B_Sair->Click(); });
-        support::WhileOpen(
-            *editor, [&] { editor->AlteraRegistro(*lista->Q_Maintable); }, std::move(passos),
-            [this] { return editor->FLoading != nullptr || !editor->Q_Material->Active(); });
+        passos.push_back([this] { Sai(); });
+        EditorCotacaoTest::NoEditor(descricao, std::move(passos));
     }
 
     // Opens the picker from the editor's button and acts on it while it is shown.
@@ -93,9 +79,6 @@ class ParticipantesEditorTest : public support::ModuleTest {
         return dynamic_cast<ui::TPanel*>(editor->BuscaComponenteFornecedor(n, "pnlFornecedor"))
             ->Visible();
     }
-
-    purchasing::TF_CotacaoCompra* lista = nullptr;
-    purchasing::TF_CotacaoCompraDetalhe* editor = nullptr;
 };
 
 TEST_F(ParticipantesEditorTest, TheListsHoldTheSuppliersNotYetParticipatingAndSearchLiterally) {
