@@ -72,20 +72,28 @@ std::string plural(std::int64_t count, const std::string& one, const std::string
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// What keeps a pending direct order from being closed.
+// What keeps a pending direct order from being closed: the column of kOrder that holds it,
+// the value that tells, and its text.
+struct ClosingIssue {
+    Column column;
+    std::int64_t value;
+    const char* text;
+};
+
+constexpr ClosingIssue kClosingIssues[] = {
+    {kNoSupplier, 1, "Fornecedor não informado"},
+    {kNoItems, 1, "Sem itens"},
+    {kNoForecast, 1, "Previsão de entrega não informada"},
+    {kInstalments, 1, "Parcelas não geradas"},
+    {kInstalments, 2, "Parcelas divergentes do total"},
+    {kNoJustification, 1, "Justificativa não informada"},
+};
+
 void closingIssues(const std::vector<db::Value>& order, std::vector<std::string>& issues) {
-    if (order[kNoSupplier].asInteger() == 1)
-        issues.push_back("Fornecedor não informado");
-    if (order[kNoItems].asInteger() == 1)
-        issues.push_back("Sem itens");
-    if (order[kNoForecast].asInteger() == 1)
-        issues.push_back("Previsão de entrega não informada");
-    if (order[kInstalments].asInteger() == 1)
-        issues.push_back("Parcelas não geradas");
-    if (order[kInstalments].asInteger() == 2)
-        issues.push_back("Parcelas divergentes do total");
-    if (order[kNoJustification].asInteger() == 1)
-        issues.push_back("Justificativa não informada");
+    for (const ClosingIssue& issue : kClosingIssues) {
+        if (order[issue.column].asInteger() == issue.value)
+            issues.push_back(issue.text);
+    }
     if (issues.empty())
         issues.push_back("Aguardando fechamento");
 }
