@@ -10,8 +10,9 @@
 //
 // Engine and anchor run alternately, three rounds in one process, since the machine is
 // shared. `--count=engine|raw|texts --passes=N` runs N passes of one side over the year for
-// callgrind instead (valgrind --tool=callgrind --collect-atstart=no): only the passes are
-// counted, so the instructions over N are one pass's.
+// callgrind instead (valgrind --tool=callgrind --collect-atstart=no), on the database an
+// earlier plain run left: only the passes are counted, so the instructions over N are one
+// pass's.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <valgrind/callgrind.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,10 +40,19 @@ constexpr double kFirstDay = 46023;            // 01/01/2026
 constexpr double kLastDay = 46387;             // 31/12/2026
 constexpr double kMonthStart = kLastDay - 30;  // the list's last 30 days
 
+constexpr const char* kFileName = "zv-bench-direct-orders.db";
+
+// Whether the database an earlier run left is to be read as it is (for callgrind, where
+// making it would take most of the run).
+bool reuseDatabase = false;
+
 // The demo with the benchmark's orders, made once per program.
 const std::string& benchDatabase() {
     static const std::string path = [] {
-        std::string file = freshBenchFile("zv-bench-direct-orders.db");
+        const auto kept = std::filesystem::temp_directory_path() / kFileName;
+        if (reuseDatabase && std::filesystem::exists(kept))
+            return kept.string();
+        std::string file = freshBenchFile(kFileName);
         database::createDatabase(
             file, {.demoData = true, .rolePassword = "bench-role", .demoPassword = "bench-demo"});
         auto s = db::Session::openAsOwner(file);
@@ -248,9 +259,11 @@ const char* option(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    database::registerRoutines();
     if (const char* side = option(argc, argv, "--count=")) {
         const char* passes = option(argc, argv, "--passes=");
         const int n = passes ? std::atoi(passes) : 1;
+        reuseDatabase = true;
         benchDatabase();
         if (std::strcmp(side, "raw") == 0)
             return Count<RawSide>(n);
