@@ -73,7 +73,7 @@ TEST(RegistroBancos, EveryPlaceNamesTheBankWithoutAClass) {
               "O banco 999 não está disponível");
     EXPECT_EQ(MensagemDoErro([&] { titulo.DigitoNossoNumero(); }),
               "Os boletos para o banco 999 não estão disponíveis");
-    EXPECT_EQ(MensagemDoErro([&] { CampoLivreDe(titulo); }),
+    EXPECT_EQ(MensagemDoErro([&] { titulo.CodigoBarra(); }),
               "Os boletos para o banco 999 não estão disponíveis");
     EXPECT_EQ(MensagemDoErro([&] { GerarRemessaNoBanco("999", cobranca, linhas); }),
               "Processamento de arquivos remessa / retorno para o banco 999 não está disponível");
@@ -89,7 +89,7 @@ TEST(RegistroBancos, EveryPlaceNamesTheOperationAClassLacks) {
     EXPECT_EQ(titulo.Cedente.ContaBancaria.Banco.Nome(), "Banco Só Nome");
     EXPECT_EQ(MensagemDoErro([&] { titulo.DigitoNossoNumero(); }),
               "O cálculo do dígito do nosso número para o banco 990 não está disponível");
-    EXPECT_EQ(MensagemDoErro([&] { CampoLivreDe(titulo); }),
+    EXPECT_EQ(MensagemDoErro([&] { titulo.CodigoBarra(); }),
               "A geração de código de barras para títulos do banco 990 não está disponível");
     EXPECT_EQ(MensagemDoErro([&] { GerarRemessaNoBanco("990", cobranca, linhas); }),
               "A geração de arquivo remessa para o banco 990 não está disponível");

@@ -47,6 +47,7 @@ const std::vector<Layer> kLayers = {
     // The bank-slip component: the core reaches a bank only through its registry.
     {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
     {"bankslips/maps",        "slipmaps",    {},                                                   false},
+    {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
     {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 
 namespace bankslips {
@@ -13,12 +12,9 @@ constexpr std::size_t kMaisDigitos = 18;  // every such number fits a signed 64-
 
 }  // namespace
 
-int ValorDigito(char digito, std::string_view texto) {
-    if (!rtl::ascii::IsDigit(digito)) {
-        throw rtl::EConvertError("\"" + std::string(texto) + "\" não é um número: '" +
-                                 std::string(1, digito) + "' não é um dígito");
-    }
-    return digito - '0';
+void FalhaDigito(char digito, std::string_view texto) {
+    throw rtl::EConvertError("\"" + std::string(texto) + "\" não é um número: '" +
+                             std::string(1, digito) + "' não é um dígito");
 }
 
 std::int64_t InteiroDeDigitos(std::string_view texto) {

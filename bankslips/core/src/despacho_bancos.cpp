@@ -42,12 +42,13 @@ std::string Ajustado(std::string_view codigo) {
     return FormatarCampo(codigo, 3, false, '0');
 }
 
-const ClasseRegistrada* ClasseDe(const std::string& codigoAjustado) {
-    return ProcuraClasseBanco("TbsBanco" + codigoAjustado);
+const ClasseRegistrada* ClasseDe(std::string_view codigoAjustado) {
+    std::string nome = "TbsBanco";
+    return ProcuraClasseBanco(nome.append(codigoAjustado));
 }
 
-const ClasseBanco& ClassePara(const Local& local, std::string_view codigo) {
-    const std::string ajustado = Ajustado(codigo);
+// The class of a code already fitted to three digits.
+const ClasseBanco& ClassePara(const Local& local, const std::string& ajustado) {
     const std::string nomeado = local.codigoMapeado ? CodigoBancoMapeado(ajustado) : ajustado;
     const ClasseRegistrada* registrada = ClasseDe(ajustado);
     if (registrada == nullptr) {
@@ -70,7 +71,7 @@ std::string CodigoBancoMapeado(std::string_view codigoAjustado) {
 }
 
 std::string NomeDoBanco(std::string_view codigo) {
-    return ClassePara(kNome, codigo).GetNomeBanco();
+    return ClassePara(kNome, Ajustado(codigo)).GetNomeBanco();
 }
 
 std::string DigitoNossoNumeroDe(const TbsTitulo& titulo) {
@@ -90,12 +91,12 @@ void FormatarTextosBoleto(const TbsTitulo& titulo, TextosBoleto& textos) {
 }
 
 bool GerarRemessaNoBanco(std::string_view codigo, TbsCobranca& cobranca, rtl::TStringList& linhas) {
-    return ClassePara(kRemessa, codigo).GerarRemessa(cobranca, linhas);
+    return ClassePara(kRemessa, Ajustado(codigo)).GerarRemessa(cobranca, linhas);
 }
 
 bool LerRetornoNoBanco(std::string_view codigo, TbsCobranca& cobranca,
                        const rtl::TStringList& linhas) {
-    return ClassePara(kRetorno, codigo).LerRetorno(cobranca, linhas);
+    return ClassePara(kRetorno, Ajustado(codigo)).LerRetorno(cobranca, linhas);
 }
 
 }  // namespace bankslips

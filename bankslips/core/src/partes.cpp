@@ -1,6 +1,7 @@
 #include "slips/partes.h"
 
 #include "slips/despacho_bancos.h"
+#include "slips/modulos.h"
 #include "slips/textos.h"
 
 namespace bankslips {
@@ -10,6 +11,10 @@ void TbsBanco::SetCodigo(std::string_view codigo) {
     if (codigo_ == "000") {
         codigo_.clear();
     }
+}
+
+std::string TbsBanco::Digito() const {
+    return codigo_.empty() ? "" : CalcularModulo11(codigo_, 9);
 }
 
 std::string TbsBanco::Nome() const {

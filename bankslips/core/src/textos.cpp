@@ -3,6 +3,8 @@
 // accented letter fills one place.
 #include "slips/textos.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "rtl/ascii.h"
@@ -26,13 +28,23 @@ constexpr LetraAcentuada kLetrasAcentuadas[] = {
     {209, 209, 'N'}, {210, 214, 'O'}, {217, 220, 'U'},
 };
 
-// The character a field keeps for an upper-cased code point.
-char CaractereDoCampo(char32_t c) {
-    if (c < 0x80) {
+// What a field writes for each ASCII character: blanks, digits, letters and the signs it keeps
+// as they are, a blank for the others.
+constexpr std::array<char, 128> kAsciiDoCampo = [] {
+    std::array<char, 128> tabela{};
+    for (std::size_t c = 0; c < tabela.size(); ++c) {
         const char ascii = static_cast<char>(c);
         const bool mantido = ascii == ' ' || rtl::ascii::IsLetterOrDigit(ascii) ||
                              kSinaisMantidos.find(ascii) != std::string_view::npos;
-        return mantido ? ascii : ' ';
+        tabela[c] = mantido ? ascii : ' ';
+    }
+    return tabela;
+}();
+
+// The character a field keeps for an upper-cased code point.
+char CaractereDoCampo(char32_t c) {
+    if (c < kAsciiDoCampo.size()) {
+        return kAsciiDoCampo[c];
     }
     for (const LetraAcentuada& acentuada : kLetrasAcentuadas) {
         if (c >= acentuada.primeira && c <= acentuada.ultima) {
@@ -85,25 +97,56 @@ Mascara LeMascara(std::string_view texto) {
     return lida;
 }
 
+// The characters of a text that is not all ASCII, upper-cased, trimmed and folded.
+std::string CaracteresDoCampo(std::string_view texto) {
+    std::string campo;
+    for (const char32_t c : rtl::Utf8Decode(rtl::Trim(rtl::Utf8Upper(texto)))) {
+        campo += CaractereDoCampo(c);
+    }
+    return campo;
+}
+
+bool SoAscii(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string_view Aparado(std::string_view texto) {
+    while (!texto.empty() && rtl::ascii::IsBlank(texto.front())) {
+        texto.remove_prefix(1);
+    }
+    while (!texto.empty() && rtl::ascii::IsBlank(texto.back())) {
+        texto.remove_suffix(1);
+    }
+    return texto;
+}
+
 }  // namespace
 
+// Most fields are ASCII, and their bytes are folded straight into the fitted field. Other text
+// is folded by code point first; either way the folded characters are ASCII.
 std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsquerda,
                           char preenchimento) {
     if (largura <= 0) {
         return "";
     }
-    const char pad =
-        rtl::ascii::IsLetterOrDigit(preenchimento) ? rtl::ascii::ToUpper(preenchimento) : ' ';
-    std::string campo;
-    for (const char32_t c : rtl::Utf8Decode(rtl::Trim(rtl::Utf8Upper(texto)))) {
-        campo += CaractereDoCampo(c);
+    std::string naoAscii;
+    std::string_view caracteres = Aparado(texto);
+    if (!SoAscii(caracteres)) {
+        naoAscii = CaracteresDoCampo(texto);
+        caracteres = naoAscii;
     }
     const auto tamanho = static_cast<std::size_t>(largura);
-    if (campo.size() >= tamanho) {
-        return alinharEsquerda ? campo.substr(0, tamanho) : campo.substr(campo.size() - tamanho);
+    const std::size_t usados = std::min(caracteres.size(), tamanho);
+    const char pad =
+        rtl::ascii::IsLetterOrDigit(preenchimento) ? rtl::ascii::ToUpper(preenchimento) : ' ';
+    std::string campo(tamanho, pad);
+    const char* de = caracteres.data() + (alinharEsquerda ? 0 : caracteres.size() - usados);
+    char* para = campo.data() + (alinharEsquerda ? 0 : tamanho - usados);
+    for (std::size_t i = 0; i < usados; ++i) {
+        para[i] = kAsciiDoCampo[static_cast<unsigned char>(rtl::ascii::ToUpper(de[i]))];
     }
-    const std::string enchimento(tamanho - campo.size(), pad);
-    return alinharEsquerda ? campo + enchimento : enchimento + campo;
+    return campo;
 }
 
 std::string AplicarMascara(std::string_view mascara, std::string_view valor) {

@@ -52,4 +52,9 @@ std::string TbsTitulo::DigitoNossoNumero() const {
     return DigitoNossoNumeroDe(*this);
 }
 
+std::string TbsTitulo::ModuloHsbc(const std::string& a, const std::string& b,
+                                  const std::string& c) {
+    return rtl::CurrToStr(rtl::StrToCurr(a) + rtl::StrToCurr(b) + rtl::StrToCurr(c));
+}
+
 }  // namespace bankslips

@@ -10,8 +10,15 @@
 
 namespace bankslips {
 
+[[noreturn]] void FalhaDigito(char digito, std::string_view texto);
+
 // The digit's value; `texto` is the text it was read from, named in the error.
-int ValorDigito(char digito, std::string_view texto);
+inline int ValorDigito(char digito, std::string_view texto) {
+    if (digito < '0' || digito > '9') {
+        FalhaDigito(digito, texto);
+    }
+    return digito - '0';
+}
 
 // A text of 1 to 18 decimal digits.
 std::int64_t InteiroDeDigitos(std::string_view texto);

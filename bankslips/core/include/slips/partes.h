@@ -32,6 +32,8 @@ class TbsBanco {
   public:
     const std::string& Codigo() const { return codigo_; }
     void SetCodigo(std::string_view codigo);
+    // The code's check digit, modulo 11 with base 9 ("341" has 7); empty without a code.
+    std::string Digito() const;
     // The bank's name, from its class in the bank registry.
     std::string Nome() const;
 

@@ -12,6 +12,7 @@
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 #include "rtl/string_list.h"
+#include "slips/codigo_barras.h"
 #include "slips/enumeracoes.h"
 #include "slips/partes.h"
 
@@ -69,6 +70,18 @@ class TbsTitulo {
 
     // The check digit of the nosso número, by the slip's bank.
     std::string DigitoNossoNumero() const;
+
+    // The bar code of the slip, with the free field of its bank (slips/codigo_barras.h). It
+    // sets ChaveASBACE to the free field for bank 021 and clears it for the others. It raises
+    // EBoleto naming the bank when the bank has no class or free field, when the free field is
+    // not 25 characters, when the amount is negative or does not fit its ten digits (from
+    // 100.000.000,00 on), or when the code would hold a character other than a digit; the slip
+    // is then left as it was.
+    TbsCobCodBar CodigoBarra();
+
+    // The three texts read as decimal numbers with the module's decimal separator, added, and
+    // written in the shortest form: ModuloHsbc("1,5", "2", "0,25") is "3,75".
+    static std::string ModuloHsbc(const std::string& a, const std::string& b, const std::string& c);
 };
 
 }  // namespace bankslips
