@@ -173,6 +173,18 @@ TEST(RegistroBancos, Bank229IsLookedUpUnderItsOwnCodeAndNamedAs237) {
               "O banco 229 não está disponível");
 }
 
+// Each bank's file registers its class while the library loads, so a bank the linker left out
+// is missing here. The test's own banks are 990 and up.
+TEST(RegistroBancos, HoldsTheBanksBuiltSoFar) {
+    std::vector<std::string> bancos;
+    for (const std::string& nome : ClassesBancoRegistradas()) {
+        if (nome < "TbsBanco990") {
+            bancos.push_back(nome);
+        }
+    }
+    EXPECT_EQ(bancos, std::vector<std::string>{"TbsBanco341"});
+}
+
 TEST(RegistroBancos, AClassIsRegisteredOnce) {
     EXPECT_EQ(MensagemDoErro([] {
                   RegistraClasseBanco("TbsBanco990", std::make_unique<BancoSoComNome>(),
