@@ -3,6 +3,7 @@
 // occurrence); Insert and SetItem take the slip itself.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 #include <vector>
