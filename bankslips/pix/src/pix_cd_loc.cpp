@@ -1,5 +1,6 @@
 #include "pix/pix_cd_loc.h"
 
+#include "ligacao.h"
 #include "pix/br_code.h"
 #include "pix/chave_pix.h"
 #include "pix/pix_cd_psp.h"
@@ -44,15 +45,7 @@ TPixCDLoc::~TPixCDLoc() {
 }
 
 void TPixCDLoc::SetPSP(TPixCDPSP* psp) {
-    if (psp == psp_)
-        return;
-    TPixCDPSP* anterior = psp_;
-    psp_ = nullptr;
-    if (anterior != nullptr)
-        anterior->SetACBrPixCD(nullptr);
-    psp_ = psp;
-    if (psp != nullptr)
-        psp->SetACBrPixCD(this);
+    detail::TrocarLigacao(psp_, psp, this, &TPixCDPSP::SetACBrPixCD);
 }
 
 void TPixCDLoc::RegistrarLog(int nivel, std::string_view texto) const {

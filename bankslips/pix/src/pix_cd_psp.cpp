@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ligacao.h"
 #include "net/url_encoding.h"
 #include "pix/chave_pix.h"
 #include "pix/end_point_loc.h"
@@ -38,15 +39,7 @@ TPixCDPSP::~TPixCDPSP() {
 }
 
 void TPixCDPSP::SetACBrPixCD(TPixCDLoc* cliente) {
-    if (cliente == cliente_)
-        return;
-    TPixCDLoc* anterior = cliente_;
-    cliente_ = nullptr;
-    if (anterior != nullptr)
-        anterior->SetPSP(nullptr);
-    cliente_ = cliente;
-    if (cliente != nullptr)
-        cliente->SetPSP(this);
+    detail::TrocarLigacao(cliente_, cliente, this, &TPixCDLoc::SetPSP);
 }
 
 void TPixCDPSP::SetChavePIX(std::string_view chave) {

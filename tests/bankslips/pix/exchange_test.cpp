@@ -1,7 +1,15 @@
 // The HTTPS exchange under the provider: compressed bodies, redirects and where they may lead,
 // a server that stalls, and a server certificate that nothing vouches for.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <thread>
 
 #include "pix/end_point_loc.h"
 #include "pix/pix_exception.h"
@@ -54,6 +62,89 @@ INSTANTIATE_TEST_SUITE_P(Codings, Codificacao,
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Exchange : public PixBankTest {};
+
+// A proxy on 127.0.0.1 that reads the first request of one connection (within 5 s), keeps it,
+// and refuses it with 407: enough to see what the client asks of a proxy, and nothing passes.
+class ProxyQueRecusa {
+  public:
+    ProxyQueRecusa() {
+        socket_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(socket_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
+        listen(socket_, 1);
+        socklen_t tamanho = sizeof endereco;
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+        porta_ = ntohs(endereco.sin_port);
+        thread_ = std::thread([this] { Atender(); });
+    }
+    ~ProxyQueRecusa() {
+        thread_.join();
+        close(socket_);
+    }
+    std::string Porta() const { return std::to_string(porta_); }
+    // After the exchange: the request the proxy read.
+    const std::string& Pedido() const { return pedido_; }
+
+  private:
+    void Atender() {
+        pollfd espera{socket_, POLLIN, 0};
+        if (poll(&espera, 1, 5000) <= 0)
+            return;
+        const int conexao = accept(socket_, nullptr, nullptr);
+        char bloco[2048];
+        while (pedido_.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t lidos = recv(conexao, bloco, sizeof bloco, 0);
+            if (lidos <= 0)
+                break;
+            pedido_.append(bloco, lidos);
+        }
+        const std::string recusa =
+            "HTTP/1.1 407 Proxy Authentication Required\r\nContent-Length: 0\r\n\r\n";
+        send(conexao, recusa.data(), recusa.size(), 0);
+        close(conexao);
+    }
+
+    int socket_ = -1;
+    int porta_ = 0;
+    std::string pedido_;
+    std::thread thread_;
+};
+
+std::string Base64(const std::string& texto) {
+    std::string saida(4 * ((texto.size() + 2) / 3) + 1, '\0');
+    const int tamanho = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(saida.data()),
+                                        reinterpret_cast<const unsigned char*>(texto.data()),
+                                        static_cast<int>(texto.size()));
+    saida.resize(tamanho);
+    return saida;
+}
+
+TEST_F(Exchange, GoesThroughTheClientsProxyWithItsCredentials) {
+    std::string pedido;
+    {
+        ProxyQueRecusa proxy;
+        cliente_.Proxy = {"127.0.0.1", proxy.Porta(), "usuario-proxy", "senha-proxy-secreta"};
+        std::vector<std::string> linhas;
+        cliente_.NivelLog = 4;
+        cliente_.QuandoGravarLog = [&](const std::string& linha, bool&) {
+            linhas.push_back(linha);
+        };
+        EXPECT_THROW(psp_->epLoc().CriarLocation("TX"), pix::EPixError);
+        for (const std::string& linha : linhas)
+            EXPECT_EQ(linha.find("senha-proxy-secreta"), std::string::npos) << linha;
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), "Proxy: 127.0.0.1:" + proxy.Porta()),
+                  linhas.end());
+        pedido = proxy.Pedido();
+    }
+    EXPECT_TRUE(pedido.starts_with("CONNECT " + servidor_.Host() + " HTTP/1.1\r\n")) << pedido;
+    EXPECT_NE(
+        pedido.find("Proxy-Authorization: Basic " + Base64("usuario-proxy:senha-proxy-secreta")),
+        std::string::npos)
+        << pedido;
+    EXPECT_TRUE(servidor_.Requests().empty());
+}
 
 TEST_F(Exchange, ACodingWithoutDecoderOrABrokenBodyIsAFailureOfTheExchange) {
     Responder("/loc/7", [](const Request&) {
