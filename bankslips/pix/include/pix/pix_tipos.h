@@ -2,7 +2,6 @@
 #pragma once
 
 #include <set>
-#include <string>
 
 namespace pix {
 
@@ -14,25 +13,22 @@ enum class TPixAPIVersao { ver262 };
 // The kind of a PIX key, as the key's own rules tell it.
 enum class TPixTipoChave { tchNenhuma, tchEmail, tchCPF, tchCNPJ, tchCelular, tchAleatoria };
 
-// OAuth scopes of the PIX API, in the API's order.
+// OAuth scopes of the PIX API, in the API's order. Bank 341's token request names none.
 enum class TPixScope {
-    scCobWrite,
-    scCobRead,
-    scCobVWrite,
-    scCobVRead,
-    scLoteCobVWrite,
-    scLoteCobVRead,
-    scPixWrite,
-    scPixRead,
-    scWebhookWrite,
-    scWebhookRead,
-    scPayloadLocationWrite,
-    scPayloadLocationRead,
+    scCobWrite,              // cob.write
+    scCobRead,               // cob.read
+    scCobVWrite,             // cobv.write
+    scCobVRead,              // cobv.read
+    scLoteCobVWrite,         // lotecobv.write
+    scLoteCobVRead,          // lotecobv.read
+    scPixWrite,              // pix.write
+    scPixRead,               // pix.read
+    scWebhookWrite,          // webhook.write
+    scWebhookRead,           // webhook.read
+    scPayloadLocationWrite,  // payloadlocation.write
+    scPayloadLocationRead,   // payloadlocation.read
 };
 using TPixScopes = std::set<TPixScope>;
-
-// "cob.write", ..., "payloadlocation.read".
-std::string NomeScope(TPixScope scope);
 
 inline const TPixScopes kScopesPadrao = {TPixScope::scCobWrite, TPixScope::scCobRead,
                                          TPixScope::scPixWrite, TPixScope::scPixRead};
