@@ -36,6 +36,8 @@ const std::vector<Layer> kLayers = {
     {"platform/lang",         "lang",        {"ui", "data", "rtl"},                                false},
     {"platform/report",       "report",      {"ui", "data", "db", "rtl"},                          true},
     {"platform/net",          "net",         {"rtl"},                                              false},
+    // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
+    {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
@@ -141,6 +143,7 @@ const ViolationCase kCases[] = {
     {"SystemHeadersAreAllowed",       "shell",      "string",                     false},
     {"PrivateHeadersAreAllowed",      "db",         "translate_internal.h",       false},
     {"SlipCoreNamesNoWindow",         "slips",      "framework/notify.h",         true},
+    {"PixReachesNoBusinessFolder",    "pix",        "framework/notify.h",         true},
 };
 // clang-format on
 
