@@ -2,12 +2,11 @@
 // these static layers, so the installed context is always the module's own; the module fills one
 // and installs it at its first export, before it makes any window.
 //
-// The code the modules share is one copy, configured by a small profile that each module sets:
-// the defaults are Quintoral_2's; Quintoral_3 sets
-//     {.moduleName = "Quintoral_3", .databaseName = "DBXConnection",
-//      .connection = ConnectionKind::OwnSession, .defaultCompany = 0,
-//      .valueBinding = ValueBinding::OwnType, .lookupAnswersText = true}
-// and installs no language dispatcher, so its windows stay Portuguese.
+// The code the modules share is one copy, configured by a small profile that each module sets.
+// The defaults are Quintoral_2's; a module sets where it differs. Quintoral_3 opens its own
+// session on "DBXConnection", with company 0, binds values with their own type and has
+// BuscaValor answer text (modules/quintoral_3/src/module_shell.cpp); it installs no language
+// dispatcher, so its windows stay Portuguese.
 #pragma once
 
 #include <string>
