@@ -45,6 +45,10 @@ const std::vector<Layer> kLayers = {
                                               "ui", "data", "db", "rtl"},                          false},
     {"modules/quintoral_3",   "quintoral_3", {"shell", "lang", "ui", "data", "db", "rtl"},         false},
     {"database",              "database",    {"db", "rtl"},                                        false},
+    // The bank-slip component: the core reaches a bank only through its registry.
+    {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
+    {"bankslips/maps",        "slipmaps",    {},                                                   false},
+    {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
     {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
 };
@@ -138,6 +142,7 @@ const ViolationCase kCases[] = {
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},
     {"SystemHeadersAreAllowed",       "shell",      "string",                     false},
     {"PrivateHeadersAreAllowed",      "db",         "translate_internal.h",       false},
+    {"SlipCoreNamesNoWindow",         "slips",      "framework/notify.h",         true},
 };
 // clang-format on
 
