@@ -112,11 +112,13 @@ TEST_F(PesquisasTest, TheUserChoosesASupplier) {
 TEST_F(PesquisasTest, TheOrderAndRequisitionLookups) {
     AbreJanela();
     janela->CkB_OrdemCompra->SetChecked(true);
-    janela->Edit_Ano_Ordem->SetText("0");
-    dialogs.Expect(ui::DialogKind::Warning,
-                   "Deve ser informado um ano válido para a Ordem Compra. Favor verificar !");
-    ui::ClickControl(*janela->b_ordem);
-    EXPECT_EQ(janela->ActiveControl(), janela->Edit_Ano_Ordem);
+    for (const char* ano : {"0", "2020) OR (1=1"}) {
+        janela->Edit_Ano_Ordem->SetText(ano);
+        dialogs.Expect(ui::DialogKind::Warning,
+                       "Deve ser informado um ano válido para a Ordem Compra. Favor verificar !");
+        ui::ClickControl(*janela->b_ordem);
+        EXPECT_EQ(janela->ActiveControl(), janela->Edit_Ano_Ordem) << ano;
+    }
 
     janela->CkB_SolicitacoesCompra->SetChecked(true);
     janela->Edt_Ano_Solicitacao->SetText("2020");
