@@ -11,8 +11,10 @@
 //   23-25      "000"
 //
 // Agency 1234, account 54321, portfolio 157, nosso número 123: DV 1, free field
-// 1570000012311234543211000, printed nosso número 157/00000123-1.
+// 1570000012311234543211000, printed nosso número 157/00000123-1. Its remittance and return files
+// are the CNAB 400 layout of cnab400_341.cpp.
 #include "campos.h"
+#include "cnab400_341.h"
 #include "rtl/strings.h"
 #include "slips/modulos.h"
 #include "slips/registro_bancos.h"
@@ -37,8 +39,10 @@ struct Campos341 {
     std::string agencia, conta, carteira, nossoNumero;
 };
 
-class TbsBanco341 final : public ClasseBanco {
+class TbsBanco341 final : public BancoComCnab400Do341 {
   public:
+    TbsBanco341() : BancoComCnab400Do341("341") {}
+
     std::string GetNomeBanco() const override { return "Banco Itaú S.A."; }
 
     std::string CalcularDigitoNossoNumero(const TbsTitulo& titulo) const override {

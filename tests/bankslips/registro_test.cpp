@@ -4,6 +4,8 @@
 // class that offers one operation and one that offers all six.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mensagem_erro.h"
 #include "slips/cobranca.h"
 #include "slips/despacho_bancos.h"
@@ -182,7 +184,9 @@ TEST(RegistroBancos, HoldsTheBanksBuiltSoFar) {
             bancos.push_back(nome);
         }
     }
-    EXPECT_EQ(bancos, std::vector<std::string>{"TbsBanco341"});
+    std::vector<std::string> construidos{"TbsBanco341", "TbsBanco653"};
+    std::sort(construidos.begin(), construidos.end());  // the registry lists them in order
+    EXPECT_EQ(bancos, construidos);
 }
 
 TEST(RegistroBancos, AClassIsRegisteredOnce) {
