@@ -43,6 +43,23 @@ std::string EnderecoDoSacado(const TbsEndereco& endereco) {
     return endereco.Rua + " " + endereco.Numero + " " + endereco.Complemento;
 }
 
+RegistroGravado InicioCabecalhoRemessa400(const TbsContaBancaria& conta) {
+    RegistroGravado registro(400);
+    registro.Fixo(1, 11, "01REMESSA01")
+        .Texto(12, 26, "COBRANCA")
+        .Numero(27, 30, conta.CodigoAgencia);
+    return registro;
+}
+
+RegistroGravado InicioDetalheRemessa400(const TbsTitulo& titulo) {
+    RegistroGravado registro(400, titulo.NossoNumero);
+    registro.Fixo(1, 1, "1")
+        .Fixo(2, 3, TipoInscricao400(titulo.Cedente.TipoInscricao))
+        .Numero(4, 17, titulo.Cedente.NumeroCPFCGC)
+        .Numero(18, 21, titulo.Cedente.ContaBancaria.CodigoAgencia);
+    return registro;
+}
+
 void GravaEnderecoSacado400(RegistroGravado& registro, const TbsEndereco& endereco) {
     registro.Texto(275, 314, EnderecoDoSacado(endereco))
         .Texto(315, 326, endereco.Bairro)
@@ -77,6 +94,21 @@ TbsTitulo LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& l
     cobranca.NumeroArquivo =
         static_cast<int>(cabecalho.InteiroAparado(numeroArquivo.de, numeroArquivo.ate));
     return titulo;
+}
+
+void LeDetalheRetorno400(const RegistroLido& detalhe, TbsTitulo& titulo) {
+    titulo.Cedente.TipoInscricao = TipoInscricaoLida400(detalhe.Texto(2, 3));
+    titulo.Cedente.NumeroCPFCGC = detalhe.Texto(4, 17);
+    titulo.Cedente.ContaBancaria.CodigoAgencia = detalhe.Texto(18, 21);
+    titulo.SeuNumero = detalhe.Texto(38, 62);
+    titulo.ValorDocumento = detalhe.Valor(153, 165);
+    titulo.ValorDespesaCobranca = detalhe.Valor(176, 188);
+    titulo.ValorIOF = detalhe.Valor(215, 227);
+    titulo.ValorAbatimento = detalhe.Valor(228, 240);
+    titulo.ValorDesconto = detalhe.Valor(241, 253);
+    titulo.ValorMoraJuros = detalhe.Valor(267, 279);
+    titulo.ValorOutrosCreditos = detalhe.ValorAparado(280, 292);
+    titulo.Sacado.Nome = detalhe.Texto(325, 354);
 }
 
 }  // namespace bankslips

@@ -12,6 +12,7 @@
 #include "slips/cobranca.h"
 #include "slips/registro_arquivo.h"
 #include "slips/titulo.h"
+#include "tabelas.h"
 
 namespace bankslips {
 
@@ -39,6 +40,18 @@ TTipoOcorrencia OcorrenciaRetorno(const CodigosRetorno (&tabela)[N], std::int64_
 
 // "Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s".
 [[noreturn]] void FalhaOcorrenciaInvalida(const TbsTitulo& titulo);
+// The bank's code of the slip's occurrence by its table; an occurrence the table has not is
+// refused with FalhaOcorrenciaInvalida.
+template <std::size_t N>
+std::string CodigoDaOcorrencia(const Traducao<TTipoOcorrencia, const char*> (&tabela)[N],
+                               const TbsTitulo& titulo) {
+    const char* codigo = Traduz(tabela, titulo.TipoOcorrencia, nullptr);
+    if (codigo == nullptr) {
+        FalhaOcorrenciaInvalida(titulo);
+    }
+    return codigo;
+}
+
 // "Não há títulos para gerar remessa" for a batch without slips.
 void ConfereTitulosDaRemessa(const TbsCobranca& cobranca);
 // "O retorno está vazio. Não há dados para processar" for a file without lines.
@@ -54,7 +67,13 @@ TTipoInscricao TipoInscricaoLida400(std::string_view codigo);
 // The payer's street, number and complement as one text, as every layout writes the address.
 std::string EnderecoDoSacado(const TbsEndereco& endereco);
 
-// Positions 275-351 of a CNAB 400 detail, alike in every bank's layout:
+// The first positions of both CNAB 400 remittances' header and detail, to go on from:
+//   header  1-11 "01REMESSA01", 12-26 "COBRANCA" A(15), 27-30 the agency N(4)
+//   detail  1 "1", 2-3 the beneficiary's kind, 4-17 its CPF/CNPJ N(14), 18-21 the agency N(4)
+RegistroGravado InicioCabecalhoRemessa400(const TbsContaBancaria& conta);
+RegistroGravado InicioDetalheRemessa400(const TbsTitulo& titulo);
+
+// Positions 275-351 of a CNAB 400 detail, alike in both layouts (341's and 104's):
 //   275-314  street, number and complement   A(40)
 //   315-326  district                        A(12)
 //   327-334  CEP                             left-aligned, zeros on the right (1234 -> 12340000)
@@ -94,6 +113,21 @@ struct PosicoesNumeroArquivo {
 TbsTitulo LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& linhas,
                                 const BancoDoArquivo& banco, std::string_view naoERetorno,
                                 PosicoesNumeroArquivo numeroArquivo);
+
+// The fields both CNAB 400 return details have at the same positions:
+//   2-3      beneficiary's kind (01 person, 02 company, other)
+//   4-17     beneficiary's CPF/CNPJ
+//   18-21    agency
+//   38-62    seu número, as it stands
+//   153-165  amount
+//   176-188  collection expenses
+//   215-227  IOF
+//   228-240  rebate
+//   241-253  discount
+//   267-279  interest
+//   280-292  other credits, trimmed
+//   325-354  payer's name
+void LeDetalheRetorno400(const RegistroLido& detalhe, TbsTitulo& titulo);
 
 // Each detail of a CNAB 400 return: the lines between the first and the last that start with
 // "1", each 400 characters long (another length raises EBoleto naming the line).

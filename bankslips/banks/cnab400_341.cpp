@@ -41,26 +41,16 @@
 //                                                395-400  sequence, 2 for the first slip
 //
 // Return: line 1 the header (cnab.h; the file's number at 109-113), the last line the trailer
-// (not read), each line between them that starts with "1" one slip:
-//   2-3      beneficiary's kind (01 person, 02 company, other)
-//   4-17     beneficiary's CPF/CNPJ
-//   18-21    agency
+// (not read), each line between them that starts with "1" one slip: the fields both CNAB 400
+// returns have (cnab.h) and
 //   24-28    account, and the beneficiary code
 //   29       account digit, and the code's digit
-//   38-62    seu número, as it stands
 //   63-70    nosso número
 //   83-85    portfolio
 //   109-110  occurrence (kOcorrenciasRetorno)
-//   153-165  amount
 //   174-175  kind (kEspeciesRetorno; blanks are edOutros)
-//   176-188  collection expenses
-//   215-227  IOF
-//   228-240  rebate
-//   241-253  discount
-//   267-279  interest
-//   280-292  other credits, trimmed
 //   296-301  credit date
-//   325-354  payer's name (the payer's kind is other)
+//   the payer's kind is other
 #include "cnab400_341.h"
 
 #include "slips/despacho_bancos.h"
@@ -127,14 +117,6 @@ constexpr Traducao<std::int64_t, TEspecieDocumento> kEspeciesRetorno[] = {
     {13, edNotaDebito},
 };
 
-std::string OcorrenciaRemessa(const TbsTitulo& titulo) {
-    const char* codigo = Traduz(kOcorrenciasRemessa, titulo.TipoOcorrencia, nullptr);
-    if (codigo == nullptr) {
-        FalhaOcorrenciaInvalida(titulo);
-    }
-    return codigo;
-}
-
 // Blanks are no kind.
 TEspecieDocumento EspecieRetorno(const RegistroLido& detalhe) {
     if (detalhe.TextoAparado(174, 175).empty()) {
@@ -146,10 +128,7 @@ TEspecieDocumento EspecieRetorno(const RegistroLido& detalhe) {
 std::string Cabecalho(const TbsCobranca& cobranca) {
     const TbsTitulo& primeiro = cobranca.Titulos.GetItem(0);
     const TbsContaBancaria& conta = primeiro.Cedente.ContaBancaria;
-    return RegistroGravado(400)
-        .Fixo(1, 11, "01REMESSA01")
-        .Texto(12, 26, "COBRANCA")
-        .Numero(27, 30, conta.CodigoAgencia)
+    return InicioCabecalhoRemessa400(conta)
         .Fixo(31, 32, "00")
         .Numero(33, 37, conta.NumeroConta)
         .Texto(38, 38, conta.DigitoConta)
@@ -164,15 +143,10 @@ std::string Cabecalho(const TbsCobranca& cobranca) {
 }
 
 std::string Detalhe(const TbsTitulo& titulo, int sequencia) {
-    const std::string ocorrencia = OcorrenciaRemessa(titulo);
-    const TbsCedente& cedente = titulo.Cedente;
-    const TbsContaBancaria& conta = cedente.ContaBancaria;
-    RegistroGravado detalhe(400, titulo.NossoNumero);
-    detalhe.Fixo(1, 1, "1")
-        .Fixo(2, 3, TipoInscricao400(cedente.TipoInscricao))
-        .Numero(4, 17, cedente.NumeroCPFCGC)
-        .Numero(18, 21, conta.CodigoAgencia)
-        .Fixo(22, 23, "00")
+    const std::string ocorrencia = CodigoDaOcorrencia(kOcorrenciasRemessa, titulo);
+    const TbsContaBancaria& conta = titulo.Cedente.ContaBancaria;
+    RegistroGravado detalhe = InicioDetalheRemessa400(titulo);
+    detalhe.Fixo(22, 23, "00")
         .Numero(24, 28, conta.NumeroConta)
         .Texto(29, 29, conta.DigitoConta)
         .Brancos(30, 37)
@@ -207,26 +181,15 @@ std::string Detalhe(const TbsTitulo& titulo, int sequencia) {
 
 // The detail's fields into the working slip, which carries the header's.
 void LeDetalhe(const RegistroLido& detalhe, TbsTitulo& titulo) {
+    LeDetalheRetorno400(detalhe, titulo);
     TbsCedente& cedente = titulo.Cedente;
-    cedente.TipoInscricao = TipoInscricaoLida400(detalhe.Texto(2, 3));
-    cedente.NumeroCPFCGC = detalhe.Texto(4, 17);
-    cedente.ContaBancaria.CodigoAgencia = detalhe.Texto(18, 21);
     cedente.ContaBancaria.NumeroConta = cedente.CodigoCedente = detalhe.Texto(24, 28);
     cedente.ContaBancaria.DigitoConta = cedente.DigitoCodigoCedente = detalhe.Texto(29, 29);
-    titulo.SeuNumero = detalhe.Texto(38, 62);
     titulo.NossoNumero = detalhe.Texto(63, 70);
     titulo.Carteira = detalhe.Texto(83, 85);
     titulo.TipoOcorrencia = OcorrenciaRetorno(kOcorrenciasRetorno, detalhe.Inteiro(109, 110));
-    titulo.ValorDocumento = detalhe.Valor(153, 165);
     titulo.EspecieDocumento = EspecieRetorno(detalhe);
-    titulo.ValorDespesaCobranca = detalhe.Valor(176, 188);
-    titulo.ValorIOF = detalhe.Valor(215, 227);
-    titulo.ValorAbatimento = detalhe.Valor(228, 240);
-    titulo.ValorDesconto = detalhe.Valor(241, 253);
-    titulo.ValorMoraJuros = detalhe.Valor(267, 279);
-    titulo.ValorOutrosCreditos = detalhe.ValorAparado(280, 292);
     titulo.DataCredito = detalhe.Data(296, 301);
-    titulo.Sacado.Nome = detalhe.Texto(325, 354);
     titulo.Sacado.TipoInscricao = tiOutro;
 }
 

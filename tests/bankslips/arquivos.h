@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bankslips {
 
@@ -42,6 +43,16 @@ inline std::vector<std::string> Registros(const std::string& bytes) {
         inicio = fim + 2;
     }
     return registros;
+}
+
+// The text of a record's positions `de` to `ate` (from 1, inclusive), as the layouts count them.
+inline std::string Posicoes(const std::string& registro, int de, int ate) {
+    return registro.substr(static_cast<std::size_t>(de - 1),
+                           static_cast<std::size_t>(ate - de + 1));
+}
+
+inline bool SoBrancos(const std::string& registro, int de, int ate) {
+    return Posicoes(registro, de, ate).find_first_not_of(' ') == std::string::npos;
 }
 
 }  // namespace bankslips

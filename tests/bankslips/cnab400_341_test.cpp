@@ -7,6 +7,7 @@
 #include <array>
 
 #include "arquivos.h"
+#include "centavos.h"
 #include "mensagem_erro.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
@@ -28,10 +29,6 @@ const Banco kBancos[] = {
     {"341", "BANCO ITAU S.A.", "Banco Itaú S.A."},
     {"653", "BANCO INDUSVAL ", "Banco Indusval S. A. - Voiter"},
 };
-
-rtl::Currency Reais(std::int64_t centavos) {
-    return rtl::Currency::FromScaled(centavos * 100);
-}
 
 TbsTitulo TituloDoCedente(const char* banco) {
     TbsTitulo t;
@@ -59,13 +56,13 @@ TbsCobranca LoteDeTres(const char* banco, const std::string& caminho) {
     t.Carteira = "175";
     t.NumeroDocumento = "NF1001";
     t.DataVencimento = rtl::EncodeDate(2026, 2, 10);
-    t.ValorDocumento = Reais(123456);
+    t.ValorDocumento = Centavos(123456);
     t.EspecieDocumento = edDuplicataMercantil;
     t.AceiteDocumento = adSim;
     t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
-    t.ValorMoraJuros = Reais(41);
+    t.ValorMoraJuros = Centavos(41);
     t.DataDesconto = rtl::EncodeDate(2026, 2, 5);
-    t.ValorDesconto = Reais(1000);
+    t.ValorDesconto = Centavos(1000);
     t.Sacado.NumeroCPFCGC = "12345678901";
     t.Sacado.Nome = "José da Silva";
     t.Sacado.Endereco.Rua = "Rua das Flores";
@@ -84,7 +81,7 @@ TbsCobranca LoteDeTres(const char* banco, const std::string& caminho) {
     t.Carteira = "175";
     t.NumeroDocumento = "NF1002";
     t.DataVencimento = rtl::EncodeDate(2026, 3, 1);
-    t.ValorDocumento = Reais(9990);
+    t.ValorDocumento = Centavos(9990);
     t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
     t.Sacado.TipoInscricao = tiPessoaJuridica;
     t.Sacado.NumeroCPFCGC = "98765432000110";
@@ -103,10 +100,10 @@ TbsCobranca LoteDeTres(const char* banco, const std::string& caminho) {
     t.NossoNumero = "5";
     t.Carteira = "109";
     t.DataVencimento = rtl::EncodeDate(2026, 4, 15);
-    t.ValorDocumento = Reais(50000);
+    t.ValorDocumento = Centavos(50000);
     t.EspecieDocumento = edNotaDebito;
-    t.ValorIOF = Reais(123);
-    t.ValorAbatimento = Reais(500);
+    t.ValorIOF = Centavos(123);
+    t.ValorAbatimento = Centavos(500);
     t.Sacado.TipoInscricao = tiOutro;
     t.Sacado.NumeroCPFCGC = "123";
     t.Sacado.Nome = "Cooperativa Sul";
@@ -122,7 +119,7 @@ TEST_P(Cnab400, TheRemittanceIsTheGoldenFile) {
     TbsCobranca cobranca = LoteDeTres(banco.codigo, pasta.file("CB050126.REM"));
     ASSERT_TRUE(cobranca.GerarRemessa());
     EXPECT_EQ(Bytes(cobranca.NomeArquivo),
-              Bytes(Golden(std::string("remessa_") + banco.codigo + ".txt")));
+              Bytes(Golden(std::string("remessa400_") + banco.codigo + ".txt")));
 }
 
 // The test's own reading of the layout, field by field.
@@ -173,19 +170,10 @@ const Campo kDetalhe[] = {
 };
 // clang-format on
 
-std::string Posicoes(const std::string& registro, int de, int ate) {
-    return registro.substr(static_cast<std::size_t>(de - 1),
-                           static_cast<std::size_t>(ate - de + 1));
-}
-
-bool SoBrancos(const std::string& registro, int de, int ate) {
-    return Posicoes(registro, de, ate).find_first_not_of(' ') == std::string::npos;
-}
-
 TEST_P(Cnab400, TheGoldenRemittanceHoldsEachFieldAtItsPositions) {
     const Banco& banco = GetParam();
     const std::vector<std::string> r =
-        Registros(Bytes(Golden(std::string("remessa_") + banco.codigo + ".txt")));
+        Registros(Bytes(Golden(std::string("remessa400_") + banco.codigo + ".txt")));
     ASSERT_EQ(r.size(), 5u);
     for (const std::string& registro : r) {
         EXPECT_EQ(registro.size(), 400u);
@@ -223,7 +211,7 @@ TEST_P(Cnab400, TheGoldenRemittanceHoldsEachFieldAtItsPositions) {
 TEST_P(Cnab400, ReadsTheReturnIntoTheSlips) {
     const Banco& banco = GetParam();
     TbsCobranca cobranca;
-    cobranca.NomeArquivo = Golden(std::string("retorno_") + banco.codigo + ".txt");
+    cobranca.NomeArquivo = Golden(std::string("retorno400_") + banco.codigo + ".txt");
     cobranca.Titulos.Add(TbsTitulo());
     ASSERT_TRUE(cobranca.LerRetorno());
     EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
@@ -247,12 +235,12 @@ TEST_P(Cnab400, ReadsTheReturnIntoTheSlips) {
     EXPECT_EQ(pago.Carteira, "175");
     EXPECT_EQ(pago.TipoOcorrencia, toRetornoLiquidado);
     EXPECT_EQ(pago.EspecieDocumento, edDuplicataMercantil);
-    EXPECT_EQ(pago.ValorDocumento, Reais(123456));
-    EXPECT_EQ(pago.ValorDespesaCobranca, Reais(250));
-    EXPECT_EQ(pago.ValorDesconto, Reais(1000));
-    EXPECT_EQ(pago.ValorMoraJuros, Reais(41));
-    EXPECT_EQ(pago.ValorOutrosCreditos, Reais(100));  // "          100"
-    EXPECT_EQ(pago.ValorIOF, Reais(0));
+    EXPECT_EQ(pago.ValorDocumento, Centavos(123456));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Centavos(250));
+    EXPECT_EQ(pago.ValorDesconto, Centavos(1000));
+    EXPECT_EQ(pago.ValorMoraJuros, Centavos(41));
+    EXPECT_EQ(pago.ValorOutrosCreditos, Centavos(100));  // "          100"
+    EXPECT_EQ(pago.ValorIOF, Centavos(0));
     EXPECT_EQ(pago.DataCredito, rtl::EncodeDate(2026, 2, 12));
     EXPECT_EQ(pago.Sacado.Nome, "JOSÉ DA SILVA                 ");  // É is one position
     EXPECT_EQ(pago.Sacado.TipoInscricao, tiOutro);
@@ -261,8 +249,8 @@ TEST_P(Cnab400, ReadsTheReturnIntoTheSlips) {
     EXPECT_EQ(confirmado.NossoNumero, "87654321");
     EXPECT_EQ(confirmado.TipoOcorrencia, toRetornoRegistroConfirmado);
     EXPECT_EQ(confirmado.EspecieDocumento, edOutros);  // blanks
-    EXPECT_EQ(confirmado.ValorDocumento, Reais(9990));
-    EXPECT_EQ(confirmado.ValorDespesaCobranca, Reais(0));
+    EXPECT_EQ(confirmado.ValorDocumento, Centavos(9990));
+    EXPECT_EQ(confirmado.ValorDespesaCobranca, Centavos(0));
     EXPECT_EQ(confirmado.DataCredito, 0);  // 000000
 
     const TbsTitulo& recusado = cobranca.Titulos.GetItem(2);
@@ -270,9 +258,9 @@ TEST_P(Cnab400, ReadsTheReturnIntoTheSlips) {
     EXPECT_EQ(recusado.Carteira, "109");
     EXPECT_EQ(recusado.TipoOcorrencia, toRetornoRegistroRecusado);
     EXPECT_EQ(recusado.EspecieDocumento, edNotaDebito);
-    EXPECT_EQ(recusado.ValorDespesaCobranca, Reais(150));
-    EXPECT_EQ(recusado.ValorIOF, Reais(123));
-    EXPECT_EQ(recusado.ValorAbatimento, Reais(500));
+    EXPECT_EQ(recusado.ValorDespesaCobranca, Centavos(150));
+    EXPECT_EQ(recusado.ValorIOF, Centavos(123));
+    EXPECT_EQ(recusado.ValorAbatimento, Centavos(500));
     EXPECT_EQ(recusado.DataCredito, 0);  // blanks
     EXPECT_EQ(recusado.Sacado.Nome, "COOPERATIVA SUL               ");
 }
@@ -313,12 +301,12 @@ TEST(Cnab400Remessa, ASlipOfAnotherBankIsRefusedWithTheBanksCodeAndName) {
 
 TEST(Cnab400Remessa, AnAmountTheFieldCannotHoldIsRefused) {
     TbsCobranca cobranca = LoteDeTres("341", "");
-    cobranca.Titulos.GetItem(2).ValorAbatimento = Reais(-1);
+    cobranca.Titulos.GetItem(2).ValorAbatimento = Centavos(-1);
     rtl::TStringList linhas;
     EXPECT_EQ(MensagemDoErro([&] { ClasseDo("341").GerarRemessa(cobranca, linhas); }),
               "O valor -0,01 não cabe nas posições 206 a 218 do arquivo remessa, que vão de 0,00 "
               "a 99.999.999.999,99 - Nosso número: 5");
-    cobranca.Titulos.GetItem(2).ValorAbatimento = Reais(10'000'000'000'000);
+    cobranca.Titulos.GetItem(2).ValorAbatimento = Centavos(10'000'000'000'000);
     EXPECT_EQ(MensagemDoErro([&] { ClasseDo("341").GerarRemessa(cobranca, linhas); }),
               "O valor 100.000.000.000,00 não cabe nas posições 206 a 218 do arquivo remessa, que "
               "vão de 0,00 a 99.999.999.999,99 - Nosso número: 5");
@@ -343,7 +331,7 @@ rtl::TStringList Retorno341(std::initializer_list<std::string> detalhes,
 
 // The paid slip's detail of the golden return, with `texto` at `de`.
 std::string DetalheCom(int de, std::string_view texto) {
-    std::string detalhe = LeArquivoTexto(Golden("retorno_341.txt"))[1];
+    std::string detalhe = LeArquivoTexto(Golden("retorno400_341.txt"))[1];
     detalhe.replace(static_cast<std::size_t>(de - 1), texto.size(), texto);
     return detalhe;
 }
@@ -380,7 +368,7 @@ TEST(Cnab400Retorno, EveryMessageOfTheReader) {
         std::string mensagem;
     } casos[] = {
         {"AnEmptyReturn", "341", {}, "O retorno está vazio. Não há dados para processar"},
-        {"ARemittance", "341", LeArquivoTexto(Golden("remessa_341.txt")),
+        {"ARemittance", "341", LeArquivoTexto(Golden("remessa400_341.txt")),
          "CB050126.RET não é um arquivo de retorno de cobrança"},
         {"Bank341sFileRead653", "653", Retorno341({}),
          "Este não é um retorno de cobrança do banco 653 - Banco Indusval S. A. - Voiter"},

@@ -184,7 +184,7 @@ TEST(RegistroBancos, HoldsTheBanksBuiltSoFar) {
             bancos.push_back(nome);
         }
     }
-    std::vector<std::string> construidos{"TbsBanco341", "TbsBanco653"};
+    std::vector<std::string> construidos{"TbsBanco341", "TbsBanco653", "TbsBanco104"};
     std::sort(construidos.begin(), construidos.end());  // the registry lists them in order
     EXPECT_EQ(bancos, construidos);
 }

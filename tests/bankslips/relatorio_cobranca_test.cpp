@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "centavos.h"
 #include "rtl/datetime.h"
 #include "slips/cobranca.h"
 
@@ -17,10 +18,6 @@ std::vector<std::string> Linhas(const rtl::TStringList& lista) {
         linhas.push_back(lista[i]);
     }
     return linhas;
-}
-
-rtl::Currency Reais(std::int64_t centavos) {
-    return rtl::Currency::FromScaled(centavos * 100);
 }
 
 TbsCobranca Lote() {
@@ -62,13 +59,13 @@ TEST(RelatorioCobranca, EveryLineASlipCanShow) {
     t.DataVencimento = rtl::EncodeDate(2026, 2, 10);
     t.DataOcorrencia = rtl::EncodeDate(2026, 2, 12);
     t.DataCredito = rtl::EncodeDate(2026, 2, 13);
-    t.ValorDocumento = Reais(123456);
-    t.ValorDespesaCobranca = Reais(250);
+    t.ValorDocumento = Centavos(123456);
+    t.ValorDespesaCobranca = Centavos(250);
     t.DataDesconto = rtl::EncodeDate(2026, 2, 5);
-    t.ValorDesconto = Reais(1000);
-    t.ValorMoraJuros = Reais(41);
-    t.ValorOutrosCreditos = Reais(100);
-    t.ValorOutrasDespesas = Reais(30);
+    t.ValorDesconto = Centavos(1000);
+    t.ValorMoraJuros = Centavos(41);
+    t.ValorOutrosCreditos = Centavos(100);
+    t.ValorOutrasDespesas = Centavos(30);
     t.DataProtesto = rtl::EncodeDate(2026, 3, 10);
     t.Instrucoes.Add("Não receber após o vencimento");
     t.Instrucoes.Add("Multa de 2%");
@@ -132,7 +129,7 @@ TEST(RelatorioCobranca, ASlipWithoutBankOrNumbersShowsWhatIsAlwaysThere) {
     TbsCobranca cobranca = Lote();
     TbsTitulo t;
     t.TipoOcorrencia = toRetornoLiquidadoEmCartorio;
-    t.ValorMoraJuros = Reais(150);
+    t.ValorMoraJuros = Centavos(150);
     t.DataMoraJuros = rtl::EncodeDate(2026, 2, 11);
     t.Cedente.TipoInscricao = tiOutro;
     t.Cedente.Nome = "Cooperativa";

@@ -6,8 +6,11 @@
 //   CNAB400  400          1-19 "02RETORNO01COBRANCA"    positions 77-79
 #include "slips/cobranca.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "rtl/ascii.h"
+#include "rtl/strings.h"
 #include "slips/arquivo_texto.h"
 #include "slips/despacho_bancos.h"
 #include "slips/erro_boleto.h"
@@ -39,6 +42,15 @@ std::string BancoDoRetorno(TbsCobranca& cobranca, const rtl::TStringList& linhas
     }
     cobranca.LayoutArquivo = laOutro;
     throw EBoleto(naoE + " com layout CNAB240 ou CNAB400");
+}
+
+// The nosso número as it compares: trimmed and, when it is all digits, without leading zeros.
+std::string NossoNumeroComparado(std::string_view nossoNumero) {
+    std::string texto = rtl::Trim(nossoNumero);
+    if (!texto.empty() && std::all_of(texto.begin(), texto.end(), rtl::ascii::IsDigit)) {
+        texto.erase(0, std::min(texto.find_first_not_of('0'), texto.size() - 1));
+    }
+    return texto;
 }
 
 }  // namespace
@@ -74,6 +86,16 @@ bool TbsCobranca::LerRetorno() {
     TipoMovimento = tmRetorno;
     LerRetornoNoBanco(banco, *this, linhas);
     return true;
+}
+
+int IndiceDoNossoNumero(const TbsTituloList& titulos, std::string_view nossoNumero) {
+    const std::string procurado = NossoNumeroComparado(nossoNumero);
+    for (int i = 0; i < titulos.Count(); ++i) {
+        if (NossoNumeroComparado(titulos.GetItem(i).NossoNumero) == procurado) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 }  // namespace bankslips

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "rtl/datetime.h"
 #include "rtl/string_list.h"
@@ -34,5 +35,11 @@ struct TbsCobranca {
     rtl::TStringList GerarRelatorio() const;
     rtl::TStringList Relatorio() const { return GerarRelatorio(); }
 };
+
+// The index of the slip whose nosso número is `nossoNumero`, or -1. Numbers are compared as
+// numbers: a return file carries the nosso número in the width of its own field, which need not
+// be the remittance's ("0000001001" read back for the "00000001001" written), so leading zeros
+// and blanks around it do not count. A text that is not all digits is compared trimmed.
+int IndiceDoNossoNumero(const TbsTituloList& titulos, std::string_view nossoNumero);
 
 }  // namespace bankslips
