@@ -182,7 +182,12 @@ TEST(RegistroBancos, HoldsTheBanksBuiltSoFar) {
             bancos.push_back(nome);
         }
     }
-    EXPECT_EQ(bancos, std::vector<std::string>{"TbsBanco341"});
+    const std::vector<std::string> construidos = {
+        "TbsBanco001", "TbsBanco004", "TbsBanco021", "TbsBanco033", "TbsBanco094",
+        "TbsBanco133", "TbsBanco208", "TbsBanco212", "TbsBanco224", "TbsBanco237",
+        "TbsBanco246", "TbsBanco274", "TbsBanco329", "TbsBanco341", "TbsBanco457",
+        "TbsBanco594", "TbsBanco604", "TbsBanco637", "TbsBanco643", "TbsBanco707"};
+    EXPECT_EQ(bancos, construidos);
 }
 
 TEST(RegistroBancos, AClassIsRegisteredOnce) {
