@@ -36,13 +36,14 @@ const std::vector<Layer> kLayers = {
     {"platform/lang",         "lang",        {"ui", "data", "rtl"},                                false},
     {"platform/report",       "report",      {"ui", "data", "db", "rtl"},                          true},
     {"platform/net",          "net",         {"rtl"},                                              false},
+    {"services/soap",         "soap",        {"rtl"},                                              false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "shell", "lang", "report",
-                                              "ui", "data", "db", "rtl"},                          false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
     {"database",              "database",    {"db", "rtl"},                                        false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
     {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},

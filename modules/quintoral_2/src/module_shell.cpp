@@ -6,6 +6,7 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "framework/pesquisa_global5_report.h"
+#include "quintoral_2/service_bindings.h"
 #include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
@@ -28,6 +29,7 @@ ShellState state = ShellState::NotCreated;
 constexpr rtl::TDateTime kMaxClockDifference = 0.125;
 
 void CreateModuleObjects() {
+    RegisterServiceBindings();
     framework::ModuleContext& context = Context();
     shell::SetModuleContext(&context);
     ui::TApplication& application = ui::Application();
@@ -125,6 +127,7 @@ void LibExit() {
     }
     context.languages = nullptr;
     FreeObject(DataModule_Library);
+    FinaliseServiceBindings();
     state = ShellState::Finalised;
 }
 

@@ -1,11 +1,12 @@
 // The shell of libQuintoral_2.so: the module-wide objects, the protocol's steps and the routine
 // that shows a business window.
 //
-// States: not created -> loaded (the first call of any export installs the module context and
-// creates the module-wide objects) -> finalised (LibExit). The objects are made on the first
-// call rather than when the library is loaded, because a failure there can then reach the
-// host as an exception of that call instead of ending its process, and because the windows
-// made at load need the host's QApplication, which exists by the time the host calls.
+// States: not created -> loaded (the first call of any export registers the service bindings,
+// installs the module context and creates the module-wide objects) -> finalised (LibExit). The
+// objects are made on the first call rather than when the library is loaded, because a failure
+// there can then reach the host as an exception of that call instead of ending its process, and
+// because the windows made at load need the host's QApplication, which exists by the time the host
+// calls.
 #pragma once
 
 #include <functional>
