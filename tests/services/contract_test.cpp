@@ -11,13 +11,6 @@
 namespace soap::testing {
 namespace {
 
-const RecordType& RecordOf(std::string_view label) {
-    return static_cast<const RecordType&>(Orders().Type(label));
-}
-const ListType& ListOf(std::string_view label) {
-    return static_cast<const ListType&>(Orders().Type(label));
-}
-
 TEST(Contract, ANewRecordHoldsInitialValuesAndNothingIsSpecified) {
     TRemotable line(RecordOf("Line2"));
     EXPECT_EQ(std::get<std::int16_t>(line.Get("Quantity")), 0);

@@ -16,10 +16,6 @@ namespace {
 const PortType& Port() {
     return Orders().Port("IOrders");
 }
-const RecordType& Record(std::string_view label) {
-    return static_cast<const RecordType&>(Orders().Type(label));
-}
-
 std::string Shown(const std::optional<QName>& name) {
     return name ? "{" + name->ns + "}" + name->name : "none";
 }
@@ -100,54 +96,54 @@ const RegistryCase kCases[] = {
          return MethodShown(r, "Nowhere");
      }, "Nowhere [] ; nobody [] nillable"},
     {"RepeatedClassUnderTheSameNameIsIgnored", [](Registries& r) {
-         r.types.RegisterXSClass(Record("Order2"), "urn:a", "Order2", "Order");
-         r.types.RegisterXSClass(Record("Order2"), "urn:b", "Order2", "Other");
-         return Shown(r.types.XmlNameOf(Record("Order2"))) + " " +
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:a", "Order2", "Order");
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:b", "Order2", "Other");
+         return Shown(r.types.XmlNameOf(RecordOf("Order2"))) + " " +
                 std::to_string(r.types.Entries().size());
      }, "{urn:a}Order 1"},
     {"TheSameClassUnderAnotherNameIsASecondEntry", [](Registries& r) {
-         r.types.RegisterXSClass(Record("Order2"), "urn:a", "Order2", "Order");
-         r.types.RegisterXSClass(Record("Order2"), "urn:b", "Pedido", "");
-         return Shown(r.types.XmlNameOf(Record("Order2"))) + " " +
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:a", "Order2", "Order");
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:b", "Pedido", "");
+         return Shown(r.types.XmlNameOf(RecordOf("Order2"))) + " " +
                 std::to_string(r.types.Entries().size()) + " " +
-                (r.types.TypeFor("urn:b", "Pedido") == &Record("Order2") ? "found" : "lost");
+                (r.types.TypeFor("urn:b", "Pedido") == &RecordOf("Order2") ? "found" : "lost");
      }, "{urn:a}Order 2 found"},
     {"TheNameIsTheXmlNameWithoutAnExternalName", [](Registries& r) {
-         r.types.RegisterXSClass(Record("Order"), "urn:a", "Order", "");
-         return Shown(r.types.XmlNameOf(Record("Order")));
+         r.types.RegisterXSClass(RecordOf("Order"), "urn:a", "Order", "");
+         return Shown(r.types.XmlNameOf(RecordOf("Order")));
      }, "{urn:a}Order"},
     {"NamespaceAndXmlNameYieldTheFirstRegistered", [](Registries& r) {
-         r.types.RegisterXSClass(Record("Order2"), "urn:a", "Order2", "Order");
-         r.types.RegisterXSClass(Record("Order"), "urn:a", "Order", "");
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:a", "Order2", "Order");
+         r.types.RegisterXSClass(RecordOf("Order"), "urn:a", "Order", "");
          return r.types.TypeFor("urn:a", "Order")->label() + " " +
                 (r.types.TypeFor("urn:a", "Order2") == nullptr ? "none" : "Order2") + " " +
                 (r.types.TypeFor("urn:b", "Order") == nullptr ? "none" : "other");
      }, "Order2 none none"},
     {"AnUnregisteredTypeHasNoName", [](Registries& r) {
-         return Shown(r.types.XmlNameOf(Record("Order2")));
+         return Shown(r.types.XmlNameOf(RecordOf("Order2")));
      }, "none"},
     {"AnItemNameBeforeItsTypeIsDropped", [](Registries& r) {
-         r.types.RegisterExternalPropName(Record("Order2"), "Lines", {{"ArrayItemName", "Early"}});
-         r.types.RegisterXSClass(Record("Order2"), "urn:a", "Order2", "Order");
-         const auto info = r.types.MemberInfo(Record("Order2"), "Lines");
+         r.types.RegisterExternalPropName(RecordOf("Order2"), "Lines", {{"ArrayItemName", "Early"}});
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:a", "Order2", "Order");
+         const auto info = r.types.MemberInfo(RecordOf("Order2"), "Lines");
          return info ? info->Text() : std::string("none");
      }, "none"},
     {"MemberInformationIsFoundUpTheBaseChain", [](Registries& r) {
-         r.types.RegisterXSClass(Record("Entity2"), "urn:a", "Entity2", "Entity");
-         r.types.RegisterExternalPropName(Record("Entity2"), "Notes", {{"ArrayItemName", "string"}});
-         r.types.RegisterXSClass(Record("Order2"), "urn:b", "Order2", "Order");
-         r.types.RegisterXSClass(Record("Order"), "urn:b", "Order", "");
-         return r.types.MemberInfo(Record("Order"), "Notes")->Text();
+         r.types.RegisterXSClass(RecordOf("Entity2"), "urn:a", "Entity2", "Entity");
+         r.types.RegisterExternalPropName(RecordOf("Entity2"), "Notes", {{"ArrayItemName", "string"}});
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:b", "Order2", "Order");
+         r.types.RegisterXSClass(RecordOf("Order"), "urn:b", "Order", "");
+         return r.types.MemberInfo(RecordOf("Order"), "Notes")->Text();
      }, "[ArrayItemName=\"string\"]"},
     {"TheContractsOwnInformationComesFirst", [](Registries& r) {
-         r.types.RegisterXSClass(Record("Entity2"), "urn:a", "Entity2", "Entity");
-         r.types.RegisterExternalPropName(Record("Entity2"), "Notes", {{"ArrayItemName", "base"}});
-         r.types.RegisterXSClass(Record("Order2"), "urn:b", "Order2", "Order");
-         r.types.RegisterExternalPropName(Record("Order2"), "Notes", {{"ArrayItemName", "own"}});
-         return r.types.MemberInfo(Record("Order2"), "Notes")->Text();
+         r.types.RegisterXSClass(RecordOf("Entity2"), "urn:a", "Entity2", "Entity");
+         r.types.RegisterExternalPropName(RecordOf("Entity2"), "Notes", {{"ArrayItemName", "base"}});
+         r.types.RegisterXSClass(RecordOf("Order2"), "urn:b", "Order2", "Order");
+         r.types.RegisterExternalPropName(RecordOf("Order2"), "Notes", {{"ArrayItemName", "own"}});
+         return r.types.MemberInfo(RecordOf("Order2"), "Notes")->Text();
      }, "[ArrayItemName=\"own\"]"},
     {"RegisterXSInfoTakesNoClass", [](Registries& r) {
-         return ErrorOf([&] { r.types.RegisterXSInfo(Record("Order2"), "urn:a", "Order2", ""); });
+         return ErrorOf([&] { r.types.RegisterXSInfo(RecordOf("Order2"), "urn:a", "Order2", ""); });
      }, "RegisterXSInfo takes a list, an enumeration or an alias, not Order2"},
 };
 // clang-format on

@@ -10,6 +10,14 @@ const Catalogue& Orders() {
     return set.Find("orders");
 }
 
+const RecordType& RecordOf(std::string_view label) {
+    return static_cast<const RecordType&>(Orders().Type(label));
+}
+
+const ListType& ListOf(std::string_view label) {
+    return static_cast<const ListType&>(Orders().Type(label));
+}
+
 OrdersRegistries::OrdersRegistries() {
     RegisterCatalogue(Orders(), registries, NamespaceSettings());
 }

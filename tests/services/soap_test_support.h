@@ -18,8 +18,10 @@ std::span<const soap::CatalogueText> TestCatalogues();
 
 namespace soap::testing {
 
-// The catalogue "orders", read once for the whole run.
+// The catalogue "orders", read once for the whole run, and its contracts by label.
 const Catalogue& Orders();
+const RecordType& RecordOf(std::string_view label);
+const ListType& ListOf(std::string_view label);
 
 // Registries with the catalogue "orders" registered under the default namespace settings.
 class OrdersRegistries {

@@ -1,18 +1,11 @@
 #include "soap/value.h"
 
+#include "overloaded.h"
 #include "rtl/exceptions.h"
 #include "soap/remotable.h"
 
 namespace soap {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
 // The alternative a scalar of that kind is held in.
 bool HoldsScalar(ScalarKind kind, const Value& value) {
     switch (kind) {
