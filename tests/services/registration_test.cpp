@@ -136,6 +136,8 @@ TEST(Registration, TheModulesStepRegistersEachBindingOnceInItsOrder) {
     };
     // The pool is no binding: its contract registers where the second binding names it.
     EXPECT_EQ(names(), "Early@first Late@second Shared@second ");
+    EXPECT_EQ(registries.types.TypeFor("urn:pool", "Shared"),
+              &bindings.Catalogues().Find("pool").Type("Shared"));
     bindings.Initialise(registries, NamespaceSettings());
     bindings.Finalise();
     bindings.Finalise();
