@@ -3,19 +3,6 @@
 #include "rtl/exceptions.h"
 
 namespace soap {
-namespace {
-
-// The first entry of the type, or null; const or not as the list is.
-template <class Entries>
-auto FirstEntry(Entries& entries, const TypeInfo& type) -> decltype(&entries.front()) {
-    for (auto& entry : entries) {
-        if (entry.type == &type)
-            return &entry;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void TRemotableTypeRegistry::RegisterXSClass(const RecordType& type, std::string ns,
                                              std::string name, std::string externalName,
@@ -38,6 +25,7 @@ void TRemotableTypeRegistry::Append(const TypeInfo& type, std::string ns, std::s
         if (entry.type == &type && entry.name == name)
             return;
     }
+    firstEntries_.emplace(&type, entries_.size());
     entries_.push_back(
         {&type, std::move(ns), std::move(name), std::move(externalName), {}, std::move(origin)});
 }
@@ -45,7 +33,7 @@ void TRemotableTypeRegistry::Append(const TypeInfo& type, std::string ns, std::s
 void TRemotableTypeRegistry::RegisterExternalPropName(const TypeInfo& type, std::string member,
                                                       ExtendedInfo info) {
     std::lock_guard lock(mutex_);
-    if (TypeEntry* entry = FirstEntry(entries_, type))
+    if (TypeEntry* entry = FirstEntryOf(type))
         entry->memberInfos.emplace_back(std::move(member), std::move(info));
 }
 
@@ -88,7 +76,13 @@ std::vector<TRemotableTypeRegistry::TypeEntry> TRemotableTypeRegistry::Entries()
 
 const TRemotableTypeRegistry::TypeEntry* TRemotableTypeRegistry::FirstEntryOf(
     const TypeInfo& type) const {
-    return FirstEntry(entries_, type);
+    const auto found = firstEntries_.find(&type);
+    return found == firstEntries_.end() ? nullptr : &entries_[found->second];
+}
+
+TRemotableTypeRegistry::TypeEntry* TRemotableTypeRegistry::FirstEntryOf(const TypeInfo& type) {
+    const auto found = firstEntries_.find(&type);
+    return found == firstEntries_.end() ? nullptr : &entries_[found->second];
 }
 
 }  // namespace soap

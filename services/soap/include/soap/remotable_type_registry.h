@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,9 +63,12 @@ class TRemotableTypeRegistry {
     void Append(const TypeInfo& type, std::string ns, std::string name, std::string externalName,
                 std::string origin);
     const TypeEntry* FirstEntryOf(const TypeInfo& type) const;
+    TypeEntry* FirstEntryOf(const TypeInfo& type);
 
     mutable std::mutex mutex_;
     std::vector<TypeEntry> entries_;
+    // The place of each type's first entry: a writer asks it for every member it writes.
+    std::unordered_map<const TypeInfo*, std::size_t> firstEntries_;
 };
 
 }  // namespace soap
