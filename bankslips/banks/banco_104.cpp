@@ -13,12 +13,11 @@
 // Nosso número 14000000000000001 and beneficiary code 123456-7 give DV 4 and the free field
 // 1234567000100040000000014. Its remittance and return files are CNAB 240 or CNAB 400
 // (cnab_104.h).
+#include "banco.h"
 #include "campos.h"
 #include "cnab_104.h"
-#include "rtl/strings.h"
 #include "slips/erro_boleto.h"
 #include "slips/modulos.h"
-#include "slips/registro_bancos.h"
 #include "tabelas.h"
 
 namespace bankslips {
@@ -50,51 +49,44 @@ constexpr Traducao<TEspecieDocumento, const char*> kEspeciesImpressas[] = {
     {edTriplicataServico, "TS"},
 };
 
-std::string NossoNumero17(const TbsTitulo& titulo) {
-    return Campo(titulo.NossoNumero, 17);
-}
-
 // CE[7] with Cedente7posicoes, otherwise CE[6]; the digit follows only the second.
-std::string CodigoCedente(const TbsCedente& cedente) {
-    return Campo(cedente.CodigoCedente, cedente.Cedente7posicoes ? 7 : 6);
+std::string CodigoCedente(const TbsTitulo& titulo, const CamposDoTitulo& c) {
+    return c.CE[titulo.Cedente.Cedente7posicoes ? 7 : 6];
 }
 
-class TbsBanco104 final : public ClasseBanco {
+class TbsBanco104 final
+    : public Banco<ClasseBanco, "104", "Caixa Econ. Federal", Arquivos::DoBanco> {
   public:
-    std::string GetNomeBanco() const override { return kBanco104.nome; }
-
     std::string CalcularDigitoNossoNumero(const TbsTitulo& titulo) const override {
-        return CalcularModulo11(NossoNumero17(titulo), 9);
+        return CalcularModulo11(CamposDoTitulo(titulo).NN[17], 9);
     }
 
     std::string GetCampoLivreCodigoBarra(const TbsTitulo& titulo) const override {
-        const TbsCedente& cedente = titulo.Cedente;
-        const std::string nn = NossoNumero17(titulo);
+        const CamposDoTitulo c(titulo);
+        const std::string nn = c.NN[17];
         const std::string campo =
-            CodigoCedente(cedente) +
-            (cedente.Cedente7posicoes ? "" : Campo(cedente.DigitoCodigoCedente, 1)) +
+            CodigoCedente(titulo, c) + (titulo.Cedente.Cedente7posicoes ? "" : c.DCE[1]) +
             nn.substr(2, 3) + nn.substr(0, 1) + nn.substr(5, 3) + nn.substr(1, 1) + nn.substr(8);
         return campo + CalcularModulo11(campo, 9);
     }
 
     void FormatarBoleto(const TbsTitulo& titulo, TextosBoleto& textos) const override {
-        textos.AgenciaCodigoCedente = Campo(titulo.Cedente.ContaBancaria.CodigoAgencia, 4) + "/" +
-                                      CodigoCedente(titulo.Cedente) + "-" +
-                                      titulo.Cedente.DigitoCodigoCedente;
-        textos.NossoNumero = NossoNumero17(titulo) + "-" + CalcularDigitoNossoNumero(titulo);
-        textos.Carteira = FormatarCampo(titulo.Carteira, 2, true, ' ');
+        const CamposDoTitulo c(titulo);
+        textos.AgenciaCodigoCedente = c.AG[4] + "/" + CodigoCedente(titulo, c) + "-" + c.DCE;
+        textos.NossoNumero = c.NN[17] + "-" + CalcularDigitoNossoNumero(titulo);
+        textos.Carteira = c.CA.Esquerda(2);
         textos.EspecieDocumento = Traduz(kEspeciesImpressas, titulo.EspecieDocumento, "");
-        textos.UsoBanco = rtl::Trim(titulo.Cedente.ContaBancaria.UsoBanco);
+        textos.UsoBanco = c.UB.Aparado();
     }
 
     // By the batch's layout; laOutro writes nothing.
     bool GerarRemessa(TbsCobranca& cobranca, rtl::TStringList& linhas) const override {
         switch (cobranca.LayoutArquivo) {
             case laCNAB240:
-                GerarRemessa240_104(cobranca, linhas);
+                GerarRemessa240_104(cobranca, linhas, Banco());
                 return true;
             case laCNAB400:
-                GerarRemessa400_104(cobranca, linhas);
+                GerarRemessa400_104(cobranca, linhas, Banco());
                 return true;
             default:
                 return false;
@@ -108,16 +100,19 @@ class TbsBanco104 final : public ClasseBanco {
         const int tamanho = RegistroLido(linhas[0], 1).Tamanho();
         if (tamanho == 240) {
             cobranca.LayoutArquivo = laCNAB240;
-            LerRetorno240_104(cobranca, linhas);
+            LerRetorno240_104(cobranca, linhas, Banco());
         } else if (tamanho == 400) {
             cobranca.LayoutArquivo = laCNAB400;
-            LerRetorno400_104(cobranca, linhas);
+            LerRetorno400_104(cobranca, linhas, Banco());
         } else {
             cobranca.LayoutArquivo = laOutro;
             throw EBoleto("Tamanho de registro inválido: " + std::to_string(tamanho));
         }
         return true;
     }
+
+  private:
+    BancoDoArquivo Banco() const { return {std::string(kCodigoBanco), GetNomeBanco()}; }
 };
 
 const RegistroBanco<TbsBanco104> kRegistro("TbsBanco104");

@@ -185,10 +185,10 @@ std::string Identificacao(const TbsTitulo& titulo) {
     return "(Nosso Número: " + titulo.NossoNumero + ")";
 }
 
-void ConfereBanco(const TbsTitulo& titulo) {
-    if (CodigoBancoDoTitulo(titulo) != kBanco104.codigo) {
+void ConfereBanco(const TbsTitulo& titulo, const BancoDoArquivo& banco) {
+    if (CodigoBancoDoTitulo(titulo) != banco.codigo) {
         throw EBoleto("O título " + Identificacao(titulo) + " não pertence ao banco " +
-                      kBanco104.codigo + " (" + kBanco104.nome + ")");
+                      banco.codigo + " (" + banco.nome + ")");
     }
 }
 
@@ -207,20 +207,25 @@ void GravaConta(RegistroGravado& registro, int de, const TbsContaBancaria& conta
         .Fixo(de + 19, de + 19, DigitoAgenciaConta(conta));
 }
 
+// From position 18 of the file and the lot headers on: the kind, the CPF/CNPJ in `digitos` (14 in
+// the file's, 15 in the lot's), the beneficiary code N(16), four blanks, the account with its DAC
+// and the name A(30).
+void GravaCedente(RegistroGravado& registro, const TbsCedente& cedente, int digitos) {
+    const int fimInscricao = 18 + digitos;
+    registro.Fixo(18, 18, Traduz(kInscricoesCedente, cedente.TipoInscricao, "3"))
+        .Numero(19, fimInscricao, cedente.NumeroCPFCGC)
+        .Numero(fimInscricao + 1, fimInscricao + 16, cedente.CodigoCedente)
+        .Brancos(fimInscricao + 17, fimInscricao + 20);
+    GravaConta(registro, fimInscricao + 21, cedente.ContaBancaria);
+    registro.Texto(fimInscricao + 41, fimInscricao + 70, cedente.Nome);
+}
+
 std::string Cabecalho(const TbsCobranca& cobranca) {
     const TbsCedente& cedente = cobranca.Titulos.GetItem(0).Cedente;
     RegistroGravado registro(240);
-    registro.Fixo(1, 3, "104")
-        .Fixo(4, 7, "0000")
-        .Fixo(8, 8, "0")
-        .Brancos(9, 17)
-        .Fixo(18, 18, Traduz(kInscricoesCedente, cedente.TipoInscricao, "3"))
-        .Numero(19, 32, cedente.NumeroCPFCGC)
-        .Numero(33, 48, cedente.CodigoCedente)
-        .Brancos(49, 52);
-    GravaConta(registro, 53, cedente.ContaBancaria);
-    return registro.Texto(73, 102, cedente.Nome)
-        .Texto(103, 132, "CAIXA ECONOMICA FEDERAL")
+    registro.Fixo(1, 3, "104").Fixo(4, 7, "0000").Fixo(8, 8, "0").Brancos(9, 17);
+    GravaCedente(registro, cedente, 14);
+    return registro.Texto(103, 132, "CAIXA ECONOMICA FEDERAL")
         .Brancos(133, 142)
         .Fixo(143, 143, "1")
         .Data(144, 151, cobranca.DataArquivo)
@@ -244,14 +249,9 @@ std::string CabecalhoDoLote(const TbsCobranca& cobranca) {
         .Fixo(10, 11, "01")
         .Fixo(12, 13, "00")
         .Fixo(14, 16, "020")
-        .Brancos(17, 17)
-        .Fixo(18, 18, Traduz(kInscricoesCedente, cedente.TipoInscricao, "3"))
-        .Numero(19, 33, cedente.NumeroCPFCGC)
-        .Numero(34, 49, cedente.CodigoCedente)
-        .Brancos(50, 53);
-    GravaConta(registro, 54, cedente.ContaBancaria);
-    return registro.Texto(74, 103, cedente.Nome)
-        .Brancos(104, 143)
+        .Brancos(17, 17);
+    GravaCedente(registro, cedente, 15);
+    return registro.Brancos(104, 143)
         .Brancos(144, 183)
         .Numero(184, 191, cobranca.NumeroArquivo)
         .Data(192, 199, cobranca.DataArquivo)
@@ -401,12 +401,13 @@ TTipoInscricao InscricaoLida(std::string_view codigo) {
 }
 
 // The beneficiary of every slip, from the file header.
-TbsTitulo LeCabecalho(const TbsCobranca& cobranca, const RegistroLido& cabecalho) {
+TbsTitulo LeCabecalho(const TbsCobranca& cobranca, const RegistroLido& cabecalho,
+                      const BancoDoArquivo& banco) {
     if (cabecalho.Texto(143, 143) != "2") {
         throw EBoleto(cobranca.NomeArquivo +
                       " não é um arquivo de retorno de cobrança com layout CNAB240");
     }
-    ConfereBancoDoRetorno(cabecalho.Texto(1, 3), kBanco104);
+    ConfereBancoDoRetorno(cabecalho.Texto(1, 3), banco);
     if (cabecalho.Texto(8, 8) != "0") {
         throw EBoleto(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout "
@@ -469,16 +470,17 @@ bool ESegmento(const RegistroLido& linha, std::string_view segmento) {
 
 }  // namespace
 
-void GerarRemessa240_104(const TbsCobranca& cobranca, rtl::TStringList& linhas) {
+void GerarRemessa240_104(const TbsCobranca& cobranca, rtl::TStringList& linhas,
+                         const BancoDoArquivo& banco) {
     linhas.Clear();
     ConfereTitulosDaRemessa(cobranca);
-    ConfereBanco(cobranca.Titulos.GetItem(0));
+    ConfereBanco(cobranca.Titulos.GetItem(0), banco);
     linhas.Add(Cabecalho(cobranca));
     linhas.Add(CabecalhoDoLote(cobranca));
     const int titulos = cobranca.Titulos.Count();
     for (int i = 0; i < titulos; ++i) {
         const TbsTitulo& titulo = cobranca.Titulos.GetItem(i);
-        ConfereBanco(titulo);
+        ConfereBanco(titulo, banco);
         linhas.Add(SegmentoP(titulo, i));
         linhas.Add(SegmentoQ(titulo, i));
     }
@@ -489,8 +491,9 @@ void GerarRemessa240_104(const TbsCobranca& cobranca, rtl::TStringList& linhas) 
 // Each occurrence is a new slip from the header's beneficiary, so a T segment without its U
 // never carries the amounts and credit date of the slip before it. A line that is neither
 // segment is passed over.
-void LerRetorno240_104(TbsCobranca& cobranca, const rtl::TStringList& linhas) {
-    const TbsTitulo cedente = LeCabecalho(cobranca, RegistroLido(linhas[0], 1));
+void LerRetorno240_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                       const BancoDoArquivo& banco) {
+    const TbsTitulo cedente = LeCabecalho(cobranca, RegistroLido(linhas[0], 1), banco);
     LeCabecalhoDoLote(cobranca, linhas);
     const int fim = linhas.Count() - 2;
     for (int i = 2; i < fim;) {

@@ -159,15 +159,17 @@ void LeDetalhe(const RegistroLido& detalhe, TbsTitulo& titulo) {
 
 }  // namespace
 
-void GerarRemessa400_104(const TbsCobranca& cobranca, rtl::TStringList& linhas) {
+void GerarRemessa400_104(const TbsCobranca& cobranca, rtl::TStringList& linhas,
+                         const BancoDoArquivo& banco) {
     linhas.Clear();
     ConfereTitulosDaRemessa(cobranca);
-    GravaRemessa400(cobranca, linhas, kBanco104, Cabecalho(cobranca), Detalhe);
+    GravaRemessa400(cobranca, linhas, banco, Cabecalho(cobranca), Detalhe);
 }
 
-void LerRetorno400_104(TbsCobranca& cobranca, const rtl::TStringList& linhas) {
+void LerRetorno400_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                       const BancoDoArquivo& banco) {
     TbsTitulo titulo = LeCabecalhoRetorno400(
-        cobranca, linhas, kBanco104, " não é um arquivo de retorno de cobrança com layout CNAB400",
+        cobranca, linhas, banco, " não é um arquivo de retorno de cobrança com layout CNAB400",
         {390, 394});
     ParaCadaDetalhe400(linhas, [&](const RegistroLido& detalhe) {
         LeDetalhe(detalhe, titulo);

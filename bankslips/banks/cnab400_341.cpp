@@ -195,22 +195,22 @@ void LeDetalhe(const RegistroLido& detalhe, TbsTitulo& titulo) {
 
 }  // namespace
 
-bool BancoComCnab400Do341::GerarRemessa(TbsCobranca& cobranca, rtl::TStringList& linhas) const {
+void GerarRemessaCnab400Do341(const TbsCobranca& cobranca, rtl::TStringList& linhas,
+                              const BancoDoArquivo& banco) {
     ConfereTitulosDaRemessa(cobranca);
-    GravaRemessa400(cobranca, linhas, Banco(), Cabecalho(cobranca), Detalhe);
-    return true;
+    GravaRemessa400(cobranca, linhas, banco, Cabecalho(cobranca), Detalhe);
 }
 
-bool BancoComCnab400Do341::LerRetorno(TbsCobranca& cobranca, const rtl::TStringList& linhas) const {
+void LerRetornoCnab400Do341(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                            const BancoDoArquivo& banco) {
     cobranca.Titulos = TbsTituloList();
     ConfereRetornoComLinhas(linhas);
     TbsTitulo titulo = LeCabecalhoRetorno400(
-        cobranca, linhas, Banco(), " não é um arquivo de retorno de cobrança", {109, 113});
+        cobranca, linhas, banco, " não é um arquivo de retorno de cobrança", {109, 113});
     ParaCadaDetalhe400(linhas, [&](const RegistroLido& detalhe) {
         LeDetalhe(detalhe, titulo);
         cobranca.Titulos.Add(titulo);
     });
-    return true;
 }
 
 }  // namespace bankslips

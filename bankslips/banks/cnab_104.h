@@ -7,12 +7,15 @@
 
 namespace bankslips {
 
-inline const BancoDoArquivo kBanco104{"104", "Caixa Econ. Federal"};
+// `banco` is the class's code and name, as the messages name it.
+void GerarRemessa240_104(const TbsCobranca& cobranca, rtl::TStringList& linhas,
+                         const BancoDoArquivo& banco);
+void LerRetorno240_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                       const BancoDoArquivo& banco);
 
-void GerarRemessa240_104(const TbsCobranca& cobranca, rtl::TStringList& linhas);
-void LerRetorno240_104(TbsCobranca& cobranca, const rtl::TStringList& linhas);
-
-void GerarRemessa400_104(const TbsCobranca& cobranca, rtl::TStringList& linhas);
-void LerRetorno400_104(TbsCobranca& cobranca, const rtl::TStringList& linhas);
+void GerarRemessa400_104(const TbsCobranca& cobranca, rtl::TStringList& linhas,
+                         const BancoDoArquivo& banco);
+void LerRetorno400_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                       const BancoDoArquivo& banco);
 
 }  // namespace bankslips

@@ -9,6 +9,7 @@
 #include "arquivos.h"
 #include "centavos.h"
 #include "mensagem_erro.h"
+#include "partes_dos_lotes.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "slips/arquivo_texto.h"
@@ -33,9 +34,7 @@ const Banco kBancos[] = {
 TbsTitulo TituloDoCedente(const char* banco) {
     TbsTitulo t;
     TbsCedente& cedente = t.Cedente;
-    cedente.TipoInscricao = tiPessoaJuridica;
-    cedente.NumeroCPFCGC = "12345678000195";
-    cedente.Nome = "Comércio de Peças Ltda";
+    CedenteDosLotes(cedente);
     cedente.ContaBancaria.Banco.SetCodigo(banco);
     cedente.ContaBancaria.CodigoAgencia = "1565";
     cedente.ContaBancaria.NumeroConta = "13877";
@@ -63,15 +62,7 @@ TbsCobranca LoteDeTres(const char* banco, const std::string& caminho) {
     t.ValorMoraJuros = Centavos(41);
     t.DataDesconto = rtl::EncodeDate(2026, 2, 5);
     t.ValorDesconto = Centavos(1000);
-    t.Sacado.NumeroCPFCGC = "12345678901";
-    t.Sacado.Nome = "José da Silva";
-    t.Sacado.Endereco.Rua = "Rua das Flores";
-    t.Sacado.Endereco.Numero = "100";
-    t.Sacado.Endereco.Complemento = "Apto 12";
-    t.Sacado.Endereco.Bairro = "Centro";
-    t.Sacado.Endereco.CEP = "1234";
-    t.Sacado.Endereco.Cidade = "São Paulo";
-    t.Sacado.Endereco.Estado = "SP";
+    SacadoPessoa(t.Sacado);
     cobranca.Titulos.Add(t);
 
     t = TituloDoCedente(banco);
@@ -83,16 +74,7 @@ TbsCobranca LoteDeTres(const char* banco, const std::string& caminho) {
     t.DataVencimento = rtl::EncodeDate(2026, 3, 1);
     t.ValorDocumento = Centavos(9990);
     t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = "98765432000110";
-    t.Sacado.Nome = "Distribuidora de Alimentos Bom Preço Ltda";
-    t.Sacado.Endereco.Rua = "Avenida Presidente Juscelino Kubitschek";
-    t.Sacado.Endereco.Numero = "1909";
-    t.Sacado.Endereco.Complemento = "Torre Sul";
-    t.Sacado.Endereco.Bairro = "Vila Olímpia";
-    t.Sacado.Endereco.CEP = "04543000";
-    t.Sacado.Endereco.Cidade = "São José do Rio Preto";
-    t.Sacado.Endereco.Estado = "M";
+    SacadoEmpresa(t.Sacado);
     cobranca.Titulos.Add(t);
 
     t = TituloDoCedente(banco);
@@ -104,9 +86,7 @@ TbsCobranca LoteDeTres(const char* banco, const std::string& caminho) {
     t.EspecieDocumento = edNotaDebito;
     t.ValorIOF = Centavos(123);
     t.ValorAbatimento = Centavos(500);
-    t.Sacado.TipoInscricao = tiOutro;
-    t.Sacado.NumeroCPFCGC = "123";
-    t.Sacado.Nome = "Cooperativa Sul";
+    SacadoOutro(t.Sacado);
     cobranca.Titulos.Add(t);
     return cobranca;
 }

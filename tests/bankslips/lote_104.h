@@ -6,6 +6,7 @@
 #include <string>
 
 #include "centavos.h"
+#include "partes_dos_lotes.h"
 #include "rtl/datetime.h"
 #include "slips/cobranca.h"
 
@@ -14,9 +15,7 @@ namespace bankslips {
 inline TbsTitulo Titulo104() {
     TbsTitulo t;
     TbsCedente& cedente = t.Cedente;
-    cedente.TipoInscricao = tiPessoaJuridica;
-    cedente.NumeroCPFCGC = "12345678000195";
-    cedente.Nome = "Comércio de Peças Ltda";
+    CedenteDosLotes(cedente);
     cedente.CodigoCedente = "123456";
     cedente.DigitoCodigoCedente = "7";
     cedente.ContaBancaria.Banco.SetCodigo("104");
@@ -51,15 +50,7 @@ inline TbsCobranca Lote104(TLayoutArquivo layout, const std::string& caminho) {
     t.DataBaixa = rtl::EncodeDate(2026, 5, 11);
     t.Instrucoes.Add("Não receber após o vencimento");
     t.Instrucoes.Add("Multa de 2%");
-    t.Sacado.NumeroCPFCGC = "12345678901";
-    t.Sacado.Nome = "José da Silva";
-    t.Sacado.Endereco.Rua = "Rua das Flores";
-    t.Sacado.Endereco.Numero = "100";
-    t.Sacado.Endereco.Complemento = "Apto 12";
-    t.Sacado.Endereco.Bairro = "Centro";
-    t.Sacado.Endereco.CEP = "1234";
-    t.Sacado.Endereco.Cidade = "São Paulo";
-    t.Sacado.Endereco.Estado = "SP";
+    SacadoPessoa(t.Sacado);
     cobranca.Titulos.Add(t);
 
     t = Titulo104();
@@ -71,16 +62,7 @@ inline TbsCobranca Lote104(TLayoutArquivo layout, const std::string& caminho) {
     t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
     t.DataBaixa = rtl::EncodeDate(2026, 2, 20);  // before the due date: no write-off days
     t.EmissaoBoleto = ebBancoEmite;
-    t.Sacado.TipoInscricao = tiPessoaJuridica;
-    t.Sacado.NumeroCPFCGC = "98765432000110";
-    t.Sacado.Nome = "Distribuidora de Alimentos Bom Preço Ltda";
-    t.Sacado.Endereco.Rua = "Avenida Presidente Juscelino Kubitschek";
-    t.Sacado.Endereco.Numero = "1909";
-    t.Sacado.Endereco.Complemento = "Torre Sul";
-    t.Sacado.Endereco.Bairro = "Vila Olímpia";
-    t.Sacado.Endereco.CEP = "04543000";
-    t.Sacado.Endereco.Cidade = "São José do Rio Preto";
-    t.Sacado.Endereco.Estado = "M";
+    SacadoEmpresa(t.Sacado);
     cobranca.Titulos.Add(t);
 
     t = Titulo104();
@@ -92,9 +74,7 @@ inline TbsCobranca Lote104(TLayoutArquivo layout, const std::string& caminho) {
     t.ValorIOF = Centavos(123);
     t.ValorAbatimento = Centavos(500);
     t.EmissaoBoleto = ebBancoReemite;
-    t.Sacado.TipoInscricao = tiOutro;
-    t.Sacado.NumeroCPFCGC = "123";
-    t.Sacado.Nome = "Cooperativa Sul";
+    SacadoOutro(t.Sacado);
     cobranca.Titulos.Add(t);
     return cobranca;
 }
