@@ -1,5 +1,7 @@
 -- The items of a purchase order in the quotation unit; QUANTIDADE_RECEBIDA grows with the
--- receipts, APROVADO 1 once the item is approved. They go with the order.
+-- receipts, APROVADO 1 once the item is approved. They go with the order. The tax
+-- percentages keep every digit: a tax quoted as an amount is kept as its share of the goods,
+-- and the goods times it, rounded to the cent, is the amount again.
 CREATE TABLE ZEVRA_MAT.ITEM_COMPRA (
     ID_ITEM_COMPRA         NUMBER(10)     NOT NULL,
     ANO_ORDEM_COMPRA       NUMBER(4)      NOT NULL,
@@ -10,8 +12,8 @@ CREATE TABLE ZEVRA_MAT.ITEM_COMPRA (
     QUANTIDADE_RECEBIDA    NUMBER(15,4)   DEFAULT 0 NOT NULL,
     VALOR_UNITARIO         NUMBER(15,5)   NOT NULL,
     VALOR_TOTAL            NUMBER(15,2)   NOT NULL,
-    PERCENTUAL_ICMS        NUMBER(5,2)    DEFAULT 0,
-    PERCENTUAL_IPI         NUMBER(5,2)    DEFAULT 0,
+    PERCENTUAL_ICMS        NUMBER         DEFAULT 0,
+    PERCENTUAL_IPI         NUMBER         DEFAULT 0,
     VALOR_ICMS_ST          NUMBER(15,2),
     MARCA                  VARCHAR2(60),
     APROVADO               NUMBER(1)      DEFAULT 0 NOT NULL,
