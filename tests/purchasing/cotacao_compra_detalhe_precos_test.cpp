@@ -43,6 +43,22 @@ constexpr const char* kRemoveLote =
     "individualmente. Ao confirmar, todos os itens relacionadas ao Lote serão excluídos! "
     "Deseja continuar?";
 
+// Whether a transaction was open each time the session received a call of the routine.
+class ChamadasDaRotina {
+  public:
+    ChamadasDaRotina(db::Session& session, std::string rotina)
+        : session_(session), id_(session.addTraceObserver([this, rotina](const db::TraceEvent& e) {
+              if (e.sql.find(rotina) != std::string::npos)
+                  emTransacao.push_back(session_.inTransaction());
+          })) {}
+    ~ChamadasDaRotina() { session_.removeTraceObserver(id_); }
+    std::vector<bool> emTransacao;
+
+  private:
+    db::Session& session_;
+    int id_;
+};
+
 class CotacaoCompraDetalhePrecosTest : public purchasing_test::EditorCotacaoTest {
   protected:
     // One material (102) requested 100 times, quoted by `participantes` suppliers (1001, ...)
@@ -376,6 +392,7 @@ TEST_F(CotacaoCompraDetalhePrecosTest, OneWinnerChangedWithItsJustification) {
         "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
         {IdParticipante(kProcesso, 3)});
     const std::string justificativa = "Entrega mais rápida do segundo";
+    ChamadasDaRotina mudancas(Session(), "MUDAR_VENCEDOR");
     NoEditor(
         kDescricao,
         {[&] {
@@ -433,6 +450,10 @@ TEST_F(CotacaoCompraDetalhePrecosTest, OneWinnerChangedWithItsJustification) {
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Item(1, "VENCEDOR").asInteger(), 0);
     EXPECT_EQ(Item(2, "JUSTIFICATIVA_VENCEDOR").text(), justificativa);
+    // Its write lock taken before the routine checks for orders (see the racing sessions of
+    // database_tests).
+    EXPECT_EQ(mudancas.emTransacao, std::vector<bool>{true});
+    EXPECT_FALSE(Session().inTransaction());
 }
 
 // Cancelling the justifications leaves the winners as they were; the IN-list keeps the new set.
@@ -475,6 +496,7 @@ TEST_F(CotacaoCompraDetalhePrecosTest, SeveralWinnersWithTheirQuantities) {
     Session().execute(
         "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET PERMITE_VARIOS_VENCEDORES = 1 "
         "WHERE CODIGO_EMPRESA = 1");
+    ChamadasDaRotina adicoes(Session(), "ADICIONAR_VENCEDOR");
     NoEditor(
         kDescricao,
         {[&] {
@@ -522,6 +544,8 @@ TEST_F(CotacaoCompraDetalhePrecosTest, SeveralWinnersWithTheirQuantities) {
         EXPECT_EQ(Item(ordem, "JUSTIFICATIVA_QUANTIDADE").text(), "Estoque de segurança") << ordem;
     }
     EXPECT_EQ(Item(3, "VENCEDOR").asInteger(), 0);
+    EXPECT_EQ(adicoes.emTransacao, std::vector<bool>{true});
+    EXPECT_FALSE(Session().inTransaction());
 }
 
 }  // namespace
