@@ -33,15 +33,13 @@ std::string boughtQuantity(const std::string& quotation) {
            "     THEN CM.QUANTIDADE ELSE CM.QUANTIDADE_COMPRA END";
 }
 
-// Goods, ICMS and ST of an order O's items (the IPI is the order's own column).
+// Goods, ICMS and ST of an order O's items (the IPI is the order's own column), as
+// V_ITEM_COMPRA_VALOR rounds them for every reader of the order.
 constexpr const char* kGoodsIcmsSt =
-    "(SELECT NVL(SUM(I.VALOR_TOTAL\n"
-    "                + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_ICMS, 0) / 100, "
-    "2)\n"
-    "                + NVL(I.VALOR_ICMS_ST, 0)), 0)\n"
-    "   FROM ZEVRA_MAT.ITEM_COMPRA I\n"
-    "  WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-    "    AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
+    "(SELECT NVL(SUM(V.VALOR_MERCADORIA + V.VALOR_ICMS + V.VALOR_ST), 0)\n"
+    "   FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR V\n"
+    "  WHERE V.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "    AND V.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
 
 std::vector<Winner> winnersOf(db::Session& session, const Process& process) {
     std::vector<Winner> winners;
@@ -170,11 +168,9 @@ void computeAmounts(db::Session& session, const db::Value& year, const db::Value
         " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2 AND :3 IS NOT NULL";
     run(session,
         "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n"
-        "   SET IPI = (SELECT NVL(SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO\n"
-        "                                   * NVL(I.PERCENTUAL_IPI, 0) / 100, 2)), 0)\n"
-        "                FROM ZEVRA_MAT.ITEM_COMPRA I\n"
-        "               WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-        "                 AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)" +
+        "   SET IPI = (SELECT NVL(SUM(V.VALOR_IPI), 0) FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR V\n"
+        "               WHERE V.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+        "                 AND V.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)" +
             order,
         keys);
     // The items' own discounts and surcharges, and the participant's, a percentage of the
