@@ -371,6 +371,9 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
     for (const auto& c : columns)
         names.push_back(c.name);
     session.exec("CREATE VIEW " + v.sqlite() + " (" + joinQuoted(names) + ") AS " + select);
+    // A view that reads itself through others is refused here, as the server refuses it,
+    // rather than by every later query (ORA-01731 either way).
+    session.exec("SELECT 1 FROM " + v.sqlite() + " WHERE 0");
     Writer writer(session);
     writer.object(v, "VIEW", {}, cv.selectText);
     int id = 0;
