@@ -152,9 +152,13 @@ void SessionImpl::createTemporaryTables() {
         std::string check =
             "SELECT 1 FROM temp.sqlite_master WHERE name = '" + table->qualified() + "'";
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_, check.c_str(), -1, &st, nullptr);
-        bool present = sqlite3_step(st) == SQLITE_ROW;
+        int rc = sqlite3_prepare_v2(db_, check.c_str(), -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        const bool present = rc == SQLITE_ROW;
         sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            raise(rc);
         if (!present)
             exec(table->definition);
     }
@@ -192,8 +196,13 @@ void SessionImpl::loadRights() {
 
 int SessionImpl::currentSchemaVersion() const {
     sqlite3_stmt* st = schemaVersionRead_->statements.front();
-    int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    const int rc = sqlite3_step(st);
+    const int version = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
     sqlite3_reset(st);
+    // A version that could not be read is no version 0: that would translate every statement
+    // again, and the file's error would come later and elsewhere.
+    if (rc != SQLITE_ROW)
+        raise(rc);
     return version;
 }
 
