@@ -21,11 +21,14 @@ int LanguageOf(const rtl::TStringList& params) {
 
 }  // namespace
 
-HostSessionShell::HostSessionShell(shell::ModuleProfile profile)
+HostSessionShell::HostSessionShell(shell::ModuleProfile profile, ModuleSteps steps)
     : context_(std::move(profile)),
+      steps_(std::move(steps)),
       shell_(context_.moduleName, [this] { CreateModuleObjects(); }) {}
 
 void HostSessionShell::CreateModuleObjects() {
+    if (steps_.atLoad)
+        steps_.atLoad();
     shell::SetModuleContext(&context_);
     ui::TApplication& application = ui::Application();
     // The lookup windows, the multi-select lookup and the error window, in this order.
@@ -73,6 +76,8 @@ void HostSessionShell::LibExit() {
     }
     context_.languages = nullptr;
     shell::FreeModuleObject(DataModule_Library);
+    if (steps_.atExit)
+        steps_.atExit();
     shell_.Finish();
 }
 

@@ -15,9 +15,16 @@
 
 namespace framework {
 
+// What a module does besides the shared steps: at load, before the objects are made, and at
+// LibExit, after they are freed.
+struct ModuleSteps {
+    std::function<void()> atLoad;
+    std::function<void()> atExit;
+};
+
 class HostSessionShell {
   public:
-    explicit HostSessionShell(shell::ModuleProfile profile);
+    explicit HostSessionShell(shell::ModuleProfile profile, ModuleSteps steps = {});
     HostSessionShell(const HostSessionShell&) = delete;
     HostSessionShell& operator=(const HostSessionShell&) = delete;
 
@@ -62,6 +69,7 @@ class HostSessionShell {
     void CreateModuleObjects();
 
     ModuleContext context_;
+    ModuleSteps steps_;
     shell::ModuleShell shell_;
 };
 
