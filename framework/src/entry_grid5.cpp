@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/botoes_lista.h"
 #include "framework/titulo_clique.h"
 #include "framework/titulo_sort.h"
 #include "shell/module_context.h"
@@ -14,7 +15,7 @@ namespace {
 
 const BrowseProfile kEntryGrid5{"EntryGrid5",
                                 "Fechar a janela",
-                                {{"B_Localiza", "&Localiza", "Localiza um registro", true},
+                                {{"B_Localiza", "&Localiza", "Localiza um registro"},
                                  {"B_Pesquisa_Principal", "&Pesquisa", "", false}},
                                 {}};
 
@@ -23,22 +24,12 @@ constexpr const char* kCriterioSql =
     "CAST(NULL AS VARCHAR2(15)) OPERADOR, CAST(NULL AS VARCHAR2(40)) VALOR1, "
     "CAST(NULL AS VARCHAR2(40)) VALOR2 FROM DUAL WHERE 1 = 0";
 
-ui::TSpeedButton* Button(ui::TComponent& window, const char* name) {
-    return static_cast<ui::TSpeedButton*>(window.FindComponent(name));
-}
-
-// A hidden button keeps the state it has.
-void EnableIfShown(ui::TSpeedButton& button, bool enabled) {
-    if (button.Visible())
-        button.SetEnabled(enabled);
-}
-
 }  // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
     : BrowseWindow(owner, kEntryGrid5),
-      B_Localiza(Button(*this, "B_Localiza")),
-      B_Pesquisa_Principal(Button(*this, "B_Pesquisa_Principal")),
+      B_Localiza(Button("B_Localiza")),
+      B_Pesquisa_Principal(Button("B_Pesquisa_Principal")),
       siLang_F_EntryGrid5(new lang::TsiLang(this)) {
     MainTable = &mainTable_;
     mainTable_.SetDatabaseName(shell::Module().databaseName);
@@ -111,15 +102,9 @@ void TF_EntryGrid5::MainTableAfterDelete(data::TDataSet&) {
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {
-    const bool temRegistro = MainTable->Active() && !MainTable->IsEmpty();
-    EnableIfShown(*B_Novo, !NO_Insert);
-    EnableIfShown(*B_Altera, temRegistro);
-    EnableIfShown(*B_Print, temRegistro);
-    EnableIfShown(*B_Exclui, temRegistro && !NO_Delete);
-    Novo1->Enabled = B_Novo->Enabled();
-    Altera1->Enabled = B_Altera->Enabled();
-    Exclui1->Enabled = B_Exclui->Enabled();
-    Imprime1->Enabled = B_Print->Enabled();
+    AtivaBotoesDaLista(
+        {*B_Novo, *B_Altera, *B_Exclui, *B_Print, *Novo1, *Altera1, *Exclui1, *Imprime1},
+        *MainTable, NO_Insert, NO_Delete);
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::TColumn* Column) {

@@ -71,7 +71,8 @@ class RecordEditorTest : public support::ModuleTest {
         return editor;
     }
 
-    void WhileOpen(framework::RecordEditor& editor, const std::function<void()>& opening,
+    template <class Editor>
+    void WhileOpen(Editor& editor, const std::function<void()>& opening,
                    std::vector<std::function<void()>> steps) {
         support::WhileOpen(editor, opening, std::move(steps));
     }
