@@ -1,8 +1,9 @@
 // The purchase orders of a process (ZEVRA_MAT.PKG_COTACAO_COMPRA). GERAR_ORDEM_COMPRA makes one
-// order per winning supplier, numbered from SQ_NUMERO_ORDEM_COMPRA in the server's year, with
-// the participant's terms and currency, awaiting approval and not sent; an item per item won
+// order per winning supplier, numbered from SQ_NUMERO_ORDEM_COMPRA in the server's year (the
+// number is its SEQUENCIAL_ORDEM_COMPRA too, as for a direct order), with the participant's
+// terms and currency, awaiting approval and not sent; an item per item won
 // (the bought quantity: the offered one, or each winner's own share when an item has several
-// winners), the instalments of the participant's payment condition, and the process's
+// winners), the participant's payment condition with its instalments, and the process's
 // requests linked to the items. The order's VALOR_TOTAL is the closing window's total:
 // goods + IPI + ICMS + ST + freight - discounts + surcharges, each tax amount rounded to the
 // cent per item; the instalments (order_payment.cpp) add up to it exactly.
@@ -177,23 +178,24 @@ void createOrder(db::Session& session, const Process& process, const Winner& win
     const db::Value year = value(session, "SELECT EXTRACT(YEAR FROM SYSDATE) FROM DUAL");
     const db::Value number =
         value(session, "SELECT ZEVRA_MAT.SQ_NUMERO_ORDEM_COMPRA.NEXTVAL FROM DUAL");
-    const db::Value sequential =
-        value(session, "SELECT ZEVRA_MAT.SQ_ORDEM_COMPRA.NEXTVAL FROM DUAL");
     run(session,
         "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,\n"
         "       SEQUENCIAL_ORDEM_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR,\n"
         "       CODIGO_EMPRESA, APROVADO, ENVIADA, DATA_EMISSAO, PREVISAO_ENTREGA, PRAZO_ENTREGA,\n"
-        "       TIPO_FRETE, FRETE, ACRESCIMOS, DESCONTO, CODIGO_INDICE, SEQUENCIAL_LOCAL_ENTREGA,\n"
-        "       OBSERVACAO, USUARIO_CRIACAO)\n"
-        "SELECT :1, :2, :3, :4, :5, CF.CODIGO_FORNECEDOR, :6, NULL, 0, TRUNC(SYSDATE),\n"
+        "       TIPO_FRETE, FRETE, ACRESCIMOS, TIPO_ACRESCIMO, DESCONTO, TIPO_DESCONTO,\n"
+        "       CODIGO_INDICE, SEQUENCIAL_LOCAL_ENTREGA, ID_CONDICAO_PAGAMENTO_COMPRA, OBSERVACAO,\n"
+        "       USUARIO_CRIACAO)\n"
+        "SELECT :1, :2, :2, :3, :4, CF.CODIGO_FORNECEDOR, :5, NULL, 0, TRUNC(SYSDATE),\n"
         "       TRUNC(SYSDATE) + NVL(CF.PRAZO_ENTREGA, 0), CF.PRAZO_ENTREGA,\n"
         "       NVL(CF.TIPO_FRETE, 'C'), NVL(CF.VALOR_FRETE, 0), NVL(CF.ACRESCIMO, 0),\n"
-        "       NVL(CF.DESCONTO, 0), CF.CODIGO_MOEDA, NVL(CF.SEQUENCIAL_LOCAL_ENTREGA, :7),\n"
+        "       DECODE(CF.TIPO_ACRESCIMO, 'V', 'V', 'P'), NVL(CF.DESCONTO, 0),\n"
+        "       DECODE(CF.TIPO_DESCONTO, 'V', 'V', 'P'), CF.CODIGO_MOEDA,\n"
+        "       NVL(CF.SEQUENCIAL_LOCAL_ENTREGA, :6), CF.ID_CONDICAO_PAGAMENTO_COMPRA,\n"
         "       SUBSTR(CF.OBSERVACAO, 1, 2000), USER\n"
         "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :8",
-        {year, number, sequential, process.year, process.number, process.company,
-         process.deliveryPlace, winner.participant});
+        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :7",
+        {year, number, process.year, process.number, process.company, process.deliveryPlace,
+         winner.participant});
     insertItems(session, process, year, number, winner);
     computeAmounts(session, year, number, winner);
     writeInstalments(session, process, year, number, winner);
@@ -269,9 +271,10 @@ db::Value alterarOrdemCompra(db::Session& session, std::vector<db::Value>& args)
     for (const auto& [order, winner] : orders) {
         run(session,
             "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n"
-            "   SET PRAZO_ENTREGA = (SELECT CF.PRAZO_ENTREGA\n"
-            "                          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-            "                         WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :3)\n"
+            "   SET (PRAZO_ENTREGA, ID_CONDICAO_PAGAMENTO_COMPRA) =\n"
+            "       (SELECT CF.PRAZO_ENTREGA, CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+            "          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+            "         WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :3)\n"
             " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2",
             {order[0], order[1], winner.participant});
         run(session,

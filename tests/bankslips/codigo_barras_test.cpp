@@ -6,14 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-
+#include "leitura_codigo.h"
 #include "mensagem_erro.h"
-#include "report/elements.h"
-#include "report/prepared_report.h"
-#include "report/report.h"
 #include "slips/registro_bancos.h"
 #include "slips/titulo.h"
 #include "support/temp_dir.h"
@@ -54,26 +48,6 @@ TEST(CodigoBarra, TheBankCodesCheckDigits) {
     }
 }
 
-// The test's own check digits, written apart from the product's.
-int DigitoModulo10(const std::string& digitos) {
-    int soma = 0;
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        const int peso = (digitos.size() - i) % 2 == 1 ? 2 : 1;  // 2 on the rightmost
-        const int produto = (digitos[i] - '0') * peso;
-        soma += produto > 9 ? produto - 9 : produto;
-    }
-    return (10 - soma % 10) % 10;
-}
-
-int DigitoGeral(const std::string& semDigito) {
-    int soma = 0;
-    for (std::size_t i = 0; i < semDigito.size(); ++i) {
-        soma += (semDigito[semDigito.size() - 1 - i] - '0') * static_cast<int>(2 + i % 8);
-    }
-    const int resto = soma % 11;
-    return resto <= 1 || resto == 10 ? 1 : 11 - resto;
-}
-
 struct SlipCase {
     const char* name;
     const char *agencia, *conta, *carteira, *nossoNumero;
@@ -105,32 +79,9 @@ TEST_P(SlipTest, CodeAndLineCarryTheirCheckDigits) {
     const TbsCobCodBar codigoBarra = titulo.CodigoBarra();
     const std::string& codigo = codigoBarra.Codigo;
     EXPECT_EQ(codigo, c.codigo);
-    ASSERT_EQ(codigo.size(), 44u);
-    EXPECT_EQ(codigo[4] - '0', DigitoGeral(codigo.substr(0, 4) + codigo.substr(5)));
+    ConfereCodigoELinha(codigo, codigoBarra.LinhaDigitavel());
     EXPECT_EQ(codigo.substr(9, 10), std::string(10 - std::to_string(c.centavos).size(), '0') +
                                         std::to_string(c.centavos));
-
-    const std::string linha = codigoBarra.LinhaDigitavel();
-    ASSERT_EQ(linha.size(), 54u) << linha;
-    std::string campos[5];
-    for (std::size_t i = 0, campo = 0; i < linha.size(); ++i) {
-        if (linha[i] == ' ') {
-            ++campo;
-        } else if (linha[i] != '.') {
-            campos[campo] += linha[i];
-        }
-    }
-    const std::string f1 = codigo.substr(0, 4) + codigo.substr(19, 5);
-    const std::string f2 = codigo.substr(24, 10);
-    const std::string f3 = codigo.substr(34, 10);
-    EXPECT_EQ(campos[0], f1 + std::to_string(DigitoModulo10(f1)));
-    EXPECT_EQ(campos[1], f2 + std::to_string(DigitoModulo10(f2)));
-    EXPECT_EQ(campos[2], f3 + std::to_string(DigitoModulo10(f3)));
-    EXPECT_EQ(campos[3], codigo.substr(4, 1));
-    EXPECT_EQ(campos[4], codigo.substr(5, 14));
-    EXPECT_EQ(linha[5], '.');
-    EXPECT_EQ(linha[17], '.');
-    EXPECT_EQ(linha[30], '.');
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank341, SlipTest, testing::ValuesIn(kSlips),
@@ -232,37 +183,14 @@ TEST(Imagem, OfACodeThatIsNotAllDigitsReadsErro) {
     EXPECT_FALSE(imagem.IsDark(49, 49));
 }
 
-std::string Executa(const std::string& comando) {
-    std::unique_ptr<FILE, int (*)(FILE*)> saida(popen((comando + " 2>/dev/null").c_str(), "r"),
-                                                pclose);
-    std::string lido;
-    std::array<char, 4096> bloco;
-    std::size_t n;
-    while (saida && (n = fread(bloco.data(), 1, bloco.size(), saida.get())) > 0) {
-        lido.append(bloco.data(), n);
-    }
-    return lido;
-}
-
-// The picture as a layout paints it: stretched into the slip's bar-code box (415 by 49 screen
-// units), on a page rendered at 300 dpi.
 TEST(Imagem, ReadsBackAsTheSame44DigitsAt300Dpi) {
     support::TempDir pasta;
     TbsCobCodBar codigo;
     codigo.Codigo = TituloPublicado().CodigoBarra().Codigo;
-    report::Report relatorio;
-    report::Band& banda = relatorio.AddBand(report::BandKind::Title, "FichaCompensacao");
-    banda.SetHeight(report::Screen(100));
-    auto& imagem = banda.Add<report::Image>("imgCodigoBarras");
-    imagem.SetPicture(codigo.Imagem());
-    imagem.SetBounds(report::Screen(20), report::Screen(20), report::Screen(415),
-                     report::Screen(49));
-    report::ImageOptions a300;
-    a300.dpi = 300;
     const std::string png = pasta.file("ficha.png");
-    report::PreparedReport(relatorio).PageImage(0, a300).SavePng(png);
+    GravaFichasComCodigos({codigo}, png);
 
-    EXPECT_EQ(Executa("zbarimg --quiet '" + png + "'"), "I2/5:" + codigo.Codigo + "\n");
+    EXPECT_EQ(LeComZbarimg({png}), "I2/5:" + codigo.Codigo + "\n");
 }
 
 }  // namespace

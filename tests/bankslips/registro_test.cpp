@@ -182,7 +182,14 @@ TEST(RegistroBancos, HoldsTheBanksBuiltSoFar) {
             bancos.push_back(nome);
         }
     }
-    EXPECT_EQ(bancos, std::vector<std::string>{"TbsBanco341"});
+    const std::vector<std::string> construidos = {
+        "TbsBanco001", "TbsBanco004", "TbsBanco021", "TbsBanco033", "TbsBanco094", "TbsBanco133",
+        "TbsBanco208", "TbsBanco212", "TbsBanco224", "TbsBanco237", "TbsBanco246", "TbsBanco274",
+        "TbsBanco275", "TbsBanco329", "TbsBanco336", "TbsBanco341", "TbsBanco347", "TbsBanco356",
+        "TbsBanco399", "TbsBanco409", "TbsBanco422", "TbsBanco453", "TbsBanco457", "TbsBanco479",
+        "TbsBanco594", "TbsBanco604", "TbsBanco637", "TbsBanco643", "TbsBanco707", "TbsBanco745",
+        "TbsBanco748", "TbsBanco756"};
+    EXPECT_EQ(bancos, construidos);
 }
 
 TEST(RegistroBancos, AClassIsRegisteredOnce) {

@@ -6,6 +6,7 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "framework/pesquisa_global5_report.h"
+#include "quintoral_2/service_bindings.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
 #include "shell/module_shell.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kModuleName = "Quintoral_2";
 
 void CreateModuleObjects() {
+    RegisterServiceBindings();
     framework::ModuleContext& context = Context();
     shell::SetModuleContext(&context);
     ui::TApplication& application = ui::Application();
@@ -85,6 +87,7 @@ void LibExit() {
     }
     context.languages = nullptr;
     shell::FreeModuleObject(DataModule_Library);
+    FinaliseServiceBindings();
     Shell().Finish();
 }
 

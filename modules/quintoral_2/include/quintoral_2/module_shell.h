@@ -1,6 +1,7 @@
 // The shell of libQuintoral_2.so: the module-wide objects and the protocol's steps. The states
 // from the first call to LibExit, the clock check and the showing of a window are the shell's
-// that every module shares (shell/module_shell.h).
+// that every module shares (shell/module_shell.h); the first call registers the service
+// bindings before it makes the objects (service_bindings.h).
 #pragma once
 
 #include <functional>
