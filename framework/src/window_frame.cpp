@@ -66,8 +66,7 @@ ui::TPanel* PlainPanel(ui::TCustomForm& form, ui::TWinControl& parent, const std
 
 }  // namespace
 
-FramedWindow::FramedWindow(ui::TComponent* owner, ToolBarLook look)
-    : ui::TForm(owner), look_(look) {
+FramedWindow::FramedWindow(ui::TComponent* owner, ToolBarLook look) : ui::TForm(owner) {
     const LookSizes sizes = SizesOf(look);
     Panel_ToolBar = PlainPanel(*this, *this, "Panel_ToolBar", look);
     Panel_ToolBar->SetHeight(sizes.topStrip + sizes.buttonHeight + 4 + kBevelHeight);
@@ -95,9 +94,10 @@ FramedWindow::FramedWindow(ui::TComponent* owner, ToolBarLook look)
 
     if (look == ToolBarLook::White) {
         ToolBar1->SetColor(ui::clWhite);
-        AddToolButtons({{"Template_Separator1"}, {"Panel_Separator_1"}});
+        AddToolButton({"Template_Separator1"});
+        PlainPanel(*this, *ToolBar1, "Panel_Separator_1", look)->SetWidth(kSeparatorWidth);
     } else if (look == ToolBarLook::LeadingSeparator) {
-        AddToolButtons({{"Panel_Separador"}});
+        PlainPanel(*this, *ToolBar1, "Panel_Separador", look)->SetWidth(kSeparatorWidth);
     }
 }
 
@@ -108,7 +108,10 @@ void FramedWindow::AddToolButtons(const std::vector<FrameButton>& buttons) {
 
 ui::TSpeedButton* FramedWindow::AddToolButton(const FrameButton& button) {
     if (button.caption == nullptr) {
-        PlainPanel(*this, *ToolBar1, button.name, look_)->SetWidth(kSeparatorWidth);
+        // A control without a window of its own, so the tool bar keeps it between the buttons.
+        auto* gap = Placed<ui::TBevel>(*this, *ToolBar1, button.name);
+        gap->SetShape(ui::TBevelShape::bsSpacer);
+        gap->SetWidth(kSeparatorWidth);
         return nullptr;
     }
     auto* made = Placed<ui::TSpeedButton>(*this, *ToolBar1, button.name);

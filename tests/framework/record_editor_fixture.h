@@ -97,6 +97,9 @@ class RecordEditorTest : public support::ModuleTest {
 
     std::string Nome() { return Q_Condicao.FieldByName("NOME").AsString(); }
 
+    // A statement of the tables' owner, outside the user's session.
+    void ComoDono(const std::string& sql) { owner_->execute(sql); }
+
     data::TQuery Q_Condicao{"Q_Condicao"};
     data::TUpdateSQL UPD_Condicao{"UPD_Condicao"};
     data::TDataSource DS_Condicao{"DS_Condicao"};

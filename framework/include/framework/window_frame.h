@@ -33,7 +33,7 @@ enum class ToolBarLook {
     White,
 };
 
-// A tool-bar button, or a separator when it has no caption.
+// A tool-bar button, or an empty gap between buttons when it has no caption.
 struct FrameButton {
     const char* name;
     const char* caption = nullptr;
@@ -74,8 +74,6 @@ class FramedWindow : public ui::TForm {
   private:
     template <class T>
     T* Part(const std::string& name) const;
-
-    ToolBarLook look_;
 };
 
 }  // namespace framework
