@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/botoes_lista.h"
 #include "framework/titulo_clique.h"
 #include "framework/titulo_sort.h"
 #include "shell/module_context.h"
@@ -27,7 +26,7 @@ constexpr const char* kCriterioSql =
 }  // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
-    : BrowseWindow(owner, kEntryGrid5),
+    : ListaComBotoes(owner, kEntryGrid5),
       B_Localiza(Button("B_Localiza")),
       B_Pesquisa_Principal(Button("B_Pesquisa_Principal")),
       siLang_F_EntryGrid5(new lang::TsiLang(this)) {
@@ -35,9 +34,7 @@ TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
     mainTable_.SetDatabaseName(shell::Module().databaseName);
     mainTable_.SetCachedUpdates(true);
     mainTable_.SetUpdateObject(&UPD_MainTable);
-    mainTable_.AfterOpen = [this](data::TDataSet& set) { MainTableAfterOpen(set); };
-    mainTable_.AfterPost = [this](data::TDataSet& set) { MainTableAfterPost(set); };
-    mainTable_.AfterDelete = [this](data::TDataSet& set) { MainTableAfterDelete(set); };
+    SegueALista(mainTable_);
     DS_MainTable.SetDataSet(&mainTable_);
 
     Q_Criterio_Filtro2.SetDatabaseName(shell::Module().databaseName);
@@ -87,18 +84,6 @@ void TF_EntryGrid5::B_PrintClick(ui::TObject*) {
 
 void TF_EntryGrid5::B_LocalizaClick(ui::TObject*) {
     SetActiveControl(nullptr);
-}
-
-void TF_EntryGrid5::MainTableAfterOpen(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterPost(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterDelete(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {

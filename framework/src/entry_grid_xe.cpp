@@ -1,6 +1,5 @@
 #include "framework/entry_grid_xe.h"
 
-#include "framework/botoes_lista.h"
 #include "shell/module_context.h"
 
 namespace framework {
@@ -47,7 +46,7 @@ constexpr const char* kEmpresas =
 
 }  // namespace
 
-TCF_EntryGridXE::TCF_EntryGridXE(ui::TComponent* owner) : TCF_Global_FormXE(owner) {
+TCF_EntryGridXE::TCF_EntryGridXE(ui::TComponent* owner) : ListaComBotoes(owner) {
     AddToolButtons(kBotoes);
     btnNovo = Button("btnNovo");
     btnAltera = Button("btnAltera");
@@ -70,9 +69,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(ui::TComponent* owner) : TCF_Global_FormXE(owne
 
     MainTable.SetDatabaseName(shell::Module().databaseName);
     MainTable.SetCachedUpdates(true);
-    MainTable.AfterOpen = [this](data::TDataSet& set) { MainTableAfterOpen(set); };
-    MainTable.AfterPost = [this](data::TDataSet& set) { MainTableAfterPost(set); };
-    MainTable.AfterDelete = [this](data::TDataSet& set) { MainTableAfterDelete(set); };
+    SegueALista(MainTable);
     dsMainTable.SetDataSet(&MainTable);
     qryEmpresa.SetDatabaseName(shell::Module().databaseName);
     qryEmpresa.SQL().SetText(kEmpresas);
@@ -81,18 +78,6 @@ TCF_EntryGridXE::TCF_EntryGridXE(ui::TComponent* owner) : TCF_Global_FormXE(owne
 
 void TCF_EntryGridXE::btnSairClick(ui::TObject*) {
     Close();
-}
-
-void TCF_EntryGridXE::MainTableAfterOpen(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
-}
-
-void TCF_EntryGridXE::MainTableAfterPost(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
-}
-
-void TCF_EntryGridXE::MainTableAfterDelete(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
 }
 
 // The browse windows of this module read no rights: nothing is forbidden here.

@@ -7,13 +7,14 @@
 #pragma once
 
 #include "data/data_source.h"
+#include "framework/botoes_lista.h"
 #include "framework/global_form.h"
 #include "framework/grid_printer.h"
 #include "ui/data_components.h"
 
 namespace framework {
 
-class TCF_EntryGridXE : public TCF_Global_FormXE {
+class TCF_EntryGridXE : public ListaComBotoes<TCF_Global_FormXE> {
     UI_CLASS(TCF_EntryGridXE, TCF_Global_FormXE)
   public:
     explicit TCF_EntryGridXE(ui::TComponent* owner);
@@ -46,10 +47,7 @@ class TCF_EntryGridXE : public TCF_Global_FormXE {
     TGridPrinter& PrintGrid = *ui::NewComponent<TGridPrinter>(*this, "PrintGrid");
 
     virtual void btnSairClick(ui::TObject* Sender);
-    virtual void MainTableAfterOpen(data::TDataSet& DataSet);
-    virtual void MainTableAfterPost(data::TDataSet& DataSet);
-    virtual void MainTableAfterDelete(data::TDataSet& DataSet);
-    void Ativa_Desativa_Botoes();
+    void Ativa_Desativa_Botoes() override;
 };
 
 }  // namespace framework
