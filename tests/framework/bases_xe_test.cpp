@@ -2,18 +2,17 @@
 // that decide what the generated statements write, the buttons that follow the list's rows,
 // the company list, and the grid printer.
 #include <gtest/gtest.h>
-#include <QTimer>
 
 #include <string>
 #include <vector>
 
 #include "data/client_dataset.h"
 #include "framework/entry_grid_xe.h"
+#include "preview_reader.h"
 #include "report/elements.h"
 #include "report/preview_form.h"
 #include "report/report.h"
 #include "support/module_test.h"
-#include "ui/application.h"
 
 namespace {
 
@@ -190,13 +189,11 @@ struct Impresso {
 
 Impresso Imprime(TCF_EntryGridXE& lista) {
     Impresso seen;
-    QTimer::singleShot(0, [&] {
-        for (int i = 0; i < lista.ComponentCount(); ++i) {
-            auto* preview = dynamic_cast<report::TPreviewForm*>(lista.Components(i));
-            if (preview == nullptr)
-                continue;
-            report::Report* report = preview->Viewer->GetReport();
-            seen.shown = preview->WindowState() == ui::TWindowState::wsMaximized;
+    preview_test::ReadPreview(
+        lista, [&] { lista.PrintGrid.Preview(); },
+        [&](report::TPreviewForm& preview) {
+            report::Report* report = preview.Viewer->GetReport();
+            seen.shown = preview.WindowState() == ui::TWindowState::wsMaximized;
             seen.title = static_cast<report::Label*>(report->FindElement("QRLabel1"))->Text();
             for (report::Band* band : report->AllBands()) {
                 if (band->Name() != "ColumnHeaderBand1")
@@ -206,11 +203,7 @@ Impresso Imprime(TCF_EntryGridXE& lista) {
                         seen.captions.push_back(label->Text());
                 }
             }
-            preview->Close();
-        }
-    });
-    lista.PrintGrid.Preview();
-    ui::Application().ProcessMessages();
+        });
     return seen;
 }
 
