@@ -46,7 +46,7 @@ const std::vector<Layer> kLayers = {
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "shell", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
-    {"modules/quintoral_3",   "quintoral_3", {"shell", "lang", "ui", "data", "db", "rtl"},         false},
+    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
