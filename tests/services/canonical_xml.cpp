@@ -97,6 +97,18 @@ std::string Canonical(std::string_view xml) {
     return out;
 }
 
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string GoldenCaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
+    return info.param.name;
+}
+
+void ExpectGolden(const GoldenCase& c) {
+    EXPECT_EQ(Canonical(c.written()), Canonical(Golden(c.golden)));
+}
+
 std::string Golden(std::string_view name) {
     const std::string path = std::string(ZV_GOLDEN_DIR) + "/" + std::string(name);
     std::ifstream file(path, std::ios::binary);

@@ -9,6 +9,10 @@
 //                                                                  "7"
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -16,8 +20,21 @@ namespace soap::testing {
 
 std::string Canonical(std::string_view xml);
 
-// The golden file of that name in tests/services/golden; a missing file fails the test that
-// reads it.
+// The golden file of that name in the suite's golden folder (ZV_GOLDEN_DIR); a missing file
+// fails the test that reads it.
 std::string Golden(std::string_view name);
+
+// A message or an element as the code writes it, beside the golden file of what the rules say
+// it must be: one row of a table of wire cases.
+struct GoldenCase {
+    const char* name;
+    std::function<std::string()> written;
+    const char* golden;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os);
+std::string GoldenCaseName(const ::testing::TestParamInfo<GoldenCase>& info);
+// The two canonical forms are the same.
+void ExpectGolden(const GoldenCase& c);
 
 }  // namespace soap::testing

@@ -66,20 +66,10 @@ RecordPtr FieldOf(const char* key, const char* value) {
     return field;
 }
 
-struct WireCase {
-    const char* name;
-    std::function<std::string()> written;
-    const char* golden;
-};
-
-void PrintTo(const WireCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class WireRule : public ::testing::TestWithParam<WireCase> {};
+class WireRule : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(WireRule, WritesTheEnvelopeWrittenByHand) {
-    EXPECT_EQ(Canonical(GetParam().written()), Canonical(Golden(GetParam().golden)));
+    ExpectGolden(GetParam());
 }
 
 std::vector<Value> Values(Value a, Value b = Value()) {
@@ -91,7 +81,7 @@ std::vector<Value> Values(Value a, Value b = Value()) {
 }
 
 // clang-format off
-const WireCase kWireCases[] = {
+const GoldenCase kWireCases[] = {
     {"FilledRecordParameter", [] { return Request("IOrders", "Place", Values(std::int32_t{7}, FilledOrder())); },
      "place_order.xml"},
     {"RecordWithNothingSet", [] { return Request("IOrders", "Place", Values(std::int32_t{0}, New("Order2"))); },
@@ -165,7 +155,7 @@ const WireCase kWireCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, WireRule, ::testing::ValuesIn(kWireCases), RowName<WireCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, WireRule, ::testing::ValuesIn(kWireCases), GoldenCaseName);
 
 TEST(WireRules, TypeClassAndElementClassWriteTheSame) {
     RecordPtr element = New("Order");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "partners/catalogues.h"
 #include "rtl/settings_file.h"
 #include "soap/registries.h"
 #include "soap/service_bindings.h"
@@ -11,21 +12,28 @@
 namespace quintoral_2 {
 namespace {
 
-// Every catalogue the module carries (bindings and the pools of contracts they share), each
-// binding library's in turn.
-std::vector<soap::CatalogueText> Catalogues() {
-    return {};
-}
-
-// The bindings among them, in the order they register.
-constexpr std::array<std::string_view, 0> kRegistrationOrder{};
+// The bindings among the catalogues, in the order they register.
+constexpr std::array<std::string_view, 1> kRegistrationOrder{"trip_monitoring"};
 
 soap::ServiceBindings& Bindings() {
-    static soap::ServiceBindings bindings(Catalogues(), kRegistrationOrder);
+    static soap::ServiceBindings bindings(ServiceCatalogues(), kRegistrationOrder);
     return bindings;
 }
 
 }  // namespace
+
+// Every catalogue the module carries (bindings and the pools of contracts they share), each
+// binding library's in turn.
+std::vector<soap::CatalogueText> ServiceCatalogues() {
+    std::vector<soap::CatalogueText> all;
+    for (std::span<const soap::CatalogueText> library : {soap::catalogues::Partners()})
+        all.insert(all.end(), library.begin(), library.end());
+    return all;
+}
+
+std::span<const std::string_view> RegistrationOrder() {
+    return kRegistrationOrder;
+}
 
 void RegisterServiceBindings() {
     Bindings().Initialise(soap::ModuleRegistries(),
