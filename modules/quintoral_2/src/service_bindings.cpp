@@ -1,6 +1,5 @@
 #include "quintoral_2/service_bindings.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +12,10 @@ namespace quintoral_2 {
 namespace {
 
 // The bindings among the catalogues, in the order they register.
-constexpr std::array<std::string_view, 1> kRegistrationOrder{"trip_monitoring"};
+constexpr std::string_view kRegistrationOrder[] = {
+    "trip_monitoring",
+    "delivery_tracking",
+};
 
 soap::ServiceBindings& Bindings() {
     static soap::ServiceBindings bindings(ServiceCatalogues(), kRegistrationOrder);

@@ -45,4 +45,10 @@ const soap::RecordType& RegisteredBindings::RecordNamed(std::string_view binding
     throw std::runtime_error("no record " + std::string(name) + " is registered");
 }
 
+std::string RegisteredBindings::MemberInfoOf(const soap::RecordType& contract,
+                                             std::string_view member) {
+    const auto info = Registries().types.MemberInfo(contract, member);
+    return info ? info->Text() : "none";
+}
+
 }  // namespace quintoral_2::testing

@@ -23,6 +23,9 @@ class RegisteredBindings : public ::testing::Test {
     static std::vector<soap::TRemotableTypeRegistry::TypeEntry> TypesOf(std::string_view binding);
     // The record registered under that name (a program-side name, "RetornoInsereSMP2").
     static const soap::RecordType& RecordNamed(std::string_view binding, std::string_view name);
+    // The information a member finds on its contract or the contracts it extends, as text;
+    // "none" when it finds none.
+    static std::string MemberInfoOf(const soap::RecordType& contract, std::string_view member);
 };
 
 }  // namespace quintoral_2::testing

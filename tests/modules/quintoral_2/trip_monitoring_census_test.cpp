@@ -142,11 +142,10 @@ TEST_F(TripMonitoringCensus, DerivedContractsFindTheirItemNamesOnTheirBases) {
         {"RetornoInsereSMP2", "MensagensSucesso", "RetornoMensagem"},
         {"RetornoInsereSMP", "MensagensAviso", "RetornoMensagem"},  // an element class
     };
-    for (const auto& c : cases) {
-        const auto info = Registries().types.MemberInfo(Contract(c.contract), c.member);
-        ASSERT_TRUE(info.has_value()) << c.contract << "." << c.member;
-        EXPECT_EQ(info->Text(), std::string("[ArrayItemName=\"") + c.itemName + "\"]");
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(MemberInfoOf(Contract(c.contract), c.member),
+                  std::string("[ArrayItemName=\"") + c.itemName + "\"]")
+            << c.contract << "." << c.member;
 }
 
 // The names as the peer spells them: parameters named unlike their contracts, members of the

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "canonical_xml.h"
-#include "filled_contracts.h"
 #include "partner_registries.h"
+#include "round_trips.h"
 #include "soap/message_reader.h"
 #include "soap/message_writer.h"
 
@@ -263,26 +263,15 @@ TEST(TripMonitoringContracts, ADocumentHoldingDocumentsReadsBackWholeAndGoesWith
     read.reset();  // the whole tree goes with it: the sanitized build finds nothing left
 }
 
-// Every contract, filled to two levels and empty, is written, read back by its own type and
-// written again into the same bytes; exactly what was set reads back specified.
+// Every contract, filled to two levels and empty, round-trips.
 TEST(TripMonitoringContracts, EveryContractFilledAndEmptyRoundTrips) {
-    std::size_t records = 0;
-    for (const soap::RegistrationItem& item : PartnerCatalogue(kCatalogue).registration()) {
-        if (item.type == nullptr || item.type->type->kind() != soap::TypeInfo::Kind::Record)
-            continue;
-        ++records;
-        const auto& type = static_cast<const soap::RecordType&>(*item.type->type);
-        SCOPED_TRACE(type.label());
-        RecordPtr filledAndEmpty[] = {Filled(type), std::make_unique<soap::TRemotable>(type)};
-        for (const RecordPtr& record : filledAndEmpty) {
-            const std::string written = Element(*record);
-            RecordPtr read = soap::ReadElement(PartnerRegistries(), type, written);
-            for (const soap::MemberInfo& member : type.members())
-                EXPECT_EQ(read->IsSpecified(member), record->IsSpecified(member)) << member.name;
-            EXPECT_EQ(Element(*read), written);
-        }
+    const auto records = RecordsOf(PartnerCatalogue(kCatalogue));
+    EXPECT_EQ(records.size(), 88u);
+    for (const soap::RecordType* type : records) {
+        SCOPED_TRACE(type->label());
+        ExpectRoundTrip(*Filled(*type));
+        ExpectRoundTrip(soap::TRemotable(*type));
     }
-    EXPECT_EQ(records, 88u);
 }
 
 }  // namespace

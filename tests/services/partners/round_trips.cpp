@@ -1,4 +1,10 @@
-#include "filled_contracts.h"
+#include "round_trips.h"
+
+#include <gtest/gtest.h>
+
+#include "partner_registries.h"
+#include "soap/message_reader.h"
+#include "soap/message_writer.h"
 
 namespace partners::testing {
 namespace {
@@ -74,6 +80,26 @@ soap::RecordPtr Filled(const soap::RecordType& type, int depth) {
             record->Set(member, std::move(value));
     }
     return record;
+}
+
+std::vector<const soap::RecordType*> RecordsOf(const soap::Catalogue& catalogue) {
+    std::vector<const soap::RecordType*> records;
+    for (const soap::RegistrationItem& item : catalogue.registration()) {
+        if (item.type != nullptr && item.type->type->kind() == TypeInfo::Kind::Record)
+            records.push_back(static_cast<const soap::RecordType*>(item.type->type));
+    }
+    return records;
+}
+
+void ExpectRoundTrip(const soap::TRemotable& record) {
+    const soap::Registries& registries = PartnerRegistries();
+    const soap::RecordType& type = record.Type();
+    const auto name = registries.types.XmlNameOf(type);
+    const std::string written = soap::WriteElement(registries, record, *name);
+    const soap::RecordPtr read = soap::ReadElement(registries, type, written);
+    for (const soap::MemberInfo& member : type.members())
+        EXPECT_EQ(read->IsSpecified(member), record.IsSpecified(member)) << member.name;
+    EXPECT_EQ(soap::WriteElement(registries, *read, *name), written);
 }
 
 }  // namespace partners::testing
