@@ -1,8 +1,8 @@
 // The canonical form that wire tests compare, so that prefixes, the place of namespace
 // declarations, attribute order and indentation never count: one line per element,
-// "{namespace}name" with its attributes sorted (an xsi:type value resolved to
-// "{namespace}name"), and its text on the line below when it has any; the white space between
-// the elements of element-only content is dropped.
+// "{namespace}name" with its attributes sorted (an xsi:type value and the type of a
+// SOAP-ENC:arrayType resolved to "{namespace}name"), and its text on the line below when it
+// has any; the white space between the elements of element-only content is dropped.
 //
 //   <a:Place xmlns:a="urn:x"><token>7</token></a:Place>   ->   {urn:x}Place
 //                                                                {}token

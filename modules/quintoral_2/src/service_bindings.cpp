@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "partners/catalogues.h"
+#include "partners/padded_lock.h"
 #include "rtl/settings_file.h"
 #include "soap/registries.h"
 #include "soap/service_bindings.h"
@@ -11,10 +12,17 @@
 namespace quintoral_2 {
 namespace {
 
-// The bindings among the catalogues, in the order they register.
+// The bindings among the catalogues, in the order they register, with their ports.
 constexpr std::string_view kRegistrationOrder[] = {
-    "trip_monitoring",
-    "delivery_tracking",
+    "trip_monitoring",    // ISMP
+    "delivery_tracking",  // SiviraFullWebServiceSoap, ...HttpGet, ...HttpPost
+    "postcode",           // ISDMCep
+    "stored_xml",         // ISDM
+    "meat_traceability",  // LeitorCarnesWS
+    "freight_payment",    // WSTransacional
+    "invoice_retrieval",  // InvoiceCareServicesSoap
+    "routing",            // VisiLog_Rotas_PRO_WSSoap
+    "cargo_insurance",    // ATMWebSvrPortType
 };
 
 soap::ServiceBindings& Bindings() {
@@ -40,6 +48,8 @@ std::span<const std::string_view> RegistrationOrder() {
 void RegisterServiceBindings() {
     Bindings().Initialise(soap::ModuleRegistries(),
                           soap::NamespaceSettings::Load(rtl::SettingsFilePath(kSoapSettingsName)));
+    // The small partner services' load makes the module's padded lock, kept from then on.
+    partners::ModuleLock();
 }
 
 void FinaliseServiceBindings() {

@@ -94,6 +94,22 @@ TEST(DeliveryTrackingAnswers, TheSOAPPortsAnomaliesAreReadAsItsOwnList) {
     EXPECT_EQ(std::get<std::int32_t>(RecordIn(anomalies[1]).Get("IdViagem")), 78);
 }
 
+// The same answer read for a plain-HTTP port gives that port's list of the pair; both hold
+// Anomalia contracts under the wire name ArrayOfAnomalia.
+TEST(DeliveryTrackingAnswers, ThePlainHTTPPortsAnomaliesAreReadAsTheirList) {
+    const soap::SoapResponse response = soap::ReadResponse(
+        PartnerRegistries(), PartnerCatalogue(kCatalogue).Port("SiviraFullWebServiceHttpGet"),
+        "RetornarAnomalias",
+        Answer("RetornarAnomalias", "<Anomalia><TipoRetorno>2</TipoRetorno></Anomalia>"));
+    const auto& anomalies = std::get<List>(response.result);
+    EXPECT_EQ(&anomalies.Type(), &ListOf(kCatalogue, "ArrayOfAnomalia"));
+    ASSERT_EQ(anomalies.Count(), 1u);
+    EXPECT_EQ(std::get<std::int32_t>(RecordIn(anomalies[0]).Get("TipoRetorno")), 2);
+    for (const char* list : {"ArrayOfAnomalia", "ArrayOfAnomalia2"})
+        EXPECT_EQ(PartnerRegistries().types.XmlNameOf(ListOf(kCatalogue, list))->name,
+                  "ArrayOfAnomalia");
+}
+
 // The schema element of a dataset is kept as it came, with the declarations it needs, and is
 // released with the dataset; what follows it in the dataset is not declared and is skipped.
 TEST(DeliveryTrackingAnswers, TheSchemaFragmentIsKeptAndGoesWithItsDataset) {
