@@ -143,6 +143,54 @@ TEST_F(DeliveryTrackingCensus, EachPortAnswersWithItsOwnClassesOfAPair) {
     EXPECT_TRUE(Contract("Retorno").ownMembers().empty());
 }
 
+TEST_F(DeliveryTrackingCensus, EveryClassHasTheMembersItsRegistrationStates) {
+    const std::map<std::string, std::size_t> members = {
+        {"sgrRetornaReservasClienteResult2", 1},
+        {"ReturnDataset", 1},
+        {"ReturnDataset2", 1},
+        {"sgrRetornaReservasCliente", 1},
+        {"sgrAdicionarProgramacaoResult", 3},
+        {"Retorno2", 3},
+        {"Table1", 24},
+        {"sgrCancelaProgramacaoResult2", 2},
+        {"sgrEditarProgramacaoResult", 3},
+        {"programacao", 9},
+        {"DestinatarioProgramacao", 9},
+        {"Viagem", 32},
+        {"Anomalia", 21},
+        {"CoordenadaRoteiro", 3},
+        {"Indicadores", 8},
+        {"RoteiroViagem", 4},
+        {"ViagemPlanejada", 24},
+        {"EntregaPlanejada", 14},
+        {"StatusVeiculo2", 3},
+        {"ItemAnomalia", 12},
+        {"NotaEntregue", 10},
+        {"Pessoa", 6},
+        {"Motorista", 24},
+        {"Item", 15},
+        {"Entrega", 21},
+        {"NotaFiscal", 37},
+        {"RetornoDevolucao", 10},
+        {"ItemDevolucao", 8},
+        {"Cliente", 10},
+        {"Transportadora", 20},
+        {"Produto", 7},
+    };
+    std::size_t classes = 0;
+    for (const auto& entry : TypesOf(kBinding)) {
+        if (entry.type->kind() != TypeInfo::Kind::Record)
+            continue;
+        ++classes;
+        const auto& record = static_cast<const soap::RecordType&>(*entry.type);
+        // An element class has the members of its type class and adds none.
+        const auto& declared = record.base() != nullptr ? *record.base() : record;
+        ASSERT_TRUE(members.contains(declared.label())) << entry.name;
+        EXPECT_EQ(record.members().size(), members.at(declared.label())) << entry.name;
+    }
+    EXPECT_EQ(classes, 35u);
+}
+
 TEST_F(DeliveryTrackingCensus, SpotChecksOfTheIrregularNames) {
     EXPECT_NE(Contract("CoordenadaRoteiro").FindMember("Orderm"), nullptr);
     EXPECT_EQ(Contract("CoordenadaRoteiro").FindMember("Ordem"), nullptr);
