@@ -47,7 +47,7 @@ const std::vector<Layer> kLayers = {
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "shell", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
-    {"modules/quintoral_3",   "quintoral_3", {"shell", "lang", "ui", "data", "db", "rtl"},         false},
+    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"database",              "database",    {"db", "rtl"},                                        false},
     // The bank-slip component: the core reaches a bank only through its registry.
     {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
