@@ -129,7 +129,7 @@ class Port:
         self.namespace, self.encoding, self.action, self.document = (namespace, encoding, action,
                                                                      document)
         self.operations = []
-        self.registers = []  # (contract, namespace key), in order
+        self.registers = []  # (contract, namespace key, its template), in order
         # Where the port's table gives rules for its information: the result element's suffix
         # and the method's flags, the flags of parameters and results, and how many of each.
         self.method_rule = None
@@ -146,11 +146,11 @@ class Port:
             out.extend(operation.lines())
         self.check_infos()
         contracts = state(catalogue).contracts
-        for name, key in self.registers:
+        for name, key, template in self.registers:
             if name not in contracts:
                 raise base.TranscriptionError(f"{self.name} registers {name}, which no list "
                                               "describes")
-            out.extend(contracts[name](key))
+            out.extend(contracts[name](key, template))
         return out
 
     def check_infos(self):
@@ -169,7 +169,7 @@ class State:
     def __init__(self):
         self.ports = {}
         self.ports_placed = 0  # port items put before every contract item
-        self.contracts = {}  # compact contracts: name -> lines(namespace key)
+        self.contracts = {}  # compact contracts: name -> lines(namespace key, its template)
         self.service_path = None
         self.class_counts = None
         self.leading_types = {}
@@ -306,10 +306,13 @@ def read_ports(catalogue, header, rows):
             if not registers:
                 continue  # "none", "method and parameter metadata": no contracts
             where = registers.group("ns")
-            key = SERVICE if where == "the service namespace" else CONTRACTS
-            if key == CONTRACTS and selected(catalogue, name):
-                catalogue.add_namespace(CONTRACTS, quoted(where))
-            port.registers.extend((base.code(n), key) for n in registers.group("names").split(", "))
+            key, template = SERVICE, namespace
+            if where != "the service namespace":
+                key, template = CONTRACTS, namespace_template(found, name, where)
+                if selected(catalogue, name):
+                    catalogue.add_namespace(CONTRACTS, template)
+            port.registers.extend(
+                (base.code(n), key, template) for n in registers.group("names").split(", "))
 
 
 def read_namespace_names(catalogue, rows):
@@ -523,9 +526,10 @@ def read_compact(catalogue, match):
         if listed and listed.group("name") not in (None, name):
             raise base.TranscriptionError(f"{name} registers under another name")
 
-        def lines(key, name=name, namespace=namespace, text=text, listed=listed):
-            if namespace is not None and key != CONTRACTS:
-                raise base.TranscriptionError(f"{name} names a namespace its port does not")
+        def lines(key, template, name=name, namespace=namespace, text=text, listed=listed):
+            if namespace not in (None, template):
+                raise base.TranscriptionError(f"{name} is in {namespace}, its port registers it "
+                                              f"in {template}")
             if listed:
                 return [f"list {name} ns={key} item={listed.group('item')}"]
             return [f"record {name} ns={key}"] + [member_lines(m) for m in text.split("; ")]
@@ -535,7 +539,7 @@ def read_compact(catalogue, match):
 
 def read_aliases(catalogue, match):
     for name in (base.code(n) for n in match.group("names").split(", ")):
-        state(catalogue).contracts[name] = lambda key, name=name: [
+        state(catalogue).contracts[name] = lambda key, _template, name=name: [
             f"alias {name} ns={key} of=xs:string"]
 
 

@@ -101,6 +101,9 @@ class Transcription(unittest.TestCase):
                  "IFrota has 2 method and 3 parameter informations, its table says (3, 3)"),
             "a contract no list describes": ("4.3", "ICep", ("- `Endereco` (", "- `Morada` ("),
                                             "ICep registers Endereco, which no list describes"),
+            "a contract in another namespace than its port's":
+                ("4.3", "ICep", ('`Endereco` ("urn:Enderecos")', '`Endereco` ("urn:Outros")'),
+                 "Endereco is in urn:Outros, its port registers it in urn:Enderecos"),
             "a port that is not there": ("4.3", "IOutro", ("", ""), "no port is named IOutro"),
         }
         for name, (section, port, (old, new), error) in cases.items():
