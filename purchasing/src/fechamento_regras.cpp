@@ -1,10 +1,12 @@
 #include "purchasing/fechamento_regras.h"
 
-#include "decimal_exato.h"
+#include "rtl/decimal_exato.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
 
 namespace purchasing {
+
+using rtl::DecimalExato;
 
 bool DadosBancariosIncompletos(const DadosBancarios& dados) {
     auto vazio = [](const std::string& texto) { return rtl::Trim(texto).empty(); };
