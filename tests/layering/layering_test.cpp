@@ -48,8 +48,12 @@ const std::vector<Layer> kLayers = {
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "shell", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
     {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // What the order windows of every module show alike (the divergence occurrences): below
+    // the business folders that show it, which may not include each other.
+    {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
-    {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"orderstatus",           "orderstatus", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db",
+                                              "rtl"},                                              false},
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
                                               "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
@@ -146,6 +150,8 @@ const ViolationCase kCases[] = {
     {"HostTakesNoModuleCode",         "host",       "shell/module_settings.h",    true},
     {"ModulesDoNotReachEachOther",    "quintoral_3", "quintoral_2/module_shell.h", true},
     {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/cotacao_compra.h", true},
+    {"TheStatusWindowShowsTheSharedOrderPieces", "orderstatus", "orders/ocorrencias_divergencias.h", false},
+    {"TheSharedOrderPiecesTakeNoModuleWindow", "orders", "orderstatus/consulta_ordem_compra_situacao.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},
