@@ -51,6 +51,9 @@ const std::vector<Layer> kLayers = {
     // What the order windows of every module show alike (the divergence occurrences): below
     // the business folders that show it, which may not include each other.
     {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The direct order editor: the framework's bases and lookups and the shared order pieces.
+    {"directorders/orders/editor", "order_editor", {"orders", "framework", "shell", "lang", "report", "ui", "data",
+                                              "db", "rtl"},                                        false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
@@ -152,6 +155,8 @@ const ViolationCase kCases[] = {
     {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/cotacao_compra.h", true},
     {"TheStatusWindowShowsTheSharedOrderPieces", "orderstatus", "orders/ocorrencias_divergencias.h", false},
     {"TheSharedOrderPiecesTakeNoModuleWindow", "orders", "orderstatus/consulta_ordem_compra_situacao.h", true},
+    {"TheOrderEditorShowsTheSharedOrderPieces", "order_editor", "orders/ocorrencias_divergencias.h", false},
+    {"TheStatusWindowTakesNoDirectOrderWindow", "orderstatus", "order_editor/ordem_compra_direta_detalhe.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},

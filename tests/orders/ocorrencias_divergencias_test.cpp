@@ -8,7 +8,6 @@
 
 #include "db/session.h"
 #include "orders/ocorrencias_divergencias.h"
-#include "support/gallery.h"
 #include "support/module_test.h"
 #include "ui/cx_grid.h"
 #include "ui/form.h"
@@ -100,7 +99,6 @@ TEST_F(OcorrenciasDivergenciasTest, ShowsTheOrdersOccurrencesGroupedAndExpanded)
     EXPECT_NE(resolvida[2].find(" | Aprovada | ANA | "), std::string::npos);
     EXPECT_NE(resolvida[2].find(" | EDUARDA | "), std::string::npos);
     EXPECT_TRUE(errors.empty());
-    support::Gallery(*janela, "ocorrencias_divergencias-resolvida");
 }
 
 // A divergence whose way of resolving has not been chosen yet is an open one: it is listed
@@ -137,7 +135,6 @@ TEST_F(OcorrenciasDivergenciasTest, SwitchingTabsReadsTheTabShownAgain) {
     ASSERT_EQ(frame->Q_Historico->RecordCount(), 3);
     frame->Q_Historico->First();
     EXPECT_EQ(frame->Q_Historico->FieldByName("DESCRICAO").AsString(), "Aprovação pedida de novo");
-    support::Gallery(*janela, "ocorrencias_divergencias-historico");
 }
 
 }  // namespace
