@@ -44,28 +44,31 @@ class ParcelasTest : public OrdemCompraDiretaTest {
             .text();
     }
     std::string Condicao(double ordem) {
-        return Mostrado(Le("SELECT ID_CONDICAO_PAGAMENTO_COMPRA FROM ZEVRA_MAT.ORDEM_COMPRA "
-                           "WHERE NUMERO_ORDEM_COMPRA = " +
-                           Numero(ordem)));
+        return Mostrado(
+            Le("SELECT ID_CONDICAO_PAGAMENTO_COMPRA FROM ZEVRA_MAT.ORDEM_COMPRA "
+               "WHERE NUMERO_ORDEM_COMPRA = " +
+               Numero(ordem)));
     }
     // A payment condition of the items (percentage, days of a new payment form), in the order
     // their ids take.
     double NovaCondicao(const std::vector<std::pair<double, int>>& itens) {
-        ComoDono("INSERT INTO ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, "
-                 "DESCRICAO, DESCONTO) VALUES (ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA.NEXTVAL, "
-                 "'De teste', 0)");
+        ComoDono(
+            "INSERT INTO ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, "
+            "DESCRICAO, DESCONTO) VALUES (ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA.NEXTVAL, "
+            "'De teste', 0)");
         for (const auto& [percentual, dias] : itens) {
             ComoDono("MERGE INTO ZEVRA_MAT.FORMA_PAGAMENTO F USING (SELECT " +
                      std::to_string(100 + dias) + " C, " + std::to_string(dias) +
                      " D FROM DUAL) S ON (F.CODIGO_FORMA_PAGAMENTO = S.C) WHEN NOT MATCHED THEN "
                      "INSERT (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (S.C, S.D || ' "
                      "dias', S.D)");
-            ComoDono("INSERT INTO ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM "
-                     "(ID_CONDICAO_PAGAMENTO_COMPRA_I, ID_CONDICAO_PAGAMENTO_COMPRA, "
-                     "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES "
-                     "(ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA_I.NEXTVAL, "
-                     "ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA.CURRVAL, " +
-                     std::to_string(100 + dias) + ", " + std::to_string(percentual) + ")");
+            ComoDono(
+                "INSERT INTO ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM "
+                "(ID_CONDICAO_PAGAMENTO_COMPRA_I, ID_CONDICAO_PAGAMENTO_COMPRA, "
+                "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES "
+                "(ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA_I.NEXTVAL, "
+                "ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA.CURRVAL, " +
+                std::to_string(100 + dias) + ", " + std::to_string(percentual) + ")");
         }
         return Le("SELECT MAX(ID_CONDICAO_PAGAMENTO_COMPRA) FROM "
                   "ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA")
@@ -102,9 +105,9 @@ TEST_P(DivisaoTest, TheInstalmentsAddUpToTheTotal) {
              EXPECT_EQ(Parcelas(ordem), primeira) << "the same split each run";
              Sai();
          }});
-    EXPECT_EQ(Mostrado(Le("SELECT SUM(VALOR_PARCELA) - " + std::string(c.total) +
-                          " FROM ZEVRA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = " +
-                          Numero(ordem))),
+    EXPECT_EQ(Mostrado(Le(
+                  "SELECT SUM(VALOR_PARCELA) - " + std::string(c.total) +
+                  " FROM ZEVRA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = " + Numero(ordem))),
               "0");
     EXPECT_TRUE(errors.empty());
 }
@@ -125,26 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Conditions, DivisaoTest, testing::Values(
 TEST_F(ParcelasTest, TheSuppliersOwnConditionWithItsDiscount) {
     const double ordem = Ordem(kServico);
     const std::string antes = Condicao(ordem);
-    Abre(ordem, {[&] {
-             editor->PageControl1->SetActivePage(editor->tsCondicoes);
-             ui::FocusByUser(*editor->edtFornecedor);
-             editor->edtFornecedor->SelectAll();
-             ui::TypeText(*editor->edtFornecedor, "1001");
-             ui::FocusByUser(*editor->cmbPrazoPagamento);
-             dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrNo);
-             ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
-             EXPECT_EQ(lista.MainTable.FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").AsString(),
-                       antes)
-                 << "No keeps the condition";
-             dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrYes);
-             ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
-             EXPECT_EQ(editor->cmbPrazoPagamento->Text(), "28 dias com 2% de desconto");
-             // 2,400.00 less 100.00 and 2 % of the 2,300.00 left: 2,254.00.
-             EXPECT_EQ(Parcelas(ordem), "2254.00");
-             EXPECT_EQ(editor->txtTotal->Caption(), "2.254,00");
-             ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);  // the same: no question
-             ui::ClickControl(*editor->B_Grava);
-         }});
+    Abre(
+        ordem, {[&] {
+            editor->PageControl1->SetActivePage(editor->tsCondicoes);
+            ui::FocusByUser(*editor->edtFornecedor);
+            editor->edtFornecedor->SelectAll();
+            ui::TypeText(*editor->edtFornecedor, "1001");
+            ui::FocusByUser(*editor->cmbPrazoPagamento);
+            dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrNo);
+            ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
+            EXPECT_EQ(lista.MainTable.FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").AsString(), antes)
+                << "No keeps the condition";
+            dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrYes);
+            ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
+            EXPECT_EQ(editor->cmbPrazoPagamento->Text(), "28 dias com 2% de desconto");
+            // 2,400.00 less 100.00 and 2 % of the 2,300.00 left: 2,254.00.
+            EXPECT_EQ(Parcelas(ordem), "2254.00");
+            EXPECT_EQ(editor->txtTotal->Caption(), "2.254,00");
+            ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);  // the same: no question
+            ui::ClickControl(*editor->B_Grava);
+        }});
     EXPECT_EQ(Mostrado(Le("SELECT VALOR_TOTAL || ' ' || DESCONTO2 || ' ' || CODIGO_FORNECEDOR FROM "
                           "ZEVRA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
                           Numero(ordem))),
@@ -230,7 +233,7 @@ struct FormaPagamentoCase {
 };
 
 class FormaPagamentoTest : public ParcelasTest,
-                          public testing::WithParamInterface<FormaPagamentoCase> {};
+                           public testing::WithParamInterface<FormaPagamentoCase> {};
 
 // The button of "Forma Pagamento" lists the supplier's ways of being paid; a complete one goes
 // into the instalment with its data, an incomplete one is refused and changes nothing.

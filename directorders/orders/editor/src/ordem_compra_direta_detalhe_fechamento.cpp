@@ -56,12 +56,14 @@ void TF_OrdemCompraDiretaDetalhe::Fecha() {
     data::TDataSet& cabecalho = Cabecalho();
     const data::TField& previsao = cabecalho.FieldByName("PREVISAO_ENTREGA");
     if (previsao.IsNull() || previsao.AsFloat() <= 0)
-        Recusa("OPERAÇÃO NÃO PERMITIDA! É obrigatório preencher a Previsão de Entrega da Ordem "
-               "de Compra. Por favor verifique.");
+        Recusa(
+            "OPERAÇÃO NÃO PERMITIDA! É obrigatório preencher a Previsão de Entrega da Ordem "
+            "de Compra. Por favor verifique.");
     if (!PossuiItens(cabecalho.FieldByName("ANO_ORDEM_COMPRA").Value(),
                      cabecalho.FieldByName("NUMERO_ORDEM_COMPRA").Value()))
-        Recusa("OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. "
-               "Por favor verifique.");
+        Recusa(
+            "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. "
+            "Por favor verifique.");
     if (PossuiAlcada()) {
         AprovaOrdem(cabecalho.FieldByName("SEQUENCIAL_ORDEM_COMPRA").Value(),
                     shell::UsuarioAtual());

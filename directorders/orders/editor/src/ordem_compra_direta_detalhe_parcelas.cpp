@@ -45,9 +45,9 @@ void TF_OrdemCompraDiretaDetalhe::GeraParcelas() {
     data::TDataSet& cabecalho = Cabecalho();
     if (EditandoCabecalho()) {
         data::TField& condicao = cabecalho.FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA");
-        const bool listada = !condicao.IsNull() &&
-                             Q_ListaCondicaoPagamento->Locate("ID_CONDICAO_PAGAMENTO_COMPRA",
-                                                              condicao.Value());
+        const bool listada =
+            !condicao.IsNull() &&
+            Q_ListaCondicaoPagamento->Locate("ID_CONDICAO_PAGAMENTO_COMPRA", condicao.Value());
         cabecalho.FieldByName("DESCONTO2")
             .SetAsFloat(listada ? Q_ListaCondicaoPagamento->FieldByName("DESCONTO").AsFloat() : 0);
         // The condition's discount changes the total the instalments are made of.
@@ -57,14 +57,16 @@ void TF_OrdemCompraDiretaDetalhe::GeraParcelas() {
     RecarregaCabecalho();
     const data::TField& previsao = cabecalho.FieldByName("PREVISAO_ENTREGA");
     if (!DataInformada(previsao)) {
-        ui::MessageDlg("ATENÇÃO! É necessário informar o Prazo de Entrega na aba Entrega antes de "
-                       "Gerar as Parcelas Pagamento. Por favor verifique.",
-                       ui::TMsgDlgType::mtError, ui::mbOK);
+        ui::MessageDlg(
+            "ATENÇÃO! É necessário informar o Prazo de Entrega na aba Entrega antes de "
+            "Gerar as Parcelas Pagamento. Por favor verifique.",
+            ui::TMsgDlgType::mtError, ui::mbOK);
         rtl::Abort();
     }
     for (const char* coluna : {"ID_CONDICAO_PAGAMENTO_COMPRA", "CODIGO_EMPRESA", "VALOR_TOTAL",
                                "ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA"})
-        Q_GeraParcelasPagamento->ParamByName(coluna).SetValue(cabecalho.FieldByName(coluna).Value());
+        Q_GeraParcelasPagamento->ParamByName(coluna).SetValue(
+            cabecalho.FieldByName(coluna).Value());
     Q_GeraParcelasPagamento->ParamByName("PREVISAO_ENTREGA").SetAsDateTime(previsao.AsDateTime());
     try {
         Q_GeraParcelasPagamento->ExecSQL();
@@ -76,8 +78,7 @@ void TF_OrdemCompraDiretaDetalhe::GeraParcelas() {
 }
 
 void TF_OrdemCompraDiretaDetalhe::cmbPrazoPagamentoEnter(ui::TObject*) {
-    condicaoPagamentoCompraOld =
-        Cabecalho().FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").AsFloat();
+    condicaoPagamentoCompraOld = Cabecalho().FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").AsFloat();
 }
 
 // A generation that fails leaves the instalments as they were, so the header goes back to
