@@ -24,9 +24,6 @@ constexpr const char* kServico = "Revisão preventiva das empilhadeiras";
 
 class FechamentoTest : public OrdemCompraDiretaTest {
   protected:
-    static std::string Numero(double ordem) {
-        return std::to_string(static_cast<long long>(ordem));
-    }
     // The approval columns of the order and of its items, as another session reads them.
     std::string Aprovacao(double ordem) {
         const std::string numero = Numero(ordem);
@@ -74,19 +71,32 @@ class FechamentoTest : public OrdemCompraDiretaTest {
         EXPECT_EQ(editor->edtFornecedor->ReadOnly(), !altera);
         EXPECT_EQ(editor->B_Adiciona->Enabled(), altera);
     }
-    void Sai() { ui::ClickControl(*editor->B_Sair); }
 };
 
-// Within her tier of 5,000.00 the buyer approves the order alone: it and its items approved
-// by her (the item of quantity 0 with APROVADO 0), sent at once; reopening takes it all back.
-TEST_F(FechamentoTest, WithAuthorityTheOrderIsApprovedAndReopened) {
+struct FechamentoCase {
+    const char* name;
+    // The statements that set the case up, besides the service's special rule taken away.
+    std::vector<const char*> preparo;
+    const char* situacao;
+    const char* fechada;
+};
+
+class CaminhoTest : public FechamentoTest, public testing::WithParamInterface<FechamentoCase> {};
+
+// Within her tier the buyer approves the order alone: it and its items approved by her (the
+// item of quantity 0 with APROVADO 0) and sent at once; above it the order goes to the
+// workflow and nothing is approved. Reopening takes it all back.
+TEST_P(CaminhoTest, ClosesAndReopens) {
+    const FechamentoCase& c = GetParam();
     const double ordem = Ordem(kServico);
     TiraRegraEspecial();
     MaisUmItem(ordem, 0);
+    for (const char* sql : c.preparo)
+        ComoDono(sql);
     Abre(ordem, {[&] {
              Fecha();
-             EsperaSituacao("Aguardando Recebimento", false);
-             EXPECT_EQ(Aprovacao(ordem), "S 0 1 DE / 1ANA 0ANA");
+             EsperaSituacao(c.situacao, false);
+             EXPECT_EQ(Aprovacao(ordem), c.fechada);
              Reabre();
              EsperaSituacao("Pendente", true);
              EXPECT_EQ(Aprovacao(ordem), "- 0 0 -- / -- --");
@@ -95,22 +105,12 @@ TEST_F(FechamentoTest, WithAuthorityTheOrderIsApprovedAndReopened) {
     EXPECT_TRUE(errors.empty());
 }
 
-// Above her authority the order goes to the workflow and nothing is approved.
-TEST_F(FechamentoTest, WithoutAuthorityTheOrderGoesToTheWorkflow) {
-    const double ordem = Ordem(kServico);
-    TiraRegraEspecial();
-    ComoDono("UPDATE ZEVRA_MAT.ALCADA SET VALOR_LIMITE = 2299.99 WHERE VALOR_LIMITE = 5000");
-    Abre(ordem, {[&] {
-             Fecha();
-             EsperaSituacao("Liberado Aprovação", false);
-             EXPECT_EQ(Aprovacao(ordem), "- 1 0 -- / --");
-             Reabre();
-             EsperaSituacao("Pendente", true);
-             EXPECT_EQ(Aprovacao(ordem), "- 0 0 -- / --");
-             Sai();
-         }});
-    EXPECT_TRUE(errors.empty());
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Buyer, CaminhoTest, testing::Values(
+    FechamentoCase{"WithinHerTier", {},                                                                         "Aguardando Recebimento", "S 0 1 DE / 1ANA 0ANA"},
+    FechamentoCase{"AboveHerTier",  {"UPDATE ZEVRA_MAT.ALCADA SET VALOR_LIMITE = 2299.99 WHERE VALOR_LIMITE = 5000"}, "Liberado Aprovação",     "- 1 0 -- / -- --"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The service's special rule is the maintenance coordinator's: the buyer's ordinary tier,
 // which would cover the total, is not asked for it, whichever item the grid shows.

@@ -15,6 +15,7 @@
 #include "ordem_compra_direta_fixture.h"
 #include "quintoral_3/module_shell.h"
 #include "shell/global_library.h"
+#include "support/while_open.h"
 #include "ui/cx_grid.h"
 #include "ui/input.h"
 #include "ui/page_control.h"
@@ -32,9 +33,6 @@ constexpr const char* kMudanca = "Esta mudança irá regerar as parcelas! Deseja
 
 class ParcelasTest : public OrdemCompraDiretaTest {
   protected:
-    static std::string Numero(double ordem) {
-        return std::to_string(static_cast<long long>(ordem));
-    }
     // The order's instalments as another session reads them, by due date.
     std::string Parcelas(double ordem) {
         return Le("SELECT LISTAGG(TO_CHAR(VALOR_PARCELA, 'FM999990.00'), ' ') WITHIN GROUP "
@@ -74,7 +72,6 @@ class ParcelasTest : public OrdemCompraDiretaTest {
                   "ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA")
             .asReal();
     }
-    void Sai() { ui::ClickControl(*editor->B_Sair); }
 };
 
 struct DivisaoCase {
@@ -219,6 +216,23 @@ TEST_F(ParcelasTest, AnInstalmentsValueIsChangedInPlace) {
              parcela.FieldByName("VALOR_PARCELA").SetAsFloat(2300);
              parcela.Post();
              EXPECT_EQ(Parcelas(ordem), "2300.00");
+             Sai();
+         }});
+    EXPECT_TRUE(errors.empty());
+}
+
+// The instalments' menu: Enter opens the current item, as the items' "Modifica" does.
+TEST_F(ParcelasTest, EnterInTheInstalmentsOpensTheCurrentItem) {
+    directorders::TF_OrdemCompraDiretaDetalheItem& item = *editor->F_OrdemCompraDiretaDetalheItem;
+    Abre(Ordem(kServico), {[&] {
+             editor->PageControl1->SetActivePage(editor->tsCondicoes);
+             ui::FocusByUser(*editor->grdParcelas);
+             support::WhileOpen(
+                 item, [&] { ui::PressKey(*editor->grdParcelas, ui::VK_RETURN); },
+                 {[&] {
+                     EXPECT_EQ(item.MainTable, editor->Q_ItemCompra);
+                     ui::ClickControl(*item.B_Sair);
+                 }});
              Sai();
          }});
     EXPECT_TRUE(errors.empty());
