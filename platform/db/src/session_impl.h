@@ -77,6 +77,18 @@ class LocalFunctions {
     virtual Value callLocal(const std::vector<Value>& args) = 0;
 };
 
+// A query whose rows a caller reads one by one. It holds SQLite's read snapshot of the file
+// until it is done, and a snapshot older than another session's commit cannot become a
+// write: before the session takes the write lock it has every open cursor read its rest,
+// which the cursor then hands out as of its opening, as the server's cursors read.
+class OpenCursor {
+  public:
+    virtual void readRest() = 0;
+
+  protected:
+    ~OpenCursor() = default;
+};
+
 class SessionImpl {
   public:
     enum class OpenMode { Login, Owner, Create };
@@ -147,6 +159,8 @@ class SessionImpl {
                           const std::function<Translation()>& translate);
 
     // ---- transactions ----
+    void cursorOpened(OpenCursor& cursor) { openCursors_.push_back(&cursor); }
+    void cursorClosed(OpenCursor& cursor);
     void startTransaction();
     void commit();
     void rollback();
@@ -303,6 +317,11 @@ class SessionImpl {
     void translate(CachedStatement& statement);
     std::vector<std::string> deleteOnCommit_;
     void endTransaction(const char* command);
+    std::vector<OpenCursor*> openCursors_;
+    // Has every open cursor read its rest, so that the session holds no read snapshot.
+    void releaseSnapshots();
+    // BEGIN IMMEDIATE, once the open cursors have let go of their snapshot.
+    void beginWriting();
     std::unique_ptr<PreparedSql> sequenceRead_, sequenceWrite_;
 
     int currentSchemaVersion() const;
