@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "bench_support.h"
+#include "paired.h"
 #include "database/database.h"
 #include "db/session.h"
 
@@ -31,7 +31,7 @@ inline QuotationProcess makeQuotationProcess(
     const std::function<void(db::Session&, const QuotationProcess&, int k, int supplier)>&
         participant) {
     QuotationProcess p;
-    p.path = freshBenchFile(file);
+    p.path = bench::PrivateFile(file);
     database::createDatabase(p.path, {.demoData = true,
                                       .rolePassword = randomBenchPassword(),
                                       .demoPassword = randomBenchPassword()});
