@@ -14,8 +14,7 @@ void DrawWindows() {
     }
 }
 
-int RunOffscreen(int argc, char** argv, std::vector<bench::Pair> (*pairs)(),
-                 void (*freeShared)()) {
+int RunOffscreen(int argc, char** argv, std::vector<bench::Pair> (*pairs)(), void (*freeShared)()) {
     setenv("XDG_CONFIG_HOME", bench::PrivateFile("config").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);

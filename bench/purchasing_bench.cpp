@@ -18,7 +18,8 @@ constexpr const char* kOpenRequests = "SELECT * FROM ZEVRA_MAT.V_SOLICITACAO_COM
 
 bench::Side Engine() {
     return {[] {
-        std::shared_ptr<db::Session> s = db::Session::openAsOwner(purchasingDatabase(kProcesses).path);
+        std::shared_ptr<db::Session> s =
+            db::Session::openAsOwner(purchasingDatabase(kProcesses).path);
         std::shared_ptr<db::Statement> st = s->prepare(kOpenRequests);
         return bench::Work{[s, st] {
             st->execute();
@@ -46,6 +47,6 @@ bench::Side Raw() {
 
 int main(int argc, char** argv) {
     database::registerRoutines();
-    return bench::Run(argc, argv,
-                      {{"the open-requests view over 100,000 requests", Raw(), Engine(), kRequests}});
+    return bench::Run(
+        argc, argv, {{"the open-requests view over 100,000 requests", Raw(), Engine(), kRequests}});
 }

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "paired.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "paired.h"
 
 struct QuotationProcess {
     std::string path;
