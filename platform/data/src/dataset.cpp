@@ -4,10 +4,13 @@
 #include "data/dataset.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "data/data_source.h"
 #include "dataset_internal.h"
 #include "record_store.h"
+#include "rtl/ascii.h"
 
 namespace data {
 
@@ -141,15 +144,27 @@ std::vector<int> TDataSet::BeginLoad(const std::vector<ColumnDef>& columns) {
             field->slot_ = calcSlots++;
         }
     }
+    const std::size_t dataSlots = storage.size();
     store_->layout = detail::RowLayout(std::move(storage));
     store_->calc.assign(calcSlots, {});
+    // Each column finds the first field of its name, as FindField would, in one pass over a
+    // client dataset's hundreds of columns.
+    std::unordered_map<std::string, TField*> firstOfName;
+    for (auto& field : fields_.fields_) {
+        firstOfName.emplace(rtl::ascii::Upper(field->FieldName()), field.get());
+    }
     std::vector<int> slots;
+    std::vector<bool> slotRead(dataSlots, false);
     for (const ColumnDef& column : columns) {
-        TField* field = fields_.FindField(column.name);
+        const auto found = firstOfName.find(rtl::ascii::Upper(column.name));
+        TField* field = found == firstOfName.end() ? nullptr : found->second;
         slots.push_back(field && isData(*field) ? field->slot_ : -1);
+        if (slots.back() >= 0) {
+            slotRead[slots.back()] = true;
+        }
     }
     for (auto& field : fields_.fields_) {
-        if (isData(*field) && std::find(slots.begin(), slots.end(), field->slot_) == slots.end()) {
+        if (isData(*field) && !slotRead[field->slot_]) {
             Error("Campo '" + field->FieldName() + "' não encontrado");
         }
     }
