@@ -35,8 +35,9 @@ struct Options {
     std::string countInto;  // set in the run under callgrind: the folder of its dumps
 };
 
-Options ParseOptions(int argc, char** argv) {
+Options ParseOptions(int argc, char** argv, int defaultRounds) {
     Options options;
+    options.rounds = defaultRounds;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -158,8 +159,10 @@ struct Timing {
 Timing Time(const Pair& pair, int rounds) {
     Timing timing;
     const Prepared anchorSide(pair.anchor), projectSide(pair.project);
-    TimedPass(anchorSide, timing.anchorNotes);
-    TimedPass(projectSide, timing.projectNotes);
+    if (pair.warmUp) {
+        TimedPass(anchorSide, timing.anchorNotes);
+        TimedPass(projectSide, timing.projectNotes);
+    }
     for (int round = 0; round < rounds; ++round) {
         double anchor = 0, project = 0;
         if (round % 2 == 0) {
@@ -180,6 +183,11 @@ bool IsProgramPair(const Pair& pair) {
     return pair.anchor.program || pair.project.program;
 }
 
+// Whether the run under callgrind counts the pair's passes in this process.
+bool CountedInProcess(const Pair& pair) {
+    return pair.countsInstructions && !IsProgramPair(pair);
+}
+
 std::string DumpLabel(std::size_t index, char side) {
     return std::to_string(index) + side;
 }
@@ -190,7 +198,7 @@ std::string DumpLabel(std::size_t index, char side) {
 void CountPasses(const std::vector<const Pair*>& pairs) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Pair& pair = *pairs[i];
-        if (IsProgramPair(pair))
+        if (!CountedInProcess(pair))
             continue;
         for (const auto& [side, label] : {std::pair{&pair.anchor, 'a'}, {&pair.project, 'p'}}) {
             const Prepared prepared(*side);
@@ -243,7 +251,7 @@ std::map<std::string, Instructions> CountInstructions(const std::vector<const Pa
     if (!options.filter.empty())
         self.insert(self.end(), {"--filter", options.filter});
     const bool inProcess = std::any_of(pairs.begin(), pairs.end(),
-                                       [](const Pair* pair) { return !IsProgramPair(*pair); });
+                                       [](const Pair* pair) { return CountedInProcess(*pair); });
     if (inProcess && Spawn(self, true) != 0)
         throw std::runtime_error("the run under callgrind failed (is valgrind installed?)");
     const std::map<std::string, double> totals = ReadDumps(dumps.path());
@@ -251,6 +259,8 @@ std::map<std::string, Instructions> CountInstructions(const std::vector<const Pa
         const Pair& pair = *pairs[i];
         Instructions& found = counted[pair.name];
         auto perOperation = [&](double total) { return total / pair.operations; };
+        if (!pair.countsInstructions)
+            continue;
         if (!IsProgramPair(pair)) {
             if (auto a = totals.find(DumpLabel(i, 'a')); a != totals.end())
                 found.anchor = perOperation(a->second);
@@ -364,9 +374,9 @@ std::string PrivateFile(const std::string& name) {
     return (Folder().path() / name).string();
 }
 
-int Run(int argc, char** argv, const std::vector<Pair>& pairs) {
+int Run(int argc, char** argv, const std::vector<Pair>& pairs, int defaultRounds) {
     try {
-        const Options options = ParseOptions(argc, argv);
+        const Options options = ParseOptions(argc, argv, defaultRounds);
         std::vector<const Pair*> chosen;
         for (const Pair& pair : pairs) {
             if (pair.name.find(options.filter) != std::string::npos)

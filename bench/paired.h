@@ -36,10 +36,14 @@ struct Pair {
     Side project;
     double operations = 1;  // in one pass, for the instructions per operation
     double goal = 0;        // the largest ratio asked of the project, 0 for none
+    // A pair that measures waiting rather than work has no instructions worth counting, and
+    // one whose pass runs for minutes no warm pass before its rounds.
+    bool countsInstructions = true;
+    bool warmUp = true;
 };
 
 // Runs the pairs that the command line selects and prints their table; the exit code.
-int Run(int argc, char** argv, const std::vector<Pair>& pairs);
+int Run(int argc, char** argv, const std::vector<Pair>& pairs, int defaultRounds = 7);
 
 // A figure of the side running (bytes per row, peak memory), printed under the pair's row;
 // the last value set in the timed passes is printed.
