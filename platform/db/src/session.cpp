@@ -138,11 +138,7 @@ class StatementImpl final : public Statement, private OpenCursor {
         }
         if (!cursor_)
             return false;
-        // Rows fetched later still read the moment the query was opened.
-        SessionClock::Hold moment(session_.clock(), moment_);
-        const bool row = std::exchange(firstStepped_, false)
-                             ? firstRow_
-                             : session_.step(cursor_, cached_->prepared->translation);
+        const bool row = std::exchange(firstStepped_, false) ? firstRow_ : stepLater();
         if (row) {
             onRow_ = true;
             return true;
@@ -222,9 +218,14 @@ class StatementImpl final : public Statement, private OpenCursor {
                 }
                 break;
             case Translation::Mode::Dml: {
-                SessionImpl::Atomic atomic(session_, prepared.statements.size() > 1 || t.writes);
-                rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
-                atomic.success();
+                // One SQLite statement that calls nothing that writes is atomic by itself.
+                if (prepared.statements.size() > 1 || t.writes) {
+                    SessionImpl::Atomic atomic(session_, true);
+                    rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
+                    atomic.success();
+                } else {
+                    rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
+                }
                 if (topLevel)
                     session_.afterAutocommit();
                 break;
@@ -273,6 +274,12 @@ class StatementImpl final : public Statement, private OpenCursor {
         firstStepped_ = false;
         onRow_ = false;
         rowIndex_ = 0;
+    }
+
+    // Rows fetched later still read the moment the query was opened.
+    bool stepLater() {
+        SessionClock::Hold moment(session_.clock(), moment_);
+        return session_.step(cursor_, cached_->prepared->translation);
     }
 
     // The session is about to write: the rows not yet fetched are read now, on the snapshot
