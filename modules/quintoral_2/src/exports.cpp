@@ -7,6 +7,7 @@
 #include "materials/parametros_materiais.h"
 #include "purchasing/cotacao_compra.h"
 #include "quintoral_2/module_shell.h"
+#include "shell/module_shell.h"
 #include "ui/application.h"
 
 #define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
@@ -17,7 +18,7 @@ template <class T>
 void ShowBusinessWindow(T*& window, unsigned char modal) {
     quintoral_2::RunExport([&] {
         ui::Application().CreateForm(window);
-        quintoral_2::ExibeFormulario(window, modal != 0);
+        shell::ExibeFormulario(window, modal != 0);
     });
 }
 

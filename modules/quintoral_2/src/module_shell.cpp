@@ -6,12 +6,11 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "framework/pesquisa_global5_report.h"
-#include "rtl/exceptions.h"
+#include "quintoral_2/service_bindings.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
-#include "shell/zevra_lookups.h"
+#include "shell/module_shell.h"
 #include "ui/application.h"
-#include "ui/dialogs.h"
 
 namespace quintoral_2 {
 
@@ -22,12 +21,8 @@ namespace {
 
 constexpr const char* kModuleName = "Quintoral_2";
 
-enum class ShellState { NotCreated, Loaded, Finalised };
-ShellState state = ShellState::NotCreated;
-
-constexpr rtl::TDateTime kMaxClockDifference = 0.125;
-
 void CreateModuleObjects() {
+    RegisterServiceBindings();
     framework::ModuleContext& context = Context();
     shell::SetModuleContext(&context);
     ui::TApplication& application = ui::Application();
@@ -42,10 +37,9 @@ void CreateModuleObjects() {
     rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
-template <class T>
-void FreeObject(T*& object) {
-    if (T* going = std::exchange(object, nullptr))
-        going->Free();
+shell::ModuleShell& Shell() {
+    static shell::ModuleShell shell(kModuleName, CreateModuleObjects);
+    return shell;
 }
 
 int LanguageOf(const rtl::TStringList& params) {
@@ -61,14 +55,7 @@ framework::ModuleContext& Context() {
 }
 
 void RunExport(const std::function<void()>& work) {
-    if (state == ShellState::Finalised) {
-        throw rtl::Exception(std::string("Module ") + kModuleName + " was finalised by LibExit");
-    }
-    if (state == ShellState::NotCreated) {
-        CreateModuleObjects();
-        state = ShellState::Loaded;
-    }
-    work();
+    Shell().Run(work);
 }
 
 void DBSync(zv_db_session* handle) {
@@ -87,45 +74,21 @@ void DBSync(zv_db_session* handle) {
     DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(LanguageOf(database.Params()));
 }
 
-bool RelogiosDivergem(rtl::TDateTime servidor, rtl::TDateTime local) {
-    return servidor - kMaxClockDifference > local || servidor + kMaxClockDifference < local;
-}
-
-void ExibeFormulario(ui::TCustomForm* form, bool modal) {
-    rtl::TDateTime servidor = shell::DataServidor();
-    rtl::TDateTime local = rtl::Now();
-    if (!modal) {
-        form->Show();
-        return;
-    }
-    try {
-        if (RelogiosDivergem(servidor, local)) {
-            ui::MessageDlg("Data/hora do servidor é muito diferente do computador local.",
-                           ui::TMsgDlgType::mtWarning, ui::mbOK);
-        } else {
-            form->ShowModal();
-        }
-    } catch (...) {
-        form->Free();
-        throw;
-    }
-    form->Free();
-}
-
 void LibExit() {
     // In the class library's order, before the data module; F_PesquisaGlobal5Report is left
     // to the application.
     framework::ModuleContext& context = Context();
-    FreeObject(context.F_PesquisaGlobal);
-    FreeObject(context.F_PesquisaGlobal2);
-    FreeObject(context.F_PesquisaGlobal5);
+    shell::FreeModuleObject(context.F_PesquisaGlobal);
+    shell::FreeModuleObject(context.F_PesquisaGlobal2);
+    shell::FreeModuleObject(context.F_PesquisaGlobal5);
     if (framework::TF_Erro* erro = std::exchange(F_Erro, nullptr)) {
         ui::Application().OnException = nullptr;
         erro->Free();
     }
     context.languages = nullptr;
-    FreeObject(DataModule_Library);
-    state = ShellState::Finalised;
+    shell::FreeModuleObject(DataModule_Library);
+    FinaliseServiceBindings();
+    Shell().Finish();
 }
 
 }  // namespace quintoral_2

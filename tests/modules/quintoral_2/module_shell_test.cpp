@@ -1,6 +1,5 @@
 // The module's side of the host protocol against a real demo database: DBSync's parameter list
-// and language, the clock check of ExibeFormulario, and the module-wide objects from the first
-// export to LibExit.
+// and language, modeless windows, and the module-wide objects from the first export to LibExit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +15,7 @@
 #include "purchasing/cotacao_compra.h"
 #include "quintoral_2/module_shell.h"
 #include "rtl/exceptions.h"
+#include "shell/module_shell.h"
 #include "support/module_test.h"
 #include "support/session_rows.h"
 #include "ui/application.h"
@@ -111,7 +111,7 @@ TEST_F(ModuleShellTest, DBSyncAgainClosesTheOpenDatasets) {
 TEST_F(ModuleShellTest, TwoModelessCallsGiveTwoWindows) {
     for (int call = 0; call < 2; ++call) {
         ui::Application().CreateForm(purchasing::F_CotacaoCompra);
-        quintoral_2::ExibeFormulario(purchasing::F_CotacaoCompra, false);
+        shell::ExibeFormulario(purchasing::F_CotacaoCompra, false);
     }
     auto* first = dynamic_cast<purchasing::TF_CotacaoCompra*>(
         ui::Application().FindComponent("F_CotacaoCompra"));
@@ -169,43 +169,5 @@ TEST(ModuleLifetimeTest, TheFirstExportCreatesTheWindowsAndLibExitFreesThem) {
     context.F_PesquisaGlobal5Report->Free();
     EXPECT_EQ(context.F_PesquisaGlobal5Report, nullptr);
 }
-
-struct ClockCase {
-    const char* name;
-    double servidor;
-    double local;
-    bool divergem;
-};
-
-void PrintTo(const ClockCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ClockTest : public ::testing::TestWithParam<ClockCase> {};
-
-TEST_P(ClockTest, MoreThanAnEighthOfADayEitherWay) {
-    EXPECT_EQ(quintoral_2::RelogiosDivergem(GetParam().servidor, GetParam().local),
-              GetParam().divergem);
-}
-
-// Day numbers with binary fractions, so that the differences are exact: 0.125 is 3 hours,
-// 2^-16 day is about 1.3 seconds.
-constexpr double kNoon = 46374.5;
-constexpr double kTick = 1.0 / 65536;
-// clang-format off
-const ClockCase kClockCases[] = {
-    {"Equal",                      kNoon, kNoon,                  false},
-    {"LocalExactlyAnEighthAhead",  kNoon, kNoon + 0.125,          false},
-    {"LocalExactlyAnEighthBehind", kNoon, kNoon - 0.125,          false},
-    {"LocalJustBeyondAhead",       kNoon, kNoon + 0.125 + kTick,  true},
-    {"LocalJustBeyondBehind",      kNoon, kNoon - 0.125 - kTick,  true},
-    {"LocalJustWithinAhead",       kNoon, kNoon + 0.125 - kTick,  false},
-    {"AWholeDay",                  kNoon, kNoon + 1,              true},
-    {"AcrossMidnight",             46374.9375, 46375.0625,        false},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(Clocks, ClockTest, ::testing::ValuesIn(kClockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "slips/arquivo_texto.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "rtl/unicode.h"
+#include "slips/erro_boleto.h"
+
+namespace bankslips {
+
+namespace {
+
+// Bytes 80 to 9F; the undefined 81, 8D, 8F, 90 and 9D keep their own number.
+constexpr std::array<char32_t, 32> kFaixa80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t CaractereDoByte(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kFaixa80[byte - 0x80] : byte;
+}
+
+// The byte of a code point, or -1 when Windows-1252 has none.
+int ByteDoCaractere(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<int>(c);
+    }
+    for (std::size_t i = 0; i < kFaixa80.size(); ++i) {
+        if (kFaixa80[i] == c) {
+            return static_cast<int>(0x80 + i);
+        }
+    }
+    return -1;
+}
+
+std::string CodigoDoCaractere(char32_t c) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "U+%04X", static_cast<unsigned>(c));
+    return texto;
+}
+
+// UTF-16 after its byte-order mark; a surrogate without its partner reads as U+FFFD.
+std::string DeUtf16(std::string_view bytes, bool bigEndian, const std::string& caminho) {
+    if (bytes.size() % 2 != 0) {
+        throw EBoleto("O arquivo " + caminho +
+                      " começa com a marca de UTF-16 mas tem um número ímpar de bytes");
+    }
+    auto unidade = [&](std::size_t i) -> char32_t {
+        const auto primeiro = static_cast<unsigned char>(bytes[i]);
+        const auto segundo = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (primeiro << 8) | segundo : (segundo << 8) | primeiro;
+    };
+    auto alta = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    auto baixa = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    std::u32string caracteres;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const char32_t u = unidade(i);
+        if (alta(u) && i + 2 < bytes.size() && baixa(unidade(i + 2))) {
+            caracteres += 0x10000 + ((u - 0xD800) << 10) + (unidade(i + 2) - 0xDC00);
+            i += 2;
+        } else {
+            caracteres += alta(u) || baixa(u) ? 0xFFFD : u;
+        }
+    }
+    return rtl::Utf8Encode(caracteres);
+}
+
+}  // namespace
+
+std::string ParaWindows1252(std::string_view texto) {
+    std::string bytes;
+    bytes.reserve(texto.size());
+    for (const char32_t c : rtl::Utf8Decode(texto)) {
+        const int byte = ByteDoCaractere(c);
+        if (byte < 0) {
+            throw EBoleto("O caractere " + CodigoDoCaractere(c) + " não existe em Windows-1252");
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+std::string DeWindows1252(std::string_view bytes) {
+    std::u32string caracteres;
+    caracteres.reserve(bytes.size());
+    for (const char byte : bytes) {
+        caracteres += CaractereDoByte(static_cast<unsigned char>(byte));
+    }
+    return rtl::Utf8Encode(caracteres);
+}
+
+void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linhas) {
+    std::string conteudo;
+    for (int i = 0; i < linhas.Count(); ++i) {
+        try {
+            conteudo += ParaWindows1252(linhas[i]);
+        } catch (const EBoleto& e) {
+            throw EBoleto("Não foi possível gravar o arquivo " + caminho + ": linha " +
+                          std::to_string(i + 1) + ": " + e.Message());
+        }
+        conteudo += "\r\n";
+    }
+    std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
+    arquivo.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+    arquivo.close();
+    if (!arquivo) {
+        throw EBoleto("Não foi possível gravar o arquivo " + caminho);
+    }
+}
+
+rtl::TStringList LeArquivoTexto(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo) {
+        throw EBoleto("Não foi possível abrir o arquivo " + caminho);
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(arquivo),
+                            std::istreambuf_iterator<char>()};
+    if (arquivo.bad()) {
+        throw EBoleto("Não foi possível ler o arquivo " + caminho);
+    }
+    const std::string_view conteudo = bytes;
+    rtl::TStringList linhas;
+    if (conteudo.starts_with("\xEF\xBB\xBF")) {
+        linhas.SetText(conteudo.substr(3));
+    } else if (conteudo.starts_with("\xFF\xFE") || conteudo.starts_with("\xFE\xFF")) {
+        linhas.SetText(DeUtf16(conteudo.substr(2), conteudo[0] == '\xFE', caminho));
+    } else {
+        linhas.SetText(DeWindows1252(conteudo));
+    }
+    return linhas;
+}
+
+}  // namespace bankslips

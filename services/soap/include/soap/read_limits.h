@@ -1,0 +1,16 @@
+// How much of an answer from outside the reader takes before it refuses it. Contracts nest into
+// themselves (a document inside a document, a vehicle inside its trailers), so the depth is
+// capped, and with it the stack a hostile answer could use.
+#pragma once
+
+#include <cstddef>
+
+namespace soap {
+
+struct ReadLimits {
+    std::size_t maxBytes = 64 * 1024 * 1024;     // the whole message
+    int maxDepth = 128;                          // elements inside elements, the envelope's too
+    std::size_t maxTextBytes = 8 * 1024 * 1024;  // one text or attribute value
+};
+
+}  // namespace soap

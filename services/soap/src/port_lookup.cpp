@@ -1,0 +1,28 @@
+#include "port_lookup.h"
+
+#include "rtl/exceptions.h"
+
+namespace soap::wire {
+
+TInvokableClassRegistry::InterfaceEntry RegisteredPort(const Registries& registries,
+                                                       const PortType& port) {
+    auto entry = registries.interfaces.Find(port);
+    if (!entry)
+        throw rtl::Exception("the port " + port.name() + " is not registered");
+    return *entry;
+}
+
+DocumentOperation FindDocumentOperation(const Registries& registries, const PortType& port,
+                                        std::string_view name) {
+    DocumentOperation found{RegisteredPort(registries, port), port.FindOperation(name), nullptr};
+    if (found.operation == nullptr)
+        throw rtl::Exception(port.name() + " has no operation " + std::string(name));
+    if (!found.port.document)
+        throw rtl::Exception(port.name() +
+                             " is registered without the document option: rpc/encoded messages "
+                             "are not handled");
+    found.method = found.port.FindMethod(found.operation->name);
+    return found;
+}
+
+}  // namespace soap::wire

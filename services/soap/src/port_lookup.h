@@ -1,0 +1,25 @@
+// The registration of a port and one of its operations, as the writer and the reader need
+// them; each raises naming what is missing.
+#pragma once
+
+#include <string_view>
+
+#include "soap/registries.h"
+
+namespace soap::wire {
+
+TInvokableClassRegistry::InterfaceEntry RegisteredPort(const Registries& registries,
+                                                       const PortType& port);
+
+struct DocumentOperation {
+    TInvokableClassRegistry::InterfaceEntry port;
+    const Operation* operation;
+    const TInvokableClassRegistry::MethodInfo* method;  // its information, or null
+};
+
+// Also refuses a port registered without the document option: rpc/encoded messages are not
+// written or read here.
+DocumentOperation FindDocumentOperation(const Registries& registries, const PortType& port,
+                                        std::string_view operation);
+
+}  // namespace soap::wire
