@@ -42,15 +42,6 @@ void SessionImpl::reloadAndTranslate(CachedStatement& statement) {
     translate(statement);
 }
 
-SessionImpl::RecompilesRefused::RecompilesRefused(SessionImpl& session, bool refused)
-    : session_(session), previous_(session.refuseRecompile_) {
-    session_.refuseRecompile_ = refused;
-}
-
-SessionImpl::RecompilesRefused::~RecompilesRefused() {
-    session_.refuseRecompile_ = previous_;
-}
-
 // SQLite's authorizer runs only while a statement is compiled; one compiled inside the step of
 // a statement that refuses recompiles is SQLite recompiling it after a schema change.
 int SessionImpl::authorize(void* data, int, const char*, const char*, const char*, const char*) {
@@ -75,7 +66,7 @@ int SessionImpl::stepGuarded(sqlite3_stmt* st) {
     return sqlite3_step(st);
 }
 
-void SessionImpl::useCurrentSchema(CachedStatement& statement, bool lookAtFile) {
+void SessionImpl::catchUpWithSchema(CachedStatement& statement, bool lookAtFile) {
     if (lookAtFile && currentSchemaVersion() != schemaVersion_)
         reloadCatalog();
     if (statement.schemaVersion != schemaVersion_)

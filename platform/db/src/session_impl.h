@@ -114,12 +114,19 @@ class SessionImpl {
     // dictionary than the session's is translated again; a block looks at the file's schema
     // cookie as it starts (lookAtFile); a top-level statement learns of a change from SQLite
     // while RecompilesRefused lives (SchemaChanged, before it did anything) and runs again.
-    void useCurrentSchema(CachedStatement& statement, bool lookAtFile);
+    void useCurrentSchema(CachedStatement& statement, bool lookAtFile) {
+        if (lookAtFile || statement.schemaVersion != schemaVersion_)
+            catchUpWithSchema(statement, lookAtFile);
+    }
     struct SchemaChanged {};
+    // Inline, as every top-level statement takes one.
     class RecompilesRefused {
       public:
-        RecompilesRefused(SessionImpl& session, bool refused);
-        ~RecompilesRefused();
+        RecompilesRefused(SessionImpl& session, bool refused)
+            : session_(session), previous_(session.refuseRecompile_) {
+            session_.refuseRecompile_ = refused;
+        }
+        ~RecompilesRefused() { session_.refuseRecompile_ = previous_; }
         RecompilesRefused(const RecompilesRefused&) = delete;
         RecompilesRefused& operator=(const RecompilesRefused&) = delete;
 
@@ -308,6 +315,7 @@ class SessionImpl {
     bool recompileGuard_ = false;
     bool recompileRefused_ = false;
     void watchOtherSessions();
+    void catchUpWithSchema(CachedStatement& statement, bool lookAtFile);
     int stepGuarded(sqlite3_stmt* statement);
     static int authorize(void* session, int action, const char*, const char*, const char*,
                          const char*);
