@@ -1,5 +1,5 @@
 // The purchasing benchmarks' database: the demo with a number of processes of company 1 opened
-// in 2026 (key year 2025), each with three participants and their items and a third with a
+// in 2026 (key year 2023), each with three participants and their items and a third with a
 // purchase order, and 100,000 requests. The processes name their user by account number
 // (ANA's).
 #pragma once
@@ -18,7 +18,7 @@ constexpr int kCompany = 1;
 constexpr double kFirstDay = 46023;  // 01/01/2026
 constexpr double kLastDay = 46387;   // 31/12/2026
 // The keys of the benchmark's quotations, participants and order sequence numbers start above
-// the demo's; its processes and orders are of the key year 2025, which the demo's are not.
+// the demo's; its processes and orders are of the key year 2023, which the demo's are not.
 constexpr int kKeyBase = 1000000;
 
 inline std::string randomPassword() {
@@ -50,8 +50,8 @@ inline PurchasingDatabase makePurchasingDatabase(int processes) {
     auto process = s->prepare(
         "INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, DATA_ABERTURA, "
         "DESCRICAO, SITUACAO, CODIGO_USUARIO, CODIGO_EMPRESA, SEQUENCIAL_LOCAL_ENTREGA) "
-        "VALUES (2025, :1, :2, 'Processo ' || :1, :3, :4, 1, 1)");
-    auto quotation = s->prepare("INSERT INTO ZEVRA_MAT.COTACAO_COMPRA VALUES (:1, 2025, :2)");
+        "VALUES (2023, :1, :2, 'Processo ' || :1, :3, :4, 1, 1)");
+    auto quotation = s->prepare("INSERT INTO ZEVRA_MAT.COTACAO_COMPRA VALUES (:1, 2023, :2)");
     auto participant = s->prepare(
         "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
         "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, CODIGO_MOEDA, ENCERRADA) "
@@ -63,12 +63,12 @@ inline PurchasingDatabase makePurchasingDatabase(int processes) {
         "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
         "SEQUENCIAL_ORDEM_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR, "
         "CODIGO_EMPRESA, APROVADO, ENVIADA, DATA_EMISSAO, PREVISAO_ENTREGA) "
-        "VALUES (2025, :1, :1 + 1000000, 2025, :1, 1001, 1, :2, :3, :4, :4 + 10)");
+        "VALUES (2023, :1, :1 + 1000000, 2023, :1, 1001, 1, :2, :3, :4, :4 + 10)");
     auto orderItem = s->prepare(
         "INSERT INTO ZEVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
         "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, "
         "QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) "
-        "VALUES (:1 + 1000000, 2025, :1, 101, 'KG', 100, :2, 2.35, 235, 1)");
+        "VALUES (:1 + 1000000, 2023, :1, 101, 'KG', 100, :2, 2.35, 235, 1)");
     auto run = [](db::Statement& st, const std::vector<db::Value>& values) {
         for (std::size_t i = 0; i < values.size(); ++i)
             st.bind(static_cast<int>(i), values[i]);

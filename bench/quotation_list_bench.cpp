@@ -3,8 +3,8 @@
 // - Its statement (the window's own text and binds) read whole through the engine, over 10,000
 //   and 100,000 processes. Anchor: the same text in raw SQLite on the same file (raw_dialect.h),
 //   each value read by its type, with the three order texts per row that the engine computes
-//   by ZEVRA_MAT.PKG_COTACAO_COMPRA as SQLite functions running the routines' statements,
-//   prepared once.
+//   by ZEVRA_MAT.PKG_COTACAO_COMPRA as SQLite functions running the routines' own statements
+//   (taken from the session's trace), prepared once.
 // - The window, offscreen, over 10,000 processes: reading the list again until its first
 //   screen is drawn; anchor: the list's query fetched alone (a plain query with the window's
 //   statement and parameters). And scrolled to the last row and drawn; anchor: the same two
@@ -15,13 +15,12 @@
 #include <string>
 
 #include "data/query.h"
+#include "module_session.h"
 #include "offscreen_widgets.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing_data.h"
 #include "raw_dialect.h"
 #include "raw_sqlite.h"
-#include "shell/data_module_library.h"
-#include "shell/module_context.h"
 #include "ui/application.h"
 #include "ui/check_box.h"
 
@@ -31,16 +30,16 @@ constexpr int kWindowProcesses = 10000;
 
 // ANA's session on the module's connection, and the list shown with every situation ticked
 // over the whole year (ticking reads the list each time: done once, before timing).
+std::unique_ptr<db::Session> AnasSession() {
+    const PurchasingDatabase& db = purchasingDatabase(kWindowProcesses);
+    auto session = db::Session::login(db.path, "ANA", db.demoPassword);
+    session->setRole(database::kUserRole, db.rolePassword);
+    session->execute("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(1); END;");
+    return session;
+}
+
 struct Fixture {
-    Fixture() {
-        const PurchasingDatabase& db = purchasingDatabase(kWindowProcesses);
-        shell::SetModuleContext(&context);
-        dataModule = new shell::TDataModule_Library(nullptr, "Quintoral_2");
-        context.languages = &dataModule->siLangDispatcher_Main;
-        session = db::Session::login(db.path, "ANA", db.demoPassword);
-        session->setRole(database::kUserRole, db.rolePassword);
-        dataModule->Database1.Attach(*session);
-        session->execute("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(1); END;");
+    Fixture() : module(AnasSession()) {
         ui::Application().CreateForm(window);
         window->Show();
         window->cxDateEdit1->SetDate(kFirstDay);
@@ -51,16 +50,9 @@ struct Fixture {
             box->SetChecked(true);
     }
 
-    ~Fixture() {
-        window->Free();
-        context.languages = nullptr;
-        dataModule->Free();
-        shell::SetModuleContext(nullptr);
-    }
+    ~Fixture() { window->Free(); }
 
-    shell::ModuleContext context;
-    shell::TDataModule_Library* dataModule = nullptr;
-    std::unique_ptr<db::Session> session;
+    ModuleSession module;
     purchasing::TF_CotacaoCompra* window = nullptr;
 };
 
@@ -100,31 +92,23 @@ bench::Side EngineStatement(int processes) {
     }};
 }
 
-// CONCATENA_ORDEM_COMPRA and CONCATENA_PENDENCIAS_OC: the process's orders, each written by
-// an expression over O, the order, and F, its supplier, joined by "; "; NULL without orders.
-constexpr const char* kOrders =
-    "\n  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
-    "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
-    " WHERE O.ANO_PROCESSO = ?1 AND O.NUMERO_PROCESSO = ?2\n"
-    " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA";
-constexpr const char* kOrderName = "O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA";
-constexpr const char* kOrderPending =
-    "O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA || ' - '\n"
-    "       || NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) || ' - '\n"
-    "       || CASE WHEN O.DATA_BAIXA IS NOT NULL THEN 'Baixada'\n"
-    "               WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
-    "                             WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-    "                               AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)\n"
-    "                 THEN CASE WHEN EXISTS (SELECT 1 FROM ZEVRA_MAT.ITEM_COMPRA I\n"
-    "                                         WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-    "                                           AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA\n"
-    "                                           AND I.QUANTIDADE_RECEBIDA < I.QUANTIDADE)\n"
-    "                           THEN 'Recebida Parcialmente' ELSE 'Recebida' END\n"
-    "               WHEN O.ENVIADA = 1 THEN 'Aguardando Recebimento'\n"
-    "               WHEN O.APROVADO = 'S' THEN 'Aprovada'\n"
-    "               WHEN O.APROVADO = 'N' THEN 'Reprovada'\n"
-    "               ELSE 'Aguardando Aprovação' END";
+// The statement a routine of ZEVRA_MAT.PKG_COTACAO_COMPRA runs for a process's orders, as the
+// session's trace shows it: CONCATENA_ORDEM_COMPRA and CONCATENA_PENDENCIAS_OC each write every
+// order of the process by an expression of their own, in order-number order.
+std::string OrdersStatement(db::Session& session, const std::string& routine) {
+    std::string statement;
+    const int observer = session.addTraceObserver([&statement](const db::TraceEvent& event) {
+        if (event.sql.find("FROM ZEVRA_MAT.ORDEM_COMPRA O") != std::string::npos)
+            statement = event.sql;
+    });
+    session.queryValue("SELECT ZEVRA_MAT.PKG_COTACAO_COMPRA." + routine + "(2023, 3) FROM DUAL");
+    session.removeTraceObserver(observer);
+    if (statement.empty())
+        throw std::runtime_error(routine + " ran no statement of the orders");
+    return statement;
+}
 
+// The routine's text joined by "; ", NULL without orders, as a function of the raw connection.
 void OrdersText(sqlite3_context* context, int, sqlite3_value** args) {
     auto* orders = static_cast<sqlite3_stmt*>(sqlite3_user_data(context));
     sqlite3_bind_value(orders, 1, args[0]);
@@ -142,27 +126,26 @@ void OrdersText(sqlite3_context* context, int, sqlite3_value** args) {
         sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void RegisterOrdersText(RawConnection& raw, const char* name, const char* entry) {
-    sqlite3_stmt* orders =
-        raw.prepare(inRawSqlite(std::string("SELECT ") + entry + kOrders).c_str());
-    if (sqlite3_create_function(sqlite3_db_handle(orders), name, 2, SQLITE_UTF8, orders, OrdersText,
-                                nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("cannot register ") + name);
+void RegisterOrdersText(RawConnection& raw, db::Session& session, const std::string& routine) {
+    sqlite3_stmt* orders = raw.prepare(inRawSqlite(OrdersStatement(session, routine)).c_str());
+    if (sqlite3_create_function(sqlite3_db_handle(orders), routine.c_str(), 2, SQLITE_UTF8, orders,
+                                OrdersText, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot register " + routine);
 }
 
 bench::Side RawStatement(int processes) {
     return {[processes] {
         const std::string text = inRawSqlite(ListStatement());
         const std::string& path = purchasingDatabase(processes).path;
-        const double today =
-            db::Session::openAsOwner(path)->queryValue("SELECT TRUNC(SYSDATE) FROM DUAL").asReal();
+        const auto owner = db::Session::openAsOwner(path);
+        const double today = owner->queryValue("SELECT TRUNC(SYSDATE) FROM DUAL").asReal();
         auto raw = std::make_shared<RawConnection>(path);
         raw->exec(
             "CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE NUMERIC, NUMERO NUMERIC); "
             "INSERT INTO \"ZEVRA.CLAUSULA_IN\" VALUES (99, 1), (99, 2), (99, 3), (99, 4), "
             "(99, 5), (99, 6), (99, 7), (99, 8), (99, 9)");
-        RegisterOrdersText(*raw, "CONCATENA_ORDEM_COMPRA", kOrderName);
-        RegisterOrdersText(*raw, "CONCATENA_PENDENCIAS_OC", kOrderPending);
+        RegisterOrdersText(*raw, *owner, "CONCATENA_ORDEM_COMPRA");
+        RegisterOrdersText(*raw, *owner, "CONCATENA_PENDENCIAS_OC");
         sqlite3_stmt* st = raw->prepare(text.c_str());
         sqlite3_bind_int(st, 1, kCompany);
         sqlite3_bind_double(st, 2, kFirstDay);

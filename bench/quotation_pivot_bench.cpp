@@ -15,13 +15,12 @@
 #include <string>
 
 #include "data/client_dataset.h"
+#include "module_session.h"
 #include "offscreen_widgets.h"
 #include "purchasing/cotacao_compra_pivot.h"
 #include "purchasing/cotacao_compra_pivot_precos.h"
 #include "quotation_process.h"
 #include "raw_sqlite.h"
-#include "shell/data_module_library.h"
-#include "shell/module_context.h"
 
 namespace {
 
@@ -60,27 +59,8 @@ const QuotationProcess& benchProcess(int participants) {
     return found->second;
 }
 
-// The owner's session on the module's connection, on the process's database.
-struct Fixture {
-    explicit Fixture(const QuotationProcess& process) {
-        shell::SetModuleContext(&context);
-        dataModule = new shell::TDataModule_Library(nullptr, "Quintoral_2");
-        context.languages = &dataModule->siLangDispatcher_Main;
-        session = db::Session::openAsOwner(process.path);
-        dataModule->Database1.Attach(*session);
-    }
-    ~Fixture() {
-        context.languages = nullptr;
-        dataModule->Free();
-        shell::SetModuleContext(nullptr);
-    }
-    shell::ModuleContext context;
-    shell::TDataModule_Library* dataModule = nullptr;
-    std::unique_ptr<db::Session> session;
-};
-
 // One at a time: the module's connection is attached to its session.
-std::unique_ptr<Fixture> shared;
+std::unique_ptr<ModuleSession> shared;
 int sharedParticipants = 0;
 
 // The benchmark's process as the editor binds it, on the module's connection.
@@ -88,13 +68,13 @@ purchasing::ParametrosPivot PivotParameters(int participants) {
     const QuotationProcess& p = benchProcess(participants);
     if (sharedParticipants != participants) {
         shared.reset();
-        shared = std::make_unique<Fixture>(p);
+        shared = std::make_unique<ModuleSession>(db::Session::openAsOwner(p.path));
         sharedParticipants = participants;
     }
     purchasing::ParametrosPivot parametros;
     parametros.anoProcesso = static_cast<double>(p.year);
     parametros.numeroProcesso = static_cast<double>(p.number);
-    parametros.dataBase = data::Variant::FromDate(shared->session->sysdate());
+    parametros.dataBase = data::Variant::FromDate(shared->Session().sysdate());
     return parametros;
 }
 

@@ -27,12 +27,11 @@
 #include <vector>
 
 #include "data/client_dataset.h"
+#include "module_session.h"
 #include "paired.h"
 #include "purchasing/cotacao_compra_pivot.h"
 #include "purchasing/cotacao_compra_pivot_precos.h"
 #include "quotation_process.h"
-#include "shell/data_module_library.h"
-#include "shell/module_context.h"
 
 extern char** environ;
 
@@ -97,29 +96,10 @@ RoadDatabase& SharedRoad() {
 
 // ---- a walker ----
 
-// The owner's session on the module's connection of this program.
-struct Module {
-    explicit Module(const std::string& path) {
-        shell::SetModuleContext(&context);
-        dataModule = new shell::TDataModule_Library(nullptr, "Quintoral_2");
-        context.languages = &dataModule->siLangDispatcher_Main;
-        session = db::Session::openAsOwner(path);
-        dataModule->Database1.Attach(*session);
-    }
-    ~Module() {
-        context.languages = nullptr;
-        dataModule->Free();
-        shell::SetModuleContext(nullptr);
-    }
-    shell::ModuleContext context;
-    shell::TDataModule_Library* dataModule = nullptr;
-    std::unique_ptr<db::Session> session;
-};
-
 class Walker {
   public:
     Walker(const std::string& path, const QuotationProcess& process)
-        : module_(path), process_(process) {
+        : module_(db::Session::openAsOwner(path)), process_(process) {
         pivot_.BeforePost = [](data::TDataSet& row) {
             purchasing::IndicesMoeda indices("N", data::Variant::Null());
             purchasing::RecalculaTotalItem(row, kParticipants, indices);
@@ -153,7 +133,7 @@ class Walker {
     }
 
   private:
-    Module module_;
+    ModuleSession module_;
     QuotationProcess process_;
     data::TClientDataSet pivot_;
     int cell_ = 0;
@@ -177,7 +157,7 @@ class Walker {
         purchasing::ParametrosPivot parametros;
         parametros.anoProcesso = static_cast<double>(process_.year);
         parametros.numeroProcesso = static_cast<double>(process_.number);
-        parametros.dataBase = data::Variant::FromDate(module_.session->sysdate());
+        parametros.dataBase = data::Variant::FromDate(module_.Session().sysdate());
         purchasing::CarregaPivot(pivot_,
                                  purchasing::CalculaPivotMaterial(parametros, kParticipants));
     }
@@ -200,7 +180,7 @@ class Walker {
 
     template <class Body>
     void Transaction(Body body) {
-        db::Session& s = *module_.session;
+        db::Session& s = module_.Session();
         s.startTransaction();
         try {
             body();
@@ -214,7 +194,7 @@ class Walker {
 
     // :1 the quotation, :2 and :3 the process's year and number.
     void Call(const char* block) {
-        auto st = module_.session->prepare(block);
+        auto st = module_.Session().prepare(block);
         st->bind("1", process_.quotation);
         st->bind("2", process_.year);
         st->bind("3", process_.number);
