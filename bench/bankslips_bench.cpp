@@ -6,13 +6,14 @@
 // Anchor: the same 44 digits and 54-character line written straight from the values into
 // character buffers with the standard layout and bank 341's free field (its modulo-10 digits,
 // the general modulo-11 digit, the due-date factor), checked to give the slips' own codes
-// before it is timed.
+// before it is timed. The CNAB 400 files' pairs run beside (cnab400_bench.cpp).
 #include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "cnab400_pairs.h"
 #include "paired.h"
 #include "rtl/datetime.h"
 #include "slips/titulo.h"
@@ -182,7 +183,9 @@ bench::Side Slips() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::Run(argc, argv,
-                      {{"bar code and digitable line of 100,000 slips of bank 341", Anchor(),
-                        Slips(), kTitulos}});
+    std::vector<bench::Pair> pairs = {
+        {"bar code and digitable line of 100,000 slips of bank 341", Anchor(), Slips(), kTitulos}};
+    for (bench::Pair& pair : Cnab400Pairs())
+        pairs.push_back(std::move(pair));
+    return bench::Run(argc, argv, pairs);
 }

@@ -346,7 +346,10 @@ int RunChosen(const Options& options, const std::vector<const Pair*>& chosen) {
             return c ? Grouped(*c) : std::string("-");
         };
         const std::string ratio =
-            n.anchor && n.project ? Fixed(*n.project / *n.anchor, 2) : std::string("-");
+            // An anchor that is all system calls (a file written and synced) counts no
+            // instruction worth a ratio.
+            n.anchor && n.project && *n.anchor >= 1 ? Fixed(*n.project / *n.anchor, 2)
+                                                    : std::string("-");
         std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", pair.name.c_str(),
                     Spread(t.anchorMs).c_str(), Spread(t.projectMs).c_str(),
                     Fixed(Median(t.ratios), 2).c_str(), count(n.anchor).c_str(),
