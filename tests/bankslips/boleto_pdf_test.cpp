@@ -2,14 +2,12 @@
 // at its place by pdftotext, the bar code by zbarimg from a 300-dpi rendering, the instruction
 // lines handed back, and the file private to its user.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <filesystem>
 
 #include "formulario_impresso.h"
-#include "report/prepared_report.h"
 #include "slips/formularios.h"
 #include "slips/relogio.h"
 #include "slips/titulo.h"
-#include "support/gallery.h"
 #include "titulo_impresso.h"
 
 namespace bankslips {
@@ -28,15 +26,7 @@ TEST_P(BoletoPdf, PrintsEveryTextAtItsPlaceAndABarCodeThatScans) {
     const RelogioParado relogio(kAgora);
     TbsTitulo titulo = TituloImpresso(GetParam().banco);
     if (GetParam().todasAsVias) {
-        titulo.ImprimeComprovanteEntrega = aSim;
-        titulo.ImprimeFichaRegistro = tSim;
-        titulo.Cedente.LinhaDigitavelRecibPagador = "1";
-        titulo.Cedente.EnderecoCedente = "Avenida das Araucárias, 1500 - Curitiba - PR";
-        titulo.SacadoAvalista.Nome = "Banco de Fomento";
-        titulo.SacadoAvalista.NumeroCPFCGC = "99888777000166";
-        titulo.GeraObsevacaoPadraoVariaveis = 1;
-        titulo.ValorDesconto = rtl::Currency::FromScaled(100000);
-        titulo.DataDesconto = rtl::EncodeDate(2026, 3, 1);
+        TodasAsVias(titulo);
     }
     rtl::TStringList mensagens;
     mensagens.Add("linha de antes");
@@ -53,15 +43,7 @@ TEST_P(BoletoPdf, PrintsEveryTextAtItsPlaceAndABarCodeThatScans) {
     const int paginas = report_test::PdfPageCount(pdf);
     EXPECT_EQ(paginas, GetParam().todasAsVias ? 2 : 1);
     EXPECT_EQ(CodigosNaPagina(pdf, paginas), "I2/5:" + titulo.CodigoBarra().Codigo + "\n");
-    if (const auto arquivo =
-            support::GalleryFile(std::string("boleto-") + GetParam().banco +
-                                 (GetParam().todasAsVias ? "-todas_as_vias" : ""))) {
-        report::ImageOptions opcoes;
-        opcoes.dpi = 110;
-        report::PreparedReport(formulario->Relatorio())
-            .PageImage(0, opcoes)
-            .SavePng(arquivo->string());
-    }
+    std::filesystem::remove(pdf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletoPdf,

@@ -15,6 +15,7 @@
 #include "report/band.h"
 #include "report/elements.h"
 #include "report/report.h"
+#include "support/temp_dir.h"
 
 namespace bankslips {
 
@@ -105,8 +106,9 @@ inline void ConfereTextosNosLugares(const std::vector<Palavra>& palavras,
 
 // The 300-dpi picture of a PDF's page, as a scanner sees the print, and what zbarimg reads in it.
 inline std::string CodigosNaPagina(const std::string& pdf, int pagina) {
+    const support::TempDir pasta;
     const std::string p = std::to_string(pagina);
-    const std::string png = pdf + "-" + p;
+    const std::string png = pasta.file("pagina" + p);
     report_test::Run("pdftoppm -r 300 -gray -png -singlefile -f " + p + " -l " + p + " '" + pdf +
                      "' '" + png + "'");
     return report_test::DecodeCodes(png + ".png");

@@ -44,4 +44,19 @@ inline TbsTitulo TituloImpresso(const std::string& banco) {
     return t;
 }
 
+// Every optional band and box: both receipts, the digitable line in the payer's receipt, the
+// beneficiary's address line, a guarantor and the standard notes.
+inline void TodasAsVias(TbsTitulo& t) {
+    t.ImprimeComprovanteEntrega = aSim;
+    t.ImprimeFichaRegistro = tSim;
+    t.Cedente.LinhaDigitavelRecibPagador = "1";
+    t.Cedente.EnderecoCedente = "Avenida das Araucárias, 1500 - Centro - Curitiba - PR";
+    t.SacadoAvalista.Nome = "Fomento Sul";
+    t.SacadoAvalista.NumeroCPFCGC = "99888777000166";
+    t.GeraObsevacaoPadraoVariaveis = 1;
+    t.ValorDesconto = rtl::Currency(10);
+    t.DataDesconto = rtl::EncodeDate(2026, 3, 1);
+    t.ValorMoraJuros = rtl::Currency::FromScaled(4100);
+}
+
 }  // namespace bankslips
