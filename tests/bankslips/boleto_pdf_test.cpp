@@ -1,7 +1,9 @@
-// The standard printed slip written to PDF by GerarPDF and read back: every text of every box
-// at its place by pdftotext, the bar code by zbarimg from a 300-dpi rendering, the instruction
-// lines handed back, and the file private to its user.
+// Slips written to PDF by GerarPDF on each form (the standard one of banks 341, 237 and 001, and
+// those of bank 021, of bank 399's unregistered slips and of bank 104) and read back: every text
+// of every box at its place by pdftotext, the bar code by zbarimg from a 300-dpi rendering, and
+// the instruction lines handed back.
 #include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "formulario_impresso.h"
@@ -18,6 +20,7 @@ const rtl::TDateTime kAgora = rtl::EncodeDate(2026, 2, 12) + 0.5;
 struct Caso {
     const char* banco;
     bool todasAsVias;
+    int cobrancaRegistrada = 1;
 };
 
 class BoletoPdf : public testing::TestWithParam<Caso> {};
@@ -25,6 +28,8 @@ class BoletoPdf : public testing::TestWithParam<Caso> {};
 TEST_P(BoletoPdf, PrintsEveryTextAtItsPlaceAndABarCodeThatScans) {
     const RelogioParado relogio(kAgora);
     TbsTitulo titulo = TituloImpresso(GetParam().banco);
+    titulo.CobrancaRegistrada = GetParam().cobrancaRegistrada;
+    titulo.Parcela = "2/5";
     if (GetParam().todasAsVias) {
         TodasAsVias(titulo);
     }
@@ -48,10 +53,12 @@ TEST_P(BoletoPdf, PrintsEveryTextAtItsPlaceAndABarCodeThatScans) {
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletoPdf,
                          testing::Values(Caso{"341", false}, Caso{"237", false}, Caso{"001", false},
-                                         Caso{"341", true}),
+                                         Caso{"341", true}, Caso{"021", true}, Caso{"399", true, 0},
+                                         Caso{"104", true}),
                          [](const auto& info) {
                              return std::string("Banco") + info.param.banco +
-                                    (info.param.todasAsVias ? "TodasAsVias" : "");
+                                    (info.param.todasAsVias ? "TodasAsVias" : "") +
+                                    (info.param.cobrancaRegistrada == 0 ? "SemRegistro" : "");
                          });
 
 }  // namespace

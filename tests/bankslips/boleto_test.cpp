@@ -13,50 +13,13 @@
 #include "slips/formularios.h"
 #include "slips/relogio.h"
 #include "slips/titulo.h"
+#include "textos_formulario.h"
 #include "titulo_impresso.h"
 
 namespace bankslips {
 namespace {
 
 using rtl::Currency;
-
-const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 2, 12) + 0.25;
-
-struct Preenchido {
-    std::unique_ptr<FormularioBoleto> formulario;
-
-    const report::Element& Elemento(const std::string& nome) const {
-        const report::Element* elemento = formulario->Relatorio().FindElement(nome);
-        if (elemento == nullptr) {
-            throw std::runtime_error("the form has no " + nome);
-        }
-        return *elemento;
-    }
-    std::string Texto(const std::string& nome) const {
-        const auto& elemento = Elemento(nome);
-        if (const auto* memo = dynamic_cast<const report::Memo*>(&elemento)) {
-            return memo->Text();
-        }
-        return dynamic_cast<const report::Label&>(elemento).Text();
-    }
-};
-
-// Every band prints, so every box is filled.
-Preenchido Preenche(TbsTitulo& titulo, const std::string& formulario = "TBoleto") {
-    const RelogioParado relogio(kHoje);
-    titulo.ImprimeComprovanteEntrega = aSim;
-    titulo.ImprimeFichaRegistro = tSim;
-    Preenchido preenchido{NovoFormulario(formulario)};
-    preenchido.formulario->Preencher(titulo);
-    return preenchido;
-}
-
-struct CasoTextos {
-    const char* nome;
-    const char* banco;
-    std::function<void(TbsTitulo&)> ajuste;
-    std::vector<std::pair<std::string, std::string>> textos;
-};
 
 void SemRegistro(TbsTitulo& t) {
     t.CobrancaRegistrada = 0;
@@ -115,7 +78,8 @@ const CasoTextos kCasos[] = {
       {"txtNomeBanco3", "HSBC"},
       {"lblLocalPagamento3", "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"},
       {"txtCodigoBaixa3", ""},
-      {"txtNossoNumero3", "12345678-9"}}},
+      {"txtNossoNumero3", "12345678-9"}},
+     "TBoleto"},
     {"Bank594PrintsASA",
      "594",
      nullptr,
@@ -165,7 +129,8 @@ const CasoTextos kCasos[] = {
          t.NossoNumero = "123";
          t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
      },
-     {{"txtNossoNumero3", "123-6"}, {"txtNossoNumeroEntrega", "123-6"}}},
+     {{"txtNossoNumero3", "123-6"}, {"txtNossoNumeroEntrega", "123-6"}},
+     "TBoleto"},
     {"ANegativeOrZeroDiscountPrintsNothing",
      "341",
      [](TbsTitulo& t) {
@@ -249,14 +214,7 @@ const CasoTextos kCasos[] = {
 class TextosDoBoleto : public testing::TestWithParam<CasoTextos> {};
 
 TEST_P(TextosDoBoleto, PrintsTheBanksTexts) {
-    TbsTitulo titulo = TituloImpresso(GetParam().banco);
-    if (GetParam().ajuste) {
-        GetParam().ajuste(titulo);
-    }
-    const Preenchido boleto = Preenche(titulo);
-    for (const auto& [nome, texto] : GetParam().textos) {
-        EXPECT_EQ(boleto.Texto(nome), texto) << nome;
-    }
+    ConfereTextos(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TextosDoBoleto, testing::ValuesIn(kCasos),

@@ -1,5 +1,6 @@
 // The gallery's pictures of the printed slips (scripts/gallery): the standard form of several
-// banks, one with every optional band on its two pages, and each of the other forms; each page
+// banks, one with every optional band on its two pages, and each of the other three forms with
+// every band; each page
 // is also drawn at 300 dpi and its bar code read back by zbarimg, as a bank's reader would.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ struct Figura {
     const char* nome;
     const char* banco;
     bool todasAsVias;
+    int cobrancaRegistrada = 1;
 };
 
 // clang-format off
@@ -29,6 +31,9 @@ const Figura kFiguras[] = {
     {"boleto-001",               "001", false},
     {"boleto-748",               "748", false},
     {"boleto-341-todas_as_vias", "341", true},
+    {"boleto_021",               "021", true},
+    {"boleto_sem_registro-399",  "399", true, 0},
+    {"boleto_104",               "104", true},
 };
 // clang-format on
 
@@ -37,6 +42,8 @@ TEST(BoletoGallery, TheFormsOfTheBanks) {
     const support::TempDir pasta;
     for (const Figura& figura : kFiguras) {
         TbsTitulo titulo = TituloImpresso(figura.banco);
+        titulo.CobrancaRegistrada = figura.cobrancaRegistrada;
+        titulo.Parcela = "2/5";
         if (figura.todasAsVias) {
             TodasAsVias(titulo);
         }

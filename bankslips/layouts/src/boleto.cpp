@@ -63,9 +63,12 @@ std::unique_ptr<report::Element> NovoElemento(const Caixa& caixa, const std::str
             elemento = std::move(rotulo);
             break;
         }
-        case Tipo::Memo:
-            elemento = std::make_unique<report::Memo>(nome);
+        case Tipo::Memo: {
+            auto memo = std::make_unique<report::Memo>(nome);
+            memo->SetText(caixa.texto);
+            elemento = std::move(memo);
             break;
+        }
         case Tipo::Qr: {
             auto qr = std::make_unique<report::QrCode>(nome);
             qr->SetQuietZone(1);
@@ -151,11 +154,10 @@ void TBoleto::Acrescenta(Via via, std::span<const Caixa> caixas) {
 
 void TBoleto::Traca(Via via, std::span<const Traco> tracos) {
     const Regua& regua = geometria_.reguas[static_cast<int>(via)];
-    int numero = 0;
     for (const Traco& traco : tracos) {
-        ++numero;
-        const std::string nome =
-            traco.nome != nullptr ? traco.nome : "linha" + std::to_string(numero);
+        const std::string nome = traco.nome != nullptr
+                                     ? traco.nome
+                                     : "linha" + std::to_string(Banda(via).Elements().size());
         auto& linha = Banda(via).Add<report::Line>(NomeNaVia(nome, via));
         const double y1 = regua[traco.de] + traco.dyDe;
         if (traco.vertical) {

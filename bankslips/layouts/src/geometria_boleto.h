@@ -89,9 +89,9 @@ constexpr Caixa Valor(const char* nome, Linha linha, double x, double y, double 
     return {nome, linha, x, y, largura, altura};
 }
 constexpr Caixa Memo(const char* nome, Linha linha, double x, double y, double largura,
-                     double altura, double pontos) {
-    return {nome, linha,     x, y, largura, altura, pontos, false, report::HAlign::Left,
-            "",   Tipo::Memo};
+                     double altura, double pontos, const char* texto = "") {
+    return {nome,  linha,     x, y, largura, altura, pontos, false, report::HAlign::Left,
+            texto, Tipo::Memo};
 }
 constexpr Caixa Codigo(const char* nome, Tipo tipo, Linha linha, double x, double y, double largura,
                        double altura) {
@@ -122,6 +122,9 @@ constexpr Traco Horizontal(Linha linha, double dy = 0, double x1 = 0, double x2 
 constexpr Traco Vertical(double x, Linha de, Linha ate, double dyDe = 1, double dyAte = 1) {
     return {true, x, x, de, dyDe, ate, dyAte};
 }
+
+// The three grid bands, where most of a form's changes apply.
+constexpr Via kViasDaGrade[] = {Via::Recibo, Via::Registro, Via::Compensacao};
 
 // The standard form's tables (grade_boleto.cpp).
 const GeometriaBoleto& GeometriaPadrao();

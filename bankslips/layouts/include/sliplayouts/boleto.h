@@ -57,13 +57,12 @@ class TBoleto : public FormularioBoleto {
     // to a band, hung from that band's rules, and those it does not have.
     TBoleto(const GeometriaBoleto& geometria, const RegrasBoleto& regras);
     void Acrescenta(Via via, std::span<const Caixa> caixas);
+    void Traca(Via via, std::span<const Traco> tracos);
     void Retira(Via via, std::initializer_list<std::string_view> nomes);
     // The band's element of that name; a name the band does not have raises EBoleto.
     report::Element& Existente(Via via, std::string_view nome) const;
 
   private:
-    void Traca(Via via, std::span<const Traco> tracos);
-
     const GeometriaBoleto& geometria_;
     const RegrasBoleto& regras_;
     report::Report relatorio_;
