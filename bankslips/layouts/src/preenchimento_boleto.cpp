@@ -3,8 +3,6 @@
 // instalment box simply has none to fill), by the form's rules. The bar code is read once,
 // before any band, so the digitable line, the bars and bank 021's ASBACE key are the same
 // slip's.
-#include <optional>
-
 #include "geometria_boleto.h"
 #include "regras_boleto.h"
 #include "report/elements.h"
@@ -51,25 +49,25 @@ class Preenchimento {
 
     // The working texts of the boxes the bank decides, before anything is written.
     void Textos() {
-        const bool semRegistro = SemRegistro399();
         textos_.AgenciaCodigoCedente =
             regras_.regrasDosBancos && banco_ == "399"
                 ? titulo_.Cedente.CodigoCedente
                 : conta_.CodigoAgencia + "/" + titulo_.Cedente.CodigoCedente;
         ConfereNossoNumero(titulo_.NossoNumero);
         textos_.NossoNumero = titulo_.NossoNumero;
-        if (conta_.ImprimirDigitoBoleto == 1 && !(regras_.regrasSemRegistro && semRegistro)) {
+        if (conta_.ImprimirDigitoBoleto == 1 && !SemRegistroNestaForma()) {
             textos_.NossoNumero += "-" + titulo_.DigitoNossoNumero();
         }
         textos_.Carteira = titulo_.Carteira;
         FormatarTextosBoleto(titulo_, textos_);
     }
 
-    void Cabecalho(std::vector<std::string>& instrucoes, report::Report& relatorio) {
-        instrucoes = LinhasDeInstrucao(titulo_, regras_);
-        instrucoes_ = &instrucoes;
+    // What every band prints alike: the instruction lines, the bank's name (the report's title
+    // asks for it first) and the bar code.
+    void InstrucoesTituloECodigo() {
+        instrucoes_ = LinhasDeInstrucao(titulo_, regras_);
         nomeBanco_ = conta_.Banco.Nome();
-        relatorio.SetTitle(TituloDoRelatorio(titulo_, nomeBanco_, regras_));
+        boleto_.Relatorio().SetTitle(TituloDoRelatorio(titulo_, nomeBanco_, regras_));
         const TbsCobCodBar codigo = titulo_.CodigoBarra();
         codigoBarra_ = codigo.Codigo;
         linhaDigitavel_ = codigo.LinhaDigitavel();
@@ -94,7 +92,7 @@ class Preenchimento {
         Escreve("txtValorDocumento", TextoValor(titulo_.ValorDocumento));
         if (auto* memo = dynamic_cast<report::Memo*>(boleto_.Elemento(via_, "txtInstrucoes"))) {
             memo->Clear();
-            for (const std::string& linha : *instrucoes_) {
+            for (const std::string& linha : instrucoes_) {
                 memo->AddLine(linha);
             }
         }
@@ -111,6 +109,8 @@ class Preenchimento {
                 .SetDigits(codigoBarra_);
         }
     }
+
+    const std::vector<std::string>& Instrucoes() const { return instrucoes_; }
 
   private:
     bool SemRegistro399() const { return banco_ == "399" && titulo_.CobrancaRegistrada == 0; }
@@ -291,7 +291,7 @@ class Preenchimento {
     const TbsContaBancaria& conta_;
     const std::string banco_;
     TextosBoleto textos_;
-    const std::vector<std::string>* instrucoes_ = nullptr;
+    std::vector<std::string> instrucoes_;
     std::string nomeBanco_;
     std::string codigoBarra_;
     std::string linhaDigitavel_;
@@ -303,7 +303,8 @@ class Preenchimento {
 void TBoleto::Preencher(TbsTitulo& titulo) {
     Preenchimento preenchimento(*this, regras_, geometria_, titulo);
     preenchimento.Textos();
-    preenchimento.Cabecalho(instrucoes_, relatorio_);
+    preenchimento.InstrucoesTituloECodigo();
+    instrucoes_ = preenchimento.Instrucoes();
     Banda(Via::Entrega).SetVisible(titulo.ImprimeComprovanteEntrega == aSim);
     Banda(Via::Registro).SetVisible(titulo.ImprimeFichaRegistro == tSim);
     for (const Via via : {Via::Entrega, Via::Recibo, Via::Registro, Via::Compensacao}) {

@@ -4,7 +4,7 @@
 // as the banks do, each with the slips it is for; the core picks a slip's form through this
 // registry and never names one, except the standard form "TBoleto", which takes every slip that
 // no other form takes and draws the slips' pictures.
-//   const RegistroFormulario<TBoleto021> kRegistro("TBoleto021", EhDoBanco021);
+//   const RegistroFormulario<TBoleto021> kRegistro("TBoleto021", DoBanco021);
 #pragma once
 
 #include <memory>
