@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "bench_module.h"
 #include "data/query.h"
-#include "module_session.h"
 #include "offscreen_widgets.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing_data.h"
@@ -30,16 +30,8 @@ constexpr int kWindowProcesses = 10000;
 
 // ANA's session on the module's connection, and the list shown with every situation ticked
 // over the whole year (ticking reads the list each time: done once, before timing).
-std::unique_ptr<db::Session> AnasSession() {
-    const PurchasingDatabase& db = purchasingDatabase(kWindowProcesses);
-    auto session = db::Session::login(db.path, "ANA", db.demoPassword);
-    session->setRole(database::kUserRole, db.rolePassword);
-    session->execute("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(1); END;");
-    return session;
-}
-
 struct Fixture {
-    Fixture() : module(AnasSession()) {
+    Fixture() {
         ui::Application().CreateForm(window);
         window->Show();
         window->cxDateEdit1->SetDate(kFirstDay);
@@ -52,7 +44,8 @@ struct Fixture {
 
     ~Fixture() { window->Free(); }
 
-    ModuleSession module;
+    const PurchasingDatabase& db = purchasingDatabase(kWindowProcesses);
+    BenchModule module{db.path, "ANA", db.demoPassword, db.rolePassword, 1};
     purchasing::TF_CotacaoCompra* window = nullptr;
 };
 

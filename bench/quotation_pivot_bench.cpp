@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "bench_module.h"
 #include "data/client_dataset.h"
-#include "module_session.h"
 #include "offscreen_widgets.h"
 #include "purchasing/cotacao_compra_pivot.h"
 #include "purchasing/cotacao_compra_pivot_precos.h"
@@ -60,7 +60,7 @@ const QuotationProcess& benchProcess(int participants) {
 }
 
 // One at a time: the module's connection is attached to its session.
-std::unique_ptr<ModuleSession> shared;
+std::unique_ptr<BenchModule> shared;
 int sharedParticipants = 0;
 
 // The benchmark's process as the editor binds it, on the module's connection.
@@ -68,13 +68,13 @@ purchasing::ParametrosPivot PivotParameters(int participants) {
     const QuotationProcess& p = benchProcess(participants);
     if (sharedParticipants != participants) {
         shared.reset();
-        shared = std::make_unique<ModuleSession>(db::Session::openAsOwner(p.path));
+        shared = std::make_unique<BenchModule>(db::Session::openAsOwner(p.path));
         sharedParticipants = participants;
     }
     purchasing::ParametrosPivot parametros;
     parametros.anoProcesso = static_cast<double>(p.year);
     parametros.numeroProcesso = static_cast<double>(p.number);
-    parametros.dataBase = data::Variant::FromDate(shared->Session().sysdate());
+    parametros.dataBase = data::Variant::FromDate((*shared->session).sysdate());
     return parametros;
 }
 

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_module.h"
 #include "data/client_dataset.h"
-#include "module_session.h"
 #include "paired.h"
 #include "purchasing/cotacao_compra_pivot.h"
 #include "purchasing/cotacao_compra_pivot_precos.h"
@@ -133,7 +133,7 @@ class Walker {
     }
 
   private:
-    ModuleSession module_;
+    BenchModule module_;
     QuotationProcess process_;
     data::TClientDataSet pivot_;
     int cell_ = 0;
@@ -157,7 +157,7 @@ class Walker {
         purchasing::ParametrosPivot parametros;
         parametros.anoProcesso = static_cast<double>(process_.year);
         parametros.numeroProcesso = static_cast<double>(process_.number);
-        parametros.dataBase = data::Variant::FromDate(module_.Session().sysdate());
+        parametros.dataBase = data::Variant::FromDate((*module_.session).sysdate());
         purchasing::CarregaPivot(pivot_,
                                  purchasing::CalculaPivotMaterial(parametros, kParticipants));
     }
@@ -180,7 +180,7 @@ class Walker {
 
     template <class Body>
     void Transaction(Body body) {
-        db::Session& s = module_.Session();
+        db::Session& s = (*module_.session);
         s.startTransaction();
         try {
             body();
@@ -194,7 +194,7 @@ class Walker {
 
     // :1 the quotation, :2 and :3 the process's year and number.
     void Call(const char* block) {
-        auto st = module_.Session().prepare(block);
+        auto st = (*module_.session).prepare(block);
         st->bind("1", process_.quotation);
         st->bind("2", process_.year);
         st->bind("3", process_.number);
