@@ -37,7 +37,7 @@ const std::vector<Layer> kLayers = {
     {"platform/report",       "report",      {"ui", "data", "db", "rtl"},                          true},
     {"platform/net",          "net",         {"rtl"},                                              false},
     {"services/soap",         "soap",        {"rtl"},                                              false},
-    // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
+    // PIX: the slip core (bankslips/core, library "slips") includes it; it includes no slip.
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
@@ -48,8 +48,9 @@ const std::vector<Layer> kLayers = {
                                               "report", "ui", "data", "db", "rtl"},                false},
     {"modules/quintoral_3",   "quintoral_3", {"shell", "lang", "ui", "data", "db", "rtl"},         false},
     {"database",              "database",    {"db", "rtl"},                                        false},
-    // The bank-slip component: the core reaches a bank only through its registry.
-    {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
+    // The bank-slip component: the core reaches a bank only through its registry, and PIX
+    // through the charge routines.
+    {"bankslips/core",        "slips",       {"pix", "report", "rtl"},                             false},
     {"bankslips/maps",        "slipmaps",    {},                                                   false},
     {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <regex>
 
-#include "pix/br_code.h"
 #include "pix/end_point_cobranca.h"
 #include "pix/guid.h"
 #include "pix/pix_exception.h"
@@ -50,15 +49,6 @@ class Cobrancas : public PixBankTest {
     static bool Vazio(const pix::TDadosQrCode& dados) {
         return dados.idLocation.empty() && dados.Location.empty() && dados.QrCode.empty() &&
                dados.IdTX.empty();
-    }
-
-    // The dynamic payload of a location for the configuration's receiver.
-    static std::string Payload(const std::string& location, const std::string& txid = "") {
-        pix::TPixRecebedor recebedor;
-        recebedor.SetNome("Loja Exemplo");
-        recebedor.SetCidade("Sao Paulo");
-        recebedor.SetCEP("01310100");
-        return pix::BRCodeDinamico(recebedor, location, {}, txid);
     }
 
     static pix::TCobranca Imediata() {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "forma_api_pix.h"
+#include "pix/br_code.h"
 
 namespace pix_test {
 
@@ -82,6 +83,14 @@ pix::TConfiguracaoPix PixBankTest::ConfiguracaoPix() const {
     configuracao.ClientID = kClientId;
     configuracao.ClientSecret = kClientSecret;
     return configuracao;
+}
+
+std::string PixBankTest::Payload(const std::string& location, const std::string& txid) {
+    pix::TPixRecebedor recebedor;
+    recebedor.SetNome("Loja Exemplo");
+    recebedor.SetCidade("Sao Paulo");
+    recebedor.SetCEP("01310100");
+    return pix::BRCodeDinamico(recebedor, location, {}, txid);
 }
 
 void PixBankTest::DefinirCopiaECola(std::string copiaECola) {

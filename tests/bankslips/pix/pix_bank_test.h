@@ -64,6 +64,8 @@ class PixBankTest : public ::testing::Test {
     // The charge routines' configuration for this bank: bank 341 in the sandbox, the test's
     // credentials and key, the client's receiver.
     pix::TConfiguracaoPix ConfiguracaoPix() const;
+    // The dynamic payload of a location for that configuration's receiver.
+    static std::string Payload(const std::string& location, const std::string& txid = "");
     // The bank's side of its charges (banco_cobrancas.h), while its server may be reading them.
     void DefinirCopiaECola(std::string copiaECola);
     bool AlterarCobranca(const std::string& txid,
