@@ -47,6 +47,28 @@ Variant::Scalar AsVariantScalar(Value value, const std::string& path) {
         std::move(value));
 }
 
+struct XsiTypeName {
+    QName name;           // {"", written} when its prefix is declared nowhere
+    std::string written;  // as the element has it
+};
+
+// The type an element names with xsi:type, its prefix resolved where the element stands.
+std::optional<XsiTypeName> XsiType(const xmlNode* element) {
+    const auto type = xml::Attribute(element, xml::kSchemaInstanceNamespace, "type");
+    if (!type)
+        return std::nullopt;
+    const std::string written(lexical::Collapse(*type));
+    const std::size_t colon = written.find(':');
+    const std::string prefix = colon == std::string::npos ? "" : written.substr(0, colon);
+    xmlNs* ns = xmlSearchNs(element->doc, const_cast<xmlNode*>(element),
+                            prefix.empty() ? nullptr : xml::Chars(prefix));
+    if (ns == nullptr)
+        return XsiTypeName{{std::string(), written}, written};
+    return XsiTypeName{{reinterpret_cast<const char*>(ns->href),
+                        colon == std::string::npos ? written : written.substr(colon + 1)},
+                       written};
+}
+
 }  // namespace
 
 bool IsNil(const xmlNode* element) {
@@ -55,6 +77,26 @@ bool IsNil(const xmlNode* element) {
         return false;
     const std::string_view value = lexical::Collapse(*nil);
     return value == "true" || value == "1";
+}
+
+Value ValueReader::ReadValue(xmlNode* accessor, const TypeInfo& type,
+                             const std::optional<QName>& items, const std::string& path) const {
+    const Target target = Resolve(accessor, path);
+    if (IsNil(target.element()))
+        return {};
+    return Read(target.element(), type, items, path);
+}
+
+ValueReader::Target ValueReader::Resolve(xmlNode* accessor, const std::string&) const {
+    return Target(accessor);
+}
+
+bool ValueReader::IsMemberElement(const xmlNode* child, const QName& expected) const {
+    return Matches(child, expected);
+}
+
+bool ValueReader::IsItem(const xmlNode* child, const QName& item, const std::string&) const {
+    return Matches(child, item);
 }
 
 Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
@@ -103,7 +145,8 @@ RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
         for (Expected& e : expected) {
             // An element reference is the referenced element, whatever its namespace.
             const bool reference = e.member->flags.Has(MemberFlag::Reference);
-            if (reference ? xml::LocalName(child) == e.element.name : Matches(child, e.element))
+            if (reference ? xml::LocalName(child) == e.element.name
+                          : IsMemberElement(child, e.element))
                 found = &e;
         }
         if (found == nullptr)
@@ -116,15 +159,13 @@ RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
                 found->collected.emplace(list);
             const std::string itemPath =
                 memberPath + "[" + std::to_string(found->collected->Count()) + "]";
-            found->collected->Add(IsNil(child) ? Value()
-                                               : Read(child, list.item(), std::nullopt, itemPath));
+            found->collected->Add(ReadValue(child, list.item(), std::nullopt, itemPath));
             continue;
         }
         if (found->seen)
             throw EInvalidMessage(memberPath + " appears twice");
         found->seen = true;
-        record->Set(member,
-                    IsNil(child) ? Value() : Read(child, *member.type, found->items, memberPath));
+        record->Set(member, ReadValue(child, *member.type, found->items, memberPath));
     }
     for (Expected& e : expected) {
         if (e.collected)
@@ -162,35 +203,31 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::stri
     return {};
 }
 
-// A value carries its type as xsi:type="xsd:int"; a value without one is a text.
+// A value carries its type as xsi:type="xsd:int"; a value without one is a text. An array holds
+// one element per value, or is marked as a SOAP-encoded array when it holds none.
 Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) const {
     auto scalarOf = [&](xmlNode* holder, const std::string& at) {
         ScalarKind kind = ScalarKind::String;
-        if (const auto type = xml::Attribute(holder, xml::kSchemaInstanceNamespace, "type")) {
-            const std::string_view qualified = lexical::Collapse(*type);
-            const std::size_t colon = qualified.find(':');
-            const std::string prefix(colon == std::string_view::npos ? ""
-                                                                     : qualified.substr(0, colon));
-            const std::string_view local =
-                colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
-            xmlNs* ns = xmlSearchNs(
-                holder->doc, holder,
-                prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            const ScalarType* scalar = FindScalar("xs:" + std::string(local));
-            if (ns == nullptr || reinterpret_cast<const char*>(ns->href) != xml::kSchemaNamespace ||
-                scalar == nullptr)
-                throw EInvalidMessage(at + ": xsi:type " + std::string(qualified) +
+        if (const auto type = XsiType(holder)) {
+            const ScalarType* scalar = FindScalar("xs:" + type->name.name);
+            if (type->name.ns != xml::kSchemaNamespace || scalar == nullptr)
+                throw EInvalidMessage(at + ": xsi:type " + type->written +
                                       " is no scalar of XML Schema");
             kind = scalar->scalar();
         }
         return AsVariantScalar(ReadScalar(holder, kind, at), at);
     };
     const std::vector<xmlNode*> items = ChildElements(element);
-    if (items.empty())
+    const auto type = XsiType(element);
+    if (items.empty() &&
+        !(type && type->name == QName{std::string(xml::kEncodingNamespace), "Array"}))
         return Variant(scalarOf(element, path));
     Variant::Array array;
-    for (xmlNode* item : items)
-        array.push_back(scalarOf(item, path + "[" + std::to_string(array.size()) + "]"));
+    for (xmlNode* item : items) {
+        const std::string itemPath = path + "[" + std::to_string(array.size()) + "]";
+        const Target target = Resolve(item, itemPath);
+        array.push_back(scalarOf(target.element(), itemPath));
+    }
     return Variant(std::move(array));
 }
 
@@ -201,10 +238,9 @@ Value ValueReader::ReadList(xmlNode* element, const ListType& list,
     const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
     List items(list);
     for (xmlNode* child : ChildElements(element)) {
-        if (!Matches(child, itemElement))
-            continue;
         const std::string itemPath = path + "[" + std::to_string(items.Count()) + "]";
-        items.Add(IsNil(child) ? Value() : Read(child, list.item(), std::nullopt, itemPath));
+        if (IsItem(child, itemElement, itemPath))
+            items.Add(ReadValue(child, list.item(), std::nullopt, itemPath));
     }
     return items;
 }

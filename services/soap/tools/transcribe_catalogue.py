@@ -3,7 +3,7 @@
 lines (the format of docs/soap_bindings.md), mechanically: names are copied letter for letter,
 nothing is retyped, and every count a table states is checked against its rows.
 
-    transcribe_catalogue.py DESCRIPTION.md SECTION... > binding.catalogue
+    transcribe_catalogue.py DESCRIPTION.md SECTION... [--port NAME] > binding.catalogue
 
 SECTION selects a top-level section of the file by its number (the heading "# <title> 8.105:
 ..."); the sections are read in the order given and every table shape below that they hold is
@@ -19,6 +19,7 @@ transcribed, in the order of the file:
                     | # | Member | Type | Nillable |                -> record Name2, element Name
   list table        | List contract | Namespace | Item contract | ... -> list lines
   plain lists       | List | Item type | Item name | ...           -> lists in Serialization.Arrays
+  ports and compact contract lists of the partner services          -> see partner_tables.py
 
 Record types named the same in two namespaces are labelled "Name(Label)" and registered under
 their XML name; their element classes are labelled "Name@element". Transcribe every section of
@@ -27,6 +28,11 @@ one family in one run, so that the names two namespaces share are known."""
 import argparse
 import re
 import sys
+
+# The readers of further shapes use this module's helpers under its own name, also when it runs
+# as a script.
+sys.modules.setdefault("transcribe_catalogue", sys.modules[__name__])
+import partner_tables  # noqa: E402
 
 SCALARS = {
     "xs:short", "xs:int", "xs:long", "xs:unsignedByte", "xs:boolean", "xs:double",
@@ -107,6 +113,16 @@ class Catalogue:
         self.qualified = set()  # XML names that some reference qualifies by namespace
         self.heading_lists = set()  # lists that record headings name
         self.table_lists = set()    # lists that list tables define
+
+    def add_namespace(self, key, template):
+        """Declares a namespace once; the same key again must name the same template."""
+        for known, known_template in self.namespaces:
+            if known == key:
+                if known_template != template:
+                    raise TranscriptionError(f"the namespace {key} is both {known_template} and "
+                                             f"{template}")
+                return
+        self.namespaces.append((key, template))
 
     def define(self, name, label):
         self.defined.setdefault(name, set()).add(label)
@@ -299,8 +315,9 @@ def plain_list_item(row):
     return lambda catalogue: [f"list {name} ns=Serialization.Arrays item={item_label}"]
 
 
-def transcribe(text, numbers):
+def transcribe(text, numbers, port=None):
     catalogue = Catalogue()
+    catalogue.only_port = port
     for number, lines in sections(text, numbers):
         enum_label = None
         section_namespace = None
@@ -313,8 +330,8 @@ def transcribe(text, numbers):
             enum_heading = ENUM_HEADING.match(line)
             if marker:
                 section_namespace = marker.group("dotted")
-                catalogue.namespaces.append(
-                    (section_namespace, "{datacontract_namespace_root}" + section_namespace))
+                catalogue.add_namespace(section_namespace,
+                                        "{datacontract_namespace_root}" + section_namespace)
             elif enum_heading:
                 enum_label = enum_heading.group("label")
             if record or type_class:
@@ -332,6 +349,10 @@ def transcribe(text, numbers):
                     raise TranscriptionError(f"{line} stands in no namespace section")
                 else:
                     catalogue.items.append(type_class_item(type_class, section_namespace, rows))
+                continue
+            advanced = partner_tables.read(catalogue, lines, index)
+            if advanced is not None:
+                index = advanced
                 continue
             if line.startswith("| Label | Dotted name after the root |"):
                 _, rows, index = table_after(lines, index)
@@ -359,6 +380,7 @@ def transcribe(text, numbers):
                 catalogue.items.extend(typed_list_item(catalogue, header, row) for row in rows)
                 continue
             index += 1
+    partner_tables.check_port_found(catalogue)
     return catalogue.lines()
 
 
@@ -366,15 +388,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("description", help="the Markdown file that holds the tables")
     parser.add_argument("sections", nargs="+", help="section numbers, such as 8.105")
+    parser.add_argument("--port", help="only that port and the contracts it registers, where "
+                        "the sections describe several services")
     arguments = parser.parse_args()
     with open(arguments.description, encoding="utf-8") as file:
         text = file.read()
     try:
-        lines = transcribe(text, arguments.sections)
+        lines = transcribe(text, arguments.sections, arguments.port)
     except TranscriptionError as error:
         sys.exit(f"transcribe_catalogue: {error}")
-    print("# Made by services/soap/tools/transcribe_catalogue.py from the contract tables of "
-          "sections " + " ".join(arguments.sections) + "; run it again rather than edit.")
+    print("# Made by services/soap/tools/transcribe_catalogue.py from the services' contract "
+          "tables; run it again rather than edit.")
     print("\n".join(lines))
 
 
