@@ -64,6 +64,9 @@ TDadosQrCode CriarCobrancaVencimentoPix(const TConfiguracaoPix& configuracao,
     SessaoPix sessao(configuracao);
     if (!sessao.Servida())
         return {};
+    // The payload may need the receiver: a charge made at the bank and then lost to a failed
+    // payload would be one whose txid the caller never learns.
+    sessao.Cliente().VerificarRecebedor();
     TCobVSolicitada pedido;
     pedido.dataDeVencimento = cobranca.Vencimento;
     pedido.validadeAposVencimento = cobranca.DiasPagarAposVenc;
@@ -90,6 +93,7 @@ TDadosQrCode CriarCobrancaImediataPix(const TConfiguracaoPix& configuracao,
     SessaoPix sessao(configuracao);
     if (!sessao.Servida())
         return {};
+    sessao.Cliente().VerificarRecebedor();  // as for a charge with a due date
     TCobSolicitada pedido;
     pedido.expiracao = cobranca.TempoExpiracao;
     pedido.devedor = Devedor(cobranca);

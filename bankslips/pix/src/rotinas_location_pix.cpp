@@ -10,6 +10,7 @@ TDadosQrCode CriarLocationPix(const TConfiguracaoPix& configuracao, const TCobra
     detail::SessaoPix sessao(configuracao);
     if (!sessao.Servida())
         return {};
+    sessao.Cliente().VerificarRecebedor();  // before the location is made, as for a charge
     TACBrPixEndPointLoc& loc = sessao.Psp().epLoc();
     loc.LocSolicitada = {};  // a location for an immediate charge
     if (!loc.CriarLocation(NovoTxId()))

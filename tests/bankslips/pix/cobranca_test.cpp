@@ -296,18 +296,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"cnpj":"11222333000181","nome":"Loja"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Cobrancas, ANamedDebtorWithoutDocumentDigitsFailsBeforeAnythingIsSent) {
-    pix::TCobranca cobranca = Imediata();
-    cobranca.CompradorDocumento = "não informado";
-    for (const auto& criar : {pix::CriarCobrancaImediataPix, pix::CriarCobrancaVencimentoPix}) {
+TEST_F(Cobrancas, ADebtorWithoutDocumentOrAReceiverWithoutCityFailsBeforeAnythingIsSent) {
+    using Rotina = pix::TDadosQrCode (*)(const pix::TConfiguracaoPix&, const pix::TCobranca&);
+    const auto falha = [&](Rotina rotina, const pix::TCobranca& cobranca) -> std::string {
         try {
-            criar(configuracao_, cobranca);
-            ADD_FAILURE() << "no error";
+            rotina(configuracao_, cobranca);
         } catch (const pix::EPixError& erro) {
-            EXPECT_EQ(erro.Message(),
-                      "Caso o Nome do Devedor seja Informado, é necessário informar CPF ou CNPJ");
+            return erro.Message();
         }
-    }
+        return "no error";
+    };
+    pix::TCobranca semDocumento = Imediata();
+    semDocumento.CompradorDocumento = "não informado";
+    for (const Rotina criar : {pix::CriarCobrancaImediataPix, pix::CriarCobrancaVencimentoPix})
+        EXPECT_EQ(falha(criar, semDocumento),
+                  "Caso o Nome do Devedor seja Informado, é necessário informar CPF ou CNPJ");
+    // A charge made and then left without its payload would be one the caller cannot name.
+    configuracao_.RecebedorCidade = "";
+    for (const Rotina criar :
+         {pix::CriarCobrancaImediataPix, pix::CriarCobrancaVencimentoPix, pix::CriarLocationPix})
+        EXPECT_EQ(falha(criar, ComVencimento()), "Cidade do Recebedor não informada");
     EXPECT_TRUE(servidor_.Requests().empty());  // not even the token
 }
 
