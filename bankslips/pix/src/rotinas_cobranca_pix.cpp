@@ -40,21 +40,16 @@ TPixDesconto Desconto(const TDadosCobranca& cobranca) {
     return desconto;
 }
 
-// A charge the bank created under the txid.
-TDadosQrCode DadosDaCobranca(const TCobCompleta& criada, const TPixCDLoc& cliente,
-                             const std::string& txid) {
-    TDadosQrCode dados =
-        detail::DadosDaLocation(criada.pixCopiaECola, criada.loc.id, criada.URLLocation(), cliente);
-    dados.IdTX = txid;
-    return dados;
-}
-
-// Creates the charge under a new txid at the endpoint.
+// Creates the charge under a new txid at the endpoint: where it is and its payload.
 TDadosQrCode Criar(SessaoPix& sessao, TACBrPixEndPointCobranca& endPoint, std::string corpo) {
     const std::string txid = NovoTxId();
     if (!endPoint.CriarCobranca(txid, std::move(corpo)))
         return {};
-    return DadosDaCobranca(endPoint.CobCompleta, sessao.Cliente(), txid);
+    const TCobCompleta& criada = endPoint.CobCompleta;
+    TDadosQrCode dados = detail::DadosDaLocation(criada.pixCopiaECola, criada.loc.id,
+                                                 criada.URLLocation(), sessao.Cliente());
+    dados.IdTX = txid;
+    return dados;
 }
 
 }  // namespace

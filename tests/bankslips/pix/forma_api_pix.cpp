@@ -163,14 +163,14 @@ void Desconto(Verificacao& v, const Json& valor, const std::string& onde) {
     }
     for (std::size_t i = 0; i < datas->size(); ++i) {
         const Json& item = (*datas)[i];
-        const std::string onde_item = lista + "[" + std::to_string(i) + "]";
-        if (v.Objeto(item, onde_item, {"data", "valorPerc"}, {"data", "valorPerc"})) {
-            v.Texto(item, onde_item, "data", &kData);
-            v.Texto(item, onde_item, "valorPerc", &kValor);
+        const std::string ondeItem = lista + "[" + std::to_string(i) + "]";
+        if (v.Objeto(item, ondeItem, {"data", "valorPerc"}, {"data", "valorPerc"})) {
+            v.Texto(item, ondeItem, "data", &kData);
+            v.Texto(item, ondeItem, "valorPerc", &kValor);
         }
         for (std::size_t j = 0; j < i; ++j) {
             if ((*datas)[j] == item)
-                v.Falta(onde_item, "repetido");
+                v.Falta(ondeItem, "repetido");
         }
     }
 }
@@ -204,10 +204,10 @@ void InfoAdicionais(Verificacao& v, const Json& corpo, const std::string& onde) 
         return;
     }
     for (const Json& item : *lista) {
-        const std::string onde_item = onde + ".infoAdicionais";
-        if (v.Objeto(item, onde_item, {"nome", "valor"}, {"nome", "valor"})) {
-            v.Texto(item, onde_item, "nome", nullptr, 50);
-            v.Texto(item, onde_item, "valor", nullptr, 200);
+        const std::string ondeItem = onde + ".infoAdicionais";
+        if (v.Objeto(item, ondeItem, {"nome", "valor"}, {"nome", "valor"})) {
+            v.Texto(item, ondeItem, "nome", nullptr, 50);
+            v.Texto(item, ondeItem, "valor", nullptr, 200);
         }
     }
 }
