@@ -48,6 +48,10 @@ const std::vector<Layer> kLayers = {
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "shell", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
     {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The status window: the framework's bases and lookups, nothing of purchasing.
+    {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
+                                              "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
     // The bank-slip component: the core reaches a bank only through its registry, and PIX
     // through the charge routines.
@@ -142,6 +146,7 @@ const ViolationCase kCases[] = {
     {"SidewaysBetweenBusinessFolders","purchasing", "materials/parametros.h",     true},
     {"HostTakesNoModuleCode",         "host",       "shell/module_settings.h",    true},
     {"ModulesDoNotReachEachOther",    "quintoral_3", "quintoral_2/module_shell.h", true},
+    {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},
