@@ -1,13 +1,22 @@
 // The slip's PIX operations against the fake bank of the PIX suite: charges with a due date made
 // anew over the one the slip had, immediate charges reused, locations made or rebuilt, the
-// readings that swallow their failures, and a slip without PIX.
+// readings that swallow their failures, a slip without PIX, and the payload drawn on the slip's
+// PDF as a QR code beside its bar code (with the gallery's picture of that slip).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "formulario_impresso.h"
+#include "leitura_pdf.h"
 #include "pix/end_point_cobranca.h"
 #include "pix/pix_exception.h"
 #include "pix_bank_test.h"
+#include "report/prepared_report.h"
+#include "slips/formularios.h"
+#include "slips/relogio.h"
 #include "slips/titulo.h"
-#include "titulo_341.h"
+#include "support/gallery.h"
+#include "titulo_impresso.h"
 
 namespace bankslips {
 namespace {
@@ -33,7 +42,7 @@ class TituloPix : public pix_test::PixBankTest {
         emissao_.Location = titulo_.QRCodePix.Location;
     }
 
-    TbsTitulo titulo_ = Titulo341("1565", "13877", "175", "12345678");
+    TbsTitulo titulo_ = TituloImpresso("341");
     TEmissaoQrCode& emissao_ = titulo_.EmissaoQrCode;
 };
 
@@ -162,6 +171,55 @@ TEST_F(TituloPix, MakingLetsTheRoutinesFailuresThrough) {
     EXPECT_THROW(titulo_.GerarCobrancaPix(), pix::EPixError);
     EXPECT_THROW(titulo_.GerarCobrancaImediataPix(), pix::EPixError);
     EXPECT_TRUE(servidor_.Requests().empty());
+}
+
+// The lines zbarimg reads on the page that are not the slip's bar code.
+std::vector<std::string> OutrosCodigos(const std::string& lidos, const std::string& barras) {
+    std::vector<std::string> outros;
+    std::istringstream linhas(lidos);
+    for (std::string linha; std::getline(linhas, linha);) {
+        if (linha != "I2/5:" + barras)
+            outros.push_back(linha);
+    }
+    return outros;
+}
+
+TEST_F(TituloPix, ThePdfShowsThePayloadAsAQrCodeOfVectorModulesAndItsBarCodeStillReads) {
+    const RelogioParado relogio(rtl::EncodeDate(2026, 2, 10) + rtl::EncodeTime(9, 30, 0, 0));
+    titulo_.ImprimeFichaRegistro = tSim;
+    const std::string payload = titulo_.GerarCobrancaPix().QrCode;
+    ASSERT_TRUE(payload.starts_with("000201")) << payload;
+    rtl::TStringList mensagens;
+    const std::string pdf = titulo_.GerarPDF("P", "A", mensagens);
+
+    const std::string lidos = CodigosNaPagina(pdf, 1);
+    const std::string barras = titulo_.CodigoBarra().Codigo;
+    EXPECT_NE(lidos.find("I2/5:" + barras + "\n"), std::string::npos) << lidos;
+    // The payer's receipt, the registration slip and the compensation slip, each the payload's
+    // exact bytes.
+    EXPECT_EQ(OutrosCodigos(lidos, barras), std::vector<std::string>(3, "QR-Code:" + payload));
+    // Drawn, not pasted as a picture: the page holds no image.
+    const std::string imagens = report_test::Run("pdfimages -list '" + pdf + "'");
+    EXPECT_EQ(std::count(imagens.begin(), imagens.end(), '\n'), 2) << imagens;  // the header
+    // The narrowed instructions still stand in their boxes.
+    const auto formulario = NovoFormulario(FormularioDoTitulo(titulo_));
+    formulario->Preencher(titulo_);
+    ConfereFormularioNoPdf(formulario->Relatorio(), pdf);
+    std::filesystem::remove(pdf);
+}
+
+// As the gallery draws the other slips (galeria_boleto_test.cpp).
+TEST_F(TituloPix, GalleryPictureOfASlipWithPix) {
+    const RelogioParado relogio(rtl::EncodeDate(2026, 2, 12));
+    ASSERT_FALSE(titulo_.GerarCobrancaPix().QrCode.empty());
+    const auto formulario = NovoFormulario(FormularioDoTitulo(titulo_));
+    formulario->Preencher(titulo_);
+    report::ImageOptions opcoes;
+    opcoes.dpi = 110;
+    if (const auto arquivo = support::GalleryFile("boleto-pix"))
+        report::PreparedReport(formulario->Relatorio())
+            .PageImage(0, opcoes)
+            .SavePng(arquivo->string());
 }
 
 }  // namespace
