@@ -4,6 +4,8 @@ lines (the format of docs/soap_bindings.md), mechanically: names are copied lett
 nothing is retyped, and every count a table states is checked against its rows.
 
     transcribe_catalogue.py DESCRIPTION.md SECTION... > binding.catalogue
+    transcribe_catalogue.py DESCRIPTION.md SECTION... --contracts pool.catalogue=SECTION,... \
+        --port port.catalogue=SECTION   (several files of one run: catalogue_files.py)
 
 SECTION selects a top-level section of the file by its number (the heading "# <title> 8.105:
 ..."); the sections are read in the order given and every table shape below that they hold is
@@ -19,6 +21,10 @@ transcribed, in the order of the file:
                     | # | Member | Type | Nillable |                -> record Name2, element Name
   list table        | List contract | Namespace | Item contract | ... -> list lines
   plain lists       | List | Item type | Item name | ...           -> lists in Serialization.Arrays
+  result envelopes  the family's templates and its instances (envelope_family.py) -> records
+  ports             interface, registration record, parameter rules, operations
+                    (port_tables.py)                                -> port, operation, param,
+                                                                       result and register lines
 
 Record types named the same in two namespaces are labelled "Name(Label)" and registered under
 their XML name; their element classes are labelled "Name@element". Transcribe every section of
@@ -27,6 +33,10 @@ one family in one run, so that the names two namespaces share are known."""
 import argparse
 import re
 import sys
+
+import catalogue_files
+import envelope_family
+import port_tables
 
 SCALARS = {
     "xs:short", "xs:int", "xs:long", "xs:unsignedByte", "xs:boolean", "xs:double",
@@ -101,8 +111,10 @@ def code(text):
 
 class Catalogue:
     def __init__(self):
-        self.namespaces = []   # (key, template)
-        self.items = []        # records, enums and lists, in order
+        self.section = None    # the one being read
+        self.namespaces = catalogue_files.Tagged(self)  # (key, template)
+        self.items = catalogue_files.Tagged(self)       # records, enums, lists and ports, in order
+        self.enumerations = set()  # their XML names
         self.defined = {}      # XML name -> namespace labels that define it
         self.qualified = set()  # XML names that some reference qualifies by namespace
         self.heading_lists = set()  # lists that record headings name
@@ -300,8 +312,13 @@ def plain_list_item(row):
 
 
 def transcribe(text, numbers):
+    return read(text, numbers).lines()
+
+
+def read(text, numbers):
     catalogue = Catalogue()
     for number, lines in sections(text, numbers):
+        catalogue.section = number
         enum_label = None
         section_namespace = None
         index = 0
@@ -317,6 +334,12 @@ def transcribe(text, numbers):
                     (section_namespace, "{datacontract_namespace_root}" + section_namespace))
             elif enum_heading:
                 enum_label = enum_heading.group("label")
+            after = envelope_family.read(catalogue, lines, index)
+            if after is None:
+                after = port_tables.read(catalogue, lines, index)
+            if after is not None:
+                index = after
+                continue
             if record or type_class:
                 header, rows, index = table_after(lines, index + 1)
                 if header is None and not (type_class and lines[index].strip() == "No members."):
@@ -343,6 +366,7 @@ def transcribe(text, numbers):
                     match = REFERENCE.match(row[0])
                     if match:
                         catalogue.define(match.group("name"), enum_label)
+                        catalogue.enumerations.add(match.group("name"))
                     catalogue.items.append(enum_item(enum_label, row))
                 continue
             if line.startswith("| List contract | Namespace | Item contract |"):
@@ -359,24 +383,34 @@ def transcribe(text, numbers):
                 catalogue.items.extend(typed_list_item(catalogue, header, row) for row in rows)
                 continue
             index += 1
-    return catalogue.lines()
+    return catalogue
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("description", help="the Markdown file that holds the tables")
     parser.add_argument("sections", nargs="+", help="section numbers, such as 8.105")
+    parser.add_argument("--contracts", action="append", default=[], metavar="FILE=SECTIONS",
+                        help="write the contracts of those sections to FILE (several files)")
+    parser.add_argument("--port", action="append", default=[], metavar="FILE=SECTION",
+                        help="write the port of that section to FILE")
     arguments = parser.parse_args()
     with open(arguments.description, encoding="utf-8") as file:
         text = file.read()
     try:
-        lines = transcribe(text, arguments.sections)
+        catalogue = read(text, arguments.sections)
+        if arguments.contracts or arguments.port:
+            catalogue_files.write(catalogue, arguments.contracts, arguments.port)
+            return
+        lines = catalogue.lines()
     except TranscriptionError as error:
         sys.exit(f"transcribe_catalogue: {error}")
-    print("# Made by services/soap/tools/transcribe_catalogue.py from the contract tables of "
-          "sections " + " ".join(arguments.sections) + "; run it again rather than edit.")
+    print(catalogue_files.HEADER)
     print("\n".join(lines))
 
 
 if __name__ == "__main__":
-    main()
+    # As the module its readers import, so that they raise the one TranscriptionError.
+    import transcribe_catalogue
+
+    transcribe_catalogue.main()
