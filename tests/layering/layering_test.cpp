@@ -39,6 +39,7 @@ const std::vector<Layer> kLayers = {
     {"services/soap",         "soap",        {"rtl"},                                              false},
     // The shipper platform's catalogues: data, and the declaration of what embeds it.
     {"services/loads",        "loads",       {"soap"},                                             false},
+    {"services/fiscal",       "fiscal",      {"soap"},                                             false},
     // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
@@ -46,8 +47,8 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "loads", "shell", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "loads", "fiscal", "shell",
+                                              "lang", "report", "ui", "data", "db", "rtl"},        false},
     {"modules/quintoral_3",   "quintoral_3", {"shell", "lang", "ui", "data", "db", "rtl"},         false},
     {"database",              "database",    {"db", "rtl"},                                        false},
     // The bank-slip component: the core reaches a bank only through its registry.

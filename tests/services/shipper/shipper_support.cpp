@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "fiscal/shipper_fiscal.h"
 #include "loads/shipper_loads.h"
 #include "rtl/exceptions.h"
 #include "soap/namespace_settings.h"
@@ -13,8 +14,8 @@ namespace {
 
 std::vector<CatalogueText> AllTexts() {
     std::vector<CatalogueText> texts;
-    for (const CatalogueText& text : catalogues::ShipperLoads())
-        texts.push_back(text);
+    for (const auto& span : {catalogues::ShipperLoads(), catalogues::ShipperFiscal()})
+        texts.insert(texts.end(), span.begin(), span.end());
     return texts;
 }
 
