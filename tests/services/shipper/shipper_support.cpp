@@ -12,11 +12,9 @@
 namespace soap::shipper {
 namespace {
 
-std::vector<CatalogueText> AllTexts() {
-    std::vector<CatalogueText> texts;
-    for (const auto& span : {catalogues::ShipperLoads(), catalogues::ShipperFiscal()})
-        texts.insert(texts.end(), span.begin(), span.end());
-    return texts;
+ServiceBindings& Bindings() {
+    static ServiceBindings bindings(CatalogueTexts(), kPortBindings);
+    return bindings;
 }
 
 }  // namespace
@@ -25,22 +23,38 @@ std::string ContractNamespace(std::string_view dotted) {
     return NamespaceSettings().Value("datacontract_namespace_root") + std::string(dotted);
 }
 
+std::span<const CatalogueText> CatalogueTexts() {
+    static const std::vector<CatalogueText> texts = [] {
+        std::vector<CatalogueText> all;
+        for (const auto& span : {catalogues::ShipperLoads(), catalogues::ShipperFiscal()})
+            all.insert(all.end(), span.begin(), span.end());
+        return all;
+    }();
+    return texts;
+}
+
 const CatalogueSet& Catalogues() {
-    static const std::vector<CatalogueText> texts = AllTexts();
-    static const CatalogueSet set(texts);
-    return set;
+    return Bindings().Catalogues();
 }
 
 const Registries& ShipperRegistries() {
     struct Registered {
         Registries registries;
-        Registered() {
-            for (const CatalogueText& text : AllTexts())
-                RegisterCatalogue(Catalogues().Find(text.name), registries, NamespaceSettings());
-        }
+        Registered() { Bindings().Initialise(registries, NamespaceSettings()); }
     };
     static const Registered registered;
     return registered.registries;
+}
+
+const PortType& Port(std::string_view name) {
+    for (std::string_view binding : kPortBindings) {
+        const Catalogue& catalogue = Catalogues().Find(binding);
+        for (const RegistrationItem& item : catalogue.registration()) {
+            if (item.port != nullptr && item.port->port->name() == name)
+                return *item.port->port;
+        }
+    }
+    throw rtl::Exception("no shipper port is named " + std::string(name));
 }
 
 const TypeInfo& Contract(std::string_view label) {
