@@ -16,21 +16,6 @@ namespace {
 
 using TypeEntry = TRemotableTypeRegistry::TypeEntry;
 
-bool IsTypeClass(const TypeInfo& type) {
-    return type.kind() == TypeInfo::Kind::Record &&
-           static_cast<const RecordType&>(type).base() == nullptr;
-}
-
-// The type classes' entries: one per record type.
-std::vector<TypeEntry> RecordEntries() {
-    std::vector<TypeEntry> records;
-    for (const TypeEntry& entry : ShipperRegistries().types.Entries()) {
-        if (IsTypeClass(*entry.type))
-            records.push_back(entry);
-    }
-    return records;
-}
-
 std::vector<const MemberInfo*> AllMembers() {
     std::vector<const MemberInfo*> members;
     for (const TypeEntry& entry : RecordEntries()) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "canonical_xml.h"
+#include "schema_validation.h"
 #include "shipper_support.h"
 #include "soap/message_reader.h"
 #include "soap/message_writer.h"
@@ -91,6 +92,7 @@ TEST(ShipperOperations, EveryOperationFormsItsRequestAndReadsItsAnswer) {
                 FormRequest(ShipperRegistries(), *port.port, operation.name, arguments);
             EXPECT_EQ(request.soapAction,
                       std::string(kService) + port.port->name() + "/" + operation.name);
+            EXPECT_EQ(SchemaErrors(request.envelope), "");
             const auto [wrapper, children] = BodyOf(request.envelope);
             EXPECT_EQ(wrapper, std::string("{") + kService + "}" + operation.name);
             EXPECT_EQ(children, expected);
@@ -180,10 +182,19 @@ TEST_P(ShipperGoldenEnvelope, IsWhatTheWriterForms) {
     const SoapRequest request =
         FormRequest(ShipperRegistries(), Port(c.port), c.operation, arguments);
     EXPECT_EQ(Canonical(request.envelope), Canonical(Golden(c.golden)));
+    EXPECT_EQ(SchemaErrors(request.envelope), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipper, ShipperGoldenEnvelope, ::testing::ValuesIn(kGoldenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The answers written by hand are the peer's form too.
+TEST(ShipperAnswers, TheHandWrittenAnswersValidate) {
+    for (const char* answer :
+         {"shipper/answer_two_page_items.xml", "shipper/answer_status_and_message.xml",
+          "shipper/answer_nil_payload.xml"})
+        EXPECT_EQ(SchemaErrors(Golden(answer)), "") << answer;
+}
 
 // The same parameters as AtualizarFaixaTemperatura, not registered: a decimal without a value
 // has no form there.

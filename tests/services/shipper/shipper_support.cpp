@@ -46,6 +46,20 @@ const Registries& ShipperRegistries() {
     return registered.registries;
 }
 
+bool IsTypeClass(const TypeInfo& type) {
+    return type.kind() == TypeInfo::Kind::Record &&
+           static_cast<const RecordType&>(type).base() == nullptr;
+}
+
+std::vector<TRemotableTypeRegistry::TypeEntry> RecordEntries() {
+    std::vector<TRemotableTypeRegistry::TypeEntry> records;
+    for (const auto& entry : ShipperRegistries().types.Entries()) {
+        if (IsTypeClass(*entry.type))
+            records.push_back(entry);
+    }
+    return records;
+}
+
 const PortType& Port(std::string_view name) {
     for (std::string_view binding : kPortBindings) {
         const Catalogue& catalogue = Catalogues().Find(binding);

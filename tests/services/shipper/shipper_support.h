@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "soap/catalogue.h"
 #include "soap/registries.h"
@@ -25,6 +26,11 @@ std::span<const CatalogueText> CatalogueTexts();
 const CatalogueSet& Catalogues();
 // Registered once by ServiceBindings over CatalogueTexts() in the order of kPortBindings.
 const Registries& ShipperRegistries();
+
+// A record type, not an element class.
+bool IsTypeClass(const TypeInfo& type);
+// The registry's entries of the record types, one per record type, in registration order.
+std::vector<TRemotableTypeRegistry::TypeEntry> RecordEntries();
 
 // A port by its interface name ("ICargas").
 const PortType& Port(std::string_view name);
