@@ -96,7 +96,7 @@ SoapResponse ReadResponse(const Registries& registries, const PortType& port,
             wire::ItemElement(registries, type,
                               info == nullptr ? std::nullopt : info->info.Find(kArrayItemName),
                               unqualified),
-            name);
+            wire::WirePath(name));
     };
 
     SoapResponse response;
@@ -121,7 +121,7 @@ RecordPtr ReadElement(const Registries& registries, const RecordType& type, std:
                       const ReadLimits& limits) {
     const xml::Document document = xml::ParseUntrusted(xml, limits, "the element");
     return wire::ValueReader(registries)
-        .ReadRecord(xmlDocGetRootElement(document.get()), type, type.label());
+        .ReadRecord(xmlDocGetRootElement(document.get()), type, wire::WirePath(type.label()));
 }
 
 }  // namespace soap

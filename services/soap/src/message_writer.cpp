@@ -71,7 +71,7 @@ SoapRequest FormRequest(const Registries& registries, const PortType& port,
             wrapper,
             {flags.Has(MemberFlag::Unqualified) ? std::string() : entry.ns, parameter.name},
             *parameter.type, argument, flags,
-            info == nullptr ? std::nullopt : info->info.Find(kArrayItemName), what);
+            info == nullptr ? std::nullopt : info->info.Find(kArrayItemName), wire::WirePath(what));
     }
     return {SoapAction(registries, port, operation.name),
             xml::Serialize(message.document.get(), entry.encoding)};
@@ -83,7 +83,7 @@ std::string WriteElement(const Registries& registries, const TRemotable& record,
     xmlNode* root = wire::NewElement(document.document.get(), nullptr, element);
     document.DeclarePrefixes(root);
     wire::ValueWriter writer(registries, document.document.get(), document.schemaInstance);
-    writer.WriteMembers(root, record, record.Type().label());
+    writer.WriteMembers(root, record, wire::WirePath(record.Type().label()));
     return xml::Serialize(document.document.get(), encoding);
 }
 

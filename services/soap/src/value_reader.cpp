@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "record_layout.h"
 #include "soap/lexical.h"
 #include "soap/soap_errors.h"
 #include "wire_names.h"
@@ -11,13 +12,28 @@
 namespace soap::wire {
 namespace {
 
-std::vector<xmlNode*> ChildElements(xmlNode* element) {
-    std::vector<xmlNode*> children;
+// The element children of an element, in order, without a list of them made.
+template <class Visit>
+void ForEachChildElement(xmlNode* element, Visit visit) {
     for (xmlNode* child = element->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE)
-            children.push_back(child);
+            visit(child);
     }
-    return children;
+}
+
+bool HasChildElements(const xmlNode* element) {
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            return true;
+    }
+    return false;
+}
+
+std::string TextOf(const xmlNode* element, const WirePath& path) {
+    std::optional<std::string> text = xml::TextOf(element);
+    if (!text)
+        throw EInvalidMessage(path.Text() + " holds elements where a value is expected");
+    return std::move(*text);
 }
 
 bool Matches(const xmlNode* element, const QName& name) {
@@ -26,23 +42,23 @@ bool Matches(const xmlNode* element, const QName& name) {
 
 // A conversion of the element's text, its error made to name the element.
 template <class Convert>
-auto Converted(xmlNode* element, const std::string& path, Convert convert) {
-    const std::string text = xml::TextOf(element, path);
+auto Converted(xmlNode* element, const WirePath& path, Convert convert) {
+    const std::string text = TextOf(element, path);
     try {
         return convert(text);
     } catch (const rtl::Exception& e) {
-        throw EInvalidMessage(path + ": " + e.what());
+        throw EInvalidMessage(path.Text() + ": " + e.what());
     }
 }
 
-Variant::Scalar AsVariantScalar(Value value, const std::string& path) {
+Variant::Scalar AsVariantScalar(Value value, const WirePath& path) {
     return std::visit(
         [&](auto&& held) -> Variant::Scalar {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_constructible_v<Variant::Scalar, Held>)
                 return Variant::Scalar(std::move(held));
             else
-                throw EInvalidMessage(path + ": a variant holds scalars only");
+                throw EInvalidMessage(path.Text() + ": a variant holds scalars only");
         },
         std::move(value));
 }
@@ -50,20 +66,30 @@ Variant::Scalar AsVariantScalar(Value value, const std::string& path) {
 }  // namespace
 
 bool IsNil(const xmlNode* element) {
-    const auto nil = xml::Attribute(element, xml::kSchemaInstanceNamespace, "nil");
-    if (!nil)
-        return false;
-    const std::string_view value = lexical::Collapse(*nil);
-    return value == "true" || value == "1";
+    for (const xmlAttr* attribute = element->properties; attribute != nullptr;
+         attribute = attribute->next) {
+        if (attribute->ns == nullptr ||
+            std::string_view(reinterpret_cast<const char*>(attribute->name)) != "nil" ||
+            reinterpret_cast<const char*>(attribute->ns->href) != xml::kSchemaInstanceNamespace)
+            continue;
+        std::string text;
+        for (const xmlNode* part = attribute->children; part != nullptr; part = part->next) {
+            if (part->content != nullptr)
+                text += reinterpret_cast<const char*>(part->content);
+        }
+        const std::string_view value = lexical::Collapse(text);
+        return value == "true" || value == "1";
+    }
+    return false;
 }
 
 Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
-                        const std::string& path) const {
+                        const WirePath& path) const {
     switch (type.kind()) {
         case TypeInfo::Kind::Scalar:
             return ReadScalar(element, static_cast<const ScalarType&>(type).scalar(), path);
         case TypeInfo::Kind::Alias:
-            return xml::TextOf(element, path);
+            return TextOf(element, path);
         case TypeInfo::Kind::Record:
             return ReadRecord(element, static_cast<const RecordType&>(type), path);
         case TypeInfo::Kind::List:
@@ -77,63 +103,60 @@ Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optio
 }
 
 RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
-                                  const std::string& path) const {
+                                  const WirePath& path) const {
     auto record = std::make_unique<TRemotable>(type);
-    struct Expected {
-        const MemberInfo* member;
-        QName element;               // an unbounded list's: its items'
-        std::optional<QName> items;  // a list's items
-        bool seen = false;
-        std::optional<List> collected;  // an unbounded list's items, as they come
-    };
-    std::vector<Expected> expected;
-    for (const MemberInfo& member : type.members()) {
-        const auto itemName = MemberItemName(registries_, type, member);
-        Expected e{&member, MemberElement(registries_, member),
-                   ItemElement(registries_, *member.type, itemName,
-                               member.flags.Has(MemberFlag::Unqualified)),
-                   false, std::nullopt};
-        if (member.flags.Has(MemberFlag::Unbounded))
-            e.element.name =
-                ItemName(registries_, static_cast<const ListType&>(*member.type), itemName);
-        expected.push_back(std::move(e));
-    }
-    for (xmlNode* child : ChildElements(element)) {
-        Expected* found = nullptr;
-        for (Expected& e : expected) {
+    const RecordLayout& shape = layouts_.Of(type);
+    const std::vector<MemberLayout>& layout = shape.members;
+    std::vector<bool> seen(layout.size(), false);
+    // The items of unbounded lists, as they come; only for a type that has such members.
+    std::vector<std::optional<List>> collected(shape.hasUnboundedMembers ? layout.size() : 0);
+    // Members mostly come in their order: the search for a child's member starts after the
+    // last one found and goes round once.
+    std::size_t next = 0;
+    auto matching = [&](const xmlNode* child) -> std::size_t {
+        for (std::size_t tried = 0; tried < layout.size(); ++tried) {
+            const std::size_t at = (next + tried) % layout.size();
+            const MemberLayout& member = layout[at];
             // An element reference is the referenced element, whatever its namespace.
-            const bool reference = e.member->flags.Has(MemberFlag::Reference);
-            if (reference ? xml::LocalName(child) == e.element.name : Matches(child, e.element))
-                found = &e;
+            if (member.member->flags.Has(MemberFlag::Reference)
+                    ? xml::LocalName(child) == member.read.name
+                    : Matches(child, member.read))
+                return at;
         }
-        if (found == nullptr)
-            continue;  // not declared by the contract
-        const MemberInfo& member = *found->member;
-        const std::string memberPath = path + "." + member.name;
+        return layout.size();
+    };
+    ForEachChildElement(element, [&](xmlNode* child) {
+        const std::size_t at = matching(child);
+        if (at == layout.size())
+            return;  // not declared by the contract
+        next = at;
+        const MemberLayout& entry = layout[at];
+        const MemberInfo& member = *entry.member;
+        const WirePath memberPath = path.Member(member.name);
         if (member.flags.Has(MemberFlag::Unbounded)) {
             const auto& list = static_cast<const ListType&>(*member.type);
-            if (!found->collected)
-                found->collected.emplace(list);
-            const std::string itemPath =
-                memberPath + "[" + std::to_string(found->collected->Count()) + "]";
-            found->collected->Add(IsNil(child) ? Value()
-                                               : Read(child, list.item(), std::nullopt, itemPath));
-            continue;
+            if (!collected[at])
+                collected[at].emplace(list);
+            collected[at]->Add(IsNil(child) ? Value()
+                                            : Read(child, list.item(), std::nullopt,
+                                                   memberPath.Item(collected[at]->Count())));
+            return;
         }
-        if (found->seen)
-            throw EInvalidMessage(memberPath + " appears twice");
-        found->seen = true;
+        if (seen[at])
+            throw EInvalidMessage(memberPath.Text() + " appears twice");
+        seen[at] = true;
+        next = at + 1;
         record->Set(member,
-                    IsNil(child) ? Value() : Read(child, *member.type, found->items, memberPath));
-    }
-    for (Expected& e : expected) {
-        if (e.collected)
-            record->Set(*e.member, std::move(*e.collected));
+                    IsNil(child) ? Value() : Read(child, *member.type, entry.items, memberPath));
+    });
+    for (std::size_t at = 0; at < collected.size(); ++at) {
+        if (collected[at])
+            record->Set(*layout[at].member, std::move(*collected[at]));
     }
     return record;
 }
 
-Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::string& path) const {
+Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const WirePath& path) const {
     switch (kind) {
         case ScalarKind::Short:
             return Converted(element, path, lexical::ParseShort);
@@ -148,7 +171,7 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::stri
         case ScalarKind::Double:
             return Converted(element, path, lexical::ParseDouble);
         case ScalarKind::String:
-            return xml::TextOf(element, path);
+            return TextOf(element, path);
         case ScalarKind::DateTime:
             return Converted(element, path, TXSDateTime::Parse);
         case ScalarKind::Decimal:
@@ -163,8 +186,8 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::stri
 }
 
 // A value carries its type as xsi:type="xsd:int"; a value without one is a text.
-Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) const {
-    auto scalarOf = [&](xmlNode* holder, const std::string& at) {
+Variant ValueReader::ReadVariant(xmlNode* element, const WirePath& path) const {
+    auto scalarOf = [&](xmlNode* holder, const WirePath& at) {
         ScalarKind kind = ScalarKind::String;
         if (const auto type = xml::Attribute(holder, xml::kSchemaInstanceNamespace, "type")) {
             const std::string_view qualified = lexical::Collapse(*type);
@@ -179,33 +202,32 @@ Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) cons
             const ScalarType* scalar = FindScalar("xs:" + std::string(local));
             if (ns == nullptr || reinterpret_cast<const char*>(ns->href) != xml::kSchemaNamespace ||
                 scalar == nullptr)
-                throw EInvalidMessage(at + ": xsi:type " + std::string(qualified) +
+                throw EInvalidMessage(at.Text() + ": xsi:type " + std::string(qualified) +
                                       " is no scalar of XML Schema");
             kind = scalar->scalar();
         }
         return AsVariantScalar(ReadScalar(holder, kind, at), at);
     };
-    const std::vector<xmlNode*> items = ChildElements(element);
-    if (items.empty())
+    if (!HasChildElements(element))
         return Variant(scalarOf(element, path));
     Variant::Array array;
-    for (xmlNode* item : items)
-        array.push_back(scalarOf(item, path + "[" + std::to_string(array.size()) + "]"));
+    ForEachChildElement(
+        element, [&](xmlNode* item) { array.push_back(scalarOf(item, path.Item(array.size()))); });
     return Variant(std::move(array));
 }
 
 Value ValueReader::ReadList(xmlNode* element, const ListType& list,
-                            const std::optional<QName>& given, const std::string& path) const {
+                            const std::optional<QName>& given, const WirePath& path) const {
     if (list.IsByteList())
         return Converted(element, path, ByteList::FromBase64);
     const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
     List items(list);
-    for (xmlNode* child : ChildElements(element)) {
-        if (!Matches(child, itemElement))
-            continue;
-        const std::string itemPath = path + "[" + std::to_string(items.Count()) + "]";
-        items.Add(IsNil(child) ? Value() : Read(child, list.item(), std::nullopt, itemPath));
-    }
+    ForEachChildElement(element, [&](xmlNode* child) {
+        if (Matches(child, itemElement))
+            items.Add(IsNil(child)
+                          ? Value()
+                          : Read(child, list.item(), std::nullopt, path.Item(items.Count())));
+    });
     return items;
 }
 

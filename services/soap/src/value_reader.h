@@ -13,28 +13,32 @@
 #include <optional>
 #include <string>
 
+#include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
+#include "wire_path.h"
 
 namespace soap::wire {
 
 class ValueReader {
   public:
-    explicit ValueReader(const Registries& registries) : registries_(registries) {}
+    explicit ValueReader(const Registries& registries)
+        : registries_(registries), layouts_(registries) {}
 
     // The value an element holds for that type; items is the element of a list's items
     // (wire_names.h ItemElement).
     Value Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
-               const std::string& path) const;
-    RecordPtr ReadRecord(xmlNode* element, const RecordType& type, const std::string& path) const;
+               const WirePath& path) const;
+    RecordPtr ReadRecord(xmlNode* element, const RecordType& type, const WirePath& path) const;
 
   private:
-    Value ReadScalar(xmlNode* element, ScalarKind kind, const std::string& path) const;
-    Variant ReadVariant(xmlNode* element, const std::string& path) const;
+    Value ReadScalar(xmlNode* element, ScalarKind kind, const WirePath& path) const;
+    Variant ReadVariant(xmlNode* element, const WirePath& path) const;
     Value ReadList(xmlNode* element, const ListType& list, const std::optional<QName>& items,
-                   const std::string& path) const;
+                   const WirePath& path) const;
 
     const Registries& registries_;
+    mutable RecordLayouts layouts_;  // filled as the message's record types come
 };
 
 bool IsNil(const xmlNode* element);

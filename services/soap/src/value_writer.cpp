@@ -28,13 +28,13 @@ const auto kScalarText = Overloaded{
 constexpr const char* kVariantTypes[] = {"short",  "int",    "long",     "unsignedByte", "boolean",
                                          "double", "string", "dateTime", "decimal"};
 
-std::string ScalarText(const Value& value, const std::string& what) {
+std::string ScalarText(const Value& value, const WirePath& what) {
     return std::visit(
         [&](const auto& held) -> std::string {
             if constexpr (std::is_invocable_v<decltype(kScalarText), decltype(held)>)
                 return kScalarText(held);
             else
-                throw rtl::Exception(what + " holds " + Describe(value) + ", no scalar");
+                throw rtl::Exception(what.Text() + " holds " + Describe(value) + ", no scalar");
         },
         value);
 }
@@ -64,12 +64,14 @@ xmlNode* NewElement(xmlDoc* document, xmlNode* parent, const QName& name) {
 }
 
 ValueWriter::ValueWriter(const Registries& registries, xmlDoc* document, xmlNs* schemaInstance)
-    : registries_(registries), document_(document), schemaInstance_(schemaInstance) {}
+    : registries_(registries),
+      document_(document),
+      schemaInstance_(schemaInstance),
+      layouts_(registries) {}
 
 void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInfo& type,
                                const Value& value, MemberFlags flags,
-                               const std::optional<std::string>& itemName,
-                               const std::string& what) {
+                               const std::optional<std::string>& itemName, const WirePath& what) {
     if (flags.Has(MemberFlag::Unbounded) && type.kind() == TypeInfo::Kind::List) {
         const auto& list = static_cast<const ListType&>(type);
         if (const auto* items = std::get_if<List>(&value))
@@ -80,7 +82,8 @@ void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInf
         if (flags.Has(MemberFlag::Nillable))
             MarkNil(NewElement(document_, parent, name));
         else if (!flags.Has(MemberFlag::Optional))
-            throw rtl::Exception(what + " holds no value and is neither optional nor nillable");
+            throw rtl::Exception(what.Text() +
+                                 " holds no value and is neither optional nor nillable");
         return;
     }
     if (IsScalarKind(type, ScalarKind::Xml)) {
@@ -92,20 +95,18 @@ void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInf
                  what);
 }
 
-void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record,
-                               const std::string& what) {
-    const RecordType& type = record.Type();
-    for (const MemberInfo& member : type.members()) {
+void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record, const WirePath& what) {
+    for (const MemberLayout& entry : layouts_.Of(record.Type()).members) {
+        const MemberInfo& member = *entry.member;
         if (!record.IsSpecified(member))
             continue;
-        WriteElement(element, MemberElement(registries_, member), *member.type, record.Get(member),
-                     member.flags, MemberItemName(registries_, type, member),
-                     what + "." + member.name);
+        WriteElement(element, entry.element, *member.type, record.Get(member), member.flags,
+                     entry.itemName, what.Member(member.name));
     }
 }
 
 void ValueWriter::WriteContent(xmlNode* element, const TypeInfo& type, const Value& value,
-                               const std::optional<QName>& items, const std::string& what) {
+                               const std::optional<QName>& items, const WirePath& what) {
     switch (type.kind()) {
         case TypeInfo::Kind::Record:
             WriteMembers(element, *std::get<RecordPtr>(value), what);
@@ -132,19 +133,18 @@ void ValueWriter::WriteContent(xmlNode* element, const TypeInfo& type, const Val
 }
 
 void ValueWriter::WriteItems(xmlNode* parent, const QName& itemName, const List& list,
-                             const std::string& what) {
+                             const WirePath& what) {
     const TypeInfo& itemType = list.Type().item();
     for (std::size_t i = 0; i < list.Count(); ++i) {
         xmlNode* item = NewElement(document_, parent, itemName);
         if (HoldsNoValue(list[i]))
             MarkNil(item);
         else
-            WriteContent(item, itemType, list[i], std::nullopt,
-                         what + "[" + std::to_string(i) + "]");
+            WriteContent(item, itemType, list[i], std::nullopt, what.Item(i));
     }
 }
 
-void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const std::string& what) {
+void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const WirePath& what) {
     auto writeScalar = [&](xmlNode* holder, const Variant::Scalar& scalar) {
         xmlNewNsProp(holder, schemaInstance_, xml::Chars("type"),
                      xml::Chars(std::string("xsd:") + kVariantTypes[scalar.index()]));
@@ -160,15 +160,16 @@ void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const s
 }
 
 void ValueWriter::WriteFragment(xmlNode* parent, const XmlFragment& fragment,
-                                const std::string& what) {
+                                const WirePath& what) {
     const xml::Document source =
-        xml::ParseUntrusted(fragment.Text(), ReadLimits(), "the XML fragment of " + what);
+        xml::ParseUntrusted(fragment.Text(), ReadLimits(), "the XML fragment of " + what.Text());
     xmlNode* copy = xmlDocCopyNode(xmlDocGetRootElement(source.get()), document_, 1);
     xmlAddChild(parent, copy);
 }
 
-void ValueWriter::SetText(xmlNode* element, const std::string& text, const std::string& what) {
-    xml::CheckWritable(text, what);
+void ValueWriter::SetText(xmlNode* element, const std::string& text, const WirePath& what) {
+    if (const std::string fault = xml::WritingFault(text); !fault.empty())
+        throw rtl::Exception(what.Text() + " " + fault);
     xmlNodeAddContentLen(element, xml::Chars(text), static_cast<int>(text.size()));
 }
 

@@ -16,8 +16,10 @@
 #include <optional>
 #include <string>
 
+#include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
+#include "wire_path.h"
 
 namespace soap::wire {
 
@@ -32,23 +34,23 @@ class ValueWriter {
     // A member's or a parameter's element for value, by the rules above.
     void WriteElement(xmlNode* parent, const QName& name, const TypeInfo& type, const Value& value,
                       MemberFlags flags, const std::optional<std::string>& itemName,
-                      const std::string& what);
-    void WriteMembers(xmlNode* element, const TRemotable& record, const std::string& what);
+                      const WirePath& what);
+    void WriteMembers(xmlNode* element, const TRemotable& record, const WirePath& what);
 
   private:
     // items: the element of a list's items.
     void WriteContent(xmlNode* element, const TypeInfo& type, const Value& value,
-                      const std::optional<QName>& items, const std::string& what);
-    void WriteItems(xmlNode* parent, const QName& itemName, const List& list,
-                    const std::string& what);
-    void WriteVariant(xmlNode* element, const Variant& variant, const std::string& what);
-    void WriteFragment(xmlNode* parent, const XmlFragment& fragment, const std::string& what);
-    void SetText(xmlNode* element, const std::string& text, const std::string& what);
+                      const std::optional<QName>& items, const WirePath& what);
+    void WriteItems(xmlNode* parent, const QName& itemName, const List& list, const WirePath& what);
+    void WriteVariant(xmlNode* element, const Variant& variant, const WirePath& what);
+    void WriteFragment(xmlNode* parent, const XmlFragment& fragment, const WirePath& what);
+    void SetText(xmlNode* element, const std::string& text, const WirePath& what);
     void MarkNil(xmlNode* element);
 
     const Registries& registries_;
     xmlDoc* document_;
     xmlNs* schemaInstance_;
+    RecordLayouts layouts_;  // filled as the message's record types come
 };
 
 }  // namespace soap::wire

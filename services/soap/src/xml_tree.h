@@ -41,8 +41,8 @@ std::string Serialize(xmlDoc* document, std::string_view encoding);
 
 std::string_view LocalName(const xmlNode* node);
 std::string_view NamespaceOf(const xmlNode* node);  // "" for none
-// The element's text: its text children joined; raises when it holds elements.
-std::string TextOf(const xmlNode* element, std::string_view what);
+// The element's text: its text children joined; none when it holds elements.
+std::optional<std::string> TextOf(const xmlNode* element);
 // The element as a document of its own, with the namespace declarations it needs.
 std::string ElementText(xmlNode* element);
 
