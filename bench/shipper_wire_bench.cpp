@@ -11,23 +11,23 @@
 // Goal: each project side under 1.5 times its anchor.
 //
 // Anchor and project run alternately, three rounds in one process, since the machine is shared.
-// `--count=project-write|anchor-write|project-read|anchor-read --passes=N` runs N passes of one
-// side for callgrind instead (valgrind --tool=callgrind --collect-atstart=no): only the passes
-// are counted, so the instructions over N are one pass's.
+// `--count=project-write|anchor-write|project-read|anchor-read --passes=N [--records=N]` runs N
+// passes of one side for callgrind instead (valgrind --tool=callgrind --collect-atstart=no):
+// only the passes are counted, so the instructions over N are one pass's; making the document
+// under valgrind takes long, so --records makes it smaller.
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <valgrind/callgrind.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "callgrind_passes.h"
 #include "fiscal/shipper_fiscal.h"
 #include "loads/shipper_loads.h"
 #include "soap/message_reader.h"
@@ -38,7 +38,9 @@
 
 namespace {
 
-constexpr int kRecords = 10'000;
+// The loads in the document: 10,000, or fewer for callgrind (--records=N), whose counts are
+// linear in them.
+int records = 10'000;
 constexpr const char* kEnvelope = "RetornoOfArrayOfCargaIntegracaoVQbIXuKl";
 constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
 // The reader's options: no entity substitution, DTD loading or huge texts.
@@ -151,7 +153,7 @@ std::unique_ptr<soap::TRemotable> MakeEnvelope() {
     auto envelope = std::make_unique<soap::TRemotable>(type);
     soap::List loads(static_cast<const soap::ListType&>(*type.FindMember("Objeto")->type));
     const auto& load = static_cast<const soap::RecordType&>(loads.Type().item());
-    for (int i = 0; i < kRecords; ++i) {
+    for (int i = 0; i < records; ++i) {
         auto record = std::make_unique<soap::TRemotable>(load);
         Fill(*record, 0, i);
         loads.Add(soap::RecordPtr(std::move(record)));
@@ -334,35 +336,18 @@ constexpr Side kSides[] = {{"anchor-write", AnchorWrite},
                            {"anchor-read", AnchorRead},
                            {"project-read", ProjectRead}};
 
-int Count(const Side& side, int passes) {
-    ThePlainDocument();
-    std::size_t total = 0;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < passes; ++i)
-        total += side.pass();
-    CALLGRIND_TOGGLE_COLLECT;
-    std::printf("%s: %zu in %d passes\n", std::string(side.name).c_str(), total, passes);
-    return 0;
-}
-
-// The text after "--name=" of the first argument that begins so.
-std::optional<std::string_view> Argument(std::span<char*> arguments, std::string_view prefix) {
-    for (std::string_view argument : arguments) {
-        if (argument.starts_with(prefix))
-            return argument.substr(prefix.size());
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
-    if (const auto name = Argument(arguments, "--count=")) {
-        const auto passes = Argument(arguments, "--passes=");
+    if (const char* name = OptionValue(argc, argv, "--count=")) {
+        const char* passes = OptionValue(argc, argv, "--passes=");
+        if (const char* given = OptionValue(argc, argv, "--records="))
+            records = std::atoi(given);
         for (const Side& side : kSides) {
-            if (side.name == *name)
-                return Count(side, passes ? std::stoi(std::string(*passes)) : 1);
+            if (side.name == name) {
+                ThePlainDocument();  // made before callgrind collects
+                return CountPasses(passes ? std::atoi(passes) : 1, side.pass);
+            }
         }
         std::fprintf(stderr,
                      "--count= takes anchor-write, project-write, anchor-read or "

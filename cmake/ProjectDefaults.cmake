@@ -21,9 +21,16 @@ function(zv_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   zv_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${ZV_TEST_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_cases)
+  # The discovery hands a property's value on as separate words, so the cases would get only
+  # the first variable of the environment: they get it from a file of their own instead, which
+  # CTest reads after the discovered list.
+  set(environment ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment}
+    "if(${name}_cases)\n"
+    "  set_tests_properties(\${${name}_cases} PROPERTIES ENVIRONMENT [==[${ZV_TEST_ENVIRONMENT}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment})
 endfunction()
 
 # A module that erp-host loads from the folder "modules" beside it: its exports in

@@ -16,16 +16,19 @@
 //              UB trimmed
 //
 // Agency 1234, account 54321, portfolio 157, nosso número 123: DV 1, free field
-// 1570000012311234543211000, printed nosso número 157/00000123-1.
+// 1570000012311234543211000, printed nosso número 157/00000123-1. Its remittance and return files
+// are the CNAB 400 layout of cnab400_341.cpp.
 #include "banco.h"
 #include "campos.h"
+#include "cnab400_341.h"
 #include "slips/modulos.h"
 
 namespace bankslips {
 
 namespace {
 
-class TbsBanco341 final : public Banco<ClasseBanco, "341", "Banco Itaú S.A.", Arquivos::DoBanco> {
+class TbsBanco341 final
+    : public ComCnab400Do341<Banco<ClasseBanco, "341", "Banco Itaú S.A.", Arquivos::DoBanco>> {
   public:
     std::string CalcularDigitoNossoNumero(const TbsTitulo& titulo) const override {
         const CamposDoTitulo c(titulo);

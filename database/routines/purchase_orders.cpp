@@ -34,15 +34,13 @@ std::string boughtQuantity(const std::string& quotation) {
            "     THEN CM.QUANTIDADE ELSE CM.QUANTIDADE_COMPRA END";
 }
 
-// Goods, ICMS and ST of an order O's items (the IPI is the order's own column).
+// Goods, ICMS and ST of an order O's items (the IPI is the order's own column), as
+// V_ITEM_COMPRA_VALOR rounds them for every reader of the order.
 constexpr const char* kGoodsIcmsSt =
-    "(SELECT NVL(SUM(I.VALOR_TOTAL\n"
-    "                + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_ICMS, 0) / 100, "
-    "2)\n"
-    "                + NVL(I.VALOR_ICMS_ST, 0)), 0)\n"
-    "   FROM ZEVRA_MAT.ITEM_COMPRA I\n"
-    "  WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-    "    AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
+    "(SELECT NVL(SUM(V.VALOR_MERCADORIA + V.VALOR_ICMS + V.VALOR_ST), 0)\n"
+    "   FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR V\n"
+    "  WHERE V.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "    AND V.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
 
 std::vector<Winner> winnersOf(db::Session& session, const Process& process) {
     std::vector<Winner> winners;
@@ -79,10 +77,50 @@ void requireQuantities(db::Session& session, const Process& process, const Winne
     }
 }
 
+// An item with several winners buys each winner's share (QUANTIDADE): the shares must add up
+// to what was requested, in the material's own unit, or to more when every winner carries the
+// quantity justification the winners dialog asks for a larger total. Shares left as they
+// were offered would buy the whole quantity from each winner.
+void requireShares(db::Session& session, const Process& process) {
+    const auto unmatched = rows(
+        session,
+        "SELECT X.CODIGO_MATERIAL, M.NOME, TO_CHAR(X.COTAS), TO_CHAR(X.PEDIDO), "
+        "M.CODIGO_UNIDADE_MEDIDA\n"
+        "  FROM (SELECT CM.CODIGO_MATERIAL,\n"
+        "               ROUND(SUM(CM.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(\n"
+        "                   CM.CODIGO_MATERIAL, CM.CODIGO_UNIDADE_MEDIDA)), 4) COTAS,\n"
+        "               MIN(CASE WHEN CM.JUSTIFICATIVA_QUANTIDADE IS NULL THEN 0 ELSE 1 END)\n"
+        "                   JUSTIFICADAS,\n"
+        "               (SELECT ROUND(NVL(SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(\n"
+        "                           S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)), 0), 4)\n"
+        "                  FROM ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
+        "                 WHERE S.ANO_PROCESSO = :2 AND S.NUMERO_PROCESSO = :3\n"
+        "                   AND S.CODIGO_MATERIAL = CM.CODIGO_MATERIAL) PEDIDO\n"
+        "          FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
+        "          JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+        "            ON CF.ID_COTACAO_COMPRA_FORNECEDOR = CM.ID_COTACAO_COMPRA_FORNECEDOR\n"
+        "         WHERE CF.ID_COTACAO_COMPRA = :1 AND CM.VENCEDOR = 1\n"
+        "         GROUP BY CM.CODIGO_MATERIAL HAVING COUNT(*) > 1) X\n"
+        "  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = X.CODIGO_MATERIAL\n"
+        " WHERE X.COTAS <> X.PEDIDO AND NOT (X.COTAS > X.PEDIDO AND X.JUSTIFICADAS = 1)\n"
+        " ORDER BY X.CODIGO_MATERIAL",
+        {process.quotation, process.year, process.number});
+    if (unmatched.empty())
+        return;
+    const auto& item = unmatched.front();
+    db::raiseApplicationError(
+        kInvalidWinner,
+        "As quantidades dos vencedores do material " + std::to_string(item[0].asInteger()) + " - " +
+            item[1].text() + " somam " + item[2].text() + " " + item[4].text() +
+            " e a quantidade solicitada é " + item[3].text() + " " + item[4].text() +
+            ". Informe a quantidade de cada vencedor em \"Adicionar Vencedor\".");
+}
+
 // The order's items, one per item won, and the process's requests of their materials linked
 // to them (to the first winner's item where an item has several); :1, :2 the process, :3
 // the participant, :4, :5 the order, :6 the quotation. Amounts typed as values ('V') become
-// percentages of the goods, as the order keeps them.
+// percentages of the goods, as the order keeps them, unrounded: the order's amounts, each
+// the goods times its percentage rounded to the cent, give back the amounts quoted.
 void insertItems(db::Session& session, const Process& process, const db::Value& year,
                  const db::Value& number, const Winner& winner) {
     const std::vector<db::Value> keys = {process.year, process.number, winner.participant,
@@ -98,11 +136,10 @@ void insertItems(db::Session& session, const Process& process, const db::Value& 
             "       ROUND(X.QTDE * X.VALOR_UNITARIO, 2),\n"
             "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.PERCENTUAL_ICMS\n"
             "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
-            "            ELSE ROUND(X.PERCENTUAL_ICMS * 100 / (X.QTDE * X.VALOR_UNITARIO), 2) "
-            "END,\n"
+            "            ELSE X.PERCENTUAL_ICMS * 100 / (X.QTDE * X.VALOR_UNITARIO) END,\n"
             "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.VALOR_IMPOSTO\n"
             "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
-            "            ELSE ROUND(X.VALOR_IMPOSTO * 100 / (X.QTDE * X.VALOR_UNITARIO), 2) END,\n"
+            "            ELSE X.VALOR_IMPOSTO * 100 / (X.QTDE * X.VALOR_UNITARIO) END,\n"
             "       X.VALOR_ICMS_ST, X.MARCA, 1\n"
             "  FROM (SELECT CM.CODIGO_MATERIAL, CM.CODIGO_UNIDADE_MEDIDA, CM.VALOR_UNITARIO,\n"
             "               CM.TIPO_IMPOSTO, CM.PERCENTUAL_ICMS, CM.VALOR_IMPOSTO,\n"
@@ -132,11 +169,9 @@ void computeAmounts(db::Session& session, const db::Value& year, const db::Value
         " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2 AND :3 IS NOT NULL";
     run(session,
         "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n"
-        "   SET IPI = (SELECT NVL(SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO\n"
-        "                                   * NVL(I.PERCENTUAL_IPI, 0) / 100, 2)), 0)\n"
-        "                FROM ZEVRA_MAT.ITEM_COMPRA I\n"
-        "               WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-        "                 AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)" +
+        "   SET IPI = (SELECT NVL(SUM(V.VALOR_IPI), 0) FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR V\n"
+        "               WHERE V.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+        "                 AND V.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)" +
             order,
         keys);
     // The items' own discounts and surcharges, and the participant's, a percentage of the
@@ -258,6 +293,7 @@ db::Value gerarOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
         requirePaymentCondition(session, winner);
         requireQuantities(session, process, winner);
     }
+    requireShares(session, process);
     for (const Winner& winner : winners)
         createOrder(session, process, winner);
     return {};
@@ -303,12 +339,20 @@ db::Value excluirOrdemCompra(db::Session& session, std::vector<db::Value>& args)
     const Process process = processByKey(session, args.at(0), args.at(1));
     refuseWithoutOrders(session, process);
     const std::vector<db::Value> key = {process.year, process.number};
-    if (value(session,
-              std::string("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE") + kDeletable, key)
-            .asInteger() == 0) {
-        db::raiseApplicationError(kOrdersExist, "As ordens de compra do processo " +
-                                                    process.text() +
-                                                    " já foram aprovadas ou enviadas.");
+    // Undoing part of a closing would leave orders that neither a new closing nor the
+    // cancelling of the winners could match again: one order past approval keeps them all.
+    const db::Value kept =
+        value(session,
+              std::string("SELECT MIN(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA)\n"
+                          "  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
+                          " WHERE O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2 AND NOT (") +
+                  kDeletable + ")",
+              key);
+    if (!kept.isNull()) {
+        db::raiseApplicationError(kOrdersExist,
+                                  "O fechamento do processo de compra " + process.text() +
+                                      " não pode ser desfeito: a ordem de compra " + kept.text() +
+                                      " já foi aprovada, enviada ou recebida.");
     }
     run(session,
         std::string(

@@ -29,7 +29,9 @@ constexpr double kLinha = 4.2;
 constexpr double kLargura = 197;
 constexpr const char* kMoeda = "#,0.00;-#,0.00";
 
-// Item totals are truncated to cents before they are summed, as the order's stored totals.
+// The amounts are the order's own, each item's rounded to the cent as V_ITEM_COMPRA_VALOR
+// gives them to the closing window and the instalments, so the total printed is what the
+// instalments add up to.
 const char* const kRelatorio =
     "SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA ORDEM_COMPRA,\n"
     "       O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.SEQUENCIAL_ORDEM_COMPRA,\n"
@@ -64,10 +66,7 @@ const char* const kRelatorio =
     "O.CODIGO_FORNECEDOR), M.NOME) MATERIAL,\n"
     "       I.MARCA, I.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
     "       I.PERCENTUAL_IPI, I.PERCENTUAL_ICMS, I.VALOR_ICMS_ST,\n"
-    "       TRUNC(I.QUANTIDADE * I.VALOR_UNITARIO, 2)\n"
-    "         + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_ICMS, 0) / 100, 2)\n"
-    "         + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_IPI, 0) / 100, 2)\n"
-    "         + NVL(I.VALOR_ICMS_ST, 0) VALOR,\n"
+    "       V.VALOR,\n"
     "       T.TOTAL_ITEM, T.TOTAL_ICMS, T.TOTAL_ST, NVL(O.IPI, 0) TOTAL_IPI, NVL(O.FRETE, 0) "
     "FRETE,\n"
     "       NVL(O.VALOR_DESCONTOS, 0) VALOR_DESCONTO, NVL(O.VALOR_ACRESCIMOS, 0) VALOR_ACRESCIMO,\n"
@@ -99,11 +98,10 @@ const char* const kRelatorio =
     "  JOIN ZEVRA_MAT.ITEM_COMPRA I\n"
     "    ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
     "O.NUMERO_ORDEM_COMPRA\n"
-    "  JOIN (SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,\n"
-    "               SUM(TRUNC(QUANTIDADE * VALOR_UNITARIO, 2)) TOTAL_ITEM,\n"
-    "               SUM(QUANTIDADE * VALOR_UNITARIO * NVL(PERCENTUAL_ICMS, 0) / 100) TOTAL_ICMS,\n"
-    "               SUM(ROUND(NVL(VALOR_ICMS_ST, 0), 2)) TOTAL_ST\n"
-    "          FROM ZEVRA_MAT.ITEM_COMPRA WHERE APROVADO = 1\n"
+    "  JOIN ZEVRA_MAT.V_ITEM_COMPRA_VALOR V ON V.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+    "  JOIN (SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, SUM(VALOR_MERCADORIA) TOTAL_ITEM,\n"
+    "               SUM(VALOR_ICMS) TOTAL_ICMS, SUM(VALOR_ST) TOTAL_ST\n"
+    "          FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR WHERE APROVADO = 1\n"
     "         GROUP BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) T\n"
     "    ON T.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND T.NUMERO_ORDEM_COMPRA = "
     "O.NUMERO_ORDEM_COMPRA\n"

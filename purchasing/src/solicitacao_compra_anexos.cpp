@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "consulta.h"
 #include "data/database.h"
@@ -41,16 +40,35 @@ std::string NomeBaseAnexo(const std::string& nome) {
     return base;
 }
 
+namespace {
+
+// The file read at once into a buffer of its size, once the database is known to take it: a
+// file larger than the largest value the database stores is refused before it is read.
+std::string LeArquivoAnexo(const std::string& caminho, std::uintmax_t tamanho,
+                           std::int64_t maximo) {
+    const std::string nome = std::filesystem::path(caminho).filename().string();
+    if (tamanho > static_cast<std::uintmax_t>(maximo))
+        throw rtl::Exception("O arquivo " + nome + " tem " + std::to_string(tamanho) +
+                             " bytes; o banco de dados guarda anexos de até " +
+                             std::to_string(maximo) + " bytes.");
+    std::string bytes(tamanho, '\0');
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo.read(bytes.data(), static_cast<std::streamsize>(tamanho)) ||
+        arquivo.peek() != std::char_traits<char>::eof())
+        throw rtl::Exception("Não foi possível ler o arquivo " + nome + " por inteiro.");
+    return bytes;
+}
+
+}  // namespace
+
 bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
                    const std::string& caminho) {
     std::error_code erro;
     if (!std::filesystem::is_regular_file(caminho, erro))
         return false;
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
+    const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
+    if (erro)
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(arquivo)),
-                            std::istreambuf_iterator<char>());
     std::unique_ptr<data::TQuery> q = shell::NewQuery(
         "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, "
         "ANO_SOLICITACAO, NUMERO_SOLICITACAO, NOME_ARQUIVO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, "
@@ -62,7 +80,7 @@ bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
     q->ParamByName("NOME").SetAsString(
         NomeBaseAnexo(std::filesystem::path(caminho).filename().string()));
     data::TParam& anexo = q->ParamByName("ANEXO");
-    anexo.SetValue(bytes);
+    anexo.SetValue(LeArquivoAnexo(caminho, tamanho, q->Database().Session().largestValue()));
     anexo.SetDataType(data::TFieldType::ftBlob);
     q->ParamByName("USUARIO").SetAsString(shell::UsuarioAtual());
     q->ParamByName("DATA").SetAsDateTime(shell::DataServidor());

@@ -4,23 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
+
+#include "arquivos.h"
 #include "mensagem_erro.h"
 #include "support/temp_dir.h"
 
 namespace bankslips {
 namespace {
-
-std::string Bytes(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
-}
-
-void Grava(const std::string& caminho, std::string_view bytes) {
-    std::ofstream(caminho, std::ios::binary) << bytes;
-}
 
 rtl::TStringList Linhas(std::initializer_list<const char*> textos) {
     rtl::TStringList linhas;
@@ -70,7 +64,7 @@ TEST(ArquivoTexto, ReadsLfAndCrLinesAndTheUnicodeMarks) {
     };
     for (const Case& c : casos) {
         const std::string caminho = pasta.file(std::string(c.name) + ".txt");
-        Grava(caminho, c.bytes);
+        GravaBytes(caminho, c.bytes);
         const rtl::TStringList linhas = LeArquivoTexto(caminho);
         ASSERT_EQ(linhas.Count(), 3) << c.name;
         EXPECT_EQ(linhas[0], "ação") << c.name;
@@ -82,13 +76,57 @@ TEST(ArquivoTexto, ReadsLfAndCrLinesAndTheUnicodeMarks) {
 TEST(ArquivoTexto, ACharacterTheCodePageLacksLeavesTheFileAsItWas) {
     support::TempDir pasta;
     const std::string caminho = pasta.file("remessa.txt");
-    Grava(caminho, "anterior\r\n");
+    GravaBytes(caminho, "anterior\r\n");
     EXPECT_EQ(MensagemDoErro([&] {
                   GravaArquivoTexto(caminho, Linhas({"ok", "seta → aqui"}));
               }),
               "Não foi possível gravar o arquivo " + caminho +
                   ": linha 2: O caractere U+2192 não existe em Windows-1252");
     EXPECT_EQ(Bytes(caminho), "anterior\r\n");
+}
+
+// A process may write 1,000 bytes to a file and no more, so the second of three 400-byte lines
+// fails half written, as on a full disk.
+class LimiteDeTamanho {
+  public:
+    explicit LimiteDeTamanho(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &anterior_);
+        sinal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = anterior_;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDeTamanho() {
+        setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, sinal_);
+    }
+
+  private:
+    rlimit anterior_{};
+    void (*sinal_)(int) = nullptr;
+};
+
+TEST(ArquivoTexto, AWriteThatFailsHalfwayLeavesTheFileAsItWasAndNothingBesideIt) {
+    support::TempDir pasta;
+    const std::string caminho = pasta.file("remessa.txt");
+    GravaBytes(caminho, "anterior\r\n");
+    const std::string linha(400, 'x');
+    {
+        const LimiteDeTamanho limite(1000);
+        EXPECT_EQ(MensagemDoErro([&] {
+                      GravaArquivoTexto(caminho, Linhas({"a", "b"}));
+                  }),
+                  "(no error)");
+        EXPECT_EQ(
+            MensagemDoErro([&] {
+                GravaArquivoTexto(caminho, Linhas({linha.c_str(), linha.c_str(), linha.c_str()}));
+            }),
+            "Não foi possível gravar o arquivo " + caminho);
+    }
+    EXPECT_EQ(Bytes(caminho), "a\r\nb\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(ArquivoTexto, FilesThatCannotBeReadOrWrittenAreNamed) {
@@ -99,9 +137,9 @@ TEST(ArquivoTexto, FilesThatCannotBeReadOrWrittenAreNamed) {
     EXPECT_EQ(MensagemDoErro([&] { GravaArquivoTexto(ausente, Linhas({"x"})); }),
               "Não foi possível gravar o arquivo " + ausente);
     const std::string impar = pasta.file("impar.txt");
-    Grava(impar, std::string_view("\xFF\xFE"
-                                  "a\0b",
-                                  5));
+    GravaBytes(impar, std::string_view("\xFF\xFE"
+                                       "a\0b",
+                                       5));
     EXPECT_EQ(
         MensagemDoErro([&] { LeArquivoTexto(impar); }),
         "O arquivo " + impar + " começa com a marca de UTF-16 mas tem um número ímpar de bytes");

@@ -4,6 +4,8 @@
 // class that offers one operation and one that offers all six.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mensagem_erro.h"
 #include "slips/cobranca.h"
 #include "slips/despacho_bancos.h"
@@ -182,13 +184,14 @@ TEST(RegistroBancos, HoldsTheBanksBuiltSoFar) {
             bancos.push_back(nome);
         }
     }
-    const std::vector<std::string> construidos = {
+    std::vector<std::string> construidos = {
         "TbsBanco001", "TbsBanco004", "TbsBanco021", "TbsBanco033", "TbsBanco094", "TbsBanco133",
         "TbsBanco208", "TbsBanco212", "TbsBanco224", "TbsBanco237", "TbsBanco246", "TbsBanco274",
         "TbsBanco275", "TbsBanco329", "TbsBanco336", "TbsBanco341", "TbsBanco347", "TbsBanco356",
         "TbsBanco399", "TbsBanco409", "TbsBanco422", "TbsBanco453", "TbsBanco457", "TbsBanco479",
         "TbsBanco594", "TbsBanco604", "TbsBanco637", "TbsBanco643", "TbsBanco707", "TbsBanco745",
-        "TbsBanco748", "TbsBanco756"};
+        "TbsBanco748", "TbsBanco756", "TbsBanco653", "TbsBanco104"};
+    std::sort(construidos.begin(), construidos.end());  // the registry lists them in order
     EXPECT_EQ(bancos, construidos);
 }
 

@@ -1,12 +1,13 @@
 // The bank table through the registry: each bank's name as its class gives it, and what it
 // answers when a batch asks it for a remittance or a return file: nothing (no line, no slip,
 // false, so no file is written), a refusal naming its code and name, or the bank's own files.
-// Bank 341 writes its own files, which the registry reports as not built yet.
+// Banks 104, 341 and 653 write their own files, tested with their layouts (cnab*_test.cpp).
 #include <gtest/gtest.h>
 
 #include "mensagem_erro.h"
 #include "slips/cobranca.h"
 #include "slips/despacho_bancos.h"
+#include "slips/registro_bancos.h"
 #include "slips/titulo.h"
 
 namespace bankslips {
@@ -27,6 +28,7 @@ const Banco kTabela[] = {
     {"021", "BANESTES", Resposta::Recusa},
     {"033", "Santander", Resposta::Recusa},
     {"094", "Banco FINAXIS", Resposta::Nenhuma},
+    {"104", "Caixa Econ. Federal", Resposta::ArquivosDoBanco},
     {"133", "CRESOL", Resposta::Nenhuma},
     {"208", "BTG Pactual", Resposta::Nenhuma},
     {"212", " Banco Original S/A", Resposta::Recusa},
@@ -50,6 +52,7 @@ const Banco kTabela[] = {
     {"604", "BANCO INDUSTRIAL DO BRASIL", Resposta::RecusaRetornoDizRemessa},
     {"637", "Banco Sofisa S.A.", Resposta::Recusa},
     {"643", "Banco Pine S/A", Resposta::Recusa},
+    {"653", "Banco Indusval S. A. - Voiter", Resposta::ArquivosDoBanco},
     {"707", "DAYCOVAL", Resposta::Nenhuma},
     {"745", "CITIBANK", Resposta::Recusa},
     {"748", "SICREDI", Resposta::Nenhuma},
@@ -93,12 +96,12 @@ TEST_P(TabelaBancosTest, NameAndTheAnswerForFiles) {
                            : "Processamento de arquivo remessa não está disponível para o banco ") +
                           banco);
             break;
-        case Resposta::ArquivosDoBanco:
-            EXPECT_EQ(MensagemDoErro(remessa), "A geração de arquivo remessa para o banco " +
-                                                   codigo + " não está disponível");
-            EXPECT_EQ(MensagemDoErro(leitura), "O processamento de arquivo retorno do banco " +
-                                                   codigo + " não está disponível");
+        case Resposta::ArquivosDoBanco: {
+            const OperacoesBanco& oferecidas = ProcuraClasseBanco("TbsBanco" + codigo)->operacoes;
+            EXPECT_TRUE(oferecidas.Contem(OperacaoBanco::GerarRemessa));
+            EXPECT_TRUE(oferecidas.Contem(OperacaoBanco::LerRetorno));
             break;
+        }
     }
     EXPECT_EQ(linhas.Count(), 0);
     EXPECT_EQ(cobranca.Titulos.Count(), 1);

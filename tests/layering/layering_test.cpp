@@ -37,6 +37,7 @@ const std::vector<Layer> kLayers = {
     {"platform/report",       "report",      {"ui", "data", "db", "rtl"},                          true},
     {"platform/net",          "net",         {"rtl"},                                              false},
     {"services/soap",         "soap",        {"rtl"},                                              false},
+    {"services/partners",     "partners",    {"soap", "rtl"},                                      false},
     // The shipper platform's catalogues: data, and the declaration of what embeds it.
     {"services/loads",        "loads",       {"soap"},                                             false},
     {"services/fiscal",       "fiscal",      {"soap"},                                             false},
@@ -47,9 +48,13 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "loads", "fiscal", "shell",
-                                              "lang", "report", "ui", "data", "db", "rtl"},        false},
-    {"modules/quintoral_3",   "quintoral_3", {"shell", "lang", "ui", "data", "db", "rtl"},         false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "loads",
+                                              "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The status window: the framework's bases and lookups, nothing of purchasing.
+    {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
+                                              "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
     // The bank-slip component: the core reaches a bank only through its registry.
     {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
@@ -143,6 +148,7 @@ const ViolationCase kCases[] = {
     {"SidewaysBetweenBusinessFolders","purchasing", "materials/parametros.h",     true},
     {"HostTakesNoModuleCode",         "host",       "shell/module_settings.h",    true},
     {"ModulesDoNotReachEachOther",    "quintoral_3", "quintoral_2/module_shell.h", true},
+    {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},

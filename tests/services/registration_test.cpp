@@ -187,6 +187,25 @@ TEST(Registration, ATranscribedCatalogueRegistersUnderTheXmlNames) {
     EXPECT_EQ(registries.types.MemberInfo(client, "Pedidos")->Text(), "[ArrayItemName=\"Pedido\"]");
 }
 
+// The catalogues that the script makes of ports and compact contract lists register as they
+// read: each its ports first, then its contracts.
+TEST(Registration, TranscribedPortsRegisterBeforeTheirContracts) {
+    const CatalogueSet set(catalogues::TestCatalogues());
+    for (const char* name : {"frota", "rastreio", "cep", "notas", "transacional", "consulta"}) {
+        SCOPED_TRACE(name);
+        const Catalogue& catalogue = set.Find(name);
+        Registries registries;
+        RegisterCatalogue(catalogue, registries, NamespaceSettings());
+        EXPECT_FALSE(registries.interfaces.Interfaces().empty());
+        ASSERT_NE(catalogue.registration().front().port, nullptr);
+        bool contracts = false;
+        for (const RegistrationItem& item : catalogue.registration()) {
+            EXPECT_FALSE(contracts && item.port != nullptr);
+            contracts = contracts || item.type != nullptr;
+        }
+    }
+}
+
 TEST(NamespaceSettingsFile, IsCreatedWithTheDocumentedDefaultsAndReadBack) {
     const support::TempDir folder;
     const std::filesystem::path file = folder.path() / "Quintoral_2_soap.ini";

@@ -1,9 +1,14 @@
 #include "slips/arquivo_texto.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <random>
 
 #include "rtl/unicode.h"
 #include "slips/erro_boleto.h"
@@ -67,9 +72,68 @@ std::string DeUtf16(std::string_view bytes, bool bigEndian, const std::string& c
     return rtl::Utf8Encode(caracteres);
 }
 
+// A new file beside the target, of a name no other file has, removed unless it is renamed.
+// It is created with the same permissions as a file written in place (0666 less the umask).
+struct ArquivoTemporario {
+    explicit ArquivoTemporario(const std::string& destino) {
+        std::random_device aleatorio;
+        for (int tentativa = 0; tentativa < 100 && descritor < 0; ++tentativa) {
+            char sufixo[16];
+            std::snprintf(sufixo, sizeof sufixo, ".%08x~", static_cast<unsigned>(aleatorio()));
+            caminho = destino + sufixo;
+            descritor = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descritor < 0 && errno != EEXIST) {
+                break;
+            }
+        }
+        if (descritor < 0) {
+            caminho.clear();
+        }
+    }
+    ArquivoTemporario(const ArquivoTemporario&) = delete;
+    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+    ~ArquivoTemporario() {
+        if (descritor >= 0) {
+            ::close(descritor);
+        }
+        if (!caminho.empty()) {
+            ::unlink(caminho.c_str());
+        }
+    }
+
+    // The whole content, on disk; false when any of it could not be written.
+    bool Grava(std::string_view conteudo) {
+        if (descritor < 0) {
+            return false;
+        }
+        while (!conteudo.empty()) {
+            const ssize_t gravados = ::write(descritor, conteudo.data(), conteudo.size());
+            if (gravados < 0 && errno == EINTR) {
+                continue;
+            }
+            if (gravados <= 0) {
+                return false;
+            }
+            conteudo.remove_prefix(static_cast<std::size_t>(gravados));
+        }
+        const bool gravado = ::fsync(descritor) == 0;
+        const bool fechado = ::close(descritor) == 0;
+        descritor = -1;
+        return gravado && fechado;
+    }
+
+    std::string caminho;
+    int descritor = -1;
+};
+
 }  // namespace
 
+// ASCII, which every record a bank class writes is, has the same bytes in both.
 std::string ParaWindows1252(std::string_view texto) {
+    if (std::all_of(texto.begin(), texto.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(texto);
+    }
     std::string bytes;
     bytes.reserve(texto.size());
     for (const char32_t c : rtl::Utf8Decode(texto)) {
@@ -82,13 +146,20 @@ std::string ParaWindows1252(std::string_view texto) {
     return bytes;
 }
 
+// ASCII bytes are copied as they are; only the others go through the table and UTF-8.
 std::string DeWindows1252(std::string_view bytes) {
-    std::u32string caracteres;
-    caracteres.reserve(bytes.size());
+    std::string texto;
+    texto.reserve(bytes.size());
     for (const char byte : bytes) {
-        caracteres += CaractereDoByte(static_cast<unsigned char>(byte));
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            texto += byte;
+        } else {
+            const char32_t c = CaractereDoByte(b);
+            texto += rtl::Utf8Encode(std::u32string_view(&c, 1));
+        }
     }
-    return rtl::Utf8Encode(caracteres);
+    return texto;
 }
 
 void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linhas) {
@@ -102,12 +173,12 @@ void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linha
         }
         conteudo += "\r\n";
     }
-    std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
-    arquivo.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-    arquivo.close();
-    if (!arquivo) {
+    ArquivoTemporario temporario(caminho);
+    if (!temporario.Grava(conteudo) ||
+        std::rename(temporario.caminho.c_str(), caminho.c_str()) != 0) {
         throw EBoleto("Não foi possível gravar o arquivo " + caminho);
     }
+    temporario.caminho.clear();
 }
 
 rtl::TStringList LeArquivoTexto(const std::string& caminho) {
@@ -115,8 +186,11 @@ rtl::TStringList LeArquivoTexto(const std::string& caminho) {
     if (!arquivo) {
         throw EBoleto("Não foi possível abrir o arquivo " + caminho);
     }
-    const std::string bytes{std::istreambuf_iterator<char>(arquivo),
-                            std::istreambuf_iterator<char>()};
+    std::string bytes;
+    std::array<char, 1 << 16> bloco;
+    while (arquivo.read(bloco.data(), bloco.size()) || arquivo.gcount() > 0) {
+        bytes.append(bloco.data(), static_cast<std::size_t>(arquivo.gcount()));
+    }
     if (arquivo.bad()) {
         throw EBoleto("Não foi possível ler o arquivo " + caminho);
     }

@@ -5,7 +5,8 @@
 -- once the item is approved (by USUARIO on DATA_APROVADO), 0 for an item left out of an
 -- approved order, empty while its order awaits approval. TIPO_APLICACAO E stock, A direct
 -- application, whose value is distributed in ZEVRA_MAT.ITEM_COMPRA_CUSTO. They go with the
--- order.
+-- order. The tax percentages keep every digit: a tax quoted as an amount is kept as its share
+-- of the goods, and the goods times it, rounded to the cent, is the amount again.
 CREATE TABLE ZEVRA_MAT.ITEM_COMPRA (
     ID_ITEM_COMPRA         NUMBER(10)     NOT NULL,
     ANO_ORDEM_COMPRA       NUMBER(4)      NOT NULL,
@@ -18,9 +19,9 @@ CREATE TABLE ZEVRA_MAT.ITEM_COMPRA (
     QUANTIDADE_RECEBIDA    NUMBER(15,4)   DEFAULT 0 NOT NULL,
     VALOR_UNITARIO         NUMBER(15,5)   NOT NULL,
     VALOR_TOTAL            NUMBER(15,2)   NOT NULL,
-    PERCENTUAL_ICMS        NUMBER(5,2)    DEFAULT 0,
+    PERCENTUAL_ICMS        NUMBER         DEFAULT 0,
     TIPO_IPI               CHAR(1)        DEFAULT 'P',
-    PERCENTUAL_IPI         NUMBER(7,2)    DEFAULT 0,
+    PERCENTUAL_IPI         NUMBER         DEFAULT 0,
     VALOR_IPI              NUMBER(15,2),
     VALOR_ICMS_ST          NUMBER(15,2),
     DESCONTO_PERCENTUAL    NUMBER(7,4),

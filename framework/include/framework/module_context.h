@@ -11,6 +11,8 @@ class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
 class TF_PesquisaGlobal5;
 class TF_PesquisaGlobal5Report;
+class TF_PesquisaGlobalXE;
+class TF_PesquisaGlobal7;
 
 struct ModuleContext : shell::ModuleContext {
     using shell::ModuleContext::ModuleContext;
@@ -21,6 +23,9 @@ struct ModuleContext : shell::ModuleContext {
     TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
     TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
     TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+    // Quintoral_3's.
+    TF_PesquisaGlobalXE* F_PesquisaGlobalXE = nullptr;
+    TF_PesquisaGlobal7* F_PesquisaGlobal7 = nullptr;
 };
 
 // The installed context; raises when none is installed or when the module installed only the

@@ -1,5 +1,6 @@
 #include "quintoral_3/module_shell.h"
 
+#include "framework/pesquisa_global_xe.h"
 #include "rtl/format_settings.h"
 #include "rtl/string_list.h"
 #include "shell/module_shell.h"
@@ -18,9 +19,12 @@ constexpr const char* kModuleName = "Quintoral_3";
 constexpr const char* kConnectionParameters[] = {"SERVER NAME", "USER NAME", "PASSWORD",
                                                  "DEFAULT COMPANY"};
 
+// The lookups' queries join the data module's connection as they are made, so it comes first.
 void CreateModuleObjects() {
     shell::SetModuleContext(&Context());
     Global_Library = new shell::TGlobal_Library(&ui::Application());
+    ui::Application().CreateForm(Context().F_PesquisaGlobal7);
+    ui::Application().CreateForm(Context().F_PesquisaGlobalXE);
     rtl::FormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
@@ -40,13 +44,13 @@ void CreateOrderListWindow() {
 
 }  // namespace
 
-shell::ModuleContext& Context() {
-    static shell::ModuleContext context({.moduleName = kModuleName,
-                                         .databaseName = "DBXConnection",
-                                         .connection = shell::ConnectionKind::OwnSession,
-                                         .defaultCompany = 0,
-                                         .valueBinding = shell::ValueBinding::OwnType,
-                                         .lookupAnswersText = true});
+framework::ModuleContext& Context() {
+    static framework::ModuleContext context({.moduleName = kModuleName,
+                                             .databaseName = "DBXConnection",
+                                             .connection = shell::ConnectionKind::OwnSession,
+                                             .defaultCompany = 0,
+                                             .valueBinding = shell::ValueBinding::OwnType,
+                                             .lookupAnswersText = true});
     return context;
 }
 
@@ -74,6 +78,8 @@ void Ex_F_OrdemCompraDireta(bool modal) {
 }
 
 void LibExit() {
+    shell::FreeModuleObject(Context().F_PesquisaGlobalXE);
+    shell::FreeModuleObject(Context().F_PesquisaGlobal7);
     shell::FreeModuleObject(Global_Library);
     Shell().Finish();
 }

@@ -12,7 +12,7 @@ const RecordLayout& RecordLayouts::Of(const RecordType& type) {
     layout.members.reserve(type.members().size());
     for (const MemberInfo& member : type.members()) {
         MemberLayout entry{&member,
-                           MemberElement(registries_, member),
+                           elementOf_(member),
                            MemberItemName(registries_, type, member),
                            std::nullopt,
                            {}};

@@ -3,6 +3,7 @@
 // under their lock, for the same 269 names 10,000 times.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,7 +16,7 @@ namespace soap::wire {
 
 struct MemberLayout {
     const MemberInfo* member = nullptr;
-    QName element;                        // the member's own element (wire_names.h)
+    QName element;                        // the member's own element
     std::optional<std::string> itemName;  // registered for the member
     std::optional<QName> items;           // a list's items, where the list has its own element
     QName read;  // what the reader matches: the element, an unbounded list's items' element
@@ -28,12 +29,16 @@ struct RecordLayout {
 
 class RecordLayouts {
   public:
-    explicit RecordLayouts(const Registries& registries) : registries_(registries) {}
+    // elementOf: a member's own element, by the rules of the message's style (wire_names.h
+    // MemberElement for document/literal).
+    RecordLayouts(const Registries& registries, std::function<QName(const MemberInfo&)> elementOf)
+        : registries_(registries), elementOf_(std::move(elementOf)) {}
 
     const RecordLayout& Of(const RecordType& type);
 
   private:
     const Registries& registries_;
+    std::function<QName(const MemberInfo&)> elementOf_;
     std::unordered_map<const RecordType*, RecordLayout> layouts_;
 };
 

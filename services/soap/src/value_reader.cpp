@@ -12,28 +12,13 @@
 namespace soap::wire {
 namespace {
 
-// The element children of an element, in order, without a list of them made.
-template <class Visit>
-void ForEachChildElement(xmlNode* element, Visit visit) {
+std::vector<xmlNode*> ChildElements(xmlNode* element) {
+    std::vector<xmlNode*> children;
     for (xmlNode* child = element->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE)
-            visit(child);
+            children.push_back(child);
     }
-}
-
-bool HasChildElements(const xmlNode* element) {
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            return true;
-    }
-    return false;
-}
-
-std::string TextOf(const xmlNode* element, const WirePath& path) {
-    std::optional<std::string> text = xml::TextOf(element);
-    if (!text)
-        throw EInvalidMessage(path.Text() + " holds elements where a value is expected");
-    return std::move(*text);
+    return children;
 }
 
 bool Matches(const xmlNode* element, const QName& name) {
@@ -42,29 +27,52 @@ bool Matches(const xmlNode* element, const QName& name) {
 
 // A conversion of the element's text, its error made to name the element.
 template <class Convert>
-auto Converted(xmlNode* element, const WirePath& path, Convert convert) {
-    const std::string text = TextOf(element, path);
+auto Converted(xmlNode* element, const std::string& path, Convert convert) {
+    const std::string text = xml::TextOf(element, path);
     try {
         return convert(text);
     } catch (const rtl::Exception& e) {
-        throw EInvalidMessage(path.Text() + ": " + e.what());
+        throw EInvalidMessage(path + ": " + e.what());
     }
 }
 
-Variant::Scalar AsVariantScalar(Value value, const WirePath& path) {
+Variant::Scalar AsVariantScalar(Value value, const std::string& path) {
     return std::visit(
         [&](auto&& held) -> Variant::Scalar {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_constructible_v<Variant::Scalar, Held>)
                 return Variant::Scalar(std::move(held));
             else
-                throw EInvalidMessage(path.Text() + ": a variant holds scalars only");
+                throw EInvalidMessage(path + ": a variant holds scalars only");
         },
         std::move(value));
 }
 
+struct XsiTypeName {
+    QName name;           // {"", written} when its prefix is declared nowhere
+    std::string written;  // as the element has it
+};
+
+// The type an element names with xsi:type, its prefix resolved where the element stands.
+std::optional<XsiTypeName> XsiType(const xmlNode* element) {
+    const auto type = xml::Attribute(element, xml::kSchemaInstanceNamespace, "type");
+    if (!type)
+        return std::nullopt;
+    const std::string written(lexical::Collapse(*type));
+    const std::size_t colon = written.find(':');
+    const std::string prefix = colon == std::string::npos ? "" : written.substr(0, colon);
+    xmlNs* ns = xmlSearchNs(element->doc, const_cast<xmlNode*>(element),
+                            prefix.empty() ? nullptr : xml::Chars(prefix));
+    if (ns == nullptr)
+        return XsiTypeName{{std::string(), written}, written};
+    return XsiTypeName{{reinterpret_cast<const char*>(ns->href),
+                        colon == std::string::npos ? written : written.substr(colon + 1)},
+                       written};
+}
+
 }  // namespace
 
+// Every element read asks it, so it reads the attribute where it stands, copying no name.
 bool IsNil(const xmlNode* element) {
     for (const xmlAttr* attribute = element->properties; attribute != nullptr;
          attribute = attribute->next) {
@@ -83,13 +91,33 @@ bool IsNil(const xmlNode* element) {
     return false;
 }
 
+Value ValueReader::ReadValue(xmlNode* accessor, const TypeInfo& type,
+                             const std::optional<QName>& items, const std::string& path) const {
+    const Target target = Resolve(accessor, path);
+    if (IsNil(target.element()))
+        return {};
+    return Read(target.element(), type, items, path);
+}
+
+ValueReader::Target ValueReader::Resolve(xmlNode* accessor, const std::string&) const {
+    return Target(accessor);
+}
+
+bool ValueReader::IsMemberElement(const xmlNode* child, const QName& expected) const {
+    return Matches(child, expected);
+}
+
+bool ValueReader::IsItem(const xmlNode* child, const QName& item, const std::string&) const {
+    return Matches(child, item);
+}
+
 Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
-                        const WirePath& path) const {
+                        const std::string& path) const {
     switch (type.kind()) {
         case TypeInfo::Kind::Scalar:
             return ReadScalar(element, static_cast<const ScalarType&>(type).scalar(), path);
         case TypeInfo::Kind::Alias:
-            return TextOf(element, path);
+            return xml::TextOf(element, path);
         case TypeInfo::Kind::Record:
             return ReadRecord(element, static_cast<const RecordType&>(type), path);
         case TypeInfo::Kind::List:
@@ -103,52 +131,53 @@ Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optio
 }
 
 RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
-                                  const WirePath& path) const {
+                                  const std::string& path) const {
     auto record = std::make_unique<TRemotable>(type);
     const RecordLayout& shape = layouts_.Of(type);
     const std::vector<MemberLayout>& layout = shape.members;
     std::vector<bool> seen(layout.size(), false);
     // The items of unbounded lists, as they come; only for a type that has such members.
     std::vector<std::optional<List>> collected(shape.hasUnboundedMembers ? layout.size() : 0);
-    // Members mostly come in their order: the search for a child's member starts after the
-    // last one found and goes round once.
+    // Members mostly come in their order: the search for a child's member starts at the one
+    // after the last found and goes round once.
     std::size_t next = 0;
-    auto matching = [&](const xmlNode* child) -> std::size_t {
+    auto matching = [&](const xmlNode* child) {
         for (std::size_t tried = 0; tried < layout.size(); ++tried) {
             const std::size_t at = (next + tried) % layout.size();
             const MemberLayout& member = layout[at];
             // An element reference is the referenced element, whatever its namespace.
             if (member.member->flags.Has(MemberFlag::Reference)
                     ? xml::LocalName(child) == member.read.name
-                    : Matches(child, member.read))
+                    : IsMemberElement(child, member.read))
                 return at;
         }
         return layout.size();
     };
-    ForEachChildElement(element, [&](xmlNode* child) {
+    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
         const std::size_t at = matching(child);
         if (at == layout.size())
-            return;  // not declared by the contract
+            continue;  // not declared by the contract
         next = at;
         const MemberLayout& entry = layout[at];
         const MemberInfo& member = *entry.member;
-        const WirePath memberPath = path.Member(member.name);
+        const std::string memberPath = path + "." + member.name;
         if (member.flags.Has(MemberFlag::Unbounded)) {
             const auto& list = static_cast<const ListType&>(*member.type);
             if (!collected[at])
                 collected[at].emplace(list);
-            collected[at]->Add(IsNil(child) ? Value()
-                                            : Read(child, list.item(), std::nullopt,
-                                                   memberPath.Item(collected[at]->Count())));
-            return;
+            const std::string itemPath =
+                memberPath + "[" + std::to_string(collected[at]->Count()) + "]";
+            collected[at]->Add(ReadValue(child, list.item(), std::nullopt, itemPath));
+            continue;
         }
         if (seen[at])
-            throw EInvalidMessage(memberPath.Text() + " appears twice");
+            throw EInvalidMessage(memberPath + " appears twice");
         seen[at] = true;
         next = at + 1;
-        record->Set(member,
-                    IsNil(child) ? Value() : Read(child, *member.type, entry.items, memberPath));
-    });
+        record->Set(member, ReadValue(child, *member.type, entry.items, memberPath));
+    }
     for (std::size_t at = 0; at < collected.size(); ++at) {
         if (collected[at])
             record->Set(*layout[at].member, std::move(*collected[at]));
@@ -156,7 +185,7 @@ RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
     return record;
 }
 
-Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const WirePath& path) const {
+Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::string& path) const {
     switch (kind) {
         case ScalarKind::Short:
             return Converted(element, path, lexical::ParseShort);
@@ -171,7 +200,7 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const WirePath&
         case ScalarKind::Double:
             return Converted(element, path, lexical::ParseDouble);
         case ScalarKind::String:
-            return TextOf(element, path);
+            return xml::TextOf(element, path);
         case ScalarKind::DateTime:
             return Converted(element, path, TXSDateTime::Parse);
         case ScalarKind::Decimal:
@@ -185,49 +214,45 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const WirePath&
     return {};
 }
 
-// A value carries its type as xsi:type="xsd:int"; a value without one is a text.
-Variant ValueReader::ReadVariant(xmlNode* element, const WirePath& path) const {
-    auto scalarOf = [&](xmlNode* holder, const WirePath& at) {
+// A value carries its type as xsi:type="xsd:int"; a value without one is a text. An array holds
+// one element per value, or is marked as a SOAP-encoded array when it holds none.
+Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) const {
+    auto scalarOf = [&](xmlNode* holder, const std::string& at) {
         ScalarKind kind = ScalarKind::String;
-        if (const auto type = xml::Attribute(holder, xml::kSchemaInstanceNamespace, "type")) {
-            const std::string_view qualified = lexical::Collapse(*type);
-            const std::size_t colon = qualified.find(':');
-            const std::string prefix(colon == std::string_view::npos ? ""
-                                                                     : qualified.substr(0, colon));
-            const std::string_view local =
-                colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
-            xmlNs* ns = xmlSearchNs(
-                holder->doc, holder,
-                prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            const ScalarType* scalar = FindScalar("xs:" + std::string(local));
-            if (ns == nullptr || reinterpret_cast<const char*>(ns->href) != xml::kSchemaNamespace ||
-                scalar == nullptr)
-                throw EInvalidMessage(at.Text() + ": xsi:type " + std::string(qualified) +
+        if (const auto type = XsiType(holder)) {
+            const ScalarType* scalar = FindScalar("xs:" + type->name.name);
+            if (type->name.ns != xml::kSchemaNamespace || scalar == nullptr)
+                throw EInvalidMessage(at + ": xsi:type " + type->written +
                                       " is no scalar of XML Schema");
             kind = scalar->scalar();
         }
         return AsVariantScalar(ReadScalar(holder, kind, at), at);
     };
-    if (!HasChildElements(element))
+    const std::vector<xmlNode*> items = ChildElements(element);
+    const auto type = XsiType(element);
+    if (items.empty() &&
+        !(type && type->name == QName{std::string(xml::kEncodingNamespace), "Array"}))
         return Variant(scalarOf(element, path));
     Variant::Array array;
-    ForEachChildElement(
-        element, [&](xmlNode* item) { array.push_back(scalarOf(item, path.Item(array.size()))); });
+    for (xmlNode* item : items) {
+        const std::string itemPath = path + "[" + std::to_string(array.size()) + "]";
+        const Target target = Resolve(item, itemPath);
+        array.push_back(scalarOf(target.element(), itemPath));
+    }
     return Variant(std::move(array));
 }
 
 Value ValueReader::ReadList(xmlNode* element, const ListType& list,
-                            const std::optional<QName>& given, const WirePath& path) const {
+                            const std::optional<QName>& given, const std::string& path) const {
     if (list.IsByteList())
         return Converted(element, path, ByteList::FromBase64);
     const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
     List items(list);
-    ForEachChildElement(element, [&](xmlNode* child) {
-        if (Matches(child, itemElement))
-            items.Add(IsNil(child)
-                          ? Value()
-                          : Read(child, list.item(), std::nullopt, path.Item(items.Count())));
-    });
+    for (xmlNode* child : ChildElements(element)) {
+        const std::string itemPath = path + "[" + std::to_string(items.Count()) + "]";
+        if (IsItem(child, itemElement, itemPath))
+            items.Add(ReadValue(child, list.item(), std::nullopt, itemPath));
+    }
     return items;
 }
 

@@ -28,13 +28,13 @@ const auto kScalarText = Overloaded{
 constexpr const char* kVariantTypes[] = {"short",  "int",    "long",     "unsignedByte", "boolean",
                                          "double", "string", "dateTime", "decimal"};
 
-std::string ScalarText(const Value& value, const WirePath& what) {
+std::string ScalarText(const Value& value, const std::string& what) {
     return std::visit(
         [&](const auto& held) -> std::string {
             if constexpr (std::is_invocable_v<decltype(kScalarText), decltype(held)>)
                 return kScalarText(held);
             else
-                throw rtl::Exception(what.Text() + " holds " + Describe(value) + ", no scalar");
+                throw rtl::Exception(what + " holds " + Describe(value) + ", no scalar");
         },
         value);
 }
@@ -67,11 +67,43 @@ ValueWriter::ValueWriter(const Registries& registries, xmlDoc* document, xmlNs* 
     : registries_(registries),
       document_(document),
       schemaInstance_(schemaInstance),
-      layouts_(registries) {}
+      layouts_(registries, [this](const MemberInfo& member) { return MemberElement(member); }) {}
+
+QName ValueWriter::ParameterElement(const std::string& portNamespace, const std::string& name,
+                                    MemberFlags flags) const {
+    return {flags.Has(MemberFlag::Unqualified) ? std::string() : portNamespace, name};
+}
+
+void ValueWriter::MarkOperation(xmlNode*) {}
+
+QName ValueWriter::MemberElement(const MemberInfo& member) const {
+    return wire::MemberElement(registries_, member);
+}
+
+std::optional<QName> ValueWriter::ItemsElement(const TypeInfo& type,
+                                               const std::optional<std::string>& itemName,
+                                               MemberFlags flags) const {
+    return ItemElement(registries_, type, itemName, flags.Has(MemberFlag::Unqualified));
+}
+
+void ValueWriter::DescribeValue(xmlNode*, const TypeInfo&, const Value&) {}
+
+void ValueWriter::WriteNoValue(xmlNode* parent, const QName& name, MemberFlags flags,
+                               const std::string& what) {
+    if (flags.Has(MemberFlag::Nillable))
+        MarkNil(NewElement(document_, parent, name));
+    else if (!flags.Has(MemberFlag::Optional))
+        throw rtl::Exception(what + " holds no value and is neither optional nor nillable");
+}
+
+QName ValueWriter::VariantItems(xmlNode* element, std::size_t) {
+    return {std::string(xml::NamespaceOf(element)), "anyType"};
+}
 
 void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInfo& type,
                                const Value& value, MemberFlags flags,
-                               const std::optional<std::string>& itemName, const WirePath& what) {
+                               const std::optional<std::string>& itemName,
+                               const std::string& what) {
     if (flags.Has(MemberFlag::Unbounded) && type.kind() == TypeInfo::Kind::List) {
         const auto& list = static_cast<const ListType&>(type);
         if (const auto* items = std::get_if<List>(&value))
@@ -79,34 +111,31 @@ void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInf
         return;
     }
     if (HoldsNoValue(value)) {
-        if (flags.Has(MemberFlag::Nillable))
-            MarkNil(NewElement(document_, parent, name));
-        else if (!flags.Has(MemberFlag::Optional))
-            throw rtl::Exception(what.Text() +
-                                 " holds no value and is neither optional nor nillable");
+        WriteNoValue(parent, name, flags, what);
         return;
     }
     if (IsScalarKind(type, ScalarKind::Xml)) {
         WriteFragment(parent, std::get<XmlFragment>(value), what);
         return;
     }
-    WriteContent(NewElement(document_, parent, name), type, value,
-                 ItemElement(registries_, type, itemName, flags.Has(MemberFlag::Unqualified)),
-                 what);
+    xmlNode* element = NewElement(document_, parent, name);
+    DescribeValue(element, type, value);
+    WriteContent(element, type, value, ItemsElement(type, itemName, flags), what);
 }
 
-void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record, const WirePath& what) {
+void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record,
+                               const std::string& what) {
     for (const MemberLayout& entry : layouts_.Of(record.Type()).members) {
         const MemberInfo& member = *entry.member;
         if (!record.IsSpecified(member))
             continue;
         WriteElement(element, entry.element, *member.type, record.Get(member), member.flags,
-                     entry.itemName, what.Member(member.name));
+                     entry.itemName, what + "." + member.name);
     }
 }
 
 void ValueWriter::WriteContent(xmlNode* element, const TypeInfo& type, const Value& value,
-                               const std::optional<QName>& items, const WirePath& what) {
+                               const std::optional<QName>& items, const std::string& what) {
     switch (type.kind()) {
         case TypeInfo::Kind::Record:
             WriteMembers(element, *std::get<RecordPtr>(value), what);
@@ -133,18 +162,20 @@ void ValueWriter::WriteContent(xmlNode* element, const TypeInfo& type, const Val
 }
 
 void ValueWriter::WriteItems(xmlNode* parent, const QName& itemName, const List& list,
-                             const WirePath& what) {
+                             const std::string& what) {
     const TypeInfo& itemType = list.Type().item();
     for (std::size_t i = 0; i < list.Count(); ++i) {
         xmlNode* item = NewElement(document_, parent, itemName);
-        if (HoldsNoValue(list[i]))
+        if (HoldsNoValue(list[i])) {
             MarkNil(item);
-        else
-            WriteContent(item, itemType, list[i], std::nullopt, what.Item(i));
+            continue;
+        }
+        DescribeValue(item, itemType, list[i]);
+        WriteContent(item, itemType, list[i], std::nullopt, what + "[" + std::to_string(i) + "]");
     }
 }
 
-void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const WirePath& what) {
+void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const std::string& what) {
     auto writeScalar = [&](xmlNode* holder, const Variant::Scalar& scalar) {
         xmlNewNsProp(holder, schemaInstance_, xml::Chars("type"),
                      xml::Chars(std::string("xsd:") + kVariantTypes[scalar.index()]));
@@ -154,22 +185,21 @@ void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const W
         writeScalar(element, variant.AsScalar());
         return;
     }
-    const QName itemName{std::string(xml::NamespaceOf(element)), "anyType"};
+    const QName itemName = VariantItems(element, variant.AsArray().size());
     for (const Variant::Scalar& scalar : variant.AsArray())
         writeScalar(NewElement(document_, element, itemName), scalar);
 }
 
 void ValueWriter::WriteFragment(xmlNode* parent, const XmlFragment& fragment,
-                                const WirePath& what) {
+                                const std::string& what) {
     const xml::Document source =
-        xml::ParseUntrusted(fragment.Text(), ReadLimits(), "the XML fragment of " + what.Text());
+        xml::ParseUntrusted(fragment.Text(), ReadLimits(), "the XML fragment of " + what);
     xmlNode* copy = xmlDocCopyNode(xmlDocGetRootElement(source.get()), document_, 1);
     xmlAddChild(parent, copy);
 }
 
-void ValueWriter::SetText(xmlNode* element, const std::string& text, const WirePath& what) {
-    if (const std::string fault = xml::WritingFault(text); !fault.empty())
-        throw rtl::Exception(what.Text() + " " + fault);
+void ValueWriter::SetText(xmlNode* element, const std::string& text, const std::string& what) {
+    xml::CheckWritable(text, what);
     xmlNodeAddContentLen(element, xml::Chars(text), static_cast<int>(text.size()));
 }
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "rtl/exceptions.h"
+
 namespace soap::xml {
 namespace {
 
@@ -44,18 +46,18 @@ char32_t Decode(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-std::string WritingFault(std::string_view text) {
+void CheckWritable(std::string_view text, std::string_view what) {
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = Decode(text, i);
         if (c == 0xFFFFFFFF)
-            return "is no valid UTF-8 text";
+            throw rtl::Exception(std::string(what) + " is no valid UTF-8 text");
         if (!IsXmlChar(c)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-            return std::string("holds ") + code + ", a character XML 1.0 forbids";
+            throw rtl::Exception(std::string(what) + " holds " + code +
+                                 ", a character XML 1.0 forbids");
         }
     }
-    return {};
 }
 
 }  // namespace soap::xml

@@ -124,11 +124,11 @@ std::string_view NamespaceOf(const xmlNode* node) {
     return reinterpret_cast<const char*>(node->ns->href);
 }
 
-std::optional<std::string> TextOf(const xmlNode* element) {
+std::string TextOf(const xmlNode* element, std::string_view what) {
     std::string text;
     for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE)
-            return std::nullopt;
+            throw EInvalidMessage(std::string(what) + " holds elements where a value is expected");
         if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) &&
             child->content != nullptr)
             text += reinterpret_cast<const char*>(child->content);
@@ -150,7 +150,8 @@ std::optional<std::string> Attribute(const xmlNode* element, std::string_view ns
                                      std::string_view name) {
     const std::string uri(ns);
     const std::string local(name);
-    xmlChar* value = xmlGetNsProp(element, Chars(local), Chars(uri));
+    xmlChar* value = uri.empty() ? xmlGetNoNsProp(element, Chars(local))
+                                 : xmlGetNsProp(element, Chars(local), Chars(uri));
     if (value == nullptr)
         return std::nullopt;
     std::string text(reinterpret_cast<const char*>(value));

@@ -3,7 +3,7 @@ sections given to it, or a section's port, and `uses` every other file that decl
 a namespace key it names. One run knows every name the files share, so a name of two
 namespaces is qualified in all of them.
 
-    --contracts services/loads/pool.catalogue=8.105,8.106 --port services/loads/port.catalogue=8.102
+    --contracts services/loads/pool.catalogue=8.105,8.106 --port-file services/loads/port.catalogue=8.102
 
 Whatever a section holds must go to some file: a section's contracts without a file, or its
 port without one, is refused."""
@@ -12,8 +12,8 @@ import os
 
 import transcribe_catalogue as base
 
-HEADER = ("# Made by services/soap/tools/transcribe_catalogue.py from the contract tables; "
-          "run it again rather than edit.")
+HEADER = ("# Made by services/soap/tools/transcribe_catalogue.py from the services' contract "
+          "tables; run it again rather than edit.")
 DECLARING = {"record", "element", "list", "enum", "alias"}
 
 

@@ -12,6 +12,7 @@
 #include "data/query.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "framework/pesquisa_global_xe.h"
 #include "quintoral_3/module_shell.h"
 #include "rtl/exceptions.h"
 #include "shell/module_shell.h"
@@ -23,6 +24,7 @@
 #include "ui/application.h"
 #include "ui/data_components.h"
 #include "ui/dialog_script.h"
+#include "ui/input.h"
 
 namespace {
 
@@ -256,15 +258,35 @@ TEST_F(ModuleShellTest, TheWindowExportBeforeDBSyncXERaisesAndLeavesTheWindow) {
 }
 
 // The module's whole life through its exports' steps: the first call installs the context and
-// makes the data module; LibExit frees it while a modeless window with an open query lives on.
-// The window, used afterwards, finds no connection instead of a freed one.
+// makes the data module and then the two lookups; LibExit frees them while a modeless window
+// with an open query lives on. The window, used afterwards, finds no connection instead of a
+// freed one.
 TEST_F(DemoDatabaseTest, LibExitLeavesAModelessWindowThatStillWorks) {
     ui::TApplication& application = ui::Application();
     quintoral_3::RunExport([&] { quintoral_3::DBSyncXE(Text("ANA", "1")); });
-    EXPECT_EQ(&shell::Module(), &quintoral_3::Context());
+    framework::ModuleContext& context = quintoral_3::Context();
+    EXPECT_EQ(&shell::Module(), &context);
     ASSERT_NE(quintoral_3::Global_Library, nullptr);
     EXPECT_EQ(quintoral_3::Global_Library->Owner(), &application);
     EXPECT_EQ(quintoral_3::Global_Library->Name(), "Global_Library");
+    ASSERT_NE(context.F_PesquisaGlobal7, nullptr);
+    ASSERT_NE(context.F_PesquisaGlobalXE, nullptr);
+    EXPECT_LT(quintoral_3::Global_Library->ComponentIndex(),
+              context.F_PesquisaGlobal7->ComponentIndex());
+    EXPECT_LT(context.F_PesquisaGlobal7->ComponentIndex(),
+              context.F_PesquisaGlobalXE->ComponentIndex());
+
+    // The lookup reads through the module's own session.
+    framework::TF_PesquisaGlobalXE& pesquisa = *context.F_PesquisaGlobalXE;
+    QTimer::singleShot(0, [&] {
+        pesquisa.Word_Search->SetText("filial");
+        ui::PressKey(*pesquisa.Word_Search, ui::VK_RETURN);
+    });
+    const data::Variant empresa =
+        pesquisa.Open("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ZEVRA_FIS.EMPRESA", 1, 2, 3,
+                      framework::pgWordSearch);
+    EXPECT_EQ(empresa.ToInteger(), 2);
+    EXPECT_EQ(&pesquisa.Query->Database(), &quintoral_3::Global_Library->DBXConnection);
     quintoral_3::RunExport([] { quintoral_3::Ex_F_OrdemCompraDireta(false); });
     ui::TForm* window = quintoral_3::F_OrdemCompraDireta;
     ASSERT_NE(window, nullptr);
@@ -275,7 +297,10 @@ TEST_F(DemoDatabaseTest, LibExitLeavesAModelessWindowThatStillWorks) {
 
     quintoral_3::LibExit();
     EXPECT_EQ(quintoral_3::Global_Library, nullptr);
-    EXPECT_EQ(application.FindComponent("Global_Library"), nullptr);
+    EXPECT_EQ(context.F_PesquisaGlobalXE, nullptr);
+    EXPECT_EQ(context.F_PesquisaGlobal7, nullptr);
+    for (const char* name : {"Global_Library", "F_PesquisaGlobalXE", "F_PesquisaGlobal7"})
+        EXPECT_EQ(application.FindComponent(name), nullptr) << name;
     EXPECT_EQ(quintoral_3::F_OrdemCompraDireta, window) << "left to the application";
     EXPECT_FALSE(query->Active());
     EXPECT_THROW(query->Open(), rtl::Exception);

@@ -9,22 +9,24 @@
 #include <functional>
 #include <string>
 
+#include "framework/module_context.h"
 #include "shell/global_library.h"
-#include "shell/module_context.h"
 #include "ui/form.h"
 
 namespace quintoral_3 {
 
-// Module-wide objects, owned by the module's application object. Global_Library is made by
-// the first call and freed by LibExit. F_OrdemCompraDireta names the window of the latest
+// Module-wide objects, owned by the module's application object. Global_Library, then the
+// lookup windows of the context, are made by the first call and freed by LibExit (the lookups
+// first). F_OrdemCompraDireta names the window of the latest
 // Ex_F_OrdemCompraDireta while it lives (a modal one is freed by the export); until the order
 // list exists it is a plain window titled "Compra Direta".
 extern shell::TGlobal_Library* Global_Library;
 extern ui::TForm* F_OrdemCompraDireta;
 
 // The module context: the profile {"Quintoral_3", "DBXConnection", its own session, company 0,
-// values bound with their own type, BuscaValor answering text} and no language dispatcher.
-shell::ModuleContext& Context();
+// values bound with their own type, BuscaValor answering text}, no language dispatcher, and the
+// lookup windows F_PesquisaGlobal7 and F_PesquisaGlobalXE while the module has them.
+framework::ModuleContext& Context();
 
 // Runs one export's work: creates the module-wide objects on the first call; refused after
 // LibExit.
@@ -45,7 +47,8 @@ void SetEmpresa(double empresa);
 // Makes the order list window and shows it (shell::ExibeFormulario).
 void Ex_F_OrdemCompraDireta(bool modal);
 
-// Frees the module-wide objects made at load. A modeless window still alive is left to the
+// Frees the module-wide objects made at load: F_PesquisaGlobalXE, F_PesquisaGlobal7, then
+// Global_Library. A modeless window still alive is left to the
 // application object; freeing the connection first closes the datasets of every window on
 // it, so such a window reports the missing connection instead of reaching a freed one.
 void LibExit();
