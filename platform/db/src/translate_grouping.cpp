@@ -151,4 +151,37 @@ void Translator::Impl::checkGrouped(const sql::QueryBlock& qb,
     }
 }
 
+// An item is fine as a position, a result column's name, or built of select items: with
+// DISTINCT A, "A + 1" sorts, "B" and "MAX(A)" do not. A star selects its sources' columns.
+void Translator::Impl::checkDistinctOrder(const sql::QueryBlock& qb,
+                                          const std::vector<sql::OrderItem>& orderBy,
+                                          Scope& scope) {
+    const bool starred =
+        std::any_of(qb.items.begin(), qb.items.end(), [](const auto& item) { return item.star; });
+    std::function<bool(const sql::Expr&)> selected = [&](const sql::Expr& x) {
+        if (std::any_of(qb.items.begin(), qb.items.end(), [&](const auto& item) {
+                return !item.star && sameExpr(x, *item.expr, scope);
+            })) {
+            return false;
+        }
+        const bool column =
+            x.kind == sql::ExprKind::Column &&
+            (isRownum(x) || sourceOf(x, scope) >= 0 || x.name.parts.back() == "ROWID");
+        if (isAggregateCall(x) || (column && !(starred && sourceOf(x, scope) >= 0)))
+            throw errors::oraError<1791>();
+        return true;
+    };
+    for (const auto& item : orderBy) {
+        const sql::Expr& e = *item.expr;
+        if (e.kind == sql::ExprKind::Number)
+            continue;
+        if (e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
+            std::find(scope.outputNames.begin(), scope.outputNames.end(), e.name.parts[0]) !=
+                scope.outputNames.end()) {
+            continue;
+        }
+        visit(e, selected);
+    }
+}
+
 }  // namespace db
