@@ -6,6 +6,8 @@
 // cell's editor, the first record in sight, and the hint controller.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -19,6 +21,7 @@
 
 #include "data_controls_fixture.h"
 #include "qt/peer.h"
+#include "support/real_input.h"
 
 namespace {
 
@@ -119,6 +122,53 @@ TEST_F(CxGridTest, ComboBoxColumnOffersItsItems) {
     table->edit(Model()->index(1, 1));
     EXPECT_EQ(table->findChild<QComboBox*>("pickList"), nullptr);
 }
+
+struct TypedCellCase {
+    const char* name;
+    bool doubleClickFirst;  // which selects the text; else the typing opens the cell's editor
+    std::function<void(TcxGrid&)> ends;  // how the user leaves the cell
+};
+
+void PrintTo(const TypedCellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedCellTest : public CxGridTest, public ::testing::WithParamInterface<TypedCellCase> {};
+
+// The edit that the typing starts is no reason to draw the rows anew: that dropped the open
+// editor, its focus moved to the first row and the text went nowhere (the first row alone
+// took a price).
+TEST_P(TypedCellTest, TextTypedIntoAnotherRowIsWrittenThere) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    AddColumn(*view, "NOME", "Nome");
+    form->Show();
+    if (GetParam().doubleClickFirst)
+        support::DoubleClickCell(*grid, 2, 1);
+    else
+        support::ClickCell(*grid, 2, 1);
+    support::Type("Cris");
+    GetParam().ends(*grid);
+    if (customers.State() != data::TDataSetState::dsBrowse)
+        customers.Post();
+    customers.Last();
+    EXPECT_EQ(Stored("NOME"), "Cris");
+    customers.First();
+    EXPECT_EQ(Stored("NOME"), "Ana");
+}
+
+// clang-format off
+const TypedCellCase kTypedCells[] = {
+    {"Enter",            false, [](TcxGrid&) { support::Press(Qt::Key_Return); }},
+    {"Tab",              false, [](TcxGrid&) { support::Press(Qt::Key_Tab); }},
+    {"ArrowUp",          false, [](TcxGrid&) { support::Press(Qt::Key_Up); }},
+    {"ClickOnAnotherRow", false, [](TcxGrid& grid) { support::ClickCell(grid, 0, 0); }},
+    {"DoubleClickThenEnter", true, [](TcxGrid&) { support::Press(Qt::Key_Return); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Ways, TypedCellTest, ::testing::ValuesIn(kTypedCells),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CxGridTest, FooterCountsAndSumsInTheirFormats) {
     auto* view = MakeView();

@@ -121,6 +121,15 @@ void GridModel::Reset() {
     endResetModel();
 }
 
+void GridModel::Refresh() {
+    cache_.clear();
+    const int rows = rowCount({});
+    const int columns = columnCount({});
+    if (rows > 0 && columns > 0) {
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+    }
+}
+
 bool GridModel::IsGroupRow(int row) const {
     return row >= 0 && row < rowCount({}) && Row(row).group >= 0;
 }
@@ -196,12 +205,23 @@ GridView::~GridView() {
 
 void GridView::ApplySpans() {
     table_->clearSpans();
+    spannedRows_ = rows_.GroupRows();
     const int columns = rows_.ShownColumnCount();
     if (columns < 2) {
         return;
     }
-    for (int row : rows_.GroupRows()) {
+    for (int row : spannedRows_) {
         table_->setSpan(row, 0, 1, columns);
+    }
+}
+
+void GridView::Refresh() {
+    // A reset hides the open editor, whose focus then moves on and picks another row.
+    if (model_.rowCount({}) != table_->verticalHeader()->count() ||
+        rows_.GroupRows() != spannedRows_) {
+        model_.Reset();
+    } else {
+        model_.Refresh();
     }
 }
 
