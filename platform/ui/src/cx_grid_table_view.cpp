@@ -11,6 +11,7 @@
 
 #include "column_width.h"
 #include "dataset_rows.h"
+#include "field_caption.h"
 #include "grid_groups.h"
 #include "ui/cx_grid.h"
 
@@ -178,6 +179,7 @@ void TcxGridTableView::Layout() {
     shown_.clear();
     grouping_.clear();
     for (TcxGridColumn* column : columns_) {
+        NameFieldByCaption(column->Field(), column->Caption);
         if (ColumnShown(*column)) {
             shown_.push_back(column);
         }

@@ -18,6 +18,7 @@
 #include <rtl/exceptions.h>
 
 #include "handler_scope.h"
+#include "qt/guarded.h"
 #include "qt/menu_builder.h"
 #include "qt/peer.h"
 #include "ui/menus.h"
@@ -52,7 +53,7 @@ class FormPeer : public Peer {
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool Filter(QObject* watched, QEvent* event) override {
         auto* form = static_cast<TCustomForm*>(Control());
         if (watched == Widget()) {
             switch (event->type()) {
@@ -75,7 +76,7 @@ class FormPeer : public Peer {
                     break;
             }
         }
-        return Peer::eventFilter(watched, event);
+        return Peer::Filter(watched, event);
     }
 
   private:
@@ -328,12 +329,12 @@ void TCustomForm::Close() {
 void TCustomForm::Release() {
     releasePending_ = true;
     std::weak_ptr<bool> alive = alive_;
-    QTimer::singleShot(0, [this, alive] {
-        if (alive.expired() || !*alive.lock() || Modal()) {
-            return;
-        }
-        Free();
-    });
+    QTimer::singleShot(0, Guarded(nullptr, [this, alive] {
+                           if (alive.expired() || !*alive.lock() || Modal()) {
+                               return;
+                           }
+                           Free();
+                       }));
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <ui/application.h>
 #include <ui/cx_grid.h>
 #include <ui/cx_hint.h>
 #include <ui/input.h>
@@ -187,6 +188,30 @@ TEST_F(CxGridTest, FooterCountsAndSumsInTheirFormats) {
     customers.FieldByName("LIMITE").SetAsFloat(1000);
     customers.Post();
     EXPECT_EQ(view->FooterText(1), "1.502,50");
+}
+
+// The footer is summed once the event loop is idle, outside any handler: a sum beyond
+// Currency ended the program there. It reaches the application as a handler's error does.
+TEST_F(CxGridTest, AFooterThatCannotBeSummedIsReportedNotFatal) {
+    auto* view = MakeView();
+    view->ShowFooter = true;
+    auto& limit = AddColumn(*view, "LIMITE", "Limite");
+    limit.FooterKind = TcxSummaryKind::skSum;
+    std::vector<std::string> reported;
+    Application().OnException = [&](TObject*, const std::exception& e) {
+        reported.push_back(e.what());
+    };
+    form->Show();
+    for (int record : {1, 2}) {
+        customers.SetRecNo(record);
+        customers.Edit();
+        customers.FieldByName("LIMITE").SetAsFloat(9e14);
+        customers.Post();
+    }
+    QCoreApplication::processEvents();
+    Application().OnException = nullptr;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("Currency"), std::string::npos) << reported[0];
 }
 
 TEST_F(CxGridTest, StylesFromTheRepositoryAndTheContentCallback) {

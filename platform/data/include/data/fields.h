@@ -60,6 +60,9 @@ class TField {
         return displayLabel_.empty() ? fieldName_ : displayLabel_;
     }
     void SetDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
+    // Whether the label is the field's own rather than its name: the controls that show a
+    // field give it their caption only when it has none.
+    bool HasDisplayLabel() const { return !displayLabel_.empty(); }
     const std::string& DisplayFormat() const { return displayFormat_; }
     // Controls showing the field show it again in the new format.
     void SetDisplayFormat(std::string format);

@@ -8,6 +8,7 @@
 #include <QPersistentModelIndex>
 #include <QToolButton>
 
+#include "qt/guarded.h"
 #include "qt/keys.h"
 #include "qt/peer.h"
 
@@ -41,11 +42,11 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         frame->setFocusProxy(edit);
         const QPersistentModelIndex cell(index);
         GridRows& rows = rows_;
-        QObject::connect(button, &QToolButton::clicked, frame, [&rows, cell] {
-            if (cell.isValid()) {
-                rows.CellButtonClicked(cell.row(), cell.column());
-            }
-        });
+        QObject::connect(button, &QToolButton::clicked, frame, Guarded(nullptr, [&rows, cell] {
+                             if (cell.isValid()) {
+                                 rows.CellButtonClicked(cell.row(), cell.column());
+                             }
+                         }));
         return frame;
     }
     const std::vector<std::string> items = rows_.CellPickList(index.column());
@@ -63,10 +64,10 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         combo->addItem(ToQString(item));
     }
     auto* self = const_cast<PickListDelegate*>(this);
-    QObject::connect(combo, &QComboBox::activated, self, [self, combo] {
-        emit self->commitData(combo);
-        emit self->closeEditor(combo);
-    });
+    QObject::connect(combo, &QComboBox::activated, self, Guarded(nullptr, [self, combo] {
+                         emit self->commitData(combo);
+                         emit self->closeEditor(combo);
+                     }));
     return combo;
 }
 

@@ -32,6 +32,7 @@ class GridModel : public QAbstractTableModel {
     bool IsGroupRow(int row) const;
 
   private:
+    TGridPaintedRow PaintedOrBlank(int row) const;
     const TGridPaintedRow& Row(int row) const;
     GridRows& rows_;
     mutable std::unordered_map<int, TGridPaintedRow> cache_;
