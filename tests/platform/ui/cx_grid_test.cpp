@@ -18,7 +18,9 @@
 #include <ui/application.h>
 #include <ui/cx_grid.h>
 #include <ui/cx_hint.h>
+#include <ui/db_edit.h>
 #include <ui/input.h>
+#include <ui/label.h>
 
 #include "data_controls_fixture.h"
 #include "qt/peer.h"
@@ -188,6 +190,33 @@ TEST_F(CxGridTest, FooterCountsAndSumsInTheirFormats) {
     customers.FieldByName("LIMITE").SetAsFloat(1000);
     customers.Post();
     EXPECT_EQ(view->FooterText(1), "1.502,50");
+}
+
+// A field is named in its messages as the user knows it: by the grid column's caption or by
+// the label that names its edit, not by the column of the statement.
+TEST_F(CxGridTest, AFieldsMessagesNameTheCaptionThatShowsIt) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    auto* label = new TLabel(form);
+    label->SetCaption("&Limite de crédito:");
+    label->SetFocusControl(Bound<TDBEdit>("LIMITE"));
+    const auto message = [&](const char* field) {
+        customers.Edit();
+        try {
+            customers.FieldByName(field).SetAsString("abc");
+        } catch (const std::exception& e) {
+            customers.Cancel();
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(message("ID"), "'abc' não é um valor inteiro válido para o campo 'Código'");
+    EXPECT_EQ(message("LIMITE"),
+              "'abc' não é um valor numérico válido para o campo 'Limite de crédito'");
+    customers.Close();
+    customers.Open();  // new fields, named again
+    EXPECT_EQ(message("LIMITE"),
+              "'abc' não é um valor numérico válido para o campo 'Limite de crédito'");
 }
 
 // The footer is summed once the event loop is idle, outside any handler: a sum beyond
