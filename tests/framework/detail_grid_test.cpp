@@ -350,13 +350,11 @@ TYPED_TEST(BothBases, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOp
     EXPECT_EQ(this->errors.size(), 1u);
 }
 
-// Text typed into the focused edit reaches its field before the closing looks for changes
-// only in the second base; the first closes as if nothing had been typed.
-TYPED_TEST(BothBases, TextStillInTheFocusedEditCountsOnClosingOnlyInTheSecondBase) {
+// Text typed into the focused edit reaches its field before the closing looks for changes, in
+// both bases: the first used to close as if nothing had been typed, and the typing was lost.
+TYPED_TEST(BothBases, TextStillInTheFocusedEditCountsOnClosing) {
     auto* e = this->editor;
-    const bool asks = std::is_base_of_v<TF_DetailGrid5, TypeParam>;
-    if (asks)
-        this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
+    this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
     this->Altera({[&] {
         ui::TypeText(*e->DBEdit_Nome, "X");
         ui::ClickControl(*e->B_Sair);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 #include "editor_fixture.h"
@@ -13,6 +14,8 @@
 #include "purchasing/cotacao_compra_detalhe_justificativa.h"
 #include "quando_modal.h"
 #include "support/real_input.h"
+#include "ui/db_edit.h"
+#include "ui/speed_button.h"
 
 namespace {
 
@@ -154,6 +157,59 @@ const ValorRecusado kValoresRecusados[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Valores, ValorRecusadoTest, ::testing::ValuesIn(kValoresRecusados),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+struct Fechamento {
+    const char* nome;
+    std::function<void(purchasing::TF_CotacaoCompraDetalhe&)> fecha;
+};
+
+void PrintTo(const Fechamento& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class FechamentoTest : public DigitacaoGradeTest,
+                       public ::testing::WithParamInterface<Fechamento> {};
+
+// The title bar's close button left without the question that "Sair" and Esc ask, and what
+// was typed was lost.
+TEST_P(FechamentoTest, EveryWayOfClosingAsksAboutWhatWasTyped) {
+    NoEditor(kDescricao, {[&] {
+                 support::Click(*editor->DBEdit2);
+                 support::Press(Qt::Key_End);
+                 support::Type(" revisto");
+                 dialogs.Expect(ui::DialogKind::Confirmation,
+                                "Dados alterados. Deseja gravar o registro?", ui::mrYes);
+                 GetParam().fecha(*editor);
+             }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Session()
+                  .queryValue("SELECT DESCRICAO FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE "
+                              "ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2",
+                              {kAno, kProcesso})
+                  .text(),
+              "PROCESSO DE TESTE 804 REVISTO");
+}
+
+// The pivot's row is posted on closing; the text still in the cell's editor went with it.
+TEST_F(DigitacaoGradeTest, APriceLeftInItsCellIsStoredWhenTheTitleBarCloses) {
+    NoEditor(kDescricao, {[&] {
+                 DigitaNaCelula(2, kFarinha, "VALOR_UNITARIO", "4");
+                 support::CloseByTitleBar(*editor);
+             }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(2, 102, "VALOR_UNITARIO").asReal(), 4);
+}
+
+// clang-format off
+const Fechamento kFechamentos[] = {
+    {"Sair",         [](purchasing::TF_CotacaoCompraDetalhe& e) { support::Click(*e.B_Sair); }},
+    {"Esc",          [](purchasing::TF_CotacaoCompraDetalhe&) { support::Press(Qt::Key_Escape); }},
+    {"TitleBar",     [](purchasing::TF_CotacaoCompraDetalhe& e) { support::CloseByTitleBar(e); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Modos, FechamentoTest, ::testing::ValuesIn(kFechamentos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

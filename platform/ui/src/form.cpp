@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@
 #include "qt/guarded.h"
 #include "qt/menu_builder.h"
 #include "qt/peer.h"
+#include "ui/field_data_link.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 
@@ -286,7 +289,40 @@ void TCustomForm::SetModalResult(TModalResult result) {
     }
 }
 
+// Whatever way the window closes (a button, Esc, the title bar's close button), what was typed
+// into the focused control reaches its field first, so the question whether to save sees it:
+// a data edit writes its text, a grid cell's open editor hands its text to the grid. A value
+// the field refuses keeps the window open with the typing.
+bool TCustomForm::WritePendingValue() {
+    return RunHandler(this, [&] {
+        if (auto* aware = dynamic_cast<DataAware*>(activeControl_)) {
+            aware->DataLink().UpdateRecord();
+        }
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused->window() != GetPeer().Widget()) {
+            return;
+        }
+        for (QWidget* editor = focused; editor->parentWidget() != nullptr;
+             editor = editor->parentWidget()) {
+            auto* view = qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget());
+            if (view != nullptr && editor->parentWidget() == view->viewport()) {
+                // Closed once written: an editor left open would write its text again when the
+                // window hides, over what the closing has stored meanwhile.
+                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection,
+                                          Q_ARG(QWidget*, editor));
+                QMetaObject::invokeMethod(
+                    view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                    Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+                return;
+            }
+        }
+    });
+}
+
 bool TCustomForm::CloseQuery() {
+    if (!WritePendingValue()) {
+        return false;
+    }
     bool canClose = true;
     if (OnCloseQuery && !RunHandler(this, [&] { OnCloseQuery(this, canClose); })) {
         return false;
