@@ -41,7 +41,7 @@ std::string days(double value) {
 }
 
 const std::string kQuotationList = "window \"Compra de Suprimentos\"";
-const std::string kClockWarning = "window \"Warning\" message \"" + std::string(kWarning) + "\"";
+const std::string kClockWarning = "window \"Aviso\" message \"" + std::string(kWarning) + "\"";
 
 class EndToEndTest : public ::testing::TestWithParam<RunCase> {
   protected:

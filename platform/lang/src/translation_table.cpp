@@ -5,7 +5,6 @@
 #include <rtl/exceptions.h>
 #include <ui/control.h>
 #include <ui/cx_grid.h>
-#include <ui/dialogs.h>
 #include <ui/form.h>
 #include <ui/menus.h>
 
@@ -43,28 +42,7 @@ const std::string& Texts::In(int language) const {
     return portuguese;
 }
 
-namespace {
-
-// The active window's tables give the dialogs' captions and buttons; without a row the class
-// library's text stays.
-std::string TranslateDialogText(const ui::TCustomForm* window, const std::string& text) {
-    if (window == nullptr)
-        return text;
-    for (int i = 0; i < window->ComponentCount(); ++i) {
-        if (const auto* table = dynamic_cast<const TsiLang*>(window->Components(i))) {
-            if (const std::string* translated = table->DialogText(text))
-                return *translated;
-        }
-    }
-    return text;
-}
-
-}  // namespace
-
-TsiLang::TsiLang(ui::TComponent* window) : ui::TComponent(window), window_(window) {
-    static const bool installed = (ui::SetDialogTextTranslator(TranslateDialogText), true);
-    (void)installed;
-}
+TsiLang::TsiLang(ui::TComponent* window) : ui::TComponent(window), window_(window) {}
 
 TsiLang::~TsiLang() {
     if (dispatcher_ != nullptr) {
@@ -81,18 +59,6 @@ void TsiLang::SetDispatcher(TsiLangDispatcher* dispatcher) {
         dispatcher_->Register(this);
         Apply(dispatcher_->ActiveLanguage());
     }
-}
-
-void TsiLang::AddDialogText(const std::string& original, Texts texts) {
-    dialogTexts_.push_back({original, std::move(texts)});
-}
-
-const std::string* TsiLang::DialogText(const std::string& original) const {
-    for (const StringEntry& entry : dialogTexts_) {
-        if (entry.key == original)
-            return &entry.texts.In(language_);
-    }
-    return nullptr;
 }
 
 void TsiLang::AddProperty(const std::string& component, TranslatedProperty property, Texts texts) {

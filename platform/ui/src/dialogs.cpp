@@ -6,7 +6,6 @@
 
 #include "qt/qt_dialog_provider.h"
 #include "ui/application.h"
-#include "ui/screen.h"
 
 namespace ui {
 
@@ -24,7 +23,7 @@ constexpr std::pair<TMsgDlgButtons, const char*> kButtonCaptions[] = {
 std::string Translated(const std::string& text) {
     if (!installedTranslator)
         return text;
-    return installedTranslator(Screen().ActiveForm(), text);
+    return installedTranslator(text);
 }
 
 std::string CaptionOfKind(DialogKind kind) {

@@ -1,6 +1,8 @@
 // The language dispatcher: one active language for the module (1 Portuguese, 2 Spanish,
 // 3 English; any integer is accepted) and the translation tables of the open windows, which
-// all switch at once when the active language changes.
+// all switch at once when the active language changes. The message dialogs' captions and
+// standard buttons follow it too, in every window: the dispatcher made last gives them
+// ("Confirmação", "&Sim", "&Não" in a Portuguese session).
 #pragma once
 
 #include <vector>
@@ -13,6 +15,11 @@ enum : int { langPortuguese = 1, langSpanish = 2, langEnglish = 3 };
 
 class TsiLangDispatcher {
   public:
+    TsiLangDispatcher();
+    ~TsiLangDispatcher();
+    TsiLangDispatcher(const TsiLangDispatcher&) = delete;
+    TsiLangDispatcher& operator=(const TsiLangDispatcher&) = delete;
+
     int ActiveLanguage() const { return activeLanguage_; }
     void SetActiveLanguage(int language);
 

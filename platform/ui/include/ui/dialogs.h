@@ -88,13 +88,12 @@ class DialogProvider {
 // Installs a provider (nullptr gives back the Qt one) and answers the previous one.
 DialogProvider* SetDialogProvider(DialogProvider* provider);
 
-// A message dialog is captioned by its kind and its buttons are labelled as the class library
-// labels them: "Warning", "Error", "Information", "Confirm"; "&Yes", "&No", "OK", "Cancel",
-// "&Abort", "&Retry", "&Ignore". The window that asks (the active form) may show them in its
-// language: the translator answers the text to show for one of them, or the text itself. The
-// translation tables install one (lang/translation_table.h).
-using DialogTextTranslator =
-    std::function<std::string(const TCustomForm* window, const std::string& text)>;
+// A message dialog is captioned by its kind and its buttons are labelled by the class
+// library's names of them: "Warning", "Error", "Information", "Confirm"; "&Yes", "&No", "OK",
+// "Cancel", "&Abort", "&Retry", "&Ignore". The installed translator answers each in the
+// session's language (the module's language dispatcher installs one,
+// lang/language_dispatcher.h); without one the names are shown.
+using DialogTextTranslator = std::function<std::string(const std::string& text)>;
 void SetDialogTextTranslator(DialogTextTranslator translator);
 
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
