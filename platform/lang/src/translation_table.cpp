@@ -61,8 +61,14 @@ void TsiLang::SetDispatcher(TsiLangDispatcher* dispatcher) {
     }
 }
 
+// A row added once the table follows a language shows in it at once: a descendant adds its
+// rows after its base's table linked to the dispatcher (the quotation editor stayed
+// Portuguese in a Spanish session).
 void TsiLang::AddProperty(const std::string& component, TranslatedProperty property, Texts texts) {
     properties_.push_back({component, property, std::move(texts)});
+    if (dispatcher_ != nullptr) {
+        ApplyEntry(properties_.back());
+    }
 }
 
 void TsiLang::AddString(const std::string& key, Texts texts) {
@@ -72,12 +78,16 @@ void TsiLang::AddString(const std::string& key, Texts texts) {
 void TsiLang::Apply(int language) {
     language_ = language;
     for (const PropertyEntry& entry : properties_) {
-        ui::TComponent* target = ui::SameName(entry.component, window_->Name())
-                                     ? window_
-                                     : window_->FindComponent(entry.component);
-        if (target != nullptr) {
-            SetProperty(target, entry.property, entry.texts.In(language));
-        }
+        ApplyEntry(entry);
+    }
+}
+
+void TsiLang::ApplyEntry(const PropertyEntry& entry) const {
+    ui::TComponent* target = ui::SameName(entry.component, window_->Name())
+                                 ? window_
+                                 : window_->FindComponent(entry.component);
+    if (target != nullptr) {
+        SetProperty(target, entry.property, entry.texts.In(language_));
     }
 }
 

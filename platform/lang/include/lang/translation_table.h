@@ -52,6 +52,8 @@ class TsiLang : public ui::TComponent {
         std::string key;
         Texts texts;
     };
+    void ApplyEntry(const PropertyEntry& entry) const;
+
     ui::TComponent* window_;
     TsiLangDispatcher* dispatcher_ = nullptr;
     int language_ = 1;
