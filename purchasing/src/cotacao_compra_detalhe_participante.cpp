@@ -74,6 +74,7 @@ TF_CotacaoCompraDetalheParticipante::TF_CotacaoCompraDetalheParticipante(ui::TCo
 }
 
 void TF_CotacaoCompraDetalheParticipante::FormShow(ui::TObject*) {
+    sugeridosEscolhidos_ = false;
     for (ui::TComboBox* campo : {ComboBox1, ComboBox3})
         campo->SetItemIndex(1);  // "Razão Social"
     for (ui::TComboBox* operador : {ComboBox2, ComboBox4})
@@ -210,8 +211,13 @@ void TF_CotacaoCompraDetalheParticipante::AdicionaMarcados(ui::TDBGrid& grade,
     }
 }
 
+void TF_CotacaoCompraDetalheParticipante::ListaEnter(ui::TObject* Sender) {
+    sugeridosEscolhidos_ =
+        Sender == DBGrid1 || Sender == Word_Search1 || Sender == ComboBox1 || Sender == ComboBox2;
+}
+
 void TF_CotacaoCompraDetalheParticipante::B_OKClick(ui::TObject* Sender) {
-    const bool sugeridos = ActiveControl() == DBGrid1;
+    const bool sugeridos = sugeridosEscolhidos_;
     ui::TDBGrid& grade = sugeridos ? *DBGrid1 : *DBGrid2;
     if (grade.SelectedRows().Count() == 0)
         Recusa("Selecione pelo menos um Fornecedor");

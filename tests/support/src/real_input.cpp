@@ -8,9 +8,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include <stdexcept>
+
 #include "qt/peer.h"
-#include "ui/cx_grid.h"
 #include "ui/form.h"
+#include "ui/win_control.h"
 
 namespace support {
 
@@ -35,8 +37,11 @@ QWidget* Focused() {
     return widget != nullptr ? widget : QApplication::activeWindow();
 }
 
-QTableView* TableOf(ui::TcxGrid& grid) {
-    return static_cast<QTableView*>(Active(grid.GetPeer().Input()));
+QTableView* TableOf(ui::TWinControl& grid) {
+    auto* table = qobject_cast<QTableView*>(grid.GetPeer().Input());
+    if (table == nullptr)
+        throw std::logic_error(grid.Name() + " is no grid");
+    return static_cast<QTableView*>(Active(table));
 }
 
 // The user's next action comes once the event loop has run what this one queued (an item
@@ -63,13 +68,15 @@ void DoubleClick(ui::TControl& control) {
     Settle();
 }
 
-void ClickCell(ui::TcxGrid& grid, int row, int column) {
+void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl) {
     QTableView* table = TableOf(grid);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton,
+                      ctrl ? Qt::ControlModifier : Qt::KeyboardModifiers(),
+                      CellCentre(table, row, column));
     Settle();
 }
 
-void DoubleClickCell(ui::TcxGrid& grid, int row, int column) {
+void DoubleClickCell(ui::TWinControl& grid, int row, int column) {
     QTableView* table = TableOf(grid);
     const QPoint at = CellCentre(table, row, column);
     // A double click is a press, a release and a second press as a double click.

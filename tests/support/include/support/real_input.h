@@ -8,7 +8,7 @@
 namespace ui {
 class TControl;
 class TCustomForm;
-class TcxGrid;
+class TWinControl;
 }  // namespace ui
 
 namespace support {
@@ -16,9 +16,10 @@ namespace support {
 // A left click (or a double click) in the middle of the control.
 void Click(ui::TControl& control);
 void DoubleClick(ui::TControl& control);
-// A click into a cell of the grid: row and column as the grid shows them (0-based).
-void ClickCell(ui::TcxGrid& grid, int row, int column);
-void DoubleClickCell(ui::TcxGrid& grid, int row, int column);
+// A click into a cell of a grid (the pack's or the data grid): row and column as the grid shows
+// them (0-based), Ctrl held to mark a row of a multi-select grid.
+void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl = false);
+void DoubleClickCell(ui::TWinControl& grid, int row, int column);
 // Typing into whatever has the keyboard focus, each character a key of its own.
 void Type(const std::string& text);
 // A key (Qt's key code, Qt::Key_Return...) pressed and released in the focused widget.
