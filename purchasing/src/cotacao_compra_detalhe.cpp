@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "edicao.h"
 #include "framework/loading.h"
 #include "lang/translation_table.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
@@ -384,6 +385,11 @@ void TF_CotacaoCompraDetalhe::RecarregaItensParticipantes() {
 }
 
 void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick(ui::TObject*) {
+    // Requests join a stored quotation: a new process is saved first, and edited on.
+    if (Editando(*MainTable)) {
+        Grava();
+        Altera();
+    }
     AtualizaDadosMateriais();
     MostraSolicitacoesCotacao(this, MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
     RecarregaItensParticipantes();

@@ -307,8 +307,8 @@ TEST_F(SolicitacaoCotacaoTest, ContractSuppliersJoinOnlyWithinTheFreePlaces) {
         << "no contract of company 0 holds a place";
 }
 
-// The demo's tiers of company 1: family 10 group 1 by value, family 30 group 1 by levels, cost
-// object 13 by levels; a process whose first request is of family 10 group 1.
+// The demo's tiers of company 1: raw materials and packaging by value, maintenance by levels,
+// cost object 13 by levels; a process whose first request is of family 10 group 1.
 TEST_F(SolicitacaoCotacaoTest, TierRulesKeepAProcessOfOneKindAndOneRule) {
     const ProcessoCotacao vazio = ProcessoVazio();
     const purchasing::SolicitacaoAlcada trigo{1, 10, "Trigo", 1, "Farinhas", 0, ""};
@@ -331,9 +331,10 @@ TEST_F(SolicitacaoCotacaoTest, TierRulesKeepAProcessOfOneKindAndOneRule) {
         {{2, 0, "", 0, "", 13, "Manutenção"},
          "Não é permitido misturar solicitações de compras de \"Aplicação Direta\" e "
          "\"Estoque\"  no memso processo de compras"},
-        {{1, 20, "Embalagens", 1, "Caixas", 0, ""},
+        {{1, 20, "Embalagens", 1, "Caixas", 0, ""}, ""},
+        {{1, 20, "Embalagens", 9, "Sem regra", 0, ""},
          naoIncluida + "não possui Regras de Alçada de compras tipo \"Estoque\" para a Família: "
-                       "20 - Embalagens e o Grupo: 1 - Caixas"},
+                       "20 - Embalagens e o Grupo: 9 - Sem regra"},
         {{1, 30, "Manutenção", 1, "Peças", 0, ""},
          naoIncluida + "a Regra de Alçada para a Família 30 - Manutenção e Grupo 1 - Peças "
                        "diverge da regra dos ítens já incluídos!"},
