@@ -204,8 +204,10 @@ TEST_F(ParticipantesEditorTest, ATracedProcessRefusesASupplierWithoutHomologatio
                      Marca(*s.DBGrid1, 1009);
                      ui::FocusByUser(*s.DBGrid1);
                      dialogs.Expect(ui::DialogKind::Error,
-                                    "ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por "
-                                    "favor verifique.");
+                                    "ATENÇÃO! O Fornecedor 1009 - Óleos Vegetais Paraná Ltda não "
+                                    "possui homologação BRC vigente. Os itens rastreados deste "
+                                    "processo só aceitam fornecedores com homologação BRC "
+                                    "vigente. Por favor verifique.");
                      s.B_OK->Click();
                      EXPECT_TRUE(s.Modal());
                      s.B_Cancela->Click();

@@ -200,17 +200,22 @@ TEST_F(SolicitacaoCotacaoTest, TracedItemsNeedParticipantsHomologatedForTheirTyp
     purchasing::SolicitacaoEscolhida rastreada;
     rastreada.tipoBrc = 1;
     rastreada.descricaoTipoBrc = "Matéria-prima alimentícia";
-    const double semHomologacao = Numero(
-        "SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF WHERE CF.ID_COTACAO_COMPRA = "
-        ":1 "
+    // The first participant without a homologation in force is named, with the rule.
+    const auto semHomologacao = Session().query(
+        "SELECT CF.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FROM "
+        "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF JOIN ZEVRA_MAT.FORNECEDOR F ON "
+        "F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR WHERE CF.ID_COTACAO_COMPRA = :1 "
         "AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.V_BRC_HOMOLOG_FORNCEDOR H WHERE "
-        "H.CODIGO_FORNECEDOR = "
-        "CF.CODIGO_FORNECEDOR AND H.DESCRICAO_SITUACAO = 'Vigente')",
+        "H.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND H.DESCRICAO_SITUACAO = 'Vigente') "
+        "ORDER BY CF.ORDEM",
         {parada.idCotacao});
-    if (semHomologacao > 0)
-        EXPECT_EQ(purchasing::RegraRastreabilidade(parada, -1, rastreada),
-                  "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) "
-                  "fornecedor(es) com homologação BRC não vigente . Por favor verifique.");
+    ASSERT_FALSE(semHomologacao.empty());
+    EXPECT_EQ(purchasing::RegraRastreabilidade(parada, -1, rastreada),
+              "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) "
+              "com homologação BRC não vigente (" +
+                  semHomologacao[0][0].text() +
+                  "). Um item rastreado só entra num processo cujos participantes tenham "
+                  "homologação BRC vigente. Por favor verifique.");
     // Every participant homologated, none for the type: the first one is named.
     Session().execute(
         "DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA = :1 "

@@ -47,7 +47,7 @@ class TF_CotacaoCompraDetalheParticipante : public framework::TFilter,
                   ui::TEdit& palavra, bool sugeridos);
     void Ordena(data::TQuery& lista, ui::TColumn* coluna);
     // Refuses the supplier under the editor's BRC rules.
-    void VerificaBRC(double fornecedor);
+    void VerificaBRC(double fornecedor, const std::string& razaoSocial);
     void AdicionaMarcados(ui::TDBGrid& grade, data::TQuery& lista);
 };
 
