@@ -20,6 +20,8 @@
 #include "purchasing/janela_de_uso.h"
 #include "report/dataset_rows.h"
 #include "report/pdf_device.h"
+#include "support/real_input.h"
+#include "ui/cx_grid.h"
 #include "ui/input.h"
 #include "ui/memo.h"
 #include "ui/speed_button.h"
@@ -85,6 +87,45 @@ TEST_F(CotacaoCompraParticipante, ALongHistoryObservationIsEditedAndSavedWhole) 
                       "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
                       kParticipanteAberto),
               "Entrega única");
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
+// The user's hands in the history grid: the cell showed the first 250 characters, its edit
+// started from them, and a 263-character text plus " ok" was stored as 253 characters.
+TEST_F(CotacaoCompraParticipante, ALongHistoryObservationEditedInItsCellKeepsItsTail) {
+    const std::string longa(263, 'y');
+    const double log = owner_
+                           ->queryValue(
+                               "SELECT ID_COTACAO_COMPRA_MATERIAL_LOG FROM "
+                               "ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG WHERE USUARIO = 'ZEVRA_WEB' "
+                               "AND ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                               {kParticipanteAberto})
+                           .asReal();
+    owner_->execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG SET OBSERVACAO = :1 "
+        "WHERE ID_COTACAO_COMPRA_MATERIAL_LOG = :2",
+        {longa, log});
+    WhileModal(
+        [&] { purchasing::MostraObservacaoParticipante(janelas_.get(), kParticipanteAberto); },
+        {[&] {
+            auto* janela = Modal<TF_CotacaoCompraObservacao>();
+            ASSERT_NE(janela, nullptr);
+            data::TQuery& historico = *janela->Q_Historico;
+            ASSERT_TRUE(historico.Locate("ID_COTACAO_COMPRA_MATERIAL_LOG", log));
+            ui::TcxGridDBTableView& grade = *janela->cxGrid1DBTableView1;
+            int coluna = 0;
+            while (grade.VisibleColumn(coluna).FieldName != "OBSERVACAO")
+                ++coluna;
+            support::DoubleClickCell(*janela->cxGrid1, historico.RecNo() - 1, coluna);
+            support::Press(Qt::Key_End);
+            support::Type(" ok");
+            support::Press(Qt::Key_Return);
+            support::Click(*janela->B_Grava);
+        }});
+    EXPECT_EQ(Gravado("SELECT OBSERVACAO FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG "
+                      "WHERE ID_COTACAO_COMPRA_MATERIAL_LOG = :1",
+                      log),
+              longa + " ok");
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 

@@ -7,6 +7,7 @@
 // view's events, in the control's coordinates.
 #include "ui/cx_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "dataset_rows.h"
+#include "qt/cell_editor.h"
 #include "qt/grid_view.h"
 #include "qt/guarded.h"
 #include "qt/keys.h"
@@ -307,6 +309,12 @@ void TcxGridLevel::Assign(const TComponent& source) {
     const auto& other = dynamic_cast<const TcxGridLevel&>(source);
     grid_ = other.grid_;
     view_ = other.view_;
+}
+
+bool TcxGrid::DoExit() {
+    return RunHandler(this,
+                      [&] { CommitCellEditor(QApplication::focusWidget(), GetPeer().Widget()); }) &&
+           TcxCustomGrid::DoExit();
 }
 
 }  // namespace ui

@@ -379,6 +379,26 @@ bool TcxGridTableView::CellEdited(int row, int column, const std::string& text) 
     return RunHandler(this, [&] { rows_->WriteCell(record, *c.Field(), text); });
 }
 
+std::optional<std::string> TcxGridTableView::CellEditStarts(int row, int column) {
+    const int record = RecordOfRow(row);
+    if (record < 0 || column >= VisibleColumnCount() || IsChoice(VisibleColumn(column).Editor)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    RunHandler(this, [&] {
+        rows_->MoveTo(record);
+        data::TField* field = VisibleColumn(column).Field();
+        if (field == nullptr || CellReadOnly(column)) {
+            return;
+        }
+        if (DataSet()->State() == data::TDataSetState::dsBrowse) {
+            DataSet()->Edit();
+        }
+        text = field->Text();
+    });
+    return text;
+}
+
 void TcxGridTableView::WriteChosen(int record, TcxGridColumn& column, const std::string& text) {
     std::string stored = text;
     if (column.Editor == TcxColumnEditor::ceLookupComboBox) {

@@ -5,11 +5,16 @@
 
 #include <algorithm>
 
+#include <QApplication>
+
 #include <rtl/exceptions.h>
 
+#include <QApplication>
 #include "column_width.h"
 #include "dataset_rows.h"
 #include "field_caption.h"
+
+#include "qt/cell_editor.h"
 #include "qt/grid_view.h"
 #include "qt/guarded.h"
 #include "qt/peer.h"
@@ -296,6 +301,12 @@ bool TCustomDBGrid::KeyDown(Word& key, TShiftState shift) {
     key = 0;
     return RunHandler(
         this, [&] { SetSelectedIndex(rows_->NextCell(selectedIndex_, VisibleColumnCount())); });
+}
+
+bool TCustomDBGrid::DoExit() {
+    return RunHandler(this,
+                      [&] { CommitCellEditor(QApplication::focusWidget(), GetPeer().Widget()); }) &&
+           TCustomGrid::DoExit();
 }
 
 }  // namespace ui

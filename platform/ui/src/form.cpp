@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -20,6 +19,7 @@
 #include <rtl/exceptions.h>
 
 #include "handler_scope.h"
+#include "qt/cell_editor.h"
 #include "qt/guarded.h"
 #include "qt/menu_builder.h"
 #include "qt/peer.h"
@@ -298,24 +298,7 @@ bool TCustomForm::WritePendingValue() {
         if (auto* aware = dynamic_cast<DataAware*>(activeControl_)) {
             aware->DataLink().UpdateRecord();
         }
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr || focused->window() != GetPeer().Widget()) {
-            return;
-        }
-        for (QWidget* editor = focused; editor->parentWidget() != nullptr;
-             editor = editor->parentWidget()) {
-            auto* view = qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget());
-            if (view != nullptr && editor->parentWidget() == view->viewport()) {
-                // Closed once written: an editor left open would write its text again when the
-                // window hides, over what the closing has stored meanwhile.
-                QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection,
-                                          Q_ARG(QWidget*, editor));
-                QMetaObject::invokeMethod(
-                    view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
-                    Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-                return;
-            }
-        }
+        CommitCellEditor(QApplication::focusWidget(), GetPeer().Widget());
     });
 }
 

@@ -81,6 +81,13 @@ void PickListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
             combo->findText(index.data(Qt::EditRole).toString(), Qt::MatchFixedString));
         return;
     }
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const std::optional<std::string> text =
+        line != nullptr ? rows_.CellEditStarts(index.row(), index.column()) : std::nullopt;
+    if (text) {
+        line->setText(ToQString(*text));
+        return;
+    }
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
