@@ -1,56 +1,26 @@
 // The purchase-request attachments' storage and their temporary copies.
 #include "purchasing/solicitacao_compra_anexos.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "consulta.h"
 #include "data/database.h"
 #include "data/fields.h"
+#include "framework/abre_arquivo.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
 
-namespace {
-
-// Made once per session, readable by its user only (mkdtemp creates it 0700), so that no other
-// user of the workstation can put a file or a link in its place.
-const std::filesystem::path& PastaTemporaria() {
-    static const std::filesystem::path pasta = [] {
-        std::string modelo =
-            (std::filesystem::temp_directory_path() / "zevra-anexos-XXXXXX").string();
-        if (mkdtemp(modelo.data()) == nullptr)
-            throw rtl::Exception("Não foi possível criar a pasta temporária dos anexos.");
-        return std::filesystem::path(modelo);
-    }();
-    return pasta;
-}
-
-}  // namespace
-
-std::string NomeBaseAnexo(const std::string& nome) {
-    const auto barra = nome.find_last_of("/\\");
-    std::string base = barra == std::string::npos ? nome : nome.substr(barra + 1);
-    if (base.empty() || base == "." || base == "..")
-        throw rtl::Exception("Nome de arquivo inválido para o anexo: \"" + nome + "\".");
-    return base;
-}
-
 bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
                    const std::string& caminho) {
     std::error_code erro;
     if (!std::filesystem::is_regular_file(caminho, erro))
         return false;
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        return false;
-    const std::string bytes((std::istreambuf_iterator<char>(arquivo)),
-                            std::istreambuf_iterator<char>());
+    const db::Bytes bytes = framework::LeArquivo(caminho);
+    // The name as the file system gives it: a backslash is part of a name here.
+    const std::string nome = std::filesystem::path(caminho).filename().string();
     std::unique_ptr<data::TQuery> q = shell::NewQuery(
         "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, "
         "ANO_SOLICITACAO, NUMERO_SOLICITACAO, NOME_ARQUIVO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, "
@@ -59,10 +29,9 @@ bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
         shell::ProximoSequencial("ZEVRA_MAT.SQ_SOLICITACAO_COMPRA_ANEXOS"));
     q->ParamByName("ANO").SetValue(ano);
     q->ParamByName("NUMERO").SetValue(numero);
-    q->ParamByName("NOME").SetAsString(
-        NomeBaseAnexo(std::filesystem::path(caminho).filename().string()));
+    q->ParamByName("NOME").SetAsString(nome);
     data::TParam& anexo = q->ParamByName("ANEXO");
-    anexo.SetValue(bytes);
+    anexo.SetValue(std::string(bytes.begin(), bytes.end()));
     anexo.SetDataType(data::TFieldType::ftBlob);
     q->ParamByName("USUARIO").SetAsString(shell::UsuarioAtual());
     q->ParamByName("DATA").SetAsDateTime(shell::DataServidor());
@@ -71,20 +40,14 @@ bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
 }
 
 std::string GravaAnexoTemporario(const data::Variant& idAnexo, const std::string& nomeArquivo) {
-    const std::filesystem::path destino = PastaTemporaria() / NomeBaseAnexo(nomeArquivo);
     const auto q = Consulta(
         "SELECT ANEXO FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
         "ID_SOLICITACAO_COMPRA_ANEXOS = :ID",
         {{"ID", idAnexo}});
     if (q->IsEmpty())
         throw rtl::Exception("O anexo " + Codigo(idAnexo) + " não existe mais.");
-    const db::Bytes bytes = dynamic_cast<data::TBlobField&>(q->FieldByName("ANEXO")).AsBytes();
-    std::ofstream arquivo(destino, std::ios::binary | std::ios::trunc);
-    arquivo.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    if (!arquivo)
-        throw rtl::Exception("Não foi possível gravar o anexo em " + destino.string() + ".");
-    return destino.string();
+    return framework::GravaArquivoTemporario(
+        nomeArquivo, dynamic_cast<data::TBlobField&>(q->FieldByName("ANEXO")).AsBytes());
 }
 
 void GravaAnexos(data::TQuery& anexos) {
