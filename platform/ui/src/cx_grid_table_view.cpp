@@ -473,6 +473,12 @@ Word TcxGridTableView::CellEditKeyDown(int column, Word key, TShiftState shift) 
 }
 
 Char TcxGridTableView::CellEditKeyPress(int column, Char key) {
+    // A cell takes only what its field can hold, as a data edit does.
+    const data::TField* field =
+        column < VisibleColumnCount() ? VisibleColumn(column).Field() : nullptr;
+    if (key >= 0x20 && field != nullptr && !field->IsValidChar(key)) {
+        return 0;
+    }
     if (OnEditKeyPress && column < VisibleColumnCount()) {
         TcxGridColumn* item = &VisibleColumn(column);
         if (!RunHandler(this, [&] { OnEditKeyPress(this, item, key); })) {

@@ -160,6 +160,18 @@ TEST_P(TypedCellTest, TextTypedIntoAnotherRowIsWrittenThere) {
     EXPECT_EQ(Stored("NOME"), "Ana");
 }
 
+// A cell takes only what its field can hold, as a data edit does.
+TEST_F(CxGridTest, ANumbersCellTakesNoLetters) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    form->Show();
+    support::ClickCell(*grid, 1, 0);
+    support::Type("7x1");
+    support::Press(Qt::Key_Return);
+    customers.Post();
+    EXPECT_EQ(customers.FieldByName("ID").AsInteger(), 71);
+}
+
 // clang-format off
 const TypedCellCase kTypedCells[] = {
     {"Enter",            false, [](TcxGrid&) { support::Press(Qt::Key_Return); }},
