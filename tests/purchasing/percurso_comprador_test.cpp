@@ -8,7 +8,6 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "framework/preview.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/cotacao_compra_detalhe_participante.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
@@ -169,7 +168,7 @@ TEST_F(PercursoCompradorTest, FromANewProcessToTheOrdersSent) {
     SemErros();
 
     // Approving orders is the host system's work: the demo's approved order of the branch
-    // is the one to send. The buyer picks the branch and the approved processes.
+    // is the one to send, by e-mail. The buyer picks the branch and the approved processes.
     const auto aprovada = Session().query(
         "SELECT P.DESCRICAO, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM "
         "ZEVRA_MAT.ORDEM_COMPRA O JOIN ZEVRA_MAT.PROCESSO_COMPRA P ON P.ANO_PROCESSO = "
@@ -187,8 +186,6 @@ TEST_F(PercursoCompradorTest, FromANewProcessToTheOrdersSent) {
         Session().queryValue("SELECT COUNT(*) FROM ZEVRA.NOTIFICACAO").asReal();
     QuandoModal<TF_CotacaoCompraEnviarOrdemCompra>(
         *lista, [&](TF_CotacaoCompraEnviarOrdemCompra& envio) {
-            QuandoModal<framework::TF_Preview>(
-                envio, [](framework::TF_Preview& previa) { support::CloseByTitleBar(previa); });
             support::Click(*envio.b_SelecionarTodos);
             dialogs.Expect(DialogKind::Confirmation,
                            "Deseja enviar o E-Mail para todos os fornecedores selecionados ?",
