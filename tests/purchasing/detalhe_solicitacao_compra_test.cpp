@@ -182,8 +182,9 @@ TEST_F(EditorTest, NovoSavesTheRequestAndPreparesTheNextWithANewNumber) {
                             Digita(*editor->DBEdit2, "9002");
                             Digita(*editor->DBEdit3, "5");
                             ui::FocusByUser(*editor->DBEdit5);
+                            // A delivery date that came with a time (noon) is saved as a day.
                             Q().FieldByName("PREVISAO_ENTREGA")
-                                .SetAsDateTime(std::floor(shell::DataServidor()) + 3);
+                                .SetAsDateTime(std::floor(shell::DataServidor()) + 3.5);
                             editor->B_Novo->Click();
                         },
                         [&] {
@@ -196,6 +197,7 @@ TEST_F(EditorTest, NovoSavesTheRequestAndPreparesTheNextWithANewNumber) {
                             editor->B_Sair->Click();
                         }});
     EXPECT_EQ(Gravada("APROVADO || ' ' || CODIGO_MATERIAL"), "S 9002");
+    EXPECT_EQ(Gravada("TO_CHAR(PREVISAO_ENTREGA, 'HH24:MI')"), "00:00");
     EXPECT_FALSE(seguinte.empty());
     EXPECT_NE(seguinte, numero);
 }
