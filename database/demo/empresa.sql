@@ -1,4 +1,8 @@
--- Two companies: the head office and its branch.
+-- The currencies, the real being each company's own (the configuration's MOEDA_NACIONAL is 1
+-- and MOEDA_ESTRANGEIRA1 is 2), and two companies: the head office and its branch.
+INSERT INTO ZEVRA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, TIPO, ATIVO) VALUES (1, 'Real', 'R$', 'M', 1);
+INSERT INTO ZEVRA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, TIPO, ATIVO) VALUES (2, 'Dólar americano', 'US$', 'M', 1);
+
 INSERT INTO ZEVRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, FANTASIA, ENDERECO, NUMERO,
     BAIRRO, CIDADE, UF, CEP, CNPJ, INSCRICAO_ESTADUAL, EMAIL, FONE, FAX)
 VALUES (1, 'Zevra Alimentos Ltda', 'Zevra Alimentos', 'Avenida das Araucárias', '1500',

@@ -2,11 +2,13 @@
 // orders, in order-number order, entries separated by "; ", NULL for a process without
 // orders. CONCATENA_ORDEM_COMPRA names each order, "2026/41; 2026/42"; CONCATENA_PENDENCIAS_OC
 // adds its supplier and what it waits for,
-// "2026/41 - Moinho Campos Gerais - Aguardando Aprovação". The routines that write the
-// purchase (winners, orders) are in quotation_winners.cpp and purchase_orders.cpp.
+// "2026/41 - Moinho Campos Gerais - Aguardando Aprovação". BUSCA_PENDENCIAS_OC, the pending
+// issues of one order, is in order_pending_issues.cpp; the routines that write the purchase
+// (winners, orders) are in quotation_winners.cpp and purchase_orders.cpp.
 #include <string>
 
 #include "db/session.h"
+#include "order_texts.h"
 #include "purchase_routines.h"
 #include "routine_tables.h"
 
@@ -66,6 +68,8 @@ std::vector<db::RoutineDef> pkgCotacaoCompraRoutines() {
     const std::string p = kPackage;
     const std::vector<db::RoutineParam> process = {in("P_ANO_PROCESSO", OraType::Number),
                                                    in("P_NUMERO_PROCESSO", OraType::Number)};
+    const std::vector<db::RoutineParam> order = {in("P_ANO_ORDEM_COMPRA", OraType::Number),
+                                                 in("P_NUMERO_ORDEM_COMPRA", OraType::Number)};
     const std::vector<db::RoutineParam> quotation = {in("P_ID_COTACAO_COMPRA", OraType::Number)};
     const std::vector<db::RoutineParam> winners = {in("P_ID_COTACAO_COMPRA", OraType::Number),
                                                    in("P_DATA_BASE", OraType::Date),
@@ -75,6 +79,7 @@ std::vector<db::RoutineDef> pkgCotacaoCompraRoutines() {
         // name                            parameters  function  result             body
         {p + ".CONCATENA_ORDEM_COMPRA",    process,    true,     OraType::Varchar2, concatenaOrdemCompra},
         {p + ".CONCATENA_PENDENCIAS_OC",   process,    true,     OraType::Varchar2, concatenaPendenciasOc},
+        {p + ".BUSCA_PENDENCIAS_OC",       order,      true,     OraType::Varchar2, orders::buscaPendenciasOc},
     });
     std::vector<db::RoutineDef> writing = {
         {p + ".APURAR_VENCEDOR",            winners,   false,    OraType::Unknown,  apurarVencedor},

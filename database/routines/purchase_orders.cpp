@@ -1,8 +1,9 @@
 // The purchase orders of a process (ZEVRA_MAT.PKG_COTACAO_COMPRA). GERAR_ORDEM_COMPRA makes one
-// order per winning supplier, numbered from SQ_NUMERO_ORDEM_COMPRA in the server's year, with
-// the participant's terms and currency, awaiting approval and not sent; an item per item won
+// order per winning supplier, numbered from SQ_NUMERO_ORDEM_COMPRA in the server's year (the
+// number is its SEQUENCIAL_ORDEM_COMPRA too, as for a direct order), with the participant's
+// terms and currency, awaiting approval and not sent; an item per item won
 // (the bought quantity: the offered one, or each winner's own share when an item has several
-// winners), the instalments of the participant's payment condition, and the process's
+// winners), the participant's payment condition with its instalments, and the process's
 // requests linked to the items. The order's VALOR_TOTAL is the closing window's total:
 // goods + IPI + ICMS + ST + freight - discounts + surcharges, each tax amount rounded to the
 // cent per item; the instalments (order_payment.cpp) add up to it exactly.
@@ -33,15 +34,13 @@ std::string boughtQuantity(const std::string& quotation) {
            "     THEN CM.QUANTIDADE ELSE CM.QUANTIDADE_COMPRA END";
 }
 
-// Goods, ICMS and ST of an order O's items (the IPI is the order's own column).
+// Goods, ICMS and ST of an order O's items (the IPI is the order's own column), as
+// V_ITEM_COMPRA_VALOR rounds them for every reader of the order.
 constexpr const char* kGoodsIcmsSt =
-    "(SELECT NVL(SUM(I.VALOR_TOTAL\n"
-    "                + ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * NVL(I.PERCENTUAL_ICMS, 0) / 100, "
-    "2)\n"
-    "                + NVL(I.VALOR_ICMS_ST, 0)), 0)\n"
-    "   FROM ZEVRA_MAT.ITEM_COMPRA I\n"
-    "  WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-    "    AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
+    "(SELECT NVL(SUM(V.VALOR_MERCADORIA + V.VALOR_ICMS + V.VALOR_ST), 0)\n"
+    "   FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR V\n"
+    "  WHERE V.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "    AND V.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)";
 
 std::vector<Winner> winnersOf(db::Session& session, const Process& process) {
     std::vector<Winner> winners;
@@ -78,10 +77,50 @@ void requireQuantities(db::Session& session, const Process& process, const Winne
     }
 }
 
+// An item with several winners buys each winner's share (QUANTIDADE): the shares must add up
+// to what was requested, in the material's own unit, or to more when every winner carries the
+// quantity justification the winners dialog asks for a larger total. Shares left as they
+// were offered would buy the whole quantity from each winner.
+void requireShares(db::Session& session, const Process& process) {
+    const auto unmatched = rows(
+        session,
+        "SELECT X.CODIGO_MATERIAL, M.NOME, TO_CHAR(X.COTAS), TO_CHAR(X.PEDIDO), "
+        "M.CODIGO_UNIDADE_MEDIDA\n"
+        "  FROM (SELECT CM.CODIGO_MATERIAL,\n"
+        "               ROUND(SUM(CM.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(\n"
+        "                   CM.CODIGO_MATERIAL, CM.CODIGO_UNIDADE_MEDIDA)), 4) COTAS,\n"
+        "               MIN(CASE WHEN CM.JUSTIFICATIVA_QUANTIDADE IS NULL THEN 0 ELSE 1 END)\n"
+        "                   JUSTIFICADAS,\n"
+        "               (SELECT ROUND(NVL(SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(\n"
+        "                           S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)), 0), 4)\n"
+        "                  FROM ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
+        "                 WHERE S.ANO_PROCESSO = :2 AND S.NUMERO_PROCESSO = :3\n"
+        "                   AND S.CODIGO_MATERIAL = CM.CODIGO_MATERIAL) PEDIDO\n"
+        "          FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
+        "          JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+        "            ON CF.ID_COTACAO_COMPRA_FORNECEDOR = CM.ID_COTACAO_COMPRA_FORNECEDOR\n"
+        "         WHERE CF.ID_COTACAO_COMPRA = :1 AND CM.VENCEDOR = 1\n"
+        "         GROUP BY CM.CODIGO_MATERIAL HAVING COUNT(*) > 1) X\n"
+        "  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = X.CODIGO_MATERIAL\n"
+        " WHERE X.COTAS <> X.PEDIDO AND NOT (X.COTAS > X.PEDIDO AND X.JUSTIFICADAS = 1)\n"
+        " ORDER BY X.CODIGO_MATERIAL",
+        {process.quotation, process.year, process.number});
+    if (unmatched.empty())
+        return;
+    const auto& item = unmatched.front();
+    db::raiseApplicationError(
+        kInvalidWinner,
+        "As quantidades dos vencedores do material " + std::to_string(item[0].asInteger()) + " - " +
+            item[1].text() + " somam " + item[2].text() + " " + item[4].text() +
+            " e a quantidade solicitada é " + item[3].text() + " " + item[4].text() +
+            ". Informe a quantidade de cada vencedor em \"Adicionar Vencedor\".");
+}
+
 // The order's items, one per item won, and the process's requests of their materials linked
 // to them (to the first winner's item where an item has several); :1, :2 the process, :3
 // the participant, :4, :5 the order, :6 the quotation. Amounts typed as values ('V') become
-// percentages of the goods, as the order keeps them.
+// percentages of the goods, as the order keeps them, unrounded: the order's amounts, each
+// the goods times its percentage rounded to the cent, give back the amounts quoted.
 void insertItems(db::Session& session, const Process& process, const db::Value& year,
                  const db::Value& number, const Winner& winner) {
     const std::vector<db::Value> keys = {process.year, process.number, winner.participant,
@@ -97,11 +136,10 @@ void insertItems(db::Session& session, const Process& process, const db::Value& 
             "       ROUND(X.QTDE * X.VALOR_UNITARIO, 2),\n"
             "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.PERCENTUAL_ICMS\n"
             "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
-            "            ELSE ROUND(X.PERCENTUAL_ICMS * 100 / (X.QTDE * X.VALOR_UNITARIO), 2) "
-            "END,\n"
+            "            ELSE X.PERCENTUAL_ICMS * 100 / (X.QTDE * X.VALOR_UNITARIO) END,\n"
             "       CASE WHEN X.TIPO_IMPOSTO = 'P' THEN X.VALOR_IMPOSTO\n"
             "            WHEN X.QTDE * X.VALOR_UNITARIO = 0 THEN 0\n"
-            "            ELSE ROUND(X.VALOR_IMPOSTO * 100 / (X.QTDE * X.VALOR_UNITARIO), 2) END,\n"
+            "            ELSE X.VALOR_IMPOSTO * 100 / (X.QTDE * X.VALOR_UNITARIO) END,\n"
             "       X.VALOR_ICMS_ST, X.MARCA, 1\n"
             "  FROM (SELECT CM.CODIGO_MATERIAL, CM.CODIGO_UNIDADE_MEDIDA, CM.VALOR_UNITARIO,\n"
             "               CM.TIPO_IMPOSTO, CM.PERCENTUAL_ICMS, CM.VALOR_IMPOSTO,\n"
@@ -131,11 +169,9 @@ void computeAmounts(db::Session& session, const db::Value& year, const db::Value
         " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2 AND :3 IS NOT NULL";
     run(session,
         "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n"
-        "   SET IPI = (SELECT NVL(SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO\n"
-        "                                   * NVL(I.PERCENTUAL_IPI, 0) / 100, 2)), 0)\n"
-        "                FROM ZEVRA_MAT.ITEM_COMPRA I\n"
-        "               WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-        "                 AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)" +
+        "   SET IPI = (SELECT NVL(SUM(V.VALOR_IPI), 0) FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR V\n"
+        "               WHERE V.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+        "                 AND V.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)" +
             order,
         keys);
     // The items' own discounts and surcharges, and the participant's, a percentage of the
@@ -177,23 +213,24 @@ void createOrder(db::Session& session, const Process& process, const Winner& win
     const db::Value year = value(session, "SELECT EXTRACT(YEAR FROM SYSDATE) FROM DUAL");
     const db::Value number =
         value(session, "SELECT ZEVRA_MAT.SQ_NUMERO_ORDEM_COMPRA.NEXTVAL FROM DUAL");
-    const db::Value sequential =
-        value(session, "SELECT ZEVRA_MAT.SQ_ORDEM_COMPRA.NEXTVAL FROM DUAL");
     run(session,
         "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,\n"
         "       SEQUENCIAL_ORDEM_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR,\n"
         "       CODIGO_EMPRESA, APROVADO, ENVIADA, DATA_EMISSAO, PREVISAO_ENTREGA, PRAZO_ENTREGA,\n"
-        "       TIPO_FRETE, FRETE, ACRESCIMOS, DESCONTO, CODIGO_INDICE, SEQUENCIAL_LOCAL_ENTREGA,\n"
-        "       OBSERVACAO, USUARIO_CRIACAO)\n"
-        "SELECT :1, :2, :3, :4, :5, CF.CODIGO_FORNECEDOR, :6, NULL, 0, TRUNC(SYSDATE),\n"
+        "       TIPO_FRETE, FRETE, ACRESCIMOS, TIPO_ACRESCIMO, DESCONTO, TIPO_DESCONTO,\n"
+        "       CODIGO_INDICE, SEQUENCIAL_LOCAL_ENTREGA, ID_CONDICAO_PAGAMENTO_COMPRA, OBSERVACAO,\n"
+        "       USUARIO_CRIACAO)\n"
+        "SELECT :1, :2, :2, :3, :4, CF.CODIGO_FORNECEDOR, :5, NULL, 0, TRUNC(SYSDATE),\n"
         "       TRUNC(SYSDATE) + NVL(CF.PRAZO_ENTREGA, 0), CF.PRAZO_ENTREGA,\n"
         "       NVL(CF.TIPO_FRETE, 'C'), NVL(CF.VALOR_FRETE, 0), NVL(CF.ACRESCIMO, 0),\n"
-        "       NVL(CF.DESCONTO, 0), CF.CODIGO_MOEDA, NVL(CF.SEQUENCIAL_LOCAL_ENTREGA, :7),\n"
+        "       DECODE(CF.TIPO_ACRESCIMO, 'V', 'V', 'P'), NVL(CF.DESCONTO, 0),\n"
+        "       DECODE(CF.TIPO_DESCONTO, 'V', 'V', 'P'), CF.CODIGO_MOEDA,\n"
+        "       NVL(CF.SEQUENCIAL_LOCAL_ENTREGA, :6), CF.ID_CONDICAO_PAGAMENTO_COMPRA,\n"
         "       SUBSTR(CF.OBSERVACAO, 1, 2000), USER\n"
         "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :8",
-        {year, number, sequential, process.year, process.number, process.company,
-         process.deliveryPlace, winner.participant});
+        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :7",
+        {year, number, process.year, process.number, process.company, process.deliveryPlace,
+         winner.participant});
     insertItems(session, process, year, number, winner);
     computeAmounts(session, year, number, winner);
     writeInstalments(session, process, year, number, winner);
@@ -256,6 +293,7 @@ db::Value gerarOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
         requirePaymentCondition(session, winner);
         requireQuantities(session, process, winner);
     }
+    requireShares(session, process);
     for (const Winner& winner : winners)
         createOrder(session, process, winner);
     return {};
@@ -269,9 +307,10 @@ db::Value alterarOrdemCompra(db::Session& session, std::vector<db::Value>& args)
     for (const auto& [order, winner] : orders) {
         run(session,
             "UPDATE ZEVRA_MAT.ORDEM_COMPRA O\n"
-            "   SET PRAZO_ENTREGA = (SELECT CF.PRAZO_ENTREGA\n"
-            "                          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-            "                         WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :3)\n"
+            "   SET (PRAZO_ENTREGA, ID_CONDICAO_PAGAMENTO_COMPRA) =\n"
+            "       (SELECT CF.PRAZO_ENTREGA, CF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+            "          FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+            "         WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :3)\n"
             " WHERE O.ANO_ORDEM_COMPRA = :1 AND O.NUMERO_ORDEM_COMPRA = :2",
             {order[0], order[1], winner.participant});
         run(session,
@@ -300,12 +339,20 @@ db::Value excluirOrdemCompra(db::Session& session, std::vector<db::Value>& args)
     const Process process = processByKey(session, args.at(0), args.at(1));
     refuseWithoutOrders(session, process);
     const std::vector<db::Value> key = {process.year, process.number};
-    if (value(session,
-              std::string("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE") + kDeletable, key)
-            .asInteger() == 0) {
-        db::raiseApplicationError(kOrdersExist, "As ordens de compra do processo " +
-                                                    process.text() +
-                                                    " já foram aprovadas ou enviadas.");
+    // Undoing part of a closing would leave orders that neither a new closing nor the
+    // cancelling of the winners could match again: one order past approval keeps them all.
+    const db::Value kept =
+        value(session,
+              std::string("SELECT MIN(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA)\n"
+                          "  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
+                          " WHERE O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2 AND NOT (") +
+                  kDeletable + ")",
+              key);
+    if (!kept.isNull()) {
+        db::raiseApplicationError(kOrdersExist,
+                                  "O fechamento do processo de compra " + process.text() +
+                                      " não pode ser desfeito: a ordem de compra " + kept.text() +
+                                      " já foi aprovada, enviada ou recebida.");
     }
     run(session,
         std::string(

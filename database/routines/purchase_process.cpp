@@ -1,4 +1,8 @@
 // The process of a purchasing call and the checks every routine of the flow makes on it.
+// Every routine of the flow writes, and the process row is its lock: finding the process
+// writes its row first, so the call holds the database's write lock before it reads
+// anything it checks. Two buyers closing one purchase outside a transaction then run one
+// after the other, and the second finds the first one's orders.
 #include "purchase_process.h"
 
 namespace database::purchase {
@@ -11,8 +15,10 @@ constexpr const char* kProcessColumns =
     "  LEFT JOIN ZEVRA_MAT.COTACAO_COMPRA C ON C.ANO_PROCESSO = P.ANO_PROCESSO\n"
     "   AND C.NUMERO_PROCESSO = P.NUMERO_PROCESSO\n";
 
-Process firstProcess(db::Session& session, const std::string& where,
+// `lock` touches the process row that `where` then reads (an update that changes nothing).
+Process firstProcess(db::Session& session, const std::string& lock, const std::string& where,
                      const std::vector<db::Value>& binds, const std::string& named) {
+    run(session, "UPDATE ZEVRA_MAT.PROCESSO_COMPRA P SET SITUACAO = SITUACAO" + lock, binds);
     const auto found = rows(session, kProcessColumns + where, binds);
     if (found.empty())
         db::raiseApplicationError(kUnknownProcess, named + " não existe.");
@@ -71,13 +77,18 @@ std::string Process::text() const {
 }
 
 Process processOfQuotation(db::Session& session, const db::Value& quotation) {
-    return firstProcess(session, " WHERE C.ID_COTACAO_COMPRA = :1", {quotation},
+    return firstProcess(session,
+                        " WHERE EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA C\n"
+                        "                WHERE C.ID_COTACAO_COMPRA = :1\n"
+                        "                  AND C.ANO_PROCESSO = P.ANO_PROCESSO\n"
+                        "                  AND C.NUMERO_PROCESSO = P.NUMERO_PROCESSO)",
+                        " WHERE C.ID_COTACAO_COMPRA = :1", {quotation},
                         "A cotação de compra " + numberText(quotation));
 }
 
 Process processByKey(db::Session& session, const db::Value& year, const db::Value& number) {
-    return firstProcess(session, " WHERE P.ANO_PROCESSO = :1 AND P.NUMERO_PROCESSO = :2",
-                        {year, number},
+    const std::string key = " WHERE P.ANO_PROCESSO = :1 AND P.NUMERO_PROCESSO = :2";
+    return firstProcess(session, key, key, {year, number},
                         "O processo de compra " + numberText(year) + "/" + numberText(number));
 }
 

@@ -32,6 +32,8 @@ struct Process {
     std::string text() const;  // "2026/15"
 };
 
+// Finding the process takes the database's write lock (by writing the process row as it is),
+// so that what the routine reads next stays as it is until its caller commits.
 Process processOfQuotation(db::Session& session, const db::Value& quotation);
 Process processByKey(db::Session& session, const db::Value& year, const db::Value& number);
 

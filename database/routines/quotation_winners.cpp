@@ -4,11 +4,12 @@
 // 'S' the total times VALOR_INDICE of the participant's currency at the base day, rounded to
 // the cent): 100.00 in reais beats 30.00 dollars at 5.10. Ties go to the shorter delivery,
 // then to the lower position. Under the company's BRC rule an item of a BRC type can only
-// be won by a supplier with a homologation in force that covers the type, so it may stay
-// without a winner. CANCELAR_APURACAO_VENCEDOR clears every mark; MUDAR_VENCEDOR makes one
-// participant the single winner of an item and ADICIONAR_VENCEDOR applies the set of winners
-// the caller left in ZEVRA.CLAUSULA_IN (key 0 winners, key 2 no longer winners), both keeping
-// the buyer's justification on the winning rows. None of them works on a process with orders.
+// be won by a supplier whose homologation in force (V_BRC_HOMOLOGACAO_VIGENTE) covers the
+// type, so it may stay without a winner. CANCELAR_APURACAO_VENCEDOR clears every mark;
+// MUDAR_VENCEDOR makes one participant the single winner of an item and ADICIONAR_VENCEDOR applies
+// the set of winners the caller left in ZEVRA.CLAUSULA_IN (key 0 winners, key 2 no longer winners),
+// both keeping the buyer's justification on the winning rows. None of them works on a process with
+// orders.
 #include <string>
 
 #include "purchase_process.h"
@@ -33,11 +34,10 @@ constexpr const char* kCandidates =
     "   AND (M.ID_TIPO_MATERIAL_BRC IS NULL\n"
     "        OR NVL((SELECT MAX(P.UTILIZA_NORMATIVA_BRC) FROM ZEVRA_MAT.PARAMETRO_MATERIAIS P\n"
     "                 WHERE P.CODIGO_EMPRESA = :4), 0) <> 1\n"
-    "        OR EXISTS (SELECT 1 FROM ZEVRA_MAT.V_BRC_HOMOLOG_FORNCEDOR H\n"
+    "        OR EXISTS (SELECT 1 FROM ZEVRA_MAT.V_BRC_HOMOLOGACAO_VIGENTE H\n"
     "                     JOIN ZEVRA_MAT.BRC_HOMOLOG_FORNEC_MATERIAL HM\n"
     "                       ON HM.ID_HOMOLOG_FORNECEDOR = H.ID_HOMOLOG_FORNECEDOR\n"
     "                    WHERE H.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR\n"
-    "                      AND H.DESCRICAO_SITUACAO = 'Vigente'\n"
     "                      AND HM.ID_TIPO_MATERIAL_BRC = M.ID_TIPO_MATERIAL_BRC))\n"
     " ORDER BY CM.CODIGO_MATERIAL,\n"
     "          CASE WHEN :3 = 'S'\n"

@@ -9,13 +9,27 @@ namespace database {
 void registerRoutines() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (auto table :
-             {pkgZevraRoutines, nlsRoutines, pkgErroRoutines, pkgInconsistenciaContabilRoutines,
-              zevraTextRoutines, zevraCompanyRoutines, indexValueRoutines, pkgFinanceiroRoutines,
-              pkgTituloPagarRoutines, pkgContaContabilRoutines, materialRoutines, stockRoutines,
-              paymentTermRoutines, pkgSolicitacaoCompraRoutines, pkgOrdemCompraRoutines,
-              pkgCotacaoCompraRoutines, pkgCotacaoCompraMaterialRoutines,
-              pkgCotacaoCompraFornecedorRoutines, pkgNotificacaoRoutines}) {
+        for (auto table : {pkgZevraRoutines,
+                           nlsRoutines,
+                           pkgErroRoutines,
+                           pkgInconsistenciaContabilRoutines,
+                           zevraTextRoutines,
+                           zevraCompanyRoutines,
+                           indexValueRoutines,
+                           pkgFinanceiroRoutines,
+                           pkgTituloPagarRoutines,
+                           pkgContaContabilRoutines,
+                           materialRoutines,
+                           stockRoutines,
+                           paymentTermRoutines,
+                           pkgSolicitacaoCompraRoutines,
+                           pkgOrdemCompraRoutines,
+                           pkgCotacaoCompraRoutines,
+                           pkgCotacaoCompraMaterialRoutines,
+                           pkgCotacaoCompraFornecedorRoutines,
+                           pkgNotificacaoRoutines,
+                           orderApproverRoutines,
+                           pkgTabelaRateioItemRoutines}) {
             for (db::RoutineDef& routine : table())
                 db::registerRoutine(std::move(routine));
         }

@@ -44,5 +44,7 @@ std::vector<db::RoutineDef> pkgCotacaoCompraRoutines();
 std::vector<db::RoutineDef> pkgCotacaoCompraMaterialRoutines();
 std::vector<db::RoutineDef> pkgCotacaoCompraFornecedorRoutines();
 std::vector<db::RoutineDef> pkgNotificacaoRoutines();
+std::vector<db::RoutineDef> orderApproverRoutines();
+std::vector<db::RoutineDef> pkgTabelaRateioItemRoutines();
 
 }  // namespace database

@@ -1,11 +1,8 @@
 #include "framework/browse_window.h"
 
-#include <memory>
-
 #include "framework/direitos.h"
 #include "framework/listagem.h"
 #include "framework/listagem5.h"
-#include "report/preview_form.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_audit.h"
 
@@ -18,64 +15,47 @@ constexpr int kDesignHeight = 460;
 constexpr ui::TShiftState kCtrl{.ctrl = true};
 constexpr ui::TShiftState kAlt{.alt = true};
 
-void ShowPreview(ui::TComponent* owner, report::Report& report) {
-    std::unique_ptr<report::TPreviewForm, void (*)(report::TPreviewForm*)> preview(
-        ui::CreateForm<report::TPreviewForm>(owner), [](report::TPreviewForm* p) { p->Free(); });
-    preview->Execute(report);
-}
-
 template <class Listing, class Source>
 void ListAndShow(ui::TComponent* owner, Source& source, const std::string& title) {
     Listing listing;
     listing.CriaRelatorio(source);
-    listing.QRLabel1->SetText(title);
-    ShowPreview(owner, listing.Report);
+    listing.Mostra(owner, title);
 }
 
 }  // namespace
 
 BrowseWindow::BrowseWindow(ui::TComponent* owner, const BrowseProfile& profile)
-    : ui::TForm(owner), enter_(profile.enter) {
+    : FramedWindow(owner), enter_(profile.enter) {
     SetCaption(profile.caption);
     Position = ui::TPosition::poScreenCenter;
     KeyPreview = true;
     SetBounds(0, 0, kDesignWidth, kDesignHeight);
-    ToolBarPanel parts = BuildToolBarPanel(*this, false);
-    Panel_ToolBar = parts.Panel_ToolBar;
-    Panel_TopToolBar = parts.Panel_TopToolBar;
-    ToolBar1 = parts.ToolBar1;
-    Bevel_Panel = parts.Bevel_Panel;
-
-    B_Novo = AddToolButton(*this, *ToolBar1, "B_Novo", "&Novo", "Cria um novo registro");
-    B_Altera = AddToolButton(*this, *ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente");
-    B_Exclui = AddToolButton(*this, *ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente");
-    for (const BotaoExtra& extra : profile.extraButtons) {
-        AddToolButton(*this, *ToolBar1, extra.name, extra.caption, extra.hint)
-            ->SetVisible(extra.visible);
-    }
-    B_Filtro = AddToolButton(*this, *ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados");
-    B_Print =
-        AddToolButton(*this, *ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência");
+    B_Novo = AddToolButton({"B_Novo", "&Novo", "Cria um novo registro"});
+    B_Altera = AddToolButton({"B_Altera", "&Altera", "Altera o registro corrente"});
+    B_Exclui = AddToolButton({"B_Exclui", "&Exclui", "Exclui o registro corrente"});
+    AddToolButtons(profile.extraButtons);
+    B_Filtro = AddToolButton({"B_Filtro", "&Filtro", "Filtra os dados"});
+    B_Print = AddToolButton({"B_Print", "&Imprime", "Imprime relatório de conferência"});
     B_Print->SetEnabled(false);
-    B_Sair = AddToolButton(*this, *ToolBar1, "B_Sair", "&Sair", profile.exitHint);
+    B_Sair = AddToolButton({"B_Sair", "&Sair", profile.exitHint});
 
     B_Altera->OnClick = [this](ui::TObject* sender) { B_AlteraClick(sender); };
     B_Exclui->OnClick = [this](ui::TObject* sender) { B_ExcluiClick(sender); };
     B_Print->OnClick = [this](ui::TObject* sender) { B_PrintClick(sender); };
     B_Sair->OnClick = [this](ui::TObject* sender) { B_SairClick(sender); };
 
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Novo1 = AddMenuItem("Novo1", "Novo", ui::ShortCut(ui::VK_INSERT), &BrowseWindow::Novo1Click);
-    Altera1 = AddMenuItem("Altera1", "Altera", ui::ShortCut(ui::VK_RETURN, kAlt),
+    PopupMenu1 = AddPopupMenu("PopupMenu1");
+    Novo1 = AddMenuItem({"Novo1", "Novo", ui::ShortCut(ui::VK_INSERT)}, &BrowseWindow::Novo1Click);
+    Altera1 = AddMenuItem({"Altera1", "Altera", ui::ShortCut(ui::VK_RETURN, kAlt)},
                           &BrowseWindow::Altera1Click);
-    Exclui1 = AddMenuItem("Exclui1", "Exclui", ui::ShortCut(ui::VK_DELETE, kCtrl),
+    Exclui1 = AddMenuItem({"Exclui1", "Exclui", ui::ShortCut(ui::VK_DELETE, kCtrl)},
                           &BrowseWindow::Exclui1Click);
     Filtro1 =
-        AddMenuItem("Filtro1", "Filtro", ui::ShortCut('F', kCtrl), &BrowseWindow::Filtro1Click);
-    Imprime1 =
-        AddMenuItem("Imprime1", "Imprime", ui::ShortCut('P', kCtrl), &BrowseWindow::Imprime1Click);
-    Sair1 = AddMenuItem("Sair1", "Sair", ui::ShortCut(ui::VK_F4, kAlt), &BrowseWindow::Sair1Click);
+        AddMenuItem({"Filtro1", "Filtro", ui::ShortCut('F', kCtrl)}, &BrowseWindow::Filtro1Click);
+    Imprime1 = AddMenuItem({"Imprime1", "Imprime", ui::ShortCut('P', kCtrl)},
+                           &BrowseWindow::Imprime1Click);
+    Sair1 =
+        AddMenuItem({"Sair1", "Sair", ui::ShortCut(ui::VK_F4, kAlt)}, &BrowseWindow::Sair1Click);
     SetPopupMenu(PopupMenu1);
 
     OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
@@ -87,16 +67,11 @@ BrowseWindow::BrowseWindow(ui::TComponent* owner, const BrowseProfile& profile)
     };
 }
 
-ui::TMenuItem* BrowseWindow::AddMenuItem(const std::string& name, const std::string& caption,
-                                         ui::TShortCut shortCut,
+ui::TMenuItem* BrowseWindow::AddMenuItem(const FrameItem& item,
                                          void (BrowseWindow::*handler)(ui::TObject*)) {
-    auto* item = new ui::TMenuItem(this);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->SetShortCut(shortCut);
-    item->OnClick = [this, handler](ui::TObject* sender) { (this->*handler)(sender); };
-    PopupMenu1->Items().Add(item);
-    return item;
+    ui::TMenuItem* made = FramedWindow::AddMenuItem(*PopupMenu1, item);
+    made->OnClick = [this, handler](ui::TObject* sender) { (this->*handler)(sender); };
+    return made;
 }
 
 void BrowseWindow::FormCreate(ui::TObject*) {

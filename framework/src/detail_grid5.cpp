@@ -8,22 +8,25 @@ namespace {
 
 const RecordEditorProfile kDetailGrid5{
     .tableName = "siLang_F_DetailGrid5",
-    .novoHint = "Gravar e inserir um registro",
-    .gravaHint = "Gravar e fechar a tela",
-    .sairHint = "Fechar a janela",
-    .modificaShortCut = ui::ShortCut(ui::VK_RETURN),
+    .frame = PlainEditorFrame("Gravar e inserir um registro", "Gravar e fechar a tela",
+                              "Fechar a janela", ui::ShortCut(ui::VK_RETURN)),
     .fixedBorder = true,
     .translatedQuestions = true,
     .gravaExecutaOnExit = false,
     .focusFailureIgnored = false,
     .firstTabFieldFromActiveControl = true,
     .mainTableBeforeRights = true,
+    .enter = {.memoKeepsEnter = true},
+    .asksWithoutUpdateRight = false,
 };
 
 }  // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(ui::TComponent* owner)
-    : RecordEditor(owner, kDetailGrid5), siLang_F_DetailGrid5(Traducao()) {}
+    : RecordEditor(owner, kDetailGrid5),
+      PopupMenu1(FrameMenu("PopupMenu1")),
+      PopupMenu2(FrameMenu("PopupMenu2")),
+      siLang_F_DetailGrid5(Traducao()) {}
 
 void TF_DetailGrid5::ExcluiRegistro(data::TQuery& Query, bool Pergunta, int Retorno) {
     ExcluiComResposta(Query, Pergunta ? PerguntaExclusao() : Retorno);

@@ -44,10 +44,7 @@ void CliqueTituloCom(ui::TColumn* Column, OrdemDoTitulo ordem) {
 
 TF_EntryGrid2::TF_EntryGrid2(ui::TComponent* owner) : BrowseWindow(owner, kEntryGrid2) {
     B_Filtro->OnClick = [this](ui::TObject* sender) { B_FiltroClick(sender); };
-    Permisses1 = new ui::TMenuItem(this);
-    Permisses1->SetName("Permisses1");
-    Permisses1->SetCaption("Permissões");
-    PopupMenu1->Items().Add(Permisses1);
+    Permisses1 = FramedWindow::AddMenuItem(*PopupMenu1, {"Permisses1", "Permissões"});
 }
 
 void TF_EntryGrid2::FormShow(ui::TObject*) {

@@ -14,7 +14,7 @@ namespace {
 
 const BrowseProfile kEntryGrid5{"EntryGrid5",
                                 "Fechar a janela",
-                                {{"B_Localiza", "&Localiza", "Localiza um registro", true},
+                                {{"B_Localiza", "&Localiza", "Localiza um registro"},
                                  {"B_Pesquisa_Principal", "&Pesquisa", "", false}},
                                 {}};
 
@@ -23,30 +23,18 @@ constexpr const char* kCriterioSql =
     "CAST(NULL AS VARCHAR2(15)) OPERADOR, CAST(NULL AS VARCHAR2(40)) VALOR1, "
     "CAST(NULL AS VARCHAR2(40)) VALOR2 FROM DUAL WHERE 1 = 0";
 
-ui::TSpeedButton* Button(ui::TComponent& window, const char* name) {
-    return static_cast<ui::TSpeedButton*>(window.FindComponent(name));
-}
-
-// A hidden button keeps the state it has.
-void EnableIfShown(ui::TSpeedButton& button, bool enabled) {
-    if (button.Visible())
-        button.SetEnabled(enabled);
-}
-
 }  // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
-    : BrowseWindow(owner, kEntryGrid5),
-      B_Localiza(Button(*this, "B_Localiza")),
-      B_Pesquisa_Principal(Button(*this, "B_Pesquisa_Principal")),
+    : ListaComBotoes(owner, kEntryGrid5),
+      B_Localiza(Button("B_Localiza")),
+      B_Pesquisa_Principal(Button("B_Pesquisa_Principal")),
       siLang_F_EntryGrid5(new lang::TsiLang(this)) {
     MainTable = &mainTable_;
     mainTable_.SetDatabaseName(shell::Module().databaseName);
     mainTable_.SetCachedUpdates(true);
     mainTable_.SetUpdateObject(&UPD_MainTable);
-    mainTable_.AfterOpen = [this](data::TDataSet& set) { MainTableAfterOpen(set); };
-    mainTable_.AfterPost = [this](data::TDataSet& set) { MainTableAfterPost(set); };
-    mainTable_.AfterDelete = [this](data::TDataSet& set) { MainTableAfterDelete(set); };
+    SegueALista(mainTable_);
     DS_MainTable.SetDataSet(&mainTable_);
 
     Q_Criterio_Filtro2.SetDatabaseName(shell::Module().databaseName);
@@ -98,28 +86,10 @@ void TF_EntryGrid5::B_LocalizaClick(ui::TObject*) {
     SetActiveControl(nullptr);
 }
 
-void TF_EntryGrid5::MainTableAfterOpen(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterPost(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
-}
-
-void TF_EntryGrid5::MainTableAfterDelete(data::TDataSet&) {
-    Ativa_Desativa_Botoes();
-}
-
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {
-    const bool temRegistro = MainTable->Active() && !MainTable->IsEmpty();
-    EnableIfShown(*B_Novo, !NO_Insert);
-    EnableIfShown(*B_Altera, temRegistro);
-    EnableIfShown(*B_Print, temRegistro);
-    EnableIfShown(*B_Exclui, temRegistro && !NO_Delete);
-    Novo1->Enabled = B_Novo->Enabled();
-    Altera1->Enabled = B_Altera->Enabled();
-    Exclui1->Enabled = B_Exclui->Enabled();
-    Imprime1->Enabled = B_Print->Enabled();
+    AtivaBotoesDaLista(
+        {*B_Novo, *B_Altera, *B_Exclui, *B_Print, *Novo1, *Altera1, *Exclui1, *Imprime1},
+        *MainTable, NO_Insert, NO_Delete);
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::TColumn* Column) {

@@ -8,19 +8,14 @@ constexpr EnterKeyRules kFilterEnter{.memoKeepsEnter = true, .packGridKeepsEnter
 
 }  // namespace
 
-TFilter::TFilter(ui::TComponent* owner) : ui::TForm(owner) {
+TFilter::TFilter(ui::TComponent* owner) : FramedWindow(owner) {
     SetCaption("Filter");
     SetBorderStyle(ui::TFormBorderStyle::bsSingle);
     Position = ui::TPosition::poScreenCenter;
     KeyPreview = true;
     SetBounds(0, 0, 420, 260);
-    ToolBarPanel parts = BuildToolBarPanel(*this, false);
-    Panel_ToolBar = parts.Panel_ToolBar;
-    Panel_TopToolBar = parts.Panel_TopToolBar;
-    ToolBar1 = parts.ToolBar1;
-    Bevel_Panel = parts.Bevel_Panel;
-    B_OK = AddToolButton(*this, *ToolBar1, "B_OK", "&OK", "");
-    B_Cancela = AddToolButton(*this, *ToolBar1, "B_Cancela", "&Cancela", "");
+    B_OK = AddToolButton({"B_OK", "&OK"});
+    B_Cancela = AddToolButton({"B_Cancela", "&Cancela"});
     B_OK->OnClick = [this](ui::TObject* sender) { B_OKClick(sender); };
     B_Cancela->OnClick = [this](ui::TObject* sender) { B_CancelaClick(sender); };
     OnKeyPress = [this](ui::TObject* sender, ui::Char& key) { FormKeyPress(sender, key); };

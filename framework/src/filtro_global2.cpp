@@ -161,8 +161,8 @@ void TF_FiltroGlobal2::BuildRows() {
     ED_Valor1 = Bound<ui::TDBEdit>(*this, "ED_Valor1", DS_Criterio, "VALOR1", 348, linha, 150);
     ED_Valor2 = Bound<ui::TDBEdit>(*this, "ED_Valor2", DS_Criterio, "VALOR2", 498, linha, 150);
     for (auto [edit, valor] : {std::pair{ED_Valor1, 1}, std::pair{ED_Valor2, 2}}) {
-        edit->OnEnter = [this, edit, valor](ui::TObject*) { AjustaValor(*edit, valor); };
-        edit->OnClick = [this, edit, valor](ui::TObject*) { AjustaValor(*edit, valor); };
+        edit->OnEnter = [this, e = edit, v = valor](ui::TObject*) { AjustaValor(*e, v); };
+        edit->OnClick = [this, e = edit, v = valor](ui::TObject*) { AjustaValor(*e, v); };
     }
 }
 

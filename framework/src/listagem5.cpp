@@ -26,11 +26,15 @@ void TF_Listagem5::CriaRelatorio(ui::TcxGridTableView& cxGridTV) {
 }
 
 void TF_Listagem5::CriaRelatorio(ui::TcxGridBandedTableView& cxGridBDTV) {
-    if (!UseDataSet(cxGridBDTV.DataSet())) {
+    CriaRelatorioDasColunasVisiveis(cxGridBDTV);
+}
+
+void TF_Listagem5::CriaRelatorioDasColunasVisiveis(ui::TcxGridTableView& view) {
+    if (!UseDataSet(view.DataSet())) {
         return;
     }
-    for (int i = 0; i < cxGridBDTV.VisibleColumnCount(); ++i) {
-        AddViewColumn(cxGridBDTV.VisibleColumn(i));
+    for (int i = 0; i < view.VisibleColumnCount(); ++i) {
+        AddViewColumn(view.VisibleColumn(i));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "framework/listagem_base.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "report/preview_form.h"
 
 namespace framework {
 
@@ -31,6 +34,13 @@ ListingReport::ListingReport(bool ruleAboveFooter) : ReportBase(ruleAboveFooter)
     ColumnHeaderBand1->SetHeight(Screen(20));
     DetailBand1 = &Report.Detail();
     DetailBand1->SetHeight(Screen(17));
+}
+
+void ListingReport::Mostra(ui::TComponent* owner, const std::string& title) {
+    QRLabel1->SetText(title);
+    std::unique_ptr<report::TPreviewForm, void (*)(report::TPreviewForm*)> preview(
+        ui::CreateForm<report::TPreviewForm>(owner), [](report::TPreviewForm* p) { p->Free(); });
+    preview->Execute(Report);
 }
 
 bool ListingReport::UseDataSet(data::TDataSet* dataSet) {

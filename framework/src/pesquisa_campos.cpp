@@ -5,19 +5,17 @@
 
 namespace framework {
 
-FieldSearchLookup::FieldSearchLookup(ui::TComponent* owner, const std::string& name,
-                                     const std::vector<std::string>& operadores,
-                                     const std::string& searchName,
-                                     const std::string& searchCaption)
-    : LookupWindow(owner, name, searchCaption) {
-    botaoPesquisa_ = AddToolButton(*this, *ToolBar1, searchName, searchCaption, "");
+FieldSearchLookup::FieldSearchLookup(ui::TComponent* owner, const FieldLookupProfile& profile)
+    : LookupWindow(owner, profile.name, profile.menus) {
+    AddToolButtons(profile.buttons);
+    botaoPesquisa_ = Button(profile.searchButton);
     botaoPesquisa_->OnClick = [this](ui::TObject*) { Pesquisa(); };
 
     ComboBox1 = Coloca<ui::TComboBox>(*Panel_Pesquisa, "ComboBox1", 8, 8, 180);
     ComboBox1->SetStyle(ui::TComboBoxStyle::csDropDownList);
     ComboBox2 = Coloca<ui::TComboBox>(*Panel_Pesquisa, "ComboBox2", 196, 8, 100);
     ComboBox2->SetStyle(ui::TComboBoxStyle::csDropDownList);
-    ComboBox2->SetItems(operadores);
+    ComboBox2->SetItems(profile.operadores);
     Word_Search->SetBounds(304, 8, 320, kAlturaControle);
     const auto opcao = [this](const char* optionName, int left, const char* caption) {
         auto* option = Coloca<ui::TRadioButton>(*Panel_Pesquisa, optionName, left, 36, 110);

@@ -13,7 +13,7 @@ constexpr const char* kParametro = "WordSearch";
 }  // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
-    : LookupWindow(owner, "F_PesquisaGlobal", "&Pesquisar") {
+    : LookupWindow(owner, "F_PesquisaGlobal", MenusDaPesquisa("&Pesquisar")) {
     B_Pesquisa = Coloca<ui::TSpeedButton>(*Panel_Pesquisa, "B_Pesquisa", 316, 8, 90);
     B_Pesquisa->SetCaption("&Pesquisar");
     B_Pesquisa->SetGlyph(ui::TStandardGlyph::sgLocaliza);

@@ -2,10 +2,20 @@
 
 namespace framework {
 
+namespace {
+
+const FieldLookupProfile kPesquisaGlobal2{
+    .name = "F_PesquisaGlobal2",
+    .operadores = {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"},
+    .buttons = {{"B_Pesquisa", "&Pesquisar"}},
+    .searchButton = "B_Pesquisa",
+    .menus = MenusDaPesquisa("&Pesquisar"),
+};
+
+}  // namespace
+
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
-    : FieldSearchLookup(owner, "F_PesquisaGlobal2",
-                        {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"},
-                        "B_Pesquisa", "&Pesquisar") {
+    : FieldSearchLookup(owner, kPesquisaGlobal2) {
     B_Pesquisa = BotaoPesquisa();
     Panel_Pesquisa->SetPopupMenu(PopupMenu2);
     OnShow = [this](ui::TObject* sender) { FormShow(sender); };

@@ -10,14 +10,22 @@ bool EhRowid(const std::string& campo) {
     return rtl::UpperCase(campo) == "ROWID";
 }
 
+const FieldLookupProfile kPesquisaGlobal5{
+    .name = "F_PesquisaGlobal5",
+    .operadores = {kOperadoresPesquisa5.begin(), kOperadoresPesquisa5.end()},
+    .buttons = {{"B_Localiza", "&Localizar", "Localiza um registro"}},
+    .searchButton = "B_Localiza",
+    .menus = MenusDaPesquisa("&Localizar"),
+};
+
 }  // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner)
-    : FieldSearchLookup(owner, "F_PesquisaGlobal5",
-                        {kOperadoresPesquisa5.begin(), kOperadoresPesquisa5.end()}, "B_Localiza",
-                        "&Localizar") {
+    : TF_PesquisaGlobal5(owner, kPesquisaGlobal5) {}
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner, const FieldLookupProfile& profile)
+    : FieldSearchLookup(owner, profile) {
     B_Localiza = BotaoPesquisa();
-    B_Localiza->SetHint("Localiza um registro");
     B_Localiza->SetEnabled(false);
     Word_Search->SetPopupMenu(PopupMenu2);
     Word_Search->OnChange = [this](ui::TObject* sender) { Word_SearchChange(sender); };

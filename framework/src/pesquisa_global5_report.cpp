@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/module_context.h"
-#include "framework/tool_bar_panel.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -60,8 +59,8 @@ class ControlesDesligados {
 
 }  // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner) : ui::TForm(owner) {
-    ToolBar1 = BuildToolBarPanel(*this, true).ToolBar1;
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
+    : FramedWindow(owner, ToolBarLook::LeadingSeparator) {
     BuildComponents();
     shell::ConnectToModule(*this);
     ComboBox2->SetItems({kOperadoresPesquisa5.begin(), kOperadoresPesquisa5.end()});

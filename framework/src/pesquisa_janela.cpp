@@ -5,23 +5,24 @@
 
 namespace framework {
 
-LookupWindow::LookupWindow(ui::TComponent* owner, const std::string& name,
-                           const std::string& searchCaption)
-    : ui::TForm(owner) {
+LookupMenus MenusDaPesquisa(const char* searchCaption) {
+    return {{{"Pesquisar1", searchCaption, ui::ShortCut(ui::VK_F3)},
+             {"OK1", "&OK", ui::ShortCut(ui::VK_RETURN)},
+             {"Cancela1", "&Cancela", ui::ShortCut(ui::VK_ESCAPE)}},
+            {"Pesquisar2", searchCaption, ui::ShortCut(ui::VK_RETURN)}};
+}
+
+LookupWindow::LookupWindow(ui::TComponent* owner, const std::string& name, const LookupMenus& menus)
+    : FramedWindow(owner) {
     SetName(name);
     SetCaption("Pesquisa ");
     SetBorderStyle(ui::TFormBorderStyle::bsSingle);
     Position = ui::TPosition::poScreenCenter;
     SetBounds(0, 0, 640, 440);
 
-    const ToolBarPanel parts = BuildToolBarPanel(*this, false);
-    Panel_ToolBar = parts.Panel_ToolBar;
-    Panel_TopToolBar = parts.Panel_TopToolBar;
-    ToolBar1 = parts.ToolBar1;
-    Bevel_Panel = parts.Bevel_Panel;
-    B_OK = AddToolButton(*this, *ToolBar1, "B_OK", "&OK", "");
+    B_OK = AddToolButton({"B_OK", "&OK"});
     B_OK->OnClick = [this](ui::TObject* sender) { B_OKClick(sender); };
-    B_Cancela = AddToolButton(*this, *ToolBar1, "B_Cancela", "&Cancela", "");
+    B_Cancela = AddToolButton({"B_Cancela", "&Cancela"});
     B_Cancela->OnClick = [this](ui::TObject* sender) { B_CancelaClick(sender); };
 
     Panel_Pesquisa = new ui::TPanel(this);
@@ -44,32 +45,20 @@ LookupWindow::LookupWindow(ui::TComponent* owner, const std::string& name,
     DBGrid1->SetDataSource(DataSource1);
     DBGrid1->OnDblClick = [this](ui::TObject*) { B_OK->Click(); };
 
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Pesquisar1 = AdicionaItem(*PopupMenu1, "Pesquisar1", searchCaption, ui::ShortCut(ui::VK_F3),
-                              [this](ui::TObject*) { Pesquisa(); });
-    OK1 = AdicionaItem(*PopupMenu1, "OK1", "&OK", ui::ShortCut(ui::VK_RETURN),
-                       [this](ui::TObject*) { B_OK->Click(); });
-    Cancela1 = AdicionaItem(*PopupMenu1, "Cancela1", "&Cancela", ui::ShortCut(ui::VK_ESCAPE),
-                            [this](ui::TObject*) { B_Cancela->Click(); });
-    PopupMenu2 = new ui::TPopupMenu(this);
-    PopupMenu2->SetName("PopupMenu2");
-    Pesquisar2 = AdicionaItem(*PopupMenu2, "Pesquisar2", searchCaption, ui::ShortCut(ui::VK_RETURN),
-                              [this](ui::TObject*) { PesquisaEVaiAoGrid(); });
+    PopupMenu1 = AddPopupMenu("PopupMenu1");
+    AddMenuItems(*PopupMenu1, menus.popupMenu1);
+    Pesquisar1 = Item("Pesquisar1");
+    Pesquisar1->OnClick = [this](ui::TObject*) { Pesquisa(); };
+    OK1 = Item("OK1");
+    OK1->OnClick = [this](ui::TObject*) { B_OK->Click(); };
+    Cancela1 = Item("Cancela1");
+    Cancela1->OnClick = [this](ui::TObject*) { B_Cancela->Click(); };
+    PopupMenu2 = AddPopupMenu("PopupMenu2");
+    AddMenuItem(*PopupMenu2, menus.popupMenu2)->OnClick = [this](ui::TObject*) {
+        PesquisaEVaiAoGrid();
+    };
     shell::ConnectToModule(*this);
     Realign();
-}
-
-ui::TMenuItem* LookupWindow::AdicionaItem(ui::TPopupMenu& menu, const std::string& name,
-                                          const std::string& caption, ui::TShortCut shortCut,
-                                          const ui::TNotifyEvent& action) {
-    auto* item = new ui::TMenuItem(this);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->SetShortCut(shortCut);
-    item->OnClick = action;
-    menu.Items().Add(item);
-    return item;
 }
 
 void LookupWindow::B_OKClick(ui::TObject*) {

@@ -14,44 +14,29 @@ constexpr const char* kPrintAction = "print";
 
 }  // namespace
 
-TF_Print_Form::TF_Print_Form(ui::TComponent* owner) : ui::TForm(owner) {
+TF_Print_Form::TF_Print_Form(ui::TComponent* owner) : FramedWindow(owner) {
     SetCaption("Relatorio");
     SetBorderStyle(ui::TFormBorderStyle::bsSingle);
     SetBorderIcons(ui::biSystemMenu);
     Position = ui::TPosition::poScreenCenter;
     KeyPreview = true;
     SetBounds(0, 0, 420, 260);
-    ToolBarPanel parts = BuildToolBarPanel(*this, false);
-    Panel_ToolBar = parts.Panel_ToolBar;
-    Panel_TopToolBar = parts.Panel_TopToolBar;
-    ToolBar1 = parts.ToolBar1;
-    Bevel_Panel = parts.Bevel_Panel;
-    B_Visualiza =
-        AddToolButton(*this, *ToolBar1, "B_Visualiza", "&Visualiza", "Exibe o relatório no vídeo");
-    B_Imprime = AddToolButton(*this, *ToolBar1, "B_Imprime", "&Imprime", "Imprime o relatório");
-    B_Sair = AddToolButton(*this, *ToolBar1, "B_Sair", "&Sair", "Fecha a tela");
+    B_Visualiza = AddToolButton({"B_Visualiza", "&Visualiza", "Exibe o relatório no vídeo"});
+    B_Imprime = AddToolButton({"B_Imprime", "&Imprime", "Imprime o relatório"});
+    B_Sair = AddToolButton({"B_Sair", "&Sair", "Fecha a tela"});
     B_Sair->OnClick = [this](ui::TObject* sender) { B_SairClick(sender); };
 
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Visualiza1 = AddMenuItem("Visualiza1", "&Visualiza", ui::ShortCut('L', {.ctrl = true}));
-    Imprime1 = AddMenuItem("Imprime1", "&Imprime", ui::ShortCut('P', {.ctrl = true}));
-    Sair1 = AddMenuItem("Sair1", "&Sair", ui::ShortCut(ui::VK_ESCAPE));
+    PopupMenu1 = AddPopupMenu("PopupMenu1");
+    Visualiza1 =
+        AddMenuItem(*PopupMenu1, {"Visualiza1", "&Visualiza", ui::ShortCut('L', {.ctrl = true})});
+    Imprime1 =
+        AddMenuItem(*PopupMenu1, {"Imprime1", "&Imprime", ui::ShortCut('P', {.ctrl = true})});
+    Sair1 = AddMenuItem(*PopupMenu1, {"Sair1", "&Sair", ui::ShortCut(ui::VK_ESCAPE)});
     SetPopupMenu(PopupMenu1);
 
     OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
     OnShow = [this](ui::TObject* sender) { FormShow(sender); };
     OnKeyPress = [this](ui::TObject* sender, ui::Char& key) { FormKeyPress(sender, key); };
-}
-
-ui::TMenuItem* TF_Print_Form::AddMenuItem(const std::string& name, const std::string& caption,
-                                          ui::TShortCut shortCut) {
-    auto* item = new ui::TMenuItem(this);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->SetShortCut(shortCut);
-    PopupMenu1->Items().Add(item);
-    return item;
 }
 
 void TF_Print_Form::FormCreate(ui::TObject*) {

@@ -1,7 +1,7 @@
 #include "framework/processar_contabilizacao_inconsistencia.h"
 
 #include "framework/processar_contabilizacao_relatorio.h"
-#include "framework/tool_bar_panel.h"
+#include "framework/window_frame.h"
 #include "report/elements.h"
 #include "report/printer_device.h"
 #include "rtl/date_format.h"
@@ -37,7 +37,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DS_Inconsistencia = ui::NewComponent<ui::TDataSource>(*this, "DS_Inconsistencia");
     DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
 
-    B_Imprime = AddToolButton(*this, *ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
+    B_Imprime = AddToolButton({"B_Imprime", "&Imprime", "Imprimir o relatório"});
     B_Imprime->OnClick = [this](ui::TObject* sender) { B_ImprimeClick(sender); };
 
     cxGrid1 = new ui::TcxGrid(this);

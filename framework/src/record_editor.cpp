@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/direitos.h"
-#include "framework/enter_key.h"
 #include "rtl/exceptions.h"
 #include "shell/module_context.h"
 #include "shell/zevra_record.h"
@@ -32,77 +31,95 @@ const Pergunta kPerguntas[] = {
 constexpr const char* kExclusao = "IDS_0";
 constexpr const char* kGravacao = "IDS_1";
 
-const EnterKeyRules kEnter{.memoKeepsEnter = true, .packGridKeepsEnter = false};
-
 bool Editando(const data::TDataSet& dataSet) {
     return dataSet.State() == data::TDataSetState::dsInsert ||
            dataSet.State() == data::TDataSetState::dsEdit;
 }
 
-ui::TMenuItem* AddItem(ui::TCustomForm& form, ui::TPopupMenu& menu, const std::string& name,
-                       const std::string& caption, ui::TShortCut shortCut) {
-    auto* item = new ui::TMenuItem(&form);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->SetShortCut(shortCut);
-    menu.Items().Add(item);
-    return item;
+// A row being inserted, or one posted to the cache as new and not yet applied.
+bool LinhaNova(const data::TDataSet& dataSet) {
+    return dataSet.State() == data::TDataSetState::dsInsert ||
+           (dataSet.State() == data::TDataSetState::dsBrowse && !dataSet.IsEmpty() &&
+            dataSet.UpdateStatus() == data::TUpdateStatus::usInserted);
+}
+
+void Recusa(bool proibido, const char* acao) {
+    if (proibido)
+        throw rtl::Exception(std::string("Usuário sem permissão para ") + acao + " o registro.");
 }
 
 }  // namespace
 
-RecordEditor::RecordEditor(ui::TComponent* owner, const RecordEditorProfile& profile)
-    : ui::TForm(owner), profile_(profile) {
-    if (profile.fixedBorder)
-        SetBorderStyle(ui::TFormBorderStyle::bsSingle);
-    SetBorderIcons(ui::biSystemMenu | ui::biMinimize);
-    KeyPreview = true;
-    Position = ui::TPosition::poScreenCenter;
-    SetBounds(0, 0, kDesignWidth, kDesignHeight);
+RecordEditorFrame PlainEditorFrame(const char* novoHint, const char* gravaHint,
+                                   const char* sairHint, ui::TShortCut modifica) {
+    return {
+        .buttons = {{"B_Novo", "&Novo", novoHint},
+                    {"B_Grava", "&Grava", gravaHint},
+                    {"B_Sair", "&Sair", sairHint}},
+        .menuName = "PopupMenu1",
+        .menu = {{"Novo1", "&Novo", ui::ShortCut(ui::VK_INSERT)},
+                 {"Grava1", "&Grava", ui::ShortCut('S', {.ctrl = true})},
+                 {"Sair1", "&Sair", ui::ShortCut(ui::VK_ESCAPE)}},
+        .childMenuName = "PopupMenu2",
+        .childMenu = {{"Adiciona1", "&Adiciona", ui::ShortCut(ui::VK_INSERT)},
+                      {"Modifica1", "&Modifica", modifica},
+                      {"Exclui1", "&Exclui", ui::ShortCut(ui::VK_DELETE, {.ctrl = true})}},
+    };
+}
 
-    ToolBarPanel parts = BuildToolBarPanel(*this, false);
-    Panel_ToolBar = parts.Panel_ToolBar;
-    Panel_TopToolBar = parts.Panel_TopToolBar;
-    ToolBar1 = parts.ToolBar1;
-    Bevel_Panel = parts.Bevel_Panel;
-    B_Novo = AddToolButton(*this, *ToolBar1, "B_Novo", "&Novo", profile.novoHint);
-    B_Grava = AddToolButton(*this, *ToolBar1, "B_Grava", "&Grava", profile.gravaHint);
-    B_Sair = AddToolButton(*this, *ToolBar1, "B_Sair", "&Sair", profile.sairHint);
+template <class Frame>
+RecordEditor<Frame>::RecordEditor(ui::TComponent* owner, const RecordEditorProfile& profile)
+    : Frame(owner), profile_(profile) {
+    if (profile.fixedBorder)
+        this->SetBorderStyle(ui::TFormBorderStyle::bsSingle);
+    this->SetBorderIcons(ui::biSystemMenu | ui::biMinimize);
+    this->KeyPreview = true;
+    this->Position = ui::TPosition::poScreenCenter;
+    this->SetBounds(0, 0, kDesignWidth, kDesignHeight);
+
+    const RecordEditorFrame& frame = profile.frame;
+    this->AddToolButtons(frame.buttons);
+    B_Novo = this->Button("B_Novo");
+    B_Grava = this->Button("B_Grava");
+    B_Sair = this->Button("B_Sair");
     B_Novo->OnClick = [this](ui::TObject* sender) { B_NovoClick(sender); };
     B_Grava->OnClick = [this](ui::TObject* sender) { B_GravaClick(sender); };
     B_Sair->OnClick = [this](ui::TObject* sender) { B_SairClick(sender); };
 
-    PopupMenu1 = new ui::TPopupMenu(this);
-    PopupMenu1->SetName("PopupMenu1");
-    Novo1 = AddItem(*this, *PopupMenu1, "Novo1", "&Novo", ui::ShortCut(ui::VK_INSERT));
-    Grava1 = AddItem(*this, *PopupMenu1, "Grava1", "&Grava", ui::ShortCut('S', {.ctrl = true}));
-    Sair1 = AddItem(*this, *PopupMenu1, "Sair1", "&Sair", ui::ShortCut(ui::VK_ESCAPE));
+    ui::TPopupMenu* menu = this->AddPopupMenu(frame.menuName);
+    this->AddMenuItems(*menu, frame.menu);
+    Novo1 = this->Item("Novo1");
+    Grava1 = this->Item("Grava1");
+    Sair1 = this->Item("Sair1");
     Novo1->OnClick = [this](ui::TObject* sender) { Novo1Click(sender); };
     Grava1->OnClick = [this](ui::TObject* sender) { Grava1Click(sender); };
     Sair1->OnClick = [this](ui::TObject* sender) { Sair1Click(sender); };
-    SetPopupMenu(PopupMenu1);
+    this->SetPopupMenu(menu);
 
-    PopupMenu2 = new ui::TPopupMenu(this);
-    PopupMenu2->SetName("PopupMenu2");
-    Adiciona1 = AddItem(*this, *PopupMenu2, "Adiciona1", "&Adiciona", ui::ShortCut(ui::VK_INSERT));
-    Modifica1 = AddItem(*this, *PopupMenu2, "Modifica1", "&Modifica", profile.modificaShortCut);
-    Exclui1 = AddItem(*this, *PopupMenu2, "Exclui1", "&Exclui",
-                      ui::ShortCut(ui::VK_DELETE, {.ctrl = true}));
+    this->AddMenuItems(*this->AddPopupMenu(frame.childMenuName), frame.childMenu);
+    Adiciona1 = this->Item("Adiciona1");
+    Modifica1 = this->Item("Modifica1");
+    Exclui1 = this->Item("Exclui1");
 
-    traducao_ = new lang::TsiLang(this);
-    traducao_->SetName(profile.tableName);
-    for (const Pergunta& pergunta : kPerguntas)
-        traducao_->AddString(pergunta.key, pergunta.texts);
-    traducao_->SetDispatcher(shell::Module().languages);
+    if (profile.tableName != nullptr) {
+        traducao_ = new lang::TsiLang(this);
+        traducao_->SetName(profile.tableName);
+        for (const Pergunta& pergunta : kPerguntas)
+            traducao_->AddString(pergunta.key, pergunta.texts);
+        traducao_->SetDispatcher(shell::Module().languages);
+    }
 
-    OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
-    OnShow = [this](ui::TObject* sender) { FormShow(sender); };
-    OnActivate = [this](ui::TObject* sender) { FormActivate(sender); };
-    OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) { FormClose(sender, action); };
-    OnKeyPress = [this](ui::TObject* sender, ui::Char& key) { FormKeyPress(sender, key); };
+    this->OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+    this->OnShow = [this](ui::TObject* sender) { FormShow(sender); };
+    this->OnActivate = [this](ui::TObject* sender) { FormActivate(sender); };
+    this->OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) {
+        FormClose(sender, action);
+    };
+    this->OnKeyPress = [this](ui::TObject* sender, ui::Char& key) { FormKeyPress(sender, key); };
 }
 
-void RecordEditor::NovoRegistro(data::TQuery& Query) {
+template <class Frame>
+void RecordEditor<Frame>::NovoRegistro(data::TQuery& Query) {
     if (profile_.mainTableBeforeRights)
         MainTable = &Query;
     IniciaAbertura();
@@ -112,7 +129,8 @@ void RecordEditor::NovoRegistro(data::TQuery& Query) {
     MostraModal();
 }
 
-void RecordEditor::AlteraRegistro(data::TQuery& Query) {
+template <class Frame>
+void RecordEditor<Frame>::AlteraRegistro(data::TQuery& Query) {
     MainTable = &Query;
     IniciaAbertura();
     SaveObjectsNow = NO_Update;
@@ -120,7 +138,8 @@ void RecordEditor::AlteraRegistro(data::TQuery& Query) {
     MostraModal();
 }
 
-void RecordEditor::ConsultaRegistro(data::TQuery& Query) {
+template <class Frame>
+void RecordEditor<Frame>::ConsultaRegistro(data::TQuery& Query) {
     MainTable = &Query;
     IniciaAbertura();
     NO_Update = true;
@@ -130,43 +149,57 @@ void RecordEditor::ConsultaRegistro(data::TQuery& Query) {
 
 // The states an earlier lock saved go back at every opening, so a user with rights never
 // finds the window as a user without them left it.
-void RecordEditor::IniciaAbertura() {
+template <class Frame>
+void RecordEditor<Frame>::IniciaAbertura() {
+    LeDireitosDoUsuario();
+    LiberaJanela(*this, SavedObjects);
+}
+
+template <class Frame>
+void RecordEditor<Frame>::LeDireitosDoUsuario() {
     const Direitos direitos = LeDireitos();
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;
-    LiberaJanela(*this, SavedObjects);
 }
 
-void RecordEditor::MostraModal() {
-    ShowModal();
+template <class Frame>
+void RecordEditor<Frame>::MostraModal() {
+    this->ShowModal();
     if (Editando(*MainTable))
         MainTable->Cancel();
 }
 
-data::TQuery& RecordEditor::Tabela() const {
+template <class Frame>
+data::TQuery& RecordEditor<Frame>::Tabela() const {
     if (MainTable == nullptr)
-        throw rtl::Exception("A janela " + Name() +
+        throw rtl::Exception("A janela " + this->Name() +
                              " não tem a tabela do registro: abra-a primeiro");
     return *MainTable;
 }
 
-void RecordEditor::Novo() {
+template <class Frame>
+void RecordEditor<Frame>::Novo() {
     Tabela().Insert();
 }
 
-void RecordEditor::Altera() {
+template <class Frame>
+void RecordEditor<Frame>::Altera() {
     Tabela().Edit();
 }
 
-void RecordEditor::Cancela() {
+template <class Frame>
+void RecordEditor<Frame>::Cancela() {
     Tabela().CancelUpdates();
 }
 
-void RecordEditor::Grava() {
+template <class Frame>
+void RecordEditor<Frame>::Grava() {
     if (profile_.gravaExecutaOnExit)
         ExecutaOnExit();
     data::TQuery& table = Tabela();
+    const bool nova = LinhaNova(table);
+    Recusa(nova ? NO_Insert : NO_Update, nova ? "incluir" : "alterar");
     Efetiva(
         false,
         [&] {
@@ -176,20 +209,26 @@ void RecordEditor::Grava() {
         [this] { Altera(); });
 }
 
-int RecordEditor::PerguntaExclusao() {
+template <class Frame>
+int RecordEditor<Frame>::PerguntaExclusao() {
     return ui::MessageDlg(Texto(kExclusao), ui::TMsgDlgType::mtConfirmation, ui::mbYesNo);
 }
 
-void RecordEditor::ExcluiComResposta(data::TQuery& Query, int resposta) {
+// The delete opens no window, so it reads the rights itself.
+template <class Frame>
+void RecordEditor<Frame>::ExcluiComResposta(data::TQuery& Query, int resposta) {
     if (resposta != ui::mrYes)
         return;
     MainTable = &Query;
+    LeDireitosDoUsuario();
+    Recusa(NO_Delete, "excluir");
     Efetiva(
         true, [&] { Query.Delete(); }, [this] { Cancela(); });
 }
 
-void RecordEditor::Efetiva(bool excluindo, const std::function<void()>& muda,
-                           const std::function<void()>& recupera) {
+template <class Frame>
+void RecordEditor<Frame>::Efetiva(bool excluindo, const std::function<void()>& muda,
+                                  const std::function<void()>& recupera) {
     data::TQuery& table = Tabela();
     data::TDatabase& database = table.Database();
     if (!database.InTransaction())
@@ -211,8 +250,9 @@ void RecordEditor::Efetiva(bool excluindo, const std::function<void()>& muda,
     table.CommitUpdates();
 }
 
-void RecordEditor::ExecutaOnExit() {
-    auto* edit = dynamic_cast<ui::TDBEdit*>(ActiveControl());
+template <class Frame>
+void RecordEditor<Frame>::ExecutaOnExit() {
+    auto* edit = dynamic_cast<ui::TDBEdit*>(this->ActiveControl());
     if (edit == nullptr)
         return;
     ui::TNotifyEvent onExit = std::exchange(edit->OnExit, nullptr);
@@ -222,7 +262,7 @@ void RecordEditor::ExecutaOnExit() {
             edit->SetFocus();
     };
     try {
-        SetActiveControl(nullptr);
+        this->SetActiveControl(nullptr);
         if (onExit)
             onExit(edit);
     } catch (...) {
@@ -232,12 +272,14 @@ void RecordEditor::ExecutaOnExit() {
     devolve();
 }
 
-void RecordEditor::ExecutaOnExitAntesDeGravar() {
+template <class Frame>
+void RecordEditor<Frame>::ExecutaOnExitAntesDeGravar() {
     if (!profile_.gravaExecutaOnExit)
         ExecutaOnExit();
 }
 
-std::string RecordEditor::Texto(const std::string& key) const {
+template <class Frame>
+std::string RecordEditor<Frame>::Texto(const std::string& key) const {
     if (profile_.translatedQuestions)
         return traducao_->GetString(key);
     const auto* pergunta = std::find_if(std::begin(kPerguntas), std::end(kPerguntas),
@@ -245,14 +287,16 @@ std::string RecordEditor::Texto(const std::string& key) const {
     return pergunta->texts.portuguese;
 }
 
-void RecordEditor::FormCreate(ui::TObject*) {
+template <class Frame>
+void RecordEditor<Frame>::FormCreate(ui::TObject*) {
     OnCommit = [](bool) {};
     OnCancel = [] {};
     if (profile_.firstTabFieldFromActiveControl)
-        FirstTabField = ActiveControl();
+        FirstTabField = this->ActiveControl();
 }
 
-void RecordEditor::FormShow(ui::TObject*) {
+template <class Frame>
+void RecordEditor<Frame>::FormShow(ui::TObject*) {
     if (FirstTabField == nullptr || !FirstTabField->CanFocus())
         return;
     if (!profile_.focusFailureIgnored) {
@@ -266,15 +310,17 @@ void RecordEditor::FormShow(ui::TObject*) {
     }
 }
 
-void RecordEditor::FormActivate(ui::TObject*) {
+template <class Frame>
+void RecordEditor<Frame>::FormActivate(ui::TObject*) {
     if (!SaveObjectsNow)
         return;
     SavedObjects = TravaJanela(*this, B_Sair, Sair1);
     SaveObjectsNow = false;
 }
 
-void RecordEditor::FormClose(ui::TObject*, ui::TCloseAction& Action) {
-    if (MainTable == nullptr || NO_Update)
+template <class Frame>
+void RecordEditor<Frame>::FormClose(ui::TObject*, ui::TCloseAction& Action) {
+    if (MainTable == nullptr || (NO_Update && !profile_.asksWithoutUpdateRight))
         return;
     if (!profile_.gravaExecutaOnExit && Editando(*MainTable))
         ExecutaOnExit();
@@ -294,46 +340,57 @@ void RecordEditor::FormClose(ui::TObject*, ui::TCloseAction& Action) {
     }
 }
 
-void RecordEditor::FormKeyPress(ui::TObject*, ui::Char& Key) {
-    HandleEnterKey(*this, Key, kEnter);
+template <class Frame>
+void RecordEditor<Frame>::FormKeyPress(ui::TObject*, ui::Char& Key) {
+    HandleEnterKey(*this, Key, profile_.enter);
 }
 
-void RecordEditor::B_NovoClick(ui::TObject* Sender) {
+template <class Frame>
+void RecordEditor<Frame>::B_NovoClick(ui::TObject* Sender) {
     ExecutaOnExitAntesDeGravar();
     Grava();
     Novo();
-    if (OnShow)
-        OnShow(Sender);
+    if (this->OnShow)
+        this->OnShow(Sender);
 }
 
-void RecordEditor::B_GravaClick(ui::TObject*) {
+template <class Frame>
+void RecordEditor<Frame>::B_GravaClick(ui::TObject*) {
     ExecutaOnExitAntesDeGravar();
     Grava();
-    Close();
+    this->Close();
 }
 
-void RecordEditor::B_SairClick(ui::TObject*) {
-    Close();
+template <class Frame>
+void RecordEditor<Frame>::B_SairClick(ui::TObject*) {
+    this->Close();
 }
 
-void RecordEditor::Novo1Click(ui::TObject*) {
+template <class Frame>
+void RecordEditor<Frame>::Novo1Click(ui::TObject*) {
     B_Novo->Click();
 }
 
-void RecordEditor::Grava1Click(ui::TObject*) {
+template <class Frame>
+void RecordEditor<Frame>::Grava1Click(ui::TObject*) {
     B_Grava->Click();
 }
 
-void RecordEditor::Sair1Click(ui::TObject*) {
+template <class Frame>
+void RecordEditor<Frame>::Sair1Click(ui::TObject*) {
     B_Sair->Click();
 }
 
-void RecordEditor::Notification(ui::TComponent* component) {
-    ui::TForm::Notification(component);
+template <class Frame>
+void RecordEditor<Frame>::Notification(ui::TComponent* component) {
+    Frame::Notification(component);
     // A locked control freed before the next opening is not given back.
     std::erase_if(SavedObjects, [&](const TSavedObject& entry) {
         return entry.SavedObject == component && component != this;
     });
 }
+
+template class RecordEditor<FramedWindow>;
+template class RecordEditor<TCF_Global_FormXE>;
 
 }  // namespace framework

@@ -6,12 +6,20 @@
 // name only once it is complete, so that an init that fails or is killed leaves no half-made
 // database behind that a later command would open; with --force the old file stays until the
 // new one is ready.
+//
+// --force says what it destroys before it builds anything: a database of this engine with its
+// accounts, size and last change. A file that cannot be checked (a full disk, a read-only
+// folder: errors that a healthy database may show) is not replaced at all.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
 #include "database/database.h"
+#include "db/error.h"
+#include "db/session.h"
 #include "host/arguments.h"
 #include "host/commands.h"
 #include "host/settings.h"
@@ -33,6 +41,39 @@ void renameDatabaseFiles(const std::filesystem::path& from, const std::filesyste
     }
 }
 
+std::string lastChange(const std::filesystem::path& path) {
+    struct stat info {};
+    std::time_t newest = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        if (::stat((path.string() + suffix).c_str(), &info) == 0)
+            newest = std::max(newest, info.st_mtime);
+    }
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", std::localtime(&newest));
+    return text;
+}
+
+void sayWhatReplacingDestroys(const std::filesystem::path& path) {
+    std::unique_ptr<db::Session> existing;
+    try {
+        existing = db::Session::openAsOwner(path.string());
+    } catch (const db::OraError& e) {
+        if (e.code() != 1565) {
+            throw rtl::Exception(path.string() + " is not replaced: it could not be checked (" +
+                                 e.what() + ")");
+        }
+        std::cerr << "erp-host: " << path.string()
+                  << " holds no database of this engine; it is replaced\n";
+        return;
+    }
+    const std::int64_t accounts =
+        existing->queryValue("SELECT COUNT(*) FROM ALL_USERS WHERE USERNAME <> 'SYS'").asInteger();
+    existing.reset();
+    std::cerr << "erp-host: replacing " << path.string() << ", a database of this engine with "
+              << accounts << " accounts, " << std::filesystem::file_size(path)
+              << " bytes, last changed " << lastChange(path) << "\n";
+}
+
 }  // namespace
 
 int runInit(const std::vector<std::string>& args) {
@@ -41,8 +82,11 @@ int runInit(const std::vector<std::string>& args) {
     bool demo = !arguments.has("--no-demo");
 
     HostSettings settings = loadHostSettings();
-    if (std::filesystem::exists(path) && !arguments.has("--force"))
-        throw rtl::Exception(path.string() + " already exists; --force replaces it");
+    if (std::filesystem::exists(path)) {
+        if (!arguments.has("--force"))
+            throw rtl::Exception(path.string() + " already exists; --force replaces it");
+        sayWhatReplacingDestroys(path);
+    }
     const std::filesystem::path partial = partialPath(path);
     database::removeDatabaseFiles(partial.string());
     database::createDatabase(partial.string(), {.demoData = demo,

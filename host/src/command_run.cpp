@@ -5,7 +5,8 @@
 // unload. Each step is reported on standard output. With --screenshot the first window shown
 // is saved and closed and the program ends; a modeless window without it keeps the program
 // running until it is closed. --clock-offset moves the database server's clock by DAYS, so
-// that the module's clock check can be seen from both sides.
+// that the module's clock check can be seen from both sides; it is refused for a module that
+// opens a session of its own, whose clock it could not move.
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -142,6 +143,10 @@ int runRun(const std::vector<std::string>& args) {
     auto screenshot = arguments.value("--screenshot");
     Login login = loginOf(arguments);
 
+    if (const ModuleProfile* profile = findModule(moduleName);
+        profile && profile->connection == ConnectionKind::ParameterText && offset != 0)
+        throw rtl::Exception("--clock-offset moves the clock of the host's session, which " +
+                             moduleName + " does not use");
     prepareDatabase(path, false);
     std::unique_ptr<QApplication> application = makeApplication();
     std::unique_ptr<db::Session> session = openHostSession(path, login);

@@ -1,25 +1,17 @@
 #include "host/host_database.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "database/database.h"
 #include "db/session.h"
 #include "host/settings.h"
 #include "rtl/exceptions.h"
+#include "rtl/settings_file.h"
 
 namespace host {
 
 std::filesystem::path defaultDemoDatabase() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        throw rtl::Exception("cannot find the data folder: neither XDG_DATA_HOME nor HOME is set");
-    }
-    return base / "zevra" / "demo.db";
+    return rtl::DataFolderPath() / "demo.db";
 }
 
 void prepareDatabase(const std::filesystem::path& path, bool createIfMissing) {

@@ -58,14 +58,20 @@ void ModuleHost::openWindow(const std::string& moduleName, const std::string& ex
         throw ModuleError("module " + moduleName + " has no window export " + exportName);
 
     LoadedModule& module = load(*profile);
-    module.attach(session_, parameters());
     if (profile->connection == ConnectionKind::SessionHandle) {
+        module.attach(session_, parameters());
         db::Value left = session_.queryValue(
             "SELECT COUNT(*) FROM ZEVRA.ZEVRA_SESSION WHERE NAME LIKE '*BDE*%'");
         step("DBSync language " + std::to_string(language_) + ", session rows left " +
              std::to_string(left.asInteger()));
+    } else if (module.state() != ModuleState::Attached) {
+        // The module's own session opens once; opened again it would close the datasets of
+        // the module's windows still open.
+        module.attach(session_, parameters());
+        step("DBSyncXE company " + std::to_string(company_));
     } else {
-        step("DBSyncXE");
+        module.setCompany(company_);
+        step("SetEmpresa " + std::to_string(company_));
     }
     step(exportName + (modal ? " modal" : " modeless"));
     module.showWindow(exportName, modal);

@@ -2,7 +2,6 @@
 
 #include "consulta.h"
 #include "purchasing/solicitacao_compra_regras.h"
-#include "rtl/ascii.h"
 
 namespace purchasing {
 
@@ -45,17 +44,11 @@ int VerificaHologBRCFornecedor(double codigoFornecedor) {
     if (codigoFornecedor <= 0) {
         return -1;
     }
-    const auto homologacoes = Consulta(
-        "SELECT * FROM ZEVRA_MAT.V_BRC_HOMOLOG_FORNCEDOR WHERE CODIGO_FORNECEDOR = "
-        ":CODIGO_FORNECEDOR "
-        "ORDER BY DATA_FINAL DESC",
+    const auto vigente = Consulta(
+        "SELECT NVL(MAX(ID_HOMOLOG_FORNECEDOR), 0) ID_HOMOLOG_FORNECEDOR "
+        "FROM ZEVRA_MAT.V_BRC_HOMOLOGACAO_VIGENTE WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR",
         {{"CODIGO_FORNECEDOR", codigoFornecedor}});
-    if (homologacoes->IsEmpty() ||
-        rtl::ascii::Upper(homologacoes->FieldByName("DESCRICAO_SITUACAO").AsString()) !=
-            "VIGENTE") {
-        return 0;
-    }
-    return homologacoes->FieldByName("ID_HOMOLOG_FORNECEDOR").AsInteger();
+    return vigente->FieldByName("ID_HOMOLOG_FORNECEDOR").AsInteger();
 }
 
 TipoMaterialHomologBRC ConsultaTipoMaterialHomologBRC(double idHomologFornecedor,

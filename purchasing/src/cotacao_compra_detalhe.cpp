@@ -384,6 +384,30 @@ void TF_CotacaoCompraDetalhe::RecarregaItensParticipantes() {
     HabilitaBotoes();
 }
 
+// The offered quantities of the pivot's current row follow its requested one (in the quotation
+// unit): every open participant's with `todas`, else only those that offered what was requested
+// before (a quantity the buyer typed stays). The row's requested quantity is kept with each
+// participant, so that the next change tells the two apart; the post recomputes the item's
+// totals, drops a quantity justification no longer needed and writes the row back.
+void TF_CotacaoCompraDetalhe::OfertaSegueSolicitacao(bool todas) {
+    const data::Variant pedida = Q_Material->FieldByName("QTDE_CONVERTIDA_SOLICITACAO").Value();
+    bool mudou = false;
+    for (int n = 1; n <= participantes_; ++n) {
+        data::TField& oferta = Q_Material->FieldByName("QUANTIDADE_COMPRA" + Sufixo(n));
+        data::TField& solicitada = Q_Material->FieldByName("QUANTIDADE" + Sufixo(n));
+        if (oferta.ReadOnly() || (!todas && solicitada.Value() == pedida))
+            continue;
+        if (!mudou)
+            Q_Material->Edit();
+        mudou = true;
+        if (todas || oferta.Value() == solicitada.Value())
+            oferta.SetValue(pedida);
+        solicitada.SetValue(pedida);
+    }
+    if (mudou)
+        Q_Material->Post();
+}
+
 void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick(ui::TObject*) {
     // Requests join a stored quotation: a new process is saved first, and edited on.
     if (Editando(*MainTable)) {
@@ -393,6 +417,9 @@ void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick(ui::TObject*) {
     AtualizaDadosMateriais();
     MostraSolicitacoesCotacao(this, MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
     RecarregaItensParticipantes();
+    // A request added to a material already quoted raises what its open bids offer.
+    for (Q_Material->First(); !Q_Material->Eof(); Q_Material->Next())
+        OfertaSegueSolicitacao(false);
     AtualizaValoresTotaisFornecedores();
     RelocalizaProcesso();
 }
@@ -417,12 +444,18 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick(ui::TObject*) {
     if (Q_Material->IsEmpty())
         return;
     AtualizaDadosMateriais();
-    if (ExcluiSolicitacaoCotacao(MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat(),
-                                 Q_Material->FieldByName("CODIGO_MATERIAL").AsFloat())) {
-        RecarregaItensParticipantes();
-        AtualizaValoresTotaisFornecedores();
-        RelocalizaProcesso();
-    }
+    const data::Variant material = Q_Material->FieldByName("CODIGO_MATERIAL").Value();
+    const RemocaoSolicitacao remocao = ExcluiSolicitacaoCotacao(
+        MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat(), material.ToDouble());
+    if (remocao == RemocaoSolicitacao::Recusada)
+        return;
+    RecarregaItensParticipantes();
+    // The material stays with fewer requests: its open bids offer what is still requested.
+    if (remocao == RemocaoSolicitacao::SolicitacaoLiberada &&
+        Q_Material->Locate("CODIGO_MATERIAL", material))
+        OfertaSegueSolicitacao(true);
+    AtualizaValoresTotaisFornecedores();
+    RelocalizaProcesso();
 }
 
 }  // namespace purchasing

@@ -1,5 +1,7 @@
 // The closing window: an order per tab, the release of all orders for approval once every
 // order's instalments pay its total exactly, and the undo of the closing with its audit entry.
+// Each write compares the process's orders with those the window read as it opened, inside its
+// own transaction, and stops when another buyer changed them meanwhile.
 #include "purchasing/cotacao_compra_detalhe_fechamento.h"
 
 #include <cmath>
@@ -44,7 +46,20 @@ void TF_CotacaoCompraDetalheFechamento::FormCreate(ui::TObject* Sender) {
     F_Condicao = ui::CreateForm<TF_CotacaoCompraDetalheFechamentoCondicao>(this);
 }
 
+void TF_CotacaoCompraDetalheFechamento::LeOrdens() {
+    ordens_ = OrdensFechamento(editor_->MainTable->FieldByName("ANO_PROCESSO").Value(),
+                               editor_->MainTable->FieldByName("NUMERO_PROCESSO").Value());
+}
+
+void TF_CotacaoCompraDetalheFechamento::ConfereOrdens() {
+    if (!ordens_.Mudaram())
+        return;
+    ui::MessageDlg(kOrdensMudaram, ui::TMsgDlgType::mtError, ui::mbOK);
+    rtl::Abort();
+}
+
 void TF_CotacaoCompraDetalheFechamento::FormShow(ui::TObject*) {
+    LeOrdens();
     tabOC->SetTabIndex(0);
     atualizaDados(0);
     const bool pendente =
@@ -116,6 +131,7 @@ rtl::TDateTime TF_CotacaoCompraDetalheFechamento::VencimentoProrrogado(const dat
 // days on the financial calendar; without a forecast there is no reference, and only the
 // calendar applies.
 void TF_CotacaoCompraDetalheFechamento::Q_CondicaoPagamentoBeforePost(data::TDataSet& DataSet) {
+    ConfereOrdens();
     data::TField& vencimento = DataSet.FieldByName("DATA_VENCIMENTO");
     const rtl::TDateTime nova = rtl::DateOf(vencimento.AsDateTime());
     if (nova == rtl::DateOf(vDataOld))
@@ -143,6 +159,8 @@ void TF_CotacaoCompraDetalheFechamento::Q_CondicaoPagamentoBeforePost(data::TDat
 void TF_CotacaoCompraDetalheFechamento::Q_CondicaoPagamentoAfterPost(data::TDataSet&) {
     Q_CondicaoPagamento->ApplyUpdates();
     Q_CondicaoPagamento->CommitUpdates();
+    // The window's own change is what the next write compares with.
+    LeOrdens();
 }
 
 void TF_CotacaoCompraDetalheFechamento::DefineSituacao(const std::string& situacao) {
@@ -158,6 +176,31 @@ void TF_CotacaoCompraDetalheFechamento::btnEnviarParaAprovacaoClick(ui::TObject*
     if (!Confirma("Todas as Ordens de Compra relacionadas a esse processo serão enviados para "
                   "aprovação! Confirma?"))
         rtl::Abort();
+    data::TDataSet& lista = *editor_->MainTable;
+    const data::Variant ano = lista.FieldByName("ANO_PROCESSO").Value();
+    const data::Variant numero = lista.FieldByName("NUMERO_PROCESSO").Value();
+    EmTransacao([&] {
+        ConfereOrdens();
+        ConfereParcelas();
+        Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.LIBERAR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
+                {{"ANO", ano}, {"NUMERO", numero}});
+    });
+    DefineSituacao("Liberado Aprovação");
+    const std::string pendencias = rtl::StringReplace(
+        Consulta("SELECT ZEVRA_MAT.PKG_COTACAO_COMPRA.CONCATENA_PENDENCIAS_OC(:ANO, :NUMERO) "
+                 "PENDENCIAS FROM DUAL",
+                 {{"ANO", ano}, {"NUMERO", numero}})
+            ->FieldByName("PENDENCIAS")
+            .AsString(),
+        "; ", "\r", rtl::TReplaceFlag::ReplaceAll);
+    lista.FieldByName("ORDEM_COMPRA_ENTER").SetAsString(pendencias);
+    lista.Post();
+    lista.Edit();
+    Close();
+}
+
+// Every order's instalments pay its total; the first that does not stops the release.
+void TF_CotacaoCompraDetalheFechamento::ConfereParcelas() {
     for (int indice = 0; indice < tabOC->TabCount(); ++indice) {
         tabOC->SetTabIndex(indice);
         atualizaDados(indice);
@@ -183,23 +226,6 @@ void TF_CotacaoCompraDetalheFechamento::btnEnviarParaAprovacaoClick(ui::TObject*
             rtl::Abort();
         }
     }
-    data::TDataSet& lista = *editor_->MainTable;
-    const data::Variant ano = lista.FieldByName("ANO_PROCESSO").Value();
-    const data::Variant numero = lista.FieldByName("NUMERO_PROCESSO").Value();
-    Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.LIBERAR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
-            {{"ANO", ano}, {"NUMERO", numero}});
-    DefineSituacao("Liberado Aprovação");
-    const std::string pendencias = rtl::StringReplace(
-        Consulta("SELECT ZEVRA_MAT.PKG_COTACAO_COMPRA.CONCATENA_PENDENCIAS_OC(:ANO, :NUMERO) "
-                 "PENDENCIAS FROM DUAL",
-                 {{"ANO", ano}, {"NUMERO", numero}})
-            ->FieldByName("PENDENCIAS")
-            .AsString(),
-        "; ", "\r", rtl::TReplaceFlag::ReplaceAll);
-    lista.FieldByName("ORDEM_COMPRA_ENTER").SetAsString(pendencias);
-    lista.Post();
-    lista.Edit();
-    Close();
 }
 
 void TF_CotacaoCompraDetalheFechamento::btnDesfazerFechamentoClick(ui::TObject*) {
@@ -209,6 +235,7 @@ void TF_CotacaoCompraDetalheFechamento::btnDesfazerFechamentoClick(ui::TObject*)
     data::TDataSet& lista = *editor_->MainTable;
     data::TQuery& ordens = *editor_->Q_ExisteOrdemCompra;
     EmTransacao([&] {
+        ConfereOrdens();
         Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.EXCLUIR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
                 {{"ANO", lista.FieldByName("ANO_PROCESSO").Value()},
                  {"NUMERO", lista.FieldByName("NUMERO_PROCESSO").Value()}});

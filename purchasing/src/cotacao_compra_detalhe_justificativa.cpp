@@ -88,18 +88,23 @@ void TF_CotacaoCompraDetalheJustificativa::B_OKClick(ui::TObject* Sender) {
     framework::TFilter::B_OKClick(Sender);
 }
 
+// In a transaction of its own, as the editor determines and closes: its write lock is taken
+// before the routine checks that the purchase has no orders, so a closing by another buyer
+// either comes first and the change is refused, or waits and closes on the new winner.
 void TF_CotacaoCompraDetalheJustificativa::MudaVencedor() {
-    Executa(kMudaVencedor,
-            {{"ID_COTACAO_COMPRA", Participante("ID_COTACAO_COMPRA")},
-             {"ID_COTACAO_COMPRA_FORNECEDOR", Participante("ID_COTACAO_COMPRA_FORNECEDOR")},
-             {"CODIGO_MATERIAL", Item.codigoMaterial},
-             {"JUSTIFICATIVA", Memo1->Text()}});
-    shell::GravaLogAuditoria(
-        "(Alteração) Alterado o Vencedor do Processo de Compra: " + Item.processoCompra +
-            " (Material: " + Codigo(Item.codigoMaterial) +
-            " - Vencedor Anterior: " + Item.fornecedorAnterior +
-            " - Vencedor Atual: " + Codigo(Participante("CODIGO_FORNECEDOR")) + ")",
-        "UPDATE", "F_CotacaoCompraDetalheJustificativa");
+    EmTransacao([&] {
+        Executa(kMudaVencedor,
+                {{"ID_COTACAO_COMPRA", Participante("ID_COTACAO_COMPRA")},
+                 {"ID_COTACAO_COMPRA_FORNECEDOR", Participante("ID_COTACAO_COMPRA_FORNECEDOR")},
+                 {"CODIGO_MATERIAL", Item.codigoMaterial},
+                 {"JUSTIFICATIVA", Memo1->Text()}});
+        shell::GravaLogAuditoria(
+            "(Alteração) Alterado o Vencedor do Processo de Compra: " + Item.processoCompra +
+                " (Material: " + Codigo(Item.codigoMaterial) +
+                " - Vencedor Anterior: " + Item.fornecedorAnterior +
+                " - Vencedor Atual: " + Codigo(Participante("CODIGO_FORNECEDOR")) + ")",
+            "UPDATE", "F_CotacaoCompraDetalheJustificativa");
+    });
 }
 
 bool TF_CotacaoCompraDetalheJustificativa::GravarJustificativaQuantidade() {

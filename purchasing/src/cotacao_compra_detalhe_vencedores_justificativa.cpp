@@ -62,22 +62,26 @@ void TF_CotacaoCompraDetalheVencedoresJustificativa::B_OKClick(ui::TObject* Send
                     "maior que a solicitada!"))
         return;
     const ItemVencedores& item = vencedores_.Item;
-    if (vencedores_.vencedor) {
-        Executa(kAdicionaVencedor, {{"ID_COTACAO_COMPRA", item.idCotacao},
-                                    {"CODIGO_MATERIAL", item.codigoMaterial},
-                                    {"JUSTIFICATIVA", Memo1->Text()}});
-        shell::GravaLogAuditoria(
-            "(Alteração) Adicionado/Removido Vencedor no Processo de Compra: " +
-                item.processoCompra + " (Material: " + Codigo(item.codigoMaterial) +
-                " - Vencedor(es) Anterior(es): " + vencedores_.vencedores_anteriores +
-                " - Vencedores Atuais: " + vencedores_.vencedores_atuais + ")",
-            "UPDATE", "F_CotacaoCompraDetalheVencedoresJustificativa");
-        vencedores_.vencedor = false;
-    }
-    if (vencedores_.quantidade) {
-        GravarJustificativaQuantidadeVencedores();
-        vencedores_.quantidade = false;
-    }
+    // One transaction, taken before the routine checks that the purchase has no orders, so a
+    // closing by another buyer either comes first or waits for the new winners; the audit
+    // entry, which commits, comes last.
+    EmTransacao([&] {
+        if (vencedores_.vencedor)
+            Executa(kAdicionaVencedor, {{"ID_COTACAO_COMPRA", item.idCotacao},
+                                        {"CODIGO_MATERIAL", item.codigoMaterial},
+                                        {"JUSTIFICATIVA", Memo1->Text()}});
+        if (vencedores_.quantidade)
+            GravarJustificativaQuantidadeVencedores();
+        if (vencedores_.vencedor)
+            shell::GravaLogAuditoria(
+                "(Alteração) Adicionado/Removido Vencedor no Processo de Compra: " +
+                    item.processoCompra + " (Material: " + Codigo(item.codigoMaterial) +
+                    " - Vencedor(es) Anterior(es): " + vencedores_.vencedores_anteriores +
+                    " - Vencedores Atuais: " + vencedores_.vencedores_atuais + ")",
+                "UPDATE", "F_CotacaoCompraDetalheVencedoresJustificativa");
+    });
+    vencedores_.vencedor = false;
+    vencedores_.quantidade = false;
     if (vencedores_.RecarregaItens)
         vencedores_.RecarregaItens();
     framework::TFilter::B_OKClick(Sender);

@@ -1,9 +1,15 @@
 // The e-mail road of sending approved purchase orders.
 #include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <fstream>
+#include <string_view>
 
 #include "data/database.h"
 #include "data/fields.h"
@@ -194,8 +200,43 @@ ResultadoEmail EnviaOrdemPorEmail(const EnvioEmail& envio, const FornecedorEmail
                                                : ResultadoEmail::NaoEnfileirado;
 }
 
+namespace {
+
+// A send's folder carries its process's number, "zevra-envio-4711-Ab3xYz".
+constexpr std::string_view kPrefixoPasta = "zevra-envio-";
+
+bool ProcessoVivo(pid_t pid) {
+    return kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// A send killed before it could remove its folder leaves it behind (a whole order's PDF and
+// attachments); the next send removes those of this user whose process has ended. Only this
+// user's own folders, not links, are looked at.
+void RemovePastasDeEnviosEncerrados(const std::filesystem::path& temporaria) {
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator(temporaria, erro)) {
+        const std::string nome = entrada.path().filename().string();
+        if (!nome.starts_with(kPrefixoPasta))
+            continue;
+        pid_t pid = 0;
+        const char* inicio = nome.data() + kPrefixoPasta.size();
+        const auto [fim, falha] = std::from_chars(inicio, nome.data() + nome.size(), pid);
+        struct stat info {};
+        if (falha != std::errc() || fim == inicio || *fim != '-' || pid <= 0 ||
+            lstat(entrada.path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+            info.st_uid != geteuid() || ProcessoVivo(pid))
+            continue;
+        std::filesystem::remove_all(entrada.path(), erro);
+    }
+}
+
+}  // namespace
+
 PastaEnvio::PastaEnvio() {
-    std::string modelo = (std::filesystem::temp_directory_path() / "zevra-envio-XXXXXX").string();
+    const std::filesystem::path temporaria = std::filesystem::temp_directory_path();
+    RemovePastasDeEnviosEncerrados(temporaria);
+    std::string modelo =
+        (temporaria / (std::string(kPrefixoPasta) + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(modelo.data()) == nullptr)
         throw rtl::Exception("Não foi possível criar a pasta temporária em " + modelo);
     pasta_ = modelo;

@@ -8,22 +8,22 @@
 
 namespace purchasing {
 
-bool ExcluiSolicitacaoCotacao(double idCotacaoCompra, double codigoMaterial) {
+RemocaoSolicitacao ExcluiSolicitacaoCotacao(double idCotacaoCompra, double codigoMaterial) {
     const ProcessoCotacao processo = ProcessoDaCotacao(idCotacaoCompra);
     if (ui::MessageDlg(PerguntaRemocao(processo, codigoMaterial), ui::TMsgDlgType::mtConfirmation,
                        ui::mbYes | ui::mbNo) != ui::mrYes)
-        return false;
+        return RemocaoSolicitacao::Recusada;
     if (GruposDoMaterial(processo, codigoMaterial) <= 1) {
         RemoveMaterial(processo, codigoMaterial);
-        return true;
+        return RemocaoSolicitacao::MaterialRemovido;
     }
     const data::Variant escolhida = framework::Module().F_PesquisaGlobal2->Open(
         SqlSolicitacoesDoMaterial(processo, codigoMaterial), kColunaIdSolicitacao, 3, 1,
         framework::pgWordSearch);
     if (data::VarIsClear(escolhida))
-        return false;
-    LiberaSolicitacaoEscolhida(processo, codigoMaterial, escolhida.ToDouble());
-    return true;
+        return RemocaoSolicitacao::NadaEscolhido;
+    LiberaSolicitacaoEscolhida(processo, escolhida.ToDouble());
+    return RemocaoSolicitacao::SolicitacaoLiberada;
 }
 
 }  // namespace purchasing

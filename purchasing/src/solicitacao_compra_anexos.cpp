@@ -13,12 +13,33 @@
 
 namespace purchasing {
 
+namespace {
+
+// The file read once the database is known to take it: a file larger than the largest value
+// the database stores is refused before it is read.
+std::string LeArquivoAnexo(const std::string& caminho, std::uintmax_t tamanho,
+                           std::int64_t maximo) {
+    const std::string nome = std::filesystem::path(caminho).filename().string();
+    if (tamanho > static_cast<std::uintmax_t>(maximo))
+        throw rtl::Exception("O arquivo " + nome + " tem " + std::to_string(tamanho) +
+                             " bytes; o banco de dados guarda anexos de até " +
+                             std::to_string(maximo) + " bytes.");
+    const db::Bytes bytes = framework::LeArquivo(caminho);
+    if (bytes.size() != tamanho)
+        throw rtl::Exception("Não foi possível ler o arquivo " + nome + " por inteiro.");
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
 bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
                    const std::string& caminho) {
     std::error_code erro;
     if (!std::filesystem::is_regular_file(caminho, erro))
         return false;
-    const db::Bytes bytes = framework::LeArquivo(caminho);
+    const std::uintmax_t tamanho = std::filesystem::file_size(caminho, erro);
+    if (erro)
+        return false;
     // The name as the file system gives it: a backslash is part of a name here.
     const std::string nome = std::filesystem::path(caminho).filename().string();
     std::unique_ptr<data::TQuery> q = shell::NewQuery(
@@ -31,7 +52,7 @@ bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
     q->ParamByName("NUMERO").SetValue(numero);
     q->ParamByName("NOME").SetAsString(nome);
     data::TParam& anexo = q->ParamByName("ANEXO");
-    anexo.SetValue(std::string(bytes.begin(), bytes.end()));
+    anexo.SetValue(LeArquivoAnexo(caminho, tamanho, q->Database().Session().largestValue()));
     anexo.SetDataType(data::TFieldType::ftBlob);
     q->ParamByName("USUARIO").SetAsString(shell::UsuarioAtual());
     q->ParamByName("DATA").SetAsDateTime(shell::DataServidor());

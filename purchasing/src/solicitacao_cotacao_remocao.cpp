@@ -76,8 +76,7 @@ std::string SqlSolicitacoesDoMaterial(const ProcessoCotacao& processo, double ma
            "\n ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO";
 }
 
-void LiberaSolicitacaoEscolhida(const ProcessoCotacao& processo, double material,
-                                double idSolicitacaoCompra) {
+void LiberaSolicitacaoEscolhida(const ProcessoCotacao& processo, double idSolicitacaoCompra) {
     auto escolhida = Consulta(
         "SELECT NVL(ID_SOLICITACAO_LOTE, 0) LOTE FROM ZEVRA_MAT.SOLICITACAO_COMPRA\n"
         " WHERE ID_SOLICITACAO_COMPRA = :ID AND ANO_PROCESSO = :ANO AND NUMERO_PROCESSO = :NUMERO",
@@ -85,31 +84,10 @@ void LiberaSolicitacaoEscolhida(const ProcessoCotacao& processo, double material
     if (escolhida->IsEmpty())
         throw rtl::Exception("A solicitação escolhida não está mais neste processo de compras.");
     const double lote = escolhida->FieldByName("LOTE").AsFloat();
-    EmUmaTransacao([&] {
-        if (lote != 0)
-            Libera(processo, kDoLote, lote);
-        else
-            Libera(processo, "ID_SOLICITACAO_COMPRA = :CHAVE", idSolicitacaoCompra);
-        // What is still requested, in each row's quotation unit, for the bids still open.
-        Executa(
-            "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
-            "   SET QUANTIDADE_COMPRA = (SELECT ROUND(SUM(S.QUANTIDADE *\n"
-            "           ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL, "
-            "S.CODIGO_UNIDADE_MEDIDA))\n"
-            "           / ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(CM.CODIGO_MATERIAL, "
-            "CM.CODIGO_UNIDADE_MEDIDA), 4)\n"
-            "         FROM ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
-            "        WHERE S.ANO_PROCESSO = :ANO AND S.NUMERO_PROCESSO = :NUMERO\n"
-            "          AND S.CODIGO_MATERIAL = CM.CODIGO_MATERIAL)\n"
-            " WHERE CM.CODIGO_MATERIAL = :MATERIAL\n"
-            "   AND CM.ID_COTACAO_COMPRA_FORNECEDOR IN (SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR\n"
-            "         FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-            "        WHERE CF.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND CF.ENCERRADA = 0)",
-            {{"ANO", processo.ano},
-             {"NUMERO", processo.numero},
-             {"MATERIAL", material},
-             {"ID_COTACAO_COMPRA", processo.idCotacao}});
-    });
+    if (lote != 0)
+        Libera(processo, kDoLote, lote);
+    else
+        Libera(processo, "ID_SOLICITACAO_COMPRA = :CHAVE", idSolicitacaoCompra);
 }
 
 void RemoveMaterial(const ProcessoCotacao& processo, double material) {

@@ -39,7 +39,7 @@ void InsereClausulaIn(int chave, const data::Variant& valor) {
     auto query = NewQuery(std::string("INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , ") + column +
                           " )\nVALUES ( :CHAVE , :DADOS )");
     query->ParamByName("CHAVE").SetAsInteger(chave);
-    query->ParamByName("DADOS").SetAsString(valor.ToString());
+    BindValue(query->ParamByName("DADOS"), valor);
     query->ExecSQL();
 }
 

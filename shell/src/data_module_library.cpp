@@ -5,32 +5,17 @@
 #include <array>
 
 #include "data/query.h"
-#include "db/session.h"
 #include "lang/translation_table.h"
-#include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 #include "rtl/string_list.h"
+#include "shell/module_connection.h"
 #include "shell/module_context.h"
-#include "shell/module_settings.h"
 #include "ui/application.h"
 
 namespace shell {
 namespace {
 
 constexpr const char* kLocalizerFile = "traducaodevexpress.ini";
-constexpr const char* kSetEmpresa = "BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;";
-
-void RunSetEmpresa(data::TQuery& query, double empresa) {
-    query.SQL().SetText(kSetEmpresa);
-    query.ParamByName("empresa").SetAsFloat(empresa);
-    query.ExecSQL();
-}
-
-// The class library's StrToFloatDef: anything that is not a number gives the default.
-double ToFloatOr(const std::string& text, double fallback) {
-    double value = 0;
-    return rtl::TryStrToFloat(text, value) ? value : fallback;
-}
 
 void UnlinkTables(ui::TComponent& component, const lang::TsiLangDispatcher& dispatcher) {
     for (int i = 0; i < component.ComponentCount(); ++i) {
@@ -47,9 +32,13 @@ void UnlinkTables(ui::TComponent& component, const lang::TsiLangDispatcher& disp
 TDataModule_Library::TDataModule_Library(ui::TComponent* owner, std::string moduleName)
     : TComponent(owner), Database1(Module().databaseName), moduleName_(std::move(moduleName)) {
     SetName("DataModule_Library");
+    Database1.SetNumberMapping(NumberMappingOf(Module().connection));
     // The design-time parameters; only a connection that the module opens itself uses them.
     Database1.Params().Add("DEFAULT COMPANY=" + rtl::FloatToStr(Module().defaultCompany));
-    Database1.AfterConnect = [this](data::TDatabase& sender) { Database1AfterConnect(sender); };
+    // Runs only when Database1 opens a session of its own, not when it attaches to the host's.
+    Database1.AfterConnect = [this](data::TDatabase& sender) {
+        PrepareOwnSession(sender, moduleName_);
+    };
     DataModuleCreate();
 }
 
@@ -64,16 +53,6 @@ void TDataModule_Library::DataModuleCreate() {
     cxLocalizer.LoadFromFile(file.string());
     cxLocalizer.SetLanguageIndex(1);
     cxLocalizer.Active = true;
-}
-
-void TDataModule_Library::Database1AfterConnect(data::TDatabase& sender) {
-    EnableUserRole(sender.Session(), moduleName_);
-    data::TQuery query;
-    query.SetDatabaseName(Database1.DatabaseName());
-    query.SQL().SetText("BEGIN ZEVRA.SET_NLS_PARAMETERS; END;");
-    query.ExecSQL();
-    RunSetEmpresa(query,
-                  ToFloatOr(sender.Params().Values("DEFAULT COMPANY"), Module().defaultCompany));
 }
 
 std::string TDataModule_Library::LeParametrosSessao() {
@@ -96,9 +75,7 @@ std::string TDataModule_Library::LeParametrosSessao() {
 }
 
 void TDataModule_Library::SetEmpresa(double empresa) {
-    data::TQuery query;
-    query.SetDatabaseName(Database1.DatabaseName());
-    RunSetEmpresa(query, empresa);
+    shell::SetEmpresa(Database1, empresa);
 }
 
 std::filesystem::path HostProgramFolder() {

@@ -24,4 +24,9 @@ ModuleContext* InstalledModule() {
     return installed;
 }
 
+data::TNumberMapping NumberMappingOf(ConnectionKind connection) {
+    return connection == ConnectionKind::OwnSession ? data::TNumberMapping::ByPrecision
+                                                    : data::TNumberMapping::AllFloat;
+}
+
 }  // namespace shell

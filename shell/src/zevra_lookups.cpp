@@ -1,6 +1,7 @@
 #include "shell/zevra_lookups.h"
 
 #include "rtl/strings.h"
+#include "shell/module_context.h"
 #include "shell/zevra_query.h"
 #include "shell/zevra_sql_names.h"
 
@@ -80,8 +81,11 @@ data::Variant BuscaValor(const std::string& tabela, const std::string& campo,
                          const std::string& campoChave, const std::string& condicao,
                          const data::Variant& chave) {
     auto query = NewQuery(KeyLookupSql("BuscaValor", tabela, campo, campoChave, condicao));
-    query->Params()[0].SetAsString(chave.ToString());
-    return FirstValue(*query);
+    BindValue(query->Params()[0], chave);
+    data::TField* field = FirstField(*query);
+    if (!field)
+        return data::Variant::Null();
+    return Module().lookupAnswersText ? data::Variant(field->AsString()) : field->Value();
 }
 
 std::unique_ptr<data::TParams> BuscaRegistro(const std::string& tabela, const std::string& campos,

@@ -19,6 +19,13 @@ data::TQuery& AbreConsulta(std::unique_ptr<data::TQuery>& query, const std::stri
     return *query;
 }
 
+void BindValue(data::TParam& param, const data::Variant& value) {
+    if (Module().valueBinding == ValueBinding::AsText)
+        param.SetAsString(value.ToString());
+    else
+        param.SetValue(value);
+}
+
 void ConnectToModule(ui::TComponent& window) {
     for (int i = 0; i < window.ComponentCount(); ++i) {
         auto* query = dynamic_cast<ui::TQuery*>(window.Components(i));

@@ -39,12 +39,12 @@ TEST_F(DemoProcessesTest, OfferAQuotationOfFiveParticipantsAndTwentyItemsToTheEd
     EXPECT_EQ(shown(row[0][0]) + " " + shown(row[0][1]), "5 20") << "open participants, requests";
 }
 
-TEST_F(DemoProcessesTest, EveryOrdersInstalmentsAddUpToItsTotal) {
+TEST_F(DemoProcessesTest, EveryProcessOrdersInstalmentsAddUpToItsTotal) {
     EXPECT_GT(session_->queryValue("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA").asInteger(), 0);
     EXPECT_EQ(session_
                   ->queryValue(
-                      "SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
-                      " WHERE O.VALOR_TOTAL <> (SELECT NVL(SUM(P.VALOR_PARCELA), 0)\n"
+                      "SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE O.DIRETA = 0\n"
+                      "   AND O.VALOR_TOTAL <> (SELECT NVL(SUM(P.VALOR_PARCELA), 0)\n"
                       "                           FROM ZEVRA_MAT.PAGAMENTO_COMPRA P\n"
                       "                          WHERE P.ANO_PROCESSO = O.ANO_PROCESSO\n"
                       "                            AND P.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"

@@ -102,6 +102,11 @@ class PurchaseFlow {
         company_ = company;
     }
 
+    // The same process driven through another session.
+    PurchaseFlow sameProcessOn(db::Session& other) const {
+        return PurchaseFlow(other, year_, number_, quotation_, company_);
+    }
+
     std::int64_t year() const { return year_; }
     std::int64_t number() const { return number_; }
     std::int64_t quotation() const { return quotation_; }
@@ -210,6 +215,10 @@ class PurchaseFlow {
     }
 
   private:
+    PurchaseFlow(db::Session& session, std::int64_t year, std::int64_t number,
+                 std::int64_t quotation, int company)
+        : s_(session), year_(year), number_(number), quotation_(quotation), company_(company) {}
+
     db::Session& s_;
     std::int64_t year_ = 0;
     std::int64_t number_ = 0;

@@ -205,6 +205,17 @@ TEST_F(PurchaseWorkflowTest, OneProcessFromItsRequestsToReleasedOrdersAndBack) {
                     "AND APROVADO IS NULL AND ENVIADA = 0",
                     process),
               3);
+    // Keyed by their numbers, as direct orders are, so the demo's direct orders never hold
+    // the sequential key a new order takes; each keeps its participant's payment condition.
+    EXPECT_EQ(count("ZEVRA_MAT.ORDEM_COMPRA O WHERE O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2 "
+                    "AND O.SEQUENCIAL_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA "
+                    "AND O.ID_CONDICAO_PAGAMENTO_COMPRA = (SELECT CF.ID_CONDICAO_PAGAMENTO_COMPRA "
+                    "FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF JOIN ZEVRA_MAT.COTACAO_COMPRA C "
+                    "ON C.ID_COTACAO_COMPRA = CF.ID_COTACAO_COMPRA WHERE C.ANO_PROCESSO = "
+                    "O.ANO_PROCESSO AND C.NUMERO_PROCESSO = O.NUMERO_PROCESSO "
+                    "AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR)",
+                    process),
+              3);
     auto orderItems = [&](int supplier) {
         std::string t;
         for (const auto& r : session_->query(

@@ -1,6 +1,7 @@
-// The two record-editor bases on a real database file, opened modally offscreen and driven
-// from inside their modal loop: the save protocol and its failures, the closing question,
-// deleting, the lock of a user without update rights and its release at the next opening.
+// The record-editor bases of every generation on a real database file, opened modally
+// offscreen and driven from inside their modal loop: the save protocol and its failures, the
+// closing question, deleting, the lock of a user without update rights and its release at the
+// next opening.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "framework/detail_grid2.h"
 #include "framework/detail_grid5.h"
+#include "framework/detail_grid_xe.h"
 #include "record_editor_fixture.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using data::TDataSetState;
+using framework::TCF_DetailGridXE;
 using framework::TF_DetailGrid2;
 using framework::TF_DetailGrid5;
 using ui::DialogKind;
@@ -78,7 +81,13 @@ class EditorDeCondicao : public Base {
 };
 
 template <class Editor>
-class BothBases : public editor_test::RecordEditorTest {
+constexpr bool kQuintoral3 = std::is_base_of_v<TCF_DetailGridXE, Editor>;
+// The bases that ask ExcluiRegistro's question only when told to.
+template <class Editor>
+constexpr bool kPerguntaOpcional = std::is_base_of_v<TF_DetailGrid5, Editor> || kQuintoral3<Editor>;
+
+template <class Editor>
+class EveryBase : public editor_test::RecordEditorTest {
   protected:
     void SetUp() override {
         RecordEditorTest::SetUp();
@@ -90,10 +99,18 @@ class BothBases : public editor_test::RecordEditorTest {
     }
 
     void Exclui() {
-        if constexpr (std::is_base_of_v<TF_DetailGrid5, Editor>)
+        if constexpr (kPerguntaOpcional<Editor>)
             editor->ExcluiRegistro(Q_Condicao, true, ui::mrNo);  // asks: Retorno is ignored
         else
             editor->ExcluiRegistro(Q_Condicao);
+    }
+
+    // Sair1's shortcut: Esc, Ctrl+F4 in Quintoral_3.
+    void SaiPeloTeclado() {
+        if constexpr (kQuintoral3<Editor>)
+            ui::PressKey(*editor->DBEdit_Nome, ui::VK_F4, {.ctrl = true});
+        else
+            ui::PressKey(*editor->DBEdit_Nome, ui::VK_ESCAPE);
     }
 
     void Altera(std::vector<std::function<void()>> steps) {
@@ -108,7 +125,9 @@ class BothBases : public editor_test::RecordEditorTest {
         for (ui::TMenuItem* item : {e.Novo1, e.Grava1, e.Adiciona1, e.Modifica1, e.Exclui1})
             EXPECT_EQ(item->Enabled, !locked) << item->Name();
         EXPECT_EQ(e.DBGrid_Parcelas->ReadOnly(), locked);
-        EXPECT_EQ(e.SavedObjectsCount(), locked ? 9 : 0);
+        // The show handler, the buttons and menu items but the exits, and the grid; Quintoral_3's
+        // menu has a separator item too.
+        EXPECT_EQ(e.SavedObjectsCount(), locked ? (kQuintoral3<Editor> ? 10 : 9) : 0);
         EXPECT_EQ(static_cast<bool>(e.OnShow), !locked) << "the show handler is saved";
         EXPECT_TRUE(e.B_Sair->Enabled());
         EXPECT_TRUE(e.Sair1->Enabled);
@@ -128,20 +147,22 @@ class BothBases : public editor_test::RecordEditorTest {
     Editor* editor = nullptr;
 };
 
-using Editors =
-    ::testing::Types<EditorDeCondicao<TF_DetailGrid2>, EditorDeCondicao<TF_DetailGrid5>>;
+using Editors = ::testing::Types<EditorDeCondicao<TF_DetailGrid2>, EditorDeCondicao<TF_DetailGrid5>,
+                                 EditorDeCondicao<TCF_DetailGridXE>>;
 
 class BaseNames {
   public:
     template <class T>
     static std::string GetName(int) {
+        if (kQuintoral3<T>)
+            return "DetailGridXE";
         return std::is_base_of_v<TF_DetailGrid5, T> ? "DetailGrid5" : "DetailGrid2";
     }
 };
 
-TYPED_TEST_SUITE(BothBases, Editors, BaseNames);
+TYPED_TEST_SUITE(EveryBase, Editors, BaseNames);
 
-TYPED_TEST(BothBases, SavesNewRowsThroughNovoAndCtrlS) {
+TYPED_TEST(EveryBase, SavesNewRowsThroughNovoAndCtrlS) {
     auto* e = this->editor;
     std::vector<bool> commits;
     e->OnCommit = [&](bool excluindo) { commits.push_back(excluindo); };
@@ -168,7 +189,7 @@ TYPED_TEST(BothBases, SavesNewRowsThroughNovoAndCtrlS) {
     EXPECT_EQ(this->errors, std::vector<std::string>{});
 }
 
-TYPED_TEST(BothBases, TheFocusedEditsExitCheckRunsOnceAfterItsTextReachedTheField) {
+TYPED_TEST(EveryBase, TheFocusedEditsExitCheckRunsOnceAfterItsTextReachedTheField) {
     auto* e = this->editor;
     std::vector<std::string> seen;
     e->DBEdit_Nome->OnExit = [&](ui::TObject* sender) {
@@ -188,7 +209,7 @@ TYPED_TEST(BothBases, TheFocusedEditsExitCheckRunsOnceAfterItsTextReachedTheFiel
 
 // A grid of the window may post the row itself; saving then applies what is in the cache
 // instead of refusing to post a row that is no longer being edited.
-TYPED_TEST(BothBases, SavesARowAlreadyPostedToTheCache) {
+TYPED_TEST(EveryBase, SavesARowAlreadyPostedToTheCache) {
     auto* e = this->editor;
     this->Altera({[&] {
         this->Set("NOME", "P");
@@ -212,7 +233,7 @@ struct Falha {
     const char* gravado;  // the row once the user fixed it
 };
 
-TYPED_TEST(BothBases, AFailedSaveIsRolledBackAndLeavesTheRowInEditWithTheUsersValues) {
+TYPED_TEST(EveryBase, AFailedSaveIsRolledBackAndLeavesTheRowInEditWithTheUsersValues) {
     auto* e = this->editor;
     const Falha falhas[] = {
         {"apply", "ORA-02290", "1 A VISTA 10"},
@@ -253,7 +274,7 @@ TYPED_TEST(BothBases, AFailedSaveIsRolledBackAndLeavesTheRowInEditWithTheUsersVa
     }
 }
 
-TYPED_TEST(BothBases, AFailedSaveOfANewRowIsRetriedOnceAndNoToTheQuestionDropsIt) {
+TYPED_TEST(EveryBase, AFailedSaveOfANewRowIsRetriedOnceAndNoToTheQuestionDropsIt) {
     auto* e = this->editor;
     auto novaLinhaRecusada = [&](const char* id) {
         this->Set("ID", id);
@@ -283,7 +304,7 @@ TYPED_TEST(BothBases, AFailedSaveOfANewRowIsRetriedOnceAndNoToTheQuestionDropsIt
     EXPECT_FALSE(this->Database1().InTransaction());
 }
 
-TYPED_TEST(BothBases, ABeforePostCheckThatRefusesIsSilentAndKeepsTheRowInEdit) {
+TYPED_TEST(EveryBase, ABeforePostCheckThatRefusesIsSilentAndKeepsTheRowInEdit) {
     auto* e = this->editor;
     this->Q_Condicao.BeforePost = [](data::TDataSet&) { rtl::Abort(); };
     this->Altera({[&] {
@@ -292,6 +313,7 @@ TYPED_TEST(BothBases, ABeforePostCheckThatRefusesIsSilentAndKeepsTheRowInEdit) {
         EXPECT_TRUE(e->Modal());
         EXPECT_EQ(this->Q_Condicao.State(), TDataSetState::dsEdit);
         EXPECT_EQ(this->Nome(), "X");
+        EXPECT_FALSE(this->Database1().InTransaction()) << "the save's transaction is undone";
         this->Q_Condicao.BeforePost = nullptr;
         this->Q_Condicao.Cancel();
         ui::ClickControl(*e->B_Sair);
@@ -300,7 +322,7 @@ TYPED_TEST(BothBases, ABeforePostCheckThatRefusesIsSilentAndKeepsTheRowInEdit) {
     this->ExpectRowAsRead();
 }
 
-TYPED_TEST(BothBases, ATransactionOpenBeforeTheSaveIsCommittedWithIt) {
+TYPED_TEST(EveryBase, ATransactionOpenBeforeTheSaveIsCommittedWithIt) {
     auto* e = this->editor;
     this->Database1().StartTransaction();
     shell::NewQuery("INSERT INTO ZEVRA.TESTE_PARCELA (ID, ID_CONDICAO) VALUES (3, 1)")->ExecSQL();
@@ -313,13 +335,13 @@ TYPED_TEST(BothBases, ATransactionOpenBeforeTheSaveIsCommittedWithIt) {
     EXPECT_FALSE(this->Database1().InTransaction());
 }
 
-TYPED_TEST(BothBases, NoToTheClosingQuestionDropsTheChangesAndCancelKeepsTheWindowOpen) {
+TYPED_TEST(EveryBase, NoToTheClosingQuestionDropsTheChangesAndCancelKeepsTheWindowOpen) {
     auto* e = this->editor;
     this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrCancel)
         .Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
     this->Altera({[&] {
                       this->Set("NOME", "X");
-                      ui::PressKey(*e->DBEdit_Nome, ui::VK_ESCAPE);  // Sair1
+                      this->SaiPeloTeclado();
                   },
                   [&] {
                       EXPECT_TRUE(e->Modal());
@@ -330,7 +352,7 @@ TYPED_TEST(BothBases, NoToTheClosingQuestionDropsTheChangesAndCancelKeepsTheWind
     this->ExpectRowAsRead();
 }
 
-TYPED_TEST(BothBases, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOpen) {
+TYPED_TEST(EveryBase, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOpen) {
     auto* e = this->editor;
     this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrYes)
         .Expect(DialogKind::Confirmation, kGravar, ui::mrYes);
@@ -351,8 +373,8 @@ TYPED_TEST(BothBases, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOp
 }
 
 // Text typed into the focused edit reaches its field before the closing looks for changes, in
-// both bases: the first used to close as if nothing had been typed, and the typing was lost.
-TYPED_TEST(BothBases, TextStillInTheFocusedEditCountsOnClosing) {
+// every base: the first used to close as if nothing had been typed, and the typing was lost.
+TYPED_TEST(EveryBase, TextStillInTheFocusedEditCountsOnClosing) {
     auto* e = this->editor;
     this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
     this->Altera({[&] {
@@ -363,7 +385,7 @@ TYPED_TEST(BothBases, TextStillInTheFocusedEditCountsOnClosing) {
     this->ExpectRowAsRead();
 }
 
-TYPED_TEST(BothBases, AnUnchangedRowClosesWithoutAQuestion) {
+TYPED_TEST(EveryBase, AnUnchangedRowClosesWithoutAQuestion) {
     auto* e = this->editor;
     this->Altera({[&] {
         this->Set("NOME", "X");
@@ -377,7 +399,7 @@ TYPED_TEST(BothBases, AnUnchangedRowClosesWithoutAQuestion) {
     this->ExpectRowAsRead();
 }
 
-TYPED_TEST(BothBases, DeletesAfterYesAndAFailedDeleteEmptiesTheCache) {
+TYPED_TEST(EveryBase, DeletesAfterYesAndAFailedDeleteEmptiesTheCache) {
     auto* e = this->editor;
     std::vector<bool> commits;
     e->OnCommit = [&](bool excluindo) { commits.push_back(excluindo); };
@@ -411,12 +433,16 @@ struct Abertura {
     bool consulta;
 };
 
-TYPED_TEST(BothBases, ALookOnlyOpeningLocksAndTheNextOpeningWithRightsFindsAllEnabled) {
+// Typing into an edit of a locked window is not locked; Quintoral_3's editor then asks before
+// it drops what was typed, the others close without a word.
+TYPED_TEST(EveryBase, ALookOnlyOpeningLocksAndTheNextOpeningWithRightsFindsAllEnabled) {
     auto* e = this->editor;
     const Abertura aberturas[] = {{"CARLA", 1, false}, {"EDUARDA", 2, false}, {"ANA", 1, true}};
     for (const Abertura& abertura : aberturas) {
         SCOPED_TRACE(std::string(abertura.user) + (abertura.consulta ? " consulting" : ""));
         this->Connect(abertura.user, abertura.company);
+        if (kQuintoral3<TypeParam>)
+            this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
         this->WhileOpen(*e,
                         [&] {
                             if (abertura.consulta)
@@ -429,8 +455,9 @@ TYPED_TEST(BothBases, ALookOnlyOpeningLocksAndTheNextOpeningWithRightsFindsAllEn
                             ui::FocusByUser(*e->DBEdit_Nome);
                             ui::TypeText(*e->DBEdit_Nome, "Z");  // edits are not locked
                             this->Set("DESCONTO", "9");
-                            ui::PressKey(*e->DBEdit_Nome, ui::VK_ESCAPE);
+                            this->SaiPeloTeclado();
                         }});
+        EXPECT_EQ(this->dialogs.Pending(), 0u);
         this->ExpectRowAsRead();
 
         this->Connect("ANA", 1);
@@ -442,7 +469,7 @@ TYPED_TEST(BothBases, ALookOnlyOpeningLocksAndTheNextOpeningWithRightsFindsAllEn
     }
 }
 
-TYPED_TEST(BothBases, EnterMovesOnButAMemoKeepsIt) {
+TYPED_TEST(EveryBase, EnterMovesOnButAMemoKeepsIt) {
     auto* e = this->editor;
     this->Altera({[&] {
         ui::PressKey(*e->DBEdit_Nome, ui::VK_RETURN);
@@ -454,23 +481,47 @@ TYPED_TEST(BothBases, EnterMovesOnButAMemoKeepsIt) {
     }});
 }
 
-class DetailGrid5 : public editor_test::RecordEditorTest {};
+template <class Editor>
+class AskingOptionally : public EveryBase<Editor> {};
+
+using EditorsAskingOptionally =
+    ::testing::Types<EditorDeCondicao<TF_DetailGrid5>, EditorDeCondicao<TCF_DetailGridXE>>;
+TYPED_TEST_SUITE(AskingOptionally, EditorsAskingOptionally, BaseNames);
 
 struct Resposta {
+    const char* name;
+    bool pergunta;
+    int respostaDoUsuario;  // 0: nothing is asked
     int retorno;
-    std::vector<std::string> depois;
+    bool exclui;
 };
 
-TEST_F(DetailGrid5, DeletesWithoutAskingWhenGivenTheYesResult) {
-    auto* editor = Make<EditorDeCondicao<TF_DetailGrid5>>(DS_Condicao);
+TYPED_TEST(AskingOptionally, DeletesOnTheUsersYesOrOnTheYesResultGiven) {
+    // clang-format off
     const Resposta respostas[] = {
-        {ui::mrNo, kAntes}, {ui::mrCancel, kAntes}, {ui::mrYes, {"2 30 DIAS 5"}}};
+        {"AskedAndNo",             true,  ui::mrNo,  ui::mrYes,    false},
+        {"NotAskedAndZero",        false, 0,         0,            false},
+        {"NotAskedAndCancel",      false, 0,         ui::mrCancel, false},
+        {"NotAskedAndYesDeletes",  false, 0,         ui::mrYes,    true},
+        {"AskedAndYesDeletes",     true,  ui::mrYes, 0,            true},
+    };
+    // clang-format on
+    for (const char* linha : {"(3, '28 DIAS', 0)", "(4, '60 DIAS', 0)"})  // with no instalment
+        shell::NewQuery(std::string("INSERT INTO ZEVRA.TESTE_CONDICAO VALUES ") + linha)->ExecSQL();
+    this->Q_Condicao.Close();
+    this->Q_Condicao.Open();
     for (const Resposta& resposta : respostas) {
-        SCOPED_TRACE(resposta.retorno);
-        editor->ExcluiRegistro(Q_Condicao, false, resposta.retorno);
-        EXPECT_EQ(Condicoes(), resposta.depois);
+        SCOPED_TRACE(resposta.name);
+        this->Q_Condicao.Last();
+        const std::vector<std::string> antes = this->Condicoes();
+        if (resposta.respostaDoUsuario != 0)
+            this->dialogs.Expect(DialogKind::Confirmation, kExcluir, resposta.respostaDoUsuario);
+        this->editor->ExcluiRegistro(this->Q_Condicao, resposta.pergunta, resposta.retorno);
+        EXPECT_EQ(this->dialogs.Pending(), 0u);
+        EXPECT_EQ(this->Condicoes().size(), antes.size() - (resposta.exclui ? 1 : 0));
+        EXPECT_FALSE(this->Database1().InTransaction());
     }
-    EXPECT_EQ(dialogs.Asked().size(), 0u);
+    EXPECT_EQ(this->dialogs.Asked().size(), 2u);
 }
 
 class RecordEditors : public editor_test::RecordEditorTest {};

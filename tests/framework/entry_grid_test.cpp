@@ -16,6 +16,7 @@
 #include "framework/entry_grid5.h"
 #include "framework/filtro_global.h"
 #include "framework/filtro_global2.h"
+#include "preview_reader.h"
 #include "report/elements.h"
 #include "report/preview_form.h"
 #include "report/report.h"
@@ -101,20 +102,14 @@ struct Listing {
 // Prints and reads the preview that appears, then closes it.
 Listing Print(ui::TForm& window, ui::TSpeedButton& button) {
     Listing seen;
-    QTimer::singleShot(0, [&] {
-        for (int i = 0; i < window.ComponentCount(); ++i) {
-            auto* preview = dynamic_cast<report::TPreviewForm*>(window.Components(i));
-            if (preview == nullptr)
-                continue;
-            report::Report* report = preview->Viewer->GetReport();
+    preview_test::ReadPreview(
+        window, [&] { button.Click(); },
+        [&](report::TPreviewForm& preview) {
+            report::Report* report = preview.Viewer->GetReport();
             seen.shown = true;
             seen.title = static_cast<report::Label*>(report->FindElement("QRLabel1"))->Text();
             seen.secondGeneration = report->FindElement("ShapeRodape") != nullptr;
-            preview->Close();
-        }
-    });
-    button.Click();
-    ui::Application().ProcessMessages();
+        });
     return seen;
 }
 

@@ -10,8 +10,10 @@
 #include "data/data_source.h"
 #include "framework/detail_grid2.h"
 #include "framework/detail_grid5.h"
+#include "framework/detail_grid_xe.h"
 #include "framework/entry_grid2.h"
 #include "framework/entry_grid5.h"
+#include "framework/entry_grid_xe.h"
 #include "framework/erro_form.h"
 #include "framework/filtro_global.h"
 #include "framework/filtro_global2.h"
@@ -21,7 +23,9 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "framework/pesquisa_global5_report.h"
+#include "framework/pesquisa_global_xe.h"
 #include "framework/preview.h"
+#include "framework/single_form.h"
 #include "lookup_test_fixture.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
@@ -76,6 +80,11 @@ TEST_F(GalleryTest, Lookups) {
     PictureWhenShown(*global5, "pesquisa_global5-linhas");
     global5->Open(kEntidades, 1, 2, 1, pgWordSearch, "");
     global5->Free();
+
+    auto* xe = ui::CreateForm<TF_PesquisaGlobalXE>(nullptr);
+    PictureWhenShown(*xe, "pesquisa_global_xe-linhas");
+    xe->Open(kEntidades, 1, 2, 3, pgWordSearch, "");
+    xe->Free();
 
     auto* report = ui::CreateForm<TF_PesquisaGlobal5Report>(nullptr);
     report->parametrosPesquisa.Sql = kUsuarios;
@@ -224,6 +233,40 @@ TEST_F(GalleryTest, Preview) {
     preview->Show();
     support::Gallery(*preview, "preview");
     preview->Free();
+}
+
+// Quintoral_3's bases, white and Portuguese: a browse window over its grid, an editor and a
+// single window.
+TEST_F(GalleryTest, BasesOfQuintoral3) {
+    auto* lista = ui::CreateForm<TCF_EntryGridXE>(nullptr);
+    lista->SetCaption("Usuários");
+    lista->MainTable.SQL().SetText(kUsuarios);
+    Grid(*lista, lista->dsMainTable);
+    lista->MainTable.Open();
+    lista->Show();
+    support::Gallery(*lista, "entry_grid_xe");
+    lista->Free();
+
+    auto query = shell::NewQuery(kUsuarios);
+    query->SetCachedUpdates(true);
+    query->Open();
+    data::TDataSource source;
+    source.SetDataSet(query.get());
+    auto* editor = ui::CreateForm<TCF_DetailGridXE>(nullptr);
+    editor->SetCaption("Usuário");
+    auto* nome = new ui::TDBEdit(editor);
+    nome->SetParent(editor);
+    nome->SetBounds(12, 52, 300, 24);
+    nome->SetDataSource(&source);
+    nome->SetDataField("NOME");
+    editor->Show();
+    support::Gallery(*editor, "detail_grid_xe");
+    editor->Free();
+
+    auto* single = ui::CreateForm<TCF_Single_FormXE>(nullptr);
+    single->Show();
+    support::Gallery(*single, "single_form_xe");
+    single->Free();
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ class RecordEditorTest : public support::ModuleTest {
         return editor;
     }
 
-    void WhileOpen(framework::RecordEditor& editor, const std::function<void()>& opening,
+    template <class Editor>
+    void WhileOpen(Editor& editor, const std::function<void()>& opening,
                    std::vector<std::function<void()>> steps) {
         support::WhileOpen(editor, opening, std::move(steps));
     }
@@ -95,6 +96,9 @@ class RecordEditorTest : public support::ModuleTest {
     }
 
     std::string Nome() { return Q_Condicao.FieldByName("NOME").AsString(); }
+
+    // A statement of the tables' owner, outside the user's session.
+    void ComoDono(const std::string& sql) { owner_->execute(sql); }
 
     data::TQuery Q_Condicao{"Q_Condicao"};
     data::TUpdateSQL UPD_Condicao{"UPD_Condicao"};

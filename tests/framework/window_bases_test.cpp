@@ -10,6 +10,7 @@
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "framework/consult_form5.h"
+#include "framework/detail_grid_xe.h"
 #include "framework/filter_form.h"
 #include "framework/print_form.h"
 #include "framework/single_form.h"
@@ -24,6 +25,9 @@
 namespace {
 
 using namespace ui;
+using framework::TCF_DetailGridXE;
+using framework::TCF_Global_FormXE;
+using framework::TCF_Single_FormXE;
 using framework::TF_Consult_Form5;
 using framework::TF_Print_Form;
 using framework::TF_Single_Form;
@@ -80,7 +84,7 @@ struct Fixture {
     TEdit* last;
 };
 
-enum class Base { Single, Single5, Consult5, Filter, Print };
+enum class Base { Single, Single5, Consult5, Filter, Print, GlobalXE, SingleXE, DetailXE };
 
 TCustomForm* Make(Base base) {
     switch (base) {
@@ -94,6 +98,12 @@ TCustomForm* Make(Base base) {
             return CreateForm<TFilter>(nullptr);
         case Base::Print:
             return CreateForm<TF_Print_Form>(nullptr);
+        case Base::GlobalXE:
+            return CreateForm<TCF_Global_FormXE>(nullptr);
+        case Base::SingleXE:
+            return CreateForm<TCF_Single_FormXE>(nullptr);
+        case Base::DetailXE:
+            return CreateForm<TCF_DetailGridXE>(nullptr);
     }
     std::abort();
 }
@@ -139,12 +149,15 @@ TEST_P(EnterKey, FollowsTheBasesTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, EnterKey,
-    ::testing::Values(EnterCase{"SingleForm_memoAndPackGridPassOn", Base::Single, false, false},
-                      EnterCase{"PrintForm_memoAndPackGridPassOn", Base::Print, false, false},
-                      EnterCase{"SingleForm5_memoAndPackGridKeepEnter", Base::Single5, true, true},
-                      EnterCase{"ConsultForm5_asSingleForm5", Base::Consult5, true, true},
-                      EnterCase{"Filter_memoKeepsEnter_packGridPassesOn", Base::Filter, true,
-                                false}),
+    ::testing::Values(
+        EnterCase{"SingleForm_memoAndPackGridPassOn", Base::Single, false, false},
+        EnterCase{"PrintForm_memoAndPackGridPassOn", Base::Print, false, false},
+        EnterCase{"SingleForm5_memoAndPackGridKeepEnter", Base::Single5, true, true},
+        EnterCase{"ConsultForm5_asSingleForm5", Base::Consult5, true, true},
+        EnterCase{"Filter_memoKeepsEnter_packGridPassesOn", Base::Filter, true, false},
+        EnterCase{"GlobalFormXE_memoAndPackGridPassOn", Base::GlobalXE, false, false},
+        EnterCase{"SingleFormXE_asItsGlobalBase", Base::SingleXE, false, false},
+        EnterCase{"DetailGridXE_memoAndPackGridKeepEnter", Base::DetailXE, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EscCase {
@@ -152,6 +165,8 @@ struct EscCase {
     Base base;
     const char* exitMenuCaption;
     const char* exitHint;
+    Word exitKey = VK_ESCAPE;
+    TShiftState shift = {};
 };
 
 class EscapeKey : public ::testing::TestWithParam<EscCase> {};
@@ -171,7 +186,7 @@ TEST_P(EscapeKey, ClosesTheWindowThroughSair1) {
         ++exitClicks;
         close(sender);
     };
-    QTimer::singleShot(0, [&] { PressKey(*window, VK_ESCAPE); });  // the user presses Esc
+    QTimer::singleShot(0, [&] { PressKey(*window, c.exitKey, c.shift); });  // the user's key
     EXPECT_EQ(window->ShowModal(), mrCancel);
     EXPECT_EQ(exitClicks, 1);
     EXPECT_FALSE(window->Visible());
@@ -183,8 +198,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EscCase{"SingleForm_keepsItsSpanishTexts", Base::Single, "&Salir",
                               "Cerra la pantalla"},
                       EscCase{"SingleForm5", Base::Single5, "&Sair", "Fechar a tela"},
-                      EscCase{"ConsultForm5", Base::Consult5, "&Sair", "Fechar a tela"}),
+                      EscCase{"ConsultForm5", Base::Consult5, "&Sair", "Fechar a tela"},
+                      EscCase{"SingleFormXE_byCtrlF4",
+                              Base::SingleXE,
+                              "&Sair",
+                              "Fechar a janela",
+                              VK_F4,
+                              {.ctrl = true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// This system has no filter component, so the search and clear items of Quintoral_3's menu
+// never show and their keys do nothing.
+TEST(SingleFormXE, TheFilterItemsNeverShow) {
+    auto* window = CreateForm<TCF_Single_FormXE>(nullptr);
+    window->Show();
+    EXPECT_EQ(window->PopupMenu(), window->Main_PopupMenu);
+    EXPECT_EQ(window->Caption(), "<coloque um título aqui>");
+    int clicks = 0;
+    for (TMenuItem* item : {window->Localizar, window->LimparFiltro}) {
+        EXPECT_FALSE(item->Visible) << item->Name();
+        item->OnClick = [&](TObject*) { ++clicks; };
+    }
+    PressKey(*window, VK_F9);
+    PressKey(*window, VK_F10);
+    EXPECT_EQ(clicks, 0);
+    window->Free();
+}
 
 // A report dialog as a descendant makes it: its own handler bound before the base's create.
 class ReportDialog : public TF_Print_Form {

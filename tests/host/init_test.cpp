@@ -53,8 +53,22 @@ TEST_F(InitTest, ExistingFileIsRefusedUnlessForced) {
     EXPECT_NE(refused.err.find("already exists"), std::string::npos) << refused.err;
     EXPECT_EQ(companies(path).out, "N\n0\n");
 
-    ASSERT_EQ(runHost(dir_, {"init", path, "--force"}).status, 0);
+    const HostRun forced = runHost(dir_, {"init", path, "--force"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
     EXPECT_EQ(companies(path).out, "N\n2\n");
+    // What it destroyed was said before.
+    EXPECT_EQ(
+        forced.err.rfind(
+            "erp-host: replacing " + path + ", a database of this engine with 0 accounts, ", 0),
+        0u)
+        << forced.err;
+    EXPECT_NE(forced.err.find(" bytes, last changed 20"), std::string::npos) << forced.err;
+
+    std::ofstream(dir_.file("notes.txt")) << "not a database\n";
+    const HostRun text = runHost(dir_, {"init", dir_.file("notes.txt"), "--force", "--no-demo"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.err.find("holds no database of this engine; it is replaced"), std::string::npos)
+        << text.err;
 }
 
 // Killed while it builds, init leaves nothing a later command would open as the database.

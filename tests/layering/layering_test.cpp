@@ -36,14 +36,27 @@ const std::vector<Layer> kLayers = {
     {"platform/lang",         "lang",        {"ui", "data", "rtl"},                                false},
     {"platform/report",       "report",      {"ui", "data", "db", "rtl"},                          true},
     {"platform/net",          "net",         {"rtl"},                                              false},
+    {"services/soap",         "soap",        {"rtl"},                                              false},
+    {"services/partners",     "partners",    {"soap", "rtl"},                                      false},
+    // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
+    {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "shell", "lang", "report",
-                                              "ui", "data", "db", "rtl"},                          false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
+    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The status window: the framework's bases and lookups, nothing of purchasing.
+    {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
+                                              "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
+    // The bank-slip component: the core reaches a bank only through its registry.
+    {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
+    {"bankslips/maps",        "slipmaps",    {},                                                   false},
+    {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
     {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
 };
@@ -131,11 +144,15 @@ const ViolationCase kCases[] = {
     {"UpwardsIsRefused",              "shell",      "framework/notify.h",         true},
     {"SidewaysBetweenBusinessFolders","purchasing", "materials/parametros.h",     true},
     {"HostTakesNoModuleCode",         "host",       "shell/module_settings.h",    true},
+    {"ModulesDoNotReachEachOther",    "quintoral_3", "quintoral_2/module_shell.h", true},
+    {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},
     {"SystemHeadersAreAllowed",       "shell",      "string",                     false},
     {"PrivateHeadersAreAllowed",      "db",         "translate_internal.h",       false},
+    {"SlipCoreNamesNoWindow",         "slips",      "framework/notify.h",         true},
+    {"PixReachesNoBusinessFolder",    "pix",        "framework/notify.h",         true},
 };
 // clang-format on
 

@@ -6,16 +6,23 @@
 // cancelled by another buyer) and several winners with their quantities.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <string>
+#include <tuple>
 
 #include "editor_fixture.h"
+#include "framework/module_context.h"
+#include "framework/pesquisa_global2.h"
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra_detalhe_justificativa.h"
+#include "purchasing/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/cotacao_compra_detalhe_vencedores.h"
 #include "purchasing/cotacao_compra_detalhe_vencedores_justificativa.h"
 #include "quando_modal.h"
 #include "rtl/exceptions.h"
 #include "ui/button.h"
+#include "ui/input.h"
 #include "ui/memo.h"
 #include "ui/speed_button.h"
 
@@ -31,6 +38,26 @@ using purchasing_test::QuandoModal;
 
 constexpr int kProcesso = 803;
 constexpr const char* kDescricao = "Processo de teste 803";
+constexpr const char* kRemoveLote =
+    "Itens de Solicitações originados de Lote são agrupados e não poderão ser excluídos "
+    "individualmente. Ao confirmar, todos os itens relacionadas ao Lote serão excluídos! "
+    "Deseja continuar?";
+
+// Whether a transaction was open each time the session received a call of the routine.
+class ChamadasDaRotina {
+  public:
+    ChamadasDaRotina(db::Session& session, std::string rotina)
+        : session_(session), id_(session.addTraceObserver([this, rotina](const db::TraceEvent& e) {
+              if (e.sql.find(rotina) != std::string::npos)
+                  emTransacao.push_back(session_.inTransaction());
+          })) {}
+    ~ChamadasDaRotina() { session_.removeTraceObserver(id_); }
+    std::vector<bool> emTransacao;
+
+  private:
+    db::Session& session_;
+    int id_;
+};
 
 class CotacaoCompraDetalhePrecosTest : public purchasing_test::EditorCotacaoTest {
   protected:
@@ -251,6 +278,113 @@ TEST_F(CotacaoCompraDetalhePrecosTest, ARemovalRecomputesTheTotalsAndReadsThePro
         EXPECT_EQ(TotalFornecedor(ordem), 0) << ordem;
 }
 
+// Requests of 100 and, in a batch, 50: the first bid open at 150 x 10.00, the second closed at
+// 150 x 8.50. The batch leaves: the open bid offers 100 again with its totals, the closed one
+// keeps its 150, and once both are closed the open bid's 1,000.00 wins.
+TEST_F(CotacaoCompraDetalhePrecosTest, RemovingOneOfTwoRequestGroupsRepostsTheOpenBids) {
+    Processo(2, false, -10);
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.SOLICITACAO_LOTE (ID_SOLICITACAO_LOTE, CODIGO_EMPRESA, DESCRICAO, "
+        "DATA_SOLICITACAO, DATA_FECHAMENTO, USUARIO_FECHAMENTO) VALUES (99001, 1, 'Lote de "
+        "teste', TRUNC(SYSDATE) - 3, TRUNC(SYSDATE) - 2, 'ANA')");
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+        "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, APROVADO, "
+        "ANO_PROCESSO, NUMERO_PROCESSO, ID_SOLICITACAO_LOTE) SELECT ANO_SOLICITACAO, "
+        "NUMERO_SOLICITACAO + 1, CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, 50, "
+        "CODIGO_UNIDADE_MEDIDA, 'S', ANO_PROCESSO, NUMERO_PROCESSO, 99001 "
+        "FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2",
+        {kAno, kProcesso});
+    for (auto [ordem, preco, encerrada] : {std::tuple{1, 10.0, 0}, std::tuple{2, 8.5, 1}}) {
+        Session().execute(
+            "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET QUANTIDADE = 150, "
+            "QUANTIDADE_COMPRA = 150, VALOR_UNITARIO = :1, VALOR_TOTAL = 150 * :1, "
+            "ID_CONTRATO_FORNECEDOR_ITEM = NULL WHERE ID_COTACAO_COMPRA_FORNECEDOR = :2",
+            {preco, IdParticipante(kProcesso, ordem)});
+        Session().execute(
+            "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENCERRADA = :1, VALOR_TOTAL = "
+            "150 * :2, ID_CONDICAO_PAGAMENTO_COMPRA = 1, PRAZO_ENTREGA = 5 "
+            "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :3",
+            {encerrada, preco, IdParticipante(kProcesso, ordem)});
+    }
+    framework::Module().F_PesquisaGlobal2 = ui::CreateForm<framework::TF_PesquisaGlobal2>(nullptr);
+    NoEditor(
+        kDescricao,
+        {[&] {
+             QTimer::singleShot(0, [] {
+                 framework::TF_PesquisaGlobal2& lookup = *framework::Module().F_PesquisaGlobal2;
+                 ASSERT_TRUE(lookup.Query->Locate("Origem", std::vector<data::Variant>{"Lote"}));
+                 ui::PressKey(*lookup.DBGrid1, ui::VK_RETURN);
+             });
+             dialogs.Expect(ui::DialogKind::Confirmation, kRemoveLote, ui::mrYes);
+             editor->b_ExcluiSolicitacao->Click();
+             EXPECT_EQ(Pivot("QUANTIDADE_COMPRA_1").AsFloat(), 100);
+             EXPECT_EQ(Pivot("VALOR_TOTAL_1").AsFloat(), 1000);
+         },
+         [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(1, "QUANTIDADE_COMPRA").asReal(), 100);
+    EXPECT_EQ(Item(1, "VALOR_TOTAL").asReal(), 1000);
+    EXPECT_EQ(TotalFornecedor(1), 1000);
+    EXPECT_EQ(Item(2, "QUANTIDADE_COMPRA").asReal(), 150) << "a closed bid keeps its quantity";
+    EXPECT_EQ(TotalFornecedor(2), 1275);
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENCERRADA = 1 WHERE "
+        "ID_COTACAO_COMPRA_FORNECEDOR = :1",
+        {IdParticipante(kProcesso, 1)});
+    Session().execute(
+        "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.APURAR_VENCEDOR(:1, TRUNC(SYSDATE), 'N'); END;",
+        {IdCotacao(kProcesso)});
+    EXPECT_EQ(Item(1, "VENCEDOR").asInteger(), 1) << "1,000.00 beats 1,275.00";
+}
+
+// A second request of 40 joins the material requested 100 times: the open bid that offered the
+// 100 requested now offers 140 with its totals; one whose buyer typed 90 keeps it, and a closed
+// one keeps its 100.
+TEST_F(CotacaoCompraDetalhePrecosTest, ASecondRequestRaisesTheOffersThatFollowedTheRequest) {
+    Processo(3, false, -10);
+    Session().execute(
+        "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_NORMATIVA_BRC = 0, "
+        "ATIVAR_ALCADAS_COMPRAS = 0 WHERE CODIGO_EMPRESA = 1");
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET QUANTIDADE_COMPRA = 90, VALOR_TOTAL = 180, "
+        "JUSTIFICATIVA_QUANTIDADE = 'Só há 90 em estoque no fornecedor' "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
+        {IdParticipante(kProcesso, 2)});
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENCERRADA = 1 "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
+        {IdParticipante(kProcesso, 3)});
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+        "CODIGO_EMPRESA, TIPO, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, "
+        "CODIGO_FUNCIONARIO, CODIGO_ALMOXARIFADO, APROVADO) SELECT 1999, 99001, CODIGO_EMPRESA, "
+        "TIPO, DATA, CODIGO_MATERIAL, 40, CODIGO_UNIDADE_MEDIDA, 2, CODIGO_ALMOXARIFADO, 'S' "
+        "FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE CODIGO_MATERIAL = 102 AND ANO_PROCESSO IS NULL "
+        "AND APROVADO = 'S'");
+    NoEditor(kDescricao, {[&] {
+                              QuandoModal<purchasing::TF_CotacaoCompraDetalheSolicitacao>(
+                                  *editor,
+                                  [&](purchasing::TF_CotacaoCompraDetalheSolicitacao& picker) {
+                                      data::TQuery& pendentes = *picker.Q_Solicitacao_Pendente;
+                                      ASSERT_TRUE(pendentes.Locate(
+                                          "NUMERO_SOLICITACAO", std::vector<data::Variant>{99001}));
+                                      picker.DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+                                      picker.B_OK->Click();
+                                      picker.B_Cancela->Click();
+                                  });
+                              editor->b_AdicionaSolicitacao->Click();
+                              EXPECT_EQ(Pivot("QUANTIDADE_SOLICITACAO").AsFloat(), 140);
+                          },
+                          [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(1, "QUANTIDADE_COMPRA").asReal(), 140);
+    EXPECT_EQ(Item(1, "VALOR_TOTAL").asReal(), 280);
+    EXPECT_EQ(TotalFornecedor(1), 280);
+    EXPECT_EQ(Item(2, "QUANTIDADE_COMPRA").asReal(), 90) << "the quantity the buyer typed";
+    EXPECT_EQ(Item(3, "QUANTIDADE_COMPRA").asReal(), 100) << "a closed bid keeps its quantity";
+}
+
 TEST_F(CotacaoCompraDetalhePrecosTest, OneWinnerChangedWithItsJustification) {
     Processo(3, true, 10);
     Session().execute(
@@ -258,6 +392,7 @@ TEST_F(CotacaoCompraDetalhePrecosTest, OneWinnerChangedWithItsJustification) {
         "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
         {IdParticipante(kProcesso, 3)});
     const std::string justificativa = "Entrega mais rápida do segundo";
+    ChamadasDaRotina mudancas(Session(), "MUDAR_VENCEDOR");
     NoEditor(
         kDescricao,
         {[&] {
@@ -315,6 +450,10 @@ TEST_F(CotacaoCompraDetalhePrecosTest, OneWinnerChangedWithItsJustification) {
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Item(1, "VENCEDOR").asInteger(), 0);
     EXPECT_EQ(Item(2, "JUSTIFICATIVA_VENCEDOR").text(), justificativa);
+    // Its write lock taken before the routine checks for orders (see the racing sessions of
+    // database_tests).
+    EXPECT_EQ(mudancas.emTransacao, std::vector<bool>{true});
+    EXPECT_FALSE(Session().inTransaction());
 }
 
 // Cancelling the justifications leaves the winners as they were; the IN-list keeps the new set.
@@ -357,6 +496,7 @@ TEST_F(CotacaoCompraDetalhePrecosTest, SeveralWinnersWithTheirQuantities) {
     Session().execute(
         "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET PERMITE_VARIOS_VENCEDORES = 1 "
         "WHERE CODIGO_EMPRESA = 1");
+    ChamadasDaRotina adicoes(Session(), "ADICIONAR_VENCEDOR");
     NoEditor(
         kDescricao,
         {[&] {
@@ -404,6 +544,8 @@ TEST_F(CotacaoCompraDetalhePrecosTest, SeveralWinnersWithTheirQuantities) {
         EXPECT_EQ(Item(ordem, "JUSTIFICATIVA_QUANTIDADE").text(), "Estoque de segurança") << ordem;
     }
     EXPECT_EQ(Item(3, "VENCEDOR").asInteger(), 0);
+    EXPECT_EQ(adicoes.emTransacao, std::vector<bool>{true});
+    EXPECT_FALSE(Session().inTransaction());
 }
 
 }  // namespace

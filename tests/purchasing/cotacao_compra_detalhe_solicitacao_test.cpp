@@ -15,6 +15,7 @@
 #include "framework/pesquisa_global2.h"
 #include "processos_fixture.h"
 #include "purchasing/alcadas_cotacao.h"
+#include "purchasing/brc_rastreabilidade.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/exclui_solicitacao_cotacao.h"
 #include "purchasing/participante_cotacao.h"
@@ -247,6 +248,38 @@ TEST_F(SolicitacaoCotacaoTest, TracedItemsNeedParticipantsHomologatedForTheirTyp
     EXPECT_EQ(purchasing::RegraRastreabilidade(parada, -1, rastreada), "");
 }
 
+// The mill's homologation of raw materials runs, but a later one was suspended: the picker
+// and the panels read the same rule as the winner determination, so the mill holds none.
+TEST_F(SolicitacaoCotacaoTest, ASuspendedLatestHomologationLeavesTheSupplierWithoutOne) {
+    Session().execute(
+        "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_NORMATIVA_BRC = 1 "
+        "WHERE CODIGO_EMPRESA = 1");
+    constexpr double kMoinho = 1001;
+    ASSERT_GT(purchasing::VerificaHologBRCFornecedor(kMoinho), 0);
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.BRC_HOMOLOG_FORNECEDOR (ID_HOMOLOG_FORNECEDOR, CODIGO_FORNECEDOR, "
+        "DATA_INICIAL, DATA_FINAL, SUSPENSA) VALUES (99001, :1, TRUNC(SYSDATE) - 1, "
+        "TRUNC(SYSDATE) + 400, 1)",
+        {kMoinho});
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.BRC_HOMOLOG_FORNEC_MATERIAL (ID_HOMOLOG_FORNEC_MATERIAL, "
+        "ID_HOMOLOG_FORNECEDOR, ID_TIPO_MATERIAL_BRC) VALUES (99001, 99001, 1)");
+    const ProcessoCotacao vazio = ProcessoVazio();
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
+        "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM) VALUES (19990011, :1, :2, 1)",
+        {vazio.idCotacao, kMoinho});
+    purchasing::SolicitacaoEscolhida rastreada;
+    rastreada.tipoBrc = 1;
+    EXPECT_EQ(purchasing::VerificaHologBRCFornecedor(kMoinho), 0) << "the panel";
+    EXPECT_EQ(purchasing::RegraRastreabilidade(vazio, -1, rastreada),
+              "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) "
+              "com homologação BRC não vigente (1001 - Moinho Campos Gerais S.A.). Um item "
+              "rastreado só entra num processo cujos participantes tenham homologação BRC "
+              "vigente. Por favor verifique.")
+        << "the request picker";
+}
+
 // The filter narrows the pending list and the family list to what the criterion leaves, and
 // an empty criterion brings every family back.
 TEST_F(SolicitacaoCotacaoTest, TheFilterNarrowsBothListsAndAnEmptyCriterionRestoresThem) {
@@ -422,26 +455,17 @@ TEST_F(RemocaoTest, AFailureBetweenReleaseAndDeleteLeavesEverythingAsItWas) {
     EXPECT_FALSE(Database1().InTransaction());
 }
 
-TEST_F(RemocaoTest, ChoosingOneOfSeveralGroupsKeepsTheRowsAndResetsTheOpenQuantities) {
-    // What the rows were made for: the batch's requests of the material.
-    const double total = Numero(
-        "SELECT SUM(QUANTIDADE) FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ANO_PROCESSO = :1 "
-        "AND NUMERO_PROCESSO = :2 AND CODIGO_MATERIAL = :3",
-        {parada.ano, parada.numero, material});
-    // A request of the material outside the batch, for half of it, joins the process too.
+TEST_F(RemocaoTest, ChoosingOneOfSeveralGroupsReleasesItsBatchAndKeepsTheRows) {
+    // A request of the material outside the batch joins the process too.
     Session().execute(
         "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
         "CODIGO_EMPRESA, TIPO, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, APROVADO, "
         "ANO_PROCESSO, NUMERO_PROCESSO) SELECT 1999, 99001, CODIGO_EMPRESA, TIPO, DATA, "
-        "CODIGO_MATERIAL, :1 / 2, CODIGO_UNIDADE_MEDIDA, 'S', :2, :3 "
+        "CODIGO_MATERIAL, 10, CODIGO_UNIDADE_MEDIDA, 'S', :1, :2 "
         "FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ID_SOLICITACAO_COMPRA = (SELECT "
         "MIN(ID_SOLICITACAO_COMPRA) FROM ZEVRA_MAT.SOLICITACAO_COMPRA "
-        "WHERE ID_SOLICITACAO_LOTE = :4 AND CODIGO_MATERIAL = :5)",
-        {total, parada.ano, parada.numero, lote, material});
-    Session().execute(
-        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENCERRADA = 1 "
-        "WHERE ID_COTACAO_COMPRA = :1 AND ORDEM = 1",
-        {parada.idCotacao});
+        "WHERE ID_SOLICITACAO_LOTE = :3 AND CODIGO_MATERIAL = :4)",
+        {parada.ano, parada.numero, lote, material});
     ASSERT_EQ(purchasing::GruposDoMaterial(parada, material), 2);
     const double linhas = LinhasCotacao(parada, material);
     const double daLote = Numero(
@@ -449,17 +473,7 @@ TEST_F(RemocaoTest, ChoosingOneOfSeveralGroupsKeepsTheRowsAndResetsTheOpenQuanti
         "ID_SOLICITACAO_LOTE = :1 "
         "AND CODIGO_MATERIAL = :2 AND ANO_PROCESSO = :3",
         {lote, material, parada.ano});
-    const auto quantidade = [&](int ordem) {
-        return Numero(
-            "SELECT CM.QUANTIDADE_COMPRA FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM "
-            "JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA_FORNECEDOR = "
-            "CM.ID_COTACAO_COMPRA_FORNECEDOR WHERE CF.ID_COTACAO_COMPRA = :1 "
-            "AND CM.CODIGO_MATERIAL = :2 AND CF.ORDEM = :3",
-            {parada.idCotacao, material, ordem});
-    };
-    const double encerrada = quantidade(1);
-    const double aberta = quantidade(2);
-    purchasing::LiberaSolicitacaoEscolhida(parada, material, daLote);
+    purchasing::LiberaSolicitacaoEscolhida(parada, daLote);
     EXPECT_EQ(
         Numero("SELECT COUNT(*) FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ID_SOLICITACAO_LOTE = :1 "
                "AND ANO_PROCESSO IS NOT NULL",
@@ -467,8 +481,6 @@ TEST_F(RemocaoTest, ChoosingOneOfSeveralGroupsKeepsTheRowsAndResetsTheOpenQuanti
         0)
         << "the whole batch is released";
     EXPECT_EQ(LinhasCotacao(parada, material), linhas);
-    EXPECT_EQ(quantidade(1), encerrada) << "a closed bid keeps its quantity";
-    EXPECT_NEAR(quantidade(2), aberta / 2, 1e-3) << "an open bid offers what is still requested";
 }
 
 // The editor's removal with several groups: the lookup lists the material's requests and the
@@ -496,7 +508,8 @@ TEST_F(RemocaoTest, TheLookupChoiceReleasesTheChosenRequestsBatch) {
                    "excluídos individualmente. Ao confirmar, todos os itens relacionadas ao Lote "
                    "serão excluídos! Deseja continuar?",
                    ui::mrYes);
-    EXPECT_TRUE(purchasing::ExcluiSolicitacaoCotacao(parada.idCotacao, material));
+    EXPECT_EQ(purchasing::ExcluiSolicitacaoCotacao(parada.idCotacao, material),
+              purchasing::RemocaoSolicitacao::SolicitacaoLiberada);
     EXPECT_EQ(origens, (std::vector<std::string>{"Padrão", "Lote"}));
     EXPECT_EQ(Vinculadas(parada, material), 1) << "the loose request stays";
     EXPECT_EQ(

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +136,37 @@ class EnviarOrdemCompraTest : public support::ModuleTest {
     purchasing::EnvioEmail envio;
     std::filesystem::path pastaUsada;
 };
+
+// A send killed half-way leaves its folder with the order's PDF and attachments; the next send
+// removes it, and leaves the folder of a send still running and anything not a send's.
+TEST(PastaEnvioTest, ANewSendRemovesWhatKilledSendsLeftBehind) {
+    const support::TempDir temporaria;
+    const char* antes = getenv("TMPDIR");
+    const std::string anterior = antes == nullptr ? "" : antes;
+    setenv("TMPDIR", temporaria.path().c_str(), 1);
+    const pid_t encerrado = fork();
+    ASSERT_GE(encerrado, 0);
+    if (encerrado == 0)
+        _exit(0);
+    waitpid(encerrado, nullptr, 0);
+    const std::filesystem::path deixada =
+        temporaria.path() / ("zevra-envio-" + std::to_string(encerrado) + "-Ab3xYz");
+    std::filesystem::create_directories(deixada / "1");
+    std::ofstream(deixada / "1" / "ORDEM_COMPRA.PDF") << "%PDF";
+    const std::filesystem::path alheia = temporaria.path() / "zevra-envio-notas";
+    std::filesystem::create_directory(alheia);
+    {
+        const PastaEnvio emCurso;
+        const PastaEnvio nova;
+        EXPECT_FALSE(std::filesystem::exists(deixada));
+        EXPECT_TRUE(std::filesystem::exists(emCurso.Caminho()));
+        EXPECT_TRUE(std::filesystem::exists(alheia));
+    }
+    if (antes == nullptr)
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", anterior.c_str(), 1);
+}
 
 TEST_F(EnviarOrdemCompraTest, EmailQueuesThePdfAndFlaggedAttachmentsAndMarksTheOrder) {
     Anexo("especificacao.txt", "primeira");
@@ -466,8 +499,8 @@ TEST_F(DocumentoOrdemTest, RequestsUnderTheItemAndMaskedNumbers) {
 TEST_F(DocumentoOrdemTest, ApproversCountryAndSpanish) {
     owner_->execute(
         "INSERT INTO ZEVRA_GER.HISTORICO_WORKFLOW (ID_HISTORICO_WORKFLOW, ID_TABELA_BASE, "
-        "CHAVE, NIVEL, USUARIO, DATA, RESPOSTA) SELECT 9000 + ROWNUM, 2, "
-        "SEQUENCIAL_ORDEM_COMPRA, 1, 'ANA', SYSDATE, 'A' FROM ZEVRA_MAT.ORDEM_COMPRA "
+        "CHAVE, NIVEL, USERNAME, DATA_CRIACAO, DATA_RESPOSTA, RESPOSTA) SELECT 9000 + ROWNUM, 2, "
+        "SEQUENCIAL_ORDEM_COMPRA, 1, 'ANA', SYSDATE, SYSDATE, 'A' FROM ZEVRA_MAT.ORDEM_COMPRA "
         "WHERE ANO_ORDEM_COMPRA = 1999");
     const std::string ana =
         owner_->queryValue("SELECT NOME FROM ZEVRA_RH.FUNCIONARIO WHERE USERNAME = 'ANA'").text();

@@ -4,22 +4,28 @@
 // the same process whose work the editor finds on every click.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "database/database.h"
 #include "db/session.h"
 #include "editor_fixture.h"
+#include "pdf_texto.h"
 #include "processos_fixture.h"
 #include "purchasing/apuracao_vencedor.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento_condicao.h"
+#include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
+#include "purchasing/fechamento_ordens.h"
 #include "purchasing/fechamento_regras.h"
 #include "quando_modal.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 #include "support/demo_database.h"
 #include "support/gallery.h"
+#include "support/temp_dir.h"
 #include "ui/button.h"
 #include "ui/speed_button.h"
 #include "ui/tab_control.h"
@@ -248,12 +254,21 @@ TEST_F(FechamentoTest, FromClosedBidsToReleasedOrdersAndBack) {
                          lista->Q_Maintable->FieldByName("NUMERO_PROCESSO").AsString();
                      const double soma = Valor(somaParcelas);
                      EXPECT_EQ(soma, total);
-                     Session().execute(
-                         "UPDATE ZEVRA_MAT.PAGAMENTO_COMPRA SET VALOR_PARCELA = VALOR_PARCELA + "
-                         "0.01 WHERE CODIGO_FORNECEDOR = :1 AND NUMERO_PROCESSO = :2 AND "
-                         "CODIGO_FORMA_PAGAMENTO = :3",
-                         {fornecedor, lista->Q_Maintable->FieldByName("NUMERO_PROCESSO").AsFloat(),
-                          parcela.FieldByName("CODIGO_FORMA_PAGAMENTO").AsFloat()});
+                     // The buyer's own change of an instalment, in its editor.
+                     auto alteraParcela = [&](const char* valor) {
+                         QuandoModal<purchasing::TF_CotacaoCompraDetalheFechamentoCondicao>(
+                             janela,
+                             [&](purchasing::TF_CotacaoCompraDetalheFechamentoCondicao& editor) {
+                                 parcela.FieldByName("VALOR_PARCELA").SetAsString(valor);
+                                 editor.B_Grava->Click();
+                             });
+                         janela.B_AlteraServico->Click();
+                     };
+                     const std::string valorParcela =
+                         parcela.FieldByName("VALOR_PARCELA").AsString();
+                     alteraParcela(
+                         rtl::FloatToStr(parcela.FieldByName("VALOR_PARCELA").AsFloat() + 0.01)
+                             .c_str());
                      dialogs.Expect(DialogKind::Confirmation, kLiberar, ui::mrYes);
                      dialogs.Expect(DialogKind::Warning,
                                     "Atenção! Ordem de Compra (" + janela.tabOC->TabText(0) +
@@ -270,12 +285,8 @@ TEST_F(FechamentoTest, FromClosedBidsToReleasedOrdersAndBack) {
                                    .text(),
                                "D")
                          << "nothing released";
-                     Session().execute(
-                         "UPDATE ZEVRA_MAT.PAGAMENTO_COMPRA SET VALOR_PARCELA = VALOR_PARCELA - "
-                         "0.01 WHERE CODIGO_FORNECEDOR = :1 AND NUMERO_PROCESSO = :2 AND "
-                         "CODIGO_FORMA_PAGAMENTO = :3",
-                         {fornecedor, lista->Q_Maintable->FieldByName("NUMERO_PROCESSO").AsFloat(),
-                          parcela.FieldByName("CODIGO_FORMA_PAGAMENTO").AsFloat()});
+                     alteraParcela(valorParcela.c_str());
+                     EXPECT_EQ(Valor(somaParcelas), total);
                      dialogs.Expect(DialogKind::Confirmation, kLiberar, ui::mrYes);
                      janela.btnEnviarParaAprovacao->Click();
                  });
@@ -447,6 +458,189 @@ TEST_F(FechamentoTest, AnItemLeftWithoutAWinnerUnderTheBrcRuleRollsTheDeterminat
               },
               [&] { Sai(); }});
     EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+// The demo's flour process closed into one order; another buyer works on it while the
+// closing window is open. Every write of the window reads the orders again and refuses when
+// they are no longer those it shows: the release after a new closing (a new order whose
+// instalments the window never checked), and an instalment change and the undo once the
+// orders were released and approved.
+TEST_F(FechamentoTest, AWindowLeftOpenRefusesToWriteOnOrdersChangedMeanwhile) {
+    const std::unique_ptr<db::Session> outro = OutroComprador();
+    const auto processo = Session().query(
+        "SELECT ANO_PROCESSO, NUMERO_PROCESSO FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE DESCRICAO = :1",
+        {kFarinha});
+    const std::vector<db::Value> chave = processo.at(0);
+    auto rotina = [&](const std::string& nome) {
+        outro->execute("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA." + nome + "(:1, :2); END;", chave);
+    };
+    auto estado = [&] {
+        return Session()
+            .queryValue(
+                "SELECT P.SITUACAO || ' ' || LISTAGG(O.NUMERO_ORDEM_COMPRA || NVL(O.APROVADO, "
+                "'-') || (SELECT SUM(VALOR_PARCELA) FROM ZEVRA_MAT.PAGAMENTO_COMPRA PC WHERE "
+                "PC.ANO_PROCESSO = O.ANO_PROCESSO AND PC.NUMERO_PROCESSO = O.NUMERO_PROCESSO AND "
+                "PC.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR), ',') WITHIN GROUP (ORDER BY "
+                "O.NUMERO_ORDEM_COMPRA) FROM ZEVRA_MAT.PROCESSO_COMPRA P JOIN "
+                "ZEVRA_MAT.ORDEM_COMPRA O ON O.ANO_PROCESSO = P.ANO_PROCESSO AND "
+                "O.NUMERO_PROCESSO = P.NUMERO_PROCESSO WHERE P.ANO_PROCESSO = :1 AND "
+                "P.NUMERO_PROCESSO = :2 GROUP BY P.SITUACAO",
+                chave)
+            .text();
+    };
+    auto reabre = [&](std::function<void(TF_CotacaoCompraDetalheFechamento&)> passos) {
+        dialogs.Expect(DialogKind::Confirmation, "Deseja reabrir a compra?", ui::mrYes);
+        QuandoModal<TF_CotacaoCompraDetalheFechamento>(
+            *editor, [passos](TF_CotacaoCompraDetalheFechamento& janela) {
+                passos(janela);
+                if (janela.Modal())
+                    janela.B_Sair->Click();
+            });
+        editor->b_FecharCotacao->Click();
+    };
+    NoEditor(
+        kFarinha,
+        {[&] {
+             reabre([&](TF_CotacaoCompraDetalheFechamento& janela) {
+                 rotina("EXCLUIR_ORDEM_COMPRA");
+                 rotina("GERAR_ORDEM_COMPRA");
+                 const std::string novo = estado();
+                 dialogs.Expect(DialogKind::Confirmation, kLiberar, ui::mrYes);
+                 dialogs.Expect(DialogKind::Error, purchasing::kOrdensMudaram);
+                 janela.btnEnviarParaAprovacao->Click();
+                 EXPECT_EQ(estado(), novo) << "nothing released";
+             });
+             reabre([&](TF_CotacaoCompraDetalheFechamento& janela) {
+                 rotina("LIBERAR_ORDEM_COMPRA");
+                 outro->execute(
+                     "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET APROVADO = 'S', DATA_APROVADO = SYSDATE "
+                     "WHERE ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2",
+                     chave);
+                 const std::string aprovado = estado();
+                 data::TDataSet& parcela = *janela.Q_CondicaoPagamento;
+                 QuandoModal<purchasing::TF_CotacaoCompraDetalheFechamentoCondicao>(
+                     janela, [&](purchasing::TF_CotacaoCompraDetalheFechamentoCondicao& condicao) {
+                         parcela.FieldByName("VALOR_PARCELA").SetAsFloat(1);
+                         dialogs.Expect(DialogKind::Error, purchasing::kOrdensMudaram);
+                         condicao.B_Grava->Click();
+                         parcela.Cancel();
+                         condicao.B_Sair->Click();
+                     });
+                 janela.B_AlteraServico->Click();
+                 dialogs.Expect(DialogKind::Confirmation, kDesfazer, ui::mrYes);
+                 dialogs.Expect(DialogKind::Error, purchasing::kOrdensMudaram);
+                 janela.btnDesfazerFechamento->Click();
+                 EXPECT_EQ(estado(), aprovado) << "no instalment changed, no order deleted";
+             });
+         },
+         [&] { Sai(); }});
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// An order approved before the window opened: the undo is refused whole, with the approved
+// order named, and the window stays open on the orders.
+TEST_F(FechamentoTest, AnUndoAfterAnApprovalIsRefusedWithNothingDeleted) {
+    Session().execute(
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA O SET APROVADO = 'S', DATA_APROVADO = SYSDATE WHERE "
+        "EXISTS (SELECT 1 FROM ZEVRA_MAT.PROCESSO_COMPRA P WHERE P.DESCRICAO = :1 AND "
+        "P.ANO_PROCESSO = O.ANO_PROCESSO AND P.NUMERO_PROCESSO = O.NUMERO_PROCESSO)",
+        {kFarinha});
+    const double ordens = Valor("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA");
+    NoEditor(kFarinha,
+             {[&] {
+                  dialogs.Expect(DialogKind::Confirmation, "Deseja reabrir a compra?", ui::mrYes);
+                  QuandoModal<TF_CotacaoCompraDetalheFechamento>(
+                      *editor, [&](TF_CotacaoCompraDetalheFechamento& janela) {
+                          dialogs.Expect(DialogKind::Confirmation, kDesfazer, ui::mrYes);
+                          janela.btnDesfazerFechamento->Click();
+                          ASSERT_EQ(errors.size(), 1u);
+                          EXPECT_NE(errors[0].find("não pode ser desfeito"), std::string::npos)
+                              << errors[0];
+                          errors.clear();
+                          EXPECT_TRUE(janela.Modal());
+                          janela.B_Sair->Click();
+                      });
+                  editor->b_FecharCotacao->Click();
+                  EXPECT_EQ(editor->b_FecharCotacao->Caption(), "&Reabrir Compra");
+              },
+              [&] { Sai(); }});
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ZEVRA_MAT.ORDEM_COMPRA"), ordens);
+}
+
+// Three bearings at 202.7633 (608.2899 of goods) with an ICMS of 1,000.00 typed as an
+// amount, won by the dealer on 30/60 days: the closing window, the order's instalments and
+// the order document all say 1,608.29.
+TEST_F(FechamentoTest, TheQuotedAmountsReachTheWindowTheInstalmentsAndTheDocumentAlike) {
+    constexpr int kNumero = 461;
+    const std::string descricao = "Processo de teste 461";
+    purchasing_test::Processos(Session()).Processo(kNumero, "D", 1, 1, descricao);
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+        "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, APROVADO, "
+        "ANO_PROCESSO, NUMERO_PROCESSO) VALUES (1999, 46101, 1, TRUNC(SYSDATE), 301, 3, 'PC', "
+        "'S', 1999, :1)",
+        {kNumero});
+    Session().execute(
+        "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
+        "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, CODIGO_MOEDA, ID_CONDICAO_PAGAMENTO_COMPRA, "
+        "PRAZO_ENTREGA, ENCERRADA, VALOR_TOTAL) VALUES (:1, :2, 1005, 1, 1, 3, 10, 1, 1608.29)",
+        {purchasing_test::IdParticipante(kNumero, 1), purchasing_test::IdCotacao(kNumero)});
+    Session().execute(
+        "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.GERA_COTACAO_MATERIAL(:1, 'M', 301); END;",
+        {purchasing_test::IdCotacao(kNumero)});
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET VALOR_UNITARIO = 202.7633, "
+        "TIPO_IMPOSTO = 'V', PERCENTUAL_ICMS = 1000, VALOR_TOTAL = 1608.29 "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
+        {purchasing_test::IdParticipante(kNumero, 1)});
+    Session().execute(
+        "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.APURAR_VENCEDOR(:1, TRUNC(SYSDATE), 'N'); END;",
+        {purchasing_test::IdCotacao(kNumero)});
+    std::vector<std::string> janela;
+    NoEditor(descricao,
+             {[&] {
+                  dialogs.Expect(DialogKind::Confirmation, "Deseja fechar a compra?", ui::mrYes);
+                  QuandoModal<TF_CotacaoCompraDetalheFechamento>(
+                      *editor, [&](TF_CotacaoCompraDetalheFechamento& fechamento) {
+                          janela = {
+                              fechamento.Q_OrdemCompra->FieldByName("TOTAL_ORDEM").DisplayText(),
+                              fechamento.Q_OrdemCompra->FieldByName("TOTAL_ICMS").DisplayText(),
+                              fechamento.Q_Materiais->FieldByName("VALOR").DisplayText()};
+                          dialogs.Expect(DialogKind::Confirmation, kLiberar, ui::mrYes);
+                          fechamento.btnEnviarParaAprovacao->Click();
+                      });
+                  editor->b_FecharCotacao->Click();
+              },
+              [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(janela, (std::vector<std::string>{"1.608,29", "1.000,00", "1.608,29"}));
+    const auto ordem = Session().query(
+        "SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, VALOR_TOTAL FROM ZEVRA_MAT.ORDEM_COMPRA "
+        "WHERE ANO_PROCESSO = 1999 AND NUMERO_PROCESSO = :1",
+        {kNumero});
+    ASSERT_EQ(ordem.size(), 1u);
+    EXPECT_EQ(ordem[0][2].asReal(), 1608.29);
+    EXPECT_EQ(Valor("SELECT SUM(VALOR_PARCELA) FROM ZEVRA_MAT.PAGAMENTO_COMPRA "
+                    "WHERE ANO_PROCESSO = 1999 AND NUMERO_PROCESSO = " +
+                    std::to_string(kNumero)),
+              1608.29);
+
+    Session().execute(
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET APROVADO = 'S' WHERE ANO_PROCESSO = 1999 AND "
+        "NUMERO_PROCESSO = :1",
+        {kNumero});
+    purchasing::ListaOrdens(2, {{ordem[0][0].asReal(), ordem[0][1].asReal()}});
+    const support::TempDir pasta;
+    const std::string pdf = (pasta.path() / "ordem.pdf").string();
+    purchasing::DocumentoOrdemCompra(2, ordem[0][0].asReal(), ordem[0][1].asReal()).ExportaPdf(pdf);
+    const std::string documento = PdfTexto(pdf);
+    EXPECT_TRUE(std::regex_search(documento, std::regex("Total:\\s+1\\.608,29"))) << documento;
+    EXPECT_TRUE(std::regex_search(documento, std::regex("ICMS:\\s+1\\.000,00"))) << documento;
+    EXPECT_TRUE(std::regex_search(documento, std::regex("804,15[\\s\\S]*804,14"))) << documento;
+    EXPECT_NE(documento.find("202,76330"), std::string::npos) << documento;
 }
 
 // The closing window and its instalment editor on the demo process closed into orders, for

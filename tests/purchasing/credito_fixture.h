@@ -147,7 +147,8 @@ class CreditoTest : public support::ModuleTest {
                 running = outer;
             } else if (ui::TCustomForm* open = JanelaModal(*janelas_)) {
                 ADD_FAILURE() << open->Name() << " is still open after the last step";
-                if (auto* editor = dynamic_cast<framework::RecordEditor*>(open))
+                if (auto* editor =
+                        dynamic_cast<framework::RecordEditor<framework::FramedWindow>*>(open))
                     editor->NO_Update = true;  // closes without asking
                 open->Close();
                 QTimer::singleShot(0, &context, runNext);

@@ -1,11 +1,16 @@
 // The IN-list table: each Variant kind goes to its column or is refused before anything is
-// sent; the list of one key is cleared without touching the others.
+// sent, whether the module's profile binds values as text or with their own type; the list of
+// one key is cleared without touching the others.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "shell/clausula_in.h"
+#include "shell/module_context.h"
 #include "support/module_test.h"
 
 namespace shell {
@@ -22,11 +27,13 @@ struct InsertCase {
     db::Value stored;  // what the server made of the text
 };
 
-class InsereClausulaInTest : public support::ModuleTest,
-                             public ::testing::WithParamInterface<InsertCase> {};
+class InsereClausulaInTest
+    : public support::ModuleTest,
+      public ::testing::WithParamInterface<std::tuple<ValueBinding, InsertCase>> {};
 
 TEST_P(InsereClausulaInTest, FillsTheColumnOfTheKind) {
-    const InsertCase& c = GetParam();
+    const InsertCase& c = std::get<1>(GetParam());
+    Context().valueBinding = std::get<0>(GetParam());
     TakeTrace();
     if (c.column == REFUSED) {
         try {
@@ -80,8 +87,30 @@ const InsertCase kInsertCases[] = {
     {"int64", data::Variant(std::int64_t{5}), REFUSED, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, InsereClausulaInTest, ::testing::ValuesIn(kInsertCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InsereClausulaInTest,
+                         ::testing::Combine(::testing::Values(ValueBinding::AsText,
+                                                              ValueBinding::OwnType),
+                                            ::testing::ValuesIn(kInsertCases)),
+                         [](const auto& info) {
+                             const char* binding = std::get<0>(info.param) == ValueBinding::AsText
+                                                       ? "as_text_"
+                                                       : "own_type_";
+                             return binding + std::string(std::get<1>(info.param).name);
+                         });
+
+// A value as text has the 15 digits of the module's format; with its own type, all of it.
+using ClausulaInTest = support::ModuleTest;
+
+TEST_F(ClausulaInTest, TheValueTravelsAsTheProfileBindsIt) {
+    const double third = 1.0 / 3;
+    InsereClausulaIn(1, third);
+    Context().valueBinding = ValueBinding::OwnType;
+    InsereClausulaIn(2, third);
+    auto rows = Session().query("SELECT NUMERO FROM ZEVRA.CLAUSULA_IN ORDER BY CHAVE");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0].asReal(), 0.333333333333333);
+    EXPECT_EQ(rows[1][0].asReal(), third);
+}
 
 using LimpaClausulaInTest = support::ModuleTest;
 

@@ -8,6 +8,7 @@
 
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
 #include "support/module_test.h"
 
@@ -110,6 +111,25 @@ TEST_F(LookupsTest, BuscaValorSendsTheKeyAsText) {
               data::Variant(1));
     EXPECT_EQ(BuscaValor("ZEVRA_VEN.LAYOUT_EXP", "DESCRICAO", "ID_LAYOUT_EXP", "", "2"),
               data::Variant("Etiqueta de material 80x40 (antiga)"));
+}
+
+// A module whose profile binds values with their own type and answers text (Quintoral_3).
+TEST_F(LookupsTest, BuscaValorAsTheProfileSays) {
+    Context().valueBinding = ValueBinding::OwnType;
+    Context().lookupAnswersText = true;
+    data::Variant codigo =
+        BuscaValor("ZEVRA_VEN.ENTIDADE", "CODIGO_ENTIDADE", "ID_ENTIDADE", "", 3);
+    EXPECT_EQ(codigo.Type(), data::VarType::UString);
+    EXPECT_EQ(codigo, data::Variant("1003"));
+    EXPECT_TRUE(BuscaValor("ZEVRA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", "", 77).IsNull());
+    // The key keeps its time of day, which its text in the module's format would lose.
+    Session().execute(
+        "UPDATE ZEVRA.CONFIG_ZEVRA SET FAIXA_NUMERICA_DATA_ATIVACAO = "
+        "TO_DATE('18/12/2026 10:30', 'DD/MM/YYYY HH24:MI')");
+    rtl::TDateTime at = rtl::EncodeDate(2026, 12, 18) + rtl::EncodeTime(10, 30, 0, 0);
+    EXPECT_EQ(BuscaValor("ZEVRA.CONFIG_ZEVRA", "ID_CONFIG_ZEVRA", "FAIXA_NUMERICA_DATA_ATIVACAO",
+                         "", data::Variant::FromDate(at)),
+              data::Variant("1"));
 }
 
 TEST_F(LookupsTest, BuscaRegistroGivesOneParameterPerColumn) {

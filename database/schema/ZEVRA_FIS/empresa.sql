@@ -1,5 +1,6 @@
 -- The companies of the installation; every business row names one by CODIGO_EMPRESA. The mail
--- server settings are what the purchasing windows show beside the buyer's address.
+-- server settings are what the purchasing windows show beside the buyer's address;
+-- CODIGO_INDICE is the currency a new purchase order of the company starts in.
 CREATE TABLE ZEVRA_FIS.EMPRESA (
     CODIGO_EMPRESA      NUMBER(4)     NOT NULL,
     RAZAO_SOCIAL        VARCHAR2(100) NOT NULL,
@@ -22,7 +23,10 @@ CREATE TABLE ZEVRA_FIS.EMPRESA (
     POP3                VARCHAR2(100),
     USA_SSL             NUMBER(1)     DEFAULT 0,
     AUTENTICA_SMTP      NUMBER(1)     DEFAULT 1,
+    CODIGO_INDICE       NUMBER(4)     DEFAULT 1 NOT NULL,
     CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA),
+    CONSTRAINT FK_EMPRESA_INDICE FOREIGN KEY (CODIGO_INDICE)
+        REFERENCES ZEVRA_FIN.INDICE (CODIGO_INDICE),
     CONSTRAINT CK_EMPRESA_USA_SSL CHECK (USA_SSL IN (0, 1)),
     CONSTRAINT CK_EMPRESA_AUTENTICA_SMTP CHECK (AUTENTICA_SMTP IN (0, 1))
 );

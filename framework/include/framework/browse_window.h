@@ -10,35 +10,22 @@
 
 #include "data/query.h"
 #include "framework/enter_key.h"
-#include "framework/tool_bar_panel.h"
+#include "framework/window_frame.h"
 #include "ui/cx_grid.h"
 #include "ui/db_grid.h"
-#include "ui/form.h"
-#include "ui/menus.h"
 
 namespace framework {
-
-struct BotaoExtra {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    bool visible;
-};
 
 struct BrowseProfile {
     const char* caption;
     const char* exitHint;
     // Placed after B_Exclui.
-    std::vector<BotaoExtra> extraButtons;
+    std::vector<FrameButton> extraButtons;
     EnterKeyRules enter;
 };
 
-class BrowseWindow : public ui::TForm {
+class BrowseWindow : public FramedWindow {
   public:
-    ui::TPanel* Panel_ToolBar = nullptr;
-    ui::TPanel* Panel_TopToolBar = nullptr;
-    ui::TToolBar* ToolBar1 = nullptr;
-    ui::TBevel* Bevel_Panel = nullptr;
     ui::TSpeedButton* B_Novo = nullptr;
     ui::TSpeedButton* B_Altera = nullptr;
     ui::TSpeedButton* B_Exclui = nullptr;
@@ -93,8 +80,7 @@ class BrowseWindow : public ui::TForm {
     void MostraListagem(const std::string& titlePrefix, bool alwaysListagem5);
 
   private:
-    ui::TMenuItem* AddMenuItem(const std::string& name, const std::string& caption,
-                               ui::TShortCut shortCut, void (BrowseWindow::*handler)(ui::TObject*));
+    ui::TMenuItem* AddMenuItem(const FrameItem& item, void (BrowseWindow::*handler)(ui::TObject*));
 
     EnterKeyRules enter_;
 };

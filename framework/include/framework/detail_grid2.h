@@ -7,12 +7,15 @@
 
 namespace framework {
 
-class TF_DetailGrid2 : public RecordEditor {
+class TF_DetailGrid2 : public RecordEditor<FramedWindow> {
     UI_CLASS(TF_DetailGrid2, ui::TForm)
   public:
     explicit TF_DetailGrid2(ui::TComponent* owner);
 
-    lang::TsiLang* siLang_F_DetailGrid2;
+    ui::TPopupMenu* const PopupMenu1;
+    // For the descendants' detail grids.
+    ui::TPopupMenu* const PopupMenu2;
+    lang::TsiLang* const siLang_F_DetailGrid2;
 
     // Deletes the current row after the user confirms, without showing the window.
     void ExcluiRegistro(data::TQuery& Query);

@@ -8,12 +8,15 @@
 
 namespace framework {
 
-class TF_DetailGrid5 : public RecordEditor {
+class TF_DetailGrid5 : public RecordEditor<FramedWindow> {
     UI_CLASS(TF_DetailGrid5, ui::TForm)
   public:
     explicit TF_DetailGrid5(ui::TComponent* owner);
 
-    lang::TsiLang* siLang_F_DetailGrid5;
+    ui::TPopupMenu* const PopupMenu1;
+    // For the descendants' detail grids.
+    ui::TPopupMenu* const PopupMenu2;
+    lang::TsiLang* const siLang_F_DetailGrid5;
 
     // Deletes the current row without showing the window: after the user confirms when
     // Pergunta is True, else when Retorno is the Yes result (mrYes).

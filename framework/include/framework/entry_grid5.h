@@ -8,6 +8,7 @@
 
 #include "data/data_source.h"
 #include "data/update_sql.h"
+#include "framework/botoes_lista.h"
 #include "framework/browse_window.h"
 #include "framework/filtro_global2.h"
 #include "lang/translation_table.h"
@@ -15,7 +16,7 @@
 
 namespace framework {
 
-class TF_EntryGrid5 : public BrowseWindow {
+class TF_EntryGrid5 : public ListaComBotoes<BrowseWindow> {
     UI_CLASS(TF_EntryGrid5, ui::TForm)
   public:
     explicit TF_EntryGrid5(ui::TComponent* owner);
@@ -40,10 +41,7 @@ class TF_EntryGrid5 : public BrowseWindow {
     void B_PrintClick(ui::TObject* Sender) override;
     // Takes the focus away from the active control, so that a pending edit reaches its field.
     virtual void B_LocalizaClick(ui::TObject* Sender);
-    virtual void MainTableAfterOpen(data::TDataSet& DataSet);
-    virtual void MainTableAfterPost(data::TDataSet& DataSet);
-    virtual void MainTableAfterDelete(data::TDataSet& DataSet);
-    void Ativa_Desativa_Botoes();
+    void Ativa_Desativa_Botoes() override;
 
     // The title click of a data grid: always ascending.
     void CliqueTitulo(ui::TColumn* Column);

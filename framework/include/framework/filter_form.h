@@ -3,20 +3,15 @@
 #pragma once
 
 #include "framework/enter_key.h"
-#include "framework/tool_bar_panel.h"
-#include "ui/form.h"
+#include "framework/window_frame.h"
 
 namespace framework {
 
-class TFilter : public ui::TForm {
+class TFilter : public FramedWindow {
     UI_CLASS(TFilter, ui::TForm)
   public:
     explicit TFilter(ui::TComponent* owner);
 
-    ui::TPanel* Panel_ToolBar = nullptr;
-    ui::TPanel* Panel_TopToolBar = nullptr;
-    ui::TToolBar* ToolBar1 = nullptr;
-    ui::TBevel* Bevel_Panel = nullptr;
     ui::TSpeedButton* B_OK = nullptr;
     ui::TSpeedButton* B_Cancela = nullptr;
 

@@ -16,6 +16,8 @@ class TF_Listagem5 : public ListingReport {
     void CriaRelatorio(ui::TDBGrid& Grid);
     void CriaRelatorio(ui::TcxGridTableView& cxGridTV);
     void CriaRelatorio(ui::TcxGridBandedTableView& cxGridBDTV);
+    // The columns the view shows, in the order it shows them.
+    void CriaRelatorioDasColunasVisiveis(ui::TcxGridTableView& view);
 
   private:
     void AddViewColumn(const ui::TcxGridColumn& column);

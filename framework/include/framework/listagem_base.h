@@ -10,6 +10,7 @@
 
 #include "framework/relatorio_default.h"
 #include "report/dataset_rows.h"
+#include "ui/component.h"
 
 namespace framework {
 
@@ -17,6 +18,9 @@ class ListingReport : public ReportBase {
   public:
     report::Band* ColumnHeaderBand1 = nullptr;
     report::DataBand* DetailBand1 = nullptr;
+
+    // Shows the listing under the title in a preview window of the owner, until it closes.
+    void Mostra(ui::TComponent* owner, const std::string& title);
 
   protected:
     explicit ListingReport(bool ruleAboveFooter);

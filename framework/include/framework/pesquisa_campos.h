@@ -17,6 +17,16 @@
 
 namespace framework {
 
+// What each of these lookups names: the window, its operators, the tool-bar buttons after
+// B_OK and B_Cancela (one of them the search button) and the menus.
+struct FieldLookupProfile {
+    const char* name;
+    std::vector<std::string> operadores;
+    std::vector<FrameButton> buttons;
+    const char* searchButton;
+    LookupMenus menus;
+};
+
 class FieldSearchLookup : public LookupWindow {
   public:
     ui::TComboBox* ComboBox1 = nullptr;
@@ -26,9 +36,7 @@ class FieldSearchLookup : public LookupWindow {
     ui::TRadioButton* RadioIdentico = nullptr;
 
   protected:
-    FieldSearchLookup(ui::TComponent* owner, const std::string& name,
-                      const std::vector<std::string>& operadores, const std::string& searchName,
-                      const std::string& searchCaption);
+    FieldSearchLookup(ui::TComponent* owner, const FieldLookupProfile& profile);
 
     // The search button of the tool bar.
     ui::TSpeedButton* BotaoPesquisa() const { return botaoPesquisa_; }

@@ -26,6 +26,9 @@ class TF_PesquisaGlobal5 : public FieldSearchLookup {
     void Word_SearchChange(ui::TObject* Sender);
 
   protected:
+    // The same window under another module's names and texts.
+    TF_PesquisaGlobal5(ui::TComponent* owner, const FieldLookupProfile& profile);
+
     void PreencheCampos(int defaultField) override;
     bool Localizado() override;
 

@@ -12,8 +12,8 @@
 #include "framework/pesquisa_global5_report_form.h"
 #include "framework/pesquisa_sql.h"
 #include "framework/pesquisa_style.h"
+#include "framework/window_frame.h"
 #include "rtl/string_list.h"
-#include "ui/form.h"
 
 namespace framework {
 
@@ -38,7 +38,7 @@ struct TParametrosPesquisa {
 
 // The components are pesquisa_global5_report.form's; the query keeps its ticks in the cache,
 // which nothing applies.
-class TF_PesquisaGlobal5Report : public ui::TForm, public TF_PesquisaGlobal5ReportComponents {
+class TF_PesquisaGlobal5Report : public FramedWindow, public TF_PesquisaGlobal5ReportComponents {
     UI_CLASS(TF_PesquisaGlobal5Report, ui::TForm)
   public:
     static constexpr int kColunasExibidas = 9;
@@ -48,7 +48,6 @@ class TF_PesquisaGlobal5Report : public ui::TForm, public TF_PesquisaGlobal5Repo
 
     TParametrosPesquisa parametrosPesquisa;
 
-    ui::TToolBar* ToolBar1;
     std::array<ui::TcxGridDBColumn*, kColunasExibidas> grdColunas;
 
     // Shows the window modally on parametrosPesquisa. Confirmed: in multi-select mode the

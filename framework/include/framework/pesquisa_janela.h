@@ -1,29 +1,31 @@
-// What the three lookup windows share: the caption "Pesquisa ", the tool bar with "&OK" and
+// What the lookup windows share: the caption "Pesquisa ", the tool bar with "&OK" and
 // "&Cancela", the query Query on the module's connection, read-only in DBGrid1, the search panel
-// with its text Word_Search, and two pop-up menus: PopupMenu1 with the search (F3), OK
-// (Enter) and cancel (Esc), and PopupMenu2, whose Enter searches and then moves to the grid.
+// with its text Word_Search, and two pop-up menus: PopupMenu1 with the search Pesquisar1 (F3),
+// OK1 (Enter) and Cancela1 (Esc), and PopupMenu2, whose one item's Enter searches and then
+// moves to the grid. Each window names the menus' texts (LookupMenus).
 // Each window hangs the menus where its keys work. A double click on a row confirms; closing
 // the window by its title bar cancels. The windows live from load to LibExit and are reused.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/variant.h"
-#include "framework/tool_bar_panel.h"
+#include "framework/window_frame.h"
 #include "ui/data_components.h"
 #include "ui/db_grid.h"
 #include "ui/edit.h"
-#include "ui/form.h"
-#include "ui/menus.h"
 
 namespace framework {
 
-class LookupWindow : public ui::TForm {
+// The items of the two menus: PopupMenu1's hold Pesquisar1, OK1 and Cancela1.
+struct LookupMenus {
+    std::vector<FrameItem> popupMenu1;
+    FrameItem popupMenu2;
+};
+
+class LookupWindow : public FramedWindow {
   public:
-    ui::TPanel* Panel_ToolBar = nullptr;
-    ui::TPanel* Panel_TopToolBar = nullptr;
-    ui::TToolBar* ToolBar1 = nullptr;
-    ui::TBevel* Bevel_Panel = nullptr;
     ui::TSpeedButton* B_OK = nullptr;
     ui::TSpeedButton* B_Cancela = nullptr;
     ui::TPanel* Panel_Pesquisa = nullptr;
@@ -33,7 +35,6 @@ class LookupWindow : public ui::TForm {
     ui::TMenuItem* OK1 = nullptr;
     ui::TMenuItem* Cancela1 = nullptr;
     ui::TPopupMenu* PopupMenu2 = nullptr;
-    ui::TMenuItem* Pesquisar2 = nullptr;
 
     ui::TQuery* Query = nullptr;
     ui::TDataSource* DataSource1 = nullptr;
@@ -43,8 +44,7 @@ class LookupWindow : public ui::TForm {
     virtual void B_CancelaClick(ui::TObject* Sender);
 
   protected:
-    // searchCaption names the search in PopupMenu1 ("&Pesquisar", "&Localizar").
-    LookupWindow(ui::TComponent* owner, const std::string& name, const std::string& searchCaption);
+    LookupWindow(ui::TComponent* owner, const std::string& name, const LookupMenus& menus);
 
     // The search of the window; false when the action ends with it (the window confirmed,
     // or the search wants the focus left where it is).
@@ -84,11 +84,9 @@ class LookupWindow : public ui::TForm {
     }
 
     static constexpr int kAlturaControle = 24;
-
-  private:
-    ui::TMenuItem* AdicionaItem(ui::TPopupMenu& menu, const std::string& name,
-                                const std::string& caption, ui::TShortCut shortCut,
-                                const ui::TNotifyEvent& action);
 };
+
+// The menus of the lookups whose search is called searchCaption ("&Pesquisar", "&Localizar").
+LookupMenus MenusDaPesquisa(const char* searchCaption);
 
 }  // namespace framework

@@ -4,21 +4,15 @@
 #pragma once
 
 #include "framework/enter_key.h"
-#include "framework/tool_bar_panel.h"
-#include "ui/form.h"
-#include "ui/menus.h"
+#include "framework/window_frame.h"
 
 namespace framework {
 
-class TF_Print_Form : public ui::TForm {
+class TF_Print_Form : public FramedWindow {
     UI_CLASS(TF_Print_Form, ui::TForm)
   public:
     explicit TF_Print_Form(ui::TComponent* owner);
 
-    ui::TPanel* Panel_ToolBar = nullptr;
-    ui::TPanel* Panel_TopToolBar = nullptr;
-    ui::TToolBar* ToolBar1 = nullptr;
-    ui::TBevel* Bevel_Panel = nullptr;
     ui::TSpeedButton* B_Visualiza = nullptr;
     ui::TSpeedButton* B_Imprime = nullptr;
     ui::TSpeedButton* B_Sair = nullptr;
@@ -42,8 +36,6 @@ class TF_Print_Form : public ui::TForm {
 
   private:
     void RunGuarded(const ui::TNotifyEvent& handler, ui::TObject* sender);
-    ui::TMenuItem* AddMenuItem(const std::string& name, const std::string& caption,
-                               ui::TShortCut shortCut);
 };
 
 }  // namespace framework

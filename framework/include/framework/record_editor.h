@@ -1,8 +1,9 @@
-// What the two record-editor bases share: a modal window that edits the current row of a
-// browse window's query in place and saves it through one protocol (post, apply the cached
-// updates in a transaction, the commit hook, commit), and locks itself when the user may
-// only look. The bases differ only in their texts and in the few choices of
-// RecordEditorProfile.
+// What the record-editor bases of every generation share: a modal window that edits the
+// current row of a browse window's query in place and saves it through one protocol (post,
+// apply the cached updates in a transaction, the commit hook, commit), and locks itself when
+// the user may only look. The bases differ only in their frame (the global base under them
+// and the texts and names of their buttons and menus) and in the few choices of
+// RecordEditorProfile; the one template serves them all.
 #pragma once
 
 #include <functional>
@@ -10,19 +11,35 @@
 #include <vector>
 
 #include "data/query.h"
+#include "framework/enter_key.h"
+#include "framework/global_form.h"
 #include "framework/saved_objects.h"
-#include "framework/tool_bar_panel.h"
+#include "framework/window_frame.h"
 #include "lang/translation_table.h"
-#include "ui/menus.h"
 
 namespace framework {
 
+struct RecordEditorFrame {
+    // B_Novo, B_Grava and B_Sair, and separators between them.
+    std::vector<FrameButton> buttons;
+    // The window's menu, with Novo1, Grava1 and Sair1, each clicking its button.
+    const char* menuName;
+    std::vector<FrameItem> menu;
+    // The menu for the descendants' detail grids, with Adiciona1, Modifica1 and Exclui1;
+    // the base binds no handlers to them.
+    const char* childMenuName;
+    std::vector<FrameItem> childMenu;
+};
+
+// The frame of the first two generations: the three buttons with these hints, PopupMenu1
+// (Insert, Ctrl+S, Esc) and PopupMenu2 (Insert, this Modifica1 shortcut, Ctrl+Del).
+RecordEditorFrame PlainEditorFrame(const char* novoHint, const char* gravaHint,
+                                   const char* sairHint, ui::TShortCut modifica);
+
 struct RecordEditorProfile {
+    // The translation table of the questions; null: none.
     const char* tableName;
-    const char* novoHint;
-    const char* gravaHint;
-    const char* sairHint;
-    ui::TShortCut modificaShortCut;
+    RecordEditorFrame frame;
     bool fixedBorder;
     // The questions come from the translation table; otherwise they stay Portuguese.
     bool translatedQuestions;
@@ -35,23 +52,21 @@ struct RecordEditorProfile {
     bool firstTabFieldFromActiveControl;
     // NovoRegistro sets MainTable before it reads the rights.
     bool mainTableBeforeRights;
+    EnterKeyRules enter;
+    // Closing asks about changed data also without the update right (a save is then
+    // refused), so that typed data is not dropped without the question.
+    bool asksWithoutUpdateRight;
 };
 
-class RecordEditor : public ui::TForm {
+template <class Frame>
+class RecordEditor : public Frame {
   public:
-    ui::TPanel* Panel_ToolBar = nullptr;
-    ui::TPanel* Panel_TopToolBar = nullptr;
-    ui::TToolBar* ToolBar1 = nullptr;
-    ui::TBevel* Bevel_Panel = nullptr;
     ui::TSpeedButton* B_Novo = nullptr;
     ui::TSpeedButton* B_Grava = nullptr;
     ui::TSpeedButton* B_Sair = nullptr;
-    ui::TPopupMenu* PopupMenu1 = nullptr;
     ui::TMenuItem* Novo1 = nullptr;
     ui::TMenuItem* Grava1 = nullptr;
     ui::TMenuItem* Sair1 = nullptr;
-    // For the descendants' detail grids; the base binds no handlers.
-    ui::TPopupMenu* PopupMenu2 = nullptr;
     ui::TMenuItem* Adiciona1 = nullptr;
     ui::TMenuItem* Modifica1 = nullptr;
     ui::TMenuItem* Exclui1 = nullptr;
@@ -81,8 +96,9 @@ class RecordEditor : public ui::TForm {
 
     virtual void Novo();
     void Altera();
-    // On failure the transaction is rolled back, the row is back in edit with the user's
-    // values, and the failure is raised again.
+    // Refuses a new row without the insert right and a changed one without the update
+    // right. On failure the transaction is rolled back, the row is back in edit with the
+    // user's values, and the failure is raised again.
     virtual void Grava();
     void Cancela();
     // Runs the exit handler of the data edit with the focus, which a speed button never
@@ -93,6 +109,7 @@ class RecordEditor : public ui::TForm {
     virtual void FormShow(ui::TObject* Sender);
     virtual void FormActivate(ui::TObject* Sender);
     virtual void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    // Replaces the global base's Enter handling where it has one.
     virtual void FormKeyPress(ui::TObject* Sender, ui::Char& Key);
     virtual void B_NovoClick(ui::TObject* Sender);
     virtual void B_GravaClick(ui::TObject* Sender);
@@ -107,7 +124,7 @@ class RecordEditor : public ui::TForm {
     lang::TsiLang* Traducao() const { return traducao_; }
     // The delete question's answer, mrYes or another.
     int PerguntaExclusao();
-    // Deletes the current row of the query when the answer is Yes.
+    // Deletes the current row of the query when the answer is Yes and the user may delete.
     void ExcluiComResposta(data::TQuery& Query, int resposta);
 
     void Notification(ui::TComponent* component) override;
@@ -115,6 +132,7 @@ class RecordEditor : public ui::TForm {
   private:
     // Reads the rights and gives back what an earlier lock saved.
     void IniciaAbertura();
+    void LeDireitosDoUsuario();
     void MostraModal();
     data::TQuery& Tabela() const;
     void ExecutaOnExitAntesDeGravar();
@@ -127,5 +145,8 @@ class RecordEditor : public ui::TForm {
     const RecordEditorProfile& profile_;
     lang::TsiLang* traducao_ = nullptr;
 };
+
+extern template class RecordEditor<FramedWindow>;
+extern template class RecordEditor<TCF_Global_FormXE>;
 
 }  // namespace framework

@@ -1,8 +1,10 @@
 // The host's side of the module protocol for one logged-in session: each module is loaded
-// the first time one of its windows is asked for; every window request then writes the
-// session rows, calls DBSync (or DBSyncXE) and the window's export. The language and the
-// company apply to the next request. Going away calls LibExit for every loaded module and
-// unloads them, in the reverse order of loading.
+// the first time one of its windows is asked for. Every window request of a module that joins
+// the host's session then writes the session rows and calls DBSync; a module with a session of
+// its own gets DBSyncXE with the parameter text at its first request and SetEmpresa at each
+// later one. Then the window's export is called. The language and the company apply to the next
+// request. Going away calls LibExit for every loaded module and unloads them, in the reverse
+// order of loading.
 #pragma once
 
 #include <filesystem>

@@ -76,6 +76,9 @@ void TDatabase::Open() {
     if (Connected()) {
         return;
     }
+    if (BeforeConnect) {
+        BeforeConnect(*this);
+    }
     std::string path = params_.Values("SERVER NAME");
     if (path.empty()) {
         throw EDatabaseError("Banco de dados '" + databaseName_ +

@@ -2,6 +2,7 @@
 #include "data/params.h"
 
 #include <mutex>
+#include <utility>
 
 #include "data/fields.h"
 
@@ -15,6 +16,11 @@ TParam::TParam(std::string name, TFieldType dataType, TParamType paramType)
 
 void TParam::SetValue(const Variant& value) {
     value_ = value;
+    bound_ = true;
+}
+
+void TParam::SetValue(Variant&& value) {
+    value_ = std::move(value);
     bound_ = true;
 }
 

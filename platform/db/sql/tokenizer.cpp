@@ -146,7 +146,7 @@ class Tokenizer {
     // SQLite would end the statement's text at a NUL byte inside a literal or a quoted name.
     void refuseNul() {
         if (text_[pos_] == '\0')
-            fail(errors::oraMessage<911>(), line_, column());
+            fail(errors::oraMessage<911>(""), line_, column());
     }
 
     void scanString(Token& token) {
@@ -209,7 +209,7 @@ class Tokenizer {
         char c = peek();
         static constexpr std::string_view single = "(),.;+-*/=<>%@";
         if (single.find(c) == std::string_view::npos) {
-            fail(errors::oraMessage<911>(), line_, column());
+            fail(errors::oraMessage<911>(""), line_, column());
         }
         token.text = std::string(1, c);
         advance();

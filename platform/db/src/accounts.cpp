@@ -37,14 +37,16 @@ class Stmt {
             fail();
     }
     ~Stmt() { sqlite3_finalize(st_); }
+    // The whole name, NUL bytes included: "ANA\0X" is no other name for ANA.
     Stmt& text(int i, const std::string& v) {
-        sqlite3_bind_text(st_, i, v.c_str(), -1, SQLITE_TRANSIENT);
-        return *this;
+        return checked(
+            sqlite3_bind_text64(st_, i, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     }
     Stmt& blob(int i, const unsigned char* p, int n) {
-        sqlite3_bind_blob(st_, i, p, n, SQLITE_TRANSIENT);
-        return *this;
+        return checked(sqlite3_bind_blob(st_, i, p, n, SQLITE_TRANSIENT));
     }
+    Stmt& real(int i, double v) { return checked(sqlite3_bind_double(st_, i, v)); }
+    Stmt& integer(int i, int v) { return checked(sqlite3_bind_int(st_, i, v)); }
     bool row() {
         int rc = sqlite3_step(st_);
         if (rc == SQLITE_ROW)
@@ -57,6 +59,11 @@ class Stmt {
 
   private:
     [[noreturn]] void fail() { throw errors::internalError({"accounts", sqlite3_errmsg(db_)}); }
+    Stmt& checked(int rc) {
+        if (rc != SQLITE_OK)
+            fail();
+        return *this;
+    }
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
 };
@@ -80,6 +87,8 @@ std::string columnText(sqlite3_stmt* st, int column) {
 
 // Binds the name as ?1 and the password's salt and hash as ?2 and ?3, then runs the statement.
 void store(Stmt& st, const std::string& name, const std::string& password) {
+    if (name.find('\0') != std::string::npos)
+        throw errors::oraError<911>(": a user or role name holds a NUL character");
     Salt salt{};
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
         throw errors::internalError({"accounts", "no random salt"});
@@ -116,8 +125,7 @@ void storeUser(sqlite3* db, const std::string& user, const std::string& password
             "SELECT ?1, ?2, ?3, max(MAX(USER_ID) + 1, ?5), ?4 FROM \"SYS.USERS\" WHERE true "
             "ON CONFLICT (USERNAME) DO UPDATE SET SALT = excluded.SALT, "
             "PASSWORD_HASH = excluded.PASSWORD_HASH");
-    sqlite3_bind_double(st.get(), 4, now);
-    sqlite3_bind_int(st.get(), 5, kFirstAccountNumber);
+    st.real(4, now).integer(5, kFirstAccountNumber);
     store(st, user, password);
 }
 

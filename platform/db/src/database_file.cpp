@@ -50,9 +50,10 @@ HeldFiles& heldFiles() {
 bool hasSqliteHeader(const std::string& path) {
     if (isHeldDatabaseFile(path))
         throw errors::oraError<600>("[" + path + "], [held by a session, read outside SQLite]");
+    // A file that cannot be read is no proof that it holds no database.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        throw errors::oraError<27072>(": " + path + ": " + std::generic_category().message(errno));
     char header[sizeof kSqliteHeader] = {};
     const ssize_t read = ::read(fd, header, sizeof header);
     ::close(fd);
@@ -60,15 +61,18 @@ bool hasSqliteHeader(const std::string& path) {
            std::memcmp(header, kSqliteHeader, sizeof header) == 0;
 }
 
-bool hasDictionary(sqlite3* connection) {
-    sqlite3_stmt* st = nullptr;
-    const char* sql =
-        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-        "('SYS.OBJECTS', 'SYS.USERS')";
-    bool found = sqlite3_prepare_v2(connection, sql, -1, &st, nullptr) == SQLITE_OK &&
-                 sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 2;
-    sqlite3_finalize(st);
-    return found;
+// What the operating system refused, as opposed to what the file holds.
+bool isFileFailure(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // A read-only connection to a database in WAL mode makes the -wal and -shm that it misses.
@@ -89,15 +93,33 @@ std::string readOnlyUri(const std::string& path) {
     return uri;
 }
 
+// Whether the file holds the engine's dictionary. What the operating system refuses on the
+// way (a full disk or a read-only folder, where reading a database whose last session did not
+// end cleanly needs a new shared-memory file) is raised as what it is: such a file may well be
+// a healthy database, and "not a database" would invite replacing it.
 bool isEngineDatabase(const std::string& path) {
     if (!hasSqliteHeader(path))
         return false;
     sqlite3* connection = nullptr;
-    bool opened = sqlite3_open_v2(readOnlyUri(path).c_str(), &connection,
-                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
-                                  nullptr) == SQLITE_OK;
-    bool engine = opened && hasDictionary(connection);
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_open_v2(readOnlyUri(path).c_str(), &connection,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(connection,
+                                "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
+                                "IN ('SYS.OBJECTS', 'SYS.USERS')",
+                                -1, &st, nullptr);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    const bool engine = rc == SQLITE_ROW && sqlite3_column_int(st, 0) == 2;
+    std::optional<OraError> failure;
+    if (!engine && connection != nullptr && isFileFailure(sqlite3_extended_errcode(connection)))
+        failure = fileError(connection, path);
+    sqlite3_finalize(st);
     sqlite3_close(connection);
+    if (failure)
+        throw *failure;
     return engine;
 }
 
@@ -173,15 +195,28 @@ void requireEngineDatabase(const std::string& path) {
 
 OraError fileError(sqlite3* connection, const std::string& path) {
     const int code = sqlite3_extended_errcode(connection);
-    if (code == SQLITE_FULL || code == SQLITE_IOERR_WRITE) {
+    const int error = sqlite3_system_errno(connection);
+    const std::string reason =
+        error != 0 ? " (" + std::generic_category().message(error) + ")" : "";
+    if (code == SQLITE_FULL || code == SQLITE_IOERR_WRITE || error == EFBIG) {
         if (const auto limit = reachedFileSizeLimit(path)) {
             return errors::oraError<1237>(
                 path, ": the file-size limit of " + std::to_string(*limit) + " bytes is reached");
         }
     }
-    if (code == SQLITE_FULL)
-        return errors::oraError<1237>(path, std::string(": ") + sqlite3_errmsg(connection));
-    return errors::oraError<27072>(": " + path + ": " + sqlite3_errmsg(connection));
+    if (code == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        return errors::oraError<1237>(path, ": the disk is full" + reason);
+    if ((code & 0xff) == SQLITE_READONLY || error == EROFS || error == EACCES || error == EPERM)
+        return errors::oraError<16000>(": " + path + " cannot be written" + reason);
+    // A journal that could not be made: SQLite reports the last of its tries, not the refusal.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if ((code & 0xff) == SQLITE_CANTOPEN &&
+        ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 &&
+        (errno == EROFS || errno == EACCES)) {
+        return errors::oraError<16000>(": " + path + " cannot be written (its folder: " +
+                                       std::generic_category().message(errno) + ")");
+    }
+    return errors::oraError<27072>(": " + path + ": " + sqlite3_errmsg(connection) + reason);
 }
 
 void ignoreFileSizeSignal() {

@@ -46,12 +46,14 @@ bool isHeldDatabaseFile(const std::string& path);
 void createOwnerOnlyFile(const std::string& path);
 
 // ORA-01565 naming the file unless it is a regular file with SQLite's header and the
-// engine's dictionary, read through a read-only connection. A held file is refused with
+// engine's dictionary, read through a read-only connection; a file the system would not let
+// it read is the error of fileError (or ORA-27072), not ORA-01565. A held file is refused with
 // ORA-00600 before anything opens it (see above).
 void requireEngineDatabase(const std::string& path);
 
 // The error of a file that refused the connection's last read or write: ORA-01237 when the
-// database could not grow (the disk is full, the file-size limit is reached), else ORA-27072.
+// database could not grow (the disk is full, the file-size limit is reached), ORA-16000 when
+// the file or its folder may not be written, else ORA-27072.
 OraError fileError(sqlite3* connection, const std::string& path);
 
 // A write beyond RLIMIT_FSIZE raises SIGXFSZ, whose default ends the process; ignored, the

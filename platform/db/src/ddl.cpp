@@ -149,13 +149,18 @@ class ConstraintNames {
   public:
     explicit ConstraintNames(SessionImpl& s) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(s.connection(),
-                           "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
-                           "\"SYS.CONSTRAINTS\" WHERE CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'",
-                           -1, &st, nullptr);
-        if (sqlite3_step(st) == SQLITE_ROW)
+        int rc = sqlite3_prepare_v2(s.connection(),
+                                    "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
+                                    "\"SYS.CONSTRAINTS\" WHERE CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'",
+                                    -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
             next_ = sqlite3_column_int(st, 0) + 1;
         sqlite3_finalize(st);
+        // Names counted from 1 again would collide with those already given.
+        if (rc != SQLITE_ROW)
+            s.raise(rc);
     }
     std::string make() {
         char buffer[32];
@@ -371,6 +376,9 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
     for (const auto& c : columns)
         names.push_back(c.name);
     session.exec("CREATE VIEW " + v.sqlite() + " (" + joinQuoted(names) + ") AS " + select);
+    // A view that reads itself through others is refused here, as the server refuses it,
+    // rather than by every later query (ORA-01731 either way).
+    session.exec("SELECT 1 FROM " + v.sqlite() + " WHERE 0");
     Writer writer(session);
     writer.object(v, "VIEW", {}, cv.selectText);
     int id = 0;

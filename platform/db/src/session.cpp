@@ -78,7 +78,16 @@ class StatementImpl final : public Statement {
         }
         return -1;
     }
-    void bind(int index, const Value& value) override { values_[checkIndex(index)] = value; }
+    // SQLite's text functions, LIKE among them, end a text at a NUL byte, so a name or a search
+    // value holding one would be cut without a word: it is refused as it is bound.
+    void bind(int index, const Value& value) override {
+        const std::size_t i = checkIndex(index);
+        if (value.kind() == ValueKind::Text && value.text().find('\0') != std::string::npos) {
+            throw errors::oraError<911>(": the value of :" + cached_->paramNames[i] +
+                                        " holds a NUL character");
+        }
+        values_[i] = value;
+    }
     void setParamMode(int index, ParamMode mode) override {
         const std::size_t i = checkIndex(index);
         if (modes_.empty())
@@ -388,6 +397,14 @@ void Session::fixClock(double dayNumber) {
 }
 void Session::setLockTimeout(std::chrono::milliseconds timeout) {
     impl_->setLockTimeout(timeout);
+}
+std::int64_t Session::largestValue() const {
+    return sqlite3_limit(impl_->connection(), SQLITE_LIMIT_LENGTH, -1);
+}
+void Session::setLargestValue(std::int64_t bytes) {
+    if (bytes < 0 || bytes > largestValue())
+        throw errors::oraError<22813>(": a session may only lower its largest value");
+    sqlite3_limit(impl_->connection(), SQLITE_LIMIT_LENGTH, static_cast<int>(bytes));
 }
 void Session::interrupt() {
     impl_->interrupt();

@@ -154,9 +154,13 @@ void SessionImpl::createTemporaryTables() {
         std::string check =
             "SELECT 1 FROM temp.sqlite_master WHERE name = '" + table->qualified() + "'";
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_, check.c_str(), -1, &st, nullptr);
-        bool present = sqlite3_step(st) == SQLITE_ROW;
+        int rc = sqlite3_prepare_v2(db_, check.c_str(), -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        const bool present = rc == SQLITE_ROW;
         sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            raise(rc);
         if (!present)
             exec(table->definition);
     }
@@ -194,8 +198,13 @@ void SessionImpl::loadRights() {
 
 int SessionImpl::currentSchemaVersion() const {
     sqlite3_stmt* st = schemaVersionRead_->statements.front();
-    int version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    const int rc = sqlite3_step(st);
+    const int version = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
     sqlite3_reset(st);
+    // A version that could not be read is no version 0: that would translate every statement
+    // again, and the file's error would come later and elsewhere.
+    if (rc != SQLITE_ROW)
+        raise(rc);
     return version;
 }
 
@@ -282,6 +291,7 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
             if (message.rfind("ORA-", 0) == 0)
                 raise(rc);
             raiseIfSqliteLimit(db_, message);
+            raiseIfCircularView(message);
             throw errors::internalError({"translation", message, text});
         }
         prepared->statements.push_back(st);
@@ -576,9 +586,17 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         throw errors::oraError<54>();
     }
-    if ((extended & 0xff) == SQLITE_FULL || (extended & 0xff) == SQLITE_IOERR)
-        throw fileError(db_, path_);
+    switch (extended & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+            throw fileError(db_, path_);
+        default:
+            break;
+    }
     raiseIfSqliteLimit(db_, message);
+    raiseIfCircularView(message);
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
@@ -795,7 +813,8 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     }
     sqlite3_stmt* read = sequenceRead_->statements[0];
     sqlite3_reset(read);
-    sqlite3_bind_text(read, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
+    const CellView name{.kind = ValueKind::Text, .integer = 0, .real = 0, .bytes = sequence};
+    bindCell(read, 1, name);
     if (!step(read, sequenceRead_->translation)) {
         sqlite3_reset(read);
         throw errors::oraError<2289>();
@@ -817,8 +836,9 @@ Value SessionImpl::nextValue(const std::string& sequence) {
     }
     sqlite3_stmt* write = sequenceWrite_->statements[0];
     sqlite3_reset(write);
-    sqlite3_bind_text(write, 1, sequence.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_double(write, 2, value + increment);
+    bindCell(write, 1, name);
+    bindCell(write, 2,
+             {.kind = ValueKind::Real, .integer = 0, .real = value + increment, .bytes = {}});
     while (step(write, sequenceWrite_->translation)) {
     }
     sqlite3_reset(write);

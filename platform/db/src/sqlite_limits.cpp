@@ -52,4 +52,20 @@ void raiseIfSqliteLimit(sqlite3* db, const std::string& message) {
     }
 }
 
+void raiseIfCircularView(const std::string& message) {
+    if (message.starts_with("view ") && message.ends_with(" is circularly defined"))
+        throw errors::oraError<1731>();
+}
+
+void raiseBindFailure(sqlite3_stmt* statement, int rc, std::uint64_t bytes) {
+    sqlite3* db = sqlite3_db_handle(statement);
+    if (rc == SQLITE_TOOBIG) {
+        throw errors::oraError<22813>(": a value of " + std::to_string(bytes) +
+                                      " bytes is larger than the largest value stored (" +
+                                      std::to_string(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1)) +
+                                      " bytes)");
+    }
+    throw errors::internalError({"bind", sqlite3_errstr(rc)});
+}
+
 }  // namespace db

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "sqlite_limits.h"
+
 namespace db {
 
 std::string_view textOf(sqlite3_value* v) {
@@ -54,13 +56,13 @@ void resultValue(sqlite3_context* ctx, const Value& v) {
         case ValueKind::Date:
             sqlite3_result_double(ctx, v.dayNumber());
             break;
+        // Over SQLite's limit these make the statement fail with "string or blob too big".
         case ValueKind::Text:
-            sqlite3_result_text(ctx, v.text().data(), static_cast<int>(v.text().size()),
-                                SQLITE_TRANSIENT);
+            sqlite3_result_text64(ctx, v.text().data(), v.text().size(), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8);
             break;
         case ValueKind::Blob:
-            sqlite3_result_blob(ctx, v.bytes().data(), static_cast<int>(v.bytes().size()),
-                                SQLITE_TRANSIENT);
+            sqlite3_result_blob64(ctx, v.bytes().data(), v.bytes().size(), SQLITE_TRANSIENT);
             break;
     }
 }
@@ -70,26 +72,30 @@ void bindValue(sqlite3_stmt* st, int index, const Value& v) {
 }
 
 void bindCell(sqlite3_stmt* st, int index, const CellView& cell) {
+    const auto bytes = static_cast<sqlite3_uint64>(cell.bytes.size());
+    int rc = SQLITE_OK;
     switch (cell.kind) {
         case ValueKind::Null:
-            sqlite3_bind_null(st, index);
+            rc = sqlite3_bind_null(st, index);
             break;
         case ValueKind::Integer:
-            sqlite3_bind_int64(st, index, cell.integer);
+            rc = sqlite3_bind_int64(st, index, cell.integer);
             break;
         case ValueKind::Real:
         case ValueKind::Date:
-            sqlite3_bind_double(st, index, cell.real);
+            rc = sqlite3_bind_double(st, index, cell.real);
             break;
         case ValueKind::Text:
-            sqlite3_bind_text(st, index, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                              SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text64(st, index, cell.bytes.data(), bytes, SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
             break;
         case ValueKind::Blob:
-            sqlite3_bind_blob(st, index, cell.bytes.data(), static_cast<int>(cell.bytes.size()),
-                              SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob64(st, index, cell.bytes.data(), bytes, SQLITE_TRANSIENT);
             break;
     }
+    // A value over SQLite's limit would otherwise stay NULL and the write succeed.
+    if (rc != SQLITE_OK)
+        raiseBindFailure(st, rc, bytes);
 }
 
 }  // namespace db

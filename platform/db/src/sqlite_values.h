@@ -19,7 +19,8 @@ std::string_view textOf(sqlite3_value* value);
 bool numberValue(sqlite3_value* value, Value& out);
 // Dates become their day number.
 void resultValue(sqlite3_context* context, const Value& value);
-// Binds parameter index (from 1) of a prepared statement; dates as their day number.
+// Binds parameter index (from 1) of a prepared statement; dates as their day number. A value
+// SQLite refuses (one larger than it stores) raises instead of leaving the parameter NULL.
 void bindValue(sqlite3_stmt* statement, int index, const Value& value);
 void bindCell(sqlite3_stmt* statement, int index, const CellView& cell);
 

@@ -64,6 +64,18 @@ std::filesystem::path SettingsFilePath(std::string_view name) {
     return base / "zevra" / (std::string(name) + ".ini");
 }
 
+std::filesystem::path DataFolderPath() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        throw rtl::Exception("cannot find the data folder: neither XDG_DATA_HOME nor HOME is set");
+    }
+    return base / "zevra";
+}
+
 std::map<std::string, std::string, std::less<>> LoadSettingsFile(
     const std::filesystem::path& path, std::string_view heading,
     std::span<const SettingSpec> specs) {

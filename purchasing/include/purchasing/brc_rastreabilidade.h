@@ -17,7 +17,8 @@ std::string MensagemMisturaBRC(bool utilizaNormativa, int itensRastreados,
 void ValidaMaterialBRC(bool utilizaNormativa, int itensRastreados,
                        const data::Variant& idTipoMaterialBrc);
 
-// The supplier's current homologation: its id when the latest one is in force, 0 when it is
+// The supplier's current homologation (ZEVRA_MAT.V_BRC_HOMOLOGACAO_VIGENTE, the rule every
+// BRC check shares): its id when the latest one is in force, 0 when it is
 // not or there is none, -1 for a supplier code not above 0.
 int VerificaHologBRCFornecedor(double codigoFornecedor);
 

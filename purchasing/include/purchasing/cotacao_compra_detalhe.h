@@ -63,6 +63,7 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     // The item list's details button: the item's last purchases and stock.
     void cxGridDBTableView5DETALHESPropertiesButtonClick(ui::TObject* Sender, int AButtonIndex);
     void RecarregaItensParticipantes();
+    void OfertaSegueSolicitacao(bool todas);
 
     void LigaCabecalho();
     // Opens a query whose parameters are the header's process.

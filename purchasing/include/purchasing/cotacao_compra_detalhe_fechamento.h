@@ -7,6 +7,7 @@
 
 #include "framework/single_form.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento_form.h"
+#include "purchasing/fechamento_ordens.h"
 #include "rtl/datetime.h"
 
 namespace purchasing {
@@ -42,8 +43,14 @@ class TF_CotacaoCompraDetalheFechamento : public framework::TF_Single_Form5,
     // The list row's situation, set whatever state the row was in and left in edit.
     void DefineSituacao(const std::string& situacao);
     rtl::TDateTime VencimentoProrrogado(const data::Variant& empresa, rtl::TDateTime data);
+    // Inside a write's transaction: stops with the message when the process's orders are no
+    // longer those the window read as it opened.
+    void ConfereOrdens();
+    void LeOrdens();
+    void ConfereParcelas();
 
     TF_CotacaoCompraDetalhe* editor_;
+    OrdensFechamento ordens_;
 };
 
 }  // namespace purchasing

@@ -30,8 +30,9 @@ class EEnvioInterrompido : public std::runtime_error {
 };
 
 // A private folder (mode 0700) made for one send and removed with everything in it when the
-// send ends. Each file goes into a numbered folder of its own under its base name, so two
-// attachments of one name never overwrite each other and keep the name the supplier sees.
+// send ends; a new one first removes those that sends killed meanwhile left behind. Each file goes
+// into a numbered folder of its own under its base name, so two attachments of one name never
+// overwrite each other and keep the name the supplier sees.
 class PastaEnvio {
   public:
     PastaEnvio();

@@ -4,8 +4,15 @@
 
 namespace purchasing {
 
-// Removes the requests of the material from the quotation's process; false when the user
-// said No or chose nothing.
-bool ExcluiSolicitacaoCotacao(double idCotacaoCompra, double codigoMaterial);
+// What a removal did, for the editor to follow it on its pivot.
+enum class RemocaoSolicitacao {
+    Recusada,             // the user said No: nothing changed
+    MaterialRemovido,     // the material left the process with its quotation rows
+    SolicitacaoLiberada,  // one of several groups went; the material's rows stay
+    NadaEscolhido,        // several groups, none chosen in the lookup
+};
+
+// Removes the requests of the material from the quotation's process.
+RemocaoSolicitacao ExcluiSolicitacaoCotacao(double idCotacaoCompra, double codigoMaterial);
 
 }  // namespace purchasing

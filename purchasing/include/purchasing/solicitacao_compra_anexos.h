@@ -11,8 +11,9 @@ namespace purchasing {
 
 // Stores the file as a new attachment of the request under its name as the file system gives
 // it, to be sent to suppliers, stamped with the connected user and the server's clock; false
-// (nothing stored) when no such file exists; a file that cannot be read raises a message
-// naming it and why.
+// (nothing stored) when no such file exists. A file larger than the largest value the
+// database stores is refused with a message naming both sizes, before it is read; a file that
+// cannot be read raises a message naming it and why.
 bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
                    const std::string& caminho);
 

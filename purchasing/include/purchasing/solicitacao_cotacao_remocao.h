@@ -26,10 +26,9 @@ std::string SqlSolicitacoesDoMaterial(const ProcessoCotacao& processo, double ma
 inline constexpr int kColunaIdSolicitacao = 8;
 
 // Releases the chosen request, or its whole batch (only the batch's requests bound to this
-// process); the material's quotation rows stay, and the open participants' offered quantity
-// goes back to what is still requested.
-void LiberaSolicitacaoEscolhida(const ProcessoCotacao& processo, double material,
-                                double idSolicitacaoCompra);
+// process); the material's quotation rows stay as they are: the editor's pivot makes the open
+// participants offer what is still requested, which also recomputes their totals.
+void LiberaSolicitacaoEscolhida(const ProcessoCotacao& processo, double idSolicitacaoCompra);
 
 // Releases the material's requests (or their batch, with its other materials' requests) and
 // deletes the material's quotation rows of every participant.

@@ -15,8 +15,9 @@ void LimpaClausulaIn(int chave);
 // (Smallint, Integer, Single, Double, Currency, Byte) in NUMERO, dates in DATA, ANSI and
 // Unicode strings in CARACTER. Any other kind (Null, Empty, Boolean, OLE string and the
 // other integer kinds) raises "Tipo de dado inválido!" before anything is sent. The value
-// travels as its text in the module's format ("dd/mm/yyyy", decimal comma) and the server
-// converts it.
+// travels as the module's profile binds values (BindValue, zevra_query.h): as its text in the
+// module's format ("dd/mm/yyyy", decimal comma), which the server converts, or with its own
+// type.
 void InsereClausulaIn(int chave, const data::Variant& valor);
 
 }  // namespace shell

@@ -20,8 +20,8 @@ class TDataModule_Library : public ui::TComponent {
     UI_CLASS(TDataModule_Library, ui::TComponent)
   public:
     // moduleName names the module's settings file (Quintoral_2.ini), which holds the role
-    // password that Database1AfterConnect needs. The database name and the default company
-    // come from the installed module context.
+    // password that a session of Database1's own enables (module_connection.h). The database name
+    // and the default company come from the installed module context.
     TDataModule_Library(ui::TComponent* owner, std::string moduleName);
     // Unlinks the translation tables of the windows that outlive the dispatcher.
     ~TDataModule_Library() override;
@@ -38,8 +38,6 @@ class TDataModule_Library : public ui::TComponent {
 
   private:
     void DataModuleCreate();
-    // Runs only when Database1 opens a session of its own, not when it attaches to the host's.
-    void Database1AfterConnect(data::TDatabase& sender);
 
     std::string moduleName_;
 };

@@ -31,8 +31,9 @@ double ProximoSequencial(const std::string& sequencia);
 
 // The first column of the row of table whose keyField equals the key, under the optional
 // extra condition; Null when there is none. Table, field, key field and condition are the
-// caller's own SQL (checked, zevra_sql_names.h); the key travels as text in the bound
-// parameter :1 and the server converts it to the column's type.
+// caller's own SQL (checked, zevra_sql_names.h); the key travels in the bound parameter :1, as
+// the module's profile binds values (BindValue, zevra_query.h). The answer is the column's
+// value, or its text where the profile says so (Quintoral_3: the number 15 as "15").
 data::Variant BuscaValor(const std::string& tabela, const std::string& campo,
                          const std::string& campoChave, const std::string& condicao,
                          const data::Variant& chave);

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "data/params.h"
 #include "data/query.h"
+#include "data/variant.h"
 #include "ui/component.h"
 
 namespace shell {
@@ -20,6 +22,11 @@ std::unique_ptr<data::TQuery> NewQuery(const std::string& sql);
 // query (freeing the one held before); the caller frees it. When the open fails, query keeps
 // what it held.
 data::TQuery& AbreConsulta(std::unique_ptr<data::TQuery>& query, const std::string& sql);
+
+// Binds a value of the caller as the module's profile says (module_context.h): as its text in
+// the module's format, which the server converts to the column's type (the date 18/12/2026 as
+// "18/12/2026"), or with its own type.
+void BindValue(data::TParam& param, const data::Variant& value);
 
 // Puts every query the window owns that names no database on the module's connection: a form
 // file leaves the name to the module that runs the window ("Data_Base" in Quintoral_2).

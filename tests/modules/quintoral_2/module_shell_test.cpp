@@ -1,6 +1,5 @@
 // The module's side of the host protocol against a real demo database: DBSync's parameter list
-// and language, the clock check of ExibeFormulario, and the module-wide objects from the first
-// export to LibExit.
+// and language, modeless windows, and the module-wide objects from the first export to LibExit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +15,7 @@
 #include "purchasing/cotacao_compra.h"
 #include "quintoral_2/module_shell.h"
 #include "rtl/exceptions.h"
+#include "shell/module_shell.h"
 #include "support/module_test.h"
 #include "support/session_rows.h"
 #include "ui/application.h"
@@ -32,13 +32,13 @@ class ModuleShellTest : public support::ModuleTest {
   protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        quintoral_2::DataModule_Library = &DataModule();
+        quintoral_2::Shell().DataModule_Library = &DataModule();
     }
     void TearDown() override {
-        quintoral_2::DataModule_Library = nullptr;
+        quintoral_2::Shell().DataModule_Library = nullptr;
         ModuleTest::TearDown();
     }
-    void DBSync() { quintoral_2::DBSync(db::toHandle(&Session())); }
+    void DBSync() { quintoral_2::Shell().DBSync(db::toHandle(&Session())); }
 };
 
 TEST_F(ModuleShellTest, DBSyncReplacesTheParametersAndAttachesToTheHostsSession) {
@@ -111,7 +111,7 @@ TEST_F(ModuleShellTest, DBSyncAgainClosesTheOpenDatasets) {
 TEST_F(ModuleShellTest, TwoModelessCallsGiveTwoWindows) {
     for (int call = 0; call < 2; ++call) {
         ui::Application().CreateForm(purchasing::F_CotacaoCompra);
-        quintoral_2::ExibeFormulario(purchasing::F_CotacaoCompra, false);
+        shell::ExibeFormulario(purchasing::F_CotacaoCompra, false);
     }
     auto* first = dynamic_cast<purchasing::TF_CotacaoCompra*>(
         ui::Application().FindComponent("F_CotacaoCompra"));
@@ -132,17 +132,17 @@ TEST_F(ModuleShellTest, TwoModelessCallsGiveTwoWindows) {
 TEST(ModuleLifetimeTest, TheFirstExportCreatesTheWindowsAndLibExitFreesThem) {
     database::registerRoutines();
     ui::TApplication& application = ui::Application();
-    framework::ModuleContext& context = quintoral_2::Context();
-    quintoral_2::RunExport([] {});
+    framework::ModuleContext& context = quintoral_2::Shell().Context();
+    quintoral_2::Shell().Run([] {});
     EXPECT_EQ(&framework::Module(), &context);
     EXPECT_EQ(context.databaseName, "Data_Base");
     EXPECT_EQ(context.defaultCompany, 1);
-    ASSERT_NE(quintoral_2::DataModule_Library, nullptr);
-    EXPECT_EQ(context.languages, &quintoral_2::DataModule_Library->siLangDispatcher_Main);
+    ASSERT_NE(quintoral_2::Shell().DataModule_Library, nullptr);
+    EXPECT_EQ(context.languages, &quintoral_2::Shell().DataModule_Library->siLangDispatcher_Main);
     const std::vector<ui::TComponent*> created = {
-        context.F_PesquisaGlobal,  context.F_PesquisaGlobal2,
-        context.F_PesquisaGlobal5, context.F_PesquisaGlobal5Report,
-        quintoral_2::F_Erro,       quintoral_2::DataModule_Library};
+        context.F_PesquisaGlobal,    context.F_PesquisaGlobal2,
+        context.F_PesquisaGlobal5,   context.F_PesquisaGlobal5Report,
+        quintoral_2::Shell().F_Erro, quintoral_2::Shell().DataModule_Library};
     int previous = -1;
     for (ui::TComponent* object : created) {
         ASSERT_NE(object, nullptr);
@@ -152,60 +152,22 @@ TEST(ModuleLifetimeTest, TheFirstExportCreatesTheWindowsAndLibExitFreesThem) {
     }
     EXPECT_EQ(context.F_PesquisaGlobal->Name(), "F_PesquisaGlobal");
 
-    quintoral_2::LibExit();
+    quintoral_2::Shell().LibExit();
     EXPECT_EQ(context.F_PesquisaGlobal, nullptr);
     EXPECT_EQ(context.F_PesquisaGlobal2, nullptr);
     EXPECT_EQ(context.F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(context.languages, nullptr);
-    EXPECT_EQ(quintoral_2::F_Erro, nullptr);
-    EXPECT_EQ(quintoral_2::DataModule_Library, nullptr);
+    EXPECT_EQ(quintoral_2::Shell().F_Erro, nullptr);
+    EXPECT_EQ(quintoral_2::Shell().DataModule_Library, nullptr);
     for (const char* name :
          {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"})
         EXPECT_EQ(application.FindComponent(name), nullptr) << name;
-    EXPECT_THROW(quintoral_2::RunExport([] {}), rtl::Exception);
+    EXPECT_THROW(quintoral_2::Shell().Run([] {}), rtl::Exception);
     // The multi-select lookup outlives LibExit until the host unloads the module.
     ASSERT_NE(context.F_PesquisaGlobal5Report, nullptr);
     EXPECT_EQ(context.F_PesquisaGlobal5Report->Owner(), &application);
     context.F_PesquisaGlobal5Report->Free();
     EXPECT_EQ(context.F_PesquisaGlobal5Report, nullptr);
 }
-
-struct ClockCase {
-    const char* name;
-    double servidor;
-    double local;
-    bool divergem;
-};
-
-void PrintTo(const ClockCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ClockTest : public ::testing::TestWithParam<ClockCase> {};
-
-TEST_P(ClockTest, MoreThanAnEighthOfADayEitherWay) {
-    EXPECT_EQ(quintoral_2::RelogiosDivergem(GetParam().servidor, GetParam().local),
-              GetParam().divergem);
-}
-
-// Day numbers with binary fractions, so that the differences are exact: 0.125 is 3 hours,
-// 2^-16 day is about 1.3 seconds.
-constexpr double kNoon = 46374.5;
-constexpr double kTick = 1.0 / 65536;
-// clang-format off
-const ClockCase kClockCases[] = {
-    {"Equal",                      kNoon, kNoon,                  false},
-    {"LocalExactlyAnEighthAhead",  kNoon, kNoon + 0.125,          false},
-    {"LocalExactlyAnEighthBehind", kNoon, kNoon - 0.125,          false},
-    {"LocalJustBeyondAhead",       kNoon, kNoon + 0.125 + kTick,  true},
-    {"LocalJustBeyondBehind",      kNoon, kNoon - 0.125 - kTick,  true},
-    {"LocalJustWithinAhead",       kNoon, kNoon + 0.125 - kTick,  false},
-    {"AWholeDay",                  kNoon, kNoon + 1,              true},
-    {"AcrossMidnight",             46374.9375, 46375.0625,        false},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(Clocks, ClockTest, ::testing::ValuesIn(kClockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

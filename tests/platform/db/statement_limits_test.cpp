@@ -152,5 +152,62 @@ TEST_F(EngineTest, GroupedRunKeepsItsGroupAsFirstTerms) {
     EXPECT_EQ(message.substr(0, 9), "ORA-00979") << message;
 }
 
+// A value over the largest SQLite stores is refused naming both sizes, whether it is bound or
+// made by a function, and nothing is written; a smaller one is stored whole (the limit counts
+// the whole row SQLite writes, so one of exactly the limit does not fit either).
+TEST_F(EngineTest, AValueOverTheLargestStoredIsRefusedNamingTheLimit) {
+    run("CREATE TABLE T (B BLOB, C CLOB)");
+    db().setLargestValue(1000);
+    EXPECT_EQ(db().largestValue(), 1000);
+    const auto blob = [](std::size_t n) { return Value::blob(Bytes(n, 0x5a)); };
+    EXPECT_EQ(oraMessage([&] { db().execute("INSERT INTO T (B) VALUES (:1)", {blob(1001)}); }),
+              "ORA-22813: operand value exceeds system limits: a value of 1001 bytes is larger "
+              "than the largest value stored (1000 bytes)");
+    EXPECT_EQ(oraMessage([&] {
+                  db().execute("INSERT INTO T (C) VALUES (:1)", {Value(std::string(1001, 'x'))});
+              }),
+              "ORA-22813: operand value exceeds system limits: a value of 1001 bytes is larger "
+              "than the largest value stored (1000 bytes)");
+    EXPECT_EQ(oraMessage([&] {
+                  run("INSERT INTO T (C) SELECT RPAD('x', 1001, 'x') FROM DUAL");
+              }).substr(0, 9),
+              "ORA-22813");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM T"), Value(0));
+    db().execute("INSERT INTO T (B) VALUES (:1)", {blob(900)});
+    EXPECT_EQ(one("SELECT LENGTH(B) FROM T"), Value(900));
+    EXPECT_EQ(oraMessage([&] { db().setLargestValue(2000000000); }).substr(0, 9), "ORA-22813")
+        << "never raised";
+}
+
+// SQLite's LIKE ends a text at a NUL byte: 'ab' || CHR(0) || 'zz' would find 'abcd'. A bound
+// text holding one is refused, and an account name is compared whole.
+TEST_F(EngineTest, ANulByteInABoundTextIsRefusedNotCut) {
+    run("CREATE TABLE T (NOME VARCHAR2(20))");
+    run("INSERT INTO T VALUES ('abcd')");
+    const Value corte(std::string("ab\0zz", 5));
+    EXPECT_EQ(oraMessage([&] { one("SELECT COUNT(*) FROM T WHERE NOME LIKE :1", {corte}); }),
+              "ORA-00911: invalid character: the value of :1 holds a NUL character");
+    EXPECT_EQ(oraMessage([&] { db().execute("INSERT INTO T VALUES (:NOME)", {corte}); }),
+              "ORA-00911: invalid character: the value of :NOME holds a NUL character");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM T"), Value(1));
+    db().createUser("ANA", "senha");
+    EXPECT_EQ(oraMessage([&] { Session::login(path(), std::string("ANA\0X", 5), "senha"); }),
+              "ORA-01017: invalid username/password; logon denied");
+    EXPECT_EQ(oraMessage([&] { db().createUser(std::string("BIA\0X", 5), "senha"); }),
+              "ORA-00911: invalid character: a user or role name holds a NUL character");
+}
+
+// A view that reads itself through another is refused as it is made, and the view it would
+// have replaced stays.
+TEST_F(EngineTest, ACircularViewIsRefusedAndTheOldOneStays) {
+    run("CREATE TABLE T (N NUMBER)");
+    run("INSERT INTO T VALUES (7)");
+    run("CREATE VIEW VA AS SELECT N FROM T");
+    run("CREATE VIEW VB AS SELECT N FROM VA");
+    EXPECT_EQ(oraMessage([&] { run("CREATE OR REPLACE VIEW VA AS SELECT N FROM VB"); }),
+              "ORA-01731: circular view definition encountered");
+    EXPECT_EQ(one("SELECT N FROM VB"), Value(7));
+}
+
 }  // namespace
 }  // namespace db::testing

@@ -50,7 +50,7 @@ class TDatabase {
     void Attach(zv_db_session* handle);
     void Attach(db::Session& session);
     void Detach();  // closes the datasets first; an own session is closed
-    void Open();    // its own session from the parameters, then AfterConnect
+    void Open();    // BeforeConnect, its own session from the parameters, then AfterConnect
     void Close() { Detach(); }
     bool Connected() const { return session_ != nullptr; }
     db::Session& Session() const;
@@ -68,6 +68,8 @@ class TDatabase {
     void RegisterDataSet(TDataSet& dataSet);
     void UnregisterDataSet(TDataSet& dataSet);
 
+    // BeforeConnect may still change the parameters.
+    TDatabaseNotifyEvent BeforeConnect;
     TDatabaseNotifyEvent AfterConnect;
 
   private:

@@ -36,6 +36,7 @@ class TParam {
     // Setting a value marks the parameter bound: master-detail leaves it alone then.
     const Variant& Value() const { return value_; }
     void SetValue(const Variant& value);
+    void SetValue(Variant&& value);  // a large text or blob is not copied
     bool Bound() const { return bound_; }
     void SetBound(bool bound) { bound_ = bound; }
     bool IsNull() const { return VarIsClear(value_); }

@@ -74,6 +74,12 @@ class ZV_DB_API Session {
     // (10 s unless set) for another session's before they fail with ORA-00054; queries,
     // queries of functions registered as reading only and blocks that only read never wait.
     void setLockTimeout(std::chrono::milliseconds timeout);
+
+    // The largest text or blob one value may hold, in bytes; a larger one is refused with
+    // "ORA-22813: operand value exceeds system limits" naming this limit. A session may lower
+    // it for itself (tests keep their large values small so), never raise it.
+    std::int64_t largestValue() const;
+    void setLargestValue(std::int64_t bytes);
     // Safe from any thread and from a signal handler while the session lives (it only sets a
     // flag; the console calls it on Ctrl+C): the statement, block or fetch running stops with
     // "ORA-01013: user requested cancel of current operation", undone as a failed call is,

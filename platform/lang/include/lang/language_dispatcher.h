@@ -1,8 +1,7 @@
 // The language dispatcher: one active language for the module (1 Portuguese, 2 Spanish,
 // 3 English; any integer is accepted) and the translation tables of the open windows, which
 // all switch at once when the active language changes. The message dialogs' captions and
-// standard buttons follow it too, in every window: the dispatcher made last gives them
-// ("Confirmação", "&Sim", "&Não" in a Portuguese session).
+// standard buttons follow the dispatcher made last, in every window (ui::SetDialogLanguage).
 #pragma once
 
 #include <vector>

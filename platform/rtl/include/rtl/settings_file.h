@@ -22,6 +22,10 @@ struct SettingSpec {
 // The path of the settings file NAME.ini; raises when neither variable is set.
 std::filesystem::path SettingsFilePath(std::string_view name);
 
+// The user's data folder of the system (its demo database, its logs): $XDG_DATA_HOME/zevra, or
+// ~/.local/share/zevra when XDG_DATA_HOME is not set; raises when neither variable is set.
+std::filesystem::path DataFolderPath();
+
 // Every setting of specs by name, from the file (created first when missing).
 std::map<std::string, std::string, std::less<>> LoadSettingsFile(
     const std::filesystem::path& path, std::string_view heading,

@@ -16,10 +16,10 @@
 namespace support {
 
 // A step waits while `busy` says the window is still loading (a loading overlay turns the
-// event loop before the window's data are in).
-inline void WhileOpen(framework::RecordEditor& editor, const std::function<void()>& opening,
-                      std::vector<std::function<void()>> steps,
-                      const std::function<bool()>& busy = {}) {
+// event loop before the window's data are in). Editor is a record editor of any generation.
+template <class Editor>
+void WhileOpen(Editor& editor, const std::function<void()>& opening,
+               std::vector<std::function<void()>> steps, const std::function<bool()>& busy = {}) {
     QObject context;  // drops the steps still waiting when the opening returns
     std::size_t next = 0;
     std::function<void()> runNext = [&] {

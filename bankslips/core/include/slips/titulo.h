@@ -1,0 +1,87 @@
+// One bank slip: its beneficiary, payer and guarantor, amounts, dates and instructions. The
+// caller fills it; the bank of the beneficiary's account (Cedente.ContaBancaria.Banco) decides,
+// through the bank registry, everything that differs from bank to bank.
+//
+// Dates are day numbers (rtl::TDateTime) and amounts Currency; a date or amount of zero is one
+// that is not given. A slip is copied only by Assign, which leaves out what a bank class or a
+// layout sets on the slip itself (DataJuliana, ChaveASBACE, TipoImpressaoBoleto).
+#pragma once
+
+#include <string>
+
+#include "rtl/currency.h"
+#include "rtl/datetime.h"
+#include "rtl/string_list.h"
+#include "slips/codigo_barras.h"
+#include "slips/enumeracoes.h"
+#include "slips/partes.h"
+
+namespace bankslips {
+
+class TbsTitulo {
+  public:
+    TbsTitulo() = default;
+    TbsTitulo(const TbsTitulo&) = delete;
+    TbsTitulo& operator=(const TbsTitulo&) = delete;
+    TbsTitulo(TbsTitulo&&) = default;
+    TbsTitulo& operator=(TbsTitulo&&) = default;
+    virtual ~TbsTitulo() = default;
+
+    // The instruction to the bank (remittance) or the bank's answer (return).
+    TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
+    std::string OcorrenciaOriginal;     // the bank's own occurrence code, from a return file
+    std::string MotivoRejeicaoComando;  // why the bank refused a command
+    std::string LocalPagamento = "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO";
+    TbsCedente Cedente;
+    TbsPessoa Sacado;          // the payer
+    TbsPessoa SacadoAvalista;  // the guarantor
+    std::string SeuNumero;     // the issuer's own reference
+    std::string NossoNumero;   // the slip's number in the bank's range
+    std::string NumeroDocumento;
+    std::string Carteira;  // the bank's portfolio
+    TAceiteDocumento AceiteDocumento = adNao;
+    TImprimeComprovanteEntrega ImprimeComprovanteEntrega = aNao;
+    TImprimeFichaRegistro ImprimeFichaRegistro = tNao;
+    TEspecieDocumento EspecieDocumento = edRecibo;
+    rtl::TDateTime DataProcessamento = 0, DataDocumento = 0, DataVencimento = 0, DataOcorrencia = 0,
+                   DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataMoraJuros = 0,
+                   DataProtesto = 0, DataBaixa = 0;
+    rtl::Currency ValorDocumento;  // the face amount
+    // The discount is per day when DataDesconto is set, the interest when DataMoraJuros is.
+    rtl::Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorMoraJuros, ValorIOF,
+        ValorOutrasDespesas, ValorOutrosCreditos;
+    rtl::TStringList Instrucoes;
+    TEmissaoBoleto EmissaoBoleto = ebClienteEmite;
+    rtl::Currency DescontoAbatimento;  // discount and rebate together (return files)
+    rtl::Currency ValorCobrado;        // the amount charged (return files)
+    std::string Parcela;               // the instalment's label
+    int TipoIdentificadorBoleto = 4;
+    // 1: registered collection; 0 selects bank 399's layout for unregistered slips.
+    int CobrancaRegistrada = 1;
+    std::string DataJuliana;  // set by the caller for bank 399's unregistered slips
+    std::string ChaveASBACE;  // set by the bar code of bank 021
+    // 1 asks the layouts for the standard protest, rebate, discount and interest notes.
+    int GeraObsevacaoPadraoVariaveis = 0;
+    int TipoImpressaoBoleto = 0;  // read by the layouts and bank 336
+
+    // Copies the other slip's fields into this one (the parties by their own Assign), except
+    // DataJuliana, ChaveASBACE and TipoImpressaoBoleto.
+    void Assign(const TbsTitulo& outro);
+
+    // The check digit of the nosso número, by the slip's bank.
+    std::string DigitoNossoNumero() const;
+
+    // The bar code of the slip, with the free field of its bank (slips/codigo_barras.h). It
+    // sets ChaveASBACE to the free field for bank 021 and clears it for the others. It raises
+    // EBoleto naming the bank when the bank has no class or free field, when the free field is
+    // not 25 characters, when the amount is negative or does not fit its ten digits (from
+    // 100.000.000,00 on), or when the code would hold a character other than a digit; the slip
+    // is then left as it was.
+    TbsCobCodBar CodigoBarra();
+
+    // The three texts read as decimal numbers with the module's decimal separator, added, and
+    // written in the shortest form: ModuloHsbc("1,5", "2", "0,25") is "3,75".
+    static std::string ModuloHsbc(const std::string& a, const std::string& b, const std::string& c);
+};
+
+}  // namespace bankslips

@@ -1,0 +1,209 @@
+#include "slips/arquivo_texto.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "rtl/unicode.h"
+#include "slips/erro_boleto.h"
+
+namespace bankslips {
+
+namespace {
+
+// Bytes 80 to 9F; the undefined 81, 8D, 8F, 90 and 9D keep their own number.
+constexpr std::array<char32_t, 32> kFaixa80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t CaractereDoByte(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kFaixa80[byte - 0x80] : byte;
+}
+
+// The byte of a code point, or -1 when Windows-1252 has none.
+int ByteDoCaractere(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<int>(c);
+    }
+    for (std::size_t i = 0; i < kFaixa80.size(); ++i) {
+        if (kFaixa80[i] == c) {
+            return static_cast<int>(0x80 + i);
+        }
+    }
+    return -1;
+}
+
+std::string CodigoDoCaractere(char32_t c) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "U+%04X", static_cast<unsigned>(c));
+    return texto;
+}
+
+// UTF-16 after its byte-order mark; a surrogate without its partner reads as U+FFFD.
+std::string DeUtf16(std::string_view bytes, bool bigEndian, const std::string& caminho) {
+    if (bytes.size() % 2 != 0) {
+        throw EBoleto("O arquivo " + caminho +
+                      " começa com a marca de UTF-16 mas tem um número ímpar de bytes");
+    }
+    auto unidade = [&](std::size_t i) -> char32_t {
+        const auto primeiro = static_cast<unsigned char>(bytes[i]);
+        const auto segundo = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (primeiro << 8) | segundo : (segundo << 8) | primeiro;
+    };
+    auto alta = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    auto baixa = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    std::u32string caracteres;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const char32_t u = unidade(i);
+        if (alta(u) && i + 2 < bytes.size() && baixa(unidade(i + 2))) {
+            caracteres += 0x10000 + ((u - 0xD800) << 10) + (unidade(i + 2) - 0xDC00);
+            i += 2;
+        } else {
+            caracteres += alta(u) || baixa(u) ? 0xFFFD : u;
+        }
+    }
+    return rtl::Utf8Encode(caracteres);
+}
+
+// A new file beside the target, of a name no other file has, removed unless it is renamed.
+// It is created with the same permissions as a file written in place (0666 less the umask).
+struct ArquivoTemporario {
+    explicit ArquivoTemporario(const std::string& destino) {
+        std::random_device aleatorio;
+        for (int tentativa = 0; tentativa < 100 && descritor < 0; ++tentativa) {
+            char sufixo[16];
+            std::snprintf(sufixo, sizeof sufixo, ".%08x~", static_cast<unsigned>(aleatorio()));
+            caminho = destino + sufixo;
+            descritor = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descritor < 0 && errno != EEXIST) {
+                break;
+            }
+        }
+        if (descritor < 0) {
+            caminho.clear();
+        }
+    }
+    ArquivoTemporario(const ArquivoTemporario&) = delete;
+    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+    ~ArquivoTemporario() {
+        if (descritor >= 0) {
+            ::close(descritor);
+        }
+        if (!caminho.empty()) {
+            ::unlink(caminho.c_str());
+        }
+    }
+
+    // The whole content, on disk; false when any of it could not be written.
+    bool Grava(std::string_view conteudo) {
+        if (descritor < 0) {
+            return false;
+        }
+        while (!conteudo.empty()) {
+            const ssize_t gravados = ::write(descritor, conteudo.data(), conteudo.size());
+            if (gravados < 0 && errno == EINTR) {
+                continue;
+            }
+            if (gravados <= 0) {
+                return false;
+            }
+            conteudo.remove_prefix(static_cast<std::size_t>(gravados));
+        }
+        const bool gravado = ::fsync(descritor) == 0;
+        const bool fechado = ::close(descritor) == 0;
+        descritor = -1;
+        return gravado && fechado;
+    }
+
+    std::string caminho;
+    int descritor = -1;
+};
+
+}  // namespace
+
+// ASCII, which every record a bank class writes is, has the same bytes in both.
+std::string ParaWindows1252(std::string_view texto) {
+    if (std::all_of(texto.begin(), texto.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(texto);
+    }
+    std::string bytes;
+    bytes.reserve(texto.size());
+    for (const char32_t c : rtl::Utf8Decode(texto)) {
+        const int byte = ByteDoCaractere(c);
+        if (byte < 0) {
+            throw EBoleto("O caractere " + CodigoDoCaractere(c) + " não existe em Windows-1252");
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// ASCII bytes are copied as they are; only the others go through the table and UTF-8.
+std::string DeWindows1252(std::string_view bytes) {
+    std::string texto;
+    texto.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            texto += byte;
+        } else {
+            const char32_t c = CaractereDoByte(b);
+            texto += rtl::Utf8Encode(std::u32string_view(&c, 1));
+        }
+    }
+    return texto;
+}
+
+void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linhas) {
+    std::string conteudo;
+    for (int i = 0; i < linhas.Count(); ++i) {
+        try {
+            conteudo += ParaWindows1252(linhas[i]);
+        } catch (const EBoleto& e) {
+            throw EBoleto("Não foi possível gravar o arquivo " + caminho + ": linha " +
+                          std::to_string(i + 1) + ": " + e.Message());
+        }
+        conteudo += "\r\n";
+    }
+    ArquivoTemporario temporario(caminho);
+    if (!temporario.Grava(conteudo) ||
+        std::rename(temporario.caminho.c_str(), caminho.c_str()) != 0) {
+        throw EBoleto("Não foi possível gravar o arquivo " + caminho);
+    }
+    temporario.caminho.clear();
+}
+
+rtl::TStringList LeArquivoTexto(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo) {
+        throw EBoleto("Não foi possível abrir o arquivo " + caminho);
+    }
+    std::string bytes;
+    std::array<char, 1 << 16> bloco;
+    while (arquivo.read(bloco.data(), bloco.size()) || arquivo.gcount() > 0) {
+        bytes.append(bloco.data(), static_cast<std::size_t>(arquivo.gcount()));
+    }
+    if (arquivo.bad()) {
+        throw EBoleto("Não foi possível ler o arquivo " + caminho);
+    }
+    const std::string_view conteudo = bytes;
+    rtl::TStringList linhas;
+    if (conteudo.starts_with("\xEF\xBB\xBF")) {
+        linhas.SetText(conteudo.substr(3));
+    } else if (conteudo.starts_with("\xFF\xFE") || conteudo.starts_with("\xFE\xFF")) {
+        linhas.SetText(DeUtf16(conteudo.substr(2), conteudo[0] == '\xFE', caminho));
+    } else {
+        linhas.SetText(DeWindows1252(conteudo));
+    }
+    return linhas;
+}
+
+}  // namespace bankslips

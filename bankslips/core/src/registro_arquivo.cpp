@@ -1,0 +1,204 @@
+// Written fields are ASCII (FormatarCampo folds everything else), so a record's bytes are its
+// characters. A read line is ASCII almost always, and is then cut by bytes; a line with another
+// character is cut by code points.
+#include "slips/registro_arquivo.h"
+
+#include <algorithm>
+
+#include "rtl/ascii.h"
+#include "rtl/date_format.h"
+#include "rtl/exceptions.h"
+#include "rtl/strings.h"
+#include "rtl/unicode.h"
+#include "slips/conversoes.h"
+#include "slips/erro_boleto.h"
+#include "slips/textos.h"
+#include "slips/valores.h"
+
+namespace bankslips {
+
+namespace {
+
+constexpr std::int64_t kEscalaPorCentavo = rtl::Currency::kScale / 100;
+
+std::string Posicoes(int de, int ate) {
+    return std::to_string(de) + " a " + std::to_string(ate);
+}
+
+bool SoAscii(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool SemData(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return c == '0'; }) ||
+           std::all_of(texto.begin(), texto.end(), [](char c) { return c == ' '; });
+}
+
+// The largest amount of `digitos` digits of cents, as Currency.
+rtl::Currency MaiorValor(int digitos) {
+    std::int64_t centavos = 0;
+    for (int i = 0; i < digitos; ++i) {
+        centavos = centavos * 10 + 9;
+    }
+    return rtl::Currency::FromScaled(centavos * kEscalaPorCentavo);
+}
+
+}  // namespace
+
+RegistroGravado::RegistroGravado(int tamanho, std::string titulo)
+    : tamanho_(tamanho), titulo_(std::move(titulo)) {
+    linha_.reserve(static_cast<std::size_t>(tamanho));
+}
+
+RegistroGravado& RegistroGravado::Campo(int de, int ate, std::string_view texto) {
+    const int esperado = static_cast<int>(linha_.size()) + 1;
+    if (de != esperado || ate - de + 1 != static_cast<int>(texto.size()) || ate > tamanho_) {
+        throw EBoleto("O campo das posições " + Posicoes(de, ate) + " do registro, \"" +
+                      std::string(texto) + "\", não cabe depois da posição " +
+                      std::to_string(esperado - 1));
+    }
+    linha_.append(texto);
+    return *this;
+}
+
+RegistroGravado& RegistroGravado::Fixo(int de, int ate, std::string_view texto) {
+    return Campo(de, ate, texto);
+}
+
+RegistroGravado& RegistroGravado::Numero(int de, int ate, std::string_view valor) {
+    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, false, '0'));
+}
+
+RegistroGravado& RegistroGravado::Numero(int de, int ate, std::int64_t valor) {
+    return Numero(de, ate, std::to_string(valor));
+}
+
+RegistroGravado& RegistroGravado::Texto(int de, int ate, std::string_view valor) {
+    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, true, ' '));
+}
+
+RegistroGravado& RegistroGravado::TextoComZerosADireita(int de, int ate, std::string_view valor) {
+    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, true, '0'));
+}
+
+RegistroGravado& RegistroGravado::TextoComBrancosAEsquerda(int de, int ate,
+                                                           std::string_view valor) {
+    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, false, ' '));
+}
+
+RegistroGravado& RegistroGravado::Brancos(int de, int ate) {
+    return Campo(de, ate, std::string(static_cast<std::size_t>(std::max(ate - de + 1, 0)), ' '));
+}
+
+RegistroGravado& RegistroGravado::Zeros(int de, int ate) {
+    return Campo(de, ate, std::string(static_cast<std::size_t>(std::max(ate - de + 1, 0)), '0'));
+}
+
+RegistroGravado& RegistroGravado::Data(int de, int ate, rtl::TDateTime data) {
+    if (data == 0) {
+        return Zeros(de, ate);
+    }
+    return Campo(de, ate, rtl::FormatDateTime(ate - de + 1 == 6 ? "ddmmyy" : "ddmmyyyy", data));
+}
+
+RegistroGravado& RegistroGravado::Hora(int de, int ate, rtl::TDateTime hora) {
+    return Campo(de, ate, rtl::FormatDateTime("hhmmss", hora));
+}
+
+RegistroGravado& RegistroGravado::Valor(int de, int ate, rtl::Currency valor) {
+    const rtl::Currency maior = MaiorValor(ate - de + 1);
+    if (valor < 0 || valor > maior) {
+        throw EBoleto("O valor " + TextoValor(valor) + " não cabe nas posições " +
+                      Posicoes(de, ate) + " do arquivo remessa, que vão de 0,00 a " +
+                      TextoValor(maior) + (titulo_.empty() ? "" : " - Nosso número: " + titulo_));
+    }
+    return Numero(de, ate, CentavosDe(valor));
+}
+
+std::string RegistroGravado::Linha() const {
+    if (static_cast<int>(linha_.size()) != tamanho_) {
+        throw EBoleto("O registro tem " + std::to_string(linha_.size()) + " posições em vez de " +
+                      std::to_string(tamanho_));
+    }
+    return linha_;
+}
+
+RegistroLido::RegistroLido(std::string_view linha, int numero)
+    : linha_(linha),
+      numero_(numero),
+      ascii_(SoAscii(linha)),
+      tamanho_(static_cast<int>(ascii_ ? linha.size() : rtl::Utf8Length(linha))) {}
+
+void RegistroLido::ConfereTamanho(int tamanho) const {
+    if (tamanho_ != tamanho) {
+        throw EBoleto("A linha " + std::to_string(numero_) + " do arquivo retorno tem " +
+                      std::to_string(tamanho_) + " caracteres em vez de " +
+                      std::to_string(tamanho));
+    }
+}
+
+std::string RegistroLido::Texto(int de, int ate) const {
+    if (de < 1 || ate < de || ate > tamanho_) {
+        throw EBoleto("A linha " + std::to_string(numero_) + " do arquivo retorno tem " +
+                      std::to_string(tamanho_) + " caracteres e não tem as posições " +
+                      Posicoes(de, ate));
+    }
+    const auto inicio = static_cast<std::size_t>(de - 1);
+    const auto quantos = static_cast<std::size_t>(ate - de + 1);
+    return ascii_ ? std::string(linha_.substr(inicio, quantos))
+                  : rtl::Utf8Substr(linha_, inicio, quantos);
+}
+
+std::string RegistroLido::TextoAparado(int de, int ate) const {
+    return rtl::Trim(Texto(de, ate));
+}
+
+void RegistroLido::FalhaConversao(int de, int ate, const std::string& motivo) const {
+    throw rtl::EConvertError("Linha " + std::to_string(numero_) + " do arquivo retorno, posições " +
+                             Posicoes(de, ate) + ": " + motivo);
+}
+
+std::int64_t RegistroLido::InteiroDe(std::string_view digitos, int de, int ate) const {
+    try {
+        return InteiroDeDigitos(digitos);
+    } catch (const rtl::EConvertError& e) {
+        FalhaConversao(de, ate, e.Message());
+    }
+}
+
+std::int64_t RegistroLido::Inteiro(int de, int ate) const {
+    return InteiroDe(Texto(de, ate), de, ate);
+}
+
+std::int64_t RegistroLido::InteiroAparado(int de, int ate) const {
+    return InteiroDe(TextoAparado(de, ate), de, ate);
+}
+
+rtl::Currency RegistroLido::Valor(int de, int ate) const {
+    return rtl::Currency::FromScaled(Inteiro(de, ate) * kEscalaPorCentavo);
+}
+
+rtl::Currency RegistroLido::ValorAparado(int de, int ate) const {
+    return rtl::Currency::FromScaled(InteiroAparado(de, ate) * kEscalaPorCentavo);
+}
+
+rtl::TDateTime RegistroLido::Data(int de, int ate) const {
+    const std::string texto = Texto(de, ate);
+    if (SemData(texto)) {
+        return 0;
+    }
+    const bool digitos = std::all_of(texto.begin(), texto.end(), rtl::ascii::IsDigit);
+    rtl::TDateTime data = 0;
+    if (digitos) {
+        const int dia = std::stoi(texto.substr(0, 2));
+        const int mes = std::stoi(texto.substr(2, 2));
+        const int ano = std::stoi(texto.substr(4));
+        if (rtl::TryEncodeDate(texto.size() == 6 ? AnoDeDoisDigitos(ano) : ano, mes, dia, data)) {
+            return data;
+        }
+    }
+    FalhaConversao(de, ate, "\"" + texto + "\" não é uma data");
+}
+
+}  // namespace bankslips

@@ -1,0 +1,182 @@
+// FormatarCampo works on code points: after its folding every character is ASCII, so the width
+// counts characters and bytes alike. AplicarMascara keeps the value's characters whole, so an
+// accented letter fills one place.
+#include "slips/textos.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "rtl/ascii.h"
+#include "rtl/strings.h"
+#include "rtl/unicode.h"
+#include "slips/erro_boleto.h"
+
+namespace bankslips {
+
+namespace {
+
+constexpr std::string_view kSinaisMantidos = "`~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>";
+
+// The accented capitals a field writes as their plain letter, by code point.
+struct LetraAcentuada {
+    char32_t primeira, ultima;
+    char letra;
+};
+constexpr LetraAcentuada kLetrasAcentuadas[] = {
+    {192, 196, 'A'}, {199, 199, 'C'}, {200, 203, 'E'}, {204, 207, 'I'},
+    {209, 209, 'N'}, {210, 214, 'O'}, {217, 220, 'U'},
+};
+
+// What a field writes for each ASCII character: blanks, digits, letters and the signs it keeps
+// as they are, a blank for the others.
+constexpr std::array<char, 128> kAsciiDoCampo = [] {
+    std::array<char, 128> tabela{};
+    for (std::size_t c = 0; c < tabela.size(); ++c) {
+        const char ascii = static_cast<char>(c);
+        const bool mantido = ascii == ' ' || rtl::ascii::IsLetterOrDigit(ascii) ||
+                             kSinaisMantidos.find(ascii) != std::string_view::npos;
+        tabela[c] = mantido ? ascii : ' ';
+    }
+    return tabela;
+}();
+
+// The character a field keeps for an upper-cased code point.
+char CaractereDoCampo(char32_t c) {
+    if (c < kAsciiDoCampo.size()) {
+        return kAsciiDoCampo[c];
+    }
+    for (const LetraAcentuada& acentuada : kLetrasAcentuadas) {
+        if (c >= acentuada.primeira && c <= acentuada.ultima) {
+            return acentuada.letra;
+        }
+    }
+    return ' ';
+}
+
+struct ElementoMascara {
+    bool lugar;        // a place for one of the value's characters
+    char32_t literal;  // otherwise the character written
+};
+
+struct Mascara {
+    std::vector<ElementoMascara> elementos;
+    bool daDireita = false;
+    char32_t branco = U' ';
+};
+
+Mascara LeMascara(std::string_view texto) {
+    const std::u32string mascara = rtl::Utf8Decode(texto);
+    Mascara lida;
+    std::vector<std::u32string> secoes(1);
+    for (std::size_t i = 0; i < mascara.size(); ++i) {
+        const char32_t c = mascara[i];
+        if (secoes.size() > 1) {
+            if (c == U';') {
+                secoes.emplace_back();
+            } else {
+                secoes.back() += c;
+            }
+        } else if (c == U'\\' && i + 1 < mascara.size()) {
+            lida.elementos.push_back({false, mascara[++i]});
+        } else if (c == U';') {
+            secoes.emplace_back();
+        } else if (c == U'!') {
+            lida.daDireita = true;
+        } else {
+            lida.elementos.push_back({c == U'#' || c == U'0', c});
+        }
+    }
+    if (secoes.size() < 2 || secoes[1] != U"0") {
+        throw EBoleto("A máscara \"" + std::string(texto) +
+                      "\" não diz \";0\": só valores sem os literais da máscara são formatados");
+    }
+    if (secoes.size() > 2 && !secoes[2].empty()) {
+        lida.branco = secoes[2].front();
+    }
+    return lida;
+}
+
+// The characters of a text that is not all ASCII, upper-cased, trimmed and folded.
+std::string CaracteresDoCampo(std::string_view texto) {
+    std::string campo;
+    for (const char32_t c : rtl::Utf8Decode(rtl::Trim(rtl::Utf8Upper(texto)))) {
+        campo += CaractereDoCampo(c);
+    }
+    return campo;
+}
+
+bool SoAscii(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string_view Aparado(std::string_view texto) {
+    while (!texto.empty() && rtl::ascii::IsBlank(texto.front())) {
+        texto.remove_prefix(1);
+    }
+    while (!texto.empty() && rtl::ascii::IsBlank(texto.back())) {
+        texto.remove_suffix(1);
+    }
+    return texto;
+}
+
+}  // namespace
+
+// Most fields are ASCII, and their bytes are folded straight into the fitted field. Other text
+// is folded by code point first; either way the folded characters are ASCII.
+std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsquerda,
+                          char preenchimento) {
+    if (largura <= 0) {
+        return "";
+    }
+    std::string naoAscii;
+    std::string_view caracteres = Aparado(texto);
+    if (!SoAscii(caracteres)) {
+        naoAscii = CaracteresDoCampo(texto);
+        caracteres = naoAscii;
+    }
+    const auto tamanho = static_cast<std::size_t>(largura);
+    const std::size_t usados = std::min(caracteres.size(), tamanho);
+    const char pad =
+        rtl::ascii::IsLetterOrDigit(preenchimento) ? rtl::ascii::ToUpper(preenchimento) : ' ';
+    std::string campo(tamanho, pad);
+    const char* de = caracteres.data() + (alinharEsquerda ? 0 : caracteres.size() - usados);
+    char* para = campo.data() + (alinharEsquerda ? 0 : tamanho - usados);
+    for (std::size_t i = 0; i < usados; ++i) {
+        para[i] = kAsciiDoCampo[static_cast<unsigned char>(rtl::ascii::ToUpper(de[i]))];
+    }
+    return campo;
+}
+
+std::string AplicarMascara(std::string_view mascara, std::string_view valor) {
+    const Mascara lida = LeMascara(mascara);
+    const std::u32string caracteres = rtl::Utf8Decode(valor);
+    std::u32string formatado;
+    if (lida.daDireita) {
+        std::size_t restantes = caracteres.size();
+        for (auto e = lida.elementos.rbegin(); e != lida.elementos.rend(); ++e) {
+            const char32_t c = !e->lugar       ? e->literal
+                               : restantes > 0 ? caracteres[--restantes]
+                                               : lida.branco;
+            formatado.insert(formatado.begin(), c);
+        }
+        formatado.insert(0, caracteres.substr(0, restantes));
+    } else {
+        std::size_t proximo = 0;
+        for (const ElementoMascara& e : lida.elementos) {
+            formatado += !e.lugar                      ? e.literal
+                         : proximo < caracteres.size() ? caracteres[proximo++]
+                                                       : lida.branco;
+        }
+        formatado += caracteres.substr(std::min(proximo, caracteres.size()));
+    }
+    return rtl::Utf8Encode(formatado);
+}
+
+std::string RemoverZerosEsquerda(std::string_view texto) {
+    const std::size_t inicio = texto.find_first_of("-123456789");
+    return inicio == std::string_view::npos ? "" : std::string(texto.substr(inicio));
+}
+
+}  // namespace bankslips

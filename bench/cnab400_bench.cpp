@@ -1,0 +1,128 @@
+// A CNAB 400 remittance of 100,000 slips of bank 341 written through the batch, and a return file
+// of 100,000 occurrences read back into slips. The batch is filled and the return file written
+// once, outside the timing; each iteration writes or reads the whole file, file system included. A
+// slip is some 4 KB, so each side holds about 400 MB of slips while it runs (docs/bank_slips.md).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench_support.h"
+#include "rtl/datetime.h"
+#include "slips/cobranca.h"
+
+namespace {
+
+constexpr int kTitulos = 100'000;
+
+bankslips::TbsCobranca Remessa(const std::string& caminho) {
+    bankslips::TbsCobranca cobranca;
+    cobranca.NomeArquivo = caminho;
+    cobranca.DataArquivo = rtl::EncodeDate(2026, 1, 5);
+    bankslips::TbsTitulo titulo;
+    bankslips::TbsCedente& cedente = titulo.Cedente;
+    cedente.TipoInscricao = bankslips::tiPessoaJuridica;
+    cedente.NumeroCPFCGC = "12345678000195";
+    cedente.Nome = "Comércio de Peças Ltda";
+    cedente.ContaBancaria.Banco.SetCodigo("341");
+    cedente.ContaBancaria.CodigoAgencia = "1565";
+    cedente.ContaBancaria.NumeroConta = "13877";
+    cedente.ContaBancaria.DigitoConta = "4";
+    titulo.Carteira = "175";
+    titulo.DataDocumento = rtl::EncodeDate(2026, 1, 5);
+    titulo.Sacado.Endereco.Rua = "Rua das Flores";
+    titulo.Sacado.Endereco.Bairro = "Centro";
+    titulo.Sacado.Endereco.CEP = "01310100";
+    titulo.Sacado.Endereco.Cidade = "São Paulo";
+    titulo.Sacado.Endereco.Estado = "SP";
+    const rtl::TDateTime primeiroVencimento = rtl::EncodeDate(2026, 2, 1);
+    for (int i = 0; i < kTitulos; ++i) {
+        titulo.NossoNumero = std::to_string(10'000'000 + i);
+        titulo.SeuNumero = "PED-" + std::to_string(i);
+        titulo.NumeroDocumento = "NF" + std::to_string(i);
+        titulo.DataVencimento = primeiroVencimento + i % 365;
+        titulo.ValorDocumento = rtl::Currency::FromScaled(100 * (1000 + 37 * i));
+        titulo.Sacado.NumeroCPFCGC = std::to_string(10'000'000'000LL + i);
+        titulo.Sacado.Nome = "Cliente número " + std::to_string(i);
+        titulo.Sacado.Endereco.Numero = std::to_string(i % 2000);
+        cobranca.Titulos.Add(titulo);
+    }
+    return cobranca;
+}
+
+// A return of bank 341 with a payment (06) of each slip: its numbers, its amount, a collection
+// expense and the credit date.
+void GravaRetorno(const std::string& caminho) {
+    std::ofstream arquivo(caminho, std::ios::binary);
+    auto campo = [](std::string& linha, int de, const std::string& texto) {
+        linha.replace(static_cast<std::size_t>(de - 1), texto.size(), texto);
+    };
+    auto digitos = [](std::int64_t valor, int largura) {
+        std::string texto = std::to_string(valor);
+        return std::string(static_cast<std::size_t>(largura) - texto.size(), '0') + texto;
+    };
+    std::string cabecalho(400, ' ');
+    campo(cabecalho, 1, "02RETORNO01COBRANCA");
+    campo(cabecalho, 47, "COMERCIO DE PECAS LTDA");
+    campo(cabecalho, 77, "341BANCO ITAU S.A.120226");
+    campo(cabecalho, 109, "00042");
+    arquivo << cabecalho << "\r\n";
+    for (int i = 0; i < kTitulos; ++i) {
+        std::string detalhe(400, ' ');
+        campo(detalhe, 1, "10212345678000195156500138774");
+        campo(detalhe, 38, "PED-" + std::to_string(i));
+        campo(detalhe, 63, digitos(10'000'000 + i, 8));
+        campo(detalhe, 83, "175");
+        campo(detalhe, 109, "06");
+        campo(detalhe, 153, digitos(1000 + 37 * i, 13));
+        campo(detalhe, 174, "01" + digitos(250, 13));
+        campo(detalhe, 215, std::string(78, '0'));
+        campo(detalhe, 296, "120226");
+        campo(detalhe, 325, "CLIENTE NUMERO " + std::to_string(i));
+        campo(detalhe, 395, digitos(i + 2, 6));
+        arquivo << detalhe << "\r\n";
+    }
+    arquivo << "9" << std::string(393, ' ') << digitos(kTitulos + 2, 6) << "\r\n";
+}
+
+class Cnab400 : public benchmark::Fixture {
+  public:
+    void SetUp(benchmark::State&) override {
+        const std::string prefixo = "cnab400_bench_" + std::to_string(getpid());
+        remessa = freshBenchFile(prefixo + ".rem");
+        retorno = freshBenchFile(prefixo + ".ret");
+    }
+    void TearDown(benchmark::State&) override {
+        std::filesystem::remove(remessa);
+        std::filesystem::remove(retorno);
+    }
+
+    std::string remessa, retorno;
+};
+
+BENCHMARK_DEFINE_F(Cnab400, Remessa341)(benchmark::State& state) {
+    bankslips::TbsCobranca cobranca = Remessa(remessa);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cobranca.GerarRemessa());
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+BENCHMARK_REGISTER_F(Cnab400, Remessa341)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(Cnab400, Retorno341)(benchmark::State& state) {
+    GravaRetorno(retorno);
+    bankslips::TbsCobranca cobranca;
+    cobranca.NomeArquivo = retorno;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cobranca.LerRetorno());
+        if (cobranca.Titulos.Count() != kTitulos) {
+            state.SkipWithError("the return read another number of slips");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+BENCHMARK_REGISTER_F(Cnab400, Retorno341)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,8 @@
+-- The fiscal document models of the digital bookkeeping ("55" NF-e, "57" CT-e, ...).
+CREATE TABLE ZEVRA_FIS.MODELO_DOCUMENTO_EFD (
+    MODELO     VARCHAR2(2)   NOT NULL,
+    DESCRICAO  VARCHAR2(100) NOT NULL,
+    CONSTRAINT PK_MODELO_DOCUMENTO_EFD PRIMARY KEY (MODELO)
+);
+
+COMMENT ON TABLE ZEVRA_FIS.MODELO_DOCUMENTO_EFD IS 'Modelos de documento fiscal';

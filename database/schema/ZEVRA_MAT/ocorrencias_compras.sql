@@ -1,0 +1,16 @@
+-- The ways purchasing resolves a receiving divergence: OPERACAO A accepts the invoice as it
+-- is, D returns the difference to the supplier, O corrects the purchase order. Some need a
+-- justification or an approval.
+CREATE TABLE ZEVRA_MAT.OCORRENCIAS_COMPRAS (
+    ID_OCORRENCIAS_COMPRAS   NUMBER(10)    NOT NULL,
+    DESCRICAO                VARCHAR2(100) NOT NULL,
+    OPERACAO                 CHAR(1)       NOT NULL,
+    NECESSITA_JUSTIFICATIVA  NUMBER(1)     DEFAULT 0,
+    NECESSITA_APROVACAO      NUMBER(1)     DEFAULT 0,
+    CONSTRAINT PK_OCORRENCIAS_COMPRAS PRIMARY KEY (ID_OCORRENCIAS_COMPRAS),
+    CONSTRAINT CK_OCORRENCIAS_COMPRAS_OPERACAO CHECK (OPERACAO IN ('A', 'D', 'O')),
+    CONSTRAINT CK_OCORRENCIAS_COMPRAS_JUST CHECK (NECESSITA_JUSTIFICATIVA IN (0, 1)),
+    CONSTRAINT CK_OCORRENCIAS_COMPRAS_APROV CHECK (NECESSITA_APROVACAO IN (0, 1))
+);
+
+COMMENT ON TABLE ZEVRA_MAT.OCORRENCIAS_COMPRAS IS 'Ocorrências de resolução das divergências do recebimento';

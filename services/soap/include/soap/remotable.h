@@ -1,0 +1,43 @@
+// A contract object: one record of a record type, created empty and filled by its setters or by
+// the reader. Every member starts at its initial value (value.h) with its specified flag clear;
+// setting a member stores the value and sets the flag, whatever the value (0, "" and false
+// mark it too), and nothing clears it again. A member without the optional flag has no flag of
+// its own: IsSpecified answers true for it. Members are reached by their names (the wire
+// names, case kept); an unknown name or a value of the wrong kind raises, naming both.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "soap/contract_types.h"
+#include "soap/value.h"
+
+namespace soap {
+
+class TRemotable {
+  public:
+    explicit TRemotable(const RecordType& type);
+    TRemotable(const TRemotable&) = delete;
+    TRemotable& operator=(const TRemotable&) = delete;
+
+    const RecordType& Type() const { return *type_; }
+
+    const Value& Get(std::string_view member) const;
+    void Set(std::string_view member, Value value);
+    bool IsSpecified(std::string_view member) const;
+
+    // By the member's description, for the writer and the reader.
+    const Value& Get(const MemberInfo& member) const { return values_[member.index]; }
+    void Set(const MemberInfo& member, Value value);
+    bool IsSpecified(const MemberInfo& member) const;
+
+    // The description of a member by name; raises when the type has none.
+    const MemberInfo& Member(std::string_view name) const;
+
+  private:
+    const RecordType* type_;
+    std::vector<Value> values_;
+    std::vector<bool> specified_;
+};
+
+}  // namespace soap

@@ -1,0 +1,10 @@
+#include "soap/registries.h"
+
+namespace soap {
+
+Registries& ModuleRegistries() {
+    static Registries registries;
+    return registries;
+}
+
+}  // namespace soap

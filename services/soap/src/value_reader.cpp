@@ -1,0 +1,248 @@
+#include "value_reader.h"
+
+#include <type_traits>
+#include <vector>
+
+#include "soap/lexical.h"
+#include "soap/soap_errors.h"
+#include "wire_names.h"
+#include "xml_tree.h"
+
+namespace soap::wire {
+namespace {
+
+std::vector<xmlNode*> ChildElements(xmlNode* element) {
+    std::vector<xmlNode*> children;
+    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            children.push_back(child);
+    }
+    return children;
+}
+
+bool Matches(const xmlNode* element, const QName& name) {
+    return xml::LocalName(element) == name.name && xml::NamespaceOf(element) == name.ns;
+}
+
+// A conversion of the element's text, its error made to name the element.
+template <class Convert>
+auto Converted(xmlNode* element, const std::string& path, Convert convert) {
+    const std::string text = xml::TextOf(element, path);
+    try {
+        return convert(text);
+    } catch (const rtl::Exception& e) {
+        throw EInvalidMessage(path + ": " + e.what());
+    }
+}
+
+Variant::Scalar AsVariantScalar(Value value, const std::string& path) {
+    return std::visit(
+        [&](auto&& held) -> Variant::Scalar {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_constructible_v<Variant::Scalar, Held>)
+                return Variant::Scalar(std::move(held));
+            else
+                throw EInvalidMessage(path + ": a variant holds scalars only");
+        },
+        std::move(value));
+}
+
+struct XsiTypeName {
+    QName name;           // {"", written} when its prefix is declared nowhere
+    std::string written;  // as the element has it
+};
+
+// The type an element names with xsi:type, its prefix resolved where the element stands.
+std::optional<XsiTypeName> XsiType(const xmlNode* element) {
+    const auto type = xml::Attribute(element, xml::kSchemaInstanceNamespace, "type");
+    if (!type)
+        return std::nullopt;
+    const std::string written(lexical::Collapse(*type));
+    const std::size_t colon = written.find(':');
+    const std::string prefix = colon == std::string::npos ? "" : written.substr(0, colon);
+    xmlNs* ns = xmlSearchNs(element->doc, const_cast<xmlNode*>(element),
+                            prefix.empty() ? nullptr : xml::Chars(prefix));
+    if (ns == nullptr)
+        return XsiTypeName{{std::string(), written}, written};
+    return XsiTypeName{{reinterpret_cast<const char*>(ns->href),
+                        colon == std::string::npos ? written : written.substr(colon + 1)},
+                       written};
+}
+
+}  // namespace
+
+bool IsNil(const xmlNode* element) {
+    const auto nil = xml::Attribute(element, xml::kSchemaInstanceNamespace, "nil");
+    if (!nil)
+        return false;
+    const std::string_view value = lexical::Collapse(*nil);
+    return value == "true" || value == "1";
+}
+
+Value ValueReader::ReadValue(xmlNode* accessor, const TypeInfo& type,
+                             const std::optional<QName>& items, const std::string& path) const {
+    const Target target = Resolve(accessor, path);
+    if (IsNil(target.element()))
+        return {};
+    return Read(target.element(), type, items, path);
+}
+
+ValueReader::Target ValueReader::Resolve(xmlNode* accessor, const std::string&) const {
+    return Target(accessor);
+}
+
+bool ValueReader::IsMemberElement(const xmlNode* child, const QName& expected) const {
+    return Matches(child, expected);
+}
+
+bool ValueReader::IsItem(const xmlNode* child, const QName& item, const std::string&) const {
+    return Matches(child, item);
+}
+
+Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
+                        const std::string& path) const {
+    switch (type.kind()) {
+        case TypeInfo::Kind::Scalar:
+            return ReadScalar(element, static_cast<const ScalarType&>(type).scalar(), path);
+        case TypeInfo::Kind::Alias:
+            return xml::TextOf(element, path);
+        case TypeInfo::Kind::Record:
+            return ReadRecord(element, static_cast<const RecordType&>(type), path);
+        case TypeInfo::Kind::List:
+            return ReadList(element, static_cast<const ListType&>(type), items, path);
+        case TypeInfo::Kind::Enumeration:
+            return Converted(element, path, [&](const std::string& text) {
+                return EnumValue(static_cast<const EnumType&>(type), lexical::Collapse(text));
+            });
+    }
+    return {};
+}
+
+RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
+                                  const std::string& path) const {
+    auto record = std::make_unique<TRemotable>(type);
+    struct Expected {
+        const MemberInfo* member;
+        QName element;               // an unbounded list's: its items'
+        std::optional<QName> items;  // a list's items
+        bool seen = false;
+        std::optional<List> collected;  // an unbounded list's items, as they come
+    };
+    std::vector<Expected> expected;
+    for (const MemberInfo& member : type.members()) {
+        const auto itemName = MemberItemName(registries_, type, member);
+        Expected e{&member, MemberElement(registries_, member),
+                   ItemElement(registries_, *member.type, itemName,
+                               member.flags.Has(MemberFlag::Unqualified)),
+                   false, std::nullopt};
+        if (member.flags.Has(MemberFlag::Unbounded))
+            e.element.name =
+                ItemName(registries_, static_cast<const ListType&>(*member.type), itemName);
+        expected.push_back(std::move(e));
+    }
+    for (xmlNode* child : ChildElements(element)) {
+        Expected* found = nullptr;
+        for (Expected& e : expected) {
+            // An element reference is the referenced element, whatever its namespace.
+            const bool reference = e.member->flags.Has(MemberFlag::Reference);
+            if (reference ? xml::LocalName(child) == e.element.name
+                          : IsMemberElement(child, e.element))
+                found = &e;
+        }
+        if (found == nullptr)
+            continue;  // not declared by the contract
+        const MemberInfo& member = *found->member;
+        const std::string memberPath = path + "." + member.name;
+        if (member.flags.Has(MemberFlag::Unbounded)) {
+            const auto& list = static_cast<const ListType&>(*member.type);
+            if (!found->collected)
+                found->collected.emplace(list);
+            const std::string itemPath =
+                memberPath + "[" + std::to_string(found->collected->Count()) + "]";
+            found->collected->Add(ReadValue(child, list.item(), std::nullopt, itemPath));
+            continue;
+        }
+        if (found->seen)
+            throw EInvalidMessage(memberPath + " appears twice");
+        found->seen = true;
+        record->Set(member, ReadValue(child, *member.type, found->items, memberPath));
+    }
+    for (Expected& e : expected) {
+        if (e.collected)
+            record->Set(*e.member, std::move(*e.collected));
+    }
+    return record;
+}
+
+Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::string& path) const {
+    switch (kind) {
+        case ScalarKind::Short:
+            return Converted(element, path, lexical::ParseShort);
+        case ScalarKind::Int:
+            return Converted(element, path, lexical::ParseInt);
+        case ScalarKind::Long:
+            return Converted(element, path, lexical::ParseLong);
+        case ScalarKind::UnsignedByte:
+            return Converted(element, path, lexical::ParseUnsignedByte);
+        case ScalarKind::Boolean:
+            return Converted(element, path, lexical::ParseBoolean);
+        case ScalarKind::Double:
+            return Converted(element, path, lexical::ParseDouble);
+        case ScalarKind::String:
+            return xml::TextOf(element, path);
+        case ScalarKind::DateTime:
+            return Converted(element, path, TXSDateTime::Parse);
+        case ScalarKind::Decimal:
+            return Converted(element, path,
+                             [](const std::string& text) { return TXSDecimal(text); });
+        case ScalarKind::AnyType:
+            return ReadVariant(element, path);
+        case ScalarKind::Xml:
+            return XmlFragment(xml::ElementText(element));
+    }
+    return {};
+}
+
+// A value carries its type as xsi:type="xsd:int"; a value without one is a text. An array holds
+// one element per value, or is marked as a SOAP-encoded array when it holds none.
+Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) const {
+    auto scalarOf = [&](xmlNode* holder, const std::string& at) {
+        ScalarKind kind = ScalarKind::String;
+        if (const auto type = XsiType(holder)) {
+            const ScalarType* scalar = FindScalar("xs:" + type->name.name);
+            if (type->name.ns != xml::kSchemaNamespace || scalar == nullptr)
+                throw EInvalidMessage(at + ": xsi:type " + type->written +
+                                      " is no scalar of XML Schema");
+            kind = scalar->scalar();
+        }
+        return AsVariantScalar(ReadScalar(holder, kind, at), at);
+    };
+    const std::vector<xmlNode*> items = ChildElements(element);
+    const auto type = XsiType(element);
+    if (items.empty() &&
+        !(type && type->name == QName{std::string(xml::kEncodingNamespace), "Array"}))
+        return Variant(scalarOf(element, path));
+    Variant::Array array;
+    for (xmlNode* item : items) {
+        const std::string itemPath = path + "[" + std::to_string(array.size()) + "]";
+        const Target target = Resolve(item, itemPath);
+        array.push_back(scalarOf(target.element(), itemPath));
+    }
+    return Variant(std::move(array));
+}
+
+Value ValueReader::ReadList(xmlNode* element, const ListType& list,
+                            const std::optional<QName>& given, const std::string& path) const {
+    if (list.IsByteList())
+        return Converted(element, path, ByteList::FromBase64);
+    const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
+    List items(list);
+    for (xmlNode* child : ChildElements(element)) {
+        const std::string itemPath = path + "[" + std::to_string(items.Count()) + "]";
+        if (IsItem(child, itemElement, itemPath))
+            items.Add(ReadValue(child, list.item(), std::nullopt, itemPath));
+    }
+    return items;
+}
+
+}  // namespace soap::wire

@@ -1,0 +1,149 @@
+// The banks' files in Windows-1252 with CR LF, read back as written; the byte-order marks that
+// make a file UTF-8 or UTF-16; a character the code page lacks.
+#include "slips/arquivo_texto.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "arquivos.h"
+#include "mensagem_erro.h"
+#include "support/temp_dir.h"
+
+namespace bankslips {
+namespace {
+
+rtl::TStringList Linhas(std::initializer_list<const char*> textos) {
+    rtl::TStringList linhas;
+    for (const char* texto : textos) {
+        linhas.Add(texto);
+    }
+    return linhas;
+}
+
+TEST(ArquivoTexto, WritesWindows1252WithCrLfAfterEveryLine) {
+    support::TempDir pasta;
+    const std::string caminho = pasta.file("remessa.txt");
+    GravaArquivoTexto(caminho, Linhas({"Itaú € 1,5", "SÃO PAULO – “SP”", ""}));
+    EXPECT_EQ(Bytes(caminho), "Ita\xFA \x80 1,5\r\nS\xC3O PAULO \x96 \x93SP\x94\r\n\r\n");
+
+    const rtl::TStringList lidas = LeArquivoTexto(caminho);
+    ASSERT_EQ(lidas.Count(), 3);
+    EXPECT_EQ(lidas[0], "Itaú € 1,5");
+    EXPECT_EQ(lidas[1], "SÃO PAULO – “SP”");
+    EXPECT_EQ(lidas[2], "");
+}
+
+TEST(ArquivoTexto, EveryByteReadsAndWritesBackAsItself) {
+    std::string todos;
+    for (int b = 1; b < 256; ++b) {
+        todos += static_cast<char>(b);
+    }
+    EXPECT_EQ(ParaWindows1252(DeWindows1252(todos)), todos);
+}
+
+TEST(ArquivoTexto, ReadsLfAndCrLinesAndTheUnicodeMarks) {
+    support::TempDir pasta;
+    struct Case {
+        const char* name;
+        std::string_view bytes;
+    } casos[] = {
+        {"Windows1252WithLf", "a\xE7\xE3o\nb\rc"},
+        {"Utf8Mark",
+         "\xEF\xBB\xBF"
+         "a\xC3\xA7\xC3\xA3o\r\nb\r\nc"},
+        {"Utf16LittleEndianMark", std::string_view("\xFF\xFE"
+                                                   "a\0\xE7\0\xE3\0o\0\r\0\n\0b\0\n\0c\0",
+                                                   20)},
+        {"Utf16BigEndianMark", std::string_view("\xFE\xFF"
+                                                "\0a\0\xE7\0\xE3\0o\0\n\0b\0\n\0c",
+                                                18)},
+    };
+    for (const Case& c : casos) {
+        const std::string caminho = pasta.file(std::string(c.name) + ".txt");
+        GravaBytes(caminho, c.bytes);
+        const rtl::TStringList linhas = LeArquivoTexto(caminho);
+        ASSERT_EQ(linhas.Count(), 3) << c.name;
+        EXPECT_EQ(linhas[0], "ação") << c.name;
+        EXPECT_EQ(linhas[1], "b") << c.name;
+        EXPECT_EQ(linhas[2], "c") << c.name;
+    }
+}
+
+TEST(ArquivoTexto, ACharacterTheCodePageLacksLeavesTheFileAsItWas) {
+    support::TempDir pasta;
+    const std::string caminho = pasta.file("remessa.txt");
+    GravaBytes(caminho, "anterior\r\n");
+    EXPECT_EQ(MensagemDoErro([&] {
+                  GravaArquivoTexto(caminho, Linhas({"ok", "seta → aqui"}));
+              }),
+              "Não foi possível gravar o arquivo " + caminho +
+                  ": linha 2: O caractere U+2192 não existe em Windows-1252");
+    EXPECT_EQ(Bytes(caminho), "anterior\r\n");
+}
+
+// A process may write 1,000 bytes to a file and no more, so the second of three 400-byte lines
+// fails half written, as on a full disk.
+class LimiteDeTamanho {
+  public:
+    explicit LimiteDeTamanho(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &anterior_);
+        sinal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = anterior_;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDeTamanho() {
+        setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, sinal_);
+    }
+
+  private:
+    rlimit anterior_{};
+    void (*sinal_)(int) = nullptr;
+};
+
+TEST(ArquivoTexto, AWriteThatFailsHalfwayLeavesTheFileAsItWasAndNothingBesideIt) {
+    support::TempDir pasta;
+    const std::string caminho = pasta.file("remessa.txt");
+    GravaBytes(caminho, "anterior\r\n");
+    const std::string linha(400, 'x');
+    {
+        const LimiteDeTamanho limite(1000);
+        EXPECT_EQ(MensagemDoErro([&] {
+                      GravaArquivoTexto(caminho, Linhas({"a", "b"}));
+                  }),
+                  "(no error)");
+        EXPECT_EQ(
+            MensagemDoErro([&] {
+                GravaArquivoTexto(caminho, Linhas({linha.c_str(), linha.c_str(), linha.c_str()}));
+            }),
+            "Não foi possível gravar o arquivo " + caminho);
+    }
+    EXPECT_EQ(Bytes(caminho), "a\r\nb\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(ArquivoTexto, FilesThatCannotBeReadOrWrittenAreNamed) {
+    support::TempDir pasta;
+    const std::string ausente = pasta.file("nada/retorno.txt");
+    EXPECT_EQ(MensagemDoErro([&] { LeArquivoTexto(ausente); }),
+              "Não foi possível abrir o arquivo " + ausente);
+    EXPECT_EQ(MensagemDoErro([&] { GravaArquivoTexto(ausente, Linhas({"x"})); }),
+              "Não foi possível gravar o arquivo " + ausente);
+    const std::string impar = pasta.file("impar.txt");
+    GravaBytes(impar, std::string_view("\xFF\xFE"
+                                       "a\0b",
+                                       5));
+    EXPECT_EQ(
+        MensagemDoErro([&] { LeArquivoTexto(impar); }),
+        "O arquivo " + impar + " começa com a marca de UTF-16 mas tem um número ímpar de bytes");
+}
+
+}  // namespace
+}  // namespace bankslips

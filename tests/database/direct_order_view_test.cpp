@@ -1,0 +1,51 @@
+// The direct order list reads every column of ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA, adds four of
+// its own, and writes the row back to ZEVRA_MAT.ORDEM_COMPRA leaving out the texts it shows
+// beside the order: so every other column of the view must be a column of the table under
+// the same name, and none may clash with the list's own.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "demo_fixture.h"
+
+namespace {
+
+std::set<std::string> columns(db::Session& session, const std::string& object) {
+    auto statement = session.prepare("SELECT * FROM " + object + " WHERE 1 = 0");
+    statement->execute();
+    std::set<std::string> names;
+    for (int c = 0; c < statement->columnCount(); ++c)
+        names.insert(statement->column(c).name);
+    return names;
+}
+
+class DirectOrderViewTest : public DemoDatabaseTest {
+  protected:
+    std::unique_ptr<db::Session> session_ = db::Session::openAsOwner(path_);
+};
+
+TEST_F(DirectOrderViewTest, EveryColumnTheListWritesIsTheOrdersOwn) {
+    const auto view = columns(*session_, "ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA");
+    const auto table = columns(*session_, "ZEVRA_MAT.ORDEM_COMPRA");
+    ASSERT_FALSE(view.empty());
+    const std::set<std::string> shown = {
+        "ORIGEM_DESCRICAO",       "SITUACAO_COMPRA",     "RAZAO_SOCIAL_FORNECEDOR",
+        "CODIGO_CATEGORIA",       "DESCRICAO_CATEGORIA", "APLICACAO",
+        "SOLICITA_JUSTIFICATIVA", "DESCRICAO_MOEDA",     "CIFRA",
+        "RAZAO_SOCIAL_EMPRESA",   "LOCAL_ENTREGA",       "RAZAO_SOCIAL_TRANSPORTADORA"};
+    for (const std::string& column : view) {
+        EXPECT_TRUE(table.count(column) == 1 || shown.count(column) == 1) << column;
+        EXPECT_FALSE(table.count(column) == 1 && shown.count(column) == 1) << column;
+    }
+    for (const char* own :
+         {"SELECIONADO", "DESCRICAO_EMPRESA", "DESCRICAO_MOEDA_CIFRA", "SITUACAO_COMPRA_DESCRICAO"})
+        EXPECT_EQ(view.count(own), 0u) << own;
+    for (const char* written :
+         {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "SEQUENCIAL_ORDEM_COMPRA", "NUMERO_ORDEM",
+          "ID_CATEGORIA_COMPRA_DIRETA", "DIRETA", "WORKFLOW", "ENVIADA", "DESCONTO2", "REDESPACHO",
+          "VALOR_DESCONTOS", "VALOR_ACRESCIMOS", "IPI", "VALOR_TOTAL"})
+        EXPECT_EQ(view.count(written), 1u) << written;
+}
+
+}  // namespace
