@@ -27,6 +27,7 @@
 #include "report/prepared_report.h"
 #include "rtl/number_format.h"
 #include "support/module_test.h"
+#include "support/open_descriptors.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -282,18 +283,6 @@ TEST_F(EnviarOrdemCompraTest, AttachmentConnectionRepeatsTheModuleLogin) {
     EXPECT_EQ(errors.front(), "ORA-01979: missing or invalid password for role 'ZEVRA_USER'");
 }
 
-// The descriptors of this program that stand for the file.
-int Descritores(const std::string& caminho) {
-    const std::filesystem::path arquivo = std::filesystem::canonical(caminho);
-    int total = 0;
-    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code ignorado;
-        if (std::filesystem::read_symlink(fd.path(), ignorado) == arquivo)
-            ++total;
-    }
-    return total;
-}
-
 // Another program on the file (the console) while this one holds the sending window, whose
 // attachment connection opened a second session of this program: it commits and ends. The
 // second session used to drop this program's locks, and the other program, taking the file
@@ -301,8 +290,9 @@ int Descritores(const std::string& caminho) {
 TEST_F(EnviarOrdemCompraTest, AnotherProgramOnTheFileLeavesThisOneReadingAndWritingIt) {
     auto janela = Janela(ordem.anoProcesso, ordem.numeroProcesso);
     ASSERT_TRUE(janela->DBSolicitacao.Connected());
-    EXPECT_EQ(Descritores(path_), 3) << "one per session (the module's, the owner's, the "
-                                        "attachments'), none outside SQLite";
+    EXPECT_EQ(support::OpenDescriptorsOf(path_), 3)
+        << "one per session (the module's, the owner's, the "
+           "attachments'), none outside SQLite";
     const std::string processo = " WHERE ANO_PROCESSO = " + rtl::FloatToStr(ordem.anoProcesso) +
                                  " AND NUMERO_PROCESSO = " + rtl::FloatToStr(ordem.numeroProcesso);
     const auto console = [&](const std::string& sql) {
@@ -324,7 +314,7 @@ TEST_F(EnviarOrdemCompraTest, AnotherProgramOnTheFileLeavesThisOneReadingAndWrit
     EXPECT_NE(console("SELECT DESCRICAO FROM ZEVRA_MAT.PROCESSO_COMPRA" + processo + ";")
                   .find("Gravada por este"),
               std::string::npos);
-    EXPECT_EQ(Descritores(path_), 3);
+    EXPECT_EQ(support::OpenDescriptorsOf(path_), 3);
 }
 
 // The limit in megabytes: exactly the limit is attached, a byte more refused; with 0 only an

@@ -54,6 +54,18 @@ bool isNestedAggregate(const sql::Expr& e) {
                        [](const sql::ExprPtr& a) { return a && containsAggregate(*a); });
 }
 
+namespace {
+
+// An ORDER BY item that is a position or a result column's name.
+bool namesSelectItem(const sql::Expr& e, const Scope& scope) {
+    return e.kind == sql::ExprKind::Number ||
+           (e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
+            std::find(scope.outputNames.begin(), scope.outputNames.end(), e.name.parts[0]) !=
+                scope.outputNames.end());
+}
+
+}  // namespace
+
 bool Translator::Impl::sameExpr(const sql::Expr& a, const sql::Expr& b, Scope& scope) {
     if (a.kind != b.kind || a.text != b.text || a.operators != b.operators ||
         a.negated != b.negated || a.distinct != b.distinct || a.args.size() != b.args.size() ||
@@ -138,16 +150,9 @@ void Translator::Impl::checkGrouped(const sql::QueryBlock& qb,
     if (!orderBy)
         return;
     for (const auto& item : *orderBy) {
-        const sql::Expr& e = *item.expr;
         // Positions and result column names stand for select items, checked above.
-        if (e.kind == sql::ExprKind::Number)
-            continue;
-        if (e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
-            std::find(scope.outputNames.begin(), scope.outputNames.end(), e.name.parts[0]) !=
-                scope.outputNames.end()) {
-            continue;
-        }
-        check(e);
+        if (!namesSelectItem(*item.expr, scope))
+            check(*item.expr);
     }
 }
 
@@ -172,15 +177,8 @@ void Translator::Impl::checkDistinctOrder(const sql::QueryBlock& qb,
         return true;
     };
     for (const auto& item : orderBy) {
-        const sql::Expr& e = *item.expr;
-        if (e.kind == sql::ExprKind::Number)
-            continue;
-        if (e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
-            std::find(scope.outputNames.begin(), scope.outputNames.end(), e.name.parts[0]) !=
-                scope.outputNames.end()) {
-            continue;
-        }
-        visit(e, selected);
+        if (!namesSelectItem(*item.expr, scope))
+            visit(*item.expr, selected);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine_test_support.h"
 #include "named_cases.h"
 #include "process_session.h"
+#include "support/open_descriptors.h"
 
 namespace db::testing {
 namespace {
@@ -158,24 +159,12 @@ TEST_F(LockingTest, AColumnAnotherProgramAddedIsAnswered) {
     EXPECT_EQ(kept->value(1), Value(7));
 }
 
-// The descriptors of this process that stand for the file.
-int descriptorsOf(const std::string& path) {
-    const std::filesystem::path file = std::filesystem::canonical(path);
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code ignored;
-        if (std::filesystem::read_symlink(entry.path(), ignored) == file)
-            ++count;
-    }
-    return count;
-}
-
 // A second session of this program, as a window with a connection of its own opens one,
 // leaves the first its locks: when another program ends, it finds the file in use and leaves
 // the -wal and -shm, so the first reads what it committed and writes where it reads.
 TEST_F(LockingTest, ASecondSessionOfThisProgramKeepsTheFileLocked) {
     auto second = Session::openAsOwner(path());
-    EXPECT_EQ(descriptorsOf(path()), 2);  // one per connection, none outside SQLite
+    EXPECT_EQ(support::OpenDescriptorsOf(path()), 2);  // one per connection, none outside SQLite
     {
         ProcessSession other(path(), kLongWait);
         ASSERT_EQ(other.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), "1");
