@@ -57,6 +57,8 @@ const std::vector<Layer> kLayers = {
     {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
     {"bankslips/maps",        "slipmaps",    {},                                                   false},
     {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
+    // The printed forms fill themselves from a slip and register with the core's form registry.
+    {"bankslips/layouts",     "sliplayouts", {"slips", "report", "rtl"},                           false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
     {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
 };

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "report/picture.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 #include "rtl/string_list.h"
@@ -78,6 +79,27 @@ class TbsTitulo {
     // 100.000.000,00 on), or when the code would hold a character other than a digit; the slip
     // is then left as it was.
     TbsCobCodBar CodigoBarra();
+
+    // The slip on its printed form (slips/formularios.h), filled anew for each call and gone
+    // after it. Visualizar shows it in the preview window and returns when the window closes;
+    // Imprimir prints it on the default printer. What the fill or the devices raise reaches
+    // the caller.
+    void Visualizar();
+    void Imprimir();
+    // Writes the slip as a new PDF file (slips/arquivo_pdf.h) and returns its path, with the
+    // instruction lines the slip prints in MensagemInstrucao (its lines before are dropped).
+    // Then, by the first character of Operacao, prints the same report ("I") or shows it
+    // ("V"); any other, or none, does neither. With OrigemGeracao other than "A" the report
+    // prints on the first installed printer whose name holds "PDF", when there is one. On a
+    // failure the file is removed and the error reaches the caller.
+    std::string GerarPDF(const std::string& Operacao, const std::string& OrigemGeracao,
+                         rtl::TStringList& MensagemInstrucao);
+    // Pictures of the slip on the standard form, whatever its bank, at 96 dpi and one bit a
+    // pixel: its first page (794 by 1123 pixels), and the foot of the page that holds the
+    // compensation slip, the rows from 719 down (794 by 404), which hold the whole slip for
+    // every choice of the optional receipts.
+    report::Picture ImagemBoleto();
+    report::Picture ImagemFichaCompensacao();
 
     // The three texts read as decimal numbers with the module's decimal separator, added, and
     // written in the shortest form: ModuloHsbc("1,5", "2", "0,25") is "3,75".
