@@ -38,6 +38,9 @@ const std::vector<Layer> kLayers = {
     {"platform/net",          "net",         {"rtl"},                                              false},
     {"services/soap",         "soap",        {"rtl"},                                              false},
     {"services/partners",     "partners",    {"soap", "rtl"},                                      false},
+    // The shipper platform's catalogues: data, and the declaration of what embeds it.
+    {"services/loads",        "loads",       {"soap"},                                             false},
+    {"services/fiscal",       "fiscal",      {"soap"},                                             false},
     // PIX: the slip core (bankslips/core, library "slips") includes it; it includes no slip.
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
@@ -45,8 +48,8 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "shell", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "loads",
+                                              "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
