@@ -41,7 +41,7 @@ const std::vector<Layer> kLayers = {
     // The shipper platform's catalogues: data, and the declaration of what embeds it.
     {"services/loads",        "loads",       {"soap"},                                             false},
     {"services/fiscal",       "fiscal",      {"soap"},                                             false},
-    // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
+    // PIX: the slip core (bankslips/core, library "slips") includes it; it includes no slip.
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
@@ -56,8 +56,9 @@ const std::vector<Layer> kLayers = {
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
                                               "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
-    // The bank-slip component: the core reaches a bank only through its registry.
-    {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
+    // The bank-slip component: the core reaches a bank only through its registry, and PIX
+    // through the charge routines.
+    {"bankslips/core",        "slips",       {"pix", "report", "rtl"},                             false},
     {"bankslips/maps",        "slipmaps",    {},                                                   false},
     {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
     // The printed forms fill themselves from a slip and register with the core's form registry.
