@@ -2,6 +2,8 @@
 
 #include "framework/preview.h"
 #include "lang/translation_table.h"
+#include "orders/remetentes.h"
+#include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
 #include "purchasing/janela_de_uso.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
@@ -19,7 +21,6 @@ namespace {
 
 constexpr int kChaveImpressos = 1;
 constexpr int kChaveEmail = 2;
-constexpr double kProcessoCompras = 2;
 
 constexpr const char* kNenhumFornecedor =
     "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !";
@@ -48,16 +49,6 @@ const Traducao kTraducoes[] = {
     {"DBTVFornecedorENVIAR_ORDEM", Caption, {"Enviar", "Enviar", ""}},
 };
 
-constexpr const char* kErroNotificacao =
-    "ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.";
-
-std::string SemDestinatario(const FornecedorEmail& fornecedor) {
-    return "ATENÇÃO: O fornecedor " + fornecedor.razaoSocialFornecedor +
-           " não tem e-mail de compras cadastrado. A ordem de compra " +
-           rtl::FloatToStr(fornecedor.ordem.ano) + "/" + rtl::FloatToStr(fornecedor.ordem.numero) +
-           " não foi enviada.";
-}
-
 }  // namespace
 
 TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner)
@@ -82,16 +73,11 @@ void TF_CotacaoCompraEnviarOrdemCompra::FormShow(ui::TObject*) {
     Sair1->SetCaption("&Sair");
     if (shell::Module().languages != nullptr)
         siLang_F_CotacaoCompraEnviarOrdemCompra->Apply(shell::Module().languages->ActiveLanguage());
-    qryRemetente->Close();
-    qryRemetente->ParamByName("ID_PROCESSO").SetAsFloat(kProcessoCompras);
-    qryRemetente->ParamByName("USUARIO").SetAsString(rtl::Trim(shell::UsuarioAtual()));
-    qryRemetente->Open();
-    // Without a choice the process's default sender goes; the box shows it.
-    if (!qryRemetente->IsEmpty())
-        cmbRemetente->SetKeyValue(qryRemetente->FieldByName("REMETENTE_DEFAULT").Value());
+    orders::AbreRemetentes(*qryRemetente, *cmbRemetente);
 
-    const ProcessoEnvio processo = Processo();
-    PreparaConexaoAnexos(BancoDoModulo(), DBSolicitacao, TamanhoBlobAnexos(processo.codigoEmpresa));
+    const orders::ProcessoEnvio processo = Processo();
+    PreparaConexaoAnexos(orders::BancoDoModulo(), DBSolicitacao,
+                         TamanhoBlobAnexos(processo.codigoEmpresa));
     qryAnexos->Close();
     qryAnexos->ParamByName("ano_solicitacao").SetAsFloat(processo.ano);
     qryAnexos->ParamByName("numero_solicitacao").SetAsFloat(processo.numero);
@@ -111,23 +97,14 @@ void TF_CotacaoCompraEnviarOrdemCompra::DBSolicitacaoAfterConnect(data::TDatabas
 }
 
 // The process of the parameters; its company is its orders'.
-ProcessoEnvio TF_CotacaoCompraEnviarOrdemCompra::Processo() const {
-    ProcessoEnvio processo;
+orders::ProcessoEnvio TF_CotacaoCompraEnviarOrdemCompra::Processo() const {
+    orders::ProcessoEnvio processo;
     processo.ano = Q_Fornecedor->ParamByName("ano_processo").AsFloat();
     processo.numero = Q_Fornecedor->ParamByName("numero_processo").AsFloat();
     Q_Fornecedor->First();
     if (!Q_Fornecedor->IsEmpty())
         processo.codigoEmpresa = Q_Fornecedor->FieldByName("CODIGO_EMPRESA").AsFloat();
     return processo;
-}
-
-// The chosen address, else the process's default (the first row).
-std::string TF_CotacaoCompraEnviarOrdemCompra::Remetente() {
-    if (!cmbRemetente->KeyValue().IsNull() && !cmbRemetente->KeyValue().IsEmpty())
-        return data::VarToStr(cmbRemetente->KeyValue());
-    qryRemetente->First();
-    return qryRemetente->IsEmpty() ? std::string()
-                                   : qryRemetente->FieldByName("REMETENTE_DEFAULT").AsString();
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::b_SelecionarTodosClick(ui::TObject*) {
@@ -151,16 +128,16 @@ void TF_CotacaoCompraEnviarOrdemCompra::b_EnviarClick(ui::TObject*) {
         Q_Fornecedor->Post();
     shell::LimpaClausulaIn(kChaveImpressos);
     shell::LimpaClausulaIn(kChaveEmail);
-    std::vector<ChaveOrdem> impressos;
-    std::vector<FornecedorEmail> emails;
+    std::vector<orders::ChaveOrdem> impressos;
+    std::vector<orders::FornecedorEmail> emails;
     for (Q_Fornecedor->First(); !Q_Fornecedor->Eof(); Q_Fornecedor->Next()) {
         auto campo = [this](const char* nome) -> data::TField& {
             return Q_Fornecedor->FieldByName(nome);
         };
         if (campo("ENVIAR_ORDEM").AsInteger() != 1)
             continue;
-        const ChaveOrdem ordem{campo("ANO_ORDEM_COMPRA").AsFloat(),
-                               campo("NUMERO_ORDEM_COMPRA").AsFloat()};
+        const orders::ChaveOrdem ordem{campo("ANO_ORDEM_COMPRA").AsFloat(),
+                                       campo("NUMERO_ORDEM_COMPRA").AsFloat()};
         if (campo("FORMA_ENVIO").AsString() == "Impresso") {
             impressos.push_back(ordem);
             continue;
@@ -182,50 +159,36 @@ void TF_CotacaoCompraEnviarOrdemCompra::b_EnviarClick(ui::TObject*) {
 }
 
 bool TF_CotacaoCompraEnviarOrdemCompra::EnviaPorEmail(
-    const std::vector<FornecedorEmail>& fornecedores) {
-    std::vector<ChaveOrdem> ordens;
-    for (const FornecedorEmail& fornecedor : fornecedores)
+    const std::vector<orders::FornecedorEmail>& fornecedores) {
+    std::vector<orders::ChaveOrdem> ordens;
+    for (const orders::FornecedorEmail& fornecedor : fornecedores)
         ordens.push_back({fornecedor.ordem.ano, fornecedor.ordem.numero});
-    ListaOrdens(kChaveEmail, ordens);
+    orders::ListaOrdens(kChaveEmail, ordens);
 
-    const ProcessoEnvio processo = Processo();
-    EnvioEmail envio;
+    const orders::ProcessoEnvio processo = Processo();
+    orders::EnvioEmail envio;
     envio.processo = processo;
     envio.processoCompra = rtl::FloatToStr(processo.ano) + "/" + rtl::FloatToStr(processo.numero);
-    envio.remetente = Remetente();
+    envio.remetente = orders::RemetenteEscolhido(*qryRemetente, *cmbRemetente);
     envio.anexos = LeAnexos(*qryAnexos);
-    envio.tagsEmpresa = TagsEmpresa(processo.codigoEmpresa);
-    PastaEnvio pasta;
-    for (const FornecedorEmail& fornecedor : fornecedores) {
-        auto geraPdf = [this, &fornecedor](const std::string& pdf) {
-            DocumentoOrdemCompra documento(kChaveEmail, fornecedor.ordem.ano,
-                                           fornecedor.ordem.numero);
+    envio.tagsEmpresa = orders::TagsEmpresa(processo.codigoEmpresa);
+    return orders::EnviaOrdensPorEmail(
+        fornecedores,
+        [&envio](const orders::FornecedorEmail&) -> const orders::EnvioEmail& { return envio; },
+        [this](const orders::FornecedorEmail& fornecedor, const std::string& pdf) {
+            orders::DocumentoOrdemCompra documento(kChaveEmail, fornecedor.ordem.ano,
+                                                   fornecedor.ordem.numero);
             documento.EscolhePrazoPagamento(imprimePrazo_);
             documento.ExportaPdf(pdf);
-        };
-        std::string aviso;
-        ResultadoEmail resultado;
-        try {
-            resultado = EnviaOrdemPorEmail(envio, fornecedor, pasta, geraPdf, aviso);
-        } catch (const EEnvioInterrompido& e) {
-            ui::MessageDlg(e.what(), e.Tipo(), ui::mbOK);
-            return false;
-        }
-        if (!aviso.empty())
-            ui::MessageDlg(aviso, ui::TMsgDlgType::mtWarning, ui::mbOK);
-        if (resultado == ResultadoEmail::SemDestinatario)
-            ui::MessageDlg(SemDestinatario(fornecedor), ui::TMsgDlgType::mtWarning, ui::mbOK);
-        else if (resultado == ResultadoEmail::NaoEnfileirado)
-            ui::MessageDlg(kErroNotificacao, ui::TMsgDlgType::mtError, ui::mbOK);
-    }
-    return true;
+        });
 }
 
-void TF_CotacaoCompraEnviarOrdemCompra::MostraImpressos(const std::vector<ChaveOrdem>& impressos) {
+void TF_CotacaoCompraEnviarOrdemCompra::MostraImpressos(
+    const std::vector<orders::ChaveOrdem>& impressos) {
     if (impressos.empty())
         return;
-    ListaOrdens(kChaveImpressos, impressos);
-    DocumentoOrdemCompra documento(kChaveImpressos, 0, 0);
+    orders::ListaOrdens(kChaveImpressos, impressos);
+    orders::DocumentoOrdemCompra documento(kChaveImpressos, 0, 0);
     if (documento.Vazio())
         return;
     imprimePrazo_ = documento.ImprimePrazoPagamento();
@@ -237,7 +200,7 @@ void TF_CotacaoCompraEnviarOrdemCompra::MostraImpressos(const std::vector<ChaveO
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::AtualizarOrdemCompra(double Ano, double Numero) {
-    MarcaOrdemEnviada(Ano, Numero);
+    orders::MarcaOrdemEnviada(Ano, Numero);
 }
 
 }  // namespace purchasing

@@ -11,9 +11,9 @@
 #include "data/query.h"
 #include "framework/single_form.h"
 #include "lang/translation_table.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
+#include "orders/documento_ordem_compra.h"
+#include "orders/envio_email.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_form.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
 
 namespace purchasing {
 
@@ -40,11 +40,10 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
 
   private:
     void BuildComponents();
-    ProcessoEnvio Processo() const;
-    std::string Remetente();
+    orders::ProcessoEnvio Processo() const;
     // False when a check stopped the whole send.
-    bool EnviaPorEmail(const std::vector<FornecedorEmail>& fornecedores);
-    void MostraImpressos(const std::vector<ChaveOrdem>& impressos);
+    bool EnviaPorEmail(const std::vector<orders::FornecedorEmail>& fornecedores);
+    void MostraImpressos(const std::vector<orders::ChaveOrdem>& impressos);
 
     // How the instalments show, as the last preview chose it.
     std::string imprimePrazo_ = "D";

@@ -11,7 +11,7 @@
 #include "report/dataset_rows.h"
 #include "report/report.h"
 
-namespace purchasing {
+namespace orders {
 
 struct ChaveOrdem {
     double ano = 0;
@@ -61,4 +61,4 @@ class DocumentoOrdemCompra {
     int contagem_ = 0;
 };
 
-}  // namespace purchasing
+}  // namespace orders

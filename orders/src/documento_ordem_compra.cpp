@@ -5,12 +5,12 @@
 // each from the row of its own order; the item's requests are a sub-detail under each item,
 // read again before each item line. A second group on the same order repeats the item titles
 // on every page the order takes.
-#include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
+#include "orders/documento_ordem_compra.h"
 
 #include <algorithm>
 
 #include "data/fields.h"
-#include "purchasing/textos_documento.h"
+#include "orders/textos_documento.h"
 #include "report/band.h"
 #include "report/elements.h"
 #include "report/pdf_device.h"
@@ -21,7 +21,7 @@
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
-namespace purchasing {
+namespace orders {
 
 namespace {
 
@@ -609,4 +609,4 @@ void DocumentoOrdemCompra::MontaRodapePagina(report::Band& pe) {
     emissao.SetAlignment(report::HAlign::Right);
 }
 
-}  // namespace purchasing
+}  // namespace orders
