@@ -1,31 +1,18 @@
 #include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 
-#include "framework/preview.h"
 #include "lang/translation_table.h"
 #include "orders/remetentes.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
-#include "purchasing/janela_de_uso.h"
 #include "rtl/number_format.h"
-#include "rtl/strings.h"
-#include "shell/clausula_in.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"
-#include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "traducao.h"
-#include "ui/dialogs.h"
 
 namespace purchasing {
 
 namespace {
 
-constexpr int kChaveImpressos = 1;
-constexpr int kChaveEmail = 2;
-
-constexpr const char* kNenhumFornecedor =
-    "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !";
-constexpr const char* kConfirmaEmail =
-    "Deseja enviar o E-Mail para todos os fornecedores selecionados ?";
 using lang::TranslatedProperty::Caption;
 using lang::TranslatedProperty::Hint;
 
@@ -51,8 +38,32 @@ const Traducao kTraducoes[] = {
 
 }  // namespace
 
+TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::EnvioDoProcesso(
+    TF_CotacaoCompraEnviarOrdemCompra& janela)
+    : orders::EnvioOrdens(orders::PerfilDocumento()), janela_(janela) {}
+
+// Every message of the process carries the flagged attachments of its requests.
+void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::PreparaEmails(
+    const std::vector<orders::FornecedorEmail>&) {
+    const orders::ProcessoEnvio processo = janela_.Processo();
+    envio_.processo = processo;
+    envio_.processoCompra = rtl::FloatToStr(processo.ano) + "/" + rtl::FloatToStr(processo.numero);
+    envio_.remetente = orders::RemetenteEscolhido(*janela_.qryRemetente, *janela_.cmbRemetente);
+    envio_.anexos = LeAnexos(*janela_.qryAnexos);
+    envio_.tagsEmpresa = orders::TagsEmpresa(processo.codigoEmpresa);
+}
+
+const orders::EnvioEmail& TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::EnvioDe(
+    const orders::FornecedorEmail&) {
+    return envio_;
+}
+
+void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::OrdemImpressa(double ano, double numero) {
+    janela_.AtualizarOrdemCompra(ano, numero);
+}
+
 TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner)
-    : framework::TF_Single_Form(owner) {
+    : framework::TF_Single_Form(owner), envio_(*this) {
     BuildComponents();
     siLang_F_CotacaoCompraEnviarOrdemCompra = new lang::TsiLang(this);
     siLang_F_CotacaoCompraEnviarOrdemCompra->SetName("siLang_F_CotacaoCompraEnviarOrdemCompra");
@@ -124,79 +135,7 @@ void TF_CotacaoCompraEnviarOrdemCompra::Enviar1Click(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::b_EnviarClick(ui::TObject*) {
-    if (Q_Fornecedor->State() != data::TDataSetState::dsBrowse && Q_Fornecedor->Active())
-        Q_Fornecedor->Post();
-    shell::LimpaClausulaIn(kChaveImpressos);
-    shell::LimpaClausulaIn(kChaveEmail);
-    std::vector<orders::ChaveOrdem> impressos;
-    std::vector<orders::FornecedorEmail> emails;
-    for (Q_Fornecedor->First(); !Q_Fornecedor->Eof(); Q_Fornecedor->Next()) {
-        auto campo = [this](const char* nome) -> data::TField& {
-            return Q_Fornecedor->FieldByName(nome);
-        };
-        if (campo("ENVIAR_ORDEM").AsInteger() != 1)
-            continue;
-        const orders::ChaveOrdem ordem{campo("ANO_ORDEM_COMPRA").AsFloat(),
-                                       campo("NUMERO_ORDEM_COMPRA").AsFloat()};
-        if (campo("FORMA_ENVIO").AsString() == "Impresso") {
-            impressos.push_back(ordem);
-            continue;
-        }
-        emails.push_back({{ordem.ano, ordem.numero, campo("ID_ENTIDADE").AsFloat()},
-                          campo("RAZAO_SOCIAL_FORNECEDOR").AsString(),
-                          campo("NOME_VENDEDOR").AsString()});
-    }
-    if (impressos.empty() && emails.empty()) {
-        ui::MessageDlg(kNenhumFornecedor, ui::TMsgDlgType::mtError, ui::mbOK);
-        return;
-    }
-    if (!emails.empty() && ui::MessageDlg(kConfirmaEmail, ui::TMsgDlgType::mtConfirmation,
-                                          ui::mbYes | ui::mbNo) == ui::mrYes) {
-        if (!EnviaPorEmail(emails))
-            return;
-    }
-    MostraImpressos(impressos);
-}
-
-bool TF_CotacaoCompraEnviarOrdemCompra::EnviaPorEmail(
-    const std::vector<orders::FornecedorEmail>& fornecedores) {
-    std::vector<orders::ChaveOrdem> ordens;
-    for (const orders::FornecedorEmail& fornecedor : fornecedores)
-        ordens.push_back({fornecedor.ordem.ano, fornecedor.ordem.numero});
-    orders::ListaOrdens(kChaveEmail, ordens);
-
-    const orders::ProcessoEnvio processo = Processo();
-    orders::EnvioEmail envio;
-    envio.processo = processo;
-    envio.processoCompra = rtl::FloatToStr(processo.ano) + "/" + rtl::FloatToStr(processo.numero);
-    envio.remetente = orders::RemetenteEscolhido(*qryRemetente, *cmbRemetente);
-    envio.anexos = LeAnexos(*qryAnexos);
-    envio.tagsEmpresa = orders::TagsEmpresa(processo.codigoEmpresa);
-    return orders::EnviaOrdensPorEmail(
-        fornecedores,
-        [&envio](const orders::FornecedorEmail&) -> const orders::EnvioEmail& { return envio; },
-        [this](const orders::FornecedorEmail& fornecedor, const std::string& pdf) {
-            orders::DocumentoOrdemCompra documento(kChaveEmail, fornecedor.ordem.ano,
-                                                   fornecedor.ordem.numero);
-            documento.EscolhePrazoPagamento(imprimePrazo_);
-            documento.ExportaPdf(pdf);
-        });
-}
-
-void TF_CotacaoCompraEnviarOrdemCompra::MostraImpressos(
-    const std::vector<orders::ChaveOrdem>& impressos) {
-    if (impressos.empty())
-        return;
-    orders::ListaOrdens(kChaveImpressos, impressos);
-    orders::DocumentoOrdemCompra documento(kChaveImpressos, 0, 0);
-    if (documento.Vazio())
-        return;
-    imprimePrazo_ = documento.ImprimePrazoPagamento();
-    documento.EscolhePrazoPagamento(imprimePrazo_);
-    documento.AtualizarOrdemCompra = [this](double ano, double numero) {
-        AtualizarOrdemCompra(ano, numero);
-    };
-    CriaJanelaDeUso<framework::TF_Preview>(this)->Execute(documento.Report());
+    envio_.Envia(*Q_Fornecedor, *this);
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::AtualizarOrdemCompra(double Ano, double Numero) {

@@ -56,11 +56,12 @@ struct AnexoSolicitacao {
     db::Bytes conteudo;
 };
 
-// The order of one supplier's row.
+// The order of one supplier's row, with its supplier's entity and its company.
 struct OrdemEnvio {
     double ano = 0;
     double numero = 0;
     double idEntidade = 0;
+    double codigoEmpresa = 0;
 };
 
 // What the template's set-up lacks is told by the send's road: the purchasing road reports a
