@@ -63,9 +63,9 @@ constexpr Rotulo kCabecalho[] = {
 };
 // Under the header, or in the delivery block beside the carrier.
 constexpr Rotulo kFreteCabecalho = {"lbFrete", "Frete:", 0, 12, 24, "TIPO_FRETE", 30};
-constexpr Rotulo kFreteEntrega = {"lbFrete", "Frete:", 0, 4.4, 30, "TIPO_FRETE", 70};
+constexpr Rotulo kFreteEntrega = {"lbFrete", "Frete:", 0, 4.4, 30, "TIPO_FRETE", 25};
 constexpr Rotulo kTransportadora =
-    {"lbTransportadora", "Transportadora:", 100, 4.4, 32, "TRANSPORTADORA", 65};
+    {"lbTransportadora", "Transportadora:", 58, 4.4, 27, "TRANSPORTADORA", 112};
 constexpr Rotulo kObservacaoCabecalho =
     {"lbObservacao", "Observação:", 0, 4.4, 30, "OBSERVACAO", 167};
 // Below the terms, however many lines they take.

@@ -214,7 +214,8 @@ std::string AvisoSemDestinatario(const FornecedorEmail& fornecedor) {
 bool EnviaOrdensPorEmail(
     const std::vector<FornecedorEmail>& fornecedores,
     const std::function<const EnvioEmail&(const FornecedorEmail&)>& envioDe,
-    const std::function<void(const FornecedorEmail&, const std::string& pdf)>& geraPdf) {
+    const std::function<void(const FornecedorEmail&, const std::string& pdf)>& geraPdf,
+    const std::function<void(const OrdemEnvio&)>& enviada) {
     PastaEnvio pasta;
     for (const FornecedorEmail& fornecedor : fornecedores) {
         std::string aviso;
@@ -227,6 +228,8 @@ bool EnviaOrdensPorEmail(
             ui::MessageDlg(e.what(), e.Tipo(), ui::mbOK);
             return false;
         }
+        if (resultado == ResultadoEmail::Enfileirado)
+            enviada(fornecedor.ordem);
         if (!aviso.empty())
             ui::MessageDlg(aviso, ui::TMsgDlgType::mtWarning, ui::mbOK);
         if (resultado == ResultadoEmail::SemDestinatario)

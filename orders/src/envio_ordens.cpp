@@ -86,7 +86,18 @@ bool EnvioOrdens::EnviaPorEmail(const std::vector<FornecedorEmail>& fornecedores
                                            fornecedor.ordem.numero, documento_);
             documento.EscolheTitulosParcelas(titulos_);
             documento.ExportaPdf(pdf);
-        });
+        },
+        [this](const OrdemEnvio& ordem) { OrdemEnviadaPorEmail(ordem.ano, ordem.numero); });
+}
+
+void EnvioOrdens::OrdemEnviadaPorEmail(double, double) {}
+
+void MarcaTodas(data::TDataSet& linhas) {
+    for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+        linhas.Edit();
+        linhas.FieldByName("ENVIAR_ORDEM").SetAsInteger(1);
+        linhas.Post();
+    }
 }
 
 void EnvioOrdens::MostraImpressos(const std::vector<ChaveOrdem>& impressos,

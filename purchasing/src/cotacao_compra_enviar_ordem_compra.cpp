@@ -119,11 +119,7 @@ orders::ProcessoEnvio TF_CotacaoCompraEnviarOrdemCompra::Processo() const {
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::b_SelecionarTodosClick(ui::TObject*) {
-    for (Q_Fornecedor->First(); !Q_Fornecedor->Eof(); Q_Fornecedor->Next()) {
-        Q_Fornecedor->Edit();
-        Q_Fornecedor->FieldByName("ENVIAR_ORDEM").SetAsInteger(1);
-        Q_Fornecedor->Post();
-    }
+    orders::MarcaTodas(*Q_Fornecedor);
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::SelecionarTodos1Click(ui::TObject* Sender) {

@@ -49,7 +49,10 @@ const std::vector<Layer> kLayers = {
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "orders", "framework", "net", "soap", "partners", "shell", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
-    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The direct order module's windows, a folder per window family.
+    {"directorders",          "directorders", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral_3",   "quintoral_3", {"directorders", "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
+                                              "rtl"},                                              false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
@@ -152,6 +155,7 @@ const ViolationCase kCases[] = {
     {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/cotacao_compra.h", true},
     {"PurchasingTakesTheSharedOrders", "purchasing", "orders/documento_ordem_compra.h", false},
     {"TheSharedOrdersTakeNoPurchasing", "orders",   "purchasing/cotacao_compra.h", true},
+    {"DirectOrdersTakeNoPurchasing",  "directorders", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},

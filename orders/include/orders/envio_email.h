@@ -139,13 +139,14 @@ ResultadoEmail EnviaOrdemPorEmail(const EnvioEmail& envio, const FornecedorEmail
                                   std::string& aviso);
 
 // Each supplier's order by e-mail in turn, in one folder for the send (envioDe gives what its
-// message shares with the others, geraPdf renders its order): the warnings of refused files,
-// of a supplier without a purchasing address and of a message the queue refused are shown and
-// the send goes on; a check that stops it is shown and answers false, what was queued before
-// staying queued.
+// message shares with the others, geraPdf renders its order, enviada hears of each order
+// queued and marked): the warnings of refused files, of a supplier without a purchasing
+// address and of a message the queue refused are shown and the send goes on; a check that
+// stops it is shown and answers false, what was queued before staying queued.
 bool EnviaOrdensPorEmail(
     const std::vector<FornecedorEmail>& fornecedores,
     const std::function<const EnvioEmail&(const FornecedorEmail&)>& envioDe,
-    const std::function<void(const FornecedorEmail&, const std::string& pdf)>& geraPdf);
+    const std::function<void(const FornecedorEmail&, const std::string& pdf)>& geraPdf,
+    const std::function<void(const OrdemEnvio&)>& enviada);
 
 }  // namespace orders

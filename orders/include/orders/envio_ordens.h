@@ -31,8 +31,10 @@ class EnvioOrdens {
     // Reads what the messages share, once the user has agreed to e-mail these orders.
     virtual void PreparaEmails(const std::vector<FornecedorEmail>& fornecedores) = 0;
     virtual const EnvioEmail& EnvioDe(const FornecedorEmail& fornecedor) = 0;
-    // A printed order's header has been rendered.
+    // A printed order's header has been rendered: the window marks it sent.
     virtual void OrdemImpressa(double ano, double numero) = 0;
+    // An e-mailed order has been queued and marked sent.
+    virtual void OrdemEnviadaPorEmail(double ano, double numero);
 
   private:
     bool EnviaPorEmail(const std::vector<FornecedorEmail>& fornecedores);
@@ -42,5 +44,8 @@ class EnvioOrdens {
     // The instalments' titles as the last preview chose them; the e-mailed PDFs take them.
     TitulosParcelas titulos_;
 };
+
+// "Se&lecionar Todos": ticks every row of the window's list (ENVIAR_ORDEM 1), in its cache.
+void MarcaTodas(data::TDataSet& linhas);
 
 }  // namespace orders
