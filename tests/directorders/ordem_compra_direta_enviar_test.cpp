@@ -284,7 +284,8 @@ TEST_F(EnviarOrdemDiretaTest, AnAttachmentTheQueueCannotTakeLeavesNoMessage) {
             // The renderer leaves no file behind.
             dialogs.Expect(
                 ui::DialogKind::Error,
-                "Erro ao gerar Anexo Notificação. Erro: Não foi possível ler o arquivo " + pdf);
+                "Erro ao gerar Anexo Notificação. Erro: Não foi possível ler o arquivo " + pdf +
+                    ": o arquivo não existe mais.");
         },
         aviso);
     EXPECT_EQ(resultado, orders::ResultadoEmail::NaoEnfileirado);

@@ -38,7 +38,10 @@ const std::vector<Layer> kLayers = {
     {"platform/net",          "net",         {"rtl"},                                              false},
     {"services/soap",         "soap",        {"rtl"},                                              false},
     {"services/partners",     "partners",    {"soap", "rtl"},                                      false},
-    // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
+    // The shipper platform's catalogues: data, and the declaration of what embeds it.
+    {"services/loads",        "loads",       {"soap"},                                             false},
+    {"services/fiscal",       "fiscal",      {"soap"},                                             false},
+    // PIX: the slip core (bankslips/core, library "slips") includes it; it includes no slip.
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
@@ -47,8 +50,8 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {"orders", "framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "orders", "framework", "net", "soap", "partners", "shell", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "orders", "framework", "net", "soap", "partners",
+                                              "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The direct order module's windows, a folder per window family.
     {"directorders",          "directorders", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_3",   "quintoral_3", {"directorders", "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
@@ -58,8 +61,9 @@ const std::vector<Layer> kLayers = {
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
                                               "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
-    // The bank-slip component: the core reaches a bank only through its registry.
-    {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
+    // The bank-slip component: the core reaches a bank only through its registry, and PIX
+    // through the charge routines.
+    {"bankslips/core",        "slips",       {"pix", "report", "rtl"},                             false},
     {"bankslips/maps",        "slipmaps",    {},                                                   false},
     {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
     // The printed forms fill themselves from a slip and register with the core's form registry.
