@@ -63,9 +63,9 @@ std::optional<DadosPagamento> LeDadosPagamento(const data::Variant& codigoFornec
                           .chavePix = texto("CHAVE_PIX"),
                           .codigoBanco = texto("CODIGO_BANCO"),
                           .agencia = texto("AGENCIA"),
-                          .digitoAgencia = texto("DIGITO_AGENCIA"),
                           .conta = texto("CONTA"),
                           .digitoConta = texto("DIGITO_CONTA"),
+                          .digitoAgencia = texto("DIGITO_AGENCIA"),
                           .formaPagamento = texto("FORMA_PAGAMENTO"),
                           .dadosPagamentos = texto("DADOS_PAGAMENTOS")};
 }

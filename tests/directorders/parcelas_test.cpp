@@ -49,7 +49,7 @@ class ParcelasTest : public OrdemCompraDiretaTest {
     }
     // A payment condition of the items (percentage, days of a new payment form), in the order
     // their ids take.
-    double NovaCondicao(const std::vector<std::pair<double, int>>& itens) {
+    double NovaCondicao(const std::vector<std::pair<const char*, int>>& itens) {
         ComoDono(
             "INSERT INTO ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, "
             "DESCRICAO, DESCONTO) VALUES (ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA.NEXTVAL, "
@@ -66,7 +66,7 @@ class ParcelasTest : public OrdemCompraDiretaTest {
                 "CODIGO_FORMA_PAGAMENTO, PERCENTUAL_PAGAMENTO) VALUES "
                 "(ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA_I.NEXTVAL, "
                 "ZEVRA_MAT.SQ_CONDICAO_PAGAMENTO_COMPRA.CURRVAL, " +
-                std::to_string(100 + dias) + ", " + std::to_string(percentual) + ")");
+                std::to_string(100 + dias) + ", " + percentual + ")");
         }
         return Le("SELECT MAX(ID_CONDICAO_PAGAMENTO_COMPRA) FROM "
                   "ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA")
@@ -76,7 +76,8 @@ class ParcelasTest : public OrdemCompraDiretaTest {
 
 struct DivisaoCase {
     const char* name;
-    std::vector<std::pair<double, int>> itens;
+    // Percentage as the statement writes it, days.
+    std::vector<std::pair<const char*, int>> itens;
     const char* total;
     const char* parcelas;
 };
@@ -111,12 +112,12 @@ TEST_P(DivisaoTest, TheInstalmentsAddUpToTheTotal) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Conditions, DivisaoTest, testing::Values(
-    DivisaoCase{"ThreeThirdsOfAHundred",  {{33.33, 0}, {33.33, 30}, {33.33, 60}}, "100",     "33.33 33.33 33.34"},
+    DivisaoCase{"ThreeThirdsOfAHundred",  {{"33.33", 0}, {"33.33", 30}, {"33.33", 60}}, "100",     "33.33 33.33 33.34"},
     // Made 60, 0, 30 days: the 60 days' instalment is last and takes the rest (400.01), not
     // the 30 days' one, which the order of the condition's items would make last.
-    DivisaoCase{"ByDaysNotByItem",        {{40, 60}, {30, 0}, {30, 30}},          "1000.01", "300.00 300.00 400.01"},
-    DivisaoCase{"ThirdsOfAnOddCent",      {{33.3333, 0}, {33.3333, 30}, {33.3334, 60}}, "1000.01", "333.34 333.34 333.33"},
-    DivisaoCase{"PercentagesShortOf100",  {{50, 0}, {40, 30}},                    "999.99",  "500.00 499.99"}),
+    DivisaoCase{"ByDaysNotByItem",        {{"40", 60}, {"30", 0}, {"30", 30}},          "1000.01", "300.00 300.00 400.01"},
+    DivisaoCase{"ThirdsOfAnOddCent",      {{"33.3333", 0}, {"33.3333", 30}, {"33.3334", 60}}, "1000.01", "333.34 333.34 333.33"},
+    DivisaoCase{"PercentagesShortOf100",  {{"50", 0}, {"40", 30}},                    "999.99",  "500.00 499.99"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

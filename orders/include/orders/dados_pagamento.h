@@ -21,9 +21,9 @@ struct DadosPagamento {
     std::string chavePix;
     std::string codigoBanco;
     std::string agencia;
-    std::string digitoAgencia;
     std::string conta;
     std::string digitoConta;
+    std::string digitoAgencia;  // never required
     // What the instalment copies: the way's name and its one line of data.
     std::string formaPagamento;
     std::string dadosPagamentos;
