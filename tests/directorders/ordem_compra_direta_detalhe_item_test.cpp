@@ -28,9 +28,6 @@ class ItemTest : public OrdemCompraDiretaTest {
   protected:
     TF_OrdemCompraDiretaDetalheItem& Item() { return *editor->F_OrdemCompraDiretaDetalheItem; }
     data::TField& Campo(const char* nome) { return editor->Q_ItemCompra->FieldByName(nome); }
-    static std::string Numero(double ordem) {
-        return std::to_string(static_cast<long long>(ordem));
-    }
     void Digita(ui::TWinControl& edit, const std::string& texto) {
         ui::FocusByUser(edit);
         if (auto* caixa = dynamic_cast<ui::TCustomEdit*>(&edit))
