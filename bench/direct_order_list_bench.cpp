@@ -247,21 +247,12 @@ int Count(int passes, Args... args) {
     return 0;
 }
 
-const char* option(int argc, char** argv, const char* name) {
-    const std::size_t length = std::strlen(name);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], name, length) == 0)
-            return argv[i] + length;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     database::registerRoutines();
-    if (const char* side = option(argc, argv, "--count=")) {
-        const char* passes = option(argc, argv, "--passes=");
+    if (const char* side = benchOption(argc, argv, "--count=")) {
+        const char* passes = benchOption(argc, argv, "--passes=");
         const int n = passes ? std::atoi(passes) : 1;
         reuseDatabase = true;
         benchDatabase();
