@@ -7,6 +7,11 @@
 // list's last 30 days (key year 2024), two items each, in five situations. Goal: under three
 // times the anchor.
 //
+// Figures (RelWithDebInfo, offscreen, the machine shared, load 5 to 15; three runs of three
+// rounds): anchor 120-158 ms, window 154-220 ms, 1.0 to 1.7 times; callgrind per pass 1,149
+// million instructions for the anchor, 1,432 million for the window (1.25), of which the
+// pending-issues text is some 635 million on both sides and the best fit some 205 million.
+//
 // Window and anchor run alternately, three rounds in one process, since the machine is shared.
 // `--count=window|anchor --passes=N` runs N passes of one side for callgrind instead
 // (valgrind --tool=callgrind --collect-atstart=no), on the database an earlier plain run left:
@@ -196,6 +201,7 @@ int main(int argc, char** argv) {
         reuseDatabase = true;
         result = Count(std::strcmp(side, "window") == 0, passes ? std::atoi(passes) : 1);
     } else {
+        Shared();  // the database and the shown list, before any timing
         for (int round = 1; round <= 3; ++round) {
             const std::string r = "/round:" + std::to_string(round);
             benchmark::RegisterBenchmark(("ListAnchor" + r).c_str(), ListAnchor)

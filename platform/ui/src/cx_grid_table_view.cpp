@@ -2,6 +2,7 @@
 // Summaries are worked out over every shown record when asked (a sum in Currency, so that
 // amounts add exactly).
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <rtl/currency.h>
@@ -38,9 +39,9 @@ std::vector<std::pair<std::string, std::string>> LookupItems(const TcxGridColumn
     return items;
 }
 
-// The text a cell of the column shows, with the dataset on the cell's record.
-std::string CellText(const TcxGridColumn& column) {
-    const data::TField* field = column.Field();
+// The text a cell of the column shows, with the dataset on the cell's record; `field` is the
+// column's field, found once by the caller.
+std::string CellText(const TcxGridColumn& column, const data::TField* field) {
     if (field == nullptr || column.Editor == TcxColumnEditor::ceCheckBox) {
         return {};
     }
@@ -55,6 +56,35 @@ std::string CellText(const TcxGridColumn& column) {
     }
     return {};
 }
+
+std::string CellText(const TcxGridColumn& column) {
+    return CellText(column, column.Field());
+}
+
+// A text's width as the sum of its characters' advances, each measured once: best fit reads
+// every cell, and shaping each text would cost more than reading the rows.
+class TextWidths {
+  public:
+    explicit TextWidths(const QFont& font) : metrics_(font) {}
+    int Width(const std::string& text) {
+        int width = 0;
+        for (const QChar c : ToQString(text)) {
+            auto [it, added] = advances_.try_emplace(c.unicode(), 0);
+            if (added) {
+                it->second = metrics_.horizontalAdvance(c);
+            }
+            width += it->second;
+        }
+        return width;
+    }
+    int ShapedWidth(const std::string& text) const {
+        return metrics_.horizontalAdvance(ToQString(text));
+    }
+
+  private:
+    QFontMetrics metrics_;
+    std::unordered_map<char16_t, int> advances_;
+};
 
 bool SortsByNumber(const data::TField& field) {
     return NaturalAlignment(&field) == TAlignment::taRightJustify ||
@@ -663,27 +693,33 @@ void TcxGridTableView::ColumnFilterChosen(int column, const std::optional<std::s
     });
 }
 
-// Texts are measured once per column however often they repeat.
+// One walk over the records, every shown column's cell measured on it.
 void TcxGridTableView::ApplyBestFit() {
-    const QFont font = grid_ != nullptr ? grid_->GetPeer().Widget()->font() : QApplication::font();
-    const QFontMetrics metrics(font);
+    TextWidths widths(grid_ != nullptr ? grid_->GetPeer().Widget()->font() : QApplication::font());
+    struct Measure {
+        TcxGridColumn* column;
+        const data::TField* field;
+        int widest;
+    };
+    std::vector<Measure> measures;
     for (TcxGridColumn* column : shown_) {
         const bool check = column->Editor == TcxColumnEditor::ceCheckBox;
-        int widest = check ? kCheckBoxWidth : 0;
-        std::unordered_set<std::string> measured;
-        for (int index = 0; !check && index < FilteredRecordCount(); ++index) {
-            rows_->ForRow(FilteredRecordIndex(index), [&] {
-                std::string text = CellText(*column);
-                if (measured.insert(text).second) {
-                    widest =
-                        std::max(widest, metrics.horizontalAdvance(ToQString(text)) + kCellMargin);
+        measures.push_back({column, check ? nullptr : column->Field(), check ? kCheckBoxWidth : 0});
+    }
+    for (int index = 0; index < FilteredRecordCount(); ++index) {
+        rows_->ForRow(FilteredRecordIndex(index), [&] {
+            for (Measure& m : measures) {
+                if (m.field != nullptr) {
+                    m.widest = std::max(m.widest,
+                                        widths.Width(CellText(*m.column, m.field)) + kCellMargin);
                 }
-            });
-        }
-        const std::string caption = column->ShownCaption();
-        const int title =
-            caption.empty() ? 0 : metrics.horizontalAdvance(ToQString(caption)) + kTitleMargin;
-        column->Width = std::max(widest, title);
+            }
+        });
+    }
+    for (Measure& m : measures) {
+        const std::string caption = m.column->ShownCaption();
+        const int title = caption.empty() ? 0 : widths.ShapedWidth(caption) + kTitleMargin;
+        m.column->Width = std::max(m.widest, title);
     }
     Layout();
 }
