@@ -8,7 +8,6 @@
 #include <malloc.h>
 
 #include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -23,14 +22,4 @@ inline std::string freshBenchFile(const std::string& name) {
 inline std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
-}
-
-// The value of a command-line option "--name=value" given as "--name=", or null without it.
-inline const char* benchOption(int argc, char** argv, const char* name) {
-    const std::size_t length = std::strlen(name);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], name, length) == 0)
-            return argv[i] + length;
-    }
-    return nullptr;
 }

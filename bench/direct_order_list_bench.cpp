@@ -15,7 +15,6 @@
 // pass's.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,96 +23,22 @@
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
-#include "database/database.h"
-#include "db/session.h"
+#include "callgrind_passes.h"
+#include "direct_order_data.h"
 #include "raw_sqlite.h"
 
 namespace {
 
-constexpr int kOrders = 100000;
-constexpr int kItems = 5;
-constexpr int kKeyYear = 2024;
-constexpr int kKeyBase = 1000000;
+using namespace direct_orders;
+
 constexpr int kCompany = 1;
-constexpr double kFirstDay = 46023;            // 01/01/2026
-constexpr double kLastDay = 46387;             // 31/12/2026
 constexpr double kMonthStart = kLastDay - 30;  // the list's last 30 days
 
-constexpr const char* kFileName = "zv-bench-direct-orders.db";
-
-// Whether the database an earlier run left is to be read as it is (for callgrind, where
-// making it would take most of the run).
+// Whether the database an earlier run left is to be read as it is (for callgrind).
 bool reuseDatabase = false;
 
-// The demo with the benchmark's orders, made once per program.
 const std::string& benchDatabase() {
-    static const std::string path = [] {
-        const auto kept = std::filesystem::temp_directory_path() / kFileName;
-        if (reuseDatabase && std::filesystem::exists(kept))
-            return kept.string();
-        std::string file = freshBenchFile(kFileName);
-        database::createDatabase(
-            file, {.demoData = true, .rolePassword = "bench-role", .demoPassword = "bench-demo"});
-        auto s = db::Session::openAsOwner(file);
-        s->startTransaction();
-        for (int company : {1, 2}) {
-            s->execute(
-                "INSERT INTO ZEVRA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
-                "CODIGO_FORNECEDOR, NUMERO_NOTA, DATA_EMISSAO, DATA_ENTRADA, VALOR_TOTAL) "
-                "VALUES (:1, :2, 1002, :1, :3, :3, 1)",
-                {kKeyBase + company, company, db::Value::date(kFirstDay)});
-        }
-        // Situations by n % 9: pending, with the workflow, rejected, approved, sent and due,
-        // sent and late, delivered in part, delivered in full, written off.
-        auto order = s->prepare(
-            "INSERT INTO ZEVRA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-            "SEQUENCIAL_ORDEM_COMPRA, NUMERO_ORDEM, DIRETA, ORIGEM, ID_CATEGORIA_COMPRA_DIRETA, "
-            "CODIGO_FORNECEDOR, CODIGO_EMPRESA, APROVADO, WORKFLOW, ENVIADA, DATA_BAIXA, "
-            "DATA_CRIACAO, DATA_EMISSAO, PREVISAO_ENTREGA, ID_CONDICAO_PAGAMENTO_COMPRA, FRETE, "
-            "VALOR_TOTAL, CODIGO_INDICE, SEQUENCIAL_LOCAL_ENTREGA, OBSERVACAO, USUARIO_CRIACAO) "
-            "VALUES (:1, :2, :2, :1 || '/' || :2, 1, 'C', 2, 1002, :3, :4, :5, :6, :7, :8, :8, "
-            ":9, 2, 10, 60, 1, :3, 'Compra direta de embalagens', 'ANA')");
-        auto item = s->prepare(
-            "INSERT INTO ZEVRA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
-            "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, TIPO_APLICACAO, "
-            "QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, VALOR_IPI, APROVADO) "
-            "VALUES (:1, :2, :3, 211, 'UN', 'E', 10, :4, 1.2, 12, 0, :5)");
-        auto delivery =
-            s->prepare("INSERT INTO ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE VALUES (:1, :2, :3)");
-        auto run = [](db::Statement& st, const std::vector<db::Value>& values) {
-            for (std::size_t i = 0; i < values.size(); ++i)
-                st.bind(static_cast<int>(i), values[i]);
-            st.execute();
-        };
-        for (int n = 1; n <= kOrders; ++n) {
-            const int number = kKeyBase + n;
-            const int company = n % 2 == 0 ? 1 : 2;
-            const int state = n % 9;
-            const double issued = kFirstDay + n % 365;
-            const bool approved = state >= 3;
-            run(*order,
-                {kKeyYear, number, company,
-                 state == 2 ? db::Value("N")
-                 : approved ? db::Value("S")
-                            : db::Value(),
-                 state >= 1 ? 1 : 0, state >= 4 ? 1 : 0,
-                 state == 8 ? db::Value::date(issued + 30) : db::Value(), db::Value::date(issued),
-                 db::Value::date(state == 5 ? kFirstDay - 1 : issued + 400)});
-            for (int k = 1; k <= kItems; ++k) {
-                run(*item, {number * kItems + k, kKeyYear, number,
-                            state == 7 || (state == 6 && k > 1) ? 10 : 0,
-                            approved     ? db::Value(1)
-                            : state == 2 ? db::Value(0)
-                                         : db::Value()});
-            }
-            if (state == 6 || state == 7)
-                run(*delivery, {kKeyYear, number, kKeyBase + company});
-        }
-        s->commit();
-        return file;
-    }();
-    return path;
+    return direct_orders::benchDatabase(reuseDatabase);
 }
 
 constexpr const char* kEngineList = R"(
@@ -238,21 +163,15 @@ void Measure(benchmark::State& state, double firstDay, Args... args) {
 template <typename Side, typename... Args>
 int Count(int passes, Args... args) {
     Side side(args...);
-    std::int64_t rows = 0;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < passes; ++i)
-        rows += side.pass(kFirstDay);
-    CALLGRIND_TOGGLE_COLLECT;
-    std::printf("%lld rows in %d passes\n", static_cast<long long>(rows), passes);
-    return 0;
+    return CountPasses(passes, [&] { return side.pass(kFirstDay); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     database::registerRoutines();
-    if (const char* side = benchOption(argc, argv, "--count=")) {
-        const char* passes = benchOption(argc, argv, "--passes=");
+    if (const char* side = OptionValue(argc, argv, "--count=")) {
+        const char* passes = OptionValue(argc, argv, "--passes=");
         const int n = passes ? std::atoi(passes) : 1;
         reuseDatabase = true;
         benchDatabase();

@@ -12,12 +12,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_module.h"
 #include "bench_support.h"
 #include "data/query.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing_data.h"
-#include "shell/data_module_library.h"
-#include "shell/module_context.h"
 #include "ui/application.h"
 #include "ui/check_box.h"
 
@@ -27,14 +26,6 @@ namespace {
 // over the whole year (ticking reads the list each time: done once, before timing).
 struct Fixture {
     Fixture() {
-        const PurchasingDatabase& db = purchasingDatabase();
-        shell::SetModuleContext(&context);
-        dataModule = new shell::TDataModule_Library(nullptr, "Quintoral_2");
-        context.languages = &dataModule->siLangDispatcher_Main;
-        session = db::Session::login(db.path, "ANA", db.demoPassword);
-        session->setRole(database::kUserRole, db.rolePassword);
-        dataModule->Database1.Attach(*session);
-        session->execute("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(1); END;");
         ui::Application().CreateForm(window);
         window->Show();
         window->cxDateEdit1->SetDate(kFirstDay);
@@ -45,16 +36,10 @@ struct Fixture {
             box->SetChecked(true);
     }
 
-    ~Fixture() {
-        window->Free();
-        context.languages = nullptr;
-        dataModule->Free();
-        shell::SetModuleContext(nullptr);
-    }
+    ~Fixture() { window->Free(); }
 
-    shell::ModuleContext context;
-    shell::TDataModule_Library* dataModule = nullptr;
-    std::unique_ptr<db::Session> session;
+    const PurchasingDatabase& db = purchasingDatabase();
+    BenchModule module{db.path, "ANA", db.demoPassword, db.rolePassword, 1};
     purchasing::TF_CotacaoCompra* window = nullptr;
 };
 

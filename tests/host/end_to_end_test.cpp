@@ -22,8 +22,17 @@ constexpr const char* kWarning = "Data/hora do servidor é muito diferente do co
 // A few seconds, as a fraction of a day, keep the clock cases clear of the time the run takes.
 constexpr double kMargin = 5.0 / 86400;
 
+// A module that joins the host's session.
+struct HostSessionModule {
+    const char* name;
+    const char* library;
+};
+const HostSessionModule kPurchasing{"Quintoral_2", ZV_QUINTORAL_2};
+const HostSessionModule kStatus{"Quintoral", ZV_QUINTORAL};
+
 struct RunCase {
     const char* name;
+    HostSessionModule module;
     std::vector<std::string> options;
     double clockOffset;
     std::string shown;  // what the screenshot line says
@@ -41,7 +50,8 @@ std::string days(double value) {
 }
 
 const std::string kQuotationList = "window \"Compra de Suprimentos\"";
-const std::string kClockWarning = "window \"Warning\" message \"" + std::string(kWarning) + "\"";
+const std::string kStatusQuery = "window \"Consulta Ordem de Compra\"";
+const std::string kClockWarning = "window \"Aviso\" message \"" + std::string(kWarning) + "\"";
 
 // A fresh demo database for each run.
 template <class Case>
@@ -56,7 +66,7 @@ using EndToEndTest = HostRunTest<RunCase>;
 TEST_P(EndToEndTest, RunsTheHostProtocol) {
     const RunCase& c = GetParam();
     std::string png = dir_.file("window.png");
-    std::vector<std::string> args = {"run",          path_, "--module",       "Quintoral_2",
+    std::vector<std::string> args = {"run",          path_, "--module",       c.module.name,
                                      "--screenshot", png,   "--clock-offset", days(c.clockOffset)};
     args.insert(args.end(), c.options.begin(), c.options.end());
     HostRun run = runHost(dir_, args);
@@ -70,29 +80,31 @@ TEST_P(EndToEndTest, RunsTheHostProtocol) {
     if (auto at = std::find(c.options.begin(), c.options.end(), "--language");
         at != c.options.end())
         language = *(at + 1);
-    std::string module = std::string(ZV_QUINTORAL_2);
-    std::string expected = "loaded " + module + "\n" + "DBSync language " + language +
-                           ", session rows left 0\n" + exportName + modal + "\n";
+    std::string expected = "loaded " + std::string(c.module.library) + "\n" + "DBSync language " +
+                           language + ", session rows left 0\n" + exportName + modal + "\n";
     std::string screenshot = c.shown + " saved to " + png + "\n";
     std::string returned = exportName + " returned\n";
     // A modal window is saved inside the export's call, a modeless one after it returned.
     expected += modal == " modal" ? screenshot + returned : returned + screenshot;
-    expected += "LibExit Quintoral_2\n";
+    expected += "LibExit " + std::string(c.module.name) + "\n";
     EXPECT_EQ(run.out, expected);
     EXPECT_GT(std::filesystem::file_size(png), 0u);
 }
 
 // clang-format off
 const RunCase kRunCases[] = {
-    {"ModalPortuguese",      {"--export", "Ex_F_CotacaoCompra", "--modal"},                     0, kQuotationList},
-    {"ModalSpanish",         {"--export", "Ex_F_CotacaoCompra", "--modal", "--language", "2"},  0, "window \"Compra de Suministros\""},
-    {"EnglishLeftEmptyShowsPortuguese", {"--export", "Ex_F_CotacaoCompra", "--modal", "--language", "3"}, 0, kQuotationList},
-    {"ServerJustWithinAhead",  {"--export", "Ex_F_CotacaoCompra", "--modal"},  0.125 - kMargin, kQuotationList},
-    {"ServerJustWithinBehind", {"--export", "Ex_F_CotacaoCompra", "--modal"}, -0.125 + kMargin, kQuotationList},
-    {"ServerBeyondAhead",      {"--export", "Ex_F_CotacaoCompra", "--modal"},  0.125 + kMargin, kClockWarning},
-    {"ServerBeyondBehind",     {"--export", "Ex_F_CotacaoCompra", "--modal"}, -0.125 - kMargin, kClockWarning},
-    {"ModelessIgnoresTheClock", {"--export", "Ex_F_CotacaoCompra"},            1,               kQuotationList},
-    {"MaterialsParameters",    {"--export", "ex_F_Parametros_Materiais", "--modal"}, 0, "window \"Parâmetros do Módulo Suprimentos\""},
+    {"ModalPortuguese",      kPurchasing, {"--export", "Ex_F_CotacaoCompra", "--modal"},                     0, kQuotationList},
+    {"ModalSpanish",         kPurchasing, {"--export", "Ex_F_CotacaoCompra", "--modal", "--language", "2"},  0, "window \"Compra de Suministros\""},
+    {"EnglishLeftEmptyShowsPortuguese", kPurchasing, {"--export", "Ex_F_CotacaoCompra", "--modal", "--language", "3"}, 0, kQuotationList},
+    {"ServerJustWithinAhead",  kPurchasing, {"--export", "Ex_F_CotacaoCompra", "--modal"},  0.125 - kMargin, kQuotationList},
+    {"ServerJustWithinBehind", kPurchasing, {"--export", "Ex_F_CotacaoCompra", "--modal"}, -0.125 + kMargin, kQuotationList},
+    {"ServerBeyondAhead",      kPurchasing, {"--export", "Ex_F_CotacaoCompra", "--modal"},  0.125 + kMargin, kClockWarning},
+    {"ServerBeyondBehind",     kPurchasing, {"--export", "Ex_F_CotacaoCompra", "--modal"}, -0.125 - kMargin, kClockWarning},
+    {"ModelessIgnoresTheClock", kPurchasing, {"--export", "Ex_F_CotacaoCompra"},            1,               kQuotationList},
+    {"MaterialsParameters",    kPurchasing, {"--export", "ex_F_Parametros_Materiais", "--modal"}, 0, "window \"Parâmetros do Módulo Suprimentos\""},
+    {"StatusQuery",            kStatus, {"--export", "ex_consulta_ordem_compra_situacao", "--modal"}, 0, kStatusQuery},
+    {"StatusQueryClockBeyond", kStatus, {"--export", "ex_consulta_ordem_compra_situacao", "--modal"}, -0.125 - kMargin, kClockWarning},
+    {"StatusQueryModeless",    kStatus, {"--export", "ex_consulta_ordem_compra_situacao", "--language", "2"}, 1, kStatusQuery},
 };
 // clang-format on
 
@@ -171,7 +183,7 @@ TEST_P(RefusalTest, NamesWhatIsMissing) {
 const RefusalCase kRefusalCases[] = {
     {"UnknownModule",    {"--module", "Quintoral_9", "--export", "Ex_F_CotacaoCompra"}, "unknown module Quintoral_9"},
     {"UnknownExport",    {"--module", "Quintoral_2", "--export", "Ex_F_Nada"},          "module Quintoral_2 has no window export Ex_F_Nada"},
-    {"ModuleNotBuilt",   {"--module", "Quintoral", "--export", "ex_consulta_ordem_compra_situacao"}, "libQuintoral.so not found"},
+    {"ModuleOfNoName",   {"--module", "Quintoral_1", "--export", "ex_consulta_ordem_compra_situacao"}, "unknown module Quintoral_1"},
     {"ClockOfAnOwnSession", {"--module", "Quintoral_3", "--export", "Ex_F_OrdemCompraDireta", "--clock-offset", "1"}, "--clock-offset moves the clock of the host's session, which Quintoral_3 does not use"},
     {"WrongPassword",    {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--user", "ANA", "--password", "x"}, "ORA-01017"},
     {"UnknownCompany",   {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--company", "9"}, "--company 9: no such company"},
@@ -198,13 +210,15 @@ std::set<std::string> DynamicSymbols(const std::string& library) {
     return names;
 }
 
-TEST(ModuleSymbols, OnlyTheFourExportsAreDynamic) {
+TEST(ModuleSymbols, OnlyTheProtocolsExportsAreDynamic) {
     EXPECT_EQ(DynamicSymbols(ZV_QUINTORAL_2),
               (std::set<std::string>{"DBSync", "Ex_F_CotacaoCompra", "LibExit",
                                      "ex_F_Parametros_Materiais"}));
     EXPECT_EQ(
         DynamicSymbols(ZV_QUINTORAL_3),
         (std::set<std::string>{"DBSyncXE", "Ex_F_OrdemCompraDireta", "LibExit", "SetEmpresa"}));
+    EXPECT_EQ(DynamicSymbols(ZV_QUINTORAL),
+              (std::set<std::string>{"DBSync", "LibExit", "ex_consulta_ordem_compra_situacao"}));
 }
 
 }  // namespace

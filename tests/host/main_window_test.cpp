@@ -1,7 +1,7 @@
 // The host's main window driven as a user would: it lists the installed modules with their
 // windows, and opening one with a language and a company chosen runs the whole road in the
-// host's own process with the real libQuintoral_2.so and libQuintoral_3.so; each window shown
-// is captured and closed.
+// host's own process with the real libQuintoral_2.so, libQuintoral_3.so and libQuintoral.so;
+// each window shown is captured and closed.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -43,9 +43,13 @@ TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     window.show();
 
     auto* tree = window.findChild<QTreeWidget*>();
-    ASSERT_EQ(tree->topLevelItemCount(), 2);  // the modules built
+    ASSERT_EQ(tree->topLevelItemCount(), 3);  // the modules built
     QTreeWidgetItem* module = tree->topLevelItem(0);
     QTreeWidgetItem* directOrders = tree->topLevelItem(1);
+    QTreeWidgetItem* status = tree->topLevelItem(2);
+    EXPECT_EQ(status->text(0).toStdString(), "Quintoral");
+    ASSERT_EQ(status->childCount(), 1);
+    EXPECT_EQ(status->child(0)->text(0).toStdString(), "Consulta Ordem de Compra");
     EXPECT_EQ(directOrders->text(0).toStdString(), "Quintoral_3");
     ASSERT_EQ(directOrders->childCount(), 1);
     EXPECT_EQ(directOrders->child(0)->text(0).toStdString(), "Compra Direta");
@@ -73,11 +77,18 @@ TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     window.findChild<QPushButton*>()->click();
     EXPECT_EQ(shown.substr(0, shown.find(" saved")), "window \"Compra Direta\"");
     EXPECT_NE(steps.str().find("DBSyncXE company 2\n"), std::string::npos) << steps.str();
+
+    // The status module joins the host's session, as the purchasing module does.
+    tree->setCurrentItem(status->child(0));
+    WindowCapture query(dir.file("status.png"), [&](const std::string& line) { shown = line; });
+    window.findChild<QPushButton*>()->click();
+    EXPECT_EQ(shown.substr(0, shown.find(" saved")), "window \"Consulta Ordem de Compra\"");
     modules.finishAll();
     EXPECT_NE(steps.str().find("DBSync language 2, session rows left 0\n"), std::string::npos)
         << steps.str();
     EXPECT_NE(steps.str().find("LibExit Quintoral_2\n"), std::string::npos) << steps.str();
     EXPECT_NE(steps.str().find("LibExit Quintoral_3\n"), std::string::npos) << steps.str();
+    EXPECT_NE(steps.str().find("LibExit Quintoral\n"), std::string::npos) << steps.str();
 }
 
 // A refused login reads as the module's error window reads it, in Portuguese, and the dialog

@@ -134,12 +134,6 @@ TEST(Answers, AMissingResultIsNoValueOnlyWhereTheOperationMarksItOptional) {
               "the answer of Count has no element CountResult");
 }
 
-TEST(Answers, AnRpcPortsAnswerIsNotReadAsADocument) {
-    EXPECT_EQ(ErrorOf([] { Read("IRpc", "Echo", Answer("<EchoResponse/>")); }),
-              "IRpc is registered without the document option: rpc/encoded messages are not "
-              "handled");
-}
-
 TEST(Answers, AFaultIsAnErrorNeverAnEmptySuccess) {
     try {
         Read("IOrders", "Place", Answer(R"(

@@ -13,6 +13,7 @@ namespace soap::testing {
 namespace {
 
 constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kEncoding = "http://schemas.xmlsoap.org/soap/encoding/";
 
 std::string Text(const xmlChar* text) {
     return text == nullptr ? std::string() : reinterpret_cast<const char*>(text);
@@ -22,20 +23,25 @@ std::string Expanded(const xmlNs* ns, const xmlChar* name) {
     return "{" + (ns ? Text(ns->href) : std::string()) + "}" + Text(name);
 }
 
+// "prefix:name" (perhaps followed by an array's dimensions) as "{namespace}name".
+std::string Resolved(xmlNode* element, const std::string& value) {
+    const std::size_t colon = value.find(':');
+    const std::string prefix = colon == std::string::npos ? "" : value.substr(0, colon);
+    xmlNs* ns =
+        xmlSearchNs(element->doc, element,
+                    prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
+    return "{" + (ns ? Text(ns->href) : std::string()) + "}" +
+           (colon == std::string::npos ? value : value.substr(colon + 1));
+}
+
 std::string AttributeLine(xmlNode* element, xmlAttr* attribute) {
     xmlChar* raw = xmlNodeGetContent(reinterpret_cast<xmlNode*>(attribute));
     std::string value = Text(raw);
     xmlFree(raw);
-    if (attribute->ns && Text(attribute->ns->href) == kSchemaInstance &&
-        Text(attribute->name) == "type") {
-        const std::size_t colon = value.find(':');
-        const std::string prefix = colon == std::string::npos ? "" : value.substr(0, colon);
-        xmlNs* ns = xmlSearchNs(
-            element->doc, element,
-            prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
-        value = "{" + (ns ? Text(ns->href) : std::string()) + "}" +
-                (colon == std::string::npos ? value : value.substr(colon + 1));
-    }
+    const std::string ns = attribute->ns ? Text(attribute->ns->href) : std::string();
+    const std::string name = Text(attribute->name);
+    if ((ns == kSchemaInstance && name == "type") || (ns == kEncoding && name == "arrayType"))
+        value = Resolved(element, value);
     return Expanded(attribute->ns, attribute->name) + "=\"" + value + "\"";
 }
 
@@ -95,6 +101,18 @@ std::string Canonical(std::string_view xml) {
     Write(xmlDocGetRootElement(document), 0, out);
     xmlFreeDoc(document);
     return out;
+}
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string GoldenCaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
+    return info.param.name;
+}
+
+void ExpectGolden(const GoldenCase& c) {
+    EXPECT_EQ(Canonical(c.written()), Canonical(Golden(c.golden)));
 }
 
 std::string Golden(std::string_view name) {

@@ -147,6 +147,27 @@ TEST(Registration, TheModulesStepRegistersEachBindingOnceInItsOrder) {
               "no catalogue is named third");
 }
 
+// A contract that an earlier binding registered is skipped whole by a later one that names it:
+// its item names are not appended to its entry a second time.
+TEST(Registration, AContractRegisteredEarlierIsSkippedWithItsItemNames) {
+    const CatalogueText texts[] = {
+        {"pool",
+         "namespace p urn:pool\nlist Names ns=p item=xs:string\n"
+         "record Shared ns=p\nmember Tags Names flags=optional items=Tag\n"},
+        {"first", "uses pool\nregister Shared\nregister Names\n"},
+        {"second", "uses pool\nregister Names\nregister Shared\n"},
+    };
+    const std::string_view order[] = {"first", "second"};
+    ServiceBindings bindings(texts, order);
+    Registries registries;
+    bindings.Initialise(registries, NamespaceSettings());
+    const auto entries = registries.types.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].origin, "first");
+    EXPECT_EQ(entries[0].memberInfos.size(), 1u);
+    EXPECT_EQ(entries[1].origin, "first");
+}
+
 // The catalogue that the transcription script makes of its test description: the two records
 // of one XML name in two namespaces register under that name, each found by its namespace.
 TEST(Registration, ATranscribedCatalogueRegistersUnderTheXmlNames) {
@@ -164,6 +185,25 @@ TEST(Registration, ATranscribedCatalogueRegistersUnderTheXmlNames) {
     const auto& client = static_cast<const RecordType&>(transcribed.Type("Cliente"));
     EXPECT_FALSE(client.FindMember("Codigo")->IsOptional());
     EXPECT_EQ(registries.types.MemberInfo(client, "Pedidos")->Text(), "[ArrayItemName=\"Pedido\"]");
+}
+
+// The catalogues that the script makes of ports and compact contract lists register as they
+// read: each its ports first, then its contracts.
+TEST(Registration, TranscribedPortsRegisterBeforeTheirContracts) {
+    const CatalogueSet set(catalogues::TestCatalogues());
+    for (const char* name : {"frota", "rastreio", "cep", "notas", "transacional", "consulta"}) {
+        SCOPED_TRACE(name);
+        const Catalogue& catalogue = set.Find(name);
+        Registries registries;
+        RegisterCatalogue(catalogue, registries, NamespaceSettings());
+        EXPECT_FALSE(registries.interfaces.Interfaces().empty());
+        ASSERT_NE(catalogue.registration().front().port, nullptr);
+        bool contracts = false;
+        for (const RegistrationItem& item : catalogue.registration()) {
+            EXPECT_FALSE(contracts && item.port != nullptr);
+            contracts = contracts || item.type != nullptr;
+        }
+    }
 }
 
 TEST(NamespaceSettingsFile, IsCreatedWithTheDocumentedDefaultsAndReadBack) {

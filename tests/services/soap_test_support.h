@@ -11,6 +11,7 @@
 #include "rtl/exceptions.h"
 #include "soap/catalogue.h"
 #include "soap/registries.h"
+#include "soap/remotable.h"
 
 namespace soap::catalogues {
 std::span<const soap::CatalogueText> TestCatalogues();
@@ -22,6 +23,12 @@ namespace soap::testing {
 const Catalogue& Orders();
 const RecordType& RecordOf(std::string_view label);
 const ListType& ListOf(std::string_view label);
+
+RecordPtr New(std::string_view label);
+// An Order2 with members of every kind set: a base member, a list of texts (one empty), text
+// to escape, lines with nested parts, a nil item and a nil member, an enumeration value, a
+// decimal of thirty digits.
+RecordPtr FilledOrder();
 
 // Registries with the catalogue "orders" registered under the default namespace settings.
 class OrdersRegistries {

@@ -12,10 +12,6 @@
 namespace soap::testing {
 namespace {
 
-RecordPtr New(std::string_view label) {
-    return std::make_unique<TRemotable>(RecordOf(label));
-}
-
 std::string Request(std::string_view port, std::string_view operation, std::vector<Value> args) {
     static const OrdersRegistries fixture;
     return FormRequest(fixture.registries, Orders().Port(port), operation, args).envelope;
@@ -28,36 +24,6 @@ std::string Element(const TRemotable& record, std::string_view ns, std::string_v
 
 constexpr const char* kOrders = "http://schemas.datacontract.org/2004/07/Test.Orders";
 
-RecordPtr FilledOrder() {
-    RecordPtr order = New("Order2");
-    order->Set("Id", std::int64_t{42});
-    List notes(ListOf("ArrayOfstring"));
-    notes.Add(std::string("first"));
-    notes.Add(std::string());
-    order->Set("Notes", std::move(notes));
-    order->Set("Customer", std::string("Ana & Cia <Ltda>"));
-    RecordPtr line = New("Line2");
-    line->Set("Quantity", std::int16_t{0});
-    line->Set("Product", std::string("Café"));
-    line->Set("Weight", 2.5);
-    line->Set("Gift", false);
-    line->Set("Code", std::uint8_t{255});
-    RecordPtr part = New("Line2");
-    part->Set("Quantity", std::int16_t{-32768});
-    List parts(ListOf("ArrayOfLine"));
-    parts.Add(std::move(part));
-    line->Set("Parts", std::move(parts));
-    List lines(ListOf("ArrayOfLine"));
-    lines.Add(std::move(line));
-    lines.Add(RecordPtr());
-    order->Set("Lines", std::move(lines));
-    order->Set("Placed", Value());
-    order->Set("Priority",
-               EnumValue(static_cast<const EnumType&>(Orders().Type("Priority")), "Urgência"));
-    order->Set("Total", TXSDecimal("123456789012345678901234567890.1000"));
-    return order;
-}
-
 RecordPtr FieldOf(const char* key, const char* value) {
     RecordPtr field = New("Field");
     field->Set("key", std::string(key));
@@ -66,20 +32,10 @@ RecordPtr FieldOf(const char* key, const char* value) {
     return field;
 }
 
-struct WireCase {
-    const char* name;
-    std::function<std::string()> written;
-    const char* golden;
-};
-
-void PrintTo(const WireCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class WireRule : public ::testing::TestWithParam<WireCase> {};
+class WireRule : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(WireRule, WritesTheEnvelopeWrittenByHand) {
-    EXPECT_EQ(Canonical(GetParam().written()), Canonical(Golden(GetParam().golden)));
+    ExpectGolden(GetParam());
 }
 
 std::vector<Value> Values(Value a, Value b = Value()) {
@@ -91,7 +47,7 @@ std::vector<Value> Values(Value a, Value b = Value()) {
 }
 
 // clang-format off
-const WireCase kWireCases[] = {
+const GoldenCase kWireCases[] = {
     {"FilledRecordParameter", [] { return Request("IOrders", "Place", Values(std::int32_t{7}, FilledOrder())); },
      "place_order.xml"},
     {"RecordWithNothingSet", [] { return Request("IOrders", "Place", Values(std::int32_t{0}, New("Order2"))); },
@@ -165,7 +121,7 @@ const WireCase kWireCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, WireRule, ::testing::ValuesIn(kWireCases), RowName<WireCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, WireRule, ::testing::ValuesIn(kWireCases), GoldenCaseName);
 
 TEST(WireRules, TypeClassAndElementClassWriteTheSame) {
     RecordPtr element = New("Order");
@@ -237,8 +193,6 @@ const RefusalCase kRefusals[] = {
      "Place takes 2 arguments (its in and in-out parameters); 1 were given"},
     {"UnknownOperation", [] { Request("IOrders", "Cancel", {}); },
      "IOrders has no operation Cancel"},
-    {"RpcPort", [] { Request("IRpc", "Echo", Values(std::string("x"))); },
-     "IRpc is registered without the document option: rpc/encoded messages are not handled"},
     {"UnregisteredPort", [] {
          Registries empty;
          FormRequest(empty, Orders().Port("IOrders"), "Ping", {}); },

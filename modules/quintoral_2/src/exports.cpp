@@ -7,35 +7,21 @@
 #include "materials/parametros_materiais.h"
 #include "purchasing/cotacao_compra.h"
 #include "quintoral_2/module_shell.h"
-#include "shell/module_shell.h"
-#include "ui/application.h"
 
 #define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 
-namespace {
-
-template <class T>
-void ShowBusinessWindow(T*& window, unsigned char modal) {
-    quintoral_2::RunExport([&] {
-        ui::Application().CreateForm(window);
-        shell::ExibeFormulario(window, modal != 0);
-    });
-}
-
-}  // namespace
-
 MODULE_EXPORT void DBSync(std::int32_t, zv_db_session* handle, std::int32_t) {
-    quintoral_2::RunExport([&] { quintoral_2::DBSync(handle); });
+    quintoral_2::Shell().Run([&] { quintoral_2::Shell().DBSync(handle); });
 }
 
 MODULE_EXPORT void Ex_F_CotacaoCompra(std::int32_t, unsigned char modal) {
-    ShowBusinessWindow(purchasing::F_CotacaoCompra, modal);
+    quintoral_2::Shell().RunWindowExport(purchasing::F_CotacaoCompra, modal != 0);
 }
 
 MODULE_EXPORT void ex_F_Parametros_Materiais(std::int32_t, unsigned char modal) {
-    ShowBusinessWindow(materials::F_Parametros_Materiais, modal);
+    quintoral_2::Shell().RunWindowExport(materials::F_Parametros_Materiais, modal != 0);
 }
 
 MODULE_EXPORT void LibExit() {
-    quintoral_2::LibExit();
+    quintoral_2::Shell().LibExit();
 }

@@ -1,9 +1,12 @@
 #include "quintoral_2/service_bindings.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
+#include "fiscal/shipper_fiscal.h"
+#include "loads/shipper_loads.h"
+#include "partners/catalogues.h"
+#include "partners/padded_lock.h"
 #include "rtl/settings_file.h"
 #include "soap/registries.h"
 #include "soap/service_bindings.h"
@@ -11,25 +14,50 @@
 namespace quintoral_2 {
 namespace {
 
-// Every catalogue the module carries (bindings and the pools of contracts they share), each
-// binding library's in turn.
-std::vector<soap::CatalogueText> Catalogues() {
-    return {};
-}
-
-// The bindings among them, in the order they register.
-constexpr std::array<std::string_view, 0> kRegistrationOrder{};
+// The bindings among the catalogues, in the order they register, with their ports.
+constexpr std::string_view kRegistrationOrder[] = {
+    "trip_monitoring",    // ISMP
+    "delivery_tracking",  // SiviraFullWebServiceSoap, ...HttpGet, ...HttpPost
+    "postcode",           // ISDMCep
+    "stored_xml",         // ISDM
+    "meat_traceability",  // LeitorCarnesWS
+    "freight_payment",    // WSTransacional
+    "invoice_retrieval",  // InvoiceCareServicesSoap
+    "routing",            // VisiLog_Rotas_PRO_WSSoap
+    "cargo_insurance",    // ATMWebSvrPortType
+    "shipper_loads",      // ICargas
+    "shipper_nfe",        // INFe
+    "shipper_cte",        // ICTe
+    "shipper_mdfe",       // IMDFe
+};
 
 soap::ServiceBindings& Bindings() {
-    static soap::ServiceBindings bindings(Catalogues(), kRegistrationOrder);
+    static soap::ServiceBindings bindings(ServiceCatalogues(), kRegistrationOrder);
     return bindings;
 }
 
 }  // namespace
 
+// Every catalogue the module carries (bindings and the pools of contracts they share), each
+// binding library's in turn.
+std::vector<soap::CatalogueText> ServiceCatalogues() {
+    std::vector<soap::CatalogueText> all;
+    for (std::span<const soap::CatalogueText> library :
+         {soap::catalogues::Partners(), soap::catalogues::ShipperLoads(),
+          soap::catalogues::ShipperFiscal()})
+        all.insert(all.end(), library.begin(), library.end());
+    return all;
+}
+
+std::span<const std::string_view> RegistrationOrder() {
+    return kRegistrationOrder;
+}
+
 void RegisterServiceBindings() {
     Bindings().Initialise(soap::ModuleRegistries(),
                           soap::NamespaceSettings::Load(rtl::SettingsFilePath(kSoapSettingsName)));
+    // The small partner services' load makes the module's padded lock, kept from then on.
+    partners::ModuleLock();
 }
 
 void FinaliseServiceBindings() {

@@ -1,7 +1,9 @@
 #include "soap/message_reader.h"
 
+#include <memory>
+
+#include "encoded_value_reader.h"
 #include "port_lookup.h"
-#include "value_reader.h"
 #include "wire_names.h"
 #include "xml_tree.h"
 
@@ -16,10 +18,12 @@ xmlNode* FirstChildElement(xmlNode* parent) {
     return nullptr;
 }
 
-xmlNode* ChildNamed(xmlNode* parent, std::string_view ns, std::string_view name) {
+// The child of that name, in that namespace, or in any when ns is null (the accessors of an
+// rpc/encoded answer are unqualified; some peers qualify them anyway).
+xmlNode* ChildNamed(xmlNode* parent, const std::string* ns, std::string_view name) {
     for (xmlNode* child = parent->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE && xml::LocalName(child) == name &&
-            xml::NamespaceOf(child) == ns)
+            (ns == nullptr || xml::NamespaceOf(child) == *ns))
             return child;
     }
     return nullptr;
@@ -42,8 +46,8 @@ std::string FaultPart(xmlNode* fault, std::string_view name) {
     return {};
 }
 
-// The wrapper of the answer: the first element of the body, or the Fault raised.
-xmlNode* AnswerWrapper(xmlDoc* document, const std::string& what) {
+// The body of the answer.
+xmlNode* AnswerBody(xmlDoc* document, const std::string& what) {
     xmlNode* envelope = xmlDocGetRootElement(document);
     if (envelope == nullptr || !IsEnvelope(envelope, "Envelope"))
         throw EInvalidMessage(what + " is no SOAP 1.1 envelope");
@@ -55,6 +59,11 @@ xmlNode* AnswerWrapper(xmlDoc* document, const std::string& what) {
     }
     if (body == nullptr)
         throw EInvalidMessage(what + " has no SOAP body");
+    return body;
+}
+
+// The wrapper of the answer: the first element of the body, or the Fault raised.
+xmlNode* AnswerWrapper(xmlNode* body, const std::string& what) {
     xmlNode* wrapper = FirstChildElement(body);
     if (wrapper == nullptr)
         throw EInvalidMessage(what + " has an empty SOAP body");
@@ -69,50 +78,64 @@ xmlNode* AnswerWrapper(xmlDoc* document, const std::string& what) {
 SoapResponse ReadResponse(const Registries& registries, const PortType& port,
                           std::string_view operationName, std::string_view message,
                           const ReadLimits& limits) {
-    const wire::DocumentOperation found =
-        wire::FindDocumentOperation(registries, port, operationName);
-    const auto& entry = found.port;
+    const wire::PortOperation found = wire::FindOperation(registries, port, operationName);
+    const bool document = found.port.document;
     const Operation* operation = found.operation;
     const auto* method = found.method;
     const std::string what = "the answer of " + operation->name;
-    const xml::Document document = xml::ParseUntrusted(message, limits, what);
-    xmlNode* wrapper = AnswerWrapper(document.get(), what);
+    const xml::Document parsed = xml::ParseUntrusted(message, limits, what);
+    xmlNode* body = AnswerBody(parsed.get(), what);
+    xmlNode* wrapper = AnswerWrapper(body, what);
 
-    const wire::ValueReader reader(registries);
-    // A parameter's or the result's element: its information decides its namespace.
-    auto read = [&](const std::string& name, const TypeInfo& type, bool optional) -> Value {
+    std::unique_ptr<wire::ValueReader> reader;
+    if (document)
+        reader = std::make_unique<wire::ValueReader>(registries);
+    else
+        reader = std::make_unique<wire::EncodedValueReader>(registries, body, limits);
+    // A parameter's or the result's element, found by its name: in a document answer its
+    // information decides its namespace and its items' names.
+    auto read = [&](xmlNode* element, const std::string& name, const TypeInfo& type) -> Value {
         const auto* info = method == nullptr ? nullptr : method->FindParam(name);
         const bool unqualified = info != nullptr && info->flags.Has(MemberFlag::Unqualified);
-        xmlNode* element = ChildNamed(wrapper, unqualified ? std::string() : entry.ns, name);
-        if (element == nullptr) {
-            if (optional)
-                return {};
-            throw EInvalidMessage(what + " has no element " + name);
-        }
-        if (wire::IsNil(element))
-            return {};
-        return reader.Read(
-            element, type,
-            wire::ItemElement(registries, type,
-                              info == nullptr ? std::nullopt : info->info.Find(kArrayItemName),
-                              unqualified),
-            name);
+        const auto items =
+            document
+                ? wire::ItemElement(
+                      registries, type,
+                      info == nullptr ? std::nullopt : info->info.Find(kArrayItemName), unqualified)
+                : std::nullopt;
+        return reader->ReadValue(element, type, items, name);
+    };
+    auto named = [&](const std::string& name) {
+        const auto* info = method == nullptr ? nullptr : method->FindParam(name);
+        const std::string ns =
+            info != nullptr && info->flags.Has(MemberFlag::Unqualified) ? "" : found.port.ns;
+        return ChildNamed(wrapper, document ? &ns : nullptr, name);
     };
 
     SoapResponse response;
     if (operation->result != nullptr) {
+        // A document answer names its result; an rpc one gives it as the first accessor.
         std::string returnName = operation->name + "Result";
         if (method != nullptr) {
             if (const auto registered = method->returnInfo.Find(kReturnName))
                 returnName = *registered;
         }
-        const bool optional = method != nullptr && method->flags.Has(MemberFlag::Optional);
-        response.result = read(returnName, *operation->result, optional);
+        xmlNode* element = document ? named(returnName) : FirstChildElement(wrapper);
+        if (element != nullptr)
+            response.result =
+                read(element, document ? returnName : std::string(xml::LocalName(element)),
+                     *operation->result);
+        else if (method == nullptr || !method->flags.Has(MemberFlag::Optional))
+            throw EInvalidMessage(what + (document ? " has no element " + returnName
+                                                   : std::string(" has no result accessor")));
     }
     for (const Parameter& parameter : operation->parameters) {
-        if (parameter.IsReturned())
-            response.outParameters.emplace_back(parameter.name,
-                                                read(parameter.name, *parameter.type, true));
+        if (!parameter.IsReturned())
+            continue;
+        xmlNode* element = named(parameter.name);
+        response.outParameters.emplace_back(
+            parameter.name,
+            element == nullptr ? Value() : read(element, parameter.name, *parameter.type));
     }
     return response;
 }

@@ -1,8 +1,10 @@
 #include "soap/message_writer.h"
 
+#include <memory>
+
+#include "encoded_value_writer.h"
 #include "port_lookup.h"
 #include "rtl/exceptions.h"
-#include "value_writer.h"
 #include "xml_tree.h"
 
 namespace soap {
@@ -33,8 +35,7 @@ std::string SoapAction(const Registries& registries, const PortType& port,
 
 SoapRequest FormRequest(const Registries& registries, const PortType& port,
                         std::string_view operationName, std::span<const Value> arguments) {
-    const wire::DocumentOperation found =
-        wire::FindDocumentOperation(registries, port, operationName);
+    const wire::PortOperation found = wire::FindOperation(registries, port, operationName);
     const auto& entry = found.port;
     const Operation& operation = *found.operation;
     std::size_t sent = 0;
@@ -55,8 +56,15 @@ SoapRequest FormRequest(const Registries& registries, const PortType& port,
     message.DeclarePrefixes(envelope);
     xmlNode* body = xmlNewChild(envelope, soap, xml::Chars("Body"), nullptr);
 
-    wire::ValueWriter writer(registries, message.document.get(), message.schemaInstance);
+    std::unique_ptr<wire::ValueWriter> writer;
+    if (entry.document)
+        writer = std::make_unique<wire::ValueWriter>(registries, message.document.get(),
+                                                     message.schemaInstance);
+    else
+        writer = std::make_unique<wire::EncodedValueWriter>(registries, message.document.get(),
+                                                            message.schemaInstance, envelope);
     xmlNode* wrapper = wire::NewElement(message.document.get(), body, {entry.ns, operation.name});
+    writer->MarkOperation(wrapper);
     std::size_t next = 0;
     for (const Parameter& parameter : operation.parameters) {
         if (!parameter.IsSent())
@@ -67,11 +75,10 @@ SoapRequest FormRequest(const Registries& registries, const PortType& port,
         const std::string what = "the parameter " + parameter.name + " of " + operation.name;
         const Value& argument = arguments[next++];
         CheckFits(*parameter.type, argument, what);
-        writer.WriteElement(
-            wrapper,
-            {flags.Has(MemberFlag::Unqualified) ? std::string() : entry.ns, parameter.name},
-            *parameter.type, argument, flags,
-            info == nullptr ? std::nullopt : info->info.Find(kArrayItemName), what);
+        writer->WriteElement(wrapper, writer->ParameterElement(entry.ns, parameter.name, flags),
+                             *parameter.type, argument, flags,
+                             info == nullptr ? std::nullopt : info->info.Find(kArrayItemName),
+                             what);
     }
     return {SoapAction(registries, port, operation.name),
             xml::Serialize(message.document.get(), entry.encoding)};

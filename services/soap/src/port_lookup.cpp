@@ -12,15 +12,11 @@ TInvokableClassRegistry::InterfaceEntry RegisteredPort(const Registries& registr
     return *entry;
 }
 
-DocumentOperation FindDocumentOperation(const Registries& registries, const PortType& port,
-                                        std::string_view name) {
-    DocumentOperation found{RegisteredPort(registries, port), port.FindOperation(name), nullptr};
+PortOperation FindOperation(const Registries& registries, const PortType& port,
+                            std::string_view name) {
+    PortOperation found{RegisteredPort(registries, port), port.FindOperation(name), nullptr};
     if (found.operation == nullptr)
         throw rtl::Exception(port.name() + " has no operation " + std::string(name));
-    if (!found.port.document)
-        throw rtl::Exception(port.name() +
-                             " is registered without the document option: rpc/encoded messages "
-                             "are not handled");
     found.method = found.port.FindMethod(found.operation->name);
     return found;
 }

@@ -11,15 +11,13 @@ namespace soap::wire {
 TInvokableClassRegistry::InterfaceEntry RegisteredPort(const Registries& registries,
                                                        const PortType& port);
 
-struct DocumentOperation {
-    TInvokableClassRegistry::InterfaceEntry port;
+struct PortOperation {
+    TInvokableClassRegistry::InterfaceEntry port;  // document/literal or rpc/encoded
     const Operation* operation;
     const TInvokableClassRegistry::MethodInfo* method;  // its information, or null
 };
 
-// Also refuses a port registered without the document option: rpc/encoded messages are not
-// written or read here.
-DocumentOperation FindDocumentOperation(const Registries& registries, const PortType& port,
-                                        std::string_view operation);
+PortOperation FindOperation(const Registries& registries, const PortType& port,
+                            std::string_view operation);
 
 }  // namespace soap::wire

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "record_layout.h"
 #include "soap/lexical.h"
 #include "soap/soap_errors.h"
 #include "wire_names.h"
@@ -47,14 +48,67 @@ Variant::Scalar AsVariantScalar(Value value, const std::string& path) {
         std::move(value));
 }
 
+struct XsiTypeName {
+    QName name;           // {"", written} when its prefix is declared nowhere
+    std::string written;  // as the element has it
+};
+
+// The type an element names with xsi:type, its prefix resolved where the element stands.
+std::optional<XsiTypeName> XsiType(const xmlNode* element) {
+    const auto type = xml::Attribute(element, xml::kSchemaInstanceNamespace, "type");
+    if (!type)
+        return std::nullopt;
+    const std::string written(lexical::Collapse(*type));
+    const std::size_t colon = written.find(':');
+    const std::string prefix = colon == std::string::npos ? "" : written.substr(0, colon);
+    xmlNs* ns = xmlSearchNs(element->doc, const_cast<xmlNode*>(element),
+                            prefix.empty() ? nullptr : xml::Chars(prefix));
+    if (ns == nullptr)
+        return XsiTypeName{{std::string(), written}, written};
+    return XsiTypeName{{reinterpret_cast<const char*>(ns->href),
+                        colon == std::string::npos ? written : written.substr(colon + 1)},
+                       written};
+}
+
 }  // namespace
 
+// Every element read asks it, so it reads the attribute where it stands, copying no name.
 bool IsNil(const xmlNode* element) {
-    const auto nil = xml::Attribute(element, xml::kSchemaInstanceNamespace, "nil");
-    if (!nil)
-        return false;
-    const std::string_view value = lexical::Collapse(*nil);
-    return value == "true" || value == "1";
+    for (const xmlAttr* attribute = element->properties; attribute != nullptr;
+         attribute = attribute->next) {
+        if (attribute->ns == nullptr ||
+            std::string_view(reinterpret_cast<const char*>(attribute->name)) != "nil" ||
+            reinterpret_cast<const char*>(attribute->ns->href) != xml::kSchemaInstanceNamespace)
+            continue;
+        std::string text;
+        for (const xmlNode* part = attribute->children; part != nullptr; part = part->next) {
+            if (part->content != nullptr)
+                text += reinterpret_cast<const char*>(part->content);
+        }
+        const std::string_view value = lexical::Collapse(text);
+        return value == "true" || value == "1";
+    }
+    return false;
+}
+
+Value ValueReader::ReadValue(xmlNode* accessor, const TypeInfo& type,
+                             const std::optional<QName>& items, const std::string& path) const {
+    const Target target = Resolve(accessor, path);
+    if (IsNil(target.element()))
+        return {};
+    return Read(target.element(), type, items, path);
+}
+
+ValueReader::Target ValueReader::Resolve(xmlNode* accessor, const std::string&) const {
+    return Target(accessor);
+}
+
+bool ValueReader::IsMemberElement(const xmlNode* child, const QName& expected) const {
+    return Matches(child, expected);
+}
+
+bool ValueReader::IsItem(const xmlNode* child, const QName& item, const std::string&) const {
+    return Matches(child, item);
 }
 
 Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
@@ -79,56 +133,54 @@ Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optio
 RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
                                   const std::string& path) const {
     auto record = std::make_unique<TRemotable>(type);
-    struct Expected {
-        const MemberInfo* member;
-        QName element;               // an unbounded list's: its items'
-        std::optional<QName> items;  // a list's items
-        bool seen = false;
-        std::optional<List> collected;  // an unbounded list's items, as they come
-    };
-    std::vector<Expected> expected;
-    for (const MemberInfo& member : type.members()) {
-        const auto itemName = MemberItemName(registries_, type, member);
-        Expected e{&member, MemberElement(registries_, member),
-                   ItemElement(registries_, *member.type, itemName,
-                               member.flags.Has(MemberFlag::Unqualified)),
-                   false, std::nullopt};
-        if (member.flags.Has(MemberFlag::Unbounded))
-            e.element.name =
-                ItemName(registries_, static_cast<const ListType&>(*member.type), itemName);
-        expected.push_back(std::move(e));
-    }
-    for (xmlNode* child : ChildElements(element)) {
-        Expected* found = nullptr;
-        for (Expected& e : expected) {
+    const RecordLayout& shape = layouts_.Of(type);
+    const std::vector<MemberLayout>& layout = shape.members;
+    std::vector<bool> seen(layout.size(), false);
+    // The items of unbounded lists, as they come; only for a type that has such members.
+    std::vector<std::optional<List>> collected(shape.hasUnboundedMembers ? layout.size() : 0);
+    // Members mostly come in their order: the search for a child's member starts at the one
+    // after the last found and goes round once.
+    std::size_t next = 0;
+    auto matching = [&](const xmlNode* child) {
+        for (std::size_t tried = 0; tried < layout.size(); ++tried) {
+            const std::size_t at = (next + tried) % layout.size();
+            const MemberLayout& member = layout[at];
             // An element reference is the referenced element, whatever its namespace.
-            const bool reference = e.member->flags.Has(MemberFlag::Reference);
-            if (reference ? xml::LocalName(child) == e.element.name : Matches(child, e.element))
-                found = &e;
+            if (member.member->flags.Has(MemberFlag::Reference)
+                    ? xml::LocalName(child) == member.read.name
+                    : IsMemberElement(child, member.read))
+                return at;
         }
-        if (found == nullptr)
+        return layout.size();
+    };
+    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        const std::size_t at = matching(child);
+        if (at == layout.size())
             continue;  // not declared by the contract
-        const MemberInfo& member = *found->member;
+        next = at;
+        const MemberLayout& entry = layout[at];
+        const MemberInfo& member = *entry.member;
         const std::string memberPath = path + "." + member.name;
         if (member.flags.Has(MemberFlag::Unbounded)) {
             const auto& list = static_cast<const ListType&>(*member.type);
-            if (!found->collected)
-                found->collected.emplace(list);
+            if (!collected[at])
+                collected[at].emplace(list);
             const std::string itemPath =
-                memberPath + "[" + std::to_string(found->collected->Count()) + "]";
-            found->collected->Add(IsNil(child) ? Value()
-                                               : Read(child, list.item(), std::nullopt, itemPath));
+                memberPath + "[" + std::to_string(collected[at]->Count()) + "]";
+            collected[at]->Add(ReadValue(child, list.item(), std::nullopt, itemPath));
             continue;
         }
-        if (found->seen)
+        if (seen[at])
             throw EInvalidMessage(memberPath + " appears twice");
-        found->seen = true;
-        record->Set(member,
-                    IsNil(child) ? Value() : Read(child, *member.type, found->items, memberPath));
+        seen[at] = true;
+        next = at + 1;
+        record->Set(member, ReadValue(child, *member.type, entry.items, memberPath));
     }
-    for (Expected& e : expected) {
-        if (e.collected)
-            record->Set(*e.member, std::move(*e.collected));
+    for (std::size_t at = 0; at < collected.size(); ++at) {
+        if (collected[at])
+            record->Set(*layout[at].member, std::move(*collected[at]));
     }
     return record;
 }
@@ -162,35 +214,31 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::stri
     return {};
 }
 
-// A value carries its type as xsi:type="xsd:int"; a value without one is a text.
+// A value carries its type as xsi:type="xsd:int"; a value without one is a text. An array holds
+// one element per value, or is marked as a SOAP-encoded array when it holds none.
 Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) const {
     auto scalarOf = [&](xmlNode* holder, const std::string& at) {
         ScalarKind kind = ScalarKind::String;
-        if (const auto type = xml::Attribute(holder, xml::kSchemaInstanceNamespace, "type")) {
-            const std::string_view qualified = lexical::Collapse(*type);
-            const std::size_t colon = qualified.find(':');
-            const std::string prefix(colon == std::string_view::npos ? ""
-                                                                     : qualified.substr(0, colon));
-            const std::string_view local =
-                colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
-            xmlNs* ns = xmlSearchNs(
-                holder->doc, holder,
-                prefix.empty() ? nullptr : reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            const ScalarType* scalar = FindScalar("xs:" + std::string(local));
-            if (ns == nullptr || reinterpret_cast<const char*>(ns->href) != xml::kSchemaNamespace ||
-                scalar == nullptr)
-                throw EInvalidMessage(at + ": xsi:type " + std::string(qualified) +
+        if (const auto type = XsiType(holder)) {
+            const ScalarType* scalar = FindScalar("xs:" + type->name.name);
+            if (type->name.ns != xml::kSchemaNamespace || scalar == nullptr)
+                throw EInvalidMessage(at + ": xsi:type " + type->written +
                                       " is no scalar of XML Schema");
             kind = scalar->scalar();
         }
         return AsVariantScalar(ReadScalar(holder, kind, at), at);
     };
     const std::vector<xmlNode*> items = ChildElements(element);
-    if (items.empty())
+    const auto type = XsiType(element);
+    if (items.empty() &&
+        !(type && type->name == QName{std::string(xml::kEncodingNamespace), "Array"}))
         return Variant(scalarOf(element, path));
     Variant::Array array;
-    for (xmlNode* item : items)
-        array.push_back(scalarOf(item, path + "[" + std::to_string(array.size()) + "]"));
+    for (xmlNode* item : items) {
+        const std::string itemPath = path + "[" + std::to_string(array.size()) + "]";
+        const Target target = Resolve(item, itemPath);
+        array.push_back(scalarOf(target.element(), itemPath));
+    }
     return Variant(std::move(array));
 }
 
@@ -201,10 +249,9 @@ Value ValueReader::ReadList(xmlNode* element, const ListType& list,
     const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
     List items(list);
     for (xmlNode* child : ChildElements(element)) {
-        if (!Matches(child, itemElement))
-            continue;
         const std::string itemPath = path + "[" + std::to_string(items.Count()) + "]";
-        items.Add(IsNil(child) ? Value() : Read(child, list.item(), std::nullopt, itemPath));
+        if (IsItem(child, itemElement, itemPath))
+            items.Add(ReadValue(child, list.item(), std::nullopt, itemPath));
     }
     return items;
 }

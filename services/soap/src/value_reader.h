@@ -6,35 +6,77 @@
 // skipped. A member element given twice, a value that does not convert (a number beyond its
 // type included) or an unknown enumeration value raises EInvalidMessage with the path of the
 // element ("PlaceResult.Order.Lines[1].Quantity").
+//
+// The rpc/encoded reader (encoded_value_reader.h) derives from this one: it says otherwise
+// which element an accessor stands for and which elements are a record's members and a list's
+// items.
 #pragma once
 
 #include <libxml/tree.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
+#include "wire_names.h"
 
 namespace soap::wire {
 
 class ValueReader {
   public:
-    explicit ValueReader(const Registries& registries) : registries_(registries) {}
+    explicit ValueReader(const Registries& registries)
+        : registries_(registries), layouts_(registries, [&registries](const MemberInfo& member) {
+              return MemberElement(registries, member);
+          }) {}
+    ValueReader(const ValueReader&) = delete;
+    ValueReader& operator=(const ValueReader&) = delete;
+    virtual ~ValueReader() = default;
 
-    // The value an element holds for that type; items is the element of a list's items
-    // (wire_names.h ItemElement).
-    Value Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
-               const std::string& path) const;
+    // The value of a member's, an item's or a parameter's element for that type: no value when
+    // it is nil; items is the element of a list's items (wire_names.h ItemElement).
+    Value ReadValue(xmlNode* accessor, const TypeInfo& type, const std::optional<QName>& items,
+                    const std::string& path) const;
     RecordPtr ReadRecord(xmlNode* element, const RecordType& type, const std::string& path) const;
 
+  protected:
+    // The element whose content an accessor's value is, held while the value is read.
+    class Target {
+      public:
+        explicit Target(xmlNode* element, std::function<void()> done = {})
+            : element_(element), done_(std::move(done)) {}
+        Target(const Target&) = delete;
+        Target& operator=(const Target&) = delete;
+        ~Target() {
+            if (done_)
+                done_();
+        }
+        xmlNode* element() const { return element_; }
+
+      private:
+        xmlNode* element_;
+        std::function<void()> done_;
+    };
+
+    // Here the accessor itself.
+    virtual Target Resolve(xmlNode* accessor, const std::string& path) const;
+    // Here an element of the expected name in its namespace.
+    virtual bool IsMemberElement(const xmlNode* child, const QName& expected) const;
+    virtual bool IsItem(const xmlNode* child, const QName& item, const std::string& path) const;
+
+    const Registries& registries_;
+
   private:
+    Value Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
+               const std::string& path) const;
     Value ReadScalar(xmlNode* element, ScalarKind kind, const std::string& path) const;
     Variant ReadVariant(xmlNode* element, const std::string& path) const;
     Value ReadList(xmlNode* element, const ListType& list, const std::optional<QName>& items,
                    const std::string& path) const;
 
-    const Registries& registries_;
+    mutable RecordLayouts layouts_;  // filled as the message's record types come
 };
 
 bool IsNil(const xmlNode* element);

@@ -64,7 +64,41 @@ xmlNode* NewElement(xmlDoc* document, xmlNode* parent, const QName& name) {
 }
 
 ValueWriter::ValueWriter(const Registries& registries, xmlDoc* document, xmlNs* schemaInstance)
-    : registries_(registries), document_(document), schemaInstance_(schemaInstance) {}
+    : registries_(registries),
+      document_(document),
+      schemaInstance_(schemaInstance),
+      layouts_(registries, [this](const MemberInfo& member) { return MemberElement(member); }) {}
+
+QName ValueWriter::ParameterElement(const std::string& portNamespace, const std::string& name,
+                                    MemberFlags flags) const {
+    return {flags.Has(MemberFlag::Unqualified) ? std::string() : portNamespace, name};
+}
+
+void ValueWriter::MarkOperation(xmlNode*) {}
+
+QName ValueWriter::MemberElement(const MemberInfo& member) const {
+    return wire::MemberElement(registries_, member);
+}
+
+std::optional<QName> ValueWriter::ItemsElement(const TypeInfo& type,
+                                               const std::optional<std::string>& itemName,
+                                               MemberFlags flags) const {
+    return ItemElement(registries_, type, itemName, flags.Has(MemberFlag::Unqualified));
+}
+
+void ValueWriter::DescribeValue(xmlNode*, const TypeInfo&, const Value&) {}
+
+void ValueWriter::WriteNoValue(xmlNode* parent, const QName& name, MemberFlags flags,
+                               const std::string& what) {
+    if (flags.Has(MemberFlag::Nillable))
+        MarkNil(NewElement(document_, parent, name));
+    else if (!flags.Has(MemberFlag::Optional))
+        throw rtl::Exception(what + " holds no value and is neither optional nor nillable");
+}
+
+QName ValueWriter::VariantItems(xmlNode* element, std::size_t) {
+    return {std::string(xml::NamespaceOf(element)), "anyType"};
+}
 
 void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInfo& type,
                                const Value& value, MemberFlags flags,
@@ -77,30 +111,26 @@ void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInf
         return;
     }
     if (HoldsNoValue(value)) {
-        if (flags.Has(MemberFlag::Nillable))
-            MarkNil(NewElement(document_, parent, name));
-        else if (!flags.Has(MemberFlag::Optional))
-            throw rtl::Exception(what + " holds no value and is neither optional nor nillable");
+        WriteNoValue(parent, name, flags, what);
         return;
     }
     if (IsScalarKind(type, ScalarKind::Xml)) {
         WriteFragment(parent, std::get<XmlFragment>(value), what);
         return;
     }
-    WriteContent(NewElement(document_, parent, name), type, value,
-                 ItemElement(registries_, type, itemName, flags.Has(MemberFlag::Unqualified)),
-                 what);
+    xmlNode* element = NewElement(document_, parent, name);
+    DescribeValue(element, type, value);
+    WriteContent(element, type, value, ItemsElement(type, itemName, flags), what);
 }
 
 void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record,
                                const std::string& what) {
-    const RecordType& type = record.Type();
-    for (const MemberInfo& member : type.members()) {
+    for (const MemberLayout& entry : layouts_.Of(record.Type()).members) {
+        const MemberInfo& member = *entry.member;
         if (!record.IsSpecified(member))
             continue;
-        WriteElement(element, MemberElement(registries_, member), *member.type, record.Get(member),
-                     member.flags, MemberItemName(registries_, type, member),
-                     what + "." + member.name);
+        WriteElement(element, entry.element, *member.type, record.Get(member), member.flags,
+                     entry.itemName, what + "." + member.name);
     }
 }
 
@@ -136,11 +166,12 @@ void ValueWriter::WriteItems(xmlNode* parent, const QName& itemName, const List&
     const TypeInfo& itemType = list.Type().item();
     for (std::size_t i = 0; i < list.Count(); ++i) {
         xmlNode* item = NewElement(document_, parent, itemName);
-        if (HoldsNoValue(list[i]))
+        if (HoldsNoValue(list[i])) {
             MarkNil(item);
-        else
-            WriteContent(item, itemType, list[i], std::nullopt,
-                         what + "[" + std::to_string(i) + "]");
+            continue;
+        }
+        DescribeValue(item, itemType, list[i]);
+        WriteContent(item, itemType, list[i], std::nullopt, what + "[" + std::to_string(i) + "]");
     }
 }
 
@@ -154,7 +185,7 @@ void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const s
         writeScalar(element, variant.AsScalar());
         return;
     }
-    const QName itemName{std::string(xml::NamespaceOf(element)), "anyType"};
+    const QName itemName = VariantItems(element, variant.AsArray().size());
     for (const Variant::Scalar& scalar : variant.AsArray())
         writeScalar(NewElement(document_, element, itemName), scalar);
 }

@@ -9,6 +9,7 @@
 //     element); an unbounded list its items directly under the owner, nothing when empty;
 //   - an element reference is the fragment's element itself; a variant carries xsi:type; a
 //     byte list is base64 text.
+// The rpc/encoded writer derives from this one and changes what its hooks say.
 #pragma once
 
 #include <libxml/tree.h>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
 
@@ -28,12 +30,41 @@ class ValueWriter {
   public:
     // The document's root declares the prefixes xsi (schemaInstance) and xsd.
     ValueWriter(const Registries& registries, xmlDoc* document, xmlNs* schemaInstance);
+    ValueWriter(const ValueWriter&) = delete;
+    ValueWriter& operator=(const ValueWriter&) = delete;
+    virtual ~ValueWriter() = default;
+
+    // The element of a parameter of an operation: in the port's namespace, or in none when its
+    // information says unqualified.
+    virtual QName ParameterElement(const std::string& portNamespace, const std::string& name,
+                                   MemberFlags flags) const;
+    // What the operation's element, the parameters' parent, says of them: nothing here.
+    virtual void MarkOperation(xmlNode* operation);
 
     // A member's or a parameter's element for value, by the rules above.
     void WriteElement(xmlNode* parent, const QName& name, const TypeInfo& type, const Value& value,
                       MemberFlags flags, const std::optional<std::string>& itemName,
                       const std::string& what);
     void WriteMembers(xmlNode* element, const TRemotable& record, const std::string& what);
+
+  protected:
+    // What the rpc/encoded writer (encoded_value_writer.h) does otherwise: the element of a
+    // member; the element of a list's items; what an element says of the value it holds
+    // (nothing here); an element for no value; the element of a variant's array items.
+    virtual QName MemberElement(const MemberInfo& member) const;
+    virtual std::optional<QName> ItemsElement(const TypeInfo& type,
+                                              const std::optional<std::string>& itemName,
+                                              MemberFlags flags) const;
+    virtual void DescribeValue(xmlNode* element, const TypeInfo& type, const Value& value);
+    virtual void WriteNoValue(xmlNode* parent, const QName& name, MemberFlags flags,
+                              const std::string& what);
+    virtual QName VariantItems(xmlNode* element, std::size_t count);
+
+    void MarkNil(xmlNode* element);
+
+    const Registries& registries_;
+    xmlDoc* document_;
+    xmlNs* schemaInstance_;
 
   private:
     // items: the element of a list's items.
@@ -44,11 +75,9 @@ class ValueWriter {
     void WriteVariant(xmlNode* element, const Variant& variant, const std::string& what);
     void WriteFragment(xmlNode* parent, const XmlFragment& fragment, const std::string& what);
     void SetText(xmlNode* element, const std::string& text, const std::string& what);
-    void MarkNil(xmlNode* element);
 
-    const Registries& registries_;
-    xmlDoc* document_;
-    xmlNs* schemaInstance_;
+    // The member elements by the virtual MemberElement, filled as the message's record types come.
+    RecordLayouts layouts_;
 };
 
 }  // namespace soap::wire

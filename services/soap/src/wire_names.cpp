@@ -3,19 +3,16 @@
 #include "rtl/exceptions.h"
 
 namespace soap::wire {
-namespace {
 
-QName XmlNameOf(const Registries& registries, const TypeInfo& type) {
+QName RegisteredName(const Registries& registries, const TypeInfo& type) {
     const auto name = registries.types.XmlNameOf(type);
     if (!name)
         throw rtl::Exception("the contract " + type.label() + " is not registered");
     return *name;
 }
 
-}  // namespace
-
 std::string ContractNamespace(const Registries& registries, const TypeInfo& type) {
-    return XmlNameOf(registries, type).ns;
+    return RegisteredName(registries, type).ns;
 }
 
 QName MemberElement(const Registries& registries, const MemberInfo& member) {
@@ -38,7 +35,7 @@ std::string ItemName(const Registries& registries, const ListType& list,
     const TypeInfo& item = list.item();
     if (item.kind() == TypeInfo::Kind::Scalar)
         return static_cast<const ScalarType&>(item).xsdName();
-    return XmlNameOf(registries, item).name;
+    return RegisteredName(registries, item).name;
 }
 
 std::optional<QName> ItemElement(const Registries& registries, const TypeInfo& type,

@@ -10,7 +10,8 @@
 
 namespace soap::wire {
 
-// Raises when the contract is not registered.
+// The namespace and XML name a contract travels under; raises when it is not registered.
+QName RegisteredName(const Registries& registries, const TypeInfo& type);
 std::string ContractNamespace(const Registries& registries, const TypeInfo& type);
 // The member's name, in its declaring contract's namespace or in none when unqualified.
 QName MemberElement(const Registries& registries, const MemberInfo& member);

@@ -150,7 +150,8 @@ std::optional<std::string> Attribute(const xmlNode* element, std::string_view ns
                                      std::string_view name) {
     const std::string uri(ns);
     const std::string local(name);
-    xmlChar* value = xmlGetNsProp(element, Chars(local), Chars(uri));
+    xmlChar* value = uri.empty() ? xmlGetNoNsProp(element, Chars(local))
+                                 : xmlGetNsProp(element, Chars(local), Chars(uri));
     if (value == nullptr)
         return std::nullopt;
     std::string text(reinterpret_cast<const char*>(value));

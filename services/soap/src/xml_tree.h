@@ -22,6 +22,8 @@ inline constexpr std::string_view kEnvelopeNamespace = "http://schemas.xmlsoap.o
 inline constexpr std::string_view kSchemaInstanceNamespace =
     "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr std::string_view kSchemaNamespace = "http://www.w3.org/2001/XMLSchema";
+// SOAP 1.1 section 5: the encoding style of rpc/encoded messages and its types (Array).
+inline constexpr std::string_view kEncodingNamespace = "http://schemas.xmlsoap.org/soap/encoding/";
 
 inline const xmlChar* Chars(const std::string& text) {
     return reinterpret_cast<const xmlChar*>(text.c_str());
@@ -46,7 +48,7 @@ std::string TextOf(const xmlNode* element, std::string_view what);
 // The element as a document of its own, with the namespace declarations it needs.
 std::string ElementText(xmlNode* element);
 
-// The value of an attribute in a namespace, or none.
+// The value of an attribute in a namespace ("" for an unqualified one), or none.
 std::optional<std::string> Attribute(const xmlNode* element, std::string_view ns,
                                      std::string_view name);
 

@@ -32,13 +32,13 @@ class ModuleShellTest : public support::ModuleTest {
   protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        quintoral_2::DataModule_Library = &DataModule();
+        quintoral_2::Shell().DataModule_Library = &DataModule();
     }
     void TearDown() override {
-        quintoral_2::DataModule_Library = nullptr;
+        quintoral_2::Shell().DataModule_Library = nullptr;
         ModuleTest::TearDown();
     }
-    void DBSync() { quintoral_2::DBSync(db::toHandle(&Session())); }
+    void DBSync() { quintoral_2::Shell().DBSync(db::toHandle(&Session())); }
 };
 
 TEST_F(ModuleShellTest, DBSyncReplacesTheParametersAndAttachesToTheHostsSession) {
@@ -132,17 +132,17 @@ TEST_F(ModuleShellTest, TwoModelessCallsGiveTwoWindows) {
 TEST(ModuleLifetimeTest, TheFirstExportCreatesTheWindowsAndLibExitFreesThem) {
     database::registerRoutines();
     ui::TApplication& application = ui::Application();
-    framework::ModuleContext& context = quintoral_2::Context();
-    quintoral_2::RunExport([] {});
+    framework::ModuleContext& context = quintoral_2::Shell().Context();
+    quintoral_2::Shell().Run([] {});
     EXPECT_EQ(&framework::Module(), &context);
     EXPECT_EQ(context.databaseName, "Data_Base");
     EXPECT_EQ(context.defaultCompany, 1);
-    ASSERT_NE(quintoral_2::DataModule_Library, nullptr);
-    EXPECT_EQ(context.languages, &quintoral_2::DataModule_Library->siLangDispatcher_Main);
+    ASSERT_NE(quintoral_2::Shell().DataModule_Library, nullptr);
+    EXPECT_EQ(context.languages, &quintoral_2::Shell().DataModule_Library->siLangDispatcher_Main);
     const std::vector<ui::TComponent*> created = {
-        context.F_PesquisaGlobal,  context.F_PesquisaGlobal2,
-        context.F_PesquisaGlobal5, context.F_PesquisaGlobal5Report,
-        quintoral_2::F_Erro,       quintoral_2::DataModule_Library};
+        context.F_PesquisaGlobal,    context.F_PesquisaGlobal2,
+        context.F_PesquisaGlobal5,   context.F_PesquisaGlobal5Report,
+        quintoral_2::Shell().F_Erro, quintoral_2::Shell().DataModule_Library};
     int previous = -1;
     for (ui::TComponent* object : created) {
         ASSERT_NE(object, nullptr);
@@ -152,17 +152,17 @@ TEST(ModuleLifetimeTest, TheFirstExportCreatesTheWindowsAndLibExitFreesThem) {
     }
     EXPECT_EQ(context.F_PesquisaGlobal->Name(), "F_PesquisaGlobal");
 
-    quintoral_2::LibExit();
+    quintoral_2::Shell().LibExit();
     EXPECT_EQ(context.F_PesquisaGlobal, nullptr);
     EXPECT_EQ(context.F_PesquisaGlobal2, nullptr);
     EXPECT_EQ(context.F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(context.languages, nullptr);
-    EXPECT_EQ(quintoral_2::F_Erro, nullptr);
-    EXPECT_EQ(quintoral_2::DataModule_Library, nullptr);
+    EXPECT_EQ(quintoral_2::Shell().F_Erro, nullptr);
+    EXPECT_EQ(quintoral_2::Shell().DataModule_Library, nullptr);
     for (const char* name :
          {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_Erro"})
         EXPECT_EQ(application.FindComponent(name), nullptr) << name;
-    EXPECT_THROW(quintoral_2::RunExport([] {}), rtl::Exception);
+    EXPECT_THROW(quintoral_2::Shell().Run([] {}), rtl::Exception);
     // The multi-select lookup outlives LibExit until the host unloads the module.
     ASSERT_NE(context.F_PesquisaGlobal5Report, nullptr);
     EXPECT_EQ(context.F_PesquisaGlobal5Report->Owner(), &application);

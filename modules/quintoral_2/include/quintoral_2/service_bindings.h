@@ -4,6 +4,12 @@
 // with the documented defaults when missing). LibExit finalises them, which unregisters nothing.
 #pragma once
 
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "soap/catalogue.h"
+
 namespace quintoral_2 {
 
 // The settings file's name, without ".ini".
@@ -11,5 +17,10 @@ inline constexpr const char* kSoapSettingsName = "Quintoral_2_soap";
 
 void RegisterServiceBindings();
 void FinaliseServiceBindings();
+
+// What the registration reads and in which order it registers, for a census that makes its own
+// registries of them: every catalogue the module carries, and the bindings among them.
+std::vector<soap::CatalogueText> ServiceCatalogues();
+std::span<const std::string_view> RegistrationOrder();
 
 }  // namespace quintoral_2

@@ -1,0 +1,331 @@
+// What the status window's search costs through the engine over its anchor, the same
+// statement written directly in raw SQLite on the same file (its tables quoted, the format
+// models as printf, TRUNC of a day number as a cast, the session's user and its companies
+// written out), as ANA with every filter empty ("<Todas>", "Todas", any supplier, buyer,
+// material and receipt) and the year 2026 as the period, over the 100,000 direct orders of five
+// items each of direct_order_data.h. The engine's statement is the window's own, taken from its
+// order list, with the three texts the list reads per row from stored routines (the payment
+// condition, the pending issues, the approvers) made NULL, since raw SQLite has no counterpart
+// of them; the anchor leaves them out alike. A third figure is the window's own search with
+// them, from the click until the rows are in its dataset. Goal: the statement under twice the
+// anchor.
+//
+// Engine and anchor alternate, three rounds in one process, since the machine is shared.
+// `--count=engine|raw|window --passes=N` runs N passes of one side for callgrind (valgrind
+// --tool=callgrind --collect-atstart=no) on the database an earlier plain run left: only the
+// passes are counted, so the instructions over N are one pass's.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bench_module.h"
+#include "callgrind_passes.h"
+#include "data/query.h"
+#include "direct_order_data.h"
+#include "orderstatus/consulta_ordem_compra_situacao.h"
+#include "raw_sqlite.h"
+#include "ui/application.h"
+
+namespace {
+
+using namespace direct_orders;
+
+constexpr const char* kUser = "ANA";
+
+bool reuseDatabase = false;
+
+// The statement with each call of the routines the list reads per row made NULL.
+std::string WithoutRoutineTexts(std::string sql) {
+    for (const char* routine :
+         {"ZEVRA_MAT.F_CONDICAO_PAGAMENTO(", "ZEVRA_MAT.PKG_COTACAO_COMPRA.BUSCA_PENDENCIAS_OC(",
+          "ZEVRA_MAT.USUARIOS_APROVA_ORDEM_COMPRA("}) {
+        const std::size_t start = sql.find(routine);
+        if (start == std::string::npos)
+            throw std::runtime_error(std::string("the list no longer calls ") + routine);
+        std::size_t end = start + std::strlen(routine);
+        for (int depth = 1; depth > 0; ++end)
+            depth += sql.at(end) == '(' ? 1 : sql.at(end) == ')' ? -1 : 0;
+        sql.replace(start, end - start, "NULL");
+    }
+    return sql;
+}
+
+// ANA's session on the module's connection, and the window with every filter empty over the
+// year.
+struct Window {
+    Window() {
+        ui::Application().CreateForm(window);
+        window->Show();
+        window->DBLookupComboBox1->SetKeyValue(0);
+        window->DBLookupComboBox1->OnClick(window->DBLookupComboBox1);
+        window->rbTodas->SetChecked(true);
+        window->DateEdit1->SetDate(kFirstDay);
+        window->DateEdit2->SetDate(kLastDay);
+    }
+    ~Window() { window->Free(); }
+
+    std::int64_t pass() {
+        window->b_executa->Click();
+        return window->Q_OrdemCompra->RecordCount();
+    }
+
+    BenchModule module{benchDatabase(reuseDatabase), kUser, kDemoPassword, kRolePassword, 1};
+    orderstatus::TF_Consulta_Ordem_Compra_Situacao* window = nullptr;
+};
+
+// Made at the first case and freed by main while the QApplication still exists.
+std::unique_ptr<Window> shared;
+
+Window& SharedWindow() {
+    if (!shared)
+        shared = std::make_unique<Window>();
+    return *shared;
+}
+
+db::Value ValueOf(const data::Variant& value) {
+    if (value.Type() == data::VarType::Date)
+        return db::Value::date(value.ToDouble());
+    if (value.IsString())
+        return db::Value(value.ToString());
+    return db::Value(value.ToDouble());
+}
+
+struct EngineSide {
+    std::unique_ptr<db::Session> session =
+        db::Session::login(benchDatabase(reuseDatabase), kUser, kDemoPassword);
+    std::unique_ptr<db::Statement> statement;
+
+    EngineSide() {
+        session->setRole(database::kUserRole, kRolePassword);
+        statement = session->prepare(
+            WithoutRoutineTexts(SharedWindow().window->Q_OrdemCompra->SQL().Text()));
+    }
+
+    std::int64_t pass() {
+        for (const orderstatus::ParametroConsulta& p :
+             orderstatus::ParametrosOrdemCompra({.dataInicial = kFirstDay,
+             .dataFinal = kLastDay,
+             .situacao = orderstatus::Situacao::Todas}))
+            statement->bind(p.nome, ValueOf(p.valor));
+        statement->execute();
+        std::int64_t rows = 0;
+        while (statement->next()) {
+            for (int c = 0; c < statement->columnCount(); ++c)
+                benchmark::DoNotOptimize(statement->value(c));
+            ++rows;
+        }
+        return rows;
+    }
+};
+
+// ?1 DATA_INICIAL, ?2 DATA_FINAL, ?3 CODIGO_EMPRESA, ?4 CODIGO_FORNECEDOR, ?5 ANO_ORDEM_COMPRA,
+// ?6 NUMERO_ORDEM_COMPRA, ?7 CODIGO_MATERIAL, ?8 USUARIO (the buyer), ?9 NOTA_ENTRADA,
+// ?10 NUMERO_SOLICITACAO, ?11 APROVADO, ?12 TIPO, ?13 the session's user.
+constexpr const char* kRawStatement = R"(
+SELECT T.*,
+       round(SUM(T.VALOR_DESCONTO) OVER (), 2) TOTAL_VALOR_DESCONTO,
+       round(SUM(T.VALOR_ACRESCIMO) OVER (), 2) TOTAL_VALOR_ACRESCIMO,
+       round(SUM(T.SUBTOTAL) OVER (), 2) TOTAL_GERAL_ITEM,
+       round(SUM(T.VALOR_FRETE) OVER (), 2) TOTAL_GERAL_FRETE,
+       round(SUM(T.VALOR_IPI) OVER (), 2) TOTAL_GERAL_IMPOSTO,
+       SUM(T.VALOR_TOTAL_ORDEM) OVER () TOTAL_GERAL_OC,
+       round(SUM(CASE WHEN T.SITUACAO = 'APROVADA' THEN T.VALOR_TOTAL_ORDEM ELSE 0 END)
+             OVER (), 2) TOTAL_APROVADO,
+       round(SUM(CASE WHEN T.SITUACAO = 'REPROVADA' THEN T.VALOR_TOTAL_ORDEM ELSE 0 END)
+             OVER (), 2) TOTAL_REPROVADA,
+       round(SUM(CASE WHEN T.SITUACAO = 'PENDENTE' THEN T.VALOR_TOTAL_ORDEM ELSE 0 END)
+             OVER (), 2) TOTAL_PENDENTE
+  FROM (
+SELECT O.CODIGO_EMPRESA,
+       '(' || printf('%3d', O.CODIGO_EMPRESA) || ') ' || E.RAZAO_SOCIAL EMPRESA,
+       O.ANO_ORDEM_COMPRA || '/' || printf(' %09d', O.NUMERO_ORDEM_COMPRA) ORDEM_COMPRA,
+       O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA,
+       CASE WHEN ?11 = 1 THEN CAST(O.DATA_APROVADO AS INTEGER) ELSE O.DATA_EMISSAO END DATA_EMISSAO,
+       round(O.VALOR_TOTAL, 2) TOTAL_OC,
+       F.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL RAZAO_SOCIAL, F.CIDADE, F.FONE,
+       ' ' CONDICAO_PAGAMENTO,
+       CASE O.APROVADO WHEN 'S' THEN 'APROVADA' WHEN 'N' THEN 'REPROVADA' ELSE 'PENDENTE' END
+           SITUACAO,
+       NULL SITUACAO_DESCRICAO,
+       CASE WHEN O.ENVIADA = 1 THEN 'SIM' ELSE 'NÃO' END ENVIADA,
+       O.CODIGO_FORNECEDOR,
+       ifnull(O.ANO_PROCESSO, '') || '/'
+           || CASE WHEN O.NUMERO_PROCESSO IS NULL THEN '' ELSE printf(' %09d', O.NUMERO_PROCESSO) END
+           PROCESSO,
+       O.PREVISAO_ENTREGA, O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.USUARIO_CRIACAO,
+       I.SUBTOTAL, O.FRETE VALOR_FRETE, I.TOTAL_ITEM_IMPOSTO, O.DESCONTO, O.ACRESCIMOS,
+       O.IPI VALOR_IPI, O.VALOR_DESCONTOS VALOR_DESCONTO, O.VALOR_ACRESCIMOS VALOR_ACRESCIMO,
+       I.TOTAL_ST, O.ID_CONDICAO_PAGAMENTO_COMPRA, C.DESCRICAO DESC_CONDICAO_PAGAMENTO_COMPRA,
+       NULL NOMES,
+       round(I.SUBTOTAL + O.IPI + I.TOTAL_ST + O.FRETE - O.VALOR_DESCONTOS
+             + O.VALOR_ACRESCIMOS, 2) VALOR_TOTAL_ORDEM,
+       ?13 USUARIO
+  FROM (
+SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA,
+       SUM(round(I.VALOR_TOTAL, 2)) SUBTOTAL,
+       SUM(round(I.VALOR_TOTAL, 2)
+           + round(I.QUANTIDADE * I.VALOR_UNITARIO * I.PERCENTUAL_IPI / 100, 2)
+           + ifnull(I.VALOR_ICMS_ST, 0)) TOTAL_ITEM_IMPOSTO,
+       SUM(ifnull(I.VALOR_ICMS_ST, 0)) TOTAL_ST
+  FROM "ZEVRA_MAT.ORDEM_COMPRA" O
+  JOIN "ZEVRA_MAT.ITEM_COMPRA" I
+    ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+ WHERE EXISTS (SELECT 1 FROM "ZEVRA_MAT.PARAMETRO_MATERIAIS" P
+               WHERE P.CODIGO_EMPRESA = O.CODIGO_EMPRESA)
+   AND O.CODIGO_EMPRESA IN (SELECT U.CODIGO_EMPRESA FROM "ZEVRA.USUARIO_EMPRESA" U
+                             WHERE U.USUARIO = ?13)
+   AND (?3 = 0 OR O.CODIGO_EMPRESA = ?3)
+   AND (?4 = 0 OR O.CODIGO_FORNECEDOR = ?4)
+   AND (?6 = 0 OR O.NUMERO_ORDEM_COMPRA = ?6)
+   AND (ifnull(?5, 0) = 0 OR O.ANO_ORDEM_COMPRA = ?5)
+   AND (?12 = 3 OR (?12 = 0 AND O.APROVADO = 'S') OR (?12 = 1 AND O.APROVADO IS NULL)
+        OR (?12 = 2 AND O.APROVADO = 'N'))
+   AND (?8 = 'TODOS' OR O.USUARIO_CRIACAO = ?8 OR O.USUARIO_CRIACAO IS NULL)
+   AND (?6 <> 0
+        OR CAST(CASE WHEN ?11 = 1 THEN O.DATA_APROVADO ELSE O.DATA_EMISSAO END AS INTEGER)
+           BETWEEN ?1 AND ?2)
+   AND (?7 = 0
+        OR EXISTS (SELECT 1 FROM "ZEVRA_MAT.ITEM_COMPRA" M
+                    WHERE M.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                      AND M.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                      AND M.CODIGO_MATERIAL = ?7))
+   AND (?9 = 0
+        OR EXISTS (SELECT 1 FROM "ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE" D
+                     JOIN "ZEVRA_MAT.NOTA_ENTRADA" N
+                       ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
+                    WHERE D.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                      AND D.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                      AND N.NUMERO_NOTA = ?9
+                      AND N.DATA_ENTRADA BETWEEN ?1 AND ?2
+                      AND (?3 = 0 OR N.CODIGO_EMPRESA = ?3)
+                      AND (?4 = 0 OR N.CODIGO_FORNECEDOR = ?4)))
+   AND (?10 = 0
+        OR EXISTS (SELECT 1 FROM "ZEVRA_MAT.SOLICITACAO_COMPRA" S
+                     JOIN "ZEVRA_MAT.PROCESSO_COMPRA" P
+                       ON P.ANO_PROCESSO = S.ANO_PROCESSO AND P.NUMERO_PROCESSO = S.NUMERO_PROCESSO
+                    WHERE S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA
+                      AND S.APROVADO = 'S'
+                      AND S.CODIGO_EMPRESA = O.CODIGO_EMPRESA
+                      AND S.ANO_PROCESSO = O.ANO_PROCESSO
+                      AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+                      AND S.NUMERO_SOLICITACAO IN
+                          (SELECT NUMERO FROM "ZEVRA.CLAUSULA_IN" WHERE CHAVE = 1)))
+ GROUP BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA) I
+  JOIN "ZEVRA_MAT.ORDEM_COMPRA" O
+    ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA
+  JOIN "ZEVRA_MAT.FORNECEDOR" F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+  JOIN "ZEVRA_FIS.EMPRESA" E ON E.CODIGO_EMPRESA = O.CODIGO_EMPRESA
+  LEFT JOIN "ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA" C
+    ON C.ID_CONDICAO_PAGAMENTO_COMPRA = O.ID_CONDICAO_PAGAMENTO_COMPRA) T
+ ORDER BY T.CODIGO_EMPRESA, T.ANO_ORDEM_COMPRA, T.NUMERO_ORDEM_COMPRA)";
+
+// A column as its own kind, as the engine hands its values over: a number is not made text.
+void ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            benchmark::DoNotOptimize(sqlite3_column_int64(statement, column));
+            break;
+        case SQLITE_FLOAT:
+            benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
+            break;
+        case SQLITE_NULL:
+            break;
+        default:
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+    }
+}
+
+struct RawSide {
+    RawConnection connection{benchDatabase(reuseDatabase)};
+    sqlite3_stmt* statement = nullptr;
+
+    RawSide() {
+        // The IN-list is a temporary table of each session's own, as the engine keeps it.
+        connection.exec("CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE, NUMERO, DATA, CARACTER)");
+        statement = connection.prepare(kRawStatement);
+    }
+
+    std::int64_t pass() {
+        sqlite3_reset(statement);
+        sqlite3_bind_double(statement, 1, kFirstDay);
+        sqlite3_bind_double(statement, 2, kLastDay);
+        for (int index : {3, 4, 5, 6, 7, 9, 10, 11})
+            sqlite3_bind_int(statement, index, 0);
+        sqlite3_bind_text(statement, 8, "TODOS", -1, SQLITE_STATIC);
+        sqlite3_bind_int(statement, 12, 3);
+        sqlite3_bind_text(statement, 13, kUser, -1, SQLITE_STATIC);
+        std::int64_t rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                ReadColumn(statement, c);
+            ++rows;
+        }
+        return rows;
+    }
+};
+
+template <typename Side>
+void Measure(benchmark::State& state) {
+    Side side;
+    for (auto _ : state)
+        state.counters["rows"] = static_cast<double>(side.pass());
+}
+
+void MeasureWindow(benchmark::State& state) {
+    Window& window = SharedWindow();
+    for (auto _ : state)
+        state.counters["rows"] = static_cast<double>(window.pass());
+}
+
+int CountSide(const std::string& side, int passes) {
+    if (side == "raw") {
+        RawSide raw;
+        return CountPasses(passes, [&] { return raw.pass(); });
+    }
+    if (side == "window")
+        return CountPasses(passes, [] { return SharedWindow().pass(); });
+    EngineSide engine;
+    return CountPasses(passes, [&] { return engine.pass(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The module's settings file goes to a folder of the benchmark's own, not the user's.
+    const auto config = std::filesystem::temp_directory_path() / "zv-bench-config";
+    std::filesystem::create_directories(config);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    database::registerRoutines();
+    int result = 0;
+    if (const char* side = OptionValue(argc, argv, "--count=")) {
+        const char* passes = OptionValue(argc, argv, "--passes=");
+        reuseDatabase = true;
+        result = CountSide(side, passes ? std::atoi(passes) : 1);
+    } else {
+        for (int round = 1; round <= 3; ++round) {
+            const std::string r = "/Year/round:" + std::to_string(round);
+            benchmark::RegisterBenchmark(("StatusEngine" + r).c_str(), Measure<EngineSide>)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("StatusRaw" + r).c_str(), Measure<RawSide>)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("StatusWindowWithTexts" + r).c_str(), MeasureWindow)
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    shared.reset();
+    return result;
+}

@@ -1,0 +1,10 @@
+#include "quintoral/module_shell.h"
+
+namespace quintoral {
+
+framework::HostSessionShell& Shell() {
+    static framework::HostSessionShell shell({.moduleName = "Quintoral"});
+    return shell;
+}
+
+}  // namespace quintoral

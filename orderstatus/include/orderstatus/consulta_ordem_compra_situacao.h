@@ -1,0 +1,89 @@
+// TF_Consulta_Ordem_Compra_Situacao ("Consulta Ordem de Compra"), the status module's window:
+// the purchase orders of a company and period by situation, supplier, buyer, material and
+// receipt note, or a single order, or the orders of a list of requisitions, with their money
+// and the situation totals. It only reads; a search writes the requisition numbers to the
+// IN-list under kChaveSolicitacoes.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/campo_codigo.h"
+#include "framework/single_form.h"
+#include "orderstatus/consulta_ordem_compra_situacao_form.h"
+#include "orderstatus/parametros_consulta.h"
+#include "orderstatus/pesquisas_consulta.h"
+#include "orderstatus/regras_filtro.h"
+
+namespace orderstatus {
+
+// The IN-list key of the requisition numbers; other windows clear it before they use it.
+inline constexpr int kChaveSolicitacoes = 1;
+
+class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
+                                          public TF_Consulta_Ordem_Compra_SituacaoComponents {
+    UI_CLASS(TF_Consulta_Ordem_Compra_Situacao, framework::TF_Single_Form)
+  public:
+    explicit TF_Consulta_Ordem_Compra_Situacao(ui::TComponent* owner);
+    ~TF_Consulta_Ordem_Compra_Situacao() override;
+
+    // The company the list stands on, which the search takes (0: every company).
+    double EmpresaSelecionada() const;
+    // What the filters allow together, as the buttons show it.
+    const RegrasFiltro& Regras() const { return regras_; }
+
+    void FormShow(ui::TObject* Sender);
+    // "&Localiza": checks the filters, writes the requisition list and opens the order list.
+    void b_executaClick(ui::TObject* Sender);
+
+  private:
+    void BuildComponents();
+
+    // The code fields and the lookups (consulta_ordem_compra_situacao_campos.cpp).
+    void MontaCamposCodigo();
+    FiltrosPesquisa FiltrosDasPesquisas(const std::string& ano) const;
+    void b_SolicitacaoClick(ui::TObject* Sender);
+    // The year of a mode is valid, or its message is shown and the focus goes to it.
+    bool AnoValido(ui::TEdit& ano, const char* mensagem);
+
+    // The consistency of the filters (consulta_ordem_compra_situacao_filtros.cpp).
+    void SituacaoClick(ui::TObject* Sender);
+    void RdBtnEmissaoClick(ui::TObject* Sender);
+    void RdBtnAprovacaoClick(ui::TObject* Sender);
+    void CkB_OrdemCompraClick(ui::TObject* Sender);
+    void CkB_SolicitacoesCompraClick(ui::TObject* Sender);
+    void Edit_Ano_OrdemChange(ui::TObject* Sender);
+    void Edt_Ano_SolicitacaoChange(ui::TObject* Sender);
+    // The box of a mode checked enters it with the year of the local clock; unchecked, it
+    // leaves it with the year 0 and its values emptied.
+    void AlternaModo(ui::TCheckBox& caixa, ModoFiltro modo, ui::TEdit& ano,
+                     const std::function<void()>& esvaziaModo);
+    void EscolheModo(ModoFiltro modo);
+    void LimpaFiltrosDosModos();
+    // Shows the rules' state in the buttons and the enabled controls.
+    void AplicaRegras();
+
+    void DBLookupComboBox1Click(ui::TObject* Sender);
+    void Q_OrdemCompraAfterOpen(data::TDataSet& DataSet);
+    void LinhasAlternadas(ui::TObject* Sender, int RecordIndex, ui::TcxGridColumn* Item,
+                          ui::TcxStyle*& Style);
+    FiltrosConsulta FiltrosDaBusca(const Periodo& periodo) const;
+    // Stops the search: the message, the focus on the control, a silent abort.
+    [[noreturn]] void Recusa(const char* mensagem, ui::TWinControl& foco);
+    std::int64_t Codigo(const char* campo) const;
+    void DefineCodigo(const char* campo, const data::Variant& valor);
+
+    RegrasFiltro regras_;
+    // While the window sets its own buttons, their clicks change no rule.
+    bool aplicandoRegras_ = false;
+    std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
+    std::unique_ptr<framework::CampoCodigo> campoComprador_;
+    std::unique_ptr<framework::CampoCodigo> campoMaterial_;
+    std::unique_ptr<framework::CampoCodigo> campoNotaEntrada_;
+    std::unique_ptr<framework::CampoCodigo> campoOrdem_;
+};
+
+// The window of the latest ex_consulta_ordem_compra_situacao while it lives.
+extern TF_Consulta_Ordem_Compra_Situacao* F_Consulta_Ordem_Compra_Situacao;
+
+}  // namespace orderstatus

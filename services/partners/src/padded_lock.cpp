@@ -1,0 +1,10 @@
+#include "partners/padded_lock.h"
+
+namespace partners {
+
+TFixCriticalSection& ModuleLock() {
+    static TFixCriticalSection lock;
+    return lock;
+}
+
+}  // namespace partners

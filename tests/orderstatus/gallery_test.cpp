@@ -1,0 +1,49 @@
+// The status window for the picture gallery (support/gallery.h): as shown, with every
+// situation of the fixture's orders and the situation totals, and in each of its two modes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "status_fixture.h"
+#include "support/gallery.h"
+
+namespace {
+
+class ConsultaOrdemCompraGallery : public status_test::StatusWindowTest {
+  protected:
+    // The picture once the grid has drawn its footer, which follows the rows a turn later.
+    void Foto(const std::string& estado) {
+        ui::Application().ProcessMessages();
+        support::Gallery(*janela, "consulta_ordem_compra_situacao-" + estado);
+    }
+};
+
+TEST_F(ConsultaOrdemCompraGallery, TheWindowInItsStates) {
+    InsereOrdens();
+    AbreJanela();
+    // As a desktop of 1024 pixels shows it; the offscreen screen is narrower.
+    janela->SetWindowState(ui::TWindowState::wsNormal);
+    janela->SetBounds(0, 0, 1000, 640);
+    Foto("vazia");
+
+    janela->rbTodas->SetChecked(true);
+    LocalizaMarco();
+    Foto("todas");
+
+    janela->CkB_OrdemCompra->SetChecked(true);
+    janela->Edit_Ano_Ordem->SetText("2020");
+    janela->Filtros->Edit();
+    janela->Filtros->FieldByName("NUMERO_ORDEM").SetValue(9105);
+    janela->Filtros->Post();
+    janela->b_executa->Click();
+    Foto("ordem_compra");
+
+    janela->CkB_SolicitacoesCompra->SetChecked(true);
+    janela->Edt_Ano_Solicitacao->SetText("2020");
+    janela->M_Solicitacao->Lines().SetText("9301\n9302\n9303\n");
+    janela->b_executa->Click();
+    Foto("solicitacoes");
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
