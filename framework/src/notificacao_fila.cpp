@@ -1,10 +1,9 @@
 #include "framework/notificacao_fila.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "data/database.h"
+#include "framework/abre_arquivo.h"
 #include "framework/notificacao_texto.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
@@ -49,17 +48,6 @@ class EAnexoNotificacao : public rtl::Exception {
     using rtl::Exception::Exception;
 };
 
-std::string ConteudoArquivo(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        throw rtl::Exception("Não foi possível ler o arquivo " + caminho);
-    std::string conteudo((std::istreambuf_iterator<char>(arquivo)),
-                         std::istreambuf_iterator<char>());
-    if (arquivo.bad())
-        throw rtl::Exception("Não foi possível ler o arquivo " + caminho);
-    return conteudo;
-}
-
 // The attachments that go to this notification's recipient.
 std::vector<const TAnexo*> AnexosDoDestinatario(const TNotificacoes& notificacao) {
     const TEntidade semEntidade;
@@ -103,8 +91,8 @@ void InsereNotificacao(const TNotificacoes& n, double id, const NamedObjects<TTa
 }
 
 void InsereAnexo(const TAnexo& anexo, double idNotificacao) {
-    data::Variant conteudo =
-        data::Variant::FromAnsiString(ConteudoArquivo(data::VarToStr(anexo.caminhoArquivo)));
+    const db::Bytes lidos = LeArquivo(data::VarToStr(anexo.caminhoArquivo));
+    data::Variant conteudo = data::Variant::FromAnsiString(std::string(lidos.begin(), lidos.end()));
     try {
         auto query = shell::NewQuery(kInsereAnexo);
         query->ParamByName("ID_NOTIFICACAO").SetAsFloat(idNotificacao);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/fields.h"
+#include "edicao.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -89,22 +90,23 @@ const std::vector<ColunaPivot> kComuns = {
 constexpr int kColunasItens = 11;
 enum Comum { kVencedor = 11, kMenorValor, kTotalMenorValor, kItensBrc };
 
+// The amounts as ZEVRA_MAT.COTACAO_COMPRA_MATERIAL stores them.
 const std::vector<ColunaPivot> kParticipante = {
     {"UNIDADE_COMPRA", TFieldType::ftString, 3},
-    {"QUANTIDADE", TFieldType::ftFloat},
-    {"QUANTIDADE_COMPRA", TFieldType::ftFloat},
-    {"VALOR_UNITARIO", TFieldType::ftFloat},
+    {"QUANTIDADE", TFieldType::ftFloat, 0, 15, 4},
+    {"QUANTIDADE_COMPRA", TFieldType::ftFloat, 0, 15, 4},
+    {"VALOR_UNITARIO", TFieldType::ftFloat, 0, 15, 5},
     {"TIPO_IMPOSTO", TFieldType::ftString, 1},
-    {"VALOR_IMPOSTO", TFieldType::ftFloat},
-    {"PERCENTUAL_ICMS", TFieldType::ftFloat},
-    {"VALOR_ACRESCIMO", TFieldType::ftFloat},
-    {"VALOR_DESCONTO", TFieldType::ftFloat},
-    {"VALOR_ICMS_ST", TFieldType::ftFloat},
-    {"VALOR_TOTAL", TFieldType::ftFloat},
+    {"VALOR_IMPOSTO", TFieldType::ftFloat, 0, 15, 2},
+    {"PERCENTUAL_ICMS", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_ACRESCIMO", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_DESCONTO", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_ICMS_ST", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_TOTAL", TFieldType::ftFloat, 0, 15, 2},
     {"VALOR_TOTAL_CONVERTIDO", TFieldType::ftFloat},
     {"PERCENTUAL_MENOR_VALOR", TFieldType::ftFloat},
     {"ENCERRADA", TFieldType::ftFloat},
-    {"PRAZO_ENTREGA", TFieldType::ftFloat},
+    {"PRAZO_ENTREGA", TFieldType::ftFloat, 0, 4, 0},
     {"MARCA", TFieldType::ftString, 60},
     {"CODIGO_MOEDA", TFieldType::ftFloat},
     {"VENCEDOR", TFieldType::ftFloat},
@@ -175,8 +177,9 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     pivot.colunas = kComuns;
     for (int n = 1; n <= participantes; ++n) {
         for (const ColunaPivot& coluna : kParticipante) {
-            pivot.colunas.push_back(
-                {coluna.nome + "_" + std::to_string(n), coluna.tipo, coluna.tamanho});
+            ColunaPivot doParticipante = coluna;
+            doParticipante.nome += "_" + std::to_string(n);
+            pivot.colunas.push_back(std::move(doParticipante));
         }
     }
     const std::size_t largura = kParticipante.size();
@@ -263,6 +266,10 @@ void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot) {
     }
     dataset.SetRows(std::move(pivot.linhas));
     dataset.Open();
+    for (const ColunaPivot& coluna : pivot.colunas) {
+        if (coluna.precisao != 0)
+            LimitaValor(dataset.FieldByName(coluna.nome), coluna.precisao, coluna.escala);
+    }
 }
 
 }  // namespace purchasing

@@ -105,7 +105,7 @@ TEST_F(GravaNotificacoesTest, AFailedAttachmentQueuesNothingOfItsMessageAndAnswe
         .Expect(ui::DialogKind::Error,
                 "Erro ao gerar Notificação. Erro: Não foi possível ler o "
                 "arquivo " +
-                    falta)
+                    falta + ": o arquivo não existe mais.")
         .Expect(ui::DialogKind::Error,
                 "Erro ao gerar Anexo Notificação. Erro: ORA-01400: cannot insert NULL into "
                 "(\"ZEVRA\".\"NOTIFICACAO_ANEXO\".\"NOME_ARQUIVO\")");
@@ -131,7 +131,7 @@ TEST_F(GravaNotificacoesTest, InsideTheCallersTransactionUndoesOnlyTheFailedMess
     dialogs.Expect(ui::DialogKind::Error,
                    "Erro ao gerar Notificação. Erro: Não foi possível ler o "
                    "arquivo " +
-                       dir_.file("falta.pdf"));
+                       dir_.file("falta.pdf") + ": o arquivo não existe mais.");
 
     EXPECT_FALSE(framework::GravaNotificacoes(Lista({falha})));
     EXPECT_TRUE(database.InTransaction()) << "the caller's transaction stays open";

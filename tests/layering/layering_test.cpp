@@ -1,8 +1,9 @@
 // The layers point one way: a folder may include only the libraries below it. Each library
 // exposes its headers under its own include root ("framework/record_editor.h"), so the first
-// part of an include names the library it reaches into, and the table below says which it may
-// reach. "No business code includes a Qt header" is in the table too: only the toolkit, the
-// report engine and the host draw with Qt.
+// part of an include names the library it reaches into (the first two for a window family of a
+// business folder: "directorders/orders/ordem_compra_direta.h"), and the table below says which
+// it may reach. "No business code includes a Qt header" is in the table too: only the toolkit,
+// the report engine and the host draw with Qt.
 //   framework/src/notify.cpp including "shell/zevra_query.h"     allowed (framework -> shell)
 //   shell/src/zevra_query.cpp including "framework/notify.h"     refused (shell -> framework)
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Layer {
     const char* folder;   // under the source root
-    const char* library;  // the first part of its headers' includes
+    const char* library;  // the first part (a family: the first two) of its headers' includes
     std::set<std::string> mayInclude;
     bool mayIncludeQt;
 };
@@ -38,32 +39,47 @@ const std::vector<Layer> kLayers = {
     {"platform/net",          "net",         {"rtl"},                                              false},
     {"services/soap",         "soap",        {"rtl"},                                              false},
     {"services/partners",     "partners",    {"soap", "rtl"},                                      false},
-    // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
+    // The shipper platform's catalogues: data, and the declaration of what embeds it.
+    {"services/loads",        "loads",       {"soap"},                                             false},
+    {"services/fiscal",       "fiscal",      {"soap"},                                             false},
+    // PIX: the slip core (bankslips/core, library "slips") includes it; it includes no slip.
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "shell", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
-    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "loads",
+                                              "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // What the order windows of every module show alike (the divergence occurrences): below
     // the business folders that show it, which may not include each other.
     {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    // The direct order editor: the framework's bases and lookups and the shared order pieces.
+    // The direct orders' window families: the list and its editor send through the sending
+    // window's link; the sending window knows no list; both share common. The order editor
+    // knows the list only through the link it declares.
+    {"directorders/common",   "directorders/common", {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"directorders/sending",  "directorders/sending", {"directorders/common", "framework", "shell", "lang", "report",
+                                              "ui", "data", "db", "rtl"},                          false},
     {"directorders/orders/editor", "order_editor", {"orders", "framework", "shell", "lang", "report", "ui", "data",
                                               "db", "rtl"},                                        false},
+    {"directorders/orders",   "directorders/orders", {"order_editor", "directorders/sending", "directorders/common",
+                                              "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
+                                              "rtl"},                                              false},
+    {"modules/quintoral_3",   "quintoral_3", {"directorders/orders", "framework", "shell", "lang", "report", "ui",
+                                              "data", "db", "rtl"},                                false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
                                               "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
-    // The bank-slip component: the core reaches a bank only through its registry.
-    {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
+    // The bank-slip component: the core reaches a bank only through its registry, and PIX
+    // through the charge routines.
+    {"bankslips/core",        "slips",       {"pix", "report", "rtl"},                             false},
     {"bankslips/maps",        "slipmaps",    {},                                                   false},
     {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
+    // The printed forms fill themselves from a slip and register with the core's form registry.
+    {"bankslips/layouts",     "sliplayouts", {"slips", "report", "rtl"},                           false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
     {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
 };
@@ -99,6 +115,17 @@ bool IsQtHeader(const std::string& path) {
     return classHeader || path.starts_with("Qt");
 }
 
+// The library an include reaches into: the longest library name its path starts with, as a
+// folder; empty for none (a system header, a private one).
+std::string LibraryOf(const std::set<std::string>& libraries, const std::string& path) {
+    std::string found;
+    for (const std::string& library : libraries) {
+        if (path.starts_with(library + "/") && library.size() > found.size())
+            found = library;
+    }
+    return found;
+}
+
 // What an include breaks, or empty when it keeps to its layer.
 std::string Violation(const Layer& layer, const std::set<std::string>& libraries,
                       const std::string& path) {
@@ -106,11 +133,11 @@ std::string Violation(const Layer& layer, const std::set<std::string>& libraries
         return "reaches outside its folder by a relative path";
     if (IsQtHeader(path) && !layer.mayIncludeQt)
         return "includes a Qt header";
-    const std::string first = path.substr(0, path.find('/'));
-    if (path.find('/') == std::string::npos || !libraries.contains(first) || first == layer.library)
+    const std::string library = LibraryOf(libraries, path);
+    if (library.empty() || library == layer.library)
         return {};
-    if (!layer.mayInclude.contains(first))
-        return std::string("reaches into ") + first + ", which is not below " + layer.library;
+    if (!layer.mayInclude.contains(library))
+        return "reaches into " + library + ", which is not below " + layer.library;
     return {};
 }
 
@@ -164,6 +191,11 @@ const ViolationCase kCases[] = {
     {"PrivateHeadersAreAllowed",      "db",         "translate_internal.h",       false},
     {"SlipCoreNamesNoWindow",         "slips",      "framework/notify.h",         true},
     {"PixReachesNoBusinessFolder",    "pix",        "framework/notify.h",         true},
+    {"AFamilyByItsTwoPartRoot",       "directorders/orders", "directorders/common/ordens_marcadas.h", false},
+    {"TheSendingWindowKnowsNoList",   "directorders/sending", "directorders/orders/ordem_compra_direta.h", true},
+    {"TheModuleReachesTheList",       "quintoral_3", "directorders/orders/ordem_compra_direta.h", false},
+    {"TheListOpensTheEditor",         "directorders/orders", "order_editor/ordem_compra_direta_detalhe.h", false},
+    {"TheEditorKnowsNoList",          "order_editor", "directorders/orders/ordem_compra_direta.h", true},
 };
 // clang-format on
 

@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <tuple>
@@ -23,7 +25,9 @@
 #include "purchasing/textos_documento.h"
 #include "quando_modal.h"
 #include "report/prepared_report.h"
+#include "rtl/number_format.h"
 #include "support/module_test.h"
+#include "support/open_descriptors.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -277,6 +281,40 @@ TEST_F(EnviarOrdemCompraTest, AttachmentConnectionRepeatsTheModuleLogin) {
     EXPECT_FALSE(recusada->DBSolicitacao.Connected());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "ORA-01979: missing or invalid password for role 'ZEVRA_USER'");
+}
+
+// Another program on the file (the console) while this one holds the sending window, whose
+// attachment connection opened a second session of this program: it commits and ends. The
+// second session used to drop this program's locks, and the other program, taking the file
+// for unused as it ended, deleted the -wal and -shm this one still used.
+TEST_F(EnviarOrdemCompraTest, AnotherProgramOnTheFileLeavesThisOneReadingAndWritingIt) {
+    auto janela = Janela(ordem.anoProcesso, ordem.numeroProcesso);
+    ASSERT_TRUE(janela->DBSolicitacao.Connected());
+    EXPECT_EQ(support::OpenDescriptorsOf(path_), 3)
+        << "one per session (the module's, the owner's, the "
+           "attachments'), none outside SQLite";
+    const std::string processo = " WHERE ANO_PROCESSO = " + rtl::FloatToStr(ordem.anoProcesso) +
+                                 " AND NUMERO_PROCESSO = " + rtl::FloatToStr(ordem.numeroProcesso);
+    const auto console = [&](const std::string& sql) {
+        const std::string saida = (dir_.path() / "console.txt").string();
+        const std::string comando = std::string("'") + ZV_ERP_HOST + "' sql '" + path_ + "' -c \"" +
+                                    sql + "\" > '" + saida + "' 2>&1";
+        EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+        std::ifstream in(saida);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    console("UPDATE ZEVRA_MAT.PROCESSO_COMPRA SET DESCRICAO = 'Mudada por outro programa'" +
+            processo + ";");
+    EXPECT_TRUE(std::filesystem::exists(path_ + "-wal"));
+    EXPECT_EQ(
+        Session().queryValue("SELECT DESCRICAO FROM ZEVRA_MAT.PROCESSO_COMPRA" + processo).text(),
+        "Mudada por outro programa");
+    Session().execute("UPDATE ZEVRA_MAT.PROCESSO_COMPRA SET DESCRICAO = 'Gravada por este'" +
+                      processo);
+    EXPECT_NE(console("SELECT DESCRICAO FROM ZEVRA_MAT.PROCESSO_COMPRA" + processo + ";")
+                  .find("Gravada por este"),
+              std::string::npos);
+    EXPECT_EQ(support::OpenDescriptorsOf(path_), 3);
 }
 
 // The limit in megabytes: exactly the limit is attached, a byte more refused; with 0 only an

@@ -232,8 +232,8 @@ TEST_F(CotacaoCompraPivotTest, TypedPricesMoveTheLowestTotalAndThePercentages) {
     // Each row starts from the one before: all zero leaves the lowest total and the sum.
     const std::vector<Caso> casos = {
         {100, 125, 100, 140, 0.0, 25.0},
-        {100, -20, -20, 20, -600.0, 0.0},
-        {0, 0, -20, 20, std::nullopt, std::nullopt},
+        {100, 20, 20, 60, 400.0, 0.0},
+        {0, 0, 20, 60, std::nullopt, std::nullopt},
         {30, 0, 30, 70, 0.0, std::nullopt},
     };
     pivot.Edit();

@@ -24,8 +24,9 @@ TDataSet::~TDataSet() {
     }
 }
 
+// The dataset's name is the program's, not the user's: the message stands alone.
 void TDataSet::Error(const std::string& message) const {
-    throw EDatabaseError(name_.empty() ? message : name_ + ": " + message);
+    throw EDatabaseError(message);
 }
 
 void TDataSet::CheckActive() const {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <utility>
 
+#include "database_file.h"
 #include "db/host_session.h"
 #include "db/session.h"
 #include "ddl.h"
@@ -313,6 +314,10 @@ std::unique_ptr<Session> Session::openAsOwner(const std::string& path) {
 std::unique_ptr<Session> Session::create(const std::string& path) {
     return std::unique_ptr<Session>(
         new Session(std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Create, "", "")));
+}
+
+bool Session::holdsFile(const std::string& path) {
+    return isHeldDatabaseFile(path);
 }
 
 const std::string& Session::user() const {

@@ -72,9 +72,11 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         createOwnerOnlyFile(path);
     } else if (!std::filesystem::exists(path)) {
         throw errors::oraError<12154>(path);
-    } else {
-        requireEngineDatabase(path);
     }
+    held_ = std::make_unique<HeldDatabaseFile>(path, [&] {
+        if (mode != OpenMode::Create)
+            requireEngineDatabase(path);
+    });
     ignoreFileSizeSignal();
     // A session is used by one thread at a time (the host's GUI thread), so the connection
     // needs no mutex of its own around every call.

@@ -14,6 +14,7 @@
 
 #include "ast.h"
 #include "catalog.h"
+#include "database_file.h"
 #include "db/nls.h"
 #include "db/session.h"
 #include "session_clock.h"
@@ -253,6 +254,8 @@ class SessionImpl {
   private:
     sqlite3* db_ = nullptr;
     std::string path_;
+    // Released after the connection closes (the destructor's body), as SQLite's locks go.
+    std::unique_ptr<HeldDatabaseFile> held_;
     std::string user_;
     std::int64_t userId_ = 0;
     Catalog catalog_;

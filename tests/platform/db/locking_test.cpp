@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine_test_support.h"
 #include "named_cases.h"
 #include "process_session.h"
+#include "support/open_descriptors.h"
 
 namespace db::testing {
 namespace {
@@ -155,6 +157,24 @@ TEST_F(LockingTest, AColumnAnotherProgramAddedIsAnswered) {
     ASSERT_EQ(kept->columnCount(), 2);
     ASSERT_TRUE(kept->next());
     EXPECT_EQ(kept->value(1), Value(7));
+}
+
+// A second session of this program, as a window with a connection of its own opens one,
+// leaves the first its locks: when another program ends, it finds the file in use and leaves
+// the -wal and -shm, so the first reads what it committed and writes where it reads.
+TEST_F(LockingTest, ASecondSessionOfThisProgramKeepsTheFileLocked) {
+    auto second = Session::openAsOwner(path());
+    EXPECT_EQ(support::OpenDescriptorsOf(path()), 2);  // one per connection, none outside SQLite
+    {
+        ProcessSession other(path(), kLongWait);
+        ASSERT_EQ(other.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), "1");
+    }
+    EXPECT_TRUE(std::filesystem::exists(path() + "-wal"));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.ITEM"), Value(2));
+    run("INSERT INTO ZEVRA.ITEM VALUES (3)");
+    second.reset();
+    ProcessSession later(path(), kLongWait);
+    EXPECT_EQ(later.run("SELECT COUNT(*) FROM ZEVRA.ITEM"), "3");
 }
 
 std::string integrityCheck(const std::string& path) {

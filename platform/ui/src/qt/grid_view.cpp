@@ -1,11 +1,21 @@
 #include "qt/grid_view.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include <rtl/exceptions.h>
 
 #include "data/fields.h"
+#include "handler_scope.h"
 #include "qt/grid_pick_list.h"
+#include "qt/guarded.h"
 #include "qt/peer.h"
+#include "ui/application.h"
 
 namespace ui {
 
@@ -17,7 +27,40 @@ bool IsSystem(TColor color) {
     return (color & clSystemColor) == clSystemColor || color == clNone;
 }
 
+// The mark of a title whose column filters: a small funnel.
+QPixmap FilterMark() {
+    static const QPixmap mark = [] {
+        QPixmap pixmap(10, 10);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x20, 0x40, 0x90));
+        const QPointF funnel[] = {{0, 1}, {10, 1}, {6, 5}, {6, 9}, {4, 9}, {4, 5}};
+        painter.drawPolygon(funnel, 6);
+        return pixmap;
+    }();
+    return mark;
+}
+
 }  // namespace
+
+// The view's width changes: the columns are shared out over it again.
+class GridView::Resizes : public QObject {
+  public:
+    explicit Resizes(GridView& view) : view_(view) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            view_.ApplyWidths();
+        }
+        return false;
+    }
+
+  private:
+    GridView& view_;
+};
 
 QColor ToQColor(TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -31,6 +74,24 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_.ShownColumnCount();
 }
 
+// Qt asks for rows while it paints, where no message box may open: a row that cannot be read
+// is drawn blank and what it raised is reported once the painting is over.
+TGridPaintedRow GridModel::PaintedOrBlank(int row) const {
+    try {
+        return rows_.PaintRow(row);
+    } catch (const std::exception& e) {
+        QTimer::singleShot(0, [message = std::string(e.what())] {
+            Application().HandleException(nullptr, rtl::Exception(message));
+        });
+    }
+    TGridPaintedRow blank;
+    const auto columns = static_cast<std::size_t>(std::max(rows_.ShownColumnCount(), 0));
+    blank.texts.assign(columns, std::string());
+    blank.styles.assign(columns, TGridCellStyle());
+    blank.checks.assign(columns, -1);
+    return blank;
+}
+
 const TGridPaintedRow& GridModel::Row(int row) const {
     if (cachedFormats_ != data::FormatChanges()) {
         cache_.clear();
@@ -41,7 +102,7 @@ const TGridPaintedRow& GridModel::Row(int row) const {
         if (cache_.size() >= kCachedRows) {
             cache_.clear();
         }
-        it = cache_.emplace(row, rows_.PaintRow(row)).first;
+        it = cache_.emplace(row, PaintedOrBlank(row)).first;
     }
     return it->second;
 }
@@ -95,6 +156,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::ToolTipRole && !rows_.ColumnHint(section).empty()) {
         return ToQString(rows_.ColumnHint(section));
     }
+    if (role == Qt::DecorationRole && rows_.ColumnFiltered(section)) {
+        return FilterMark();
+    }
     return {};
 }
 
@@ -108,17 +172,30 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role == Qt::CheckStateRole) {
-        return rows_.CellToggled(index.row(), index.column());
-    }
-    return role == Qt::EditRole &&
-           rows_.CellEdited(index.row(), index.column(), FromQString(value.toString()));
+    bool written = false;
+    RunFromEventLoop(nullptr, [&] {
+        if (role == Qt::CheckStateRole) {
+            written = rows_.CellToggled(index.row(), index.column());
+        } else if (role == Qt::EditRole) {
+            written = rows_.CellEdited(index.row(), index.column(), FromQString(value.toString()));
+        }
+    });
+    return written;
 }
 
 void GridModel::Reset() {
     beginResetModel();
     cache_.clear();
     endResetModel();
+}
+
+void GridModel::Refresh() {
+    cache_.clear();
+    const int rows = rowCount({});
+    const int columns = columnCount({});
+    if (rows > 0 && columns > 0) {
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+    }
 }
 
 bool GridModel::IsGroupRow(int row) const {
@@ -137,7 +214,8 @@ GridView::GridView(GridRows& rows, QTableView* table)
       table_(table),
       model_(rows),
       pickList_(std::make_unique<PickListDelegate>(rows, nullptr)),
-      tableDelegate_(table->itemDelegate()) {
+      tableDelegate_(table->itemDelegate()),
+      resizes_(std::make_unique<Resizes>(*this)) {
     table_->setModel(&model_);
     table_->setItemDelegate(pickList_.get());
     table_->verticalHeader()->hide();
@@ -153,36 +231,68 @@ GridView::GridView(GridRows& rows, QTableView* table)
                             QAbstractItemView::AnyKeyPressed);
     connections_.push_back(
         QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged,
-                         [this](const QModelIndex& current) {
+                         Guarded(nullptr, [this](const QModelIndex& current) {
                              if (!following_ && current.isValid()) {
                                  rows_.RowPicked(current.row(), current.column());
                              }
-                         }));
-    connections_.push_back(
-        QObject::connect(table_, &QAbstractItemView::pressed, [this](const QModelIndex&) {
+                         })));
+    connections_.push_back(QObject::connect(
+        table_, &QAbstractItemView::pressed, Guarded(nullptr, [this](const QModelIndex&) {
             rows_.RowClicked(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
-        }));
-    connections_.push_back(
-        QObject::connect(table_, &QAbstractItemView::clicked, [this](const QModelIndex& index) {
+        })));
+    connections_.push_back(QObject::connect(
+        table_, &QAbstractItemView::clicked, Guarded(nullptr, [this](const QModelIndex& index) {
             if (index.isValid() && model_.IsGroupRow(index.row())) {
                 rows_.GroupClicked(index.row());
             }
-        }));
+        })));
+    connections_.push_back(QObject::connect(&model_, &QAbstractItemModel::modelReset,
+                                            Guarded(nullptr, [this] { ApplySpans(); })));
     connections_.push_back(
-        QObject::connect(&model_, &QAbstractItemModel::modelReset, [this] { ApplySpans(); }));
-    connections_.push_back(QObject::connect(table_->horizontalHeader(),
-                                            &QHeaderView::sectionClicked,
-                                            [this](int section) { rows_.TitleClicked(section); }));
+        QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked,
+                         Guarded(nullptr, [this](int section) { rows_.TitleClicked(section); })));
     connections_.push_back(
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized,
-                         [this](int section, int, int size) {
+                         Guarded(nullptr, [this](int section, int, int size) {
                              if (!following_ && section < rows_.ShownColumnCount()) {
                                  rows_.ColumnResized(section, size);
                              }
+                         })));
+    table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connections_.push_back(
+        QObject::connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested,
+                         Guarded(nullptr, [this](const QPoint& at) { ShowFilterMenu(at); })));
+    table_->viewport()->installEventFilter(resizes_.get());
+}
+
+void GridView::ShowFilterMenu(const QPoint& at) {
+    QHeaderView* header = table_->horizontalHeader();
+    const int column = header->logicalIndexAt(at);
+    if (column < 0 || column >= rows_.ShownColumnCount()) {
+        return;
+    }
+    const std::vector<std::string> choices = rows_.ColumnFilterChoices(column);
+    if (choices.empty()) {
+        return;
+    }
+    auto* menu = new QMenu(header);
+    menu->setObjectName(QStringLiteral("filterMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        menu->addAction(QString::fromUtf8(kFilterEveryRow)), &QAction::triggered,
+        Guarded(nullptr, [this, column](bool) { rows_.ColumnFilterChosen(column, std::nullopt); }));
+    menu->addSeparator();
+    for (const std::string& choice : choices) {
+        QObject::connect(menu->addAction(ToQString(choice)), &QAction::triggered,
+                         Guarded(nullptr, [this, column, choice](bool) {
+                             rows_.ColumnFilterChosen(column, choice);
                          }));
+    }
+    menu->popup(header->mapToGlobal(at));
 }
 
 GridView::~GridView() {
+    table_->viewport()->removeEventFilter(resizes_.get());
     for (const QMetaObject::Connection& connection : connections_) {
         QObject::disconnect(connection);
     }
@@ -196,12 +306,23 @@ GridView::~GridView() {
 
 void GridView::ApplySpans() {
     table_->clearSpans();
+    spannedRows_ = rows_.GroupRows();
     const int columns = rows_.ShownColumnCount();
     if (columns < 2) {
         return;
     }
-    for (int row : rows_.GroupRows()) {
+    for (int row : spannedRows_) {
         table_->setSpan(row, 0, 1, columns);
+    }
+}
+
+void GridView::Refresh() {
+    // A reset hides the open editor, whose focus then moves on and picks another row.
+    if (model_.rowCount({}) != table_->verticalHeader()->count() ||
+        rows_.GroupRows() != spannedRows_) {
+        model_.Reset();
+    } else {
+        model_.Refresh();
     }
 }
 
@@ -220,8 +341,31 @@ void GridView::ShowCurrent(int row, int column) {
 void GridView::ApplyLayout() {
     following_ = true;
     model_.Reset();
-    for (int i = 0; i < rows_.ShownColumnCount(); ++i) {
-        table_->horizontalHeader()->resizeSection(i, rows_.ColumnWidth(i));
+    following_ = false;
+    ApplyWidths();
+}
+
+void GridView::ApplyWidths() {
+    const int columns = rows_.ShownColumnCount();
+    std::vector<int> widths;
+    int total = 0;
+    for (int i = 0; i < columns; ++i) {
+        widths.push_back(rows_.ColumnWidth(i));
+        total += widths.back();
+    }
+    const int room = table_->viewport()->width();
+    if (rows_.ColumnsFillWidth() && total > 0 && total < room) {
+        int given = 0;
+        for (int i = 0; i < columns; ++i) {
+            const int share =
+                i + 1 < columns ? widths[static_cast<std::size_t>(i)] * room / total : room - given;
+            widths[static_cast<std::size_t>(i)] = share;
+            given += share;
+        }
+    }
+    following_ = true;
+    for (int i = 0; i < columns; ++i) {
+        table_->horizontalHeader()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
     }
     following_ = false;
 }

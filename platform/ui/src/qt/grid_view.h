@@ -1,6 +1,7 @@
 // The Qt side of the grids: a QTableView over a table model that asks the grid (GridRows)
 // for each row as the view draws it. Only the rows drawn lately are kept (a few hundred at
-// most), so memory does not grow with rows the view never shows.
+// most), so memory does not grow with rows the view never shows. A column that filters shows
+// a funnel in its title, and the title's menu (right button) offers its values to filter by.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -25,10 +26,14 @@ class GridModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void Reset();
+    // The same rows with other values: what is drawn is read again and nothing is reset, so
+    // an editor open in a cell (its text being written) stays.
+    void Refresh();
     void RowChanged(int row);
     bool IsGroupRow(int row) const;
 
   private:
+    TGridPaintedRow PaintedOrBlank(int row) const;
     const TGridPaintedRow& Row(int row) const;
     GridRows& rows_;
     mutable std::unordered_map<int, TGridPaintedRow> cache_;
@@ -49,20 +54,33 @@ class GridView {
     void ShowCurrent(int row, int column);
     // Columns changed: reads them again with their widths.
     void ApplyLayout();
+    // The columns' widths, shared out over the view's width when the grid asks for it.
+    void ApplyWidths();
+    // Values changed: the rows are read again, and reset only when they are other rows (one
+    // more or less, or other group rows).
+    void Refresh();
     void ApplyOptions(bool titles, bool rowSelect);
 
   private:
     // A group row is drawn across every column.
     void ApplySpans();
+    // The menu of a column's title: "(Todos)" and the values to filter by.
+    void ShowFilterMenu(const QPoint& at);
+    class Resizes;
     GridRows& rows_;
     QTableView* table_;
     GridModel model_;
     std::unique_ptr<PickListDelegate> pickList_;
     QAbstractItemDelegate* tableDelegate_;  // the table's own, back when the view goes
     bool following_ = false;
+    std::unique_ptr<Resizes> resizes_;
+    std::vector<int> spannedRows_;  // the group rows drawn across the columns
     std::vector<QMetaObject::Connection> connections_;
 };
 
 QColor ToQColor(TColor color);
+
+// The first entry of a title's filter menu: every row again.
+inline constexpr const char* kFilterEveryRow = "(Todos)";
 
 }  // namespace ui

@@ -1,0 +1,52 @@
+#include "directorders/orders/marcacao_ordem_compra.h"
+
+#include <memory>
+
+#include "order_editor/situacao_ordem.h"
+#include "shell/zevra_query.h"
+
+namespace directorders {
+
+const char* const kSemPrevisao =
+    "OPERAÇÃO NÃO PERMITIDA! É obrigatório preencher a Previsão de Entrega da Ordem de Compra. "
+    "Por favor verifique.";
+const char* const kSemItens =
+    "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. Por favor "
+    "verifique.";
+
+bool PossuiItens(double ano, double numero) {
+    auto consulta = shell::NewQuery(
+        "SELECT 1 \nFROM ZEVRA_MAT.ITEM_COMPRA\nWHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+        "AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+    consulta->ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano);
+    consulta->ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
+    consulta->Open();
+    return !consulta->IsEmpty();
+}
+
+bool TemPrevisao(const data::TDataSet& ordem) {
+    const data::TField& previsao = ordem.FieldByName("PREVISAO_ENTREGA");
+    return !previsao.IsNull() && previsao.AsDateTime() > 0;
+}
+
+bool TemItens(const data::TDataSet& ordem) {
+    return PossuiItens(ordem.FieldByName("ANO_ORDEM_COMPRA").AsFloat(),
+                       ordem.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+}
+
+std::optional<std::string> RecusaMarcacao(const data::TDataSet& ordem) {
+    std::optional<std::string> recusa;
+    const std::string situacao = ordem.FieldByName("SITUACAO_COMPRA").AsString();
+    if (situacao == kPendente || situacao == kLiberadoAprovacao || situacao == kReprovado)
+        recusa =
+            "OPERAÇÃO NÃO PERMITIDA! Não é permitido selecionar uma Ordem de Compra com a "
+            "situação " +
+            situacao + ". Por favor verifique!";
+    if (!TemPrevisao(ordem))
+        recusa = kSemPrevisao;
+    if (!TemItens(ordem))
+        recusa = kSemItens;
+    return recusa;
+}
+
+}  // namespace directorders
