@@ -45,9 +45,6 @@ class EditorTest : public OrdemCompraDiretaTest {
             texto += (texto.empty() ? "" : " ") + Mostrado(valor);
         return texto;
     }
-    static std::string Numero(double ordem) {
-        return std::to_string(static_cast<long long>(ordem));
-    }
     // The user types a code into the box and leaves it with Tab.
     void Digita(ui::TDBEdit& edit, const std::string& codigo) {
         ui::FocusByUser(edit);
@@ -63,7 +60,6 @@ class EditorTest : public OrdemCompraDiretaTest {
         }
         return escritas;
     }
-    void Sai() { ui::ClickControl(*editor->B_Sair); }
 };
 
 TEST_F(EditorTest, OpensAPendingOrderWithItsTotals) {

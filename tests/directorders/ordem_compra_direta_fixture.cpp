@@ -73,6 +73,14 @@ std::vector<db::Value> OrdemCompraDiretaTest::Linha(const std::string& sql) {
     return rows[0];
 }
 
+std::string OrdemCompraDiretaTest::Numero(double ordem) {
+    return std::to_string(static_cast<long long>(ordem));
+}
+
+void OrdemCompraDiretaTest::Sai() {
+    ui::ClickControl(*editor->B_Sair);
+}
+
 std::string OrdemCompraDiretaTest::Mostrado(const db::Value& valor) {
     if (valor.isNull())
         return "NULL";

@@ -46,22 +46,21 @@ const std::vector<Layer> kLayers = {
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // What the purchase-order windows of every module share, below each business folder.
+    {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"purchasing",            "purchasing",  {"orders", "framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "loads",
-                                              "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    // What the order windows of every module show alike (the divergence occurrences): below
-    // the business folders that show it, which may not include each other.
-    {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    // The direct orders' window families: the list and its editor send through the sending
-    // window's link; the sending window knows no list; both share common. The order editor
-    // knows the list only through the link it declares.
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "orders", "framework", "net", "soap", "partners",
+                                              "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The direct orders' window families: the list opens the order editor and the sending
+    // window, which know it only through what it hands them; all share common.
     {"directorders/common",   "directorders/common", {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"directorders/sending",  "directorders/sending", {"directorders/common", "framework", "shell", "lang", "report",
-                                              "ui", "data", "db", "rtl"},                          false},
-    {"directorders/orders/editor", "order_editor", {"orders", "framework", "shell", "lang", "report", "ui", "data",
-                                              "db", "rtl"},                                        false},
+    {"directorders/sending",  "directorders/sending", {"directorders/common", "orders", "framework", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
+    // The direct order editor: the framework's bases and lookups and the shared order pieces.
+    {"directorders/orders/editor", "order_editor", {"directorders/common", "orders", "framework", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
     {"directorders/orders",   "directorders/orders", {"order_editor", "directorders/sending", "directorders/common",
                                               "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
@@ -184,6 +183,9 @@ const ViolationCase kCases[] = {
     {"TheSharedOrderPiecesTakeNoModuleWindow", "orders", "orderstatus/consulta_ordem_compra_situacao.h", true},
     {"TheOrderEditorShowsTheSharedOrderPieces", "order_editor", "orders/ocorrencias_divergencias.h", false},
     {"TheStatusWindowTakesNoDirectOrderWindow", "orderstatus", "order_editor/ordem_compra_direta_detalhe.h", true},
+    {"PurchasingTakesTheSharedOrders", "purchasing", "orders/documento_ordem_compra.h", false},
+    {"TheSharedOrdersTakeNoPurchasing", "orders",   "purchasing/cotacao_compra.h", true},
+    {"DirectOrdersTakeNoPurchasing",  "directorders/orders", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},

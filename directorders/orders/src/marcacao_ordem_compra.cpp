@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "order_editor/situacao_ordem.h"
+#include "directorders/common/situacoes_ordem.h"
 #include "shell/zevra_query.h"
 
 namespace directorders {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "order_editor/situacao_ordem.h"
+#include "directorders/common/situacoes_ordem.h"
 #include "rtl/datetime.h"
 #include "rtl/number_format.h"
 #include "shell/zevra_lookups.h"

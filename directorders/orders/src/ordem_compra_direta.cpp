@@ -10,7 +10,6 @@
 #include "directorders/orders/selecao_ordens.h"
 #include "directorders/orders/verificacao_ordem_compra.h"
 #include "directorders/sending/ordem_compra_direta_enviar.h"
-#include "order_editor/situacao_ordem.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
@@ -30,10 +29,6 @@ constexpr const char* kNenhumaMarcada =
 
 void Erro(const std::string& mensagem) {
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
-
-std::vector<data::Variant> Chave(const ChaveOrdem& ordem) {
-    return {ordem.ano, ordem.numero};
 }
 
 }  // namespace
@@ -186,23 +181,8 @@ void TF_OrdemCompraDireta::btnEnviarOrdemCompraClick(ui::TObject*) {
         Erro(*recusa);
         return;
     }
-    marcadas_ = std::move(marcadas);
-    GravaOrdensMarcadas(marcadas_);
-    EnviaOrdensMarcadas(this, *this);
-}
-
-void TF_OrdemCompraDireta::OrdemEnviada(const ChaveOrdem& ordem) {
-    if (!MainTable.Active())
-        return;
-    const data::TBookmark volta = MainTable.GetBookmark();
-    if (MainTable.Locate("ANO_ORDEM_COMPRA;NUMERO_ORDEM_COMPRA", Chave(ordem)) &&
-        MainTable.FieldByName("SITUACAO_COMPRA").AsString() == kAprovado) {
-        MainTable.Edit();
-        MainTable.FieldByName("SITUACAO_COMPRA").SetAsString(kAguardandoRecebimento);
-        MainTable.Post();
-    }
-    if (MainTable.BookmarkValid(volta))
-        MainTable.GotoBookmark(volta);
+    GravaOrdensMarcadas(marcadas);
+    EnviaOrdensMarcadas(this, MainTable);
 }
 
 }  // namespace directorders

@@ -1,35 +1,75 @@
 #include "directorders/sending/ordem_compra_direta_enviar.h"
 
 #include <memory>
-#include <string>
 
-#include "rtl/number_format.h"
+#include "orders/envio_email.h"
+#include "orders/remetentes.h"
 #include "shell/zevra_query.h"
+#include "ui/form.h"
 
 namespace directorders {
 
-namespace {
-
-std::string Texto(const std::vector<ChaveOrdem>& ordens) {
-    std::string texto = "Ordens de compra marcadas:";
-    for (const ChaveOrdem& ordem : ordens)
-        texto += " " + rtl::FormatFloat("0", ordem.ano) + "/" + rtl::FormatFloat("0", ordem.numero);
-    return texto;
-}
-
-}  // namespace
-
-TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(ui::TComponent* owner, ListaDeEnvio& lista)
-    : framework::TCF_Single_FormXE(owner), lista_(lista) {
+TF_OrdemCompraDiretaEnviar::TF_OrdemCompraDiretaEnviar(ui::TComponent* owner)
+    : framework::TCF_Single_FormXE(owner),
+      envio_([this] { return orders::RemetenteEscolhido(*qryRemetente, *cmbRemetente); },
+             [this](double ano, double numero) { AtualizarOrdemCompra(numero, ano); },
+             [this](double ano, double numero) {
+                 if (listaOrdens_ != nullptr)
+                     MostraEnviadaNaLista(*listaOrdens_, ano, numero);
+             }) {
     BuildComponents();
+    // "Se&lecionar Todos" is the longest caption of the bar.
+    ToolBar1->ButtonWidth = 110;
+    ToolBar1->Realign();
     shell::ConnectToModule(*this);
-    lblOrdens->SetCaption(Texto(lista.OrdensMarcadas()));
 }
 
-void EnviaOrdensMarcadas(ui::TComponent* owner, ListaDeEnvio& lista) {
-    std::unique_ptr<TF_OrdemCompraDiretaEnviar, void (*)(TF_OrdemCompraDiretaEnviar*)> janela(
-        ui::CreateForm<TF_OrdemCompraDiretaEnviar>(owner, lista),
-        [](TF_OrdemCompraDiretaEnviar* w) { w->Free(); });
+void TF_OrdemCompraDiretaEnviar::FormShow(ui::TObject*) {
+    B_Sair->SetHint("Fechar a tela");
+    Sair1->SetCaption("&Sair");
+    DBTVFornecedorFORMA_ENVIO->Caption = "Formato Envio";
+    orders::AbreRemetentes(*qryRemetente, *cmbRemetente);
+}
+
+void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterOpen(data::TDataSet&) {
+    Q_Fornecedor->Close();
+    Q_Fornecedor->Open();
+}
+
+void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterPost(data::TDataSet& DataSet) {
+    AplicaEscolhaDoFornecedor(DataSet, *Q_Fornecedor);
+}
+
+void TF_OrdemCompraDiretaEnviar::b_SelecionarTodosClick(ui::TObject*) {
+    orders::MarcaTodas(*Q_Fornecedor);
+    orders::MarcaTodas(*Q_FornecedorGrid);
+}
+
+void TF_OrdemCompraDiretaEnviar::SelecionarTodos1Click(ui::TObject* Sender) {
+    b_SelecionarTodosClick(Sender);
+}
+
+void TF_OrdemCompraDiretaEnviar::b_EnviarClick(ui::TObject*) {
+    envio_.Envia(*Q_Fornecedor, *this);
+}
+
+void TF_OrdemCompraDiretaEnviar::Enviar1Click(ui::TObject* Sender) {
+    b_EnviarClick(Sender);
+}
+
+void TF_OrdemCompraDiretaEnviar::AtualizarOrdemCompra(double Numero, double Ano) {
+    orders::MarcaOrdemEnviada(Ano, Numero);
+    if (listaOrdens_ != nullptr)
+        MostraEnviadaNaLista(*listaOrdens_, Ano, Numero);
+}
+
+void EnviaOrdensMarcadas(ui::TComponent* lista, data::TDataSet& ordensDaLista) {
+    const std::unique_ptr<TF_OrdemCompraDiretaEnviar, void (*)(TF_OrdemCompraDiretaEnviar*)> janela(
+        ui::CreateForm<TF_OrdemCompraDiretaEnviar>(lista),
+        [](TF_OrdemCompraDiretaEnviar* envio) { envio->Free(); });
+    janela->SetListaOrdens(ordensDaLista);
+    janela->Q_FornecedorGrid->Close();
+    janela->Q_FornecedorGrid->Open();
     janela->ShowModal();
 }
 

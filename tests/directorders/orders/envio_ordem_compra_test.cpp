@@ -1,6 +1,6 @@
 // "En&viar O.C.": the marked orders, and only they, are checked and written to the IN-list
-// keys 20 and 21 before the sending window opens over the list; the window shows an order as
-// sent through the list's link, which writes nothing.
+// keys 20 and 21 before the sending window opens over the list; the window shows an order
+// sent in the list's rows, which leaves the list nothing to write.
 #include <gtest/gtest.h>
 #include <QTimer>
 
@@ -16,7 +16,7 @@ namespace {
 
 using ui::DialogKind;
 
-class EnvioTest : public ListaTest {
+class EnvioDaListaTest : public ListaTest {
   protected:
     // Clicks "En&viar O.C." and runs `naJanela` in the sending window once it shows; false
     // when none showed.
@@ -36,7 +36,7 @@ class EnvioTest : public ListaTest {
     }
 };
 
-TEST_F(EnvioTest, NothingMarkedIsRefused) {
+TEST_F(EnvioDaListaTest, NothingMarkedIsRefused) {
     dialogs.Expect(DialogKind::Error,
                    "OPERAÇÃO NÃO PERMITIDA! É obrigatório é necessário Selecionar uma Ordem de "
                    "Compra. Por favor verifique.");
@@ -45,33 +45,34 @@ TEST_F(EnvioTest, NothingMarkedIsRefused) {
 
 // The current row, a pending order without forecast or items, is not marked: it does not stop
 // the sending of the marked ones.
-TEST_F(EnvioTest, WritesOneKeyRowOfEachPerMarkedOrderAndOpensTheWindow) {
+TEST_F(EnvioDaListaTest, WritesOneKeyRowOfEachPerMarkedOrderAndOpensTheWindow) {
     const double aprovada = NumeroDaLinha(LinhaNaGrade("Aprovado"));
     const double aguardando = NumeroDaLinha(LinhaNaGrade("Aguardando Recebimento"));
     Marca(LinhaNaGrade("Aprovado"));
     Marca(LinhaNaGrade("Aguardando Recebimento"));
     ui::ClickGridCell(*lista->cxGridPrincipal, LinhaNaGrade(kPendenteSemItens), 3);
     const std::string ano = Inteiro(Ordens().FieldByName("ANO_ORDEM_COMPRA").AsFloat());
-    std::string chave20, chave21, rotulo;
-    TakeTrace();
+    std::string chave20, chave21;
+    int fornecedores = 0;
     const bool mostrou = Envia([&](directorders::TF_OrdemCompraDiretaEnviar& janela) {
         chave20 = ClausulaIn(20);
         chave21 = ClausulaIn(21);
-        rotulo = janela.lblOrdens->Caption();
-        janela.Lista().OrdemEnviada({Ordens().FieldByName("ANO_ORDEM_COMPRA").AsFloat(), aprovada});
-        janela.Lista().OrdemEnviada(
-            {Ordens().FieldByName("ANO_ORDEM_COMPRA").AsFloat(), aguardando});
+        fornecedores = janela.Q_FornecedorGrid->RecordCount();
+        TakeTrace();
+        janela.AtualizarOrdemCompra(aprovada, Ordens().FieldByName("ANO_ORDEM_COMPRA").AsFloat());
     });
     ASSERT_TRUE(mostrou);
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(chave20, Inteiro(aguardando) + "," + Inteiro(aprovada)) << "in the list's order";
     EXPECT_EQ(chave21, ano + "," + ano);
-    EXPECT_EQ(rotulo, "Ordens de compra marcadas: " + ano + "/" + Inteiro(aguardando) + " " + ano +
-                          "/" + Inteiro(aprovada));
+    EXPECT_GE(fornecedores, 1);
     EXPECT_EQ(Ordens().FieldByName("SITUACAO_COMPRA").AsString(), "Pendente") << "the cursor stays";
-    // The sent order reads "Aguardando Recebimento" in the list, which wrote nothing for it.
+    // The sent order reads "Aguardando Recebimento" in the list, which writes nothing for it:
+    // only the window marks the order sent.
+    int escritas = 0;
     for (const std::string& sql : TakeTrace())
-        EXPECT_EQ(sql.find("ORDEM_COMPRA SET"), std::string::npos) << sql;
+        escritas += sql.find("ORDEM_COMPRA SET") != std::string::npos;
+    EXPECT_EQ(escritas, 1);
     EXPECT_FALSE(Ordens().UpdatesPending());
     ASSERT_TRUE(Ordens().Locate("NUMERO_ORDEM_COMPRA", aprovada));
     EXPECT_EQ(Ordens().FieldByName("SITUACAO_COMPRA").AsString(), "Aguardando Recebimento");
@@ -79,7 +80,7 @@ TEST_F(EnvioTest, WritesOneKeyRowOfEachPerMarkedOrderAndOpensTheWindow) {
 
 // A marked order that lost its items since it was marked stops the sending, shown as the
 // current row.
-TEST_F(EnvioTest, AMarkedOrderWithoutItemsIsRefusedAndShown) {
+TEST_F(EnvioDaListaTest, AMarkedOrderWithoutItemsIsRefusedAndShown) {
     const double aprovada = NumeroDaLinha(LinhaNaGrade("Aprovado"));
     Marca(LinhaNaGrade("Aprovado"));
     Marca(LinhaNaGrade("Baixado"));

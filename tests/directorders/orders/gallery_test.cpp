@@ -1,11 +1,8 @@
 // The direct-order windows as a buyer meets them, for the picture gallery (support/gallery.h):
 // the order list opened, with marks, filtered by a situation and over a period without
-// orders, the order editor on a new order and the sending window over two marked orders. The
-// module's windows stay Portuguese.
+// orders, and the order editor on a new order. The module's windows stay Portuguese.
 #include <gtest/gtest.h>
-#include <QTimer>
 
-#include "directorders/sending/ordem_compra_direta_enviar.h"
 #include "orders/lista_fixture.h"
 #include "support/gallery.h"
 #include "support/while_open.h"
@@ -33,7 +30,7 @@ TEST_F(DirectOrdersGalleryTest, TheOrderList) {
     EXPECT_FALSE(lista->btnAltera->Enabled());
 }
 
-TEST_F(DirectOrdersGalleryTest, TheEditorAndTheSendingWindow) {
+TEST_F(DirectOrdersGalleryTest, TheEditorOnANewOrder) {
     directorders::TF_OrdemCompraDiretaDetalhe& editor = *lista->F_OrdemCompraDiretaDetalhe;
     support::WhileOpen(editor, [&] { ui::ClickControl(*lista->btnNovo); }, {[&] {
                            support::Gallery(editor, "ordem_compra_direta_detalhe-nova");
@@ -41,18 +38,6 @@ TEST_F(DirectOrdersGalleryTest, TheEditorAndTheSendingWindow) {
                                           "Dados alterados. Deseja gravar o registro?", ui::mrNo);
                            ui::ClickControl(*editor.B_Sair);
                        }});
-    Marca(LinhaNaGrade("Aprovado"));
-    Marca(LinhaNaGrade("Baixado"));
-    QTimer::singleShot(0, [&] {
-        auto* janela = dynamic_cast<ui::TForm*>(lista->FindComponent("F_OrdemCompraDiretaEnviar"));
-        if (janela == nullptr) {
-            ADD_FAILURE() << "no sending window";
-            return;
-        }
-        support::Gallery(*janela, "ordem_compra_direta_enviar");
-        janela->Close();
-    });
-    ui::ClickControl(*lista->btnEnviarOrdemCompra);
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

@@ -11,10 +11,7 @@ void TF_OrdemCompraDiretaDetalhe::OperaItem(ui::TSpeedButton& botao,
     if (!botao.Enabled())
         return;
     try {
-        if (EditandoCabecalho()) {
-            Grava();
-            Altera();
-        }
+        GravaCabecalho();
         operacao();
     } catch (...) {
         AtualizaTotais();

@@ -44,6 +44,12 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void AbreCondicoesPagamento();
     // The currency box's exit check; the list runs it on a new order's default currency.
     void VerificaMoeda();
+    // The order's instalments made anew from its payment condition, total, forecast and issue
+    // date (the header saved first while it is being edited, with the condition's discount
+    // and the totals it makes); the instalments are read again whatever happened.
+    void GeraParcelas();
+    // The current user may approve the order alone (fechamento_ordem.h).
+    bool PossuiAlcada();
 
     // The order may change: exactly while its situation is "Pendente".
     bool permiteAlteracao = false;
@@ -68,6 +74,26 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void B_AdicionaClick(ui::TObject* Sender);
     void B_AlteraClick(ui::TObject* Sender);
     void B_ExcluiClick(ui::TObject* Sender);
+    // The instalments (_parcelas.cpp).
+    void cmbPrazoPagamentoEnter(ui::TObject* Sender);
+    void cmbPrazoPagamentoCloseUp(ui::TObject* Sender);
+    void btnGeraParcelasClick(ui::TObject* Sender);
+    void btnAlteraParcelaClick(ui::TObject* Sender);
+    void Q_CondicaoPagamentoAfterPost(data::TDataSet& DataSet);
+    void colFormaPagamentoButtonClick(ui::TObject* Sender, int AButtonIndex);
+    // A failed generation from the combo: the header goes back to the condition (and its
+    // discount) that the instalments still follow, in the database too.
+    void VoltaCondicao(const data::Variant& desconto);
+    // Closing and reopening (_fechamento.cpp).
+    void B_FecharReabrirClick(ui::TObject* Sender);
+    void Fecha();
+    void Reabre();
+    // After closing or reopening: the controls, the situation's colour, the row read again.
+    void MostraSituacao();
+    // The header row read again, still being edited when it was.
+    void RecarregaCabecalho();
+    // The header saved and put back into editing, when it is being edited.
+    void GravaCabecalho();
 
     ListaOrdemCompraDireta& Lista() const;
     data::TDataSet& Cabecalho() const;

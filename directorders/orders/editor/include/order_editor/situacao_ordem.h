@@ -1,5 +1,4 @@
-// The situations of a direct order (SITUACAO_COMPRA of ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA) that
-// the order windows test or write, as the view names them, and what each lets the editor do:
+// What a direct order's situation (directorders/common/situacoes_ordem.h) lets its editor do:
 // only a pending order may change, and its closing button reads "&Fechar"; an order handed on
 // for approval or awaiting its delivery may be reopened ("&Reabrir"); any other (approved to be
 // sent, rejected, received, written off) neither. The situation shows red while the order is
@@ -8,16 +7,10 @@
 
 #include <string>
 
+#include "directorders/common/situacoes_ordem.h"
 #include "ui/types.h"
 
 namespace directorders {
-
-inline constexpr const char* kPendente = "Pendente";  // a new order, until it is closed
-inline constexpr const char* kLiberadoAprovacao = "Liberado Aprovação";
-inline constexpr const char* kReprovado = "Reprovado";
-inline constexpr const char* kAprovado = "Aprovado";
-inline constexpr const char* kAguardandoRecebimento = "Aguardando Recebimento";
-inline constexpr const char* kRecebimentoEmAtraso = "Recebimento em Atraso";
 
 struct EstadoSituacao {
     bool permiteAlteracao;

@@ -3,16 +3,15 @@
 // order editor, marks the orders ready to go out and sends the marked ones. Its query is the
 // row the editor edits in place, so the defaults of a new order (nova_ordem_compra.h) and the
 // checks of every post (verificacao_ordem_compra.h) live here; the marks live only in the
-// query's rows, never in its change log, and are lost at the next search. The editor and the
-// sending window get what they need through the links they declare (ListaOrdemCompraDireta,
-// ListaDeEnvio).
+// query's rows, never in its change log, and are lost at the next search. The editor gets
+// what it needs through the link it declares (ListaOrdemCompraDireta); the sending window
+// reads the marked orders from the IN-list keys the list writes and shows each order sent in
+// the list's rows.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "directorders/orders/ordem_compra_direta_form.h"
-#include "directorders/sending/lista_de_envio.h"
 #include "framework/entry_grid_xe.h"
 #include "order_editor/lista_ordem_compra_direta.h"
 #include "order_editor/ordem_compra_direta_detalhe.h"
@@ -21,8 +20,7 @@ namespace directorders {
 
 class TF_OrdemCompraDireta : public framework::TCF_EntryGridXE,
                              public TF_OrdemCompraDiretaComponents,
-                             public ListaOrdemCompraDireta,
-                             public ListaDeEnvio {
+                             public ListaOrdemCompraDireta {
     UI_CLASS(TF_OrdemCompraDireta, framework::TCF_EntryGridXE)
   public:
     explicit TF_OrdemCompraDireta(ui::TComponent* owner);
@@ -45,9 +43,6 @@ class TF_OrdemCompraDireta : public framework::TCF_EntryGridXE,
     data::TQuery& Ordens() override { return MainTable; }
     data::TDataSet& Empresa() override { return qryEmpresa; }
     data::TDataSet& ParametrosDaEmpresa() override;
-    // ListaDeEnvio, for the sending window.
-    std::vector<ChaveOrdem> OrdensMarcadas() const override { return marcadas_; }
-    void OrdemEnviada(const ChaveOrdem& ordem) override;
 
     void MainTableAfterOpen(data::TDataSet& DataSet) override;
     void MainTableAfterPost(data::TDataSet& DataSet) override;
@@ -76,8 +71,6 @@ class TF_OrdemCompraDireta : public framework::TCF_EntryGridXE,
     // shown as chosen.
     void EscolheEmpresa(const data::Variant& empresa);
 
-    // The orders last handed to the sending window.
-    std::vector<ChaveOrdem> marcadas_;
     // The post under way changes only what the list keeps for itself (a mark, the situation
     // shown) and the cache held no change before it: it is forgotten once posted, so nothing
     // is left to write and closing the editor finds no change.
