@@ -13,6 +13,7 @@
 #include "orders/lista_fixture.h"
 #include "report/preview_form.h"
 #include "rtl/datetime.h"
+#include "support/column_names.h"
 #include "support/while_open.h"
 #include "ui/input.h"
 
@@ -20,15 +21,6 @@ namespace directorders_test {
 namespace {
 
 using ui::DialogKind;
-
-std::set<std::string> Colunas(db::Session& session, const std::string& tabela) {
-    auto statement = session.prepare("SELECT * FROM " + tabela + " WHERE 1 = 0");
-    statement->execute();
-    std::set<std::string> nomes;
-    for (int c = 0; c < statement->columnCount(); ++c)
-        nomes.insert(statement->column(c).name);
-    return nomes;
-}
 
 class ListaOrdemCompraDiretaTest : public ListaTest {
   protected:
@@ -126,7 +118,7 @@ TEST_F(ListaOrdemCompraDiretaTest, SearchesTheChosenCompanyAndPeriod) {
 // texts shown beside the order and the list's own columns.
 TEST_F(ListaOrdemCompraDiretaTest, EveryColumnIsTheOrdersOwnOrOnlyShown) {
     const std::set<std::string> tabela =
-        Colunas(DBXConnection().Session(), "ZEVRA_MAT.ORDEM_COMPRA");
+        support::ColumnNames(DBXConnection().Session(), "ZEVRA_MAT.ORDEM_COMPRA");
     const std::vector<std::string>& exibidas = directorders::ColunasSoExibidas();
     const data::TFields& campos = Ordens().Fields();
     for (int i = 0; i < campos.Count(); ++i) {
