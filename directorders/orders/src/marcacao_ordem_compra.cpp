@@ -1,9 +1,7 @@
 #include "directorders/orders/marcacao_ordem_compra.h"
 
-#include <memory>
-
 #include "directorders/common/situacoes_ordem.h"
-#include "shell/zevra_query.h"
+#include "order_editor/fechamento_ordem.h"
 
 namespace directorders {
 
@@ -14,24 +12,14 @@ const char* const kSemItens =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. Por favor "
     "verifique.";
 
-bool PossuiItens(double ano, double numero) {
-    auto consulta = shell::NewQuery(
-        "SELECT 1 \nFROM ZEVRA_MAT.ITEM_COMPRA\nWHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
-        "AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
-    consulta->ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano);
-    consulta->ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
-    consulta->Open();
-    return !consulta->IsEmpty();
-}
-
 bool TemPrevisao(const data::TDataSet& ordem) {
     const data::TField& previsao = ordem.FieldByName("PREVISAO_ENTREGA");
     return !previsao.IsNull() && previsao.AsDateTime() > 0;
 }
 
 bool TemItens(const data::TDataSet& ordem) {
-    return PossuiItens(ordem.FieldByName("ANO_ORDEM_COMPRA").AsFloat(),
-                       ordem.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+    return PossuiItens(ordem.FieldByName("ANO_ORDEM_COMPRA").Value(),
+                       ordem.FieldByName("NUMERO_ORDEM_COMPRA").Value());
 }
 
 std::optional<std::string> RecusaMarcacao(const data::TDataSet& ordem) {

@@ -12,10 +12,8 @@
 
 namespace directorders {
 
-// Whether ZEVRA_MAT.ITEM_COMPRA holds an item of the order.
-bool PossuiItens(double ano, double numero);
 // The two rules the sending repeats on the dataset's current row: a delivery forecast, at
-// least one item.
+// least one item (the editor's PossuiItens, fechamento_ordem.h).
 bool TemPrevisao(const data::TDataSet& ordem);
 bool TemItens(const data::TDataSet& ordem);
 
