@@ -1,8 +1,9 @@
 // The layers point one way: a folder may include only the libraries below it. Each library
 // exposes its headers under its own include root ("framework/record_editor.h"), so the first
-// part of an include names the library it reaches into, and the table below says which it may
-// reach. "No business code includes a Qt header" is in the table too: only the toolkit, the
-// report engine and the host draw with Qt.
+// part of an include names the library it reaches into (the first two for a window family of a
+// business folder: "directorders/orders/ordem_compra_direta.h"), and the table below says which
+// it may reach. "No business code includes a Qt header" is in the table too: only the toolkit,
+// the report engine and the host draw with Qt.
 //   framework/src/notify.cpp including "shell/zevra_query.h"     allowed (framework -> shell)
 //   shell/src/zevra_query.cpp including "framework/notify.h"     refused (shell -> framework)
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Layer {
     const char* folder;   // under the source root
-    const char* library;  // the first part of its headers' includes
+    const char* library;  // the first part (a family: the first two) of its headers' includes
     std::set<std::string> mayInclude;
     bool mayIncludeQt;
 };
@@ -52,14 +53,19 @@ const std::vector<Layer> kLayers = {
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "orders", "framework", "net", "soap", "partners",
                                               "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    // The direct order module's windows, a folder per window family.
-    {"directorders",          "directorders", {"order_editor", "orders", "framework", "shell", "lang", "report", "ui", "data",
-                                              "db", "rtl"},                                        false},
+    // The direct orders' window families: the list opens the order editor and the sending
+    // window, which know it only through what it hands them; all share common.
+    {"directorders/common",   "directorders/common", {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"directorders/sending",  "directorders/sending", {"directorders/common", "orders", "framework", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
     // The direct order editor: the framework's bases and lookups and the shared order pieces.
-    {"directorders/orders/editor", "order_editor", {"orders", "framework", "shell", "lang", "report", "ui", "data",
-                                              "db", "rtl"},                                        false},
-    {"modules/quintoral_3",   "quintoral_3", {"directorders", "order_editor", "orders", "framework", "shell", "lang", "report",
-                                              "ui", "data", "db", "rtl"},                          false},
+    {"directorders/orders/editor", "order_editor", {"directorders/common", "orders", "framework", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
+    {"directorders/orders",   "directorders/orders", {"order_editor", "directorders/sending", "directorders/common",
+                                              "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
+                                              "rtl"},                                              false},
+    {"modules/quintoral_3",   "quintoral_3", {"directorders/orders", "framework", "shell", "lang", "report", "ui",
+                                              "data", "db", "rtl"},                                false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
@@ -108,6 +114,17 @@ bool IsQtHeader(const std::string& path) {
     return classHeader || path.starts_with("Qt");
 }
 
+// The library an include reaches into: the longest library name its path starts with, as a
+// folder; empty for none (a system header, a private one).
+std::string LibraryOf(const std::set<std::string>& libraries, const std::string& path) {
+    std::string found;
+    for (const std::string& library : libraries) {
+        if (path.starts_with(library + "/") && library.size() > found.size())
+            found = library;
+    }
+    return found;
+}
+
 // What an include breaks, or empty when it keeps to its layer.
 std::string Violation(const Layer& layer, const std::set<std::string>& libraries,
                       const std::string& path) {
@@ -115,11 +132,11 @@ std::string Violation(const Layer& layer, const std::set<std::string>& libraries
         return "reaches outside its folder by a relative path";
     if (IsQtHeader(path) && !layer.mayIncludeQt)
         return "includes a Qt header";
-    const std::string first = path.substr(0, path.find('/'));
-    if (path.find('/') == std::string::npos || !libraries.contains(first) || first == layer.library)
+    const std::string library = LibraryOf(libraries, path);
+    if (library.empty() || library == layer.library)
         return {};
-    if (!layer.mayInclude.contains(first))
-        return std::string("reaches into ") + first + ", which is not below " + layer.library;
+    if (!layer.mayInclude.contains(library))
+        return "reaches into " + library + ", which is not below " + layer.library;
     return {};
 }
 
@@ -168,7 +185,7 @@ const ViolationCase kCases[] = {
     {"TheStatusWindowTakesNoDirectOrderWindow", "orderstatus", "order_editor/ordem_compra_direta_detalhe.h", true},
     {"PurchasingTakesTheSharedOrders", "purchasing", "orders/documento_ordem_compra.h", false},
     {"TheSharedOrdersTakeNoPurchasing", "orders",   "purchasing/cotacao_compra.h", true},
-    {"DirectOrdersTakeNoPurchasing",  "directorders", "purchasing/cotacao_compra.h", true},
+    {"DirectOrdersTakeNoPurchasing",  "directorders/orders", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},
@@ -176,6 +193,11 @@ const ViolationCase kCases[] = {
     {"PrivateHeadersAreAllowed",      "db",         "translate_internal.h",       false},
     {"SlipCoreNamesNoWindow",         "slips",      "framework/notify.h",         true},
     {"PixReachesNoBusinessFolder",    "pix",        "framework/notify.h",         true},
+    {"AFamilyByItsTwoPartRoot",       "directorders/orders", "directorders/common/ordens_marcadas.h", false},
+    {"TheSendingWindowKnowsNoList",   "directorders/sending", "directorders/orders/ordem_compra_direta.h", true},
+    {"TheModuleReachesTheList",       "quintoral_3", "directorders/orders/ordem_compra_direta.h", false},
+    {"TheListOpensTheEditor",         "directorders/orders", "order_editor/ordem_compra_direta_detalhe.h", false},
+    {"TheEditorKnowsNoList",          "order_editor", "directorders/orders/ordem_compra_direta.h", true},
 };
 // clang-format on
 

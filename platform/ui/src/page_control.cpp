@@ -97,6 +97,12 @@ TPageControl::TPageControl(TComponent* owner)
         }));
 }
 
+// The sheets freed with the control take their tabs away one by one, which Qt reports as
+// changes of page: a handler would run on a window half gone.
+TPageControl::~TPageControl() {
+    TabsOf(*this)->blockSignals(true);
+}
+
 int TPageControl::PageCount() const {
     return TabsOf(*this)->count();
 }

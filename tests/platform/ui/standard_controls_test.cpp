@@ -55,7 +55,7 @@ TEST(StandardControls, UpperCaseEditAndTypedText) {
     form->Free();
 }
 
-TEST(StandardControls, PageSetByCodeFiresNoPageEvents) {
+TEST(StandardControls, PageSetByCodeOrFreedFiresNoPageEvents) {
     auto* form = CreateForm<TForm>(nullptr);
     auto* pages = new TPageControl(form);
     pages->SetParent(form);
@@ -75,6 +75,7 @@ TEST(StandardControls, PageSetByCodeFiresNoPageEvents) {
     EXPECT_EQ(pages->ActivePage(), second);
     EXPECT_EQ(changes, 0);
     form->Free();
+    EXPECT_EQ(changes, 0) << "the sheets freed with the window change no page";
 }
 
 // Tabs made and chosen by code fire nothing; the user's pick fires OnChange once.

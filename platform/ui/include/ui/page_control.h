@@ -1,5 +1,5 @@
 // A page control with tab sheets. Changing the page asks OnChanging (which may refuse) and
-// then fires OnChange.
+// then fires OnChange; freeing the control or its sheets fires neither.
 #pragma once
 
 #include "ui/win_control.h"
@@ -33,6 +33,7 @@ class TPageControl : public TCustomTabControl {
     UI_CLASS(TPageControl, TCustomTabControl)
   public:
     explicit TPageControl(TComponent* owner);
+    ~TPageControl() override;
     int PageCount() const;
     TTabSheet* Pages(int index) const;
     TTabSheet* ActivePage() const;
