@@ -16,30 +16,23 @@
 // passes are counted, so the instructions over N are one pass's.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
-
-#include <QApplication>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "bench_module.h"
 #include "callgrind_passes.h"
 #include "data/query.h"
-#include "direct_order_data.h"
-#include "orderstatus/consulta_ordem_compra_situacao.h"
+#include "order_status_window.h"
 #include "raw_sqlite.h"
-#include "ui/application.h"
 
 namespace {
 
 using namespace direct_orders;
 
-constexpr const char* kUser = "ANA";
+constexpr const char* kUser = StatusWindow::kUser;
 
 bool reuseDatabase = false;
 
@@ -59,35 +52,12 @@ std::string WithoutRoutineTexts(std::string sql) {
     return sql;
 }
 
-// ANA's session on the module's connection, and the window with every filter empty over the
-// year.
-struct Window {
-    Window() {
-        ui::Application().CreateForm(window);
-        window->Show();
-        window->DBLookupComboBox1->SetKeyValue(0);
-        window->DBLookupComboBox1->OnClick(window->DBLookupComboBox1);
-        window->rbTodas->SetChecked(true);
-        window->DateEdit1->SetDate(kFirstDay);
-        window->DateEdit2->SetDate(kLastDay);
-    }
-    ~Window() { window->Free(); }
-
-    std::int64_t pass() {
-        window->b_executa->Click();
-        return window->Q_OrdemCompra->RecordCount();
-    }
-
-    BenchModule module{benchDatabase(reuseDatabase), kUser, kDemoPassword, kRolePassword, 1};
-    orderstatus::TF_Consulta_Ordem_Compra_Situacao* window = nullptr;
-};
-
 // Made at the first case and freed by main while the QApplication still exists.
-std::unique_ptr<Window> shared;
+std::unique_ptr<StatusWindow> shared;
 
-Window& SharedWindow() {
+StatusWindow& SharedWindow() {
     if (!shared)
-        shared = std::make_unique<Window>();
+        shared = std::make_unique<StatusWindow>(reuseDatabase);
     return *shared;
 }
 
@@ -281,9 +251,9 @@ void Measure(benchmark::State& state) {
 }
 
 void MeasureWindow(benchmark::State& state) {
-    Window& window = SharedWindow();
+    StatusWindow& window = SharedWindow();
     for (auto _ : state)
-        state.counters["rows"] = static_cast<double>(window.pass());
+        state.counters["rows"] = static_cast<double>(window.Search());
 }
 
 int CountSide(const std::string& side, int passes) {
@@ -292,7 +262,7 @@ int CountSide(const std::string& side, int passes) {
         return CountPasses(passes, [&] { return raw.pass(); });
     }
     if (side == "window")
-        return CountPasses(passes, [] { return SharedWindow().pass(); });
+        return CountPasses(passes, [] { return SharedWindow().Search(); });
     EngineSide engine;
     return CountPasses(passes, [&] { return engine.pass(); });
 }
@@ -300,32 +270,9 @@ int CountSide(const std::string& side, int passes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The module's settings file goes to a folder of the benchmark's own, not the user's.
-    const auto config = std::filesystem::temp_directory_path() / "zv-bench-config";
-    std::filesystem::create_directories(config);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    database::registerRoutines();
-    int result = 0;
-    if (const char* side = OptionValue(argc, argv, "--count=")) {
-        const char* passes = OptionValue(argc, argv, "--passes=");
-        reuseDatabase = true;
-        result = CountSide(side, passes ? std::atoi(passes) : 1);
-    } else {
-        for (int round = 1; round <= 3; ++round) {
-            const std::string r = "/Year/round:" + std::to_string(round);
-            benchmark::RegisterBenchmark(("StatusEngine" + r).c_str(), Measure<EngineSide>)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("StatusRaw" + r).c_str(), Measure<RawSide>)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("StatusWindowWithTexts" + r).c_str(), MeasureWindow)
-                ->Unit(benchmark::kMillisecond);
-        }
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    shared.reset();
-    return result;
+    return RunStatusBenchmark(argc, argv, reuseDatabase,
+                              {{"StatusEngine/Year", Measure<EngineSide>},
+                               {"StatusRaw/Year", Measure<RawSide>},
+                               {"StatusWindowWithTexts/Year", MeasureWindow}},
+                              CountSide, [] { shared.reset(); });
 }

@@ -36,6 +36,7 @@ TF_Consulta_Ordem_Compra_Situacao::TF_Consulta_Ordem_Compra_Situacao(ui::TCompon
     : TF_Single_Form(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
+    CriaCamposRateio();
 
     Filtros->FieldDefs().Add("CODIGO_FORNECEDOR", data::TFieldType::ftLargeint);
     Filtros->FieldDefs().Add("USUARIO", data::TFieldType::ftString, 30);

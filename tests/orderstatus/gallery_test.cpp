@@ -1,11 +1,15 @@
 // The status window for the picture gallery (support/gallery.h): as shown, with every
-// situation of the fixture's orders and the situation totals, and in each of its two modes.
+// situation of the fixture's orders and the situation totals, and in each of its two modes;
+// the report-type dialog and the first page of each report in the preview.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "framework/preview.h"
+#include "orderstatus/tipo_rel_consulta_ordem_compra_situacao.h"
 #include "status_fixture.h"
 #include "support/gallery.h"
+#include "support/quando_modal.h"
 
 namespace {
 
@@ -43,6 +47,34 @@ TEST_F(ConsultaOrdemCompraGallery, TheWindowInItsStates) {
     janela->M_Solicitacao->Lines().SetText("9301\n9302\n9303\n");
     janela->b_executa->Click();
     Foto("solicitacoes");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ConsultaOrdemCompraGallery, TheReportsFirstPages) {
+    using Dialogo = orderstatus::TF_Tipo_Rel_Consulta_Ordem_Compra_Situacao;
+    InsereOrdens();
+    AbreJanela();
+    janela->rbTodas->SetChecked(true);
+    LocalizaMarco();
+    const char* const relatorios[] = {"analitico", "sintetico", "sintetico_fornecedor"};
+    for (int relatorio = 0; relatorio < 3; ++relatorio) {
+        support::QuandoModal<Dialogo>(ui::Application(), [&](Dialogo& dialogo) {
+            if (relatorio == 0)
+                support::Gallery(dialogo, "tipo_rel_consulta_ordem_compra_situacao");
+            dialogo.rgTipoRelatorio->SetItemIndex(relatorio);
+            dialogo.B_OK->Click();
+        });
+        support::QuandoModal<framework::TF_Preview>(*janela, [&](framework::TF_Preview& previa) {
+            previa.SetWindowState(ui::TWindowState::wsNormal);
+            previa.SetBounds(0, 0, 1100, 820);
+            previa.Realign();
+            ui::Application().ProcessMessages();
+            support::Gallery(previa, std::string("consulta_ordem_compra_situacao-relatorio_") +
+                                         relatorios[relatorio]);
+            previa.B_Sair->Click();
+        });
+        janela->b_Visualiza->Click();
+    }
     EXPECT_TRUE(errors.empty());
 }
 
