@@ -251,5 +251,32 @@ TEST(SaidaBoleto, TheStandardFormHasAPlaceForThePixQrCode) {
     EXPECT_EQ(boleto.Relatorio().FindElement("txtInstrucoes3")->Font().size, 7);
 }
 
+// The fill draws the slip's PIX payload only when the slip makes PIX and has one.
+TEST(SaidaBoleto, TheFillShowsThePixPayloadOfASlipThatMakesPix) {
+    const struct {
+        int gerar;
+        const char* payload;
+        bool mostra;
+    } casos[] = {{1, "00020101021226PAYLOAD", true}, {1, "", false}, {0, "00020101021226", false}};
+    for (const auto& caso : casos) {
+        TbsTitulo titulo = TituloImpresso("341");
+        titulo.ImprimeFichaRegistro = tSim;
+        titulo.EmissaoQrCode.Gerar = caso.gerar;
+        titulo.QRCodePix.QrCode = caso.payload;
+        TBoleto boleto;
+        boleto.Preencher(titulo);
+        for (const char* via : {"", "2", "3"}) {
+            const report::Report& r = boleto.Relatorio();
+            const auto* qr =
+                dynamic_cast<const report::QrCode*>(r.FindElement(std::string("ImgQRCode") + via));
+            ASSERT_NE(qr, nullptr) << via;
+            EXPECT_EQ(qr->Visible(), caso.mostra) << caso.gerar << " " << caso.payload << via;
+            EXPECT_EQ(qr->Text(), caso.mostra ? caso.payload : "");
+            EXPECT_EQ(r.FindElement(std::string("txtInstrucoes") + via)->Font().size,
+                      caso.mostra ? 6 : 7);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bankslips

@@ -312,8 +312,10 @@ void TBoleto::Preencher(TbsTitulo& titulo) {
             preenchimento.Via(via);
         }
     }
-    // The slip carries no PIX payload yet, so no form shows its QR code.
-    MostraQrCode("");
+    // The payload the slip's PIX operations left, when the slip makes PIX: its bytes as they
+    // stand, in the QR code's byte mode. A byte-order mark before them would be read as part of
+    // the payload, which then starts with no "000201" a payer's bank accepts.
+    MostraQrCode(titulo.EmissaoQrCode.Gerar == 1 ? titulo.QRCodePix.QrCode : std::string());
 }
 
 }  // namespace bankslips

@@ -45,7 +45,8 @@ class TBoleto : public FormularioBoleto {
     // The PIX QR code of the payer's receipt, the registration slip and the compensation slip,
     // on the forms that have one: a payload shows it, drawn from that text, and narrows the
     // instruction memos beside it to 368 units at 6 points; an empty one hides it and gives the
-    // memos their 502 units at 7 points. The fill shows none, as a slip carries no payload yet.
+    // memos their 502 units at 7 points. The fill shows the slip's QRCodePix.QrCode when its
+    // EmissaoQrCode.Gerar is 1, and none otherwise.
     void MostraQrCode(const std::string& payload);
 
     report::Band& Banda(Via via) const { return *bandas_[static_cast<int>(via)]; }
