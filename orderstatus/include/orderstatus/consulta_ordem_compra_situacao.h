@@ -12,6 +12,7 @@
 
 #include "framework/campo_codigo.h"
 #include "framework/single_form.h"
+#include "orderstatus/abas_detalhe.h"
 #include "orderstatus/consulta_ordem_compra_situacao_form.h"
 #include "orderstatus/parametros_consulta.h"
 #include "orderstatus/pesquisas_consulta.h"
@@ -91,6 +92,20 @@ class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
     void Q_ItemCompraBeforeOpen(data::TDataSet& DataSet);
     void Q_ItemCompraAfterOpen(data::TDataSet& DataSet);
     void Q_ItemCompraCalcFields(data::TDataSet& DataSet);
+
+    // The detail tabs (consulta_ordem_compra_situacao_detalhes.cpp).
+    void Q_OrdemCompraAfterScroll(data::TDataSet& DataSet);
+    void Q_OrdemCompraBeforeClose(data::TDataSet& DataSet);
+    void pgcDetalhesChange(ui::TObject* Sender);
+    void Q_CotacaoCompraAfterOpen(data::TDataSet& DataSet);
+    void QR_ItensNotaEntradaAfterOpen(data::TDataSet& DataSet);
+    AbaDetalhe AbaAtiva() const;
+    void AbreDetalhes(MotivoAbertura motivo);
+    void Reabre(ListaDetalhe lista);
+    void AbreSolicitacoes();
+    void AbreCotacao();
+    // A list of the current order by its year and number, given as texts.
+    void AbreDaOrdem(data::TQuery& lista);
 
     void DBLookupComboBox1Click(ui::TObject* Sender);
     void Q_OrdemCompraAfterOpen(data::TDataSet& DataSet);
