@@ -53,8 +53,8 @@ void StatusWindowTest::Solicitacao(int numero, int item, const char* aprovado) {
     Session().execute(
         "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
         "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, APROVADO, ANO_PROCESSO, "
-        "NUMERO_PROCESSO, ID_ITEM_COMPRA) "
-        "SELECT :1, :2, 1, :3, CODIGO_MATERIAL, QUANTIDADE, :4, :1, :5, ID_ITEM_COMPRA "
+        "NUMERO_PROCESSO, ID_ITEM_COMPRA, CODIGO_EMPENHO) "
+        "SELECT :1, :2, 1, :3, CODIGO_MATERIAL, QUANTIDADE, :4, :1, :5, ID_ITEM_COMPRA, 1 "
         "  FROM ZEVRA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = :6",
         {kAno, numero, db::Value::date(Dia(1)), aprovado, test_rows::kProcess, item});
 }

@@ -58,7 +58,7 @@ class StatusWindowTest : public support::ModuleTest {
 
     orderstatus::TF_Consulta_Ordem_Compra_Situacao* janela = nullptr;
 
-  private:
+  protected:
     void Ordem(int numero, int empresa, const char* aprovado, int fornecedor, const char* criador,
                rtl::TDateTime emissao, const data::Variant& aprovacao, int processo = 0);
     void Item(int id, int ordem, int material, double quantidade, double unitario, double total);
