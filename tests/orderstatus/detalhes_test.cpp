@@ -71,6 +71,14 @@ TEST_F(DetalhesTabsTest, OnlyTheActiveTabsListsFollowTheSelectedOrder) {
     janela->Q_OrdemCompra->EnableControls();
     EXPECT_EQ(ListasLidas(), std::set<std::string>{});
 
+    // Every order on every tab, those without items listed or without a process among them.
+    data::TQuery& ordens = *janela->Q_OrdemCompra;
+    for (int aba = 0; aba < janela->pgcDetalhes->PageCount(); ++aba) {
+        ui::ClickTab(*Aba(aba));
+        for (ordens.First(); !ordens.Eof(); ordens.Next()) {
+        }
+    }
+
     // A search closes the lists and goes back to the first tab.
     janela->b_executa->Click();
     EXPECT_EQ(janela->pgcDetalhes->ActivePageIndex(), 0);
