@@ -16,6 +16,8 @@ std::vector<ListaDetalhe> ListasAReabrir(AbaDetalhe aba, MotivoAbertura motivo) 
             return {ListaDetalhe::NotasEntrada, ListaDetalhe::ItensNotaEntrada};
         case AbaDetalhe::Aprovacao:
             return {ListaDetalhe::Aprovacao};
+        case AbaDetalhe::Divergencias:
+            return {ListaDetalhe::Divergencias};
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // The status window's detail tabs: the lists of the selected order that the active tab shows,
 // read again when the order changes or the user switches tabs (abas_detalhe.h), never while
-// the order list's controls are off, as they are while a report walks the list.
+// the order list's controls are off, as they are while a report walks the list. The
+// divergences are the frame the direct order editor shows too.
 #include "data/fields.h"
 #include "orderstatus/consulta_ordem_compra_situacao.h"
 
@@ -45,6 +46,12 @@ void TF_Consulta_Ordem_Compra_Situacao::pgcDetalhesChange(ui::TObject*) {
         AbreDetalhes(MotivoAbertura::TrocaDeAba);
 }
 
+// The divergence tab is there only for a company that uses the divergence console.
+void TF_Consulta_Ordem_Compra_Situacao::Q_EmpresaAfterScroll(data::TDataSet& empresas) {
+    tsOcorrencias->SetTabVisible(empresas.FieldByName("UTILIZA_CONSOLE_DIVERGENCIA").AsInteger() ==
+                                 1);
+}
+
 void TF_Consulta_Ordem_Compra_Situacao::Q_OrdemCompraBeforeClose(data::TDataSet&) {
     for (data::TQuery* lista :
          {Q_ItemCompra, Q_Solicitacao_Compra, Q_CotacaoCompra, Q_NotaEntrada, QR_Aprovacao})
@@ -76,6 +83,11 @@ void TF_Consulta_Ordem_Compra_Situacao::Reabre(ListaDetalhe lista) {
             break;
         case ListaDetalhe::Aprovacao:
             AbreDaOrdem(*QR_Aprovacao);
+            break;
+        case ListaDetalhe::Divergencias:
+            frameOcorrencias->MostraOrdem(
+                Q_OrdemCompra->FieldByName("ANO_ORDEM_COMPRA").Value(),
+                Q_OrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA").Value());
             break;
     }
 }

@@ -58,6 +58,22 @@ void DetalhesTest::InsereDetalhes() {
     ItemNota(9103, 9102, kOutroMaterial, 5, 7.333, 36.67);
     ItemNota(9104, 9103, test_rows::kMaterial, 1, 10, 10);
 
+    // A price divergence of receipt 556 awaiting approval.
+    s.execute(
+        "INSERT INTO ZEVRA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
+        "SEQUENCIAL_NOTA_ENTRADA, TIPO_DIVERGENCIA, DESCRICAO) "
+        "VALUES (9101, 9102, 'NO', 'Preço acima do pedido')");
+    s.execute(
+        "INSERT INTO ZEVRA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, "
+        "SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, SITUACAO, DATA, USUARIO) "
+        "VALUES (9101, 9102, :1, 9101, 'A', :2, 'BRUNO')",
+        {kAno, db::Value::date(Dia(9))});
+    s.execute(
+        "INSERT INTO ZEVRA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, "
+        "ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA, TIPO_DIVERGENCIA, SITUACAO, "
+        "USUARIO_CRIACAO, DATA_CRIACAO) VALUES (9101, 9101, 9101, 'NO', 'N', 'ANA', :1)",
+        {db::Value::date(Dia(9))});
+
     PassoWorkflow(9100, 9101, "A", Dia(1));
     PassoWorkflow(9101, 9101, "C", Dia(2) + 0.4);
     PassoWorkflow(9102, 9101, "CA", Dia(2) + 0.5);

@@ -1,8 +1,8 @@
 // The status fixture's orders with what the detail tabs show, March 2020 searched as "Todas"
 // for company 1:
-//   2020/9101  receipts 556 of supplier 9002 (material 9001 in two lines of 10.00 summed, 9004)
-//              and 557 of customer 1; workflow steps 'C', 'CA', unanswered, 'A' and one created
-//              before the order's issue
+//   2020/9101  receipts 556 of supplier 9002 (material 9001 in two lines of 10.00 summed, 9004;
+//              a price divergence awaiting approval) and 557 of customer 1; workflow steps 'C',
+//              'CA', unanswered, 'A' and one created before the order's issue
 //   2020/9106  its own key 99106 (not its number); two approvals outside the workflow;
 //              requisition 9304 (approved) for its second item; the quotation of process
 //              2020/9001 with bids of suppliers 9001 (the winner, 1 day) and 9002 (5 days)

@@ -1,7 +1,7 @@
 // The status window's detail tabs over detalhes_fixture.h: each tab follows the selected order
 // and reads only its own lists, the shares of an order whose items add up to 0, the requisitions
 // of the item chosen, the bids of the first item, the receipts' senders and items, and the
-// approval history with its answers.
+// approval history with its answers, the divergences for a company that uses their console.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,9 +20,13 @@ using Linhas = std::vector<std::string>;
 
 // A fragment of each detail list's statement, to know it in the trace.
 const std::map<std::string, std::string> kListas = {
-    {"itens", "ORDER BY I.ID_ITEM_COMPRA"}, {"solicitacoes", "SUBSTR(S.USO_INTERNO, 1, 200)"},
-    {"cotacao", "ORDER BY CF.ORDEM"},       {"notas", "DESCRICAO_MODELO_DOCUMENTO"},
-    {"itens_notas", "NOME_MATERIAL"},       {"aprovacao", "ZEVRA_GER.HISTORICO_WORKFLOW H"},
+    {"itens", "ORDER BY I.ID_ITEM_COMPRA"},
+    {"solicitacoes", "SUBSTR(S.USO_INTERNO, 1, 200)"},
+    {"cotacao", "ORDER BY CF.ORDEM"},
+    {"notas", "DESCRICAO_MODELO_DOCUMENTO"},
+    {"itens_notas", "NOME_MATERIAL"},
+    {"aprovacao", "ZEVRA_GER.HISTORICO_WORKFLOW H"},
+    {"divergencias", "ZEVRA_MAT.NOTA_ENTRADA_OCORR_ITEM IT"},
 };
 
 class DetalhesTabsTest : public DetalhesTest {
@@ -51,6 +55,7 @@ TEST_F(DetalhesTabsTest, OnlyTheActiveTabsListsFollowTheSelectedOrder) {
         {2, {"itens", "cotacao"}, {"itens", "cotacao"}},
         {3, {"notas", "itens_notas"}, {"notas", "itens_notas"}},
         {4, {"aprovacao"}, {"aprovacao"}},
+        {5, {"divergencias"}, {"divergencias"}},
         {0, {"itens"}, {"itens"}},
     };
     for (const Caso& caso : casos) {
@@ -157,6 +162,23 @@ TEST_F(DetalhesTabsTest, TheApprovalHistory) {
     EXPECT_EQ(Coluna(historico, "CHAVE").back(), "99106");
     EXPECT_EQ(Coluna(historico, "USUARIO"),
               (Linhas{"CARLA", "DANI", "CARLA", "DANI", "CARLA", "DANI", "CARLA", "DANI"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+// The shared divergence frame shows the order's occurrences; its tab is there only while the
+// company list stands on a company that uses the divergence console (company 1 of the demo).
+TEST_F(DetalhesTabsTest, TheDivergenceTabOfACompanyWithTheConsole) {
+    Seleciona(9101);
+    ui::ClickTab(*janela->tsOcorrencias);
+    EXPECT_EQ(Coluna(*janela->frameOcorrencias->Q_ItensOcorencias, "DESCRICAO_DIVERGENCIA"),
+              Linhas{"Preço acima do pedido"});
+    EXPECT_EQ(Coluna(*janela->frameOcorrencias->Q_ItensOcorencias, "DESCRICAO_SITUACAO"),
+              Linhas{"Aguardando Aprovação"});
+
+    for (const auto& [empresa, visivel] : {std::pair{2.0, false}, {0.0, false}, {1.0, true}}) {
+        EscolheEmpresa(empresa);
+        EXPECT_EQ(janela->tsOcorrencias->TabVisible(), visivel) << empresa;
+    }
     EXPECT_TRUE(errors.empty());
 }
 

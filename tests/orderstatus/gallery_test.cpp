@@ -90,11 +90,8 @@ TEST_F(DetalhesGallery, EachDetailTab) {
         int aba;
         int ordem;
         const char* nome;
-    } abas[] = {{0, 9101, "itens"},
-                {1, 9106, "solicitacoes"},
-                {2, 9106, "cotacao"},
-                {3, 9101, "nota_entrada"},
-                {4, 9101, "aprovacao"}};
+    } abas[] = {{0, 9101, "itens"},        {1, 9106, "solicitacoes"}, {2, 9106, "cotacao"},
+                {3, 9101, "nota_entrada"}, {4, 9101, "aprovacao"},    {5, 9101, "ocorrencias"}};
     for (const auto& aba : abas) {
         Seleciona(aba.ordem);
         ui::ClickTab(*janela->pgcDetalhes->Pages(aba.aba));

@@ -8,9 +8,17 @@
 namespace orderstatus {
 
 // In the page control's order.
-enum class AbaDetalhe { Itens, Solicitacoes, Cotacao, NotaEntrada, Aprovacao };
+enum class AbaDetalhe { Itens, Solicitacoes, Cotacao, NotaEntrada, Aprovacao, Divergencias };
 
-enum class ListaDetalhe { Itens, Solicitacoes, Cotacao, NotasEntrada, ItensNotaEntrada, Aprovacao };
+enum class ListaDetalhe {
+    Itens,
+    Solicitacoes,
+    Cotacao,
+    NotasEntrada,
+    ItensNotaEntrada,
+    Aprovacao,
+    Divergencias
+};
 
 enum class MotivoAbertura { TrocaDeOrdem, TrocaDeAba };
 

@@ -96,6 +96,7 @@ class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
     // The detail tabs (consulta_ordem_compra_situacao_detalhes.cpp).
     void Q_OrdemCompraAfterScroll(data::TDataSet& DataSet);
     void Q_OrdemCompraBeforeClose(data::TDataSet& DataSet);
+    void Q_EmpresaAfterScroll(data::TDataSet& DataSet);
     void pgcDetalhesChange(ui::TObject* Sender);
     void Q_CotacaoCompraAfterOpen(data::TDataSet& DataSet);
     void QR_ItensNotaEntradaAfterOpen(data::TDataSet& DataSet);
