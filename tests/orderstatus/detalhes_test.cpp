@@ -80,6 +80,7 @@ TEST_F(DetalhesTabsTest, OnlyTheActiveTabsListsFollowTheSelectedOrder) {
     data::TQuery& ordens = *janela->Q_OrdemCompra;
     for (int aba = 0; aba < janela->pgcDetalhes->PageCount(); ++aba) {
         ui::ClickTab(*Aba(aba));
+        // Each move reads the tab's lists for the order it lands on.
         for (ordens.First(); !ordens.Eof(); ordens.Next()) {
         }
     }
