@@ -97,10 +97,9 @@ TPageControl::TPageControl(TComponent* owner)
         }));
 }
 
-// The sheets freed with the control take their tabs away one by one, which Qt reports as
-// changes of page: a handler would run on a window half gone.
+// The sheets go after this object: removing their tabs changes no page of the user's.
 TPageControl::~TPageControl() {
-    TabsOf(*this)->blockSignals(true);
+    QObject::disconnect(TabsOf(*this), &QTabWidget::currentChanged, nullptr, nullptr);
 }
 
 int TPageControl::PageCount() const {

@@ -1,5 +1,5 @@
 // A page control with tab sheets. Changing the page asks OnChanging (which may refuse) and
-// then fires OnChange; freeing the control or its sheets fires neither.
+// then fires OnChange.
 #pragma once
 
 #include "ui/win_control.h"
