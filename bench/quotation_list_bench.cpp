@@ -15,7 +15,7 @@
 #include "bench_module.h"
 #include "bench_support.h"
 #include "data/query.h"
-#include "purchasing/cotacao_compra.h"
+#include "purchasing/quotation/cotacao_compra.h"
 #include "purchasing_data.h"
 #include "ui/application.h"
 #include "ui/check_box.h"

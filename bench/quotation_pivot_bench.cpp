@@ -17,8 +17,8 @@
 
 #include "bench_support.h"
 #include "data/client_dataset.h"
-#include "purchasing/cotacao_compra_pivot.h"
-#include "purchasing/cotacao_compra_pivot_precos.h"
+#include "purchasing/quotation/cotacao_compra_pivot.h"
+#include "purchasing/quotation/cotacao_compra_pivot_precos.h"
 #include "quotation_process.h"
 #include "raw_sqlite.h"
 #include "shell/data_module_library.h"

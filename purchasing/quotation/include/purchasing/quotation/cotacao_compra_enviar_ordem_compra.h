@@ -1,0 +1,53 @@
+// TF_CotacaoCompraEnviarOrdemCompra, the window that sends the approved purchase orders of one
+// process: the quotation list binds ano_processo and numero_processo of Q_Fornecedor, opens it
+// and shows the window modally. Ticked orders to be printed are previewed together; the others
+// go as a PDF in a queued e-mail with the flagged attachments of the process's requests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/database.h"
+#include "data/query.h"
+#include "framework/single_form.h"
+#include "lang/translation_table.h"
+#include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
+#include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_envio.h"
+#include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_form.h"
+
+namespace purchasing {
+
+class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
+                                          public TF_CotacaoCompraEnviarOrdemCompraComponents {
+    UI_CLASS(TF_CotacaoCompraEnviarOrdemCompra, framework::TF_Single_Form)
+  public:
+    explicit TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner);
+
+    lang::TsiLang* siLang_F_CotacaoCompraEnviarOrdemCompra = nullptr;
+    // The attachment connection: the module connection's login with a blob buffer sized to the
+    // largest file that may go; connected from show to close.
+    data::TDatabase DBSolicitacao{"dbAnexo"};
+
+    void FormShow(ui::TObject* Sender);
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    void DBSolicitacaoAfterConnect(data::TDatabase& Sender);
+    void b_EnviarClick(ui::TObject* Sender);
+    void b_SelecionarTodosClick(ui::TObject* Sender);
+    void Enviar1Click(ui::TObject* Sender);
+    void SelecionarTodos1Click(ui::TObject* Sender);
+    // Marks one order sent, as the printed document's header does.
+    void AtualizarOrdemCompra(double Ano, double Numero);
+
+  private:
+    void BuildComponents();
+    ProcessoEnvio Processo() const;
+    std::string Remetente();
+    // False when a check stopped the whole send.
+    bool EnviaPorEmail(const std::vector<FornecedorEmail>& fornecedores);
+    void MostraImpressos(const std::vector<ChaveOrdem>& impressos);
+
+    // How the instalments show, as the last preview chose it.
+    std::string imprimePrazo_ = "D";
+};
+
+}  // namespace purchasing

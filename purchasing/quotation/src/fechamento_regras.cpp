@@ -1,0 +1,35 @@
+#include "purchasing/quotation/fechamento_regras.h"
+
+#include "decimal_exato.h"
+#include "rtl/number_format.h"
+#include "rtl/strings.h"
+
+namespace purchasing {
+
+bool DadosBancariosIncompletos(const DadosBancarios& dados) {
+    auto vazio = [](const std::string& texto) { return rtl::Trim(texto).empty(); };
+    if (rtl::Trim(dados.formaLancamento) == "B")
+        return false;
+    if (rtl::Trim(dados.tipoConta) == "3" && rtl::Trim(dados.tipoChave) != "05")
+        return vazio(dados.chavePix);
+    return vazio(dados.codigoBanco) || vazio(dados.agencia) || vazio(dados.conta) ||
+           vazio(dados.digitoConta);
+}
+
+std::optional<std::string> RecusaPrazoVencimento(const ToleranciaPrazo& tolerancia, double media,
+                                                 double diferenca) {
+    const bool dias = tolerancia.tipo == "D";
+    const double permitido = dias ? tolerancia.valor : tolerancia.valor * media / 100;
+    if (!(permitido < diferenca))
+        return std::nullopt;
+    return "Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância "
+           "parametrizado (" +
+           rtl::FloatToStr(tolerancia.valor) +
+           (dias ? " dias) nos parâmetros de Compra." : " %) nos parâmetros de Compra.");
+}
+
+bool ParcelasConferem(double somaParcelas, double totalOrdem) {
+    return (DecimalExato(somaParcelas) - DecimalExato(totalOrdem)).Zero();
+}
+
+}  // namespace purchasing
