@@ -4,21 +4,14 @@
 // rules and bars of the same 1,000 slips straight into a QPdfWriter with QPainter, at the places
 // the forms gave them (worked out before the clock starts), with the fonts and pens the engine
 // uses. Goal: the slips under 1.5 times the anchor.
-//
-// Slips and anchor run alternately, three rounds in one process, since the machine is shared.
-// `--count=slips|anchor` runs one side once for callgrind instead (valgrind --tool=callgrind
-// --collect-atstart=no): only the writing of the 1,000 slips is counted.
-#include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
-
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "paired.h"
 
 #include "report/elements.h"
 #include "report/fonts.h"
@@ -31,10 +24,6 @@ namespace {
 
 constexpr int kTitulos = 1000;
 constexpr double kEscala = 10;  // 720 dpi: ten device units a point, as the engine writes
-
-std::string Saida(const char* nome) {
-    return (std::filesystem::temp_directory_path() / nome).string();
-}
 
 bankslips::TbsTitulo Titulo(int i) {
     bankslips::TbsTitulo t;
@@ -206,42 +195,20 @@ std::vector<bankslips::TbsTitulo> Modelos() {
     return modelos;
 }
 
-void Boletos(benchmark::State& state) {
-    const std::vector<bankslips::TbsTitulo> modelos = Modelos();
-    const std::string pdf = Saida("boleto_pdf_bench_boletos.pdf");
-    for (auto _ : state) {
-        EscreveBoletos(modelos, pdf);
-    }
-    state.SetItemsProcessed(state.iterations() * kTitulos);
-    std::filesystem::remove(pdf);
+bench::Side Boletos() {
+    return {[] {
+        auto modelos = std::make_shared<std::vector<bankslips::TbsTitulo>>(Modelos());
+        const std::string pdf = bench::PrivateFile("boletos.pdf");
+        return bench::Work{[modelos, pdf] { EscreveBoletos(*modelos, pdf); }};
+    }};
 }
 
-void Ancora(benchmark::State& state) {
-    const std::vector<Pagina> paginas = PaginasDoAncora();
-    const std::string pdf = Saida("boleto_pdf_bench_ancora.pdf");
-    for (auto _ : state) {
-        EscreveAncora(paginas, pdf);
-    }
-    state.SetItemsProcessed(state.iterations() * kTitulos);
-    std::filesystem::remove(pdf);
-}
-
-int Conta(const char* lado) {
-    const bool boletos = std::strcmp(lado, "slips") == 0;
-    const std::vector<bankslips::TbsTitulo> modelos =
-        boletos ? Modelos() : std::vector<bankslips::TbsTitulo>();
-    const std::vector<Pagina> paginas = boletos ? std::vector<Pagina>() : PaginasDoAncora();
-    const std::string pdf = Saida("boleto_pdf_bench_count.pdf");
-    CALLGRIND_TOGGLE_COLLECT;
-    if (boletos) {
-        EscreveBoletos(modelos, pdf);
-    } else {
-        EscreveAncora(paginas, pdf);
-    }
-    CALLGRIND_TOGGLE_COLLECT;
-    std::filesystem::remove(pdf);
-    std::printf("%d slips written (%s)\n", kTitulos, lado);
-    return 0;
+bench::Side Ancora() {
+    return {[] {
+        auto paginas = std::make_shared<std::vector<Pagina>>(PaginasDoAncora());
+        const std::string pdf = bench::PrivateFile("ancora.pdf");
+        return bench::Work{[paginas, pdf] { EscreveAncora(*paginas, pdf); }};
+    }};
 }
 
 }  // namespace
@@ -249,20 +216,6 @@ int Conta(const char* lado) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--count=", 8) == 0) {
-            return Conta(argv[i] + 8);
-        }
-    }
-    for (int rodada = 1; rodada <= 3; ++rodada) {
-        const std::string r = "/round:" + std::to_string(rodada);
-        benchmark::RegisterBenchmark(("Slips1000ToOnePdf" + r).c_str(), Boletos)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("AnchorQPainter1000Pages" + r).c_str(), Ancora)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(argc, argv,
+                      {{"1,000 slips of bank 341 to one PDF", Ancora(), Boletos(), kTitulos, 1.5}});
 }

@@ -9,27 +9,18 @@
 //     text into a plain tree (untimed), built as an xmlDoc and serialised; the text parsed by
 //     xmlReadMemory and every element's text copied out, the document freed at the end.
 // Goal: each project side under 1.5 times its anchor.
-//
-// Anchor and project run alternately, three rounds in one process, since the machine is shared.
-// `--count=project-write|anchor-write|project-read|anchor-read --passes=N [--records=N]` runs N
-// passes of one side for callgrind instead (valgrind --tool=callgrind --collect-atstart=no):
-// only the passes are counted, so the instructions over N are one pass's; making the document
-// under valgrind takes long, so --records makes it smaller.
-#include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "callgrind_passes.h"
 #include "fiscal/shipper_fiscal.h"
 #include "loads/shipper_loads.h"
+#include "paired.h"
 #include "soap/message_reader.h"
 #include "soap/message_writer.h"
 #include "soap/registries.h"
@@ -38,9 +29,8 @@
 
 namespace {
 
-// The loads in the document: 10,000, or fewer for callgrind (--records=N), whose counts are
-// linear in them.
-int records = 10'000;
+// The loads in the document.
+constexpr int records = 10'000;
 constexpr const char* kEnvelope = "RetornoOfArrayOfCargaIntegracaoVQbIXuKl";
 constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
 // The reader's options: no entity substitution, DTD loading or huge texts.
@@ -288,7 +278,7 @@ std::size_t CopyTexts(const xmlNode* element) {
             characters += CopyTexts(child);
         } else if (child->type == XML_TEXT_NODE) {
             std::string text(reinterpret_cast<const char*>(child->content));
-            benchmark::DoNotOptimize(text);
+            bench::Keep(text);
             characters += text.size();
         }
     }
@@ -319,52 +309,20 @@ std::size_t ProjectRead() {
 
 using Pass = std::size_t (*)();
 
-void Measure(benchmark::State& state, Pass pass) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(pass());
-    state.counters["bytes"] = static_cast<double>(TheDocument().text.size());
+// The document and the anchor's form of it are made before the first pass.
+bench::Side PassOf(Pass pass) {
+    return {[pass] {
+        ThePlainDocument();
+        return bench::Work{[pass] { bench::Keep(pass()); }};
+    }};
 }
-
-struct Side {
-    std::string_view name;
-    Pass pass;
-};
-
-// In each round's order: each anchor before its project side.
-constexpr Side kSides[] = {{"anchor-write", AnchorWrite},
-                           {"project-write", ProjectWrite},
-                           {"anchor-read", AnchorRead},
-                           {"project-read", ProjectRead}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const char* name = OptionValue(argc, argv, "--count=")) {
-        const char* passes = OptionValue(argc, argv, "--passes=");
-        if (const char* given = OptionValue(argc, argv, "--records="))
-            records = std::atoi(given);
-        for (const Side& side : kSides) {
-            if (side.name == name) {
-                ThePlainDocument();  // made before callgrind collects
-                return CountPasses(passes ? std::atoi(passes) : 1, side.pass);
-            }
-        }
-        std::fprintf(stderr,
-                     "--count= takes anchor-write, project-write, anchor-read or "
-                     "project-read\n");
-        return 2;
-    }
-    for (int round = 1; round <= 3; ++round) {
-        for (const Side& side : kSides) {
-            benchmark::RegisterBenchmark(
-                (std::string(side.name) + "/round:" + std::to_string(round)).c_str(), Measure,
-                side.pass)
-                ->Unit(benchmark::kMillisecond);
-        }
-    }
-    ThePlainDocument();  // the document and the anchor's form of it, made before any timing
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(argc, argv,
+                      {{"the shipper's answer of 10,000 loads written", PassOf(AnchorWrite),
+                        PassOf(ProjectWrite), records, 1.5},
+                       {"the shipper's answer of 10,000 loads read", PassOf(AnchorRead),
+                        PassOf(ProjectRead), records, 1.5}});
 }

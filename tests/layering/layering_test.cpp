@@ -50,10 +50,12 @@ const std::vector<Layer> kLayers = {
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // What the purchase-order windows of every module share, below each business folder.
+    {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // Purchasing's window families: the quotation (with its editor's room) reaches the requests,
-    // the credits and the payment terms; those reach only common. What is left in the folder
-    // itself is the purchase-order document, which the quotation prints.
-    {"purchasing",            "purchasing",  {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // the credits and the payment terms; those reach only common. The folder itself holds no
+    // code: its row refuses an include left at the old root.
+    {"purchasing",            "purchasing",  {},                                                   false},
     {"purchasing/common",     "purchasing/common", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
                                                                                                    false},
     {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "lang", "report", "ui",
@@ -63,13 +65,17 @@ const std::vector<Layer> kLayers = {
     {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "lang", "report",
                                               "ui", "data", "db", "rtl"},                          false},
     {"purchasing/quotation",  "purchasing/quotation", {"purchasing/requests", "purchasing/credits",
-                                              "purchasing/payment_terms", "purchasing/common", "purchasing", "framework",
+                                              "purchasing/payment_terms", "purchasing/common", "orders", "framework",
                                               "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing/quotation", "materials", "framework", "net", "soap", "partners", "loads",
-                                              "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing/quotation", "materials", "orders", "framework", "net", "soap",
+                                              "partners", "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db",
+                                              "rtl"},                                              false},
+    // The direct order module's windows, a folder per window family.
+    {"directorders",          "directorders", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral_3",   "quintoral_3", {"directorders", "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
+                                              "rtl"},                                              false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
@@ -119,6 +125,8 @@ const std::vector<Mirror> kMirrors = {
     {"tests/modules/quintoral_3",       {"quintoral_3"}},
     {"tests/orderstatus",               {"orderstatus"}},
     {"tests/modules/quintoral",         {"quintoral"}},
+    // The direct orders' windows are tried inside their module.
+    {"tests/directorders",              {"directorders", "quintoral_3"}},
     {"tests/gallery",                   {}},
     {"tests/layering",                  {}},
     // The benchmarks measure the layers against raw SQLite and Qt, and the modules' windows.
@@ -294,10 +302,14 @@ const ViolationCase kCases[] = {
     {"DownwardsIsAllowed",            "framework",  "shell/zevra_query.h",        false},
     {"OwnLibraryIsAllowed",           "shell",      "shell/zevra_query.h",        false},
     {"UpwardsIsRefused",              "shell",      "framework/notify.h",         true},
-    {"SidewaysBetweenBusinessFolders","purchasing", "materials/parametros.h",     true},
+    {"SidewaysBetweenBusinessFolders","purchasing/requests", "materials/parametros.h",     true},
     {"HostTakesNoModuleCode",         "host",       "shell/module_settings.h",    true},
     {"ModulesDoNotReachEachOther",    "quintoral_3", "quintoral_2/module_shell.h", true},
     {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/quotation/cotacao_compra.h", true},
+    {"PurchasingTakesTheSharedOrders", "purchasing/quotation", "orders/documento_ordem_compra.h", false},
+    {"TheSharedOrdersTakeNoPurchasing", "orders",   "purchasing/quotation/cotacao_compra.h", true},
+    {"DirectOrdersTakeNoPurchasing",  "directorders", "purchasing/quotation/cotacao_compra.h", true},
+    {"TheOldPurchasingRootIsRefused", "purchasing/quotation", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},

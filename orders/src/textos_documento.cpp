@@ -1,5 +1,5 @@
 // The documents' Spanish labels, as the translation tables of the windows printing them give them.
-#include "purchasing/textos_documento.h"
+#include "orders/textos_documento.h"
 
 #include <map>
 
@@ -7,7 +7,7 @@
 #include "rtl/ascii.h"
 #include "shell/module_context.h"
 
-namespace purchasing {
+namespace orders {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::string AplicaMascara(const std::string& mascara, const std::string& numero)
     return texto;
 }
 
-}  // namespace purchasing
+}  // namespace orders

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace purchasing {
+namespace orders {
 
 // The Spanish text of a Portuguese label of a document (language 2); every other language
 // keeps the Portuguese.
@@ -18,4 +18,4 @@ int IdiomaDocumento();
 // fill the mask exactly, or an empty mask, shows as it is.
 std::string AplicaMascara(const std::string& mascara, const std::string& numero);
 
-}  // namespace purchasing
+}  // namespace orders
