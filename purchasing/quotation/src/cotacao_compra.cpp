@@ -150,6 +150,7 @@ void TF_CotacaoCompra::FormCreate(ui::TObject* Sender) {
     framework::TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_Maintable;
     F_CotacaoCompraDetalhe = ui::CreateForm<TF_CotacaoCompraDetalhe>(this);
+    F_CotacaoCompraDetalhe->SetLista(*this);
 }
 
 void TF_CotacaoCompra::FormDestroy(ui::TObject* Sender) {
@@ -214,6 +215,16 @@ void TF_CotacaoCompra::B_LocalizaClick(ui::TObject*) {
     } catch (const std::exception&) {
         // Not finding the row again leaves the list on its first row.
     }
+}
+
+std::string TF_CotacaoCompra::LinkWebFornecedor(const std::string& idCotacaoCompra) {
+    LinkCotacaoWebFornecedor(idCotacaoCompra);
+    return URLcriptografado;
+}
+
+void TF_CotacaoCompra::MostraCompraFechada(bool aprovada) {
+    ckbLiberadoAprovacao->SetChecked(true);
+    ckbAprovado->SetChecked(aprovada);
 }
 
 void TF_CotacaoCompra::Localiza1Click(ui::TObject* Sender) {

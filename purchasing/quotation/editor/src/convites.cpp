@@ -9,7 +9,6 @@
 #include "orders/pasta_envio.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/janela_de_uso.h"
-#include "purchasing/quotation/cotacao_compra.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
@@ -87,12 +86,12 @@ std::optional<std::string> TF_CotacaoCompraDetalhe::LinkConvite(
     if (formato != FormatoEnvio::Web ||
         Q_Parametros->FieldByName("UTILIZA_PROCESSO_WEB").AsInteger() != 1)
         return dados.linkCotacaoWeb;
-    auto* lista = dynamic_cast<TF_CotacaoCompra*>(Owner());
-    if (lista != nullptr) {
+    if (lista_ != nullptr) {
         // A service that cannot be reached raises the list's own message.
-        lista->LinkCotacaoWebFornecedor(Codigo(participante.idCotacaoCompraFornecedor));
-        if (!lista->URLcriptografado.empty())
-            return lista->URLcriptografado;
+        std::string link =
+            lista_->LinkWebFornecedor(Codigo(participante.idCotacaoCompraFornecedor));
+        if (!link.empty())
+            return link;
     }
     ui::MessageDlg(kSemLinkWeb + participante.razaoSocialFornecedor + ".",
                    ui::TMsgDlgType::mtWarning, ui::mbOK);

@@ -165,15 +165,12 @@ void TF_CotacaoCompraDetalhe::AbreNoProcesso(data::TQuery& query) {
 }
 
 void TF_CotacaoCompraDetalhe::LigaCabecalho() {
-    auto fonte = [this](const char* nome) {
-        return Owner() ? dynamic_cast<ui::TDataSource*>(Owner()->FindComponent(nome)) : nullptr;
-    };
-    data::TDataSource* linha = fonte("DS_Maintable");
+    data::TDataSource* linha = lista_ ? &lista_->FonteProcesso() : nullptr;
     for (ui::DataAware* controle :
          std::initializer_list<ui::DataAware*>{DBText2, DBText3, DBEdit2, DBEdit3, DBText1,
                                                DBCkB_Redespacho, DBCkB_Contrato, mmOrdensCompra})
         controle->SetDataSource(linha);
-    DBT_Destino->SetDataSource(fonte("DSEmpresa"));
+    DBT_Destino->SetDataSource(lista_ ? &lista_->FonteEmpresa() : nullptr);
 }
 
 void TF_CotacaoCompraDetalhe::LeDireitoProrrogacao() {
@@ -366,10 +363,8 @@ void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
     }
     if (!SomenteLeitura())
         GravaFornecedoresPendentes();
-    if (auto* localiza = Owner()
-                             ? dynamic_cast<ui::TSpeedButton*>(Owner()->FindComponent("B_Localiza"))
-                             : nullptr)
-        localiza->Click();
+    if (lista_ != nullptr)
+        lista_->Relocaliza();
 }
 
 // Binding or releasing requests changes the items, and contract suppliers may have joined:

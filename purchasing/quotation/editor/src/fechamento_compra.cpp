@@ -2,7 +2,6 @@
 // closing window shown on them, and the list read again with the process's new situation.
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/apuracao_vencedor.h"
-#include "purchasing/quotation/cotacao_compra.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "ui/check_box.h"
 #include "ui/dialogs.h"
@@ -113,10 +112,8 @@ void TF_CotacaoCompraDetalhe::FechaCompra() {
             fechamento.ShowModal();
         },
         false);
-    if (auto* lista = dynamic_cast<TF_CotacaoCompra*>(Owner())) {
-        lista->ckbLiberadoAprovacao->SetChecked(true);
-        lista->ckbAprovado->SetChecked(aprovado);
-    }
+    if (lista_ != nullptr)
+        lista_->MostraCompraFechada(aprovado);
     RelocalizaProcesso();
 }
 

@@ -130,6 +130,23 @@ TEST_F(CotacaoCompraDetalheTest, ButtonsFollowTheStateOfTheProcess) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The header is the list's own row and company, handed over by the list that opens the editor.
+TEST_F(CotacaoCompraDetalheTest, TheHeaderShowsTheListsProcessAndCompany) {
+    NoEditor(kReposicao, {[&] {
+                              const data::TDataSet& processo = *lista->Q_Maintable;
+                              EXPECT_FALSE(editor->DBText2->Caption().empty());
+                              EXPECT_EQ(editor->DBText2->Caption(),
+                                        processo.FieldByName("PROCESSO_COMPRA").AsString());
+                              EXPECT_EQ(editor->DBText1->Caption(),
+                                        processo.FieldByName("DESCRICAO_LOCAL").AsString());
+                              EXPECT_EQ(editor->DBEdit2->DataSource(), &lista->FonteProcesso());
+                              EXPECT_EQ(editor->DBT_Destino->Caption(),
+                                        lista->Q_Empresa->FieldByName("RAZAO_SOCIAL").AsString());
+                          },
+                          [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(CotacaoCompraDetalheTest, EveryParticipantGetsItsColumnsBesideTheIdealValue) {
     NoEditor(kReposicao,
              {[&] {

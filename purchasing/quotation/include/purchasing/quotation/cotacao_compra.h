@@ -12,10 +12,13 @@
 #include "lang/translation_table.h"
 #include "net/http_client.h"
 #include "purchasing/quotation/cotacao_compra_form.h"
+#include "purchasing/quotation/editor/lista_cotacoes.h"
 
 namespace purchasing {
 
-class TF_CotacaoCompra : public framework::TF_EntryGrid2, public TF_CotacaoCompraComponents {
+class TF_CotacaoCompra : public framework::TF_EntryGrid2,
+                         public TF_CotacaoCompraComponents,
+                         public ListaCotacoes {
     UI_CLASS(TF_CotacaoCompra, framework::TF_EntryGrid2)
   public:
     explicit TF_CotacaoCompra(ui::TComponent* owner);
@@ -37,6 +40,12 @@ class TF_CotacaoCompra : public framework::TF_EntryGrid2, public TF_CotacaoCompr
     void B_ExcluiClick(ui::TObject* Sender) override;
     void B_NovoClick(ui::TObject* Sender);
     void B_LocalizaClick(ui::TObject* Sender);
+
+    data::TDataSource& FonteProcesso() override { return *DS_Maintable; }
+    data::TDataSource& FonteEmpresa() override { return *DSEmpresa; }
+    void Relocaliza() override { B_Localiza->Click(); }
+    std::string LinkWebFornecedor(const std::string& idCotacaoCompra) override;
+    void MostraCompraFechada(bool aprovada) override;
 
   private:
     void BuildComponents();

@@ -16,6 +16,7 @@
 #include "purchasing/quotation/cotacao_compra_pivot_precos.h"
 #include "purchasing/quotation/cotacao_compra_proposta_relatorio.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe_form.h"
+#include "purchasing/quotation/editor/lista_cotacoes.h"
 #include "ui/combo_box.h"
 #include "ui/panel.h"
 
@@ -26,6 +27,9 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     UI_CLASS(TF_CotacaoCompraDetalhe, framework::TF_DetailGrid2)
   public:
     explicit TF_CotacaoCompraDetalhe(ui::TComponent* owner);
+
+    // The list that opens the editor; without one the header stays unbound.
+    void SetLista(ListaCotacoes& lista) { lista_ = &lista; }
 
     // Rebuilds the item pivot for the participant count and opens it.
     void MontarAbrirQueryMaterial();
@@ -45,6 +49,8 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     framework::TF_Loading* FLoading = nullptr;
 
   private:
+    ListaCotacoes* lista_ = nullptr;
+
     void BuildComponents();
     void FormCreate(ui::TObject* Sender) override;
     void FormShow(ui::TObject* Sender) override;
