@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "report/picture.h"
+#include "report/placement.h"
 #include "shell/zevra_logo.h"
 
 namespace framework {
@@ -14,18 +15,11 @@ using report::Screen;
 
 constexpr double kPageWidth = 718;  // the printable width of a portrait A4 page
 constexpr const char* kProductLine = "ZEVRA - Sistema de Gestão Empresarial";
-
-template <class T>
-T* Place(report::Band& band, const std::string& name, double left, double top, double width,
-         double height) {
-    T* element = &band.Add<T>(name);
-    element->SetBounds(Screen(left), Screen(top), Screen(width), Screen(height));
-    return element;
-}
+const report::Placement kPlace{report::Unit::ScreenUnits, 14};
 
 report::Label* FooterLabel(report::Band& band, const std::string& name, const std::string& text,
                            double left, double width) {
-    auto* label = Place<report::Label>(band, name, left, 5, width, 14);
+    auto* label = &kPlace.Add<report::Label>(band, name, left, 5, width);
     label->SetText(text);
     return label;
 }
@@ -39,26 +33,26 @@ ReportBase::ReportBase(bool ruleAboveFooter) {
 
     QRBand2 = &Report.AddBand(report::BandKind::PageHeader, "QRBand2");
     QRBand2->SetHeight(Screen(64));
-    QRImage1 = Place<report::Image>(*QRBand2, "QRImage1", 0, 2, 150, 54);
+    QRImage1 = &kPlace.Add<report::Image>(*QRBand2, "QRImage1", 0, 2, 150, 54);
     QRImage1->SetFit(report::ImageFit::Proportional);
-    QRLabel1 = Place<report::Label>(*QRBand2, "QRLabel1", 160, 18, kPageWidth - 160, 24);
+    QRLabel1 = &kPlace.Add<report::Label>(*QRBand2, "QRLabel1", 160, 18, kPageWidth - 160, 24);
     QRLabel1->SetText("Título do Relatório");
     QRLabel1->SetAlignment(report::HAlign::Right);
     QRLabel1->Font().size = 14;
     QRLabel1->Font().bold = true;
-    QRLine1 = Place<report::Line>(*QRBand2, "QRLine1", 0, 60, kPageWidth, 1);
+    QRLine1 = &kPlace.Add<report::Line>(*QRBand2, "QRLine1", 0, 60, kPageWidth, 1);
 
     QRBand4 = &Report.AddBand(report::BandKind::PageFooter, "QRBand4");
     QRBand4->SetHeight(Screen(22));
     if (ruleAboveFooter) {
-        ShapeRodape = Place<report::Line>(*QRBand4, "ShapeRodape", 0, 1, kPageWidth, 1);
+        ShapeRodape = &kPlace.Add<report::Line>(*QRBand4, "ShapeRodape", 0, 1, kPageWidth, 1);
     }
     QRLabel4 = FooterLabel(*QRBand4, "QRLabel4", kProductLine, 0, 330);
     QRLabel5 = FooterLabel(*QRBand4, "QRLabel5", "Emissão:", 440, 50);
-    QRSysData1 = Place<report::SystemValue>(*QRBand4, "QRSysData1", 492, 5, 110, 14);
+    QRSysData1 = &kPlace.Add<report::SystemValue>(*QRBand4, "QRSysData1", 492, 5, 110, 14);
     QRSysData1->SetKind(report::SystemKind::DateTime);
     QRLabel6 = FooterLabel(*QRBand4, "QRLabel6", "Página:", 614, 50);
-    QRSysData2 = Place<report::SystemValue>(*QRBand4, "QRSysData2", 666, 5, 52, 14);
+    QRSysData2 = &kPlace.Add<report::SystemValue>(*QRBand4, "QRSysData2", 666, 5, 52, 14);
     QRSysData2->SetKind(report::SystemKind::PageNumber);
 
     Report.BeforePrint = [this](report::Report&) { CarregaLogotipo(); };

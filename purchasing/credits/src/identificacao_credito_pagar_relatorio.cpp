@@ -3,6 +3,7 @@
 
 #include "report/band.h"
 #include "report/elements.h"
+#include "report/placement.h"
 #include "report/units.h"
 
 namespace purchasing {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kFormato = "#,0.00;-#,0.00";
 constexpr double kLinha = 5;
+const report::Placement kColoca{report::Unit::Millimetres, kLinha};
 
 struct Coluna {
     const char* titulo;
@@ -31,16 +33,9 @@ constexpr Coluna kColunas[] = {
 };
 // clang-format on
 
-template <class T>
-T& Coloca(report::Band& band, const std::string& name, double left, double top, double width) {
-    T& element = band.Add<T>(name);
-    element.SetBounds(report::Mm(left), report::Mm(top), report::Mm(width), report::Mm(kLinha));
-    return element;
-}
-
 report::Label& Rotulo(report::Band& band, const std::string& name, double left, double top,
                       double width, const std::string& texto) {
-    auto& label = Coloca<report::Label>(band, name, left, top, width);
+    auto& label = kColoca.Add<report::Label>(band, name, left, top, width);
     label.SetText(texto);
     return label;
 }
@@ -48,7 +43,8 @@ report::Label& Rotulo(report::Band& band, const std::string& name, double left, 
 // Element names carry the band's prefix: the same field prints in several bands.
 report::DataText& Campo(report::Band& band, const std::string& prefixo, const std::string& campo,
                         double left, double top, double width, bool valor) {
-    auto& texto = Coloca<report::DataText>(band, "DT_" + prefixo + "_" + campo, left, top, width);
+    auto& texto =
+        kColoca.Add<report::DataText>(band, "DT_" + prefixo + "_" + campo, left, top, width);
     texto.SetField(campo);
     if (valor) {
         texto.SetDisplayFormat(kFormato);
@@ -59,7 +55,7 @@ report::DataText& Campo(report::Band& band, const std::string& prefixo, const st
 
 void Soma(report::Band& band, report::DataBand& detalhe, const std::string& campo, double left,
           double width) {
-    auto& soma = Coloca<report::AggregateText>(band, "SM_" + campo, left, 0, width);
+    auto& soma = kColoca.Add<report::AggregateText>(band, "SM_" + campo, left, 0, width);
     soma.SumOf(detalhe, campo);
     soma.SetDisplayFormat(kFormato);
     soma.SetAlignment(report::HAlign::Right);

@@ -10,6 +10,7 @@
 #include "report/band.h"
 #include "report/dataset_rows.h"
 #include "report/elements.h"
+#include "report/placement.h"
 #include "report/units.h"
 #include "shell/zevra_query.h"
 
@@ -18,6 +19,7 @@ namespace purchasing {
 namespace {
 
 constexpr double kLinha = 5;
+const report::Placement kColoca{report::Unit::Millimetres, kLinha};
 
 const char* const kRelatorio =
     "SELECT 1 QUEBRA, M.NOME NOME_MATERIAL, L.DATA_ALTERACAO,\n"
@@ -58,13 +60,6 @@ constexpr Coluna kColunas[] = {
 };
 // clang-format on
 
-template <class T>
-T& Coloca(report::Band& band, const std::string& name, double left, double top, double width) {
-    T& element = band.Add<T>(name);
-    element.SetBounds(report::Mm(left), report::Mm(top), report::Mm(width), report::Mm(kLinha));
-    return element;
-}
-
 int Secao(const report::RowSource& linhas) {
     return linhas.Value("QUEBRA").ToInteger();
 }
@@ -99,7 +94,7 @@ void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report
 
     report::Band& cabecalho = report.AddBand(report::BandKind::Title, "BandaFornecedor");
     cabecalho.SetHeight(report::Mm(kLinha + 2));
-    Coloca<report::Label>(cabecalho, "LB_Fornecedor", 0, 0, 190)
+    kColoca.Add<report::Label>(cabecalho, "LB_Fornecedor", 0, 0, 190)
         .SetText("Fornecedor: " + fornecedor);
 
     report::DataBand& detalhe = report.Detail();
@@ -107,15 +102,15 @@ void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report
     detalhe.SetHeight(report::Mm(kLinha));
     std::vector<report::Element*> historico;
     for (const Coluna& coluna : kColunas) {
-        auto& texto = Coloca<report::Memo>(detalhe, std::string("DT_") + coluna.campo,
-                                           coluna.esquerda, 0, coluna.largura);
+        auto& texto = kColoca.Add<report::Memo>(detalhe, std::string("DT_") + coluna.campo,
+                                                coluna.esquerda, 0, coluna.largura);
         texto.SetField(coluna.campo);
         texto.SetStretch(true);
         if (std::string(coluna.campo) == "DATA_ALTERACAO")
             texto.SetDisplayFormat("dd/mm/yyyy hh:nn");
         historico.push_back(&texto);
     }
-    auto& texto = Coloca<report::Memo>(detalhe, "DT_TEXTO", 0, 0, 190);
+    auto& texto = kColoca.Add<report::Memo>(detalhe, "DT_TEXTO", 0, 0, 190);
     texto.SetField("OBSERVACAO");
     texto.SetStretch(true);
     detalhe.BeforePrint = [&linhas, historico, &texto](report::Band&, bool&) {
@@ -128,12 +123,12 @@ void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report
     report::Group& secao = detalhe.AddGroup("QUEBRA");
     report::Band& cabecalhoSecao = secao.Header();
     cabecalhoSecao.SetHeight(report::Mm(2 * kLinha + 2));
-    auto& rotuloSecao = Coloca<report::Label>(cabecalhoSecao, "LB_Secao", 0, 0, 190);
+    auto& rotuloSecao = kColoca.Add<report::Label>(cabecalhoSecao, "LB_Secao", 0, 0, 190);
     rotuloSecao.Font().bold = true;
     std::vector<report::Element*> titulos;
     for (const Coluna& coluna : kColunas) {
-        auto& rotulo = Coloca<report::Label>(cabecalhoSecao, std::string("LB_") + coluna.campo,
-                                             coluna.esquerda, kLinha + 1, coluna.largura);
+        auto& rotulo = kColoca.Add<report::Label>(cabecalhoSecao, std::string("LB_") + coluna.campo,
+                                                  coluna.esquerda, kLinha + 1, coluna.largura);
         rotulo.SetText(coluna.titulo);
         titulos.push_back(&rotulo);
     }

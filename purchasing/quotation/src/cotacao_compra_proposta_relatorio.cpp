@@ -7,6 +7,7 @@
 #include "orders/textos_documento.h"
 #include "report/band.h"
 #include "report/pdf_device.h"
+#include "report/placement.h"
 #include "report/spreadsheet_device.h"
 #include "report/units.h"
 #include "rtl/string_list.h"
@@ -21,6 +22,7 @@ namespace {
 using report::HAlign;
 
 constexpr double kLinha = 4.2;
+const report::Placement kColoca{report::Unit::Millimetres, kLinha};
 constexpr double kLargura = 197;
 // The item line, and the observation below it (report units: inches).
 constexpr double kDetalheSemObservacao = 0.3125;
@@ -146,18 +148,9 @@ HAlign Alinhamento(const Coluna& coluna) {
 constexpr const char* kFreteConta =
     "Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar";
 
-template <class T>
-T& Coloca(report::Band& band, double esquerda, double topo, double largura,
-          double altura = kLinha) {
-    T& elemento = band.Add<T>("");
-    elemento.SetBounds(report::Mm(esquerda), report::Mm(topo), report::Mm(largura),
-                       report::Mm(altura));
-    return elemento;
-}
-
 report::Label& Texto(report::Band& band, const std::string& texto, double esquerda, double topo,
                      double largura, bool negrito = false) {
-    auto& rotulo = Coloca<report::Label>(band, esquerda, topo, largura);
+    auto& rotulo = kColoca.Add<report::Label>(band, "", esquerda, topo, largura);
     rotulo.SetText(texto);
     rotulo.Font().bold = negrito;
     return rotulo;
@@ -165,7 +158,7 @@ report::Label& Texto(report::Band& band, const std::string& texto, double esquer
 
 report::DataText& Campo(report::Band& band, const std::string& campo, double esquerda, double topo,
                         double largura) {
-    auto& valor = Coloca<report::DataText>(band, esquerda, topo, largura);
+    auto& valor = kColoca.Add<report::DataText>(band, "", esquerda, topo, largura);
     valor.SetField(campo);
     return valor;
 }
@@ -181,15 +174,15 @@ void ColocaRotulos(report::Band& band, const Rotulo* rotulos, std::size_t quanto
 
 // A box the supplier writes in, or a line to write on.
 void Caixa(report::Band& band, double esquerda, double topo, double largura, double altura) {
-    Coloca<report::Shape>(band, esquerda, topo, largura, altura).SetTransparent(true);
+    kColoca.Add<report::Shape>(band, "", esquerda, topo, largura, altura).SetTransparent(true);
 }
 void Linha(report::Band& band, double esquerda, double topo, double largura) {
-    Coloca<report::Line>(band, esquerda, topo, largura, 0);
+    kColoca.Add<report::Line>(band, "", esquerda, topo, largura, 0);
 }
 
 // The sentences are memos, not labels, so no heading of a spreadsheet column is taken from them.
 void Frase(report::Band& band, const std::string& texto, double topo) {
-    Coloca<report::Memo>(band, 0, topo, kLargura).SetText(texto);
+    kColoca.Add<report::Memo>(band, "", 0, topo, kLargura).SetText(texto);
 }
 
 }  // namespace
@@ -304,14 +297,16 @@ void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {
     // One material: its count, name, quantity and unit, the boxes and its code; the
     // observation below.
     detalhe.SetHeight(report::Inch(kDetalheSemObservacao));
-    auto& seq = Coloca<report::Memo>(detalhe, kColunas[0].esquerda, 1, kColunas[0].largura);
+    auto& seq =
+        kColoca.Add<report::Memo>(detalhe, "", kColunas[0].esquerda, 1, kColunas[0].largura);
     seq.SetAlignment(HAlign::Center);
     for (const Coluna& coluna : kColunas) {
         const std::string campo = coluna.campo;
         if (campo.empty()) {
             Caixa(detalhe, coluna.esquerda + 0.5, 0.5, coluna.largura - 1, 6.5);
         } else if (campo != "#") {
-            auto& valor = Coloca<report::Memo>(detalhe, coluna.esquerda, 1, coluna.largura);
+            auto& valor =
+                kColoca.Add<report::Memo>(detalhe, "", coluna.esquerda, 1, coluna.largura);
             valor.SetField(campo);
             valor.SetStretch(campo == "NOME_PRODUTO");
             valor.SetAlignment(Alinhamento(coluna));
@@ -347,7 +342,7 @@ void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {
     Campo(rodape, "ENDERECO_ENTREGA", 30, 9 + kLinha, 167);
     Campo(rodape, "INSCRICAO_ENTREGA", 30, 9 + 2 * kLinha, 167);
     Texto(rodape, Traduz("OBS:"), 0, 23, 12, true);
-    Coloca<report::Memo>(rodape, 12, 23, 185).SetField("DESCRICAO_PROCESSO");
+    kColoca.Add<report::Memo>(rodape, "", 12, 23, 185).SetField("DESCRICAO_PROCESSO");
     Texto(rodape, Traduz("Condições de Fornecimentos:"), 0, 30, 60, true);
     Texto(rodape, Traduz("Pagamento:"), 0, 35, 22);
     Linha(rodape, 22, 35 + kLinha, 73);
@@ -367,11 +362,11 @@ void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {
     pe.SetHeight(report::Mm(kLinha + 1));
     Linha(pe, 0, 0, kLargura);
     Texto(pe, Traduz("ZEVRA - Sistemas Corporativos"), 0, 1, 70);
-    auto& pagina = Coloca<report::SystemValue>(pe, 80, 1, 40);
+    auto& pagina = kColoca.Add<report::SystemValue>(pe, "", 80, 1, 40);
     pagina.SetKind(report::SystemKind::PageNumberOfCount);
     pagina.SetAlignment(report::HAlign::Center);
     Texto(pe, Traduz("Emissão:"), 150, 1, 15);
-    auto& emissao = Coloca<report::SystemValue>(pe, 165, 1, 32);
+    auto& emissao = kColoca.Add<report::SystemValue>(pe, "", 165, 1, 32);
     emissao.SetKind(report::SystemKind::DateTime);
     emissao.SetFormat("dd/mm/yyyy h:nn");
     emissao.SetAlignment(report::HAlign::Right);

@@ -5,6 +5,7 @@
 #include "purchasing/requests/historico_consumo.h"
 #include "report/band.h"
 #include "report/elements.h"
+#include "report/placement.h"
 #include "report/units.h"
 #include "shell/zevra_query.h"
 
@@ -81,19 +82,13 @@ constexpr const char* kUltimoPedido =
     " WHERE ROWNUM <= 4";
 
 constexpr double kLinha = 4.5;  // mm
+const report::Placement kPlace{report::Unit::Millimetres, kLinha};
 constexpr const char* kFormatoData = "dd/mm/yyyy";
 constexpr const char* kFormatoNumero = "###,###,##0.00";
 
-template <class T>
-T& Place(report::Band& band, const std::string& name, double left, double top, double width) {
-    T& element = band.Add<T>(name);
-    element.SetBounds(report::Mm(left), report::Mm(top), report::Mm(width), report::Mm(kLinha));
-    return element;
-}
-
 report::Label& Rotulo(report::Band& band, const std::string& name, const std::string& text,
                       double left, double top, double width, bool negrito = true) {
-    auto& label = Place<report::Label>(band, name, left, top, width);
+    auto& label = kPlace.Add<report::Label>(band, name, left, top, width);
     label.SetText(text);
     label.Font().bold = negrito;
     return label;
@@ -101,7 +96,7 @@ report::Label& Rotulo(report::Band& band, const std::string& name, const std::st
 
 report::DataText& Campo(report::Band& band, const std::string& field, double left, double top,
                         double width, const std::string& format = "") {
-    auto& text = Place<report::DataText>(band, "QRDB_" + field, left, top, width);
+    auto& text = kPlace.Add<report::DataText>(band, "QRDB_" + field, left, top, width);
     text.SetField(field);
     text.SetDisplayFormat(format);
     return text;
@@ -181,7 +176,7 @@ void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
     report::Band& b = *DetailBand1;
 
     Rotulo(b, "QRLabel_Solicitacao", "Solicitação:", 0, 2, 24);
-    QRL_Solicitacao = &Place<report::Label>(b, "QRL_Solicitacao", 24, 2, 40);
+    QRL_Solicitacao = &kPlace.Add<report::Label>(b, "QRL_Solicitacao", 24, 2, 40);
     // clang-format off
     RotulosComCampos(b, {
         // name                   caption                  x    y   width  field                   x    width  format
@@ -203,21 +198,21 @@ void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
     b.Find("QRDB_QUANTIDADE")->SetAlignment(report::HAlign::Right);
     Campo(b, "CODIGO_UNIDADE_MEDIDA", 178, 26, 12);
     Rotulo(b, "QRLabel_Observacao", "Observação:", 0, 38, 24);
-    auto& observacao = Place<report::Memo>(b, "QRM_Observacao", 24, 38, 166);
+    auto& observacao = kPlace.Add<report::Memo>(b, "QRM_Observacao", 24, 38, 166);
     observacao.SetField("OBSERVACAO");
     observacao.SetStretch(true);
 
     Rotulo(b, "QRLabel_Consumo", "Consumo nos últimos 6 meses", 0, 46, 100);
-    QRM_Consumo = &Place<report::Memo>(b, "QRM_Consumo", 0, 52, 190);
+    QRM_Consumo = &kPlace.Add<report::Memo>(b, "QRM_Consumo", 0, 52, 190);
     QRM_Consumo->SetStretch(true);
     Rotulo(b, "QRLabel_Media", "Média de Consumo:", 0, 58, 34);
-    QRL_Media = &Place<report::Label>(b, "QRL_Media", 34, 58, 30);
+    QRL_Media = &kPlace.Add<report::Label>(b, "QRL_Media", 34, 58, 30);
     Rotulo(b, "QRLabel_Estoque_Minimo", "Est. Mínimo:", 66, 58, 22);
-    QRL_Estoque_Minimo = &Place<report::Label>(b, "QRL_Estoque_Minimo", 88, 58, 26);
+    QRL_Estoque_Minimo = &kPlace.Add<report::Label>(b, "QRL_Estoque_Minimo", 88, 58, 26);
     Rotulo(b, "QRLabel_Estoque_Atual", "Qtd Estoque:", 116, 58, 22);
-    QRL_Estoque_Atual = &Place<report::Label>(b, "QRL_Estoque_Atual", 138, 58, 26);
+    QRL_Estoque_Atual = &kPlace.Add<report::Label>(b, "QRL_Estoque_Atual", 138, 58, 26);
     Rotulo(b, "QRLabel_Lead_Time", "Lead Time:", 164, 58, 19);
-    QRL_Lead_Time = &Place<report::Label>(b, "QRL_Lead_Time", 183, 58, 7);
+    QRL_Lead_Time = &kPlace.Add<report::Label>(b, "QRL_Lead_Time", 183, 58, 7);
     b.SetHeight(report::Mm(70));
 }
 

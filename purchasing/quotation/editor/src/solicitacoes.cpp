@@ -1,6 +1,7 @@
 // The quotation editor after its request items change: every participant's grand total
 // computed again and the list's process row read again and put back into edit.
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/situacao_compra.h"
 #include "shell/clausula_in.h"
 #include "shell/zevra_record.h"
 
@@ -8,9 +9,8 @@ namespace purchasing {
 
 namespace {
 
-// The IN-list key of the situations the quotation list shows, and the one a process reaches
-// when its requests change ("Liberado Aprovação").
-constexpr int kChaveSituacoes = 99;
+// The situation a process reaches when its requests change ("Liberado Aprovação"), added to
+// the list's situations.
 constexpr double kLiberadoAprovacao = 2;
 
 }  // namespace
