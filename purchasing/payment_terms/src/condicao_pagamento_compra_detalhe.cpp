@@ -9,6 +9,7 @@
 #include "data/fields.h"
 #include "purchasing/payment_terms/condicao_pagamento_compra_regras.h"
 #include "rtl/exceptions.h"
+#include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -199,19 +200,10 @@ void TF_CondicaoPagamentoCompraDetalhe::B_ExcluiClick(ui::TObject*) {
     if (ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) !=
         ui::mrYes)
         return;
-    data::TDatabase& banco = Q_PagamentoItem->Database();
-    if (!banco.InTransaction())
-        banco.StartTransaction();
-    try {
+    shell::EmTransacao(Q_PagamentoItem->Database(), [&] {
         parcela.Delete();
         parcela.ApplyUpdates();
-        if (banco.InTransaction())
-            banco.Commit();
-    } catch (...) {
-        if (banco.InTransaction())
-            banco.Rollback();
-        throw;
-    }
+    });
     parcela.CommitUpdates();
 }
 

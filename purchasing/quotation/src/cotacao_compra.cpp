@@ -16,6 +16,7 @@
 #include "shell/clausula_in.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"
+#include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/check_box.h"
@@ -310,19 +311,8 @@ void TF_CotacaoCompra::Q_MaintableAfterPost(data::TDataSet&) {
 }
 
 void TF_CotacaoCompra::CriaCotacao() {
-    data::TDatabase& database = Q_Maintable->Database();
     const ChaveProcesso processo = ProcessoAtual(*Q_Maintable);
-    if (!database.InTransaction())
-        database.StartTransaction();
-    try {
-        Q_Maintable->ApplyUpdates();
-        if (database.InTransaction())
-            database.Commit();
-    } catch (...) {
-        if (database.InTransaction())
-            database.Rollback();
-        throw;
-    }
+    shell::EmTransacao(Q_Maintable->Database(), [this] { Q_Maintable->ApplyUpdates(); });
     // The process row is in the database: a later save must not insert it again, so that a
     // quotation row lost below is written by the next save of the process.
     Q_Maintable->CommitUpdates();

@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "purchasing/common/consulta.h"
 #include "rtl/strings.h"
+#include "shell/transacao.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -81,7 +82,7 @@ std::optional<ParticipanteConvite> LeParticipanteConvite(double idCotacaoCompra,
 void MarcaPropostaEnviada(double idCotacaoCompraFornecedor) {
     auto marca = shell::NewQuery(kMarcaEnviada);
     marca->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR").SetAsFloat(idCotacaoCompraFornecedor);
-    NaTransacao(marca->Database(), [&] { marca->ExecSQL(); });
+    shell::NaTransacao(marca->Database(), [&] { marca->ExecSQL(); });
 }
 
 DadosEmpresaConvite DadosDoConvite(const data::TDataSet& dadosEmpresa) {

@@ -15,6 +15,7 @@
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
+#include "shell/transacao.h"
 #include "shell/zevra_audit.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -179,7 +180,7 @@ void TF_CotacaoCompraDetalheFechamento::btnEnviarParaAprovacaoClick(ui::TObject*
     data::TDataSet& lista = *editor_->MainTable;
     const data::Variant ano = lista.FieldByName("ANO_PROCESSO").Value();
     const data::Variant numero = lista.FieldByName("NUMERO_PROCESSO").Value();
-    EmTransacao([&] {
+    shell::EmTransacao([&] {
         ConfereOrdens();
         ConfereParcelas();
         Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.LIBERAR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
@@ -234,7 +235,7 @@ void TF_CotacaoCompraDetalheFechamento::btnDesfazerFechamentoClick(ui::TObject*)
         rtl::Abort();
     data::TDataSet& lista = *editor_->MainTable;
     data::TQuery& ordens = *editor_->Q_ExisteOrdemCompra;
-    EmTransacao([&] {
+    shell::EmTransacao([&] {
         ConfereOrdens();
         Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.EXCLUIR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
                 {{"ANO", lista.FieldByName("ANO_PROCESSO").Value()},

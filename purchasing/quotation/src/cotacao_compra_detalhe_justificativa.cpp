@@ -4,6 +4,7 @@
 #include "purchasing/common/consulta.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
+#include "shell/transacao.h"
 #include "shell/zevra_audit.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -92,7 +93,7 @@ void TF_CotacaoCompraDetalheJustificativa::B_OKClick(ui::TObject* Sender) {
 // before the routine checks that the purchase has no orders, so a closing by another buyer
 // either comes first and the change is refused, or waits and closes on the new winner.
 void TF_CotacaoCompraDetalheJustificativa::MudaVencedor() {
-    EmTransacao([&] {
+    shell::EmTransacao([&] {
         Executa(kMudaVencedor,
                 {{"ID_COTACAO_COMPRA", Participante("ID_COTACAO_COMPRA")},
                  {"ID_COTACAO_COMPRA_FORNECEDOR", Participante("ID_COTACAO_COMPRA_FORNECEDOR")},

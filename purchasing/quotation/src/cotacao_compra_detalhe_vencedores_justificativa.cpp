@@ -3,6 +3,7 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores.h"
 #include "rtl/strings.h"
+#include "shell/transacao.h"
 #include "shell/zevra_audit.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -65,7 +66,7 @@ void TF_CotacaoCompraDetalheVencedoresJustificativa::B_OKClick(ui::TObject* Send
     // One transaction, taken before the routine checks that the purchase has no orders, so a
     // closing by another buyer either comes first or waits for the new winners; the audit
     // entry, which commits, comes last.
-    EmTransacao([&] {
+    shell::EmTransacao([&] {
         if (vencedores_.vencedor)
             Executa(kAdicionaVencedor, {{"ID_COTACAO_COMPRA", item.idCotacao},
                                         {"CODIGO_MATERIAL", item.codigoMaterial},

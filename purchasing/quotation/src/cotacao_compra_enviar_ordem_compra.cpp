@@ -7,6 +7,7 @@
 #include "rtl/number_format.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"
+#include "shell/transacao.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -87,7 +88,7 @@ void TF_CotacaoCompraEnviarOrdemCompra::FormShow(ui::TObject*) {
     orders::AbreRemetentes(*qryRemetente, *cmbRemetente);
 
     const orders::ProcessoEnvio processo = Processo();
-    PreparaConexaoAnexos(orders::BancoDoModulo(), DBSolicitacao,
+    PreparaConexaoAnexos(shell::BancoDoModulo(), DBSolicitacao,
                          TamanhoBlobAnexos(processo.codigoEmpresa));
     qryAnexos->Close();
     qryAnexos->ParamByName("ano_solicitacao").SetAsFloat(processo.ano);

@@ -7,6 +7,7 @@
 #include "data/fields.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
+#include "shell/transacao.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -247,7 +248,7 @@ void GravaValorTotalFornecedor(double idParticipante, double valorTotal) {
 void GravaItemParticipantes(const data::TDataSet& pivot,
                             const std::vector<ParticipanteCotacao>& participantes) {
     auto grava = shell::NewQuery(kGravaItem);
-    NaTransacao(grava->Database(), [&] {
+    shell::NaTransacao(grava->Database(), [&] {
         for (const ParticipanteCotacao& participante : participantes) {
             const int n = participante.ordem;
             const data::TField* encerrada = pivot.FindField("ENCERRADA" + Sufixo(n));

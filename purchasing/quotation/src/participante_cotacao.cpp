@@ -2,6 +2,7 @@
 #include "purchasing/quotation/participante_cotacao.h"
 
 #include "purchasing/common/consulta.h"
+#include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 
 namespace purchasing {
@@ -97,7 +98,7 @@ bool Existe(double idParticipante) {
 std::optional<ParticipanteInserido> InsereParticipante(const ProcessoCotacao& processo,
                                                        double fornecedor, double material) {
     std::optional<ParticipanteInserido> inserido;
-    NaTransacao([&] {
+    shell::NaTransacao([&] {
         ParticipanteInserido novo;
         novo.ordem = Consulta(
                          "SELECT NVL(MAX(ORDEM), 0) + 1 ORDEM "
@@ -145,7 +146,7 @@ bool ParticipanteVencedor(double idParticipante) {
 }
 
 void ExcluiParticipanteCotacao(double idCotacaoCompra, double idParticipante) {
-    NaTransacao([&] {
+    shell::NaTransacao([&] {
         for (const char* tabela :
              {"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL", "ZEVRA_MAT.COTACAO_COMPRA_FORMA_PAGAR",
               "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR"})

@@ -1,19 +1,12 @@
 // The statements of releasing a material's requests from a quotation's process.
 #include "purchasing/quotation/solicitacao_cotacao_remocao.h"
 
-#include <functional>
-
 #include "purchasing/common/consulta.h"
 #include "rtl/exceptions.h"
-#include "shell/zevra_query.h"
+#include "shell/transacao.h"
 
 namespace purchasing {
 namespace {
-
-// The statements of one removal stand or fall together.
-void EmUmaTransacao(const std::function<void()>& passos) {
-    NaTransacao(shell::NewQuery("SELECT 1 FROM DUAL")->Database(), passos);
-}
 
 // Releases the process's requests that the condition (on :CHAVE) names.
 void Libera(const ProcessoCotacao& processo, const char* condicao, double chave) {
@@ -92,7 +85,8 @@ void LiberaSolicitacaoEscolhida(const ProcessoCotacao& processo, double idSolici
 
 void RemoveMaterial(const ProcessoCotacao& processo, double material) {
     const double lote = LoteDoMaterial(processo, material);
-    EmUmaTransacao([&] {
+    // The statements of one removal stand or fall together.
+    shell::NaTransacao([&] {
         if (lote != 0)
             Libera(processo, kDoLote, lote);
         else

@@ -10,6 +10,7 @@
 #include "purchasing/common/janela_de_uso.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
+#include "shell/transacao.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 
@@ -117,7 +118,7 @@ void TF_Material_Aplicacao_Novo::B_SairClick(ui::TObject*) {
     material.FieldByName("APLICACAO_DIRETA").SetAsInteger(1);
     material.Post();
     try {
-        NaTransacao(material.Database(), [&] { material.ApplyUpdates(); });
+        shell::NaTransacao(material.Database(), [&] { material.ApplyUpdates(); });
     } catch (...) {
         // The typed row stays for the user to mend.
         material.Edit();
@@ -162,7 +163,7 @@ bool ExcluiMaterialAplicacaoDireta(double codigo) {
     auto exclusao =
         shell::NewQuery("DELETE FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
     exclusao->ParamByName("CODIGO_MATERIAL").SetAsFloat(codigo);
-    NaTransacao(exclusao->Database(), [&] { exclusao->ExecSQL(); });
+    shell::NaTransacao(exclusao->Database(), [&] { exclusao->ExecSQL(); });
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/abre_arquivo.h"
 #include "purchasing/common/consulta.h"
 #include "rtl/exceptions.h"
+#include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -72,15 +73,7 @@ std::string GravaAnexoTemporario(const data::Variant& idAnexo, const std::string
 }
 
 void GravaAnexos(data::TQuery& anexos) {
-    data::TDatabase& database = anexos.Database();
-    database.StartTransaction();
-    try {
-        anexos.ApplyUpdates();
-        database.Commit();
-    } catch (...) {
-        database.Rollback();
-        throw;
-    }
+    shell::NaTransacao(anexos.Database(), [&] { anexos.ApplyUpdates(); });
     anexos.CommitUpdates();
 }
 

@@ -3,6 +3,7 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/apuracao_vencedor.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "shell/transacao.h"
 #include "ui/check_box.h"
 #include "ui/dialogs.h"
 #include "ui/speed_button.h"
@@ -75,7 +76,7 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick(ui::TObject*) {
 // With orders already there ("&Reabrir Compra") no routine runs: the closing window shows
 // them again.
 void TF_CotacaoCompraDetalhe::FechaCompra() {
-    EmTransacao([&] {
+    shell::EmTransacao([&] {
         if (Q_ExisteOrdemCompra->IsEmpty())
             Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.GERAR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
                     {{"ANO", MainTable->FieldByName("ANO_PROCESSO").Value()},
@@ -84,7 +85,7 @@ void TF_CotacaoCompraDetalhe::FechaCompra() {
     });
     bool aprovado = false;
     // The closing window's own saves decide their transactions: none is started around it.
-    EmTransacao(
+    shell::EmTransacao(
         [&] {
             LeOrdensCompra();
             if (Q_ExisteOrdemCompra->IsEmpty())

@@ -16,6 +16,7 @@
 #include "purchasing/quotation/cotacao_compra_precos.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "rtl/exceptions.h"
+#include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "ui/db_combo_box.h"
 #include "ui/db_edit.h"
@@ -319,7 +320,7 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
 // F. The row is saved at once with the orders it changes, or not at all.
 void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(data::TDataSet& DataSet) {
     try {
-        EmTransacao([&] {
+        shell::EmTransacao([&] {
             DataSet.ApplyUpdates();
             if (!Mudou(DataSet.FieldByName("PRAZO_ENTREGA")) &&
                 !Mudou(DataSet.FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA")))

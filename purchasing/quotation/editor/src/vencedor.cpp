@@ -6,6 +6,7 @@
 #include "purchasing/quotation/apuracao_vencedor.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "rtl/exceptions.h"
+#include "shell/transacao.h"
 #include "ui/cx_grid.h"
 #include "ui/dialogs.h"
 #include "ui/speed_button.h"
@@ -68,7 +69,7 @@ bool TF_CotacaoCompraDetalhe::ApuraVencedor() {
         throw rtl::Exception(*recusa);
     const bool brc = Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() == 1;
     try {
-        EmTransacao([&] {
+        shell::EmTransacao([&] {
             Executa(
                 "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.APURAR_VENCEDOR(:ID_COTACAO_COMPRA, "
                 ":DATA_BASE, :CONVERTER); END;",
@@ -93,7 +94,7 @@ bool TF_CotacaoCompraDetalhe::ApuraVencedor() {
 bool TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
     if (!Confirma("Deseja cancelar o processo de apuração do vencedor deste processo de compra ?"))
         return true;
-    EmTransacao([&] {
+    shell::EmTransacao([&] {
         Executa(
             "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.CANCELAR_APURACAO_VENCEDOR(:ID_COTACAO_COMPRA); "
             "END;",

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "data/database.h"
 #include "data/fields.h"
 #include "data/query.h"
 #include "data/variant.h"
@@ -22,17 +20,6 @@ std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parame
 
 // A write of the purchasing rules on a fresh query; the rows it touched.
 std::int64_t Executa(const std::string& sql, Parametros parametros);
-
-// Writes in the caller's transaction when one is open, else in a transaction of its own that
-// it commits, so the writes stand or fall together.
-void NaTransacao(data::TDatabase& database, const std::function<void()>& grava);
-// The same on the module's connection.
-void NaTransacao(const std::function<void()>& grava);
-
-// The steps of one closing stage on the module's connection: a transaction is started unless
-// one is open (or, without `inicia`, none is started), and whatever transaction is open at the
-// end is committed, or rolled back on a failure, the caller's too.
-void EmTransacao(const std::function<void()>& grava, bool inicia = true);
 
 // A code field that holds no code: empty or 0.
 bool SemCodigo(const data::TField& campo);
