@@ -41,7 +41,7 @@ std::optional<ParticipanteConvite> TF_CotacaoCompraDetalhe::ParticipanteConvidad
 }
 
 FormatoEnvio TF_CotacaoCompraDetalhe::FormatoEnvioParticipante(int n) {
-    if (auto* combo = Componente<ui::TComboBox>(n, "ComboProposta");
+    if (auto* combo = CopiaDoParticipante(n).ComboProposta();
         combo != nullptr && combo->ItemIndex() >= 0)
         return static_cast<FormatoEnvio>(std::min(combo->ItemIndex(), 2));
     const auto participante = ParticipanteConvidado(n);
@@ -53,19 +53,19 @@ FormatoEnvio TF_CotacaoCompraDetalhe::FormatoEnvioParticipante(int n) {
 }
 
 FormatoAnexo TF_CotacaoCompraDetalhe::FormatoAnexoParticipante(int n) {
-    auto* combo = Componente<ui::TComboBox>(n, "cmbFormatoAnexo");
+    auto* combo = CopiaDoParticipante(n).cmbFormatoAnexo();
     return combo != nullptr && combo->ItemIndex() == 1 ? FormatoAnexo::Excel : FormatoAnexo::Pdf;
 }
 
 void TF_CotacaoCompraDetalhe::ComboPropostaClick(int n) {
     const AparenciaEnvio aparencia = AparenciaDoFormato(FormatoEnvioParticipante(n));
-    if (auto* botao = Componente<ui::TControl>(n, "btnEnviarProposta")) {
+    if (auto* botao = CopiaDoParticipante(n).btnEnviarProposta()) {
         botao->SetCaption(aparencia.caption);
         botao->SetHint(aparencia.hint);
     }
-    if (auto* prazo = Componente<ui::TControl>(n, "btnCadastroPrazoPagamento"))
+    if (auto* prazo = CopiaDoParticipante(n).btnCadastroPrazoPagamento())
         prazo->SetVisible(aparencia.prazoPagamentoVisivel);
-    if (auto* anexo = Componente<ui::TControl>(n, "cmbFormatoAnexo"))
+    if (auto* anexo = CopiaDoParticipante(n).cmbFormatoAnexo())
         anexo->SetVisible(aparencia.formatoAnexoVisivel);
 }
 

@@ -204,7 +204,7 @@ void TF_CotacaoCompraDetalhe::FormShow(ui::TObject* Sender) {
     participantes_ = TotalFornecedores();
     for (int n = 1; n <= participantes_; ++n) {
         CriaComponentesFornecedor(n);
-        Componente<ui::TComboBox>(n, "ComboProposta")->SetItems(Linhas(ListaTiposEnvio()));
+        CopiaDoParticipante(n).ComboProposta()->SetItems(Linhas(ListaTiposEnvio()));
     }
     MontarAbrirQueryMaterial();
     OpenQueryFornecedor();
@@ -309,11 +309,10 @@ void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
     b_EnviarConvite->SetEnabled(!ordens && !vencedor);
     btnAdicionaFornecedor->SetEnabled(!ordens && !vencedor && !SomenteLeitura());
     for (int n = 1; n <= participantes_; ++n) {
-        Componente<ui::TPanel>(n, "PanelFornecedorBotoes")
-            ->SetEnabled(!ordens && !SomenteLeitura());
-        Componente<ui::TControl>(n, "btnVencedor")->SetEnabled(vencedor);
-        Componente<ui::TControl>(n, "btnAlteraVencedor")->SetEnabled(vencedor);
-        Componente<ui::TControl>(n, "btnEncerrarCotacao")->SetEnabled(!ordens && !vencedor);
+        CopiaDoParticipante(n).PanelFornecedorBotoes()->SetEnabled(!ordens && !SomenteLeitura());
+        CopiaDoParticipante(n).btnVencedor()->SetEnabled(vencedor);
+        CopiaDoParticipante(n).btnAlteraVencedor()->SetEnabled(vencedor);
+        CopiaDoParticipante(n).btnEncerrarCotacao()->SetEnabled(!ordens && !vencedor);
     }
     DBCkB_Redespacho->SetEnabled(!ordens);
     gbOrdensCompras->SetVisible(ordens);

@@ -107,7 +107,7 @@ void TF_CotacaoCompraDetalhe::FechaCompra() {
             MainTable->Post();
             gbOrdensCompras->SetVisible(true);
             for (int n = 1; n <= participantes_; ++n)
-                Componente<ui::TPanel>(n, "PanelFornecedorBotoes")->SetEnabled(false);
+                CopiaDoParticipante(n).PanelFornecedorBotoes()->SetEnabled(false);
             b_FecharCotacao->SetCaption("&Reabrir Compra");
             b_vencedor->SetEnabled(false);
             fechamento.ShowModal();

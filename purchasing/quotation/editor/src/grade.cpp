@@ -58,7 +58,7 @@ void TF_CotacaoCompraDetalhe::cxGridForStylesGetContentStyle(ui::TObject* Sender
     if (coluna == nullptr)
         return;
     const bool vencedor = coluna->AsInteger() == (variosVencedores ? 1 : n);
-    if (auto* botao = Componente<ui::TSpeedButton>(n, "btnAlteraVencedor"))
+    if (auto* botao = CopiaDoParticipante(n).btnAlteraVencedor())
         botao->SetVisible(variosVencedores);
     if (vencedor)
         Style = impar ? AzulVencedor : AmareloVencedor;
@@ -187,7 +187,7 @@ void TF_CotacaoCompraDetalhe::cxGridTopRecordIndexChanged(ui::TObject* Sender) {
         return;
     std::vector<ui::TcxGridTableView*> views = {cxGridDBTableView5, cxGrid5DBTableView1};
     for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
-        if (auto* view = Componente<ui::TcxGridTableView>(n, "cxGridFor"))
+        if (auto* view = CopiaDoParticipante(n).cxGridFor())
             views.push_back(view);
     FRolandoGrades = true;
     const int topo = origem->TopRecordIndex();

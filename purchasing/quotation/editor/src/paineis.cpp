@@ -34,29 +34,44 @@ constexpr ui::TColor kPainelPar = 0xCEFFFF;
 constexpr ui::TColor kCabecalhoImpar = 0xFFFF00;
 constexpr ui::TColor kCabecalhoPar = 0x00FFFF;
 
+using Copia = TF_CotacaoCompraDetalhe_pnlFornecedor;
+using Controles = std::vector<ui::TControl*>;
+
 // The panel's sections from top to bottom.
-constexpr const char* kSecoes[] = {"pnlMovimentacao", "PanelFornecedor", "cxGrid",
-                                   "PanelFornecedorCotacao", "PanelFornecedorBotoes"};
+std::vector<ui::TWinControl*> Secoes(const Copia& p) {
+    return {p.pnlMovimentacao(), p.PanelFornecedor(), p.cxGrid(), p.PanelFornecedorCotacao(),
+            p.PanelFornecedorBotoes()};
+}
 // The controls painted in the panel colour; the rest keep the template's.
-constexpr const char* kCorDoPainel[] = {
-    "pnlFornecedor",         "PanelFornecedorCotacao", "PanelFornecedorDados",
-    "txtLocalEntrega",       "txtPrazoEntrega",        "txtMoeda",
-    "rdgFretePorConta",      "txtCifraMoeda",          "txtValorTotal",
-    "pnlAnexoFornecedor",    "lblCaminhoDocumento",    "txtAnexo",
-    "PanelFornecedorBotoes", "lblCreditoFornecedor",   "pnlLinha"};
-constexpr const char* kCorDoCabecalho[] = {"PanelFornecedor", "pnlBotoesFornecedor"};
+Controles CorDoPainel(const Copia& p) {
+    return {p.pnlFornecedor(),         p.PanelFornecedorCotacao(), p.PanelFornecedorDados(),
+            p.txtLocalEntrega(),       p.txtPrazoEntrega(),        p.txtMoeda(),
+            p.rdgFretePorConta(),      p.txtCifraMoeda(),          p.txtValorTotal(),
+            p.pnlAnexoFornecedor(),    p.lblCaminhoDocumento(),    p.txtAnexo(),
+            p.PanelFornecedorBotoes(), p.lblCreditoFornecedor(),   p.pnlLinha()};
+}
+Controles CorDoCabecalho(const Copia& p) {
+    return {p.PanelFornecedor(), p.pnlBotoesFornecedor()};
+}
 // A closed participant keeps these disabled; an open one enables them (the freight value
 // only for a recipient's freight).
-constexpr const char* kTermosDoAberto[] = {"edtLocalEntrega",  "btnLocalEntrega", "edtMoeda",
-                                           "btnMoeda",         "edtObservacao",   "edtValidade",
-                                           "rdgFretePorConta", "ComboProposta"};
+Controles TermosDoAberto(const Copia& p) {
+    return {p.edtLocalEntrega(), p.btnLocalEntrega(), p.edtMoeda(),         p.btnMoeda(),
+            p.edtObservacao(),   p.edtValidade(),     p.rdgFretePorConta(), p.ComboProposta()};
+}
 // Painted in the window colour while they can be typed into, else in the panel colour.
-constexpr const char* kEditaveis[] = {"edtMoeda", "edtObservacao", "edtValorFrete", "edtValidade",
-                                      "edtLocalEntrega"};
+Controles Editaveis(const Copia& p) {
+    return {p.edtMoeda(), p.edtObservacao(), p.edtValorFrete(), p.edtValidade(),
+            p.edtLocalEntrega()};
+}
 // What the user with the extension right may still change on a closed participant.
-constexpr const char* kProrrogaveis[] = {"edtPrazoEntrega", "cmbPrazoPagamento"};
-constexpr const char* kBotoesDoAberto[] = {"btnEnviarProposta", "btnExcluiFornecedor",
-                                           "btnAdicDocumento", "btnExcDocumento"};
+Controles Prorrogaveis(const Copia& p) {
+    return {p.edtPrazoEntrega(), p.cmbPrazoPagamento()};
+}
+Controles BotoesDoAberto(const Copia& p) {
+    return {p.btnEnviarProposta(), p.btnExcluiFornecedor(), p.btnAdicDocumento(),
+            p.btnExcDocumento()};
+}
 // The template column whose copy shows the item's winner, not the participant's own field.
 constexpr const char* kColunaVencedorItem = "VENCEDOR_ITEM";
 
@@ -87,7 +102,7 @@ int TF_CotacaoCompraDetalhe::TotalFornecedores(bool) {
 }
 
 void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
-    if (BuscaComponenteFornecedor(n, "Upd_Fornecedor") != nullptr)
+    if (CopiaDoParticipante(n).Upd_Fornecedor() != nullptr)
         return;
     Q_Material->Close();  // its fields change with the participants
     // A copy that fails frees what it made, so no later lookup finds half a set.
@@ -97,13 +112,14 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
                           DS_PrazoPagamento, cxGridLevel},
                          this, ScrollBox1, Sufixo(n)));
     const bool impar = n % 2 == 1;
-    for (const char* nome : kCorDoPainel)
-        Componente<ui::TControl>(n, nome)->SetColor(impar ? kPainelImpar : kPainelPar);
-    for (const char* nome : kCorDoCabecalho)
-        Componente<ui::TControl>(n, nome)->SetColor(impar ? kCabecalhoImpar : kCabecalhoPar);
+    const Copia copia = CopiaDoParticipante(n);
+    for (ui::TControl* controle : CorDoPainel(copia))
+        controle->SetColor(impar ? kPainelImpar : kPainelPar);
+    for (ui::TControl* controle : CorDoCabecalho(copia))
+        controle->SetColor(impar ? kCabecalhoImpar : kCabecalhoPar);
     painel->Tag = -1;
 
-    auto* view = Componente<ui::TcxGridDBTableView>(n, "cxGridFor");
+    auto* view = CopiaDoParticipante(n).cxGridFor();
     view->ContentStyle = impar ? AzulClaro : AmereloClaro;
     for (int c = 0; c < view->ColumnCount(); ++c) {
         ui::TcxGridColumn& coluna = view->Columns(c);
@@ -119,18 +135,18 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
 
 // The sections stack by their tops: each one starts where the one above it ends.
 void TF_CotacaoCompraDetalhe::MontaSecoesPainel(int n) {
-    for (const char* secao : kSecoes)
-        Componente<ui::TControl>(n, secao)->SetVisible(false);
+    const std::vector<ui::TWinControl*> secoes = Secoes(CopiaDoParticipante(n));
+    for (ui::TWinControl* secao : secoes)
+        secao->SetVisible(false);
     int topo = 0;
     int ordem = 0;
-    for (const char* secao : kSecoes) {
-        auto* controle = Componente<ui::TWinControl>(n, secao);
-        controle->SetTabOrder(ordem++);
-        controle->SetTop(topo);
-        topo += controle->Height();
+    for (ui::TWinControl* secao : secoes) {
+        secao->SetTabOrder(ordem++);
+        secao->SetTop(topo);
+        topo += secao->Height();
     }
-    for (const char* secao : kSecoes)
-        Componente<ui::TControl>(n, secao)->SetVisible(true);
+    for (ui::TWinControl* secao : secoes)
+        secao->SetVisible(true);
     ui::Application().ProcessMessages();
 }
 
@@ -138,7 +154,7 @@ void TF_CotacaoCompraDetalhe::OrganizaPaineisFornecedores(bool ocultarTodos) {
     const int total = TotalFornecedores();
     int x = 0;
     for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n) {
-        auto* painel = Componente<ui::TPanel>(n, "pnlFornecedor");
+        auto* painel = CopiaDoParticipante(n).pnlFornecedor();
         if (painel == nullptr)
             continue;
         if (ocultarTodos || n > total) {
@@ -160,7 +176,8 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
     const int total = std::min(TotalFornecedores(), FUltimoIndiceFornecedorCriado);
     int x = 0;
     for (int n = 1; n <= total; ++n) {
-        auto* fornecedor = Componente<ui::TQuery>(n, "Q_Fornecedor");
+        const Copia copia = CopiaDoParticipante(n);
+        auto* fornecedor = copia.Q_Fornecedor();
         if (fornecedor == nullptr)
             continue;
         fornecedor->Close();
@@ -171,19 +188,19 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
         fornecedor->ParamByName("ORDEM").SetAsInteger(n);
         fornecedor->Open();
         const bool temLinha = !fornecedor->IsEmpty();
-        Componente<ui::TLabel>(n, "txtRazaoFornecedor")
-            ->SetCaption(temLinha ? fornecedor->FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString()
-                                  : "");
-        Componente<ui::TLabel>(n, "txtVendedorFornecedor")
-            ->SetCaption(temLinha ? fornecedor->FieldByName("VENDEDOR").AsString() : "");
-        for (const char* nome :
-             {"PanelFornecedorBotoes", "PanelFornecedorCotacao", "imgFornecedor"})
-            Componente<ui::TControl>(n, nome)->SetVisible(temLinha);
+        copia.txtRazaoFornecedor()->SetCaption(
+            temLinha ? fornecedor->FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString() : "");
+        copia.txtVendedorFornecedor()->SetCaption(
+            temLinha ? fornecedor->FieldByName("VENDEDOR").AsString() : "");
+        for (ui::TControl* controle :
+             Controles{copia.PanelFornecedorBotoes(), copia.PanelFornecedorCotacao(),
+                       copia.imgFornecedor()})
+            controle->SetVisible(temLinha);
         if (temLinha)
             ExibeTipoEnvioFornecedor(fornecedor->FieldByName("TIPO_ENVIO_PROPOSTA").AsString(),
-                                     Componente<ui::TComboBox>(n, "ComboProposta"));
-        auto* painel = Componente<ui::TPanel>(n, "pnlFornecedor");
-        Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->Editing = !SomenteLeitura();
+                                     copia.ComboProposta());
+        auto* painel = copia.pnlFornecedor();
+        copia.cxGridFor()->Editing = !SomenteLeitura();
         if (temLinha) {
             painel->SetLeft(x);
             painel->SetVisible(true);
@@ -200,7 +217,7 @@ bool TF_CotacaoCompraDetalhe::TodosEncerrados() {
     int encerrados = 0;
     const int total = std::min(TotalFornecedores(), FUltimoIndiceFornecedorCriado);
     for (int n = 1; n <= total; ++n) {
-        auto* fornecedor = Componente<ui::TQuery>(n, "Q_Fornecedor");
+        auto* fornecedor = CopiaDoParticipante(n).Q_Fornecedor();
         if (fornecedor == nullptr || !fornecedor->Active() || fornecedor->IsEmpty())
             continue;
         ++comLinha;
@@ -242,7 +259,7 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(data::TDataSet& DataSet) {
     const int n = NumeroParticipante(DataSet.Name());
     for (const char* campo : {"DESCONTO", "ACRESCIMO", "VALOR_FRETE", "VALOR_TOTAL"})
         DataSet.FieldByName(campo).SetDisplayFormat(",0.00");
-    auto* prazos = Componente<ui::TQuery>(n, "Q_PrazoPagamento");
+    auto* prazos = CopiaDoParticipante(n).Q_PrazoPagamento();
     prazos->Close();
     prazos->ParamByName("CODIGO_FORNECEDOR")
         .SetValue(DataSet.FieldByName("CODIGO_FORNECEDOR").Value());
@@ -250,39 +267,39 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(data::TDataSet& DataSet) {
     if (DataSet.IsEmpty())
         return;
     MostraEstadoFornecedor(n, DataSet);
-    Componente<ui::TControl>(n, "lblCreditoFornecedor")
-        ->SetVisible(DataSet.FieldByName("TEM_CREDITO").AsInteger() > 0);
-    Componente<ui::TPanel>(n, "pnlFornecedor")->Tag =
+    CopiaDoParticipante(n).lblCreditoFornecedor()->SetVisible(
+        DataSet.FieldByName("TEM_CREDITO").AsInteger() > 0);
+    CopiaDoParticipante(n).pnlFornecedor()->Tag =
         VerificaHologBRCFornecedor(DataSet.FieldByName("CODIGO_FORNECEDOR").AsFloat());
 }
 
 void TF_CotacaoCompraDetalhe::MostraEstadoFornecedor(int n, data::TDataSet& fornecedor) {
     const bool encerrada = fornecedor.FieldByName("ENCERRADA").AsInteger() == 1;
     const ui::TColor corPainel = n % 2 == 1 ? kPainelImpar : kPainelPar;
-    auto habilita = [&](const char* nome, bool habilitado) {
-        Componente<ui::TControl>(n, nome)->SetEnabled(habilitado && !SomenteLeitura());
+    const Copia copia = CopiaDoParticipante(n);
+    auto habilita = [&](ui::TControl* controle, bool habilitado) {
+        controle->SetEnabled(habilitado && !SomenteLeitura());
     };
-    auto pinta = [&](const char* nome, bool editavel) {
-        auto* controle = Componente<ui::TControl>(n, nome);
+    auto pinta = [&](ui::TControl* controle, bool editavel) {
         controle->SetColor(editavel ? ui::clWindow : corPainel);
     };
-    Componente<ui::TControl>(n, "PanelFornecedorDados")->SetEnabled(!SomenteLeitura());
-    for (const char* nome : kTermosDoAberto)
-        habilita(nome, !encerrada);
-    for (const char* nome : kBotoesDoAberto)
-        habilita(nome, !encerrada);
+    CopiaDoParticipante(n).PanelFornecedorDados()->SetEnabled(!SomenteLeitura());
+    for (ui::TControl* controle : TermosDoAberto(copia))
+        habilita(controle, !encerrada);
+    for (ui::TControl* controle : BotoesDoAberto(copia))
+        habilita(controle, !encerrada);
     const bool prorrogavel = !encerrada || v_permiteAlterar != 0;
-    for (const char* nome : kProrrogaveis) {
-        habilita(nome, prorrogavel);
-        pinta(nome, prorrogavel && !SomenteLeitura());
+    for (ui::TControl* controle : Prorrogaveis(copia)) {
+        habilita(controle, prorrogavel);
+        pinta(controle, prorrogavel && !SomenteLeitura());
     }
     const bool freteEditavel =
-        !encerrada && Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta")->ItemIndex() == 1;
-    habilita("edtValorFrete", freteEditavel);
-    for (const char* nome : kEditaveis)
-        pinta(nome, !encerrada && !SomenteLeitura());
+        !encerrada && CopiaDoParticipante(n).rdgFretePorConta()->ItemIndex() == 1;
+    habilita(copia.edtValorFrete(), freteEditavel);
+    for (ui::TControl* controle : Editaveis(copia))
+        pinta(controle, !encerrada && !SomenteLeitura());
 
-    auto* encerrar = Componente<ui::TSpeedButton>(n, "btnEncerrarCotacao");
+    auto* encerrar = CopiaDoParticipante(n).btnEncerrarCotacao();
     encerrar->SetGlyph(encerrada ? ui::TStandardGlyph::sgCancela : ui::TStandardGlyph::sgOK);
     encerrar->SetCaption(encerrada ? "Desfazer Encerramento Cotação" : "Encerrar Cotação");
 
@@ -294,7 +311,7 @@ void TF_CotacaoCompraDetalhe::MostraEstadoFornecedor(int n, data::TDataSet& forn
 }
 
 void TF_CotacaoCompraDetalhe::MostraImagemStatus(int n, const ImagemStatus& status) {
-    auto* imagem = Componente<ui::TImage>(n, "imgFornecedor");
+    auto* imagem = CopiaDoParticipante(n).imgFornecedor();
     if (imagem == nullptr)
         return;
     if (const std::vector<std::uint8_t>* figura = StatusPicture(status.imagem))
@@ -382,37 +399,36 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(ui::TObject* Sender) {
 
 void TF_CotacaoCompraDetalhe::AplicaRegraFrete() {
     for (int n = 1; n <= participantes_; ++n)
-        if (auto* frete = Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta"))
+        if (auto* frete = CopiaDoParticipante(n).rdgFretePorConta())
             rdgFretePorContaClick(frete);
 }
 
 void TF_CotacaoCompraDetalhe::btnAdicDocumentoClick(ui::TObject* Sender) {
     if (!SomenteLeitura())
         purchasing::btnAdicDocumentoClick(
-            *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+            *CopiaDoParticipante(ParticipanteDoControle(Sender)).Q_Fornecedor());
 }
 
 void TF_CotacaoCompraDetalhe::btnExcDocumentoClick(ui::TObject* Sender) {
     if (!SomenteLeitura())
         purchasing::btnExcDocumentoClick(
-            *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+            *CopiaDoParticipante(ParticipanteDoControle(Sender)).Q_Fornecedor());
 }
 
 void TF_CotacaoCompraDetalhe::txtAnexoClick(ui::TObject* Sender) {
-    purchasing::txtAnexoClick(
-        *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+    purchasing::txtAnexoClick(*CopiaDoParticipante(ParticipanteDoControle(Sender)).Q_Fornecedor());
 }
 
 void TF_CotacaoCompraDetalhe::VerificarCreditos(ui::TObject* Sender) {
     purchasing::VerificarCreditos(
-        this, *Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_Fornecedor"));
+        this, *CopiaDoParticipante(ParticipanteDoControle(Sender)).Q_Fornecedor());
 }
 
 void TF_CotacaoCompraDetalhe::AlterarObservacao(ui::TObject* Sender) {
     AtualizaDadosMateriais();
     auto janela = CriaJanelaDeUso<TF_CotacaoCompraObservacao>(this);
     purchasing::AlterarObservacao(
-        *janela, *Componente<ui::TDataSource>(ParticipanteDoControle(Sender), "DS_Fornecedor"));
+        *janela, *CopiaDoParticipante(ParticipanteDoControle(Sender)).DS_Fornecedor());
 }
 
 }  // namespace purchasing

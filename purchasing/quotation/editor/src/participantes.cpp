@@ -72,10 +72,10 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(double codigoFornecedor, double c
     const int n = novo->ordem;
     // Its grand total is stored with its rows, so that its panel shows one from the start.
     ValorTotalFornecedor(n);
-    Componente<ui::TControl>(n, "btnVencedor")->SetEnabled(false);
-    Componente<ui::TControl>(n, "btnAlteraVencedor")->SetEnabled(false);
-    Componente<ui::TControl>(n, "btnEncerrarCotacao")->SetEnabled(true);
-    Componente<ui::TPanel>(n, "PanelFornecedorBotoes")->SetEnabled(true);
+    CopiaDoParticipante(n).btnVencedor()->SetEnabled(false);
+    CopiaDoParticipante(n).btnAlteraVencedor()->SetEnabled(false);
+    CopiaDoParticipante(n).btnEncerrarCotacao()->SetEnabled(true);
+    CopiaDoParticipante(n).PanelFornecedorBotoes()->SetEnabled(true);
 }
 
 void TF_CotacaoCompraDetalhe::ExcluiParticipante(int n) {

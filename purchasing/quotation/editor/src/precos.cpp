@@ -85,7 +85,7 @@ void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
             RecusaTipoImpostoOuUnidade(DataSet, participantes_)) {
         Erro(recusa->mensagem);
         if (recusa->focaGrade)
-            Componente<ui::TcxGrid>(recusa->participante, "cxGrid")->SetFocus();
+            CopiaDoParticipante(recusa->participante).cxGrid()->SetFocus();
         rtl::Abort();
     }
     ValidaMaterialBRC(Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() == 1,

@@ -110,7 +110,7 @@ bool TeclaDePesquisa(ui::Word Key) {
 }  // namespace
 
 data::TQuery* TF_CotacaoCompraDetalhe::DadosFornecedor(int n) const {
-    return Componente<ui::TQuery>(n, "Q_Fornecedor");
+    return CopiaDoParticipante(n).Q_Fornecedor();
 }
 
 // A. Currency.
@@ -120,7 +120,7 @@ void TF_CotacaoCompraDetalhe::btnMoedaClick(ui::TObject* Sender) {
     if (SomenteLeitura() || fornecedor == nullptr || !fornecedor->Active())
         return;
     AtualizaDadosMateriais();
-    auto* edit = Componente<ui::TDBEdit>(n, "edtMoeda");
+    auto* edit = CopiaDoParticipante(n).edtMoeda();
     Foca(edit);
     const data::Variant moeda = Pesquisa(kMoedas);
     if (data::VarIsClear(moeda))
@@ -140,7 +140,7 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(ui::TObject* Sender) {
                  {{"CODIGO", fornecedor->FieldByName("CODIGO_MOEDA").Value()}});
     if (moeda->IsEmpty()) {
         Erro(kMoedaNaoLocalizada);
-        Foca(Componente<ui::TDBEdit>(n, "edtMoeda"));
+        Foca(CopiaDoParticipante(n).edtMoeda());
         rtl::Abort();
     }
     fornecedor->FieldByName("DESCRICAO_MOEDA").SetValue(moeda->FieldByName("DESCRICAO").Value());
@@ -148,7 +148,7 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraDetalhe::edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState) {
-    auto* botao = Componente<ui::TSpeedButton>(ParticipanteDoControle(Sender), "btnMoeda");
+    auto* botao = CopiaDoParticipante(ParticipanteDoControle(Sender)).btnMoeda();
     if (TeclaDePesquisa(Key) && botao != nullptr && botao->Enabled())
         botao->Click();
 }
@@ -160,7 +160,7 @@ void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(ui::TObject* Sender) {
     if (SomenteLeitura() || fornecedor == nullptr || !fornecedor->Active())
         return;
     AtualizaDadosMateriais();
-    auto* edit = Componente<ui::TDBEdit>(n, "edtLocalEntrega");
+    auto* edit = CopiaDoParticipante(n).edtLocalEntrega();
     Foca(edit);
     const data::Variant local = Pesquisa(kLocaisEntrega);
     if (data::VarIsClear(local))
@@ -182,7 +182,7 @@ void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(ui::TObject* Sender) {
 
 void TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Word& Key,
                                                      ui::TShiftState) {
-    auto* botao = Componente<ui::TSpeedButton>(ParticipanteDoControle(Sender), "btnLocalEntrega");
+    auto* botao = CopiaDoParticipante(ParticipanteDoControle(Sender)).btnLocalEntrega();
     if (TeclaDePesquisa(Key) && botao != nullptr && botao->Enabled())
         btnLocalEntregaClick(botao);
 }
@@ -211,7 +211,7 @@ void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(ui::TObject* Sender) {
                   {"CODIGO_FORNECEDOR", fornecedor->FieldByName("CODIGO_FORNECEDOR").Value()}});
     if (lida->IsEmpty()) {
         Erro(kPrazoNaoLocalizado);
-        Foca(Componente<ui::TWinControl>(n, "cmbPrazoPagamento"));
+        Foca(CopiaDoParticipante(n).cmbPrazoPagamento());
         rtl::Abort();
     }
     fornecedor->FieldByName("DESCRICAO_CONDICAO_PAGAMENTO")
@@ -229,8 +229,7 @@ void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(ui::TObject* Sender) {
 void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(ui::TObject* Sender) {
     AtualizaDadosMateriais();
     MostraCondicoesPagamentoCompra(this);
-    data::TQuery* prazos =
-        Componente<ui::TQuery>(ParticipanteDoControle(Sender), "Q_PrazoPagamento");
+    data::TQuery* prazos = CopiaDoParticipante(ParticipanteDoControle(Sender)).Q_PrazoPagamento();
     if (prazos != nullptr && prazos->Active()) {
         prazos->Close();
         prazos->Open();
@@ -241,8 +240,8 @@ void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(ui::TObject* Sender
 void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(ui::TObject* Sender) {
     const int n = ParticipanteDoControle(Sender);
     data::TQuery* fornecedor = DadosFornecedor(n);
-    auto* grupo = Componente<ui::TDBRadioGroup>(n, "rdgFretePorConta");
-    auto* valor = Componente<ui::TDBEdit>(n, "edtValorFrete");
+    auto* grupo = CopiaDoParticipante(n).rdgFretePorConta();
+    auto* valor = CopiaDoParticipante(n).edtValorFrete();
     if (fornecedor == nullptr || grupo == nullptr || valor == nullptr || !fornecedor->Active())
         return;
     const RegraFrete regra = RegraFretePorConta(

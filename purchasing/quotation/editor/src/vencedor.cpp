@@ -107,7 +107,7 @@ bool TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
 
 void TF_CotacaoCompraDetalhe::AtualizaGradesFornecedores() {
     for (int n = 1; n <= participantes_; ++n)
-        Componente<ui::TcxGridDBTableView>(n, "cxGridFor")->RefreshData();
+        CopiaDoParticipante(n).cxGridFor()->RefreshData();
 }
 
 // The panel's state (Q_Fornecedor_n, as its button shows it) says whether the click closes
@@ -123,7 +123,7 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
         "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
         " WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM",
         {{"ID_COTACAO_COMPRA", IdCotacao()}, {"ORDEM", n}});
-    auto* painel = Componente<ui::TQuery>(n, "Q_Fornecedor");
+    auto* painel = CopiaDoParticipante(n).Q_Fornecedor();
     if (participante->IsEmpty() || painel == nullptr || !painel->Active() || painel->IsEmpty())
         return;
     if (SemCodigo(participante->FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA")) ||

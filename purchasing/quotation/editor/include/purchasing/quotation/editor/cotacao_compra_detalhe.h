@@ -80,9 +80,9 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     // Without update rights no control writes; with them a participant's fields follow the row.
     bool SomenteLeitura() const { return NO_Update; }
     void DefineEdicaoParticipante(int n, bool editavel);
-    template <class T>
-    T* Componente(int n, const std::string& nome) const {
-        return dynamic_cast<T*>(BuscaComponenteFornecedor(n, nome));
+    // Participant n's copy of the template panel; its components are null while it has none.
+    TF_CotacaoCompraDetalhe_pnlFornecedor CopiaDoParticipante(int n) const {
+        return {*this, "_" + std::to_string(n)};
     }
 
     int participantes_ = 0;
