@@ -223,10 +223,8 @@ TEST_F(ConviteTest, ThePanelsSendButtonAndAttachmentFormatFollowTheSendingFormat
                      {"Enviar Proposta", "Enviar por E-mail a Proposta Compra", true},
                  };
                  for (int n = 1; n <= 3; ++n) {
-                     auto* botao = dynamic_cast<ui::TSpeedButton*>(
-                         editor->BuscaComponenteFornecedor(n, "btnEnviarProposta"));
-                     auto* anexo = dynamic_cast<ui::TComboBox*>(
-                         editor->BuscaComponenteFornecedor(n, "cmbFormatoAnexo"));
+                     auto* botao = editor->CopiaDoParticipante(n).btnEnviarProposta();
+                     auto* anexo = editor->CopiaDoParticipante(n).cmbFormatoAnexo();
                      ASSERT_TRUE(botao != nullptr && anexo != nullptr) << n;
                      editor->ComboPropostaClick(n);
                      EXPECT_EQ(botao->Caption(), casos[n - 1].caption) << n;

@@ -73,13 +73,9 @@ class ParticipantesEditorTest : public purchasing_test::EditorCotacaoTest {
             .asReal();
     }
     std::string Razao(int n) {
-        return dynamic_cast<ui::TLabel*>(editor->BuscaComponenteFornecedor(n, "txtRazaoFornecedor"))
-            ->Caption();
+        return editor->CopiaDoParticipante(n).txtRazaoFornecedor()->Caption();
     }
-    bool PainelVisivel(int n) {
-        return dynamic_cast<ui::TPanel*>(editor->BuscaComponenteFornecedor(n, "pnlFornecedor"))
-            ->Visible();
-    }
+    bool PainelVisivel(int n) { return editor->CopiaDoParticipante(n).pnlFornecedor()->Visible(); }
 };
 
 TEST_F(ParticipantesEditorTest, TheListsHoldTheSuppliersNotYetParticipatingAndSearchLiterally) {

@@ -182,10 +182,7 @@ TEST_F(FechamentoTest, FromClosedBidsToReleasedOrdersAndBack) {
              EXPECT_EQ(Vencedores(), 0);
 
              // The panel's own button, as the buyer clicks it.
-             auto botao = [&] {
-                 return dynamic_cast<ui::TSpeedButton*>(
-                     editor->BuscaComponenteFornecedor(1, "btnEncerrarCotacao"));
-             };
+             auto botao = [&] { return editor->CopiaDoParticipante(1).btnEncerrarCotacao(); };
              ASSERT_EQ(botao()->Caption(), "Desfazer Encerramento Cotação");
              botao()->Click();
              EXPECT_EQ(Encerrada(1), 0);

@@ -89,11 +89,6 @@ ui::TComponent* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(const std::st
     return FindComponent(ANome);
 }
 
-ui::TComponent* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(int n,
-                                                                   const std::string& nome) const {
-    return BuscaComponenteFornecedor(nome + Sufixo(n));
-}
-
 int TF_CotacaoCompraDetalhe::TotalFornecedores(bool) {
     AbreNoProcesso(*Q_TotalFornecedores);
     const int total = Q_TotalFornecedores->FieldByName("TOTAL_FORNECEDOR").AsInteger();

@@ -95,7 +95,7 @@ class EditorCotacaoTest : public support::ModuleTest {
 
     template <class T>
     T& De(int n, const std::string& nome) {
-        auto* c = dynamic_cast<T*>(editor->BuscaComponenteFornecedor(n, nome));
+        auto* c = dynamic_cast<T*>(editor->FindComponent(nome + "_" + std::to_string(n)));
         EXPECT_NE(c, nullptr) << nome << n;
         return *c;
     }

@@ -80,10 +80,6 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     // Without update rights no control writes; with them a participant's fields follow the row.
     bool SomenteLeitura() const { return NO_Update; }
     void DefineEdicaoParticipante(int n, bool editavel);
-    // Participant n's copy of the template panel; its components are null while it has none.
-    TF_CotacaoCompraDetalhe_pnlFornecedor CopiaDoParticipante(int n) const {
-        return {*this, "_" + std::to_string(n)};
-    }
 
     int participantes_ = 0;
     std::string converter_ = "N";
@@ -191,8 +187,10 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void OrganizaPaineisFornecedores(bool ocultarTodos);
     // The editor's component of that name, or null.
     ui::TComponent* BuscaComponenteFornecedor(const std::string& ANome) const;
-    // A participant's component of the given base name: BuscaComponenteFornecedor(3, "cxGridFor").
-    ui::TComponent* BuscaComponenteFornecedor(int n, const std::string& nome) const;
+    // Participant n's copy of the template panel; its components are null while it has none.
+    TF_CotacaoCompraDetalhe_pnlFornecedor CopiaDoParticipante(int n) const {
+        return {*this, "_" + std::to_string(n)};
+    }
     // "_3" for Q_Fornecedor_3: how the handlers shared by the copies reach their siblings.
     static std::string SufixoNomeComponente(const std::string& ANome);
 
