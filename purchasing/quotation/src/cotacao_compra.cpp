@@ -202,7 +202,7 @@ void TF_CotacaoCompra::B_LocalizaClick(ui::TObject*) {
     }
     shell::LimpaClausulaIn(kChaveSituacoes);
     for (const FiltroSituacao& filtro : kFiltrosSituacao) {
-        if (!dynamic_cast<ui::TCheckBox&>(*FindComponent(filtro.caixa)).Checked())
+        if (!(this->*filtro.caixa)->Checked())
             continue;
         for (int codigo : filtro.codigos)
             shell::InsereClausulaIn(kChaveSituacoes, codigo);

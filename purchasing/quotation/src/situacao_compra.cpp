@@ -3,13 +3,13 @@
 namespace purchasing {
 
 const std::array<FiltroSituacao, 7> kFiltrosSituacao = {{
-    {"ckbPendente", {1}},
-    {"ckbLiberadoAprovacao", {2}},
-    {"ckbAprovado", {3}},
-    {"ckbReprovado", {4}},
-    {"ckbAguardandoRecebimento", {5}},
-    {"ckbRecebidas", {6, 7, 8}},
-    {"ckbBaixadas", {9}},
+    {&TF_CotacaoCompraComponents::ckbPendente, {1}},
+    {&TF_CotacaoCompraComponents::ckbLiberadoAprovacao, {2}},
+    {&TF_CotacaoCompraComponents::ckbAprovado, {3}},
+    {&TF_CotacaoCompraComponents::ckbReprovado, {4}},
+    {&TF_CotacaoCompraComponents::ckbAguardandoRecebimento, {5}},
+    {&TF_CotacaoCompraComponents::ckbRecebidas, {6, 7, 8}},
+    {&TF_CotacaoCompraComponents::ckbBaixadas, {9}},
 }};
 
 bool EnvioPermitido(const std::string& situacaoCompra) {

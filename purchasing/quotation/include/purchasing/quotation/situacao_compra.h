@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "purchasing/quotation/cotacao_compra_form.h"
+
 namespace purchasing {
 
 // The IN-list key of the list's situations.
 constexpr int kChaveSituacoes = 99;
 
 struct FiltroSituacao {
-    const char* caixa;  // the check box's name
+    ui::TCheckBox* TF_CotacaoCompraComponents::*caixa;  // the list's check box
     std::vector<int> codigos;
 };
 
