@@ -124,18 +124,6 @@ std::string_view NamespaceOf(const xmlNode* node) {
     return reinterpret_cast<const char*>(node->ns->href);
 }
 
-std::string TextOf(const xmlNode* element, std::string_view what) {
-    std::string text;
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            throw EInvalidMessage(std::string(what) + " holds elements where a value is expected");
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) &&
-            child->content != nullptr)
-            text += reinterpret_cast<const char*>(child->content);
-    }
-    return text;
-}
-
 std::string ElementText(xmlNode* element) {
     Document fresh(xmlNewDoc(Chars("1.0")));
     xmlNode* copy = xmlDocCopyNode(element, fresh.get(), 1);
