@@ -1,6 +1,7 @@
 #include "value_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -29,8 +30,19 @@ std::vector<xmlNode*> ChildElements(xmlNode* element) {
     return children;
 }
 
+// Whether a name libxml2 holds is that text, compared without measuring it first: every
+// element read is matched so.
+bool IsText(const xmlChar* held, const std::string& text) {
+    const char* chars = reinterpret_cast<const char*>(held);
+    return std::strncmp(chars, text.c_str(), text.size()) == 0 && chars[text.size()] == '\0';
+}
+
 bool Matches(const xmlNode* element, const QName& name) {
-    return xml::LocalName(element) == name.name && xml::NamespaceOf(element) == name.ns;
+    if (!IsText(element->name, name.name))
+        return false;
+    if (element->ns == nullptr || element->ns->href == nullptr)
+        return name.ns.empty();
+    return IsText(element->ns->href, name.ns);
 }
 
 // The element's text: its one text child seen in place, as it mostly is, or its text children

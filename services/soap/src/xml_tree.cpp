@@ -84,10 +84,13 @@ Document ParseUntrusted(std::string_view text, const ReadLimits& limits, std::st
     parser->sax->warning = nullptr;
     parser->sax->error = nullptr;
     // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE: entities stay unexpanded, no
-    // DTD is fetched and libxml2's own limits stay in force behind ours.
-    Document document(xmlCtxtReadMemory(
-        parser.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-        XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    // DTD is fetched and libxml2's own limits stay in force behind ours. XML_PARSE_COMPACT keeps
+    // a short text inside its node, an allocation less for most values; nothing here changes a
+    // parsed tree, which that option forbids.
+    Document document(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()),
+                                        nullptr, nullptr,
+                                        XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR |
+                                            XML_PARSE_NOWARNING | XML_PARSE_COMPACT));
     if (!guard.refusal.empty())
         throw EInvalidMessage(std::string(what) + " is refused: " + guard.refusal);
     if (!document || !parser->wellFormed || !parser->nsWellFormed) {
