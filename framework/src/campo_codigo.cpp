@@ -8,6 +8,7 @@
 #include "framework/pesquisa_global.h"
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
+#include "framework/pesquisa_global_xe.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -22,6 +23,15 @@ bool CodigoVazio(const data::Variant& codigo, bool zeroEhVazio) {
         return true;
     const std::string texto = rtl::Trim(data::VarToStr(codigo));
     return texto.empty() || (zeroEhVazio && texto == "0");
+}
+
+// A field's Pesquisa on a lookup of the current module with the operators of
+// TF_PesquisaGlobal5, in word-search style.
+CampoCodigo::Pesquisa NaPesquisa(TF_PesquisaGlobal5& (*janela)(), std::function<std::string()> sql,
+                                 int resultField, int defaultField, int defaultOperator) {
+    return [=] {
+        return janela().Open(sql(), resultField, defaultField, defaultOperator, pgWordSearch, "");
+    };
 }
 
 }  // namespace
@@ -105,10 +115,14 @@ void CampoCodigo::MostraDescricao(const data::Variant& descricao) {
 
 CampoCodigo::Pesquisa NaPesquisaGlobal5(std::function<std::string()> sql, int resultField,
                                         int defaultField, int defaultOperator) {
-    return [=] {
-        return Module().F_PesquisaGlobal5->Open(sql(), resultField, defaultField, defaultOperator,
-                                                pgWordSearch, "");
-    };
+    return NaPesquisa([]() -> TF_PesquisaGlobal5& { return *Module().F_PesquisaGlobal5; },
+                      std::move(sql), resultField, defaultField, defaultOperator);
+}
+
+CampoCodigo::Pesquisa NaPesquisaGlobalXE(std::function<std::string()> sql, int resultField,
+                                         int defaultField, int defaultOperator) {
+    return NaPesquisa([]() -> TF_PesquisaGlobal5& { return *Module().F_PesquisaGlobalXE; },
+                      std::move(sql), resultField, defaultField, defaultOperator);
 }
 
 CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int resultField,

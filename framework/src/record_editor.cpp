@@ -330,7 +330,10 @@ void RecordEditor<Frame>::FormClose(ui::TObject*, ui::TCloseAction& Action) {
         return;
     switch (ui::MessageDlg(Texto(kGravacao), ui::TMsgDlgType::mtConfirmation, ui::mbYesNoCancel)) {
         case ui::mrYes:
-            Grava();  // a failure keeps the window open
+            if (PodeGravar())
+                Grava();  // a failure keeps the window open
+            else
+                Action = ui::TCloseAction::caNone;
             break;
         case ui::mrNo:
             Cancela();
@@ -348,6 +351,8 @@ void RecordEditor<Frame>::FormKeyPress(ui::TObject*, ui::Char& Key) {
 template <class Frame>
 void RecordEditor<Frame>::B_NovoClick(ui::TObject* Sender) {
     ExecutaOnExitAntesDeGravar();
+    if (!PodeGravar())
+        return;
     Grava();
     Novo();
     if (this->OnShow)
@@ -357,6 +362,8 @@ void RecordEditor<Frame>::B_NovoClick(ui::TObject* Sender) {
 template <class Frame>
 void RecordEditor<Frame>::B_GravaClick(ui::TObject*) {
     ExecutaOnExitAntesDeGravar();
+    if (!PodeGravar())
+        return;
     Grava();
     this->Close();
 }

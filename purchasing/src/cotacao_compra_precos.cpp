@@ -1,9 +1,11 @@
 // The quotation's price arithmetic in exact decimals.
 #include "purchasing/cotacao_compra_precos.h"
 
-#include "decimal_exato.h"
+#include "rtl/decimal_exato.h"
 
 namespace purchasing {
+
+using rtl::DecimalExato;
 
 namespace {
 

@@ -1,20 +1,11 @@
 #include "purchasing/fechamento_regras.h"
 
-#include "decimal_exato.h"
+#include "rtl/decimal_exato.h"
 #include "rtl/number_format.h"
-#include "rtl/strings.h"
 
 namespace purchasing {
 
-bool DadosBancariosIncompletos(const DadosBancarios& dados) {
-    auto vazio = [](const std::string& texto) { return rtl::Trim(texto).empty(); };
-    if (rtl::Trim(dados.formaLancamento) == "B")
-        return false;
-    if (rtl::Trim(dados.tipoConta) == "3" && rtl::Trim(dados.tipoChave) != "05")
-        return vazio(dados.chavePix);
-    return vazio(dados.codigoBanco) || vazio(dados.agencia) || vazio(dados.conta) ||
-           vazio(dados.digitoConta);
-}
+using rtl::DecimalExato;
 
 std::optional<std::string> RecusaPrazoVencimento(const ToleranciaPrazo& tolerancia, double media,
                                                  double diferenca) {

@@ -1,13 +1,15 @@
 // The direct order list reads every column of ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA, adds four of
 // its own, and writes the row back to ZEVRA_MAT.ORDEM_COMPRA leaving out the texts it shows
 // beside the order: so every other column of the view must be a column of the table under
-// the same name, and none may clash with the list's own.
+// the same name, and none may clash with the list's own. An item's IPI typed as an amount is
+// that amount in V_ITEM_COMPRA_VALOR, as the order editor counts it.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "demo_fixture.h"
+#include "direct_order_rows.h"
 
 namespace {
 
@@ -46,6 +48,28 @@ TEST_F(DirectOrderViewTest, EveryColumnTheListWritesIsTheOrdersOwn) {
           "ID_CATEGORIA_COMPRA_DIRETA", "DIRETA", "WORKFLOW", "ENVIADA", "DESCONTO2", "REDESPACHO",
           "VALOR_DESCONTOS", "VALOR_ACRESCIMOS", "IPI", "VALOR_TOTAL"})
         EXPECT_EQ(view.count(written), 1u) << written;
+}
+
+// 10,000 units at 10.00: an IPI typed as 1,234.56 keeps a percentage rounded to 1.23, which
+// of the goods would be 1,230.00; a rate of 1.23 % is that. The order's amounts are the typed one.
+TEST_F(DirectOrderViewTest, AnIpiTypedAsAnAmountIsThatAmount) {
+    test_rows::insertQuotation(*session_);
+    direct_order_rows::order(*session_, 9101);
+    direct_order_rows::item(*session_, 9101, 9101, 10000);
+    direct_order_rows::item(*session_, 9101, 9102, 10000);
+    session_->execute(
+        "UPDATE ZEVRA_MAT.ITEM_COMPRA SET TIPO_IPI = 'V', VALOR_IPI = 1234.56, "
+        "PERCENTUAL_IPI = 1.23 WHERE ID_ITEM_COMPRA = 9101");
+    session_->execute(
+        "UPDATE ZEVRA_MAT.ITEM_COMPRA SET TIPO_IPI = 'P', VALOR_IPI = 1230, PERCENTUAL_IPI = 1.23 "
+        "WHERE ID_ITEM_COMPRA = 9102");
+    const auto rows = session_->query(
+        "SELECT ID_ITEM_COMPRA, VALOR_MERCADORIA, VALOR_IPI, VALOR FROM "
+        "ZEVRA_MAT.V_ITEM_COMPRA_VALOR WHERE NUMERO_ORDEM_COMPRA = 9101 ORDER BY 1");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(shown(rows[0][2]), "1234.56");
+    EXPECT_EQ(shown(rows[0][3]), "101234.56");
+    EXPECT_EQ(shown(rows[1][2]), "1230");
 }
 
 }  // namespace

@@ -226,6 +226,48 @@ TEST_F(DetailGridXETest, AnUnchangedRowClosesWithoutAQuestionAlsoWithoutTheRight
     EXPECT_EQ(dialogs.Asked().size(), 0u);
 }
 
+// A descendant whose own checks before a save refuse: the save buttons and Yes to the closing
+// question save nothing, and the window stays open until the user answers No.
+class EditorComChecagem : public TCF_DetailGridXE {
+  public:
+    using TCF_DetailGridXE::TCF_DetailGridXE;
+    bool PodeGravar() override {
+        ++checagens;
+        return aprova;
+    }
+    bool aprova = false;
+    int checagens = 0;
+};
+
+TEST_F(DetailGridXETest, TheDescendantsChecksComeBeforeEverySave) {
+    auto* checado = Make<EditorComChecagem>();
+    dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrYes)
+        .Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
+    WhileOpen(*checado, [&] { checado->AlteraRegistro(Q_Visao); },
+              {[&] {
+                   Set("NOME", "X");
+                   ui::ClickControl(*checado->B_Grava);
+                   ui::ClickControl(*checado->B_Novo);
+                   EXPECT_TRUE(checado->Modal());
+                   ui::PressKey(*checado, ui::VK_F4, {.ctrl = true});
+               },
+               [&] {
+                   EXPECT_TRUE(checado->Modal()) << "Yes is refused by the checks";
+                   ui::PressKey(*checado, ui::VK_F4, {.ctrl = true});
+               }});
+    EXPECT_EQ(checado->checagens, 3);
+    EXPECT_EQ(TakeWrites(), std::vector<std::string>{});
+    EXPECT_EQ(Condicoes(), kAntes);
+
+    checado->aprova = true;
+    WhileOpen(*checado, [&] { checado->AlteraRegistro(Q_Visao); }, {[&] {
+        Set("NOME", "Y");
+        ui::ClickControl(*checado->B_Grava);
+    }});
+    EXPECT_EQ(Condicoes(), (std::vector<std::string>{"1 Y 0", "2 30 DIAS 5"}));
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DetailGridXETest, ATitleClickSortsAscendingWithOneSortLine) {
     Q_Visao.Close();
     Q_Visao.SQL().SetText("SELECT * FROM ZEVRA.V_TESTE_CONDICAO");

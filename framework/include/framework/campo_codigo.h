@@ -101,6 +101,9 @@ CampoCodigo::Pesquisa NaPesquisaGlobal5(std::function<std::string()> sql, int re
                                         int defaultField = 2, int defaultOperator = 3);
 CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int resultField = 1,
                                         int defaultField = 1, int defaultOperator = 1);
+// Quintoral_3's lookup, with its code fields' defaults ("Iniciado" on the second column).
+CampoCodigo::Pesquisa NaPesquisaGlobalXE(std::function<std::string()> sql, int resultField = 1,
+                                         int defaultField = 2, int defaultOperator = 1);
 // The lookup whose statement the caller writes (TF_PesquisaGlobal) in word search: the
 // statement holds :WordSearch, and prepara binds the caller's own parameters, if any.
 CampoCodigo::Pesquisa NaPesquisaGlobal(std::string sql, int resultField,

@@ -104,6 +104,10 @@ class RecordEditor : public Frame {
     // Runs the exit handler of the data edit with the focus, which a speed button never
     // takes, after its text has reached its field.
     void ExecutaOnExit();
+    // The descendant's checks before the save of B_Novo, B_Grava and of Yes to the closing
+    // question, once the active edit's exit check has run: false saves nothing and keeps the
+    // window open (each failing check shows its own message).
+    virtual bool PodeGravar() { return true; }
 
     virtual void FormCreate(ui::TObject* Sender);
     virtual void FormShow(ui::TObject* Sender);

@@ -69,6 +69,8 @@ struct FormFile {
     std::string path;
     Component
         form;  // the window: its class (qualified by its namespace), its name, its own properties
+    // A frame: a panel that several windows show, whose components it owns itself.
+    bool frame = false;
     std::vector<std::string> includes;
     std::vector<Component> inherited;
     std::vector<Component> components;

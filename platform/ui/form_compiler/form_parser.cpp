@@ -2,9 +2,10 @@
 //   TPanel  pnlPesquisa  F_PesquisaGlobal5Report  alTop:60  BevelOuter=bvNone ShowCaption=false
 // class, name, parent ("-" for none), an optional place, then Key=Value properties. The first
 // word tells the kind of line: a class name (upper case first, or qualified by "::"), or one
-// of the words form, include, inherited and action. An indented line goes on with the
-// properties of the line above; an indented line that starts with "|" is a line of the text
-// block that the property "Key=|" above it opened. "#" starts a comment.
+// of the words form (or frame: a panel that several windows show), include, inherited and
+// action. An indented line goes on with the properties of the line above; an indented line
+// that starts with "|" is a line of the text block that the property "Key=|" above it opened.
+// "#" starts a comment.
 #include <algorithm>
 
 #include <rtl/ascii.h>
@@ -226,7 +227,7 @@ void Reader::Read(const std::string& text) {
 
 void Reader::ReadLine(const std::vector<std::string>& tokens) {
     const std::string& kind = tokens[0];
-    if (kind == "form") {
+    if (kind == "form" || kind == "frame") {
         ReadFormLine(tokens);
         return;
     }
@@ -263,6 +264,7 @@ void Reader::ReadFormLine(const std::vector<std::string>& tokens) {
         Fail("form takes the window's class with its namespace, and its name");
     }
     formRead_ = true;
+    form_.frame = tokens[0] == "frame";
     Component& form = form_.form;
     form.className = tokens[1];
     form.line = line_;

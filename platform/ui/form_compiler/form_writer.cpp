@@ -194,7 +194,11 @@ std::string Writer::Header() const {
 
 std::string Writer::Source() {
     const Component& form = form_.form;
-    Statement(form.line, "::ui::SetFormName(*this, " + Literal(form.name) + ");");
+    // A frame takes the name its window gives it (the line's name only stands for the frame
+    // within its file), so one window may show it twice.
+    if (!form_.frame) {
+        Statement(form.line, "::ui::SetFormName(*this, " + Literal(form.name) + ");");
+    }
     Place(form, "this");
     Properties(form, "this");
     for (const Component& c : form_.components) {

@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include <optional>
 
 #include "qt/keys.h"
 #include "qt/peer.h"
 #include "ui/control.h"
+#include "ui/page_control.h"
 #include "ui/tab_control.h"
 #include "ui/win_control.h"
 
@@ -70,6 +72,12 @@ void SendMouseAt(TControl& control, QEvent::Type type, int x, int y) {
     SendMouse(target, type, QPointF(target->mapFrom(top, at)));
 }
 
+void ClickBarTab(QTabBar* bar, int index) {
+    const QPointF centre = QRectF(bar->tabRect(index)).center();
+    SendMouse(bar, QEvent::MouseButtonPress, centre);
+    SendMouse(bar, QEvent::MouseButtonRelease, centre);
+}
+
 }  // namespace
 
 void PressKey(TWinControl& control, Word key, TShiftState shift) {
@@ -106,10 +114,12 @@ void ReleaseMouse(TControl& control, int x, int y) {
 }
 
 void ClickTab(TTabControl& tabs, int index) {
-    auto* bar = static_cast<QTabBar*>(tabs.GetPeer().Widget());
-    const QPointF centre = QRectF(bar->tabRect(index)).center();
-    SendMouse(bar, QEvent::MouseButtonPress, centre);
-    SendMouse(bar, QEvent::MouseButtonRelease, centre);
+    ClickBarTab(static_cast<QTabBar*>(tabs.GetPeer().Widget()), index);
+}
+
+void ClickTab(TTabSheet& sheet) {
+    auto* pages = static_cast<QTabWidget*>(sheet.PageControl()->GetPeer().Widget());
+    ClickBarTab(pages->tabBar(), sheet.PageIndex());
 }
 
 void FocusByUser(TWinControl& control) {

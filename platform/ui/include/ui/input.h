@@ -11,6 +11,7 @@ namespace ui {
 class TControl;
 class TWinControl;
 class TTabControl;
+class TTabSheet;
 
 // A key pressed and released in the control (Enter, Esc, F3, Ctrl+S, a letter).
 void PressKey(TWinControl& control, Word key, TShiftState shift = {});
@@ -23,8 +24,9 @@ void DoubleClickControl(TControl& control);
 // the event goes to the widget under the point, as the window system sends it.
 void MoveMouse(TControl& control, int x, int y);
 void ReleaseMouse(TControl& control, int x, int y);
-// A left click in the middle of the tab.
+// A left click in the middle of the tab; of a page control, the sheet's tab.
 void ClickTab(TTabControl& tabs, int index);
+void ClickTab(TTabSheet& sheet);
 // The user moves the focus into the control (by mouse or by the window system).
 void FocusByUser(TWinControl& control);
 

@@ -1,5 +1,5 @@
-// Exact decimal arithmetic for the quotation's money, on a 128-bit count of decimal units.
-#include "decimal_exato.h"
+// Exact decimal arithmetic for money, on a 128-bit count of decimal units.
+#include "rtl/decimal_exato.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,12 +9,12 @@
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 
-namespace purchasing {
+namespace rtl {
 
 namespace {
 
 [[noreturn]] void ForaDoLimite() {
-    throw rtl::EOverflow("Valor fora do limite de cálculo da cotação.");
+    throw EOverflow("Valor fora do limite de cálculo.");
 }
 
 Inteiro128 Multiplica(Inteiro128 a, Inteiro128 b) {
@@ -62,7 +62,7 @@ DecimalExato::DecimalExato(double valor) {
             negativo = true;
         } else if (c == '.') {
             depoisDoPonto = true;
-        } else if (rtl::ascii::IsDigit(c)) {
+        } else if (ascii::IsDigit(c)) {
             mantissa_ = Soma(Multiplica(mantissa_, 10), c - '0');
             if (depoisDoPonto)
                 ++casas;
@@ -132,4 +132,15 @@ DecimalExato DecimalExato::Percentual(const DecimalExato& p) const {
     return DecimalExato(produto.mantissa_, produto.casas_ + 2);
 }
 
-}  // namespace purchasing
+DecimalExato DecimalExato::Arredondado(int casas) const {
+    if (casas_ <= casas)
+        return *this;
+    const Inteiro128 divisor = PotenciaDeDez(casas_ - casas);
+    const Inteiro128 magnitude = mantissa_ < 0 ? -mantissa_ : mantissa_;
+    Inteiro128 arredondada = magnitude / divisor;
+    if ((magnitude % divisor) * 2 >= divisor)
+        ++arredondada;
+    return DecimalExato(mantissa_ < 0 ? -arredondada : arredondada, casas);
+}
+
+}  // namespace rtl

@@ -1,0 +1,50 @@
+// Exact decimals: rounding to the cent with halves away from zero on the decimal a double
+// stands for, where binary rounding of the double goes the other way, and sums that stay exact.
+#include "rtl/decimal_exato.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rtl {
+namespace {
+
+struct RoundingCase {
+    std::string name;
+    double value;
+    int casas;
+    double rounded;
+};
+
+class DecimalExatoRoundingTest : public testing::TestWithParam<RoundingCase> {};
+
+TEST_P(DecimalExatoRoundingTest, TakesHalvesAwayFromZero) {
+    const RoundingCase& c = GetParam();
+    EXPECT_EQ(DecimalExato(c.value).Arredondado(c.casas).ToDouble(), c.rounded);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalExatoRoundingTest, testing::Values(
+    RoundingCase{"DoubleBelowTheHalf",        1.005,   2, 1.01},
+    RoundingCase{"AnotherDoubleBelowTheHalf", 8.335,   2, 8.34},
+    RoundingCase{"NegativeHalf",              -8.335,  2, -8.34},
+    RoundingCase{"BelowTheHalf",              1.0049,  2, 1.0},
+    RoundingCase{"FewerDecimalsStay",         2.5,     2, 2.5},
+    RoundingCase{"ToWholeUnits",              2.5,     0, 3.0},
+    RoundingCase{"Zero",                      0.0,     2, 0.0}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+TEST(DecimalExato, SumsAndPercentagesKeepEveryDigit) {
+    const DecimalExato base(333.33);
+    EXPECT_EQ(base.Percentual(DecimalExato(2.5)).ToDouble(), 8.33325);
+    EXPECT_EQ((DecimalExato(0.1) + DecimalExato(0.2)).ToDouble(), 0.3);
+    EXPECT_TRUE(DecimalExato(0.1) + DecimalExato(0.2) == DecimalExato(0.3));
+    EXPECT_FALSE(DecimalExato(999.99) == DecimalExato(1000.0));
+    EXPECT_TRUE((DecimalExato(1.0) - DecimalExato(1.0)).Zero());
+    EXPECT_TRUE(DecimalExato(0.01).Positivo());
+    EXPECT_FALSE(DecimalExato(-0.01).Positivo());
+}
+
+}  // namespace
+}  // namespace rtl
