@@ -295,7 +295,6 @@ Value ValueReader::ReadList(xmlNode* element, const ListType& list,
         return Converted(element, path, ByteList::FromBase64);
     const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
     List items(list);
-    items.Reserve(CountChildElements(element));
     for (xmlNode* child = element->children; child != nullptr; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;

@@ -64,7 +64,6 @@ class List {
 
     const ListType& Type() const { return *type_; }
     void Add(Value item);
-    void Reserve(std::size_t items) { items_.reserve(items); }
     std::size_t Count() const;
     const Value& operator[](std::size_t index) const;
 
