@@ -1,18 +1,12 @@
-// A window made for one use and freed when its holder goes, also when the use raises.
+// A window made for one use and freed when its holder goes: the framework's, under the name
+// purchasing's windows use.
 #pragma once
 
-#include <memory>
-
-#include "ui/form.h"
+#include "framework/janela_de_uso.h"
 
 namespace purchasing {
 
-template <class Form>
-using JanelaDeUso = std::unique_ptr<Form, void (*)(Form*)>;
-
-template <class Form>
-JanelaDeUso<Form> CriaJanelaDeUso(ui::TComponent* owner) {
-    return JanelaDeUso<Form>(ui::CreateForm<Form>(owner), [](Form* form) { form->Free(); });
-}
+using framework::CriaJanelaDeUso;
+using framework::JanelaDeUso;
 
 }  // namespace purchasing
