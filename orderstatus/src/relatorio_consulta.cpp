@@ -4,7 +4,7 @@
 
 #include "relatorio_elementos.h"
 #include "relatorios_internos.h"
-#include "report/units.h"
+#include "report/placement.h"
 
 namespace orderstatus {
 
@@ -12,20 +12,13 @@ namespace relatorio {
 
 namespace {
 
-template <class T>
-T& Coloca(report::Band& banda, const std::string& nome, double esquerda, double topo,
-          double largura) {
-    T& elemento = banda.Add<T>(nome);
-    elemento.SetBounds(report::Mm(esquerda), report::Mm(topo), report::Mm(largura),
-                       report::Mm(kLinha));
-    return elemento;
-}
+const report::Placement kColoca{report::Unit::Millimetres, kLinha};
 
 }  // namespace
 
 report::Label& Rotulo(report::Band& banda, const std::string& nome, double esquerda, double topo,
                       double largura, const std::string& texto, bool negrito) {
-    auto& rotulo = Coloca<report::Label>(banda, nome, esquerda, topo, largura);
+    auto& rotulo = kColoca.Add<report::Label>(banda, nome, esquerda, topo, largura);
     rotulo.SetText(texto);
     rotulo.Font().bold = negrito;
     return rotulo;
@@ -33,7 +26,7 @@ report::Label& Rotulo(report::Band& banda, const std::string& nome, double esque
 
 report::DataText& Campo(report::Band& banda, const std::string& nome, const std::string& campo,
                         double esquerda, double topo, double largura, const std::string& formato) {
-    auto& texto = Coloca<report::DataText>(banda, nome, esquerda, topo, largura);
+    auto& texto = kColoca.Add<report::DataText>(banda, nome, esquerda, topo, largura);
     texto.SetField(campo);
     texto.SetDisplayFormat(formato);
     return texto;
@@ -48,7 +41,7 @@ report::DataText& Valor(report::Band& banda, const std::string& nome, const std:
 
 report::Memo& Texto(report::Band& banda, const std::string& nome, const std::string& campo,
                     double esquerda, double topo, double largura) {
-    auto& memo = Coloca<report::Memo>(banda, nome, esquerda, topo, largura);
+    auto& memo = kColoca.Add<report::Memo>(banda, nome, esquerda, topo, largura);
     memo.SetField(campo);
     memo.SetStretch(true);
     memo.SetWordWrap(true);
@@ -58,7 +51,7 @@ report::Memo& Texto(report::Band& banda, const std::string& nome, const std::str
 report::AggregateText& Soma(report::Band& banda, const std::string& nome, report::DataBand& linhas,
                             const std::string& campo, double esquerda, double topo, double largura,
                             const std::string& formato) {
-    auto& soma = Coloca<report::AggregateText>(banda, nome, esquerda, topo, largura);
+    auto& soma = kColoca.Add<report::AggregateText>(banda, nome, esquerda, topo, largura);
     soma.SumOf(linhas, campo);
     soma.SetDisplayFormat(formato);
     soma.SetAlignment(report::HAlign::Right);
