@@ -72,14 +72,19 @@ const std::vector<Layer> kLayers = {
     {"modules/quintoral_2",   "quintoral_2", {"purchasing/quotation", "materials", "orders", "framework", "net", "soap",
                                               "partners", "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
-    // The direct order module's windows, a folder per window family.
-    {"directorders",          "directorders", {"order_editor", "orders", "framework", "shell", "lang", "report", "ui", "data",
-                                              "db", "rtl"},                                        false},
+    // The direct orders' window families: the list opens the order editor and the sending
+    // window, which know it only through what it hands them; all share common.
+    {"directorders/common",   "directorders/common", {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"directorders/sending",  "directorders/sending", {"directorders/common", "orders", "framework", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
     // The direct order editor: the framework's bases and lookups and the shared order pieces.
-    {"directorders/orders/editor", "order_editor", {"orders", "framework", "shell", "lang", "report", "ui", "data",
-                                              "db", "rtl"},                                        false},
-    {"modules/quintoral_3",   "quintoral_3", {"directorders", "order_editor", "orders", "framework", "shell", "lang", "report",
-                                              "ui", "data", "db", "rtl"},                          false},
+    {"directorders/orders/editor", "order_editor", {"directorders/common", "orders", "framework", "shell", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
+    {"directorders/orders",   "directorders/orders", {"order_editor", "directorders/sending", "directorders/common",
+                                              "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
+                                              "rtl"},                                              false},
+    {"modules/quintoral_3",   "quintoral_3", {"directorders/orders", "framework", "shell", "lang", "report", "ui",
+                                              "data", "db", "rtl"},                                false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
@@ -132,7 +137,7 @@ const std::vector<Mirror> kMirrors = {
     {"tests/orders",                    {"orders"}},
     {"tests/modules/quintoral",         {"quintoral"}},
     // The direct orders' windows are tried inside their module.
-    {"tests/directorders",              {"directorders", "quintoral_3"}},
+    {"tests/directorders",              {"directorders/orders", "directorders/sending", "quintoral_3"}},
     {"tests/gallery",                   {}},
     {"tests/layering",                  {}},
     // The benchmarks measure the layers against raw SQLite and Qt, and the modules' windows.
@@ -318,7 +323,7 @@ const ViolationCase kCases[] = {
     {"TheStatusWindowTakesNoDirectOrderWindow", "orderstatus", "order_editor/ordem_compra_direta_detalhe.h", true},
     {"PurchasingTakesTheSharedOrders", "purchasing/quotation", "orders/documento_ordem_compra.h", false},
     {"TheSharedOrdersTakeNoPurchasing", "orders",   "purchasing/quotation/cotacao_compra.h", true},
-    {"DirectOrdersTakeNoPurchasing",  "directorders", "purchasing/quotation/cotacao_compra.h", true},
+    {"DirectOrdersTakeNoPurchasing",  "directorders/orders", "purchasing/quotation/cotacao_compra.h", true},
     {"TheOldPurchasingRootIsRefused", "purchasing/quotation", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
@@ -327,6 +332,11 @@ const ViolationCase kCases[] = {
     {"PrivateHeadersAreAllowed",      "db",         "translate_internal.h",       false},
     {"SlipCoreNamesNoWindow",         "slips",      "framework/notify.h",         true},
     {"PixReachesNoBusinessFolder",    "pix",        "framework/notify.h",         true},
+    {"ADirectOrderFamilyByItsRoot",   "directorders/orders", "directorders/common/ordens_marcadas.h", false},
+    {"TheSendingWindowKnowsNoList",   "directorders/sending", "directorders/orders/ordem_compra_direta.h", true},
+    {"TheModuleReachesTheList",       "quintoral_3", "directorders/orders/ordem_compra_direta.h", false},
+    {"TheListOpensTheEditor",         "directorders/orders", "order_editor/ordem_compra_direta_detalhe.h", false},
+    {"TheEditorKnowsNoList",          "order_editor", "directorders/orders/ordem_compra_direta.h", true},
     {"AFamilyByItsTwoPartRoot",       "purchasing/quotation", "purchasing/requests/solicitacao_compra_lista.h", false},
     {"TheQuotationReachesTheCredits", "purchasing/quotation", "purchasing/credits/grade_credito.h", false},
     {"TheEditorIsARoomOfTheQuotation", "purchasing/quotation", "purchasing/quotation/editor/cotacao_compra_detalhe.h",

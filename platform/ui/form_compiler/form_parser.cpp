@@ -142,7 +142,9 @@ class Reader {
     int line_ = 0;
     FormFile form_;
     bool formRead_ = false;
-    // The line the indented lines go on with: the form (-1) or components by index.
+    // The line the indented lines go on with: the form (-1), components by index, or an
+    // inherited component (kInheritedBase - its index).
+    static constexpr int kInheritedBase = -2;
     std::vector<int> continued_;
     // The property whose | lines are being read, in each of the continued components.
     std::string openBlock_;
@@ -243,12 +245,14 @@ void Reader::ReadLine(const std::vector<std::string>& tokens) {
         form_.includes.push_back(tokens[1]);
         continued_.clear();
     } else if (kind == "inherited") {
-        if (tokens.size() != 3 || !IsClassName(tokens[1])) {
+        if (tokens.size() < 3 || !IsClassName(tokens[1])) {
             Fail("inherited takes a class and a name");
         }
         Declare(tokens[2]);
-        form_.inherited.push_back(Declared(tokens[1], tokens[2], "", line_));
-        continued_.clear();
+        Component c = Declared(tokens[1], tokens[2], "", line_);
+        c.properties = ReadProperties(tokens, 3);
+        form_.inherited.push_back(std::move(c));
+        continued_ = {kInheritedBase - static_cast<int>(form_.inherited.size() - 1)};
     } else if (kind == "action") {
         ReadActionLine(tokens);
     } else if (kind == "copies") {
@@ -491,8 +495,13 @@ void Reader::Parent(const std::string& name) {
 std::vector<Component*> Reader::Continued() {
     std::vector<Component*> components;
     for (int index : continued_) {
-        components.push_back(index < 0 ? &form_.form
-                                       : &form_.components[static_cast<std::size_t>(index)]);
+        if (index <= kInheritedBase) {
+            components.push_back(
+                &form_.inherited[static_cast<std::size_t>(kInheritedBase - index)]);
+        } else {
+            components.push_back(index < 0 ? &form_.form
+                                           : &form_.components[static_cast<std::size_t>(index)]);
+        }
     }
     return components;
 }

@@ -79,8 +79,9 @@ class Writer {
     bool IsComponent(const std::string& name) const {
         return names_.contains(rtl::ascii::Upper(name));
     }
+    // A component as a pointer: the base's parts may be members held by reference.
     std::string Object(const std::string& name) const {
-        return rtl::SameText(name, form_.form.name) ? "this" : name;
+        return rtl::SameText(name, form_.form.name) ? "this" : "::ui::form::Ptr(" + name + ")";
     }
     std::string Expression(const Value& value) const;
     void Statement(int line, const std::string& text);
@@ -258,6 +259,9 @@ std::string Writer::Source() {
     }
     Place(form, "this");
     Properties(form, "this");
+    for (const Component& c : form_.inherited) {
+        Properties(c, Object(c.name));
+    }
     for (const Component& c : form_.components) {
         const std::string parent = c.parent.empty() ? "nullptr" : Object(c.parent);
         Statement(c.line, c.name + " = ::ui::form::Make<" + CppClass(c.className) + ">(*this, " +

@@ -55,6 +55,17 @@ T* Make(TComponent& owner, ParentPointer parent, const char* name) {
     }
 }
 
+// A component named in a form: the form's own are pointers, a base's part may be a member
+// held by reference.
+template <class T>
+T* Ptr(T* component) {
+    return component;
+}
+template <class T>
+T* Ptr(T& component) {
+    return &component;
+}
+
 // The place alTop:60: a control aligned by this shorthand stacks after the controls already
 // aligned to that edge, so a form's lines give the stacking order (the first line nearest the
 // edge). It starts beyond the far side of its stack and the alignment moves it into place. A
