@@ -479,12 +479,14 @@ TEST_F(EditorTest, TheItemButtonsSaveTheHeaderFirst) {
              support::WhileOpen(item, [&] { ui::ClickControl(*editor->B_Adiciona); }, {[&] {
                                     EXPECT_EQ(Gravado("SEQUENCIAL_TRANSPORTADORA", ordem), "1");
                                     EXPECT_EQ(item.Caption(), "Detalhes Itens Compra Direta");
+                                    // The new row's defaults are a change.
+                                    dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
                                     ui::ClickControl(*item.B_Sair);
                                 }});
              EXPECT_EQ(editor->grdItensView->RowCount(), 1) << "nothing was added";
              Sai();
          }});
-    EXPECT_EQ(dialogs.Asked().size(), 0u);
+    EXPECT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_TRUE(errors.empty());
 }
 

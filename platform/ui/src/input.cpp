@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,6 +22,7 @@
 #include "ui/control.h"
 #include "ui/cx_grid.h"
 #include "ui/page_control.h"
+#include "ui/radio_group.h"
 #include "ui/tab_control.h"
 #include "ui/win_control.h"
 
@@ -141,6 +143,12 @@ void ClickTab(TTabControl& tabs, int index) {
 void ClickTab(TTabSheet& sheet) {
     auto* pages = static_cast<QTabWidget*>(sheet.PageControl()->GetPeer().Widget());
     ClickBarTab(pages->tabBar(), sheet.PageIndex());
+}
+
+void ClickRadioItem(TCustomRadioGroup& group, int index) {
+    const QList<QRadioButton*> items = group.GetPeer().Widget()->findChildren<QRadioButton*>();
+    if (QRadioButton* item = items.value(index))
+        item->click();
 }
 
 void ClickGridCell(TcxGrid& grid, int row, int column) {

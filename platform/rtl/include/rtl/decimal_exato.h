@@ -29,6 +29,8 @@ class DecimalExato {
     DecimalExato Percentual(const DecimalExato& p) const;
     // To `casas` decimals, halves away from zero.
     DecimalExato Arredondado(int casas) const;
+    // The quotient to `casas` decimals, halves away from zero; a zero divisor raises.
+    DecimalExato Dividido(const DecimalExato& divisor, int casas) const;
 
   private:
     DecimalExato(Inteiro128 mantissa, int casas);

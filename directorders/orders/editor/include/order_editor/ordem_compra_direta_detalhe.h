@@ -15,11 +15,14 @@
 #include "order_editor/lista_ordem_compra_direta.h"
 #include "order_editor/ordem_compra_direta_detalhe_form.h"
 #include "order_editor/ordem_compra_direta_detalhe_item.h"
+#include "order_editor/ordem_do_item.h"
+#include "order_editor/regras_item_compra.h"
 
 namespace directorders {
 
 class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
-                                    public TF_OrdemCompraDiretaDetalheComponents {
+                                    public TF_OrdemCompraDiretaDetalheComponents,
+                                    public OrdemDoItem {
     UI_CLASS(TF_OrdemCompraDiretaDetalhe, framework::TCF_DetailGridXE)
   public:
     explicit TF_OrdemCompraDiretaDetalhe(ui::TComponent* owner);
@@ -63,10 +66,16 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void FormShow(ui::TObject* Sender) override;
     bool PodeGravar() override { return ValidaGravacao(); }
 
+    bool PermiteAlteracao() const override { return permiteAlteracao; }
+    data::TDataSet& CabecalhoDaOrdem() const override { return Cabecalho(); }
+
   private:
     void BuildComponents();
     void DeclaraCampos();
     void Q_ItemCompraAfterOpen(data::TDataSet& DataSet);
+    // A new item's defaults, and the rules that refuse an item as it is posted.
+    void Q_ItemCompraAfterInsert(data::TDataSet& DataSet);
+    void Q_ItemCompraBeforePost(data::TDataSet& DataSet);
     void Q_CondicaoPagamentoAfterOpen(data::TDataSet& DataSet);
     void PageControl1Change(ui::TObject* Sender);
     void CondicaoComercialExit(ui::TObject* Sender);
@@ -115,6 +124,7 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     std::unique_ptr<framework::CampoCodigo> campoMoeda_;
     std::unique_ptr<framework::CampoCodigo> campoLocalEntrega_;
     std::unique_ptr<framework::CampoCodigo> campoTransportadora_;
+    RegrasItemCompra regrasItem_;
 };
 
 }  // namespace directorders

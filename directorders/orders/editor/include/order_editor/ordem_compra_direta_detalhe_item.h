@@ -1,10 +1,18 @@
 // The item editor "Detalhes Itens Compra Direta" that the order editor opens on its items
-// dataset (NovoRegistro, AlteraRegistro, ExcluiRegistro). It is the record editor base so far:
-// the item's controls and rules come with their own change.
+// dataset (NovoRegistro, AlteraRegistro, ExcluiRegistro): the item's application, its material
+// on the module's lookup, quantity, unit price, IPI as a percentage or an amount, ST, surcharge
+// and discount, with the item's amounts worked out as each is left. An item of direct
+// application shows the group "Distribuição Financeira" with its distribution rows. A closed
+// order's item is only looked at. The rules that refuse an item as it is posted are the order
+// editor's (the items dataset is its own).
 #pragma once
 
+#include <memory>
+
+#include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
 #include "order_editor/ordem_compra_direta_detalhe_item_form.h"
+#include "order_editor/ordem_do_item.h"
 
 namespace directorders {
 
@@ -13,9 +21,46 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
     UI_CLASS(TF_OrdemCompraDiretaDetalheItem, framework::TCF_DetailGridXE)
   public:
     explicit TF_OrdemCompraDiretaDetalheItem(ui::TComponent* owner);
+    ~TF_OrdemCompraDiretaDetalheItem() override;
+
+    // The order whose items this editor edits; once, before its first opening.
+    void SetOrdem(OrdemDoItem& ordem);
+
+    // The distribution group follows the application: shown, with the item's distribution
+    // rows, for direct application; hidden, the window shorter by it, for stock.
+    void AjustaDistribuicao();
+    // The item's goods, IPI and total from what is typed, while the order may change and the
+    // row is being edited.
+    void CalculaValores();
+    void HabilitaCampos();
+    // The distribution adds up to the item's value.
+    bool ValidaDistribuicao();
+
+    // The window's and the distribution group's heights as made.
+    int tamanhoOriginalTela = 0;
+    int tamanhoOriginalGrupoDistribuicao = 0;
+    // Closing skips the distribution's check: set by a refusal of the approval tiers, cleared
+    // on showing and when a new item row starts.
+    bool vNaoValidarDistribuicao = false;
+
+    void FormCreate(ui::TObject* Sender) override;
+    void FormShow(ui::TObject* Sender) override;
+    bool PodeGravar() override { return ValidaDistribuicao(); }
 
   private:
     void BuildComponents();
+    void DeclaraMaterial();
+    void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
+    void rgAplicacaoExit(ui::TObject* Sender);
+    void ValorExit(ui::TObject* Sender);
+
+    OrdemDoItem& Ordem() const;
+    data::TDataSet& Item() const;
+    bool EditandoItem() const;
+    bool AplicacaoDireta() const;
+
+    OrdemDoItem* ordem_ = nullptr;
+    std::unique_ptr<framework::CampoCodigo> campoMaterial_;
 };
 
 }  // namespace directorders
