@@ -132,13 +132,16 @@ DecimalExato DecimalExato::Percentual(const DecimalExato& p) const {
     return DecimalExato(produto.mantissa_, produto.casas_ + 2);
 }
 
-DecimalExato DecimalExato::Arredondado(int casas) const {
+DecimalExato DecimalExato::Arredondado(int casas, Desempate desempate) const {
     if (casas_ <= casas)
         return *this;
     const Inteiro128 divisor = PotenciaDeDez(casas_ - casas);
     const Inteiro128 magnitude = mantissa_ < 0 ? -mantissa_ : mantissa_;
     Inteiro128 arredondada = magnitude / divisor;
-    if ((magnitude % divisor) * 2 >= divisor)
+    const Inteiro128 dobroDoResto = (magnitude % divisor) * 2;
+    const bool meio = dobroDoResto == divisor;
+    if (dobroDoResto > divisor ||
+        (meio && (desempate == Desempate::AfastaDoZero || arredondada % 2 != 0)))
         ++arredondada;
     return DecimalExato(mantissa_ < 0 ? -arredondada : arredondada, casas);
 }
