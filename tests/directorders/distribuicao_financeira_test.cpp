@@ -19,7 +19,9 @@
 #include "order_editor/validacao_distribuicao.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
+#include "support/gallery.h"
 #include "support/while_open.h"
+#include "ui/application.h"
 #include "ui/form.h"
 #include "ui/input.h"
 
@@ -418,6 +420,38 @@ TEST_F(DistribuicaoTest, AStockItemLosesItsDistribution) {
     EXPECT_EQ(Gravadas().size(), 2u) << "the demo's table 60/40";
     EXPECT_TRUE(directorders::ValidaDistribuicao({.idItemCompra = IdItem(), .valorTotal = 2400}));
     EXPECT_EQ(Gravadas(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The distribution editor for the picture gallery (support/gallery.h): a second row being
+// typed, and under the unified chart an account that fixes the cost object.
+TEST_F(DistribuicaoTest, GalleryOfTheDistributionEditor) {
+    const auto tira = [&](const std::string& estado) {
+        ui::Application().ProcessMessages();
+        support::Gallery(*janela, "ordem_compra_direta_detalhe_item_distribuicao-" + estado);
+    };
+    Item("2400", {"4, 13, 1440"});
+    NovaLinha({[&] {
+        Digita(*janela->dbValor, "960");
+        Digita(*janela->dbEmpenho, "4");
+        Digita(*janela->dbObjCusto, "16");
+        tira("segunda_linha");
+        Sai();
+    }});
+    PlanoUnificado();
+    ComoDono("DELETE FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 16 "
+             "AND CODIGO_CONTA_CONTABIL = (SELECT CODIGO_CONTA_CONTABIL FROM "
+             "ZEVRA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = 1 AND CONTA = 3201)");
+    NovaLinha({[&] {
+        Digita(*janela->dbValor, "960");
+        Digita(*janela->dbEmpenho, "3201");
+        tira("conta_contabil");
+        Sai();
+    }});
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
