@@ -1,6 +1,7 @@
-// What the window benchmarks set up as a module would: the module context, the data module and
-// a login of a demo user with the role enabled, Database1 attached to it on a company. Made
-// once the QApplication exists and freed before it goes.
+// What the window and module benchmarks set up as a module would: the module context, the data
+// module and Database1 attached to a session of the benchmark's: a login of a demo user with
+// the role enabled on a company, or any session (the owner's). Made once the QApplication
+// exists and freed before it goes.
 #pragma once
 
 #include <memory>
@@ -12,18 +13,15 @@
 #include "shell/module_context.h"
 
 struct BenchModule {
-    BenchModule(const std::string& path, const std::string& user, const std::string& password,
-                const std::string& rolePassword, double company) {
+    explicit BenchModule(std::unique_ptr<db::Session> attached) : session(std::move(attached)) {
         shell::SetModuleContext(&context);
         dataModule = new shell::TDataModule_Library(nullptr, context.moduleName);
         context.languages = &dataModule->siLangDispatcher_Main;
-        session = db::Session::login(path, user, password);
-        session->setRole(database::kUserRole, rolePassword);
         dataModule->Database1.Attach(*session);
-        auto block = session->prepare("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;");
-        block->bind("EMPRESA", company);
-        block->execute();
     }
+    BenchModule(const std::string& path, const std::string& user, const std::string& password,
+                const std::string& rolePassword, double company)
+        : BenchModule(Login(path, user, password, rolePassword, company)) {}
     ~BenchModule() {
         context.languages = nullptr;
         dataModule->Free();
@@ -31,6 +29,17 @@ struct BenchModule {
     }
     BenchModule(const BenchModule&) = delete;
     BenchModule& operator=(const BenchModule&) = delete;
+
+    static std::unique_ptr<db::Session> Login(const std::string& path, const std::string& user,
+                                              const std::string& password,
+                                              const std::string& rolePassword, double company) {
+        auto session = db::Session::login(path, user, password);
+        session->setRole(database::kUserRole, rolePassword);
+        auto block = session->prepare("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;");
+        block->bind("EMPRESA", company);
+        block->execute();
+        return session;
+    }
 
     shell::ModuleContext context;
     shell::TDataModule_Library* dataModule = nullptr;

@@ -1,15 +1,22 @@
 // A CNAB 400 remittance of 100,000 slips of bank 341 written through the batch, and a return file
 // of 100,000 occurrences read back into slips. The batch is filled and the return file written
-// once, outside the timing; each iteration writes or reads the whole file, file system included. A
+// once, outside the timing; each pass writes or reads the whole file, file system included. A
 // slip is some 4 KB, so each side holds about 400 MB of slips while it runs (docs/bank_slips.md).
-#include <benchmark/benchmark.h>
+// Anchors: the remittance's own bytes (taken from a first pass) written to a file and synced to
+// disk, as the batch writes its file; the return file read line by line into texts, as the
+// reader reads it before it parses the records.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "bench_support.h"
+#include "cnab400_pairs.h"
 #include "rtl/datetime.h"
 #include "slips/cobranca.h"
 
@@ -87,42 +94,82 @@ void GravaRetorno(const std::string& caminho) {
     arquivo << "9" << std::string(393, ' ') << digitos(kTitulos + 2, 6) << "\r\n";
 }
 
-class Cnab400 : public benchmark::Fixture {
-  public:
-    void SetUp(benchmark::State&) override {
-        const std::string prefixo = "cnab400_bench_" + std::to_string(getpid());
-        remessa = freshBenchFile(prefixo + ".rem");
-        retorno = freshBenchFile(prefixo + ".ret");
-    }
-    void TearDown(benchmark::State&) override {
-        std::filesystem::remove(remessa);
-        std::filesystem::remove(retorno);
-    }
-
-    std::string remessa, retorno;
-};
-
-BENCHMARK_DEFINE_F(Cnab400, Remessa341)(benchmark::State& state) {
-    bankslips::TbsCobranca cobranca = Remessa(remessa);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(cobranca.GerarRemessa());
-    }
-    state.SetItemsProcessed(state.iterations() * kTitulos);
+std::string Bytes(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(arquivo), {});
 }
-BENCHMARK_REGISTER_F(Cnab400, Remessa341)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_DEFINE_F(Cnab400, Retorno341)(benchmark::State& state) {
-    GravaRetorno(retorno);
-    bankslips::TbsCobranca cobranca;
-    cobranca.NomeArquivo = retorno;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(cobranca.LerRetorno());
-        if (cobranca.Titulos.Count() != kTitulos) {
-            state.SkipWithError("the return read another number of slips");
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kTitulos);
+bench::Side RemessaDoLote() {
+    return {[] {
+        auto cobranca =
+            std::make_shared<bankslips::TbsCobranca>(Remessa(bench::PrivateFile("cnab400.rem")));
+        return bench::Work{[cobranca] {
+            if (!cobranca->GerarRemessa())
+                throw std::runtime_error("the batch wrote no remittance");
+        }};
+    }};
 }
-BENCHMARK_REGISTER_F(Cnab400, Retorno341)->Unit(benchmark::kMillisecond);
+
+// The remittance's bytes written and synced, into a file then moved over the old one.
+bench::Side MesmosBytes() {
+    return {[] {
+        const std::string caminho = bench::PrivateFile("cnab400-bytes.rem");
+        bankslips::TbsCobranca cobranca = Remessa(caminho);
+        cobranca.GerarRemessa();
+        auto conteudo = std::make_shared<std::string>(Bytes(caminho));
+        return bench::Work{[conteudo, caminho] {
+            const std::string novo = caminho + ".novo";
+            const int descritor = ::open(novo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            std::size_t gravados = 0;
+            while (descritor >= 0 && gravados < conteudo->size()) {
+                const ssize_t n =
+                    ::write(descritor, conteudo->data() + gravados, conteudo->size() - gravados);
+                if (n <= 0)
+                    break;
+                gravados += static_cast<std::size_t>(n);
+            }
+            if (descritor < 0 || gravados != conteudo->size() || ::fsync(descritor) != 0 ||
+                ::close(descritor) != 0 || ::rename(novo.c_str(), caminho.c_str()) != 0)
+                throw std::runtime_error("cannot write " + novo);
+        }};
+    }};
+}
+
+bench::Side RetornoLido() {
+    return {[] {
+        const std::string caminho = bench::PrivateFile("cnab400.ret");
+        GravaRetorno(caminho);
+        auto cobranca = std::make_shared<bankslips::TbsCobranca>();
+        cobranca->NomeArquivo = caminho;
+        return bench::Work{[cobranca] {
+            cobranca->LerRetorno();
+            if (cobranca->Titulos.Count() != kTitulos)
+                throw std::runtime_error("the return read another number of slips");
+        }};
+    }};
+}
+
+bench::Side LinhasLidas() {
+    return {[] {
+        const std::string caminho = bench::PrivateFile("cnab400-lines.ret");
+        GravaRetorno(caminho);
+        return bench::Work{[caminho] {
+            std::ifstream arquivo(caminho, std::ios::binary);
+            std::vector<std::string> linhas;
+            for (std::string linha; std::getline(arquivo, linha);)
+                linhas.push_back(std::move(linha));
+            if (linhas.size() != kTitulos + 2)
+                throw std::runtime_error("the return has another number of lines");
+            bench::Keep(linhas);
+        }};
+    }};
+}
 
 }  // namespace
+
+std::vector<bench::Pair> Cnab400Pairs() {
+    return {{"CNAB 400 remittance of 100,000 slips of bank 341", MesmosBytes(), RemessaDoLote(),
+             kTitulos},
+            {"CNAB 400 return of 100,000 payments of bank 341", LinhasLidas(), RetornoLido(),
+             kTitulos}};
+}

@@ -1,22 +1,22 @@
-// The engine's cost over raw SQLite on cached statements: key lookups of the shape
-// "SELECT field FROM table WHERE key = :1", single-row inserts into the session-private
-// IN-list table, and the exact SUM of a NUMBER(15,2) column against SQLite's sum of doubles.
-// Every engine case runs in autocommit and inside one transaction, each with the statement
-// prepared again for every operation (the session's statement cache finds it) and kept
-// prepared; every raw case runs on the same file through a connection opened as the engine
-// opens its own (raw_sqlite.h), in autocommit and inside one transaction. In autocommit both
-// sides pay SQLite's locking and journal per statement, which hides the engine's own cost;
-// inside a transaction that cost shows. And the rights query of the browse windows,
-// "SELECT NVL(function, 0) FROM DUAL" with a function that looks a key up, once registered as
-// reading only and once as writing (which takes the write lock and commits).
-#include <benchmark/benchmark.h>
-
+// The engine's cost over raw SQLite on cached statements. Anchor: raw SQLite on the same file
+// through a connection opened as the engine opens its own (raw_sqlite.h), its statement kept
+// prepared, doing the same work: key lookups of the shape "SELECT field FROM table WHERE key
+// = :1" copying the text read (as the engine's value(0) hands its caller a copy), single-row
+// inserts into the session-private IN-list table, and SQLite's sum of doubles beside the
+// engine's exact SUM of a NUMBER(15,2) column. Every engine case runs in autocommit and
+// inside one transaction, with the statement prepared again for every operation (the
+// session's statement cache finds it) and kept prepared. In autocommit both sides pay
+// SQLite's locking and journal per statement, which hides the engine's own cost; inside a
+// transaction that cost shows. And the rights query of the browse windows, "SELECT
+// NVL(function, 0) FROM DUAL" with a function that looks a key up, registered as reading only
+// (anchor: the raw lookup) and as writing, which takes the write lock and commits (anchor:
+// the raw lookup in its own BEGIN IMMEDIATE ... COMMIT).
 #include <memory>
 #include <string>
 
-#include "bench_support.h"
 #include "db/routines.h"
 #include "db/session.h"
+#include "paired.h"
 #include "raw_sqlite.h"
 
 namespace {
@@ -49,7 +49,7 @@ std::unique_ptr<db::Session> prepareItems(const std::string& path) {
 
 // One database for every case, built once before the first is timed.
 struct Items {
-    std::string path = freshBenchFile("zv-bench-engine.db");
+    std::string path = bench::PrivateFile("engine.db");
     std::unique_ptr<db::Session> session = prepareItems(path);
 };
 
@@ -105,112 +105,114 @@ void EndPass(RawConnection& raw, bool inTransaction) {
     }
 }
 
-void EngineLookup(benchmark::State& state) {
-    db::Session& session = *SharedItems().session;
-    const bool inTransaction = state.range(0) != 0;
-    EngineStatements statements(session, "SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1",
-                                state.range(1) != 0);
-    for (auto _ : state) {
-        BeginPass(session, inTransaction);
-        for (int i = 1; i <= kRows; ++i) {
-            db::Statement& st = statements.next();
-            st.bind(0, db::Value(i));
+bench::Side EngineLookups(bool inTransaction, bool keep) {
+    return {[=] {
+        db::Session& session = *SharedItems().session;
+        auto statements = std::make_shared<EngineStatements>(
+            session, "SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1", keep);
+        return bench::Work{[=, &session] {
+            BeginPass(session, inTransaction);
+            for (int i = 1; i <= kRows; ++i) {
+                db::Statement& st = statements->next();
+                st.bind(0, db::Value(i));
+                st.execute();
+                st.next();
+                bench::Keep(st.value(0));
+            }
+            EndPass(session, inTransaction);
+        }};
+    }};
+}
+
+bench::Side RawLookups(bool inTransaction) {
+    return {[=] {
+        auto raw = std::make_shared<RawConnection>(SharedItems().path);
+        sqlite3_stmt* st = raw->prepare("SELECT \"NOME\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" = ?1");
+        return bench::Work{[=] {
+            BeginPass(*raw, inTransaction);
+            for (int i = 1; i <= kRows; ++i) {
+                sqlite3_bind_int64(st, 1, i);
+                sqlite3_step(st);
+                bench::Keep(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                        sqlite3_column_bytes(st, 0)));
+                sqlite3_reset(st);
+            }
+            EndPass(*raw, inTransaction);
+        }};
+    }};
+}
+
+bench::Side EngineInserts(bool inTransaction, bool keep) {
+    return {[=] {
+        db::Session& session = *SharedItems().session;
+        auto statements = std::make_shared<EngineStatements>(
+            session, "INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )",
+            keep);
+        return bench::Work{
+            [=, &session] {
+                BeginPass(session, inTransaction);
+                for (int i = 1; i <= kRows; ++i) {
+                    db::Statement& st = statements->next();
+                    st.bind(0, db::Value(99));
+                    st.bind(1, db::Value(i));
+                    st.execute();
+                }
+                EndPass(session, inTransaction);
+            },
+            [&session] { session.execute("DELETE ZEVRA.CLAUSULA_IN WHERE CHAVE = 99"); }};
+    }};
+}
+
+bench::Side RawInserts(bool inTransaction) {
+    return {[=] {
+        auto raw = std::make_shared<RawConnection>(SharedItems().path);
+        raw->exec(
+            "CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE NUMERIC, NUMERO NUMERIC, DATA REAL, "
+            "CARACTER TEXT)");
+        sqlite3_stmt* st =
+            raw->prepare("INSERT INTO \"ZEVRA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (?1, ?2)");
+        return bench::Work{
+            [=] {
+                BeginPass(*raw, inTransaction);
+                for (int i = 1; i <= kRows; ++i) {
+                    sqlite3_bind_int64(st, 1, 99);
+                    sqlite3_bind_int64(st, 2, i);
+                    raw->run(st);
+                }
+                EndPass(*raw, inTransaction);
+            },
+            [=] { raw->exec("DELETE FROM \"ZEVRA.CLAUSULA_IN\" WHERE CHAVE = 99"); }};
+    }};
+}
+
+bench::Side EngineSum(bool inTransaction, bool keep) {
+    return {[=] {
+        db::Session& session = *SharedItems().session;
+        auto statements = std::make_shared<EngineStatements>(
+            session, "SELECT SUM(VALOR) FROM ZEVRA.LANCAMENTO", keep);
+        return bench::Work{[=, &session] {
+            BeginPass(session, inTransaction);
+            db::Statement& st = statements->next();
             st.execute();
             st.next();
-            benchmark::DoNotOptimize(st.value(0));
-        }
-        EndPass(session, inTransaction);
-    }
+            bench::Keep(st.value(0));
+            EndPass(session, inTransaction);
+        }};
+    }};
 }
 
-void RawLookup(benchmark::State& state) {
-    RawConnection raw(SharedItems().path);
-    const bool inTransaction = state.range(0) != 0;
-    sqlite3_stmt* st = raw.prepare("SELECT \"NOME\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" = ?1");
-    for (auto _ : state) {
-        BeginPass(raw, inTransaction);
-        for (int i = 1; i <= kRows; ++i) {
-            sqlite3_bind_int64(st, 1, i);
+bench::Side RawSum(bool inTransaction) {
+    return {[=] {
+        auto raw = std::make_shared<RawConnection>(SharedItems().path);
+        sqlite3_stmt* st = raw->prepare("SELECT SUM(\"VALOR\") FROM \"ZEVRA.LANCAMENTO\"");
+        return bench::Work{[=] {
+            BeginPass(*raw, inTransaction);
             sqlite3_step(st);
-            // A copy of the name, as the engine's value(0) hands the caller one.
-            benchmark::DoNotOptimize(
-                std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                            sqlite3_column_bytes(st, 0)));
+            bench::Keep(sqlite3_column_double(st, 0));
             sqlite3_reset(st);
-        }
-        EndPass(raw, inTransaction);
-    }
-}
-
-void EngineInsertInList(benchmark::State& state) {
-    db::Session& session = *SharedItems().session;
-    const bool inTransaction = state.range(0) != 0;
-    EngineStatements statements(
-        session, "INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )",
-        state.range(1) != 0);
-    for (auto _ : state) {
-        BeginPass(session, inTransaction);
-        for (int i = 1; i <= kRows; ++i) {
-            db::Statement& st = statements.next();
-            st.bind(0, db::Value(99));
-            st.bind(1, db::Value(i));
-            st.execute();
-        }
-        EndPass(session, inTransaction);
-        state.PauseTiming();
-        session.execute("DELETE ZEVRA.CLAUSULA_IN WHERE CHAVE = 99");
-        state.ResumeTiming();
-    }
-}
-
-void RawInsertInList(benchmark::State& state) {
-    RawConnection raw(SharedItems().path);
-    const bool inTransaction = state.range(0) != 0;
-    raw.exec(
-        "CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE NUMERIC, NUMERO NUMERIC, DATA REAL, "
-        "CARACTER TEXT)");
-    sqlite3_stmt* st =
-        raw.prepare("INSERT INTO \"ZEVRA.CLAUSULA_IN\" (CHAVE, NUMERO) VALUES (?1, ?2)");
-    for (auto _ : state) {
-        BeginPass(raw, inTransaction);
-        for (int i = 1; i <= kRows; ++i) {
-            sqlite3_bind_int64(st, 1, 99);
-            sqlite3_bind_int64(st, 2, i);
-            raw.run(st);
-        }
-        EndPass(raw, inTransaction);
-        state.PauseTiming();
-        raw.exec("DELETE FROM \"ZEVRA.CLAUSULA_IN\" WHERE CHAVE = 99");
-        state.ResumeTiming();
-    }
-}
-
-void EngineSumOfAmounts(benchmark::State& state) {
-    db::Session& session = *SharedItems().session;
-    const bool inTransaction = state.range(0) != 0;
-    EngineStatements statements(session, "SELECT SUM(VALOR) FROM ZEVRA.LANCAMENTO",
-                                state.range(1) != 0);
-    for (auto _ : state) {
-        BeginPass(session, inTransaction);
-        db::Statement& st = statements.next();
-        st.execute();
-        st.next();
-        benchmark::DoNotOptimize(st.value(0));
-        EndPass(session, inTransaction);
-    }
-}
-
-void RawSumOfAmounts(benchmark::State& state) {
-    RawConnection raw(SharedItems().path);
-    const bool inTransaction = state.range(0) != 0;
-    sqlite3_stmt* st = raw.prepare("SELECT SUM(\"VALOR\") FROM \"ZEVRA.LANCAMENTO\"");
-    for (auto _ : state) {
-        BeginPass(raw, inTransaction);
-        sqlite3_step(st);
-        benchmark::DoNotOptimize(sqlite3_column_double(st, 0));
-        sqlite3_reset(st);
-        EndPass(raw, inTransaction);
-    }
+            EndPass(*raw, inTransaction);
+        }};
+    }};
 }
 
 void registerLookupFunction(const char* name, db::RoutineAccess access) {
@@ -225,37 +227,68 @@ void registerLookupFunction(const char* name, db::RoutineAccess access) {
                          access});
 }
 
-void FunctionQuery(benchmark::State& state, const char* function, db::RoutineAccess access) {
-    registerLookupFunction(function, access);
-    db::Session& session = *SharedItems().session;
-    const std::string query = std::string("SELECT NVL(") + function + ", 'x') FROM DUAL";
-    for (auto _ : state) {
-        for (int i = 1; i <= kRows; ++i)
-            benchmark::DoNotOptimize(session.queryValue(query));
+bench::Side FunctionQueries(const char* function, db::RoutineAccess access) {
+    return {[=] {
+        registerLookupFunction(function, access);
+        db::Session& session = *SharedItems().session;
+        const std::string query = std::string("SELECT NVL(") + function + ", 'x') FROM DUAL";
+        return bench::Work{[query, &session] {
+            for (int i = 1; i <= kRows; ++i)
+                bench::Keep(session.queryValue(query));
+        }};
+    }};
+}
+
+// The function's lookup of row 7 in raw SQLite, in a write transaction of its own when the
+// function writes.
+bench::Side RawFunctionLookups(bool writes) {
+    return {[=] {
+        auto raw = std::make_shared<RawConnection>(SharedItems().path);
+        sqlite3_stmt* st = raw->prepare("SELECT \"NOME\" FROM \"ZEVRA.ITEM\" WHERE \"ID\" = 7");
+        return bench::Work{[=] {
+            for (int i = 1; i <= kRows; ++i) {
+                if (writes)
+                    raw->exec("BEGIN IMMEDIATE");
+                sqlite3_step(st);
+                bench::Keep(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                        sqlite3_column_bytes(st, 0)));
+                sqlite3_reset(st);
+                if (writes)
+                    raw->exec("COMMIT");
+            }
+        }};
+    }};
+}
+
+std::string CaseName(const char* work, bool inTransaction, bool keep) {
+    return std::string(work) + (keep ? ", kept prepared" : ", prepared again each time") +
+           (inTransaction ? ", in one transaction" : ", autocommit");
+}
+
+std::vector<bench::Pair> Pairs() {
+    std::vector<bench::Pair> pairs;
+    for (bool inTransaction : {true, false}) {
+        for (bool keep : {false, true}) {
+            // The goals are the engine's own cost, which shows inside a transaction.
+            pairs.push_back({CaseName("10,000 key lookups", inTransaction, keep),
+                             RawLookups(inTransaction), EngineLookups(inTransaction, keep), kRows,
+                             inTransaction ? (keep ? 1.3 : 1.2) : 0});
+            pairs.push_back({CaseName("10,000 single-row inserts", inTransaction, keep),
+                             RawInserts(inTransaction), EngineInserts(inTransaction, keep), kRows,
+                             inTransaction ? 1.3 : 0});
+            pairs.push_back({CaseName("exact SUM of 100,000 amounts", inTransaction, keep),
+                             RawSum(inTransaction), EngineSum(inTransaction, keep), kAmounts});
+        }
     }
+    pairs.push_back({"10,000 rights queries of a function that reads", RawFunctionLookups(false),
+                     FunctionQueries("ZEVRA.BENCH.LE_NOME", db::RoutineAccess::ReadsOnly), kRows});
+    pairs.push_back({"10,000 rights queries of a function that writes", RawFunctionLookups(true),
+                     FunctionQueries("ZEVRA.BENCH.GRAVA_NOME", db::RoutineAccess::Writes), kRows});
+    return pairs;
 }
-
-void EngineCases(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"in_txn", "kept"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
-}
-
-void RawCases(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"in_txn"})->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(EngineLookup)->Apply(EngineCases);
-BENCHMARK(RawLookup)->Apply(RawCases);
-BENCHMARK(EngineInsertInList)->Apply(EngineCases);
-BENCHMARK(RawInsertInList)->Apply(RawCases);
-BENCHMARK(EngineSumOfAmounts)->Apply(EngineCases);
-BENCHMARK(RawSumOfAmounts)->Apply(RawCases);
-BENCHMARK_CAPTURE(FunctionQuery, ReadingFunction, "ZEVRA.BENCH.LE_NOME",
-                  db::RoutineAccess::ReadsOnly)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FunctionQuery, WritingFunction, "ZEVRA.BENCH.GRAVA_NOME",
-                  db::RoutineAccess::Writes)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::Run(argc, argv, Pairs());
+}

@@ -2,18 +2,16 @@
 // companies issued over 2026 (key year 2024, numbers from 1,000,001), five items each of 12.00,
 // freight 10.00, in every situation by the number's remainder of 9 (pending, with the
 // workflow, rejected, approved, sent and due, sent and late, delivered in part, delivered in
-// full, written off), a delivery for the two delivered ones. Made once per program into the
-// temporary folder; `reuse` takes the file an earlier run left as it is (for callgrind, where
-// making it would take most of the run).
+// full, written off), a delivery for the two delivered ones. Made once per program into its
+// own folder.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "paired.h"
 
 namespace direct_orders {
 
@@ -26,13 +24,9 @@ inline constexpr double kLastDay = 46387;   // 31/12/2026
 inline constexpr const char* kDemoPassword = "bench-demo";
 inline constexpr const char* kRolePassword = "bench-role";
 
-inline const std::string& benchDatabase(bool reuse) {
-    static const std::string path = [reuse] {
-        constexpr const char* kFileName = "zv-bench-direct-orders.db";
-        const auto kept = std::filesystem::temp_directory_path() / kFileName;
-        if (reuse && std::filesystem::exists(kept))
-            return kept.string();
-        std::string file = freshBenchFile(kFileName);
+inline const std::string& benchDatabase() {
+    static const std::string path = [] {
+        std::string file = bench::PrivateFile("direct-orders.db");
         database::createDatabase(
             file, {.demoData = true, .rolePassword = kRolePassword, .demoPassword = kDemoPassword});
         auto s = db::Session::openAsOwner(file);

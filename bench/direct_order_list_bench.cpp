@@ -1,30 +1,20 @@
 // What the direct order list's reading of ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA costs through the
-// engine over its anchor, the same join written directly in raw SQLite on the same file (its
-// tables quoted, the situation's CASE written out in the select list, TRUNC(SYSDATE) a bound
-// day), both filtered as the list filters them: the company, the issue dates of a period and
-// the company's parameter row, newest order first. The database is the demo with 100,000
-// direct orders of the two companies issued over 2026 (key year 2024), five items each, in
-// every situation (a delivery for a third of the sent ones). Periods: the list's 30 days and
-// the whole year. Goal: under twice the anchor. A third figure adds the pending-issues text
-// (BUSCA_PENDENCIAS_OC) per row, as the list reads it, against the list without it.
-//
-// Engine and anchor run alternately, three rounds in one process, since the machine is
-// shared. `--count=engine|raw|texts --passes=N` runs N passes of one side over the year for
-// callgrind instead (valgrind --tool=callgrind --collect-atstart=no), on the database an
-// earlier plain run left: only the passes are counted, so the instructions over N are one
-// pass's.
-#include <benchmark/benchmark.h>
+// engine, both filtered as the list filters them: the company, the issue dates of a period and
+// the company's parameter row, newest order first. Anchor: the same join written directly in
+// raw SQLite on the same file (its tables quoted, the situation's CASE written out in the
+// select list, TRUNC(SYSDATE) a bound day), each value read by its type, on the 100,000
+// direct orders of direct_order_data.h. Periods: the list's 30 days and the whole year. Goal:
+// under twice the anchor. A third pair adds the pending-issues text (BUSCA_PENDENCIAS_OC) per
+// row, as the list reads it; its anchor is the list without it.
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "callgrind_passes.h"
+#include "db/session.h"
 #include "direct_order_data.h"
+#include "paired.h"
 #include "raw_sqlite.h"
 
 namespace {
@@ -33,13 +23,6 @@ using namespace direct_orders;
 
 constexpr int kCompany = 1;
 constexpr double kMonthStart = kLastDay - 30;  // the list's last 30 days
-
-// Whether the database an earlier run left is to be read as it is (for callgrind).
-bool reuseDatabase = false;
-
-const std::string& benchDatabase() {
-    return direct_orders::benchDatabase(reuseDatabase);
-}
 
 constexpr const char* kEngineList = R"(
 SELECT 0 SELECIONADO, V.*, V.CODIGO_EMPRESA || ' - ' || V.RAZAO_SOCIAL_EMPRESA DESCRICAO_EMPRESA,
@@ -109,93 +92,53 @@ std::string engineList(bool withPendingText) {
     return sql;
 }
 
-struct EngineSide {
-    std::unique_ptr<db::Session> session = db::Session::openAsOwner(benchDatabase());
-    std::unique_ptr<db::Statement> statement;
-
-    explicit EngineSide(bool withPendingText)
-        : statement(session->prepare(engineList(withPendingText))) {}
-
-    std::int64_t pass(double firstDay) {
-        statement->bind("CODIGO_EMPRESA", db::Value(kCompany));
-        statement->bind("DATA_INICIAL", db::Value::date(firstDay));
-        statement->bind("DATA_FINAL", db::Value::date(kLastDay));
-        statement->execute();
-        std::int64_t rows = 0;
-        while (statement->next()) {
-            for (int c = 0; c < statement->columnCount(); ++c)
-                benchmark::DoNotOptimize(statement->value(c));
-            ++rows;
-        }
-        return rows;
-    }
-};
-
-struct RawSide {
-    RawConnection connection{benchDatabase()};
-    sqlite3_stmt* statement = connection.prepare(kRawList);
-    double today = static_cast<std::int64_t>(db::Session::openAsOwner(benchDatabase())->sysdate());
-
-    std::int64_t pass(double firstDay) {
-        sqlite3_reset(statement);
-        sqlite3_bind_int(statement, 1, kCompany);
-        sqlite3_bind_double(statement, 2, firstDay);
-        sqlite3_bind_double(statement, 3, kLastDay);
-        sqlite3_bind_double(statement, 4, today);
-        std::int64_t rows = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-            ++rows;
-        }
-        return rows;
-    }
-};
-
-template <typename Side, typename... Args>
-void Measure(benchmark::State& state, double firstDay, Args... args) {
-    Side side(args...);
-    for (auto _ : state)
-        state.counters["rows"] = static_cast<double>(side.pass(firstDay));
+bench::Side Engine(double firstDay, bool withPendingText) {
+    return {[=] {
+        std::shared_ptr<db::Session> session = db::Session::openAsOwner(benchDatabase());
+        std::shared_ptr<db::Statement> statement = session->prepare(engineList(withPendingText));
+        return bench::Work{[session, statement, firstDay] {
+            statement->bind("CODIGO_EMPRESA", db::Value(kCompany));
+            statement->bind("DATA_INICIAL", db::Value::date(firstDay));
+            statement->bind("DATA_FINAL", db::Value::date(kLastDay));
+            statement->execute();
+            std::int64_t rows = 0;
+            for (; statement->next(); ++rows) {
+                for (int c = 0; c < statement->columnCount(); ++c)
+                    bench::Keep(statement->cell(c));
+            }
+            bench::Note("rows", static_cast<double>(rows));
+        }};
+    }};
 }
 
-// One side's passes over the year, counted by callgrind alone.
-template <typename Side, typename... Args>
-int Count(int passes, Args... args) {
-    Side side(args...);
-    return CountPasses(passes, [&] { return side.pass(kFirstDay); });
+bench::Side Raw(double firstDay) {
+    return {[=] {
+        auto connection = std::make_shared<RawConnection>(benchDatabase());
+        sqlite3_stmt* statement = connection->prepare(kRawList);
+        const double today =
+            static_cast<std::int64_t>(db::Session::openAsOwner(benchDatabase())->sysdate());
+        return bench::Work{[connection, statement, firstDay, today] {
+            sqlite3_reset(statement);
+            sqlite3_bind_int(statement, 1, kCompany);
+            sqlite3_bind_double(statement, 2, firstDay);
+            sqlite3_bind_double(statement, 3, kLastDay);
+            sqlite3_bind_double(statement, 4, today);
+            std::int64_t rows = 0;
+            for (; sqlite3_step(statement) == SQLITE_ROW; ++rows)
+                ReadTyped(statement);
+            bench::Note("rows", static_cast<double>(rows));
+        }};
+    }};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     database::registerRoutines();
-    if (const char* side = OptionValue(argc, argv, "--count=")) {
-        const char* passes = OptionValue(argc, argv, "--passes=");
-        const int n = passes ? std::atoi(passes) : 1;
-        reuseDatabase = true;
-        benchDatabase();
-        if (std::strcmp(side, "raw") == 0)
-            return Count<RawSide>(n);
-        return Count<EngineSide>(n, std::strcmp(side, "texts") == 0);
-    }
-    for (int round = 1; round <= 3; ++round) {
-        const std::string r = "/round:" + std::to_string(round);
-        for (auto [period, first] :
-             {std::pair{"30Days", kMonthStart}, std::pair{"Year", kFirstDay}}) {
-            benchmark::RegisterBenchmark(("ListEngine/" + std::string(period) + r).c_str(),
-                                         Measure<EngineSide, bool>, first, false)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("ListRaw/" + std::string(period) + r).c_str(),
-                                         Measure<RawSide>, first)
-                ->Unit(benchmark::kMillisecond);
-        }
-        benchmark::RegisterBenchmark(("ListEngineWithPendingTexts/30Days" + r).c_str(),
-                                     Measure<EngineSide, bool>, kMonthStart, true)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(
+        argc, argv,
+        {{"direct order list over its 30 days", Raw(kMonthStart), Engine(kMonthStart, false), 1, 2},
+         {"direct order list over the year", Raw(kFirstDay), Engine(kFirstDay, false), 1, 2},
+         {"direct order list over its 30 days with the pending text per row",
+          Engine(kMonthStart, false), Engine(kMonthStart, true), 1}});
 }

@@ -1,6 +1,6 @@
 #include "offscreen_widgets.h"
 
-#include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -14,11 +14,12 @@ void DrawWindows() {
     }
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+int RunOffscreen(int argc, char** argv, std::vector<bench::Pair> (*pairs)(), void (*freeShared)()) {
+    setenv("XDG_CONFIG_HOME", bench::PrivateFile("config").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    const int status = bench::Run(argc, argv, pairs());
+    if (freeShared)
+        freeShared();
+    return status;
 }

@@ -7,30 +7,19 @@
 // order list, with the three texts the list reads per row from stored routines (the payment
 // condition, the pending issues, the approvers) made NULL, since raw SQLite has no counterpart
 // of them; the anchor leaves them out alike. A third figure is the window's own search with
-// them, from the click until the rows are in its dataset. Goal: the statement under twice the
-// anchor.
-//
-// Engine and anchor alternate, three rounds in one process, since the machine is shared.
-// `--count=engine|raw|window --passes=N` runs N passes of one side for callgrind (valgrind
-// --tool=callgrind --collect-atstart=no) on the database an earlier plain run left: only the
-// passes are counted, so the instructions over N are one pass's.
-#include <benchmark/benchmark.h>
+// them, from the click until the rows are in its dataset, against the engine's statement
+// without them. Goal: the statement under twice the anchor.
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <QApplication>
-
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "bench_module.h"
-#include "callgrind_passes.h"
 #include "data/query.h"
 #include "direct_order_data.h"
+#include "offscreen_widgets.h"
 #include "orderstatus/consulta_ordem_compra_situacao.h"
 #include "raw_sqlite.h"
 #include "ui/application.h"
@@ -40,8 +29,6 @@ namespace {
 using namespace direct_orders;
 
 constexpr const char* kUser = "ANA";
-
-bool reuseDatabase = false;
 
 // The statement with each call of the routines the list reads per row made NULL.
 std::string WithoutRoutineTexts(std::string sql) {
@@ -73,12 +60,7 @@ struct Window {
     }
     ~Window() { window->Free(); }
 
-    std::int64_t pass() {
-        window->b_executa->Click();
-        return window->Q_OrdemCompra->RecordCount();
-    }
-
-    BenchModule module{benchDatabase(reuseDatabase), kUser, kDemoPassword, kRolePassword, 1};
+    BenchModule module{benchDatabase(), kUser, kDemoPassword, kRolePassword, 1};
     orderstatus::TF_Consulta_Ordem_Compra_Situacao* window = nullptr;
 };
 
@@ -99,33 +81,28 @@ db::Value ValueOf(const data::Variant& value) {
     return db::Value(value.ToDouble());
 }
 
-struct EngineSide {
-    std::unique_ptr<db::Session> session =
-        db::Session::login(benchDatabase(reuseDatabase), kUser, kDemoPassword);
-    std::unique_ptr<db::Statement> statement;
-
-    EngineSide() {
-        session->setRole(database::kUserRole, kRolePassword);
-        statement = session->prepare(
+bench::Side EngineStatement() {
+    return {[] {
+        std::shared_ptr<db::Session> session =
+            BenchModule::Login(benchDatabase(), kUser, kDemoPassword, kRolePassword, 1);
+        std::shared_ptr<db::Statement> statement = session->prepare(
             WithoutRoutineTexts(SharedWindow().window->Q_OrdemCompra->SQL().Text()));
-    }
-
-    std::int64_t pass() {
-        for (const orderstatus::ParametroConsulta& p :
-             orderstatus::ParametrosOrdemCompra({.dataInicial = kFirstDay,
-             .dataFinal = kLastDay,
-             .situacao = orderstatus::Situacao::Todas}))
-            statement->bind(p.nome, ValueOf(p.valor));
-        statement->execute();
-        std::int64_t rows = 0;
-        while (statement->next()) {
-            for (int c = 0; c < statement->columnCount(); ++c)
-                benchmark::DoNotOptimize(statement->value(c));
-            ++rows;
-        }
-        return rows;
-    }
-};
+        return bench::Work{[session, statement] {
+            for (const orderstatus::ParametroConsulta& p :
+                 orderstatus::ParametrosOrdemCompra({.dataInicial = kFirstDay,
+                 .dataFinal = kLastDay,
+                 .situacao = orderstatus::Situacao::Todas}))
+                statement->bind(p.nome, ValueOf(p.valor));
+            statement->execute();
+            std::int64_t rows = 0;
+            for (; statement->next(); ++rows) {
+                for (int c = 0; c < statement->columnCount(); ++c)
+                    bench::Keep(statement->cell(c));
+            }
+            bench::Note("rows", static_cast<double>(rows));
+        }};
+    }};
+}
 
 // ?1 DATA_INICIAL, ?2 DATA_FINAL, ?3 CODIGO_EMPRESA, ?4 CODIGO_FORNECEDOR, ?5 ANO_ORDEM_COMPRA,
 // ?6 NUMERO_ORDEM_COMPRA, ?7 CODIGO_MATERIAL, ?8 USUARIO (the buyer), ?9 NOTA_ENTRADA,
@@ -228,104 +205,50 @@ SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA,
     ON C.ID_CONDICAO_PAGAMENTO_COMPRA = O.ID_CONDICAO_PAGAMENTO_COMPRA) T
  ORDER BY T.CODIGO_EMPRESA, T.ANO_ORDEM_COMPRA, T.NUMERO_ORDEM_COMPRA)";
 
-// A column as its own kind, as the engine hands its values over: a number is not made text.
-void ReadColumn(sqlite3_stmt* statement, int column) {
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            benchmark::DoNotOptimize(sqlite3_column_int64(statement, column));
-            break;
-        case SQLITE_FLOAT:
-            benchmark::DoNotOptimize(sqlite3_column_double(statement, column));
-            break;
-        case SQLITE_NULL:
-            break;
-        default:
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-    }
-}
-
-struct RawSide {
-    RawConnection connection{benchDatabase(reuseDatabase)};
-    sqlite3_stmt* statement = nullptr;
-
-    RawSide() {
+bench::Side RawStatement() {
+    return {[] {
+        auto connection = std::make_shared<RawConnection>(benchDatabase());
         // The IN-list is a temporary table of each session's own, as the engine keeps it.
-        connection.exec("CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE, NUMERO, DATA, CARACTER)");
-        statement = connection.prepare(kRawStatement);
-    }
-
-    std::int64_t pass() {
-        sqlite3_reset(statement);
-        sqlite3_bind_double(statement, 1, kFirstDay);
-        sqlite3_bind_double(statement, 2, kLastDay);
-        for (int index : {3, 4, 5, 6, 7, 9, 10, 11})
-            sqlite3_bind_int(statement, index, 0);
-        sqlite3_bind_text(statement, 8, "TODOS", -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 12, 3);
-        sqlite3_bind_text(statement, 13, kUser, -1, SQLITE_STATIC);
-        std::int64_t rows = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                ReadColumn(statement, c);
-            ++rows;
-        }
-        return rows;
-    }
-};
-
-template <typename Side>
-void Measure(benchmark::State& state) {
-    Side side;
-    for (auto _ : state)
-        state.counters["rows"] = static_cast<double>(side.pass());
+        connection->exec("CREATE TEMP TABLE \"ZEVRA.CLAUSULA_IN\" (CHAVE, NUMERO, DATA, CARACTER)");
+        sqlite3_stmt* statement = connection->prepare(kRawStatement);
+        return bench::Work{[connection, statement] {
+            sqlite3_reset(statement);
+            sqlite3_bind_double(statement, 1, kFirstDay);
+            sqlite3_bind_double(statement, 2, kLastDay);
+            for (int index : {3, 4, 5, 6, 7, 9, 10, 11})
+                sqlite3_bind_int(statement, index, 0);
+            sqlite3_bind_text(statement, 8, "TODOS", -1, SQLITE_STATIC);
+            sqlite3_bind_int(statement, 12, 3);
+            sqlite3_bind_text(statement, 13, kUser, -1, SQLITE_STATIC);
+            std::int64_t rows = 0;
+            for (; sqlite3_step(statement) == SQLITE_ROW; ++rows)
+                ReadTyped(statement);
+            bench::Note("rows", static_cast<double>(rows));
+        }};
+    }};
 }
 
-void MeasureWindow(benchmark::State& state) {
-    Window& window = SharedWindow();
-    for (auto _ : state)
-        state.counters["rows"] = static_cast<double>(window.pass());
+bench::Side WindowSearch() {
+    return {[] {
+        SharedWindow();
+        return bench::Work{[] {
+            Window& window = SharedWindow();
+            window.window->b_executa->Click();
+            bench::Note("rows", window.window->Q_OrdemCompra->RecordCount());
+        }};
+    }};
 }
 
-int CountSide(const std::string& side, int passes) {
-    if (side == "raw") {
-        RawSide raw;
-        return CountPasses(passes, [&] { return raw.pass(); });
-    }
-    if (side == "window")
-        return CountPasses(passes, [] { return SharedWindow().pass(); });
-    EngineSide engine;
-    return CountPasses(passes, [&] { return engine.pass(); });
+std::vector<bench::Pair> Pairs() {
+    return {{"the status search's statement over the year, without its three texts", RawStatement(),
+             EngineStatement(), 1, 2},
+            {"the status window's search over the year, with its texts", EngineStatement(),
+             WindowSearch(), 1}};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The module's settings file goes to a folder of the benchmark's own, not the user's.
-    const auto config = std::filesystem::temp_directory_path() / "zv-bench-config";
-    std::filesystem::create_directories(config);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
     database::registerRoutines();
-    int result = 0;
-    if (const char* side = OptionValue(argc, argv, "--count=")) {
-        const char* passes = OptionValue(argc, argv, "--passes=");
-        reuseDatabase = true;
-        result = CountSide(side, passes ? std::atoi(passes) : 1);
-    } else {
-        for (int round = 1; round <= 3; ++round) {
-            const std::string r = "/Year/round:" + std::to_string(round);
-            benchmark::RegisterBenchmark(("StatusEngine" + r).c_str(), Measure<EngineSide>)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("StatusRaw" + r).c_str(), Measure<RawSide>)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("StatusWindowWithTexts" + r).c_str(), MeasureWindow)
-                ->Unit(benchmark::kMillisecond);
-        }
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    shared.reset();
-    return result;
+    return RunOffscreen(argc, argv, Pairs, [] { shared.reset(); });
 }

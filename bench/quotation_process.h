@@ -1,6 +1,7 @@
-// A purchase process for the purchasing benchmarks, made in the demo database: its materials
-// (in KG), its suppliers, the process with its quotation and one request of 10 KG per
-// material, and its participants numbered from 1 (their quoted rows are each benchmark's own).
+// Purchase processes for the purchasing benchmarks, made in the demo database: each with its
+// materials (in KG), its suppliers, the process with its quotation and one request of 10 KG
+// per material, and its participants numbered from 1 (their quoted rows are each benchmark's
+// own).
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "bench_support.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "paired.h"
 
 struct QuotationProcess {
     std::string path;
@@ -25,16 +26,26 @@ inline std::string randomBenchPassword() {
     return "bench-" + std::to_string(device()) + std::to_string(device());
 }
 
-// `participant` inserts participant k (from 1) of supplier `supplier` inside the transaction.
-inline QuotationProcess makeQuotationProcess(
-    const std::string& file, int participants, int materials, int firstMaterial, int firstSupplier,
-    const std::function<void(db::Session&, const QuotationProcess&, int k, int supplier)>&
-        participant) {
+using QuotationParticipant =
+    std::function<void(db::Session&, const QuotationProcess&, int k, int supplier)>;
+
+// The demo database in the program's own folder; its path.
+inline std::string makeBenchDatabase(const std::string& file) {
+    const std::string path = bench::PrivateFile(file);
+    database::createDatabase(path, {.demoData = true,
+                                    .rolePassword = randomBenchPassword(),
+                                    .demoPassword = randomBenchPassword()});
+    return path;
+}
+
+// Adds a process to the database with its materials firstMaterial, firstMaterial + 1, ... and
+// its suppliers from firstSupplier. `participant` inserts participant k (from 1) of supplier
+// `supplier` inside the transaction.
+inline QuotationProcess addQuotationProcess(const std::string& path, int participants,
+                                            int materials, int firstMaterial, int firstSupplier,
+                                            const QuotationParticipant& participant) {
     QuotationProcess p;
-    p.path = freshBenchFile(file);
-    database::createDatabase(p.path, {.demoData = true,
-                                      .rolePassword = randomBenchPassword(),
-                                      .demoPassword = randomBenchPassword()});
+    p.path = path;
     auto s = db::Session::openAsOwner(p.path);
     p.today = s->queryValue("SELECT TRUNC(SYSDATE) FROM DUAL").asReal();
     p.year = s->queryValue("SELECT EXTRACT(YEAR FROM SYSDATE) FROM DUAL").asInteger();
@@ -71,10 +82,18 @@ inline QuotationProcess makeQuotationProcess(
         "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, APROVADO, "
         "ANO_PROCESSO, NUMERO_PROCESSO) "
         "SELECT :1, 1000000 + CODIGO_MATERIAL, 1, TRUNC(SYSDATE), CODIGO_MATERIAL, 10, 'KG', "
-        "'S', :1, :2 FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL >= :3",
-        {p.year, p.number, firstMaterial});
+        "'S', :1, :2 FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL BETWEEN :3 AND :4",
+        {p.year, p.number, firstMaterial, firstMaterial + materials - 1});
     for (int k = 0; k < participants; ++k)
         participant(*s, p, k + 1, firstSupplier + k);
     s->commit();
     return p;
+}
+
+// A database of its own holding the one process.
+inline QuotationProcess makeQuotationProcess(const std::string& file, int participants,
+                                             int materials, int firstMaterial, int firstSupplier,
+                                             const QuotationParticipant& participant) {
+    return addQuotationProcess(makeBenchDatabase(file), participants, materials, firstMaterial,
+                               firstSupplier, participant);
 }

@@ -5,17 +5,18 @@
 // determined and the purchase closed into orders (APURAR_VENCEDOR and GERAR_ORDEM_COMPRA:
 // 500 winning rows spread over the 30 suppliers, three instalments each). The raw side runs
 // the statements the routines run, in SQLite's dialect, with the conversions, the quotation
-// unit and the holiday look-ups of the due dates as plain look-ups. Goal: under twice raw.
-#include <benchmark/benchmark.h>
+// unit and the holiday look-ups of the due dates as plain look-ups: that is the anchor, on the
+// same file through a connection opened as the engine opens its own (raw_sqlite.h). Goal:
+// under twice raw.
 #include <sqlite3.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
 #include "database/database.h"
 #include "db/session.h"
+#include "paired.h"
 #include "quotation_process.h"
 #include "raw_sqlite.h"
 
@@ -33,7 +34,7 @@ using Flow = QuotationProcess;
 // bound and its participants closed; no quotation row yet.
 const Flow& benchFlow() {
     static const Flow flow = makeQuotationProcess(
-        "zv-bench-quotation-routines.db", kParticipants, kMaterials, kFirstMaterial, kFirstSupplier,
+        "quotation-routines.db", kParticipants, kMaterials, kFirstMaterial, kFirstSupplier,
         [](db::Session& s, const Flow& f, int k, int supplier) {
             s.execute(
                 "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
@@ -53,113 +54,125 @@ std::string quotationRows() {
            std::to_string(benchFlow().quotation) + ")";
 }
 
-void GeraCotacaoMaterialEngine(benchmark::State& state) {
-    const Flow& f = benchFlow();
-    auto s = db::Session::openAsOwner(f.path);
-    RawConnection cleaner(f.path);
-    auto generate = s->prepare(
-        "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.GERA_COTACAO_MATERIAL(:1, 'M', :2); END;");
-    for (auto _ : state) {
-        state.PauseTiming();
-        cleaner.exec(quotationRows().c_str());
-        state.ResumeTiming();
-        s->startTransaction();
-        for (int m = 0; m < kMaterials; ++m) {
-            generate->bind(0, f.quotation);
-            generate->bind(1, kFirstMaterial + m);
-            generate->execute();
-        }
-        s->commit();
-    }
-    state.counters["rows"] = kParticipants * kMaterials;
+bench::Side GeraCotacaoMaterialEngine() {
+    return {[] {
+        const Flow& f = benchFlow();
+        std::shared_ptr<db::Session> s = db::Session::openAsOwner(f.path);
+        auto cleaner = std::make_shared<RawConnection>(f.path);
+        std::shared_ptr<db::Statement> generate = s->prepare(
+            "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.GERA_COTACAO_MATERIAL(:1, 'M', :2); "
+            "END;");
+        auto clean = [cleaner] { cleaner->exec(quotationRows().c_str()); };
+        clean();
+        return bench::Work{[s, generate, &f] {
+                               s->startTransaction();
+                               for (int m = 0; m < kMaterials; ++m) {
+                                   generate->bind(0, f.quotation);
+                                   generate->bind(1, kFirstMaterial + m);
+                                   generate->execute();
+                               }
+                               s->commit();
+                           },
+                           clean};
+    }};
 }
 
 // Per material: its quotation unit (the one quoted, the purchase unit, the request's, its
 // own), the requested quantity in the material's unit, the unit's factor, and the rows.
-void GeraCotacaoMaterialRaw(benchmark::State& state) {
-    const Flow& f = benchFlow();
-    RawConnection raw(f.path);
-    sqlite3_stmt* unit = raw.prepare(
-        "SELECT COALESCE((SELECT MAX(CM.CODIGO_UNIDADE_MEDIDA)"
-        " FROM \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" CM JOIN "
-        "\"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\" CF"
-        " ON CF.ID_COTACAO_COMPRA_FORNECEDOR = CM.ID_COTACAO_COMPRA_FORNECEDOR"
-        " WHERE CF.ID_COTACAO_COMPRA = ?1 AND CM.CODIGO_MATERIAL = S.CODIGO_MATERIAL),"
-        " (SELECT MAX(C.UNIDADE_MEDIDA_CONVERSAO) FROM \"ZEVRA_MAT.CONVERSAO_UNIDADE\" C"
-        " WHERE C.CODIGO_MATERIAL = S.CODIGO_MATERIAL AND C.UNIDADE_COMPRA = 1),"
-        " MAX(S.CODIGO_UNIDADE_MEDIDA), (SELECT M.CODIGO_UNIDADE_MEDIDA FROM "
-        "\"ZEVRA_MAT.MATERIAL\" M"
-        " WHERE M.CODIGO_MATERIAL = S.CODIGO_MATERIAL)),"
-        " SUM(S.QUANTIDADE * COALESCE((SELECT C.FATOR_CONVERSAO FROM "
-        "\"ZEVRA_MAT.CONVERSAO_UNIDADE\" C"
-        " WHERE C.CODIGO_MATERIAL = S.CODIGO_MATERIAL"
-        " AND C.UNIDADE_MEDIDA_CONVERSAO = S.CODIGO_UNIDADE_MEDIDA), 1))"
-        " FROM \"ZEVRA_MAT.COTACAO_COMPRA\" Q JOIN \"ZEVRA_MAT.SOLICITACAO_COMPRA\" S"
-        " ON S.ANO_PROCESSO = Q.ANO_PROCESSO AND S.NUMERO_PROCESSO = Q.NUMERO_PROCESSO"
-        " WHERE Q.ID_COTACAO_COMPRA = ?1 AND S.CODIGO_MATERIAL = ?2 GROUP BY S.CODIGO_MATERIAL");
-    sqlite3_stmt* factor = raw.prepare(
-        "SELECT COALESCE((SELECT FATOR_CONVERSAO FROM \"ZEVRA_MAT.CONVERSAO_UNIDADE\""
-        " WHERE CODIGO_MATERIAL = ?1 AND UNIDADE_MEDIDA_CONVERSAO = ?2), 1)");
-    const std::string contract =
-        " FROM \"ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM\" KI JOIN \"ZEVRA_MAT.CONTRATO_FORNECEDOR\" K"
-        " ON K.ID_CONTRATO_FORNECEDOR = KI.ID_CONTRATO_FORNECEDOR"
-        " WHERE K.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND K.CODIGO_EMPRESA = 1"
-        " AND KI.CODIGO_MATERIAL = ?2 AND K.SITUACAO = 'A' AND K.DATA_BAIXA IS NULL"
-        " AND K.DATA_VALIDADE >= ?6";
-    const std::string insertText =
-        "INSERT INTO \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" (ID_COTACAO_COMPRA_FORNECEDOR,"
-        " CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_COMPRA, VALOR_UNITARIO,"
-        " VALOR_IMPOSTO, VALOR_TOTAL, PRAZO_ENTREGA, ID_CONTRATO_FORNECEDOR_ITEM, TIPO_IMPOSTO,"
-        " PERCENTUAL_ICMS, VALOR_ACRESCIMO, VALOR_DESCONTO, VALOR_ICMS_ST, VENCEDOR)"
-        " SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, ?2, ?3, ?4, ?4, IFNULL(CI.VALOR_UNITARIO * ?5, "
-        "0),"
-        " IFNULL(CI.VALOR_IMPOSTO, 0),"
-        " IFNULL(ROUND(?4 * CI.VALOR_UNITARIO * ?5 * (1 + IFNULL(CI.VALOR_IMPOSTO, 0) / 100), 2), "
-        "0),"
-        " IFNULL(CT.PRAZO_ENTREGA, 0), CI.ID_CONTRATO_FORNECEDOR_ITEM, 'P', 0, 0, 0, 0, 0"
-        " FROM \"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\" CF"
-        " LEFT JOIN \"ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM\" CI ON CI.ID_CONTRATO_FORNECEDOR_ITEM ="
-        " (SELECT MIN(KI.ID_CONTRATO_FORNECEDOR_ITEM)" +
-        contract + " AND K.DATA_VALIDADE = (SELECT MIN(K.DATA_VALIDADE)" + contract +
-        "))"
-        " LEFT JOIN \"ZEVRA_MAT.CONTRATO_FORNECEDOR\" CT"
-        " ON CT.ID_CONTRATO_FORNECEDOR = CI.ID_CONTRATO_FORNECEDOR"
-        " WHERE CF.ID_COTACAO_COMPRA = ?1 AND NOT EXISTS (SELECT 1"
-        " FROM \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" E"
-        " WHERE E.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR"
-        " AND E.CODIGO_MATERIAL = ?2)";
-    sqlite3_stmt* insert = raw.prepare(insertText.c_str());
-    for (auto _ : state) {
-        state.PauseTiming();
-        raw.exec(quotationRows().c_str());
-        state.ResumeTiming();
-        raw.exec("BEGIN IMMEDIATE");
-        for (int m = 0; m < kMaterials; ++m) {
-            const int material = kFirstMaterial + m;
-            sqlite3_bind_int64(unit, 1, f.quotation);
-            sqlite3_bind_int(unit, 2, material);
-            if (sqlite3_step(unit) != SQLITE_ROW)
-                throw std::runtime_error("no request of the material");
-            const std::string quotedIn =
-                reinterpret_cast<const char*>(sqlite3_column_text(unit, 0));
-            const double quantity = sqlite3_column_double(unit, 1);
-            sqlite3_reset(unit);
-            sqlite3_bind_int(factor, 1, material);
-            sqlite3_bind_text(factor, 2, quotedIn.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(factor);
-            const double unitFactor = sqlite3_column_double(factor, 0);
-            sqlite3_reset(factor);
-            sqlite3_bind_int64(insert, 1, f.quotation);
-            sqlite3_bind_int(insert, 2, material);
-            sqlite3_bind_text(insert, 3, quotedIn.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(insert, 4, quantity / unitFactor);
-            sqlite3_bind_double(insert, 5, unitFactor);
-            sqlite3_bind_double(insert, 6, f.today);
-            raw.run(insert);
-        }
-        raw.exec("COMMIT");
-    }
-    state.counters["rows"] = kParticipants * kMaterials;
+bench::Side GeraCotacaoMaterialRaw() {
+    return {[] {
+        const Flow& f = benchFlow();
+        auto connection = std::make_shared<RawConnection>(f.path);
+        RawConnection& raw = *connection;
+        sqlite3_stmt* unit = raw.prepare(
+            "SELECT COALESCE((SELECT MAX(CM.CODIGO_UNIDADE_MEDIDA)"
+            " FROM \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" CM JOIN "
+            "\"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\" CF"
+            " ON CF.ID_COTACAO_COMPRA_FORNECEDOR = CM.ID_COTACAO_COMPRA_FORNECEDOR"
+            " WHERE CF.ID_COTACAO_COMPRA = ?1 AND CM.CODIGO_MATERIAL = S.CODIGO_MATERIAL),"
+            " (SELECT MAX(C.UNIDADE_MEDIDA_CONVERSAO) FROM \"ZEVRA_MAT.CONVERSAO_UNIDADE\" C"
+            " WHERE C.CODIGO_MATERIAL = S.CODIGO_MATERIAL AND C.UNIDADE_COMPRA = 1),"
+            " MAX(S.CODIGO_UNIDADE_MEDIDA), (SELECT M.CODIGO_UNIDADE_MEDIDA FROM "
+            "\"ZEVRA_MAT.MATERIAL\" M"
+            " WHERE M.CODIGO_MATERIAL = S.CODIGO_MATERIAL)),"
+            " SUM(S.QUANTIDADE * COALESCE((SELECT C.FATOR_CONVERSAO FROM "
+            "\"ZEVRA_MAT.CONVERSAO_UNIDADE\" C"
+            " WHERE C.CODIGO_MATERIAL = S.CODIGO_MATERIAL"
+            " AND C.UNIDADE_MEDIDA_CONVERSAO = S.CODIGO_UNIDADE_MEDIDA), 1))"
+            " FROM \"ZEVRA_MAT.COTACAO_COMPRA\" Q JOIN \"ZEVRA_MAT.SOLICITACAO_COMPRA\" S"
+            " ON S.ANO_PROCESSO = Q.ANO_PROCESSO AND S.NUMERO_PROCESSO = Q.NUMERO_PROCESSO"
+            " WHERE Q.ID_COTACAO_COMPRA = ?1 AND S.CODIGO_MATERIAL = ?2 GROUP BY "
+            "S.CODIGO_MATERIAL");
+        sqlite3_stmt* factor = raw.prepare(
+            "SELECT COALESCE((SELECT FATOR_CONVERSAO FROM \"ZEVRA_MAT.CONVERSAO_UNIDADE\""
+            " WHERE CODIGO_MATERIAL = ?1 AND UNIDADE_MEDIDA_CONVERSAO = ?2), 1)");
+        const std::string contract =
+            " FROM \"ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM\" KI JOIN "
+            "\"ZEVRA_MAT.CONTRATO_FORNECEDOR\" K"
+            " ON K.ID_CONTRATO_FORNECEDOR = KI.ID_CONTRATO_FORNECEDOR"
+            " WHERE K.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND K.CODIGO_EMPRESA = 1"
+            " AND KI.CODIGO_MATERIAL = ?2 AND K.SITUACAO = 'A' AND K.DATA_BAIXA IS NULL"
+            " AND K.DATA_VALIDADE >= ?6";
+        const std::string insertText =
+            "INSERT INTO \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" (ID_COTACAO_COMPRA_FORNECEDOR,"
+            " CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_COMPRA, "
+            "VALOR_UNITARIO,"
+            " VALOR_IMPOSTO, VALOR_TOTAL, PRAZO_ENTREGA, ID_CONTRATO_FORNECEDOR_ITEM, TIPO_IMPOSTO,"
+            " PERCENTUAL_ICMS, VALOR_ACRESCIMO, VALOR_DESCONTO, VALOR_ICMS_ST, VENCEDOR)"
+            " SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, ?2, ?3, ?4, ?4, IFNULL(CI.VALOR_UNITARIO * "
+            "?5, "
+            "0),"
+            " IFNULL(CI.VALOR_IMPOSTO, 0),"
+            " IFNULL(ROUND(?4 * CI.VALOR_UNITARIO * ?5 * (1 + IFNULL(CI.VALOR_IMPOSTO, 0) / 100), "
+            "2), "
+            "0),"
+            " IFNULL(CT.PRAZO_ENTREGA, 0), CI.ID_CONTRATO_FORNECEDOR_ITEM, 'P', 0, 0, 0, 0, 0"
+            " FROM \"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\" CF"
+            " LEFT JOIN \"ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM\" CI ON "
+            "CI.ID_CONTRATO_FORNECEDOR_ITEM ="
+            " (SELECT MIN(KI.ID_CONTRATO_FORNECEDOR_ITEM)" +
+            contract + " AND K.DATA_VALIDADE = (SELECT MIN(K.DATA_VALIDADE)" + contract +
+            "))"
+            " LEFT JOIN \"ZEVRA_MAT.CONTRATO_FORNECEDOR\" CT"
+            " ON CT.ID_CONTRATO_FORNECEDOR = CI.ID_CONTRATO_FORNECEDOR"
+            " WHERE CF.ID_COTACAO_COMPRA = ?1 AND NOT EXISTS (SELECT 1"
+            " FROM \"ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\" E"
+            " WHERE E.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR"
+            " AND E.CODIGO_MATERIAL = ?2)";
+        sqlite3_stmt* insert = raw.prepare(insertText.c_str());
+        auto clean = [connection] { connection->exec(quotationRows().c_str()); };
+        clean();
+        return bench::Work{
+            [=, &f] {
+                RawConnection& raw = *connection;
+                raw.exec("BEGIN IMMEDIATE");
+                for (int m = 0; m < kMaterials; ++m) {
+                    const int material = kFirstMaterial + m;
+                    sqlite3_bind_int64(unit, 1, f.quotation);
+                    sqlite3_bind_int(unit, 2, material);
+                    if (sqlite3_step(unit) != SQLITE_ROW)
+                        throw std::runtime_error("no request of the material");
+                    const std::string quotedIn =
+                        reinterpret_cast<const char*>(sqlite3_column_text(unit, 0));
+                    const double quantity = sqlite3_column_double(unit, 1);
+                    sqlite3_reset(unit);
+                    sqlite3_bind_int(factor, 1, material);
+                    sqlite3_bind_text(factor, 2, quotedIn.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_step(factor);
+                    const double unitFactor = sqlite3_column_double(factor, 0);
+                    sqlite3_reset(factor);
+                    sqlite3_bind_int64(insert, 1, f.quotation);
+                    sqlite3_bind_int(insert, 2, material);
+                    sqlite3_bind_text(insert, 3, quotedIn.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_double(insert, 4, quantity / unitFactor);
+                    sqlite3_bind_double(insert, 5, unitFactor);
+                    sqlite3_bind_double(insert, 6, f.today);
+                    raw.run(insert);
+                }
+                raw.exec("COMMIT");
+            },
+            clean};
+    }};
 }
 
 // The quotation's rows with prices that give every participant some items, no winner, no
@@ -204,26 +217,29 @@ void ensureQuotationRows() {
     (void)made;
 }
 
-void CloseIntoOrdersEngine(benchmark::State& state) {
-    ensureQuotationRows();
-    const Flow& f = benchFlow();
-    auto s = db::Session::openAsOwner(f.path);
-    RawConnection cleaner(f.path);
-    auto winners = s->prepare(
-        "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.APURAR_VENCEDOR(:1, TRUNC(SYSDATE), 'N'); END;");
-    auto orders = s->prepare("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.GERAR_ORDEM_COMPRA(:1, :2); END;");
-    for (auto _ : state) {
-        state.PauseTiming();
-        priceAndReopen(cleaner);
-        state.ResumeTiming();
-        s->startTransaction();
-        winners->bind(0, f.quotation);
-        winners->execute();
-        orders->bind(0, f.year);
-        orders->bind(1, f.number);
-        orders->execute();
-        s->commit();
-    }
+bench::Side CloseIntoOrdersEngine() {
+    return {[] {
+        ensureQuotationRows();
+        const Flow& f = benchFlow();
+        std::shared_ptr<db::Session> s = db::Session::openAsOwner(f.path);
+        auto cleaner = std::make_shared<RawConnection>(f.path);
+        std::shared_ptr<db::Statement> winners = s->prepare(
+            "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.APURAR_VENCEDOR(:1, TRUNC(SYSDATE), 'N'); END;");
+        std::shared_ptr<db::Statement> orders =
+            s->prepare("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.GERAR_ORDEM_COMPRA(:1, :2); END;");
+        auto reopen = [cleaner] { priceAndReopen(*cleaner); };
+        reopen();
+        return bench::Work{[s, winners, orders, &f] {
+                               s->startTransaction();
+                               winners->bind(0, f.quotation);
+                               winners->execute();
+                               orders->bind(0, f.year);
+                               orders->bind(1, f.number);
+                               orders->execute();
+                               s->commit();
+                           },
+                           reopen};
+    }};
 }
 
 // A winning row CM's bought quantity, as the closing reads it; ?6 the quotation.
@@ -315,12 +331,16 @@ struct RawClosing {
             " SEQUENCIAL_ORDEM_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR,"
             " CODIGO_EMPRESA, ENVIADA, DATA_EMISSAO, PREVISAO_ENTREGA, PRAZO_ENTREGA, TIPO_FRETE,"
             " FRETE, ACRESCIMOS, DESCONTO, CODIGO_INDICE, USUARIO_CRIACAO, VALOR_ACRESCIMOS,"
-            " VALOR_DESCONTOS, IPI, VALOR_TOTAL)"
+            " VALOR_DESCONTOS, IPI, VALOR_TOTAL, DIRETA, WORKFLOW, REDESPACHO, TIPO_ACRESCIMO,"
+            " TIPO_DESCONTO)"
             " SELECT ?1, ?2, ?2, ?3, ?4, CF.CODIGO_FORNECEDOR, 1, 0, ?5,"
             " ?5 + IFNULL(CF.PRAZO_ENTREGA, 0), CF.PRAZO_ENTREGA, IFNULL(CF.TIPO_FRETE, 'C'),"
             " IFNULL(CF.VALOR_FRETE, 0), IFNULL(CF.ACRESCIMO, 0), IFNULL(CF.DESCONTO, 0),"
-            " CF.CODIGO_MOEDA, 'BENCH', 0, 0, 0, 0 FROM \"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\" CF"
-            " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = ?6");
+            " CF.CODIGO_MOEDA, 'BENCH', 0, 0, 0, 0, 0, 0, 0,"
+            " CASE CF.TIPO_ACRESCIMO WHEN 'V' THEN 'V' ELSE 'P' END,"
+            " CASE CF.TIPO_DESCONTO WHEN 'V' THEN 'V' ELSE 'P' END"
+            " FROM \"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\" CF WHERE "
+            "CF.ID_COTACAO_COMPRA_FORNECEDOR = ?6");
         items = raw.prepare(
             std::string(
                 "INSERT INTO \"ZEVRA_MAT.ITEM_COMPRA\" (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA,"
@@ -478,27 +498,32 @@ struct RawClosing {
         *holidays, *remainder;
 };
 
-void CloseIntoOrdersRaw(benchmark::State& state) {
-    ensureQuotationRows();
-    const Flow& f = benchFlow();
-    RawConnection raw(f.path);
-    RawClosing closing(raw);
-    std::int64_t nextNumber = 900000;
-    for (auto _ : state) {
-        state.PauseTiming();
-        priceAndReopen(raw);
-        state.ResumeTiming();
-        raw.exec("BEGIN IMMEDIATE");
-        closing.run(f, nextNumber);
-        raw.exec("COMMIT");
-    }
+bench::Side CloseIntoOrdersRaw() {
+    return {[] {
+        ensureQuotationRows();
+        const Flow& f = benchFlow();
+        auto raw = std::make_shared<RawConnection>(f.path);
+        auto closing = std::make_shared<RawClosing>(*raw);
+        auto nextNumber = std::make_shared<std::int64_t>(900000);
+        auto reopen = [raw] { priceAndReopen(*raw); };
+        reopen();
+        return bench::Work{[raw, closing, nextNumber, &f] {
+                               raw->exec("BEGIN IMMEDIATE");
+                               closing->run(f, *nextNumber);
+                               raw->exec("COMMIT");
+                           },
+                           reopen};
+    }};
 }
-
-BENCHMARK(GeraCotacaoMaterialEngine)->Unit(benchmark::kMillisecond);
-BENCHMARK(GeraCotacaoMaterialRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(CloseIntoOrdersEngine)->Unit(benchmark::kMillisecond);
-BENCHMARK(CloseIntoOrdersRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    database::registerRoutines();
+    return bench::Run(argc, argv,
+                      {{"quotation rows of 30 participants x 500 materials (GERA_COTACAO_MATERIAL)",
+                        GeraCotacaoMaterialRaw(), GeraCotacaoMaterialEngine(), kMaterials, 2},
+                       {"winners and orders of 30 participants x 500 materials (APURAR_VENCEDOR, "
+                        "GERAR_ORDEM_COMPRA)",
+                        CloseIntoOrdersRaw(), CloseIntoOrdersEngine(), 1, 2}});
+}

@@ -11,6 +11,31 @@
 #include <string>
 #include <vector>
 
+#include "paired.h"
+
+// Reads every column of the current row by the type SQLite holds it in, as the engine reads
+// its cells: a number is not turned into text.
+inline void ReadTyped(sqlite3_stmt* statement) {
+    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+        switch (sqlite3_column_type(statement, c)) {
+            case SQLITE_INTEGER:
+                bench::Keep(sqlite3_column_int64(statement, c));
+                break;
+            case SQLITE_FLOAT:
+                bench::Keep(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_TEXT:
+                bench::Keep(sqlite3_column_text(statement, c));
+                break;
+            case SQLITE_BLOB:
+                bench::Keep(sqlite3_column_blob(statement, c));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 class RawConnection {
   public:
     explicit RawConnection(const std::string& path) {

@@ -1,9 +1,9 @@
-// A 1,000-page listing (10 columns, 50 rows a page) written to PDF by the report engine, against
-// the same texts drawn directly with QPainter into a QPdfWriter, offscreen. The "peak_mb" counter
-// is the most memory the export itself held resident above what the process held before it
-// (the kernel's high-water mark is reset first), so it shows that memory stays flat: the engine
-// keeps only the page being laid out, and the rows it prints were read in beforehand.
-#include <benchmark/benchmark.h>
+// A listing (10 columns, 50 rows a page) written to PDF by the report engine, offscreen.
+// Anchor: the same texts drawn directly with QPainter into a QPdfWriter with one font set
+// once. The note "peak MB" is the most memory the export itself held resident above what the
+// process held before it (the kernel's high-water mark is reset first), so it shows that
+// memory stays flat from 100 to 1,000 pages: the engine keeps only the page being laid out,
+// and the rows it prints were read in beforehand.
 #include <malloc.h>
 
 #include <QGuiApplication>
@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "paired.h"
 #include "report/fonts.h"
 #include "report/pdf_device.h"
 #include "report/report.h"
@@ -25,10 +26,6 @@ constexpr int kColumns = 10;
 constexpr int kRowsPerPage = 50;
 constexpr double kRowHeight = 15;
 constexpr double kColumnWidth = 55;
-
-std::string OutputPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
 
 // A line "VmHWM:   123456 kB" of the process's status, in kB.
 double StatusKb(const std::string& key) {
@@ -76,87 +73,80 @@ report::MemoryRowSource Rows(int pages) {
     return rows;
 }
 
-void EngineListing(benchmark::State& state) {
-    const int pages = static_cast<int>(state.range(0));
-    report::MemoryRowSource rows = Rows(pages);
-    report::Report listing;
-    listing.SetTitle("Listagem");
-    listing.Page().SetMargins(report::Mm(6.35));
-    report::Band& header = listing.AddBand(report::BandKind::PageHeader, "Header");
-    header.SetHeight(14);
-    report::Band& footer = listing.AddBand(report::BandKind::PageFooter, "Footer");
-    footer.SetHeight(14);
-    auto& page = footer.Add<report::SystemValue>("Page");
-    page.SetKind(report::SystemKind::PageNumber);
-    page.SetBounds(0, 0, 100, 12);
-    report::DataBand& detail = listing.Detail();
-    detail.SetSource(&rows);
-    detail.SetHeight(kRowHeight);
-    for (int c = 0; c < kColumns; ++c) {
-        auto& text = detail.Add<report::DataText>("C" + std::to_string(c));
-        text.SetField("C" + std::to_string(c));
-        text.SetBounds(c * kColumnWidth, 1, kColumnWidth - 2, 12);
-    }
-    const std::string path = OutputPath("report_bench_engine.pdf");
-    double peakMb = 0;
-    for (auto _ : state) {
-        PeakGrowth peak;
-        report::ExportPdf(listing, path);
-        peakMb = std::max(peakMb, peak.Mb());
-    }
-    state.counters["peak_mb"] = peakMb;
-    std::filesystem::remove(path);
-}
-
-void DirectPainter(benchmark::State& state) {
-    const int pages = static_cast<int>(state.range(0));
-    const std::string path = OutputPath("report_bench_direct.pdf");
-    QFont font(QString::fromStdString(report::MappedFontFamily("Arial")));
-    font.setPointSizeF(8);
-    double peakMb = 0;
-    for (auto _ : state) {
-        PeakGrowth peak;
-        QPdfWriter writer(QString::fromStdString(path));
-        writer.setResolution(720);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        painter.setFont(font);
-        const double scale = 10;  // 720 dpi
-        int row = 0;
-        for (int p = 0; p < pages; ++p) {
-            if (p > 0) {
-                writer.newPage();
-            }
-            for (int r = 0; r < kRowsPerPage; ++r, ++row) {
-                const double y = (18 + 14 + r * kRowHeight + 1) * scale;
-                for (int c = 0; c < kColumns; ++c) {
-                    painter.drawText(QRectF((18 + c * kColumnWidth) * scale, y,
-                                            (kColumnWidth - 2) * scale, 12 * scale),
-                                     Qt::AlignLeft | Qt::AlignTop,
-                                     QString::fromStdString(Cell(row, c)));
-                }
-            }
-            painter.drawText(QRectF(18 * scale, 810 * scale, 100 * scale, 12 * scale), 0,
-                             QString::number(p + 1));
+bench::Side EngineListing(int pages) {
+    return {[pages] {
+        auto rows = std::make_shared<report::MemoryRowSource>(Rows(pages));
+        auto listing = std::make_shared<report::Report>();
+        listing->SetTitle("Listagem");
+        listing->Page().SetMargins(report::Mm(6.35));
+        report::Band& header = listing->AddBand(report::BandKind::PageHeader, "Header");
+        header.SetHeight(14);
+        report::Band& footer = listing->AddBand(report::BandKind::PageFooter, "Footer");
+        footer.SetHeight(14);
+        auto& page = footer.Add<report::SystemValue>("Page");
+        page.SetKind(report::SystemKind::PageNumber);
+        page.SetBounds(0, 0, 100, 12);
+        report::DataBand& detail = listing->Detail();
+        detail.SetSource(rows.get());
+        detail.SetHeight(kRowHeight);
+        for (int c = 0; c < kColumns; ++c) {
+            auto& text = detail.Add<report::DataText>("C" + std::to_string(c));
+            text.SetField("C" + std::to_string(c));
+            text.SetBounds(c * kColumnWidth, 1, kColumnWidth - 2, 12);
         }
-        painter.end();
-        peakMb = std::max(peakMb, peak.Mb());
-    }
-    state.counters["peak_mb"] = peakMb;
-    std::filesystem::remove(path);
+        const std::string path = bench::PrivateFile("engine.pdf");
+        return bench::Work{[rows, listing, path] {
+            PeakGrowth peak;
+            report::ExportPdf(*listing, path);
+            bench::Note("peak MB", peak.Mb());
+        }};
+    }};
 }
 
-BENCHMARK(DirectPainter)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(EngineListing)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+bench::Side DirectPainter(int pages) {
+    return {[pages] {
+        const std::string path = bench::PrivateFile("direct.pdf");
+        QFont font(QString::fromStdString(report::MappedFontFamily("Arial")));
+        font.setPointSizeF(8);
+        return bench::Work{[=] {
+            PeakGrowth peak;
+            QPdfWriter writer(QString::fromStdString(path));
+            writer.setResolution(720);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            painter.setFont(font);
+            const double scale = 10;  // 720 dpi
+            int row = 0;
+            for (int p = 0; p < pages; ++p) {
+                if (p > 0) {
+                    writer.newPage();
+                }
+                for (int r = 0; r < kRowsPerPage; ++r, ++row) {
+                    const double y = (18 + 14 + r * kRowHeight + 1) * scale;
+                    for (int c = 0; c < kColumns; ++c) {
+                        painter.drawText(QRectF((18 + c * kColumnWidth) * scale, y,
+                                                (kColumnWidth - 2) * scale, 12 * scale),
+                                         Qt::AlignLeft | Qt::AlignTop,
+                                         QString::fromStdString(Cell(row, c)));
+                    }
+                }
+                painter.drawText(QRectF(18 * scale, 810 * scale, 100 * scale, 12 * scale), 0,
+                                 QString::number(p + 1));
+            }
+            painter.end();
+            bench::Note("peak MB", peak.Mb());
+        }};
+    }};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(
+        argc, argv,
+        {{"100-page listing to PDF", DirectPainter(100), EngineListing(100), 100},
+         {"1,000-page listing to PDF", DirectPainter(1000), EngineListing(1000), 1000, 1.05}});
 }

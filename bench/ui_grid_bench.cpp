@@ -1,10 +1,10 @@
-// The data grid over a 100,000-row query: opening the query alone, opening it under a shown
-// TDBGrid until the first screen of rows is drawn, and then moving to the last row (the grid
-// follows and draws the last screen). Each reports the heap bytes in use afterwards, so that
-// a grid that kept something per row would show it beside the query alone. The table is built
-// once, before the first case is timed.
-#include <benchmark/benchmark.h>
-
+// The data grid over a 100,000-row query, offscreen. The first screen: the query opened under
+// a shown TDBGrid until its first screen of rows is drawn; anchor: the same query opened alone.
+// Scrolling: First, draw, Last, draw (the grid follows and draws the last screen); anchor: the
+// same two draws without moving, so that the difference is what moving to the other end
+// costs. Each notes the heap in use, so that a grid that kept something per row would show
+// it beside the query alone, and the scrolling notes the heap's growth over its passes. The
+// table is built once, before the first pass.
 #include <memory>
 #include <string>
 
@@ -22,8 +22,7 @@ namespace {
 constexpr int kRows = 100000;
 
 struct Fixture {
-    Fixture()
-        : session(db::Session::create(freshBenchFile("ui_grid_bench.db"))), database("Data_Base") {
+    Fixture() : session(db::Session::create(bench::PrivateFile("grid.db"))), database("Data_Base") {
         CreateItems(*session, kRows, false);
         database.Attach(*session);
     }
@@ -42,61 +41,82 @@ Fixture& SharedFixture() {
     return fixture;
 }
 
-void QueryAlone(benchmark::State& state) {
-    SharedFixture();
-    for (auto _ : state) {
-        auto query = SharedFixture().MakeQuery();
-        query->Open();
-        state.counters["heap_MB"] = static_cast<double>(heapInUse()) / 1e6;
-    }
+void NoteHeap() {
+    bench::Note("heap MB", static_cast<double>(heapInUse()) / 1e6);
+}
+
+bench::Side QueryAlone() {
+    return {[] {
+        SharedFixture();
+        return bench::Work{[] {
+            auto query = SharedFixture().MakeQuery();
+            query->Open();
+            NoteHeap();
+        }};
+    }};
 }
 
 // A window filled by a data grid over the query, shown and drawn once.
-ui::TForm* ShowGrid(data::TDataSource& source, data::TQuery& query) {
-    auto* form = ui::CreateForm<ui::TForm>(nullptr);
-    form->SetBounds(0, 0, 800, 600);
-    auto* grid = new ui::TDBGrid(form);
-    grid->SetParent(form);
-    grid->SetAlign(ui::TAlign::alClient);
-    grid->SetDataSource(&source);
-    query.Open();
-    form->Show();
-    DrawWindows();
-    return form;
-}
-
-void GridFirstScreen(benchmark::State& state) {
-    SharedFixture();
-    for (auto _ : state) {
-        auto query = SharedFixture().MakeQuery();
-        data::TDataSource source;
+struct GridWindow {
+    GridWindow() : query(SharedFixture().MakeQuery()) {
         source.SetDataSet(query.get());
-        ui::TForm* form = ShowGrid(source, *query);
-        state.counters["heap_MB"] = static_cast<double>(heapInUse()) / 1e6;
-        state.PauseTiming();
-        form->Free();
-        state.ResumeTiming();
+        form = ui::CreateForm<ui::TForm>(nullptr);
+        form->SetBounds(0, 0, 800, 600);
+        auto* grid = new ui::TDBGrid(form);
+        grid->SetParent(form);
+        grid->SetAlign(ui::TAlign::alClient);
+        grid->SetDataSource(&source);
+        query->Open();
+        form->Show();
+        DrawWindows();
     }
-}
-
-void GridScrollToEnd(benchmark::State& state) {
-    auto query = SharedFixture().MakeQuery();
+    ~GridWindow() { form->Free(); }
+    std::unique_ptr<data::TQuery> query;
     data::TDataSource source;
-    source.SetDataSet(query.get());
-    ui::TForm* form = ShowGrid(source, *query);
-    const std::size_t before = heapInUse();
-    for (auto _ : state) {
-        query->First();
-        DrawWindows();
-        query->Last();
-        DrawWindows();
-    }
-    state.counters["heap_growth_KB"] = (static_cast<double>(heapInUse()) - before) / 1e3;
-    form->Free();
+    ui::TForm* form = nullptr;
+};
+
+bench::Side GridFirstScreen() {
+    return {[] {
+        SharedFixture();
+        auto window = std::make_shared<std::unique_ptr<GridWindow>>();
+        return bench::Work{[window] {
+                               *window = std::make_unique<GridWindow>();
+                               NoteHeap();
+                           },
+                           [window] { window->reset(); }};
+    }};
 }
 
-BENCHMARK(QueryAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(GridFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(GridScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
+// One window for both sides of the scrolling, so that each pass draws one grid.
+std::unique_ptr<GridWindow> scrolled;
+
+bench::Side Scrolling(bool move) {
+    return {[move] {
+        if (!scrolled)
+            scrolled = std::make_unique<GridWindow>();
+        const double before = static_cast<double>(heapInUse());
+        return bench::Work{[=] {
+            if (move)
+                scrolled->query->First();
+            DrawWindows();
+            if (move)
+                scrolled->query->Last();
+            DrawWindows();
+            bench::Note("heap growth KB", (static_cast<double>(heapInUse()) - before) / 1e3);
+        }};
+    }};
+}
+
+std::vector<bench::Pair> Pairs() {
+    return {{"100,000-row query under a shown data grid until its first screen is drawn",
+             QueryAlone(), GridFirstScreen(), 1},
+            {"data grid of 100,000 rows: First, draw, Last, draw", Scrolling(false),
+             Scrolling(true), 1}};
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return RunOffscreen(argc, argv, Pairs, [] { scrolled.reset(); });
+}

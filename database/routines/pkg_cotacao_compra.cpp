@@ -35,29 +35,36 @@ constexpr const char* kPending =
     "               WHEN O.APROVADO = 'N' THEN 'Reprovada'\n"
     "               ELSE 'Aguardando Aprovação' END";
 
-// The process's orders, each written by `entry` (an SQL expression over O, the order, and F,
-// its supplier), joined by "; ".
+// The statement of the process's orders, each written by `entry` (an SQL expression over O,
+// the order, and F, its supplier), in order-number order. The key holds no NULL, so NULLS
+// FIRST changes nothing but lets the process's index give that order without a sort.
+std::string ordersStatement(const std::string& entry) {
+    return "SELECT " + entry +
+           "\n  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
+           "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+           " WHERE O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2\n"
+           " ORDER BY O.ANO_ORDEM_COMPRA NULLS FIRST, O.NUMERO_ORDEM_COMPRA NULLS FIRST";
+}
+
+// The entries the statement gives, joined by "; ". The list calls this three times a row.
 db::Value ordersText(db::Session& session, const std::vector<db::Value>& process,
-                     const std::string& entry) {
+                     const std::string& statement) {
     std::string text;
-    for (const auto& row : session.query(
-             "SELECT " + entry +
-                 "\n  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
-                 "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
-                 " WHERE O.ANO_PROCESSO = :1 AND O.NUMERO_PROCESSO = :2\n"
-                 " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA",
-             process)) {
+    for (const auto& row : session.query(statement, process)) {
         text += (text.empty() ? "" : "; ") + row[0].text();
     }
     return text;
 }
 
 db::Value concatenaOrdemCompra(db::Session& session, std::vector<db::Value>& args) {
-    return ordersText(session, args, "O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA");
+    static const std::string statement =
+        ordersStatement("O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA");
+    return ordersText(session, args, statement);
 }
 
 db::Value concatenaPendenciasOc(db::Session& session, std::vector<db::Value>& args) {
-    return ordersText(session, args, kPending);
+    static const std::string statement = ordersStatement(kPending);
+    return ordersText(session, args, statement);
 }
 
 }  // namespace

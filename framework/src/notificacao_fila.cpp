@@ -1,10 +1,9 @@
 #include "framework/notificacao_fila.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "data/database.h"
+#include "framework/abre_arquivo.h"
 #include "framework/notificacao_texto.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
@@ -18,13 +17,21 @@ namespace framework {
 
 namespace {
 
-constexpr const char* kInsereNotificacao =
-    "INSERT INTO ZEVRA.NOTIFICACAO\n"
-    "  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
-    "   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)\n"
-    "VALUES\n"
-    "  (:ID_NOTIFICACAO, :ID_PROCESSO, SYSDATE, TRIM(USER), 'E',\n"
-    "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)";
+// The creation date is the moment, or the day alone where the module's profile says so.
+std::string InsercaoNotificacao() {
+    const char* criacao = shell::Module().notificationDayOnly ? "TRUNC(SYSDATE)" : "SYSDATE";
+    return std::string(
+               "INSERT INTO ZEVRA.NOTIFICACAO\n"
+               "  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
+               "   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, "
+               "CODIGO_EMPRESA)\n"
+               "VALUES\n"
+               "  (:ID_NOTIFICACAO, :ID_PROCESSO, ") +
+           criacao +
+           ", TRIM(USER), 'E',\n"
+           "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, "
+           ":CODIGO_EMPRESA)";
+}
 constexpr const char* kInsereAnexo =
     "INSERT INTO ZEVRA.NOTIFICACAO_ANEXO\n"
     "  (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)\n"
@@ -48,17 +55,6 @@ class EAnexoNotificacao : public rtl::Exception {
   public:
     using rtl::Exception::Exception;
 };
-
-std::string ConteudoArquivo(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        throw rtl::Exception("Não foi possível ler o arquivo " + caminho);
-    std::string conteudo((std::istreambuf_iterator<char>(arquivo)),
-                         std::istreambuf_iterator<char>());
-    if (arquivo.bad())
-        throw rtl::Exception("Não foi possível ler o arquivo " + caminho);
-    return conteudo;
-}
 
 // The attachments that go to this notification's recipient.
 std::vector<const TAnexo*> AnexosDoDestinatario(const TNotificacoes& notificacao) {
@@ -87,7 +83,7 @@ void BindText(data::TQuery& query, const char* parametro, const data::Variant& v
 }
 
 void InsereNotificacao(const TNotificacoes& n, double id, const NamedObjects<TTag>& tags) {
-    auto query = shell::NewQuery(kInsereNotificacao);
+    auto query = shell::NewQuery(InsercaoNotificacao());
     query->ParamByName("ID_NOTIFICACAO").SetAsFloat(id);
     query->ParamByName("ID_PROCESSO").SetValue(n.idProcesso);
     BindText(*query, "REMETENTE", n.remetente);
@@ -102,9 +98,21 @@ void InsereNotificacao(const TNotificacoes& n, double id, const NamedObjects<TTa
     query->ExecSQL();
 }
 
+// A file that cannot be read fails the message, or its attachment where the module's profile
+// says so.
+data::Variant Conteudo(const TAnexo& anexo) {
+    try {
+        const db::Bytes lidos = LeArquivo(data::VarToStr(anexo.caminhoArquivo));
+        return data::Variant::FromAnsiString(std::string(lidos.begin(), lidos.end()));
+    } catch (const rtl::Exception& e) {
+        if (!shell::Module().unreadableFileIsAttachmentError)
+            throw;
+        throw EAnexoNotificacao(e.what());
+    }
+}
+
 void InsereAnexo(const TAnexo& anexo, double idNotificacao) {
-    data::Variant conteudo =
-        data::Variant::FromAnsiString(ConteudoArquivo(data::VarToStr(anexo.caminhoArquivo)));
+    const data::Variant conteudo = Conteudo(anexo);
     try {
         auto query = shell::NewQuery(kInsereAnexo);
         query->ParamByName("ID_NOTIFICACAO").SetAsFloat(idNotificacao);

@@ -205,6 +205,35 @@ void AtualizaJobReserva(data::TDataSet& Registro, data::TQuery& validaJob,
     }
 }
 
+namespace {
+
+void RemoveSeExiste(const data::TField& numero) {
+    if (!numero.IsNull() && JobExiste(numero.Value()))
+        RemoveJob(numero.Value());
+}
+
+bool OutraEmpresaUsa(const data::TDataSet& registro, const char* opcao) {
+    auto outras = shell::NewQuery(
+        std::string("SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
+                    " WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND ") +
+        opcao + " = 1");
+    outras->ParamByName("CODIGO_EMPRESA").SetValue(registro.FieldByName("CODIGO_EMPRESA").Value());
+    outras->Open();
+    return outras->FieldByName("QUANTIDADE").AsFloat() > 0;
+}
+
+}  // namespace
+
+void RemoveJobsDaEmpresa(const data::TDataSet& Registro) {
+    RemoveSeExiste(Registro.FieldByName(kPrazoEntrega.numero));
+    RemoveSeExiste(Registro.FieldByName(kCancelamento.numero));
+    if (!OutraEmpresaUsa(Registro, "GERA_RESERVA_PREVENTIVA"))
+        RemoveSeExiste(Registro.FieldByName("NUMERO_JOB_RESERVA"));
+    if (Ligado(Registro.FieldByName("MONITORAR_PROCESSA_COMPRA")) &&
+        !OutraEmpresaUsa(Registro, "MONITORAR_PROCESSA_COMPRA") && JobExiste(kJobMonitoramento))
+        ExecutaMonitoramento("DROP_JOB_NOTIFICACAO");
+}
+
 std::optional<std::string> AtualizaJobMonitoramento(const data::TDataSet& Registro) {
     const bool monitora = Ligado(Registro.FieldByName("MONITORAR_PROCESSA_COMPRA"));
     const bool existe = JobExiste(kJobMonitoramento);
@@ -214,12 +243,7 @@ std::optional<std::string> AtualizaJobMonitoramento(const data::TDataSet& Regist
     }
     if (!existe || monitora)
         return std::nullopt;
-    auto outras = shell::NewQuery(
-        "SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
-        " WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND MONITORAR_PROCESSA_COMPRA = 1");
-    outras->ParamByName("CODIGO_EMPRESA").SetValue(Registro.FieldByName("CODIGO_EMPRESA").Value());
-    outras->Open();
-    if (outras->FieldByName("QUANTIDADE").AsFloat() > 0)
+    if (OutraEmpresaUsa(Registro, "MONITORAR_PROCESSA_COMPRA"))
         return std::nullopt;
     ExecutaMonitoramento("DROP_JOB_NOTIFICACAO");
     return "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)";

@@ -127,6 +127,11 @@ void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::TDataSet& DataSet) {
     }
 }
 
+// The row's jobs go with it, in the delete's transaction.
+void TF_Parametros_Materiais::Q_ParametrosBeforeDelete(data::TDataSet& DataSet) {
+    RemoveJobsDaEmpresa(DataSet);
+}
+
 void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::TDataSet& DataSet) {
     if (const auto mensagem = AtualizaJobMonitoramento(DataSet))
         ui::MessageDlg(*mensagem, ui::TMsgDlgType::mtInformation, ui::mbOK);

@@ -96,29 +96,6 @@ const Traducao kTraducoes[] = {
       "Enviar las órdenes de compra del proceso seleccionado", ""}},
 };
 
-struct TextoDialogo {
-    const char* original;
-    lang::Texts textos;
-};
-
-const TextoDialogo kDialogos[] = {
-    {"Warning", {"Warning", "Advertencia", ""}},
-    {"Error", {"Error", "Error", ""}},
-    {"Information", {"Information", "Información", ""}},
-    {"Confirm", {"Confirm", "Confirmar", ""}},
-    {"&Yes", {"&Yes", "&Sí", ""}},
-    {"&No", {"&No", "&No", ""}},
-    {"OK", {"OK", "OK", ""}},
-    {"Cancel", {"Cancel", "Cancelar", ""}},
-    {"&Abort", {"&Abort", "&Abortar", ""}},
-    {"&Retry", {"&Retry", "&Reintentar", ""}},
-    {"&Ignore", {"&Ignore", "&Ignorar", ""}},
-    {"&All", {"&All", "&Todos", ""}},
-    {"N&o to All", {"N&o to All", "N&o a Todos", ""}},
-    {"Yes to &All", {"Yes to &All", "Sí a &Todos", ""}},
-    {"&Help", {"&Help", "&Ayuda", ""}},
-};
-
 constexpr const char* kHintHistorico = "Histórico de Prorrogação do processo selecionado";
 constexpr const char* kPeriodoVazio = "Informe a data inicial e a data final do período.";
 
@@ -166,8 +143,6 @@ void TF_CotacaoCompra::TraduzComponentes() {
         siLang_F_CotacaoCompra->AddProperty(janela ? Name() : t.componente, t.propriedade,
                                             t.textos);
     }
-    for (const TextoDialogo& d : kDialogos)
-        siLang_F_CotacaoCompra->AddDialogText(d.original, d.textos);
     siLang_F_CotacaoCompra->SetDispatcher(shell::Module().languages);
 }
 

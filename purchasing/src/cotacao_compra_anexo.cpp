@@ -37,13 +37,6 @@ void EmEdicao(data::TDataSet& participante) {
         participante.Edit();
 }
 
-db::Bytes LeArquivo(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        throw rtl::Exception("Não foi possível ler o arquivo " + caminho);
-    return db::Bytes(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-}
-
 // No content (nullptr) removes the document.
 void GravaAnexo(double participante, const db::Bytes* conteudo, const std::string& nome) {
     std::unique_ptr<data::TQuery> update = shell::NewQuery(
@@ -75,7 +68,7 @@ std::string NomeGravado(double participante) {
 }  // namespace
 
 void AnexaArquivo(data::TDataSet& participante, const std::string& caminho) {
-    const db::Bytes conteudo = LeArquivo(caminho);
+    const db::Bytes conteudo = framework::LeArquivo(caminho);
     GravaPendente(participante);
     EmEdicao(participante);
     const std::string nome = std::filesystem::path(caminho).filename().string();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "edicao.h"
 #include "framework/loading.h"
 #include "lang/translation_table.h"
 #include "purchasing/cotacao_compra_detalhe_solicitacao.h"
@@ -77,6 +78,32 @@ const TextoTraduzido kTraducoes[] = {
      Hint,
      {"Final dos Fornecedores", "Final de los Proveedores", "Last Suppliers"}},
     {"btnEncerrarCotacao", Caption, {"Encerrar Cotação", "Cerca Cotación", "Close Quotation"}},
+    {"btnEnviarProposta", Caption, {"Enviar Convite", "Enviar Invitación", "Send Invitation"}},
+    {"lblCreditoFornecedor",
+     Caption,
+     {"Existem Créditos...", "Existen Créditos...", "Credits to identify..."}},
+    {"lblCaminhoDocumento", Caption, {"Anexo", "Adjunto", "Attachment"}},
+    {"cxGridDBTableView5NOME_MATERIAL", Caption, {"Material", "Material", "Material"}},
+    {"cxGridDBTableView5QUANTIDADE_SOLICITACAO", Caption, {"Qtde", "Cant.", "Qty"}},
+    {"cxGridDBTableView5CODIGO_UNIDADE_MEDIDA", Caption, {"Und", "Unid.", "Unit"}},
+    {"cxGrid5DBTableView1MENOR_VALOR", Caption, {"Valor Ideal", "Valor Ideal", "Ideal Value"}},
+    {"cxGridForQUANTIDADE", Caption, {"Disp.", "Disp.", "Avail."}},
+    {"cxGridForVALOR_UNITARIO", Caption, {"Unitário", "Unitario", "Unit Price"}},
+    {"cxGridForTIPO_IMPOSTO", Caption, {"Tipo", "Tipo", "Type"}},
+    {"cxGridForACRESCIMO", Caption, {"Acresc", "Recargo", "Surch."}},
+    {"cxGridForDESCONTO", Caption, {"Desc", "Desc", "Disc."}},
+    {"cxGridForMARCA", Caption, {"Marca", "Marca", "Brand"}},
+    {"lblRotuloLocalEntrega", Caption, {"Local Entrega", "Lugar Entrega", "Delivery Place"}},
+    {"lblRotuloPrazoEntrega", Caption, {"Prazo Entrega", "Plazo Entrega", "Delivery Term"}},
+    {"lblRotuloValidade", Caption, {"Validade", "Validez", "Valid Until"}},
+    {"lblRotuloPrazoPagamento", Caption, {"Prazo Pagamento", "Plazo Pago", "Payment Term"}},
+    {"lblRotuloMoeda", Caption, {"Moeda", "Moneda", "Currency"}},
+    {"lblRotuloFrete", Caption, {"Frete por Conta", "Flete por Cuenta", "Freight Paid By"}},
+    {"lblRotuloValorFrete", Caption, {"Valor Frete", "Valor Flete", "Freight"}},
+    {"lblRotuloObservacoes", Caption, {"Observações", "Observaciones", "Remarks"}},
+    {"lblRotuloDesconto", Caption, {"Desconto", "Descuento", "Discount"}},
+    {"lblRotuloAcrescimo", Caption, {"Acréscimo", "Recargo", "Surcharge"}},
+    {"lblRotuloFormatoEnvio", Caption, {"Formato Envio", "Formato Envío", "Send Format"}},
 };
 
 std::vector<std::string> Linhas(const std::string& texto) {
@@ -382,6 +409,11 @@ void TF_CotacaoCompraDetalhe::OfertaSegueSolicitacao(bool todas) {
 }
 
 void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick(ui::TObject*) {
+    // Requests join a stored quotation: a new process is saved first, and edited on.
+    if (Editando(*MainTable)) {
+        Grava();
+        Altera();
+    }
     AtualizaDadosMateriais();
     MostraSolicitacoesCotacao(this, MainTable->FieldByName("ID_COTACAO_COMPRA").AsFloat());
     RecarregaItensParticipantes();

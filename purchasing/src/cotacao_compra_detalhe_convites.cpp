@@ -7,9 +7,9 @@
 #include "framework/notificacao_texto.h"
 #include "framework/notify.h"
 #include "framework/preview.h"
+#include "orders/pasta_envio.h"
 #include "purchasing/cotacao_compra.h"
 #include "purchasing/cotacao_compra_detalhe.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
 #include "purchasing/janela_de_uso.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
@@ -115,7 +115,7 @@ void TF_CotacaoCompraDetalhe::EnviarProposta(int n, FormatoEnvio formato, Format
     } else {
         const DadosEmpresaConvite dados = DadosDoConvite(*Q_Dados_Empresa);
         // The file lives in a folder of this send only, under the name the supplier sees.
-        PastaEnvio pasta;
+        orders::PastaEnvio pasta;
         std::string nome;
         std::string caminho;
         if (formato == FormatoEnvio::EMail) {

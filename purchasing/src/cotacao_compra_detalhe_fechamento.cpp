@@ -8,6 +8,7 @@
 
 #include "consulta.h"
 #include "data/fields.h"
+#include "edicao.h"
 #include "purchasing/cotacao_compra_detalhe.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento_condicao.h"
 #include "purchasing/fechamento_regras.h"
@@ -98,6 +99,7 @@ void TF_CotacaoCompraDetalheFechamento::atualizaDados(int indice) {
     Q_CondicaoPagamento->ParamByName("NUMERO_ORDEM_COMPRA").SetValue(numero);
     Q_CondicaoPagamento->Open();
     Q_CondicaoPagamento->FieldByName("VALOR_PARCELA").SetDisplayFormat(",0.00");
+    LimitaValor(Q_CondicaoPagamento->FieldByName("VALOR_PARCELA"), 15, 2);
 }
 
 void TF_CotacaoCompraDetalheFechamento::tabOCChange(ui::TObject*) {

@@ -5,11 +5,11 @@
 #include "consulta.h"
 #include "framework/module_context.h"
 #include "framework/pesquisa_global5.h"
+#include "orders/dados_pagamento.h"
 #include "purchasing/cotacao_compra_detalhe.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
-#include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 
@@ -33,10 +33,6 @@ std::string PesquisaDadosPagamento(const std::string& fornecedor) {
            "/* Clausula WHERE */\n"
            "/* Clausula ORDER BY */\n"
            " ORDER BY f.SEQUENCIAL";
-}
-
-std::string Parametro(const data::TParams& dados, const char* nome) {
-    return dados.ParamByName(nome).Value().ToString();
 }
 
 }  // namespace
@@ -80,25 +76,14 @@ void TF_CotacaoCompraDetalheFechamentoCondicao::SpB_FormaPagamentoClick(ui::TObj
         PesquisaDadosPagamento(fornecedor), 15, 1, 3, framework::pgWordSearch);
     if (data::VarIsClear(sequencial) || sequencial.ToString().empty())
         return;
-    const std::unique_ptr<data::TParams> dados = shell::BuscaRegistro(
-        "ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO",
-        "CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CONTA, TIPO_CHAVE, "
-        "CHAVE_PIX, FORMA_LANCAMENTO, FORMA_PAGAMENTO, DADOS_PAGAMENTOS",
-        "CODIGO_FORNECEDOR", "SEQUENCIAL = " + Codigo(sequencial),
-        parcela.FieldByName("CODIGO_FORNECEDOR").Value());
+    // The sequence comes from the view: it is bound, never written into the statement.
+    const std::optional<orders::DadosPagamento> dados =
+        orders::LeDadosPagamento(parcela.FieldByName("CODIGO_FORNECEDOR").Value(), sequencial);
     if (!dados)
         return;
     if (parcela.State() == data::TDataSetState::dsBrowse)
         parcela.Edit();
-    const DadosBancarios bancarios{Parametro(*dados, "FORMA_LANCAMENTO"),
-                                   Parametro(*dados, "TIPO_CONTA"),
-                                   Parametro(*dados, "TIPO_CHAVE"),
-                                   Parametro(*dados, "CHAVE_PIX"),
-                                   Parametro(*dados, "CODIGO_BANCO"),
-                                   Parametro(*dados, "AGENCIA"),
-                                   Parametro(*dados, "CONTA"),
-                                   Parametro(*dados, "DIGITO_CONTA")};
-    if (DadosBancariosIncompletos(bancarios)) {
+    if (DadosBancariosIncompletos(*dados)) {
         ui::MessageBox(
             "Não é possível utilizar essa Forma de Pagamento porque o Fornecedor " + fornecedor +
                 " está com a Preferência de Pagamento e Dados Bancários incompletos! Por favor, "
@@ -108,8 +93,8 @@ void TF_CotacaoCompraDetalheFechamentoCondicao::SpB_FormaPagamentoClick(ui::TObj
         parcela.FieldByName("FORMA_PAGAMENTO").Clear();
         rtl::Abort();
     }
-    parcela.FieldByName("FORMA_PAGAMENTO").SetValue(dados->ParamByName("FORMA_PAGAMENTO").Value());
-    parcela.FieldByName("DADOS_PAGAMENTO").SetValue(dados->ParamByName("DADOS_PAGAMENTOS").Value());
+    parcela.FieldByName("FORMA_PAGAMENTO").SetAsString(dados->formaPagamento);
+    parcela.FieldByName("DADOS_PAGAMENTO").SetAsString(dados->dadosPagamentos);
 }
 
 }  // namespace purchasing

@@ -1,7 +1,7 @@
 // The quotation editor's participant panels: the hidden template pnlFornecedor with its data
 // objects is copied once per participant, every copy named after its template with "_" and
 // the participant's number (Q_Fornecedor_3, cxGridFor_3QUANTIDADE_3), and the copies stand
-// side by side in ScrollBox1, 380 pixels each, in participant order.
+// side by side in ScrollBox1, 420 pixels each, in participant order.
 #include <algorithm>
 
 #include "purchasing/brc_rastreabilidade.h"

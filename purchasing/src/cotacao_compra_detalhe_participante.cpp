@@ -74,6 +74,7 @@ TF_CotacaoCompraDetalheParticipante::TF_CotacaoCompraDetalheParticipante(ui::TCo
 }
 
 void TF_CotacaoCompraDetalheParticipante::FormShow(ui::TObject*) {
+    sugeridosEscolhidos_ = false;
     for (ui::TComboBox* campo : {ComboBox1, ComboBox3})
         campo->SetItemIndex(1);  // "Razão Social"
     for (ui::TComboBox* operador : {ComboBox2, ComboBox4})
@@ -157,13 +158,17 @@ void TF_CotacaoCompraDetalheParticipante::DBGrid2TitleClick(ui::TObject*, ui::TC
     Ordena(*Q_Todos, Column);
 }
 
-void TF_CotacaoCompraDetalheParticipante::VerificaBRC(double fornecedor) {
+void TF_CotacaoCompraDetalheParticipante::VerificaBRC(double fornecedor,
+                                                      const std::string& razaoSocial) {
     if (editor->Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() != 1 ||
         editor->FItensRastreados <= 0)
         return;
     const int homologacao = VerificaHologBRCFornecedor(fornecedor);
+    // Names the supplier and the rule, so that the buyer knows whom and why.
     if (homologacao < 1)
-        Recusa("ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.");
+        Recusa("ATENÇÃO! O Fornecedor " + Codigo(fornecedor) + " - " + razaoSocial +
+               " não possui homologação BRC vigente. Os itens rastreados deste processo só "
+               "aceitam fornecedores com homologação BRC vigente. Por favor verifique.");
     data::TDataSet& itens = *editor->Q_Material;
     // The editor's current item stays the one the user left.
     const data::TBookmark atual = itens.GetBookmark();
@@ -203,15 +208,20 @@ void TF_CotacaoCompraDetalheParticipante::AdicionaMarcados(ui::TDBGrid& grade,
                 "Cadastro de Entidades! ");
         if (!editor->Q_Material->Active())
             editor->MontarAbrirQueryMaterial();
-        VerificaBRC(fornecedor);
+        VerificaBRC(fornecedor, lista.FieldByName("Razão Social").AsString());
         data::TDataSet& itens = *editor->Q_Material;
         editor->InsereFornecedor(
             fornecedor, itens.IsEmpty() ? 0 : itens.FieldByName("CODIGO_MATERIAL").AsFloat());
     }
 }
 
+void TF_CotacaoCompraDetalheParticipante::ListaEnter(ui::TObject* Sender) {
+    sugeridosEscolhidos_ =
+        Sender == DBGrid1 || Sender == Word_Search1 || Sender == ComboBox1 || Sender == ComboBox2;
+}
+
 void TF_CotacaoCompraDetalheParticipante::B_OKClick(ui::TObject* Sender) {
-    const bool sugeridos = ActiveControl() == DBGrid1;
+    const bool sugeridos = sugeridosEscolhidos_;
     ui::TDBGrid& grade = sugeridos ? *DBGrid1 : *DBGrid2;
     if (grade.SelectedRows().Count() == 0)
         Recusa("Selecione pelo menos um Fornecedor");

@@ -70,6 +70,8 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(double codigoFornecedor, double c
     participantes_ = TotalFornecedores();
     CriaComponentesFornecedor(novo->ordem);
     const int n = novo->ordem;
+    // Its grand total is stored with its rows, so that its panel shows one from the start.
+    ValorTotalFornecedor(n);
     Componente<ui::TControl>(n, "btnVencedor")->SetEnabled(false);
     Componente<ui::TControl>(n, "btnAlteraVencedor")->SetEnabled(false);
     Componente<ui::TControl>(n, "btnEncerrarCotacao")->SetEnabled(true);

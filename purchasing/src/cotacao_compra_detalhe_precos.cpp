@@ -91,6 +91,9 @@ void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
     ValidaMaterialBRC(Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() == 1,
                       FItensRastreados, DataSet.FieldByName("ID_TIPO_MATERIAL_BRC").Value());
     if (DataSet.State() == data::TDataSetState::dsEdit) {
+        // A total beyond what its column holds refuses the row before a justification is
+        // asked and stored for a quantity that would never be.
+        RecalculaTotalItem();
         const std::vector<ParticipanteCotacao> participantes = LeParticipantesCotacao(IdCotacao());
         ValidaQuantidadeItem(participantes);
         ValidaValorItem(participantes);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/fields.h"
+#include "edicao.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -16,7 +17,9 @@ using data::Variant;
 
 // One row per material of the process's requests, with the requested quantity also in the
 // quotation unit (as the quotation rows convert it) and the material's last purchase when its
-// supplier quotes the material in this process.
+// supplier quotes the material in this process. The quotation unit is the routine's; its
+// first choice, the unit the participants quote in, is read once for every material (QU), so
+// that the routine runs only for a material nobody quotes yet.
 constexpr const char* kItens = R"(
 SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL, X.QUANTIDADE_SOLICITACAO,
        ROUND(X.QTDE_BASE / ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(X.CODIGO_MATERIAL, X.CODIGO_UNIDADE_MEDIDA), 4),
@@ -25,13 +28,21 @@ SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL, X.QUANTIDADE_SOLICITACAO,
   FROM (SELECT S.CODIGO_MATERIAL, SUBSTR(M.NOME, 1, 250) NOME_MATERIAL, SUM(S.QUANTIDADE) QUANTIDADE_SOLICITACAO,
                SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)) QTDE_BASE,
                MAX(S.MARCA) MARCA_SOLICITACAO,
-               ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL,
-                                                                            MAX(S.CODIGO_UNIDADE_MEDIDA)) CODIGO_UNIDADE_MEDIDA,
+               COALESCE(MAX(QU.UNIDADE_COTADA),
+                        ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL,
+                                                                                     MAX(S.CODIGO_UNIDADE_MEDIDA))) CODIGO_UNIDADE_MEDIDA,
                M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO DESC_TIPO_MATERIAL_BRC
           FROM ZEVRA_MAT.COTACAO_COMPRA C
           JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = C.ANO_PROCESSO AND S.NUMERO_PROCESSO = C.NUMERO_PROCESSO
           JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL
           LEFT JOIN ZEVRA_MAT.BRC_TIPO_MATERIAL B ON B.ID_TIPO_MATERIAL_BRC = M.ID_TIPO_MATERIAL_BRC
+          LEFT JOIN (SELECT CM.CODIGO_MATERIAL, MAX(CM.CODIGO_UNIDADE_MEDIDA) UNIDADE_COTADA
+                       FROM ZEVRA_MAT.COTACAO_COMPRA CQ
+                       JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CQ.ID_COTACAO_COMPRA
+                       JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM
+                         ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
+                      WHERE CQ.ANO_PROCESSO = :ANO_PROCESSO AND CQ.NUMERO_PROCESSO = :NUMERO_PROCESSO
+                      GROUP BY CM.CODIGO_MATERIAL) QU ON QU.CODIGO_MATERIAL = S.CODIGO_MATERIAL
          WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO
          GROUP BY C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL, M.NOME, M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO) X
   LEFT JOIN (SELECT I.CODIGO_MATERIAL, F.RAZAO_SOCIAL, N.DATA_ENTRADA,
@@ -89,22 +100,23 @@ const std::vector<ColunaPivot> kComuns = {
 constexpr int kColunasItens = 11;
 enum Comum { kVencedor = 11, kMenorValor, kTotalMenorValor, kItensBrc };
 
+// The amounts as ZEVRA_MAT.COTACAO_COMPRA_MATERIAL stores them.
 const std::vector<ColunaPivot> kParticipante = {
     {"UNIDADE_COMPRA", TFieldType::ftString, 3},
-    {"QUANTIDADE", TFieldType::ftFloat},
-    {"QUANTIDADE_COMPRA", TFieldType::ftFloat},
-    {"VALOR_UNITARIO", TFieldType::ftFloat},
+    {"QUANTIDADE", TFieldType::ftFloat, 0, 15, 4},
+    {"QUANTIDADE_COMPRA", TFieldType::ftFloat, 0, 15, 4},
+    {"VALOR_UNITARIO", TFieldType::ftFloat, 0, 15, 5},
     {"TIPO_IMPOSTO", TFieldType::ftString, 1},
-    {"VALOR_IMPOSTO", TFieldType::ftFloat},
-    {"PERCENTUAL_ICMS", TFieldType::ftFloat},
-    {"VALOR_ACRESCIMO", TFieldType::ftFloat},
-    {"VALOR_DESCONTO", TFieldType::ftFloat},
-    {"VALOR_ICMS_ST", TFieldType::ftFloat},
-    {"VALOR_TOTAL", TFieldType::ftFloat},
+    {"VALOR_IMPOSTO", TFieldType::ftFloat, 0, 15, 2},
+    {"PERCENTUAL_ICMS", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_ACRESCIMO", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_DESCONTO", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_ICMS_ST", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_TOTAL", TFieldType::ftFloat, 0, 15, 2},
     {"VALOR_TOTAL_CONVERTIDO", TFieldType::ftFloat},
     {"PERCENTUAL_MENOR_VALOR", TFieldType::ftFloat},
     {"ENCERRADA", TFieldType::ftFloat},
-    {"PRAZO_ENTREGA", TFieldType::ftFloat},
+    {"PRAZO_ENTREGA", TFieldType::ftFloat, 0, 4, 0},
     {"MARCA", TFieldType::ftString, 60},
     {"CODIGO_MOEDA", TFieldType::ftFloat},
     {"VENCEDOR", TFieldType::ftFloat},
@@ -175,8 +187,9 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     pivot.colunas = kComuns;
     for (int n = 1; n <= participantes; ++n) {
         for (const ColunaPivot& coluna : kParticipante) {
-            pivot.colunas.push_back(
-                {coluna.nome + "_" + std::to_string(n), coluna.tipo, coluna.tamanho});
+            ColunaPivot doParticipante = coluna;
+            doParticipante.nome += "_" + std::to_string(n);
+            pivot.colunas.push_back(std::move(doParticipante));
         }
     }
     const std::size_t largura = kParticipante.size();
@@ -263,6 +276,10 @@ void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot) {
     }
     dataset.SetRows(std::move(pivot.linhas));
     dataset.Open();
+    for (const ColunaPivot& coluna : pivot.colunas) {
+        if (coluna.precisao != 0)
+            LimitaValor(dataset.FieldByName(coluna.nome), coluna.precisao, coluna.escala);
+    }
 }
 
 }  // namespace purchasing

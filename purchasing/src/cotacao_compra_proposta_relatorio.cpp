@@ -4,7 +4,7 @@
 // detail prints one material with the boxes the supplier fills in, and its observation below.
 #include "purchasing/cotacao_compra_proposta_relatorio.h"
 
-#include "purchasing/textos_documento.h"
+#include "orders/textos_documento.h"
 #include "report/band.h"
 #include "report/pdf_device.h"
 #include "report/spreadsheet_device.h"
@@ -173,7 +173,7 @@ report::DataText& Campo(report::Band& band, const std::string& campo, double esq
 void ColocaRotulos(report::Band& band, const Rotulo* rotulos, std::size_t quantos, int idioma) {
     for (std::size_t i = 0; i < quantos; ++i) {
         const Rotulo& r = rotulos[i];
-        Texto(band, TextoDocumento(r.texto, idioma), r.esquerda, r.topo, r.largura, true);
+        Texto(band, orders::TextoDocumento(r.texto, idioma), r.esquerda, r.topo, r.largura, true);
         Campo(band, r.campo, r.esquerda + r.largura, r.topo, r.larguraCampo)
             .SetDisplayFormat(r.formato);
     }
@@ -213,7 +213,7 @@ void AjustaObservacao(report::Band& detalhe, report::Label& rotulo, report::Memo
 }
 
 DocumentoProposta::DocumentoProposta()
-    : proposta_(shell::NewQuery(kProposta)), idioma_(IdiomaDocumento()) {
+    : proposta_(shell::NewQuery(kProposta)), idioma_(orders::IdiomaDocumento()) {
     linhas_ = std::make_unique<report::DataSetRows>(*proposta_);
     Monta(ppReport1, true);
     Monta(ppReportMail, false);
@@ -256,7 +256,7 @@ void DocumentoProposta::CarregaLogotipo() {
 }
 
 std::string DocumentoProposta::Traduz(const std::string& portugues) const {
-    return TextoDocumento(portugues, idioma_);
+    return orders::TextoDocumento(portugues, idioma_);
 }
 
 void DocumentoProposta::Monta(report::Report& relatorio, bool impresso) {

@@ -417,6 +417,10 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_NovoClick(ui::TObject* Sender) {
         return;
     AtualizaEstoque();
     situacao = 'N';
+    // The delivery date is a day: a time it came with goes before the save.
+    data::TField& previsao = Registro().FieldByName("PREVISAO_ENTREGA");
+    if (!previsao.IsNull())
+        previsao.SetAsDateTime(std::floor(previsao.AsDateTime()));
     AdrockDBRadioGroup1->SetEnabled(true);
     SpeedButton6->SetEnabled(true);
     framework::TF_DetailGrid2::B_NovoClick(Sender);

@@ -41,14 +41,25 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_AdicionaAnexoClick(ui::TObject*) {
         Registro().Edit();
     }
     std::string arquivo;
-    const bool adicionado =
-        ui::PromptForOpenFile("", arquivo) && !rtl::Trim(arquivo).empty() &&
-        AdicionaAnexo(Registro().FieldByName("ANO_SOLICITACAO").Value(),
-                      Registro().FieldByName("NUMERO_SOLICITACAO").Value(), arquivo);
+    bool adicionado = false;
+    try {
+        adicionado = ui::PromptForOpenFile("", arquivo) && !rtl::Trim(arquivo).empty() &&
+                     AdicionaAnexo(Registro().FieldByName("ANO_SOLICITACAO").Value(),
+                                   Registro().FieldByName("NUMERO_SOLICITACAO").Value(), arquivo);
+    } catch (...) {
+        // The list is read again whatever the file did.
+        MostraAnexos(false);
+        throw;
+    }
+    MostraAnexos(adicionado);
+}
+
+// The list read again, its new file (the last row) or else its first row waiting for a
+// description.
+void TF_Detalhe_Solicitacao_Compra2_Novo::MostraAnexos(bool adicionado) {
     AbreAnexos();
     if (Q_Anexos->IsEmpty())
         return;
-    // The new file, the list's last row, is the one that waits for its description.
     if (adicionado)
         Q_Anexos->Last();
     Q_Anexos->Edit();

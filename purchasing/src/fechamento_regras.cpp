@@ -2,21 +2,10 @@
 
 #include "rtl/decimal_exato.h"
 #include "rtl/number_format.h"
-#include "rtl/strings.h"
 
 namespace purchasing {
 
 using rtl::DecimalExato;
-
-bool DadosBancariosIncompletos(const DadosBancarios& dados) {
-    auto vazio = [](const std::string& texto) { return rtl::Trim(texto).empty(); };
-    if (rtl::Trim(dados.formaLancamento) == "B")
-        return false;
-    if (rtl::Trim(dados.tipoConta) == "3" && rtl::Trim(dados.tipoChave) != "05")
-        return vazio(dados.chavePix);
-    return vazio(dados.codigoBanco) || vazio(dados.agencia) || vazio(dados.conta) ||
-           vazio(dados.digitoConta);
-}
 
 std::optional<std::string> RecusaPrazoVencimento(const ToleranciaPrazo& tolerancia, double media,
                                                  double diferenca) {

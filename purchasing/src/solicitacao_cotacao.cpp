@@ -96,7 +96,11 @@ std::string RegraRastreabilidade(const ProcessoCotacao& processo, int itensRastr
     for (q->First(); !q->Eof(); q->Next())
         if (q->FieldByName("HOMOLOGACAO").AsFloat() == 0)
             return "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) "
-                   "fornecedor(es) com homologação BRC não vigente . Por favor verifique.";
+                   "fornecedor(es) com homologação BRC não vigente (" +
+                   Codigo(q->FieldByName("CODIGO_FORNECEDOR").Value()) + " - " +
+                   q->FieldByName("RAZAO_SOCIAL").AsString() +
+                   "). Um item rastreado só entra num processo cujos participantes tenham "
+                   "homologação BRC vigente. Por favor verifique.";
     for (q->First(); !q->Eof(); q->Next())
         if (q->FieldByName("HOMOLOGADO").AsInteger() == 0)
             return "ATENÇÃO! O Tipo de Material " + Codigo(linha.tipoBrc) + " - " +

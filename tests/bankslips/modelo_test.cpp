@@ -128,6 +128,9 @@ void Preenche(TbsTitulo& t) {
     t.ChaveASBACE = "chave";
     t.GeraObsevacaoPadraoVariaveis = 1;
     t.TipoImpressaoBoleto = 3;
+    t.EmissaoQrCode.Gerar = 1;
+    t.EmissaoQrCode.TXID = "TXID";
+    t.QRCodePix.QrCode = "000201";
 }
 
 void ExpectContaCopiada(const TbsContaBancaria& copia, const std::string& marca) {
@@ -222,6 +225,10 @@ TEST(TbsTituloList, AddStoresACopyOfWhatAssignCopies) {
     EXPECT_EQ(copia.DataJuliana, "");
     EXPECT_EQ(copia.ChaveASBACE, "");
     EXPECT_EQ(copia.TipoImpressaoBoleto, 0);
+    // And its PIX: a copy is no second claim on the same charge.
+    EXPECT_EQ(copia.EmissaoQrCode.Gerar, 0);
+    EXPECT_EQ(copia.EmissaoQrCode.TXID, "");
+    EXPECT_EQ(copia.QRCodePix.QrCode, "");
 }
 
 TEST(TbsTituloList, OwnsTheSlipsItIsGiven) {

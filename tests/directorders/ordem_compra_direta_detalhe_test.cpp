@@ -45,9 +45,6 @@ class EditorTest : public OrdemCompraDiretaTest {
             texto += (texto.empty() ? "" : " ") + Mostrado(valor);
         return texto;
     }
-    static std::string Numero(double ordem) {
-        return std::to_string(static_cast<long long>(ordem));
-    }
     // The user types a code into the box and leaves it with Tab.
     void Digita(ui::TDBEdit& edit, const std::string& codigo) {
         ui::FocusByUser(edit);
@@ -63,7 +60,6 @@ class EditorTest : public OrdemCompraDiretaTest {
         }
         return escritas;
     }
-    void Sai() { ui::ClickControl(*editor->B_Sair); }
 };
 
 TEST_F(EditorTest, OpensAPendingOrderWithItsTotals) {
@@ -444,6 +440,13 @@ TEST_F(EditorTest, TwoItemsOfOneMaterialAreChangedAndDeletedApart) {
         "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, 'A', 2, 150, 300 "
         "FROM ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
         numero);
+    // Distributed, as an item of direct application must be to be saved.
+    ComoDono(
+        "INSERT INTO ZEVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, "
+        "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) SELECT "
+        "ZEVRA_MAT.SQ_ITEM_COMPRA_CUSTO.NEXTVAL, MAX(ID_ITEM_COMPRA), 4, 13, 300 "
+        "FROM ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
+        numero);
     const auto quantidades = [&] {
         return Le("SELECT LISTAGG(QUANTIDADE || 'x' || CODIGO_MATERIAL, ' ') FROM (SELECT * FROM "
                   "ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
@@ -483,12 +486,14 @@ TEST_F(EditorTest, TheItemButtonsSaveTheHeaderFirst) {
              support::WhileOpen(item, [&] { ui::ClickControl(*editor->B_Adiciona); }, {[&] {
                                     EXPECT_EQ(Gravado("SEQUENCIAL_TRANSPORTADORA", ordem), "1");
                                     EXPECT_EQ(item.Caption(), "Detalhes Itens Compra Direta");
+                                    // The new row's defaults are a change.
+                                    dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
                                     ui::ClickControl(*item.B_Sair);
                                 }});
              EXPECT_EQ(editor->grdItensView->RowCount(), 1) << "nothing was added";
              Sai();
          }});
-    EXPECT_EQ(dialogs.Asked().size(), 0u);
+    EXPECT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -13,6 +13,7 @@
 #include "support/demo_database.h"
 #include "support/while_open.h"
 #include "ui/application.h"
+#include "ui/input.h"
 
 namespace direct_orders_test {
 
@@ -140,6 +141,14 @@ std::vector<db::Value> OrdemCompraDiretaTest::Linha(const std::string& sql) {
         return {};
     }
     return rows[0];
+}
+
+std::string OrdemCompraDiretaTest::Numero(double ordem) {
+    return std::to_string(static_cast<long long>(ordem));
+}
+
+void OrdemCompraDiretaTest::Sai() {
+    ui::ClickControl(*editor->B_Sair);
 }
 
 std::string OrdemCompraDiretaTest::Mostrado(const db::Value& valor) {

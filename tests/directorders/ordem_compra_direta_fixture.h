@@ -57,6 +57,10 @@ class OrdemCompraDiretaTest : public ::testing::Test {
     // is, "NULL".
     static std::string Mostrado(const db::Value& valor);
     void ComoDono(const std::string& sql) { dono_->execute(sql); }
+    // An order's number as a test's statement writes it.
+    static std::string Numero(double ordem);
+    // The user leaves the editor with its exit button.
+    void Sai();
     std::vector<std::string> TakeTrace() { return std::exchange(trace_, {}); }
 
     support::TempDir dir_;

@@ -372,13 +372,11 @@ TYPED_TEST(EveryBase, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOp
     EXPECT_EQ(this->errors.size(), 1u);
 }
 
-// Text typed into the focused edit reaches its field before the closing looks for changes,
-// but not in the first base, which closes as if nothing had been typed.
-TYPED_TEST(EveryBase, TextStillInTheFocusedEditCountsOnClosingButNotInTheFirstBase) {
+// Text typed into the focused edit reaches its field before the closing looks for changes, in
+// every base: the first used to close as if nothing had been typed, and the typing was lost.
+TYPED_TEST(EveryBase, TextStillInTheFocusedEditCountsOnClosing) {
     auto* e = this->editor;
-    const bool asks = !std::is_base_of_v<TF_DetailGrid2, TypeParam>;
-    if (asks)
-        this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
+    this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
     this->Altera({[&] {
         ui::TypeText(*e->DBEdit_Nome, "X");
         ui::ClickControl(*e->B_Sair);

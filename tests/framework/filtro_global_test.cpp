@@ -201,7 +201,7 @@ TEST_F(FiltroGlobalTest, OperatorButtonsAppendComparisonsOfTheChosenField) {
     }
     EXPECT_EQ(captions,
               (std::vector<std::string>{"Valor igual a", "Maior ou igual a", "Valor Inicial",
-                                        "Valor Final", "Error", "Contendo"}))
+                                        "Valor Final", "Erro", "Contendo"}))
         << "the invalid date's box is captioned by its kind";
     EXPECT_EQ(Applied(sql), (std::vector<int>{3}))
         << "(NOME = D'Ávila OR CODIGO >= 3) AND NOME contains ntegra, within CODIGO <= 4";

@@ -105,7 +105,7 @@ TEST_F(GravaNotificacoesTest, AFailedAttachmentQueuesNothingOfItsMessageAndAnswe
         .Expect(ui::DialogKind::Error,
                 "Erro ao gerar Notificação. Erro: Não foi possível ler o "
                 "arquivo " +
-                    falta)
+                    falta + ": o arquivo não existe mais.")
         .Expect(ui::DialogKind::Error,
                 "Erro ao gerar Anexo Notificação. Erro: ORA-01400: cannot insert NULL into "
                 "(\"ZEVRA\".\"NOTIFICACAO_ANEXO\".\"NOME_ARQUIVO\")");
@@ -131,7 +131,7 @@ TEST_F(GravaNotificacoesTest, InsideTheCallersTransactionUndoesOnlyTheFailedMess
     dialogs.Expect(ui::DialogKind::Error,
                    "Erro ao gerar Notificação. Erro: Não foi possível ler o "
                    "arquivo " +
-                       dir_.file("falta.pdf"));
+                       dir_.file("falta.pdf") + ": o arquivo não existe mais.");
 
     EXPECT_FALSE(framework::GravaNotificacoes(Lista({falha})));
     EXPECT_TRUE(database.InTransaction()) << "the caller's transaction stays open";
@@ -144,6 +144,29 @@ TEST_F(GravaNotificacoesTest, InsideTheCallersTransactionUndoesOnlyTheFailedMess
     Connect("ANA");
     EXPECT_EQ(Quantos("ZEVRA_VEN.LAYOUT_EXP WHERE ID_LAYOUT_EXP = 9"), 1);
     EXPECT_EQ(Quantos("ZEVRA.NOTIFICACAO"), 1);
+}
+
+// The direct order module's profile: the creation date is the day alone, and a file that
+// cannot be read fails as an attachment; the message is still undone whole.
+TEST_F(GravaNotificacoesTest, TheDirectOrderProfileDatesByTheDayAndFailsTheAttachment) {
+    constexpr double kTardeDe18Dez2026 = 46374.75;
+    Session().fixClock(kTardeDe18Dez2026);
+    const std::string criacao =
+        "SELECT TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY HH24:MI') FROM "
+        "ZEVRA.NOTIFICACAO ORDER BY ID_NOTIFICACAO";
+    ASSERT_TRUE(framework::GravaNotificacoes(Lista({Notificacao(1)})));
+    EXPECT_EQ(Linhas(criacao), (Tabela{{"18/12/2026 18:00"}})) << "the default keeps the time";
+
+    Context().notificationDayOnly = true;
+    Context().unreadableFileIsAttachmentError = true;
+    auto falha = Notificacao(2);
+    falha->ListaAnexos.Add("falta.pdf", Anexo("falta.pdf", dir_.file("falta.pdf")));
+    dialogs.Expect(ui::DialogKind::Error,
+                   "Erro ao gerar Anexo Notificação. Erro: Não foi possível ler o arquivo " +
+                       dir_.file("falta.pdf") + ": o arquivo não existe mais.");
+    EXPECT_FALSE(framework::GravaNotificacoes(Lista({falha, Notificacao(3)})));
+    EXPECT_EQ(Linhas(criacao), (Tabela{{"18/12/2026 18:00"}, {"18/12/2026 00:00"}}));
+    EXPECT_EQ(Linhas(kAnexos), Tabela{});
 }
 
 TEST(SubstituiVariavelMensagem, ReplacesEachTagWithoutRegardToCase) {
@@ -175,6 +198,7 @@ TEST(FormataTamanhoArquivo, UsesAUnitOnlyAboveOneOfIt) {
         {1025, "1 Kb"},       {1536, "1,5 Kb"},       {1048576, "1024 Kb"},
         {1048577, "1 Mb"},    {5505024, "5,25 Mb"},   {1073741824, "1024 Mb"},
         {1073741825, "1 Gb"}, {2684354560, "2,5 Gb"}, {5368709120, "5 Gb"},  // beyond 32 bits
+        {2097152, "2 Mb"},    {-1, "-1 bytes"},  // a file that is not there
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(framework::FormataTamanhoArquivo(caso.bytes), caso.texto) << caso.bytes;
@@ -185,6 +209,7 @@ TEST_F(GravaNotificacoesTest, TheSizeOfAFileOrMinusOneWithoutIt) {
     EXPECT_EQ(framework::TamanhoArquivoBytes(caminho), 2048);
     EXPECT_EQ(framework::getTamanhoArquivoFormatado(caminho), "2 Kb");
     EXPECT_EQ(framework::TamanhoArquivoBytes(dir_.file("nada")), -1);
+    EXPECT_EQ(framework::getTamanhoArquivoFormatado(dir_.file("nada")), "-1 bytes");
     EXPECT_EQ(framework::TamanhoArquivoBytes(dir_.path().string()), -1) << "a folder";
 }
 

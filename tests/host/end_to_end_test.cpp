@@ -51,7 +51,7 @@ std::string days(double value) {
 
 const std::string kQuotationList = "window \"Compra de Suprimentos\"";
 const std::string kStatusQuery = "window \"Consulta Ordem de Compra\"";
-const std::string kClockWarning = "window \"Warning\" message \"" + std::string(kWarning) + "\"";
+const std::string kClockWarning = "window \"Aviso\" message \"" + std::string(kWarning) + "\"";
 
 // A fresh demo database for each run.
 template <class Case>

@@ -38,32 +38,41 @@ const std::vector<Layer> kLayers = {
     {"platform/net",          "net",         {"rtl"},                                              false},
     {"services/soap",         "soap",        {"rtl"},                                              false},
     {"services/partners",     "partners",    {"soap", "rtl"},                                      false},
-    // PIX: the slip core (bankslips/core, library "bankslips") may include it; it includes no slip.
+    // The shipper platform's catalogues: data, and the declaration of what embeds it.
+    {"services/loads",        "loads",       {"soap"},                                             false},
+    {"services/fiscal",       "fiscal",      {"soap"},                                             false},
+    // PIX: the slip core (bankslips/core, library "slips") includes it; it includes no slip.
     {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
     {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"purchasing",            "purchasing",  {"framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // What the purchase-order windows of every module share, below each business folder.
+    {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"purchasing",            "purchasing",  {"orders", "framework", "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "framework", "net", "soap", "partners", "shell", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
-    {"modules/quintoral_3",   "quintoral_3", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    // What the order windows of every module show alike (the divergence occurrences): below
-    // the business folders that show it, which may not include each other.
-    {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing", "materials", "orders", "framework", "net", "soap", "partners",
+                                              "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // The direct order module's windows, a folder per window family.
+    {"directorders",          "directorders", {"order_editor", "orders", "framework", "shell", "lang", "report", "ui", "data",
+                                              "db", "rtl"},                                        false},
     // The direct order editor: the framework's bases and lookups and the shared order pieces.
     {"directorders/orders/editor", "order_editor", {"orders", "framework", "shell", "lang", "report", "ui", "data",
                                               "db", "rtl"},                                        false},
+    {"modules/quintoral_3",   "quintoral_3", {"directorders", "order_editor", "orders", "framework", "shell", "lang", "report",
+                                              "ui", "data", "db", "rtl"},                          false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
     {"orderstatus",           "orderstatus", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
     {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
                                               "db", "rtl"},                                        false},
     {"database",              "database",    {"db", "rtl"},                                        false},
-    // The bank-slip component: the core reaches a bank only through its registry.
-    {"bankslips/core",        "slips",       {"report", "rtl"},                                    false},
+    // The bank-slip component: the core reaches a bank only through its registry, and PIX
+    // through the charge routines.
+    {"bankslips/core",        "slips",       {"pix", "report", "rtl"},                             false},
     {"bankslips/maps",        "slipmaps",    {},                                                   false},
     {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
+    // The printed forms fill themselves from a slip and register with the core's form registry.
+    {"bankslips/layouts",     "sliplayouts", {"slips", "report", "rtl"},                           false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
     {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
 };
@@ -157,6 +166,9 @@ const ViolationCase kCases[] = {
     {"TheSharedOrderPiecesTakeNoModuleWindow", "orders", "orderstatus/consulta_ordem_compra_situacao.h", true},
     {"TheOrderEditorShowsTheSharedOrderPieces", "order_editor", "orders/ocorrencias_divergencias.h", false},
     {"TheStatusWindowTakesNoDirectOrderWindow", "orderstatus", "order_editor/ordem_compra_direta_detalhe.h", true},
+    {"PurchasingTakesTheSharedOrders", "purchasing", "orders/documento_ordem_compra.h", false},
+    {"TheSharedOrdersTakeNoPurchasing", "orders",   "purchasing/cotacao_compra.h", true},
+    {"DirectOrdersTakeNoPurchasing",  "directorders", "purchasing/cotacao_compra.h", true},
     {"RelativePathIsRefused",         "framework",  "../shell/src/zevra_query.h", true},
     {"QtInBusinessCodeIsRefused",     "framework",  "QTimer",                     true},
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},

@@ -70,6 +70,28 @@ INSTANTIATE_TEST_SUITE_P(Clock, PrazoEntrega,
                                            Relogio{"AfterNine", 9.5, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Deleting the branch's row left its job running: made again, the row got a second daily
+// notification. The job goes with the row, in the delete's transaction.
+TEST_F(JobsTest, ADeletedRowTakesItsCompanysJobsAlong) {
+    Session().fixClock(kHoje + 8.0 / 24);
+    AlteraEmpresa(2, [&] {
+        Set("ENVIA_NOTIF_PRAZO_ENTREGA", "1");
+        Set("ID_AUTO_TEXTO_PRAZO_ENTREGA", "1");
+        Set("HR_EXECUCAO_PRAZO_ENTREGA", "09:00");
+    });
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const std::string numero = Numero("NUMERO_JOB_PRAZO_ENTREGA", 2);
+    ASSERT_FALSE(Job("JOB", numero).isNull());
+    owner_->execute("DELETE ZEVRA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = 2");
+    Open();
+    Lista().Locate("CODIGO_EMPRESA", data::Variant(2));
+    dialogs.Expect(DialogKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+    ui::ClickControl(*window_->B_Exclui);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(Job("JOB", numero).isNull()) << "the branch's job is gone";
+    EXPECT_FALSE(Job("JOB", "200000").isNull()) << "the head office still monitors";
+}
+
 TEST_F(JobsTest, ARefusedSaveLeavesNoJob) {
     Session().fixClock(kHoje + 8.0 / 24);
     dialogs.Expect(DialogKind::Warning,

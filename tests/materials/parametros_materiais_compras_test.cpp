@@ -141,7 +141,7 @@ TEST_F(ComprasTest, AnUnknownOrNonNumericEmployeeIsRefusedAndLeftOutOfTheRow) {
                   e.PageControl1->SetActivePage(e.Compra);
                   e.pgcComprasGeral->SetActivePage(e.tsSolicitacao);
                   ui::TDBEdit& edit = *e.DBEUsuarioSolicitacaoAutomatica;
-                  for (const char* typed : {"999", "abc"}) {
+                  for (const char* typed : {"999", "1-2"}) {
                       SCOPED_TRACE(typed);
                       ui::FocusByUser(edit);
                       edit.SelectAll();

@@ -18,6 +18,7 @@
 #include "rtl/exceptions.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
+#include "support/real_input.h"
 #include "support/while_open.h"
 #include "ui/check_box.h"
 #include "ui/cx_date_edit.h"
@@ -141,7 +142,7 @@ TEST_F(ParticipantesEditorTest, TheListsHoldTheSuppliersNotYetParticipatingAndSe
 
 // The maintenance stop quotes no traced item: the distributor is suggested, the oil plant and
 // the inactive carrier are among all the others.
-TEST_F(ParticipantesEditorTest, OkAddsTheRowsMarkedInTheGridThatHasTheFocus) {
+TEST_F(ParticipantesEditorTest, OkAddsTheRowsMarkedInTheListLastWorkedIn) {
     NoEditor(kParada, {[&] {
                  NoSeletor([&](TF_CotacaoCompraDetalheParticipante& s) {
                      EXPECT_EQ(Codigos(*s.Q_Sugerido), std::vector<int>{1011});
@@ -151,8 +152,8 @@ TEST_F(ParticipantesEditorTest, OkAddsTheRowsMarkedInTheGridThatHasTheFocus) {
 
                      Marca(*s.DBGrid1, 1011);
                      Marca(*s.DBGrid2, 1003);
-                     // The focus in the suggested list's search bar: OK takes the other list.
-                     ui::FocusByUser(*s.Word_Search1);
+                     // The focus in the other list's search bar: OK takes that list.
+                     ui::FocusByUser(*s.Word_Search2);
                      dialogs.Expect(
                          ui::DialogKind::Error,
                          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar "
@@ -182,6 +183,20 @@ TEST_F(ParticipantesEditorTest, OkAddsTheRowsMarkedInTheGridThatHasTheFocus) {
     EXPECT_EQ(Participantes(kParada), 5);
 }
 
+// The user's hands: a Ctrl+click marks the suggested supplier, a click on the tool bar's OK
+// (which takes the focus from the grid) adds it; it read the other list and refused.
+TEST_F(ParticipantesEditorTest, TheToolBarsOkAddsTheSuggestedSupplierClickedOn) {
+    NoEditor(kParada, {[&] {
+                 NoSeletor([&](TF_CotacaoCompraDetalheParticipante& s) {
+                     support::ClickCell(*s.DBGrid1, 0, 0, true);
+                     support::Click(*s.B_OK);
+                 });
+                 EXPECT_EQ(Razao(4), "Rolemax");
+             }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Participantes(kParada), 4);
+}
+
 // The restocking process holds traced items: a supplier needs a homologation in force.
 TEST_F(ParticipantesEditorTest, ATracedProcessRefusesASupplierWithoutHomologation) {
     NoEditor(kReposicao, {[&] {
@@ -189,8 +204,10 @@ TEST_F(ParticipantesEditorTest, ATracedProcessRefusesASupplierWithoutHomologatio
                      Marca(*s.DBGrid1, 1009);
                      ui::FocusByUser(*s.DBGrid1);
                      dialogs.Expect(ui::DialogKind::Error,
-                                    "ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por "
-                                    "favor verifique.");
+                                    "ATENÇÃO! O Fornecedor 1009 - Óleos Vegetais Paraná Ltda não "
+                                    "possui homologação BRC vigente. Os itens rastreados deste "
+                                    "processo só aceitam fornecedores com homologação BRC "
+                                    "vigente. Por favor verifique.");
                      s.B_OK->Click();
                      EXPECT_TRUE(s.Modal());
                      s.B_Cancela->Click();

@@ -201,17 +201,22 @@ TEST_F(SolicitacaoCotacaoTest, TracedItemsNeedParticipantsHomologatedForTheirTyp
     purchasing::SolicitacaoEscolhida rastreada;
     rastreada.tipoBrc = 1;
     rastreada.descricaoTipoBrc = "Matéria-prima alimentícia";
-    const double semHomologacao = Numero(
-        "SELECT COUNT(*) FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF WHERE CF.ID_COTACAO_COMPRA = "
-        ":1 "
+    // The first participant without a homologation in force is named, with the rule.
+    const auto semHomologacao = Session().query(
+        "SELECT CF.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FROM "
+        "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF JOIN ZEVRA_MAT.FORNECEDOR F ON "
+        "F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR WHERE CF.ID_COTACAO_COMPRA = :1 "
         "AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.V_BRC_HOMOLOG_FORNCEDOR H WHERE "
-        "H.CODIGO_FORNECEDOR = "
-        "CF.CODIGO_FORNECEDOR AND H.DESCRICAO_SITUACAO = 'Vigente')",
+        "H.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR AND H.DESCRICAO_SITUACAO = 'Vigente') "
+        "ORDER BY CF.ORDEM",
         {parada.idCotacao});
-    if (semHomologacao > 0)
-        EXPECT_EQ(purchasing::RegraRastreabilidade(parada, -1, rastreada),
-                  "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) "
-                  "fornecedor(es) com homologação BRC não vigente . Por favor verifique.");
+    ASSERT_FALSE(semHomologacao.empty());
+    EXPECT_EQ(purchasing::RegraRastreabilidade(parada, -1, rastreada),
+              "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) "
+              "com homologação BRC não vigente (" +
+                  semHomologacao[0][0].text() +
+                  "). Um item rastreado só entra num processo cujos participantes tenham "
+                  "homologação BRC vigente. Por favor verifique.");
     // Every participant homologated, none for the type: the first one is named.
     Session().execute(
         "DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA = :1 "
@@ -268,8 +273,10 @@ TEST_F(SolicitacaoCotacaoTest, ASuspendedLatestHomologationLeavesTheSupplierWith
     rastreada.tipoBrc = 1;
     EXPECT_EQ(purchasing::VerificaHologBRCFornecedor(kMoinho), 0) << "the panel";
     EXPECT_EQ(purchasing::RegraRastreabilidade(vazio, -1, rastreada),
-              "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) "
-              "fornecedor(es) com homologação BRC não vigente . Por favor verifique.")
+              "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) "
+              "com homologação BRC não vigente (1001 - Moinho Campos Gerais S.A.). Um item "
+              "rastreado só entra num processo cujos participantes tenham homologação BRC "
+              "vigente. Por favor verifique.")
         << "the request picker";
 }
 
@@ -338,8 +345,8 @@ TEST_F(SolicitacaoCotacaoTest, ContractSuppliersJoinOnlyWithinTheFreePlaces) {
         << "no contract of company 0 holds a place";
 }
 
-// The demo's tiers of company 1: family 10 group 1 by value, family 30 group 1 by levels, cost
-// object 13 by levels; a process whose first request is of family 10 group 1.
+// The demo's tiers of company 1: raw materials and packaging by value, maintenance by levels,
+// cost object 13 by levels; a process whose first request is of family 10 group 1.
 TEST_F(SolicitacaoCotacaoTest, TierRulesKeepAProcessOfOneKindAndOneRule) {
     const ProcessoCotacao vazio = ProcessoVazio();
     const purchasing::SolicitacaoAlcada trigo{1, 10, "Trigo", 1, "Farinhas", 0, ""};
@@ -362,9 +369,10 @@ TEST_F(SolicitacaoCotacaoTest, TierRulesKeepAProcessOfOneKindAndOneRule) {
         {{2, 0, "", 0, "", 13, "Manutenção"},
          "Não é permitido misturar solicitações de compras de \"Aplicação Direta\" e "
          "\"Estoque\"  no memso processo de compras"},
-        {{1, 20, "Embalagens", 1, "Caixas", 0, ""},
+        {{1, 20, "Embalagens", 1, "Caixas", 0, ""}, ""},
+        {{1, 20, "Embalagens", 9, "Sem regra", 0, ""},
          naoIncluida + "não possui Regras de Alçada de compras tipo \"Estoque\" para a Família: "
-                       "20 - Embalagens e o Grupo: 1 - Caixas"},
+                       "20 - Embalagens e o Grupo: 9 - Sem regra"},
         {{1, 30, "Manutenção", 1, "Peças", 0, ""},
          naoIncluida + "a Regra de Alçada para a Família 30 - Manutenção e Grupo 1 - Peças "
                        "diverge da regra dos ítens já incluídos!"},

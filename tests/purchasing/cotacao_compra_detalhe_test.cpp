@@ -276,6 +276,20 @@ TEST_F(CotacaoCompraDetalheTest, CancelInTheClosingQuestionKeepsTheEdits) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The session is Spanish before the editor is made, as the module's hand-over sets it: the
+// editor's own rows came after its base's table had taken the language and stayed Portuguese.
+TEST_F(CotacaoCompraDetalheTest, AnEditorMadeInASpanishSessionShowsSpanish) {
+    SetLanguage(2);
+    lista = ui::CreateForm<purchasing::TF_CotacaoCompra>(nullptr);
+    editor = purchasing::F_CotacaoCompraDetalhe;
+    EXPECT_EQ(editor->B_Sair->Caption(), "&Salir");
+    EXPECT_EQ(editor->lblDescricao->Caption(), "Descripción");
+    EXPECT_EQ(editor->btnEncerrarCotacao->Caption(), "Cerca Cotación");
+    EXPECT_EQ(editor->cxGridForVALOR_UNITARIO->Caption, "Unitario");
+    SetLanguage(1);
+    EXPECT_EQ(editor->B_Sair->Caption(), "&Sair");
+}
+
 // The five-participant demo process in the three languages, for the picture gallery.
 TEST_F(CotacaoCompraDetalheTest, GalleryInItsLanguages) {
     GaleriaNosIdiomas(kReposicao, "cotacao_compra_detalhe-");

@@ -8,29 +8,34 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <tuple>
 
 #include "framework/preview.h"
+#include "orders/documento_ordem_compra.h"
+#include "orders/envio_email.h"
+#include "orders/textos_documento.h"
 #include "pdf_texto.h"
 #include "processos_fixture.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
-#include "purchasing/textos_documento.h"
 #include "quando_modal.h"
 #include "report/prepared_report.h"
+#include "rtl/number_format.h"
 #include "support/module_test.h"
+#include "support/open_descriptors.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using purchasing::ChaveOrdem;
-using purchasing::DocumentoOrdemCompra;
-using purchasing::PastaEnvio;
+using orders::ChaveOrdem;
+using orders::DocumentoOrdemCompra;
+using orders::PastaEnvio;
 
 // The demo's approved order that is not sent yet, with its process and supplier.
 struct OrdemDemo {
@@ -107,18 +112,18 @@ class EnviarOrdemCompraTest : public support::ModuleTest {
         envio.b_EnviarClick(nullptr);
         return previas;
     }
-    std::vector<purchasing::AnexoSolicitacao> AnexosDaJanela() {
+    std::vector<orders::AnexoSolicitacao> AnexosDaJanela() {
         return purchasing::LeAnexos(*Janela(envio.processo.ano, envio.processo.numero)->qryAnexos);
     }
 
-    purchasing::ResultadoEmail Envia(std::string& aviso, int* pdfs = nullptr) {
+    orders::ResultadoEmail Envia(std::string& aviso, int* pdfs = nullptr) {
         PastaEnvio pasta;
         pastaUsada = pasta.Caminho();
         envio.anexos = AnexosDaJanela();
-        purchasing::ListaOrdens(2, {{ordem.ano, ordem.numero}});
-        const purchasing::FornecedorEmail fornecedor{
+        orders::ListaOrdens(2, {{ordem.ano, ordem.numero}});
+        const orders::FornecedorEmail fornecedor{
             {ordem.ano, ordem.numero, ordem.idEntidade}, ordem.fornecedor, "vendedor"};
-        return purchasing::EnviaOrdemPorEmail(
+        return orders::EnviaOrdemPorEmail(
             envio, fornecedor, pasta,
             [&](const std::string& pdf) {
                 if (pdfs != nullptr)
@@ -130,7 +135,7 @@ class EnviarOrdemCompraTest : public support::ModuleTest {
 
     std::unique_ptr<db::Session> owner_;
     OrdemDemo ordem{};
-    purchasing::EnvioEmail envio;
+    orders::EnvioEmail envio;
     std::filesystem::path pastaUsada;
 };
 
@@ -172,7 +177,7 @@ TEST_F(EnviarOrdemCompraTest, EmailQueuesThePdfAndFlaggedAttachmentsAndMarksTheO
     Anexo("interno.txt", "nao vai", 0);
     const double antes = Notificacoes();
     std::string aviso;
-    ASSERT_EQ(Envia(aviso), purchasing::ResultadoEmail::Enfileirado);
+    ASSERT_EQ(Envia(aviso), orders::ResultadoEmail::Enfileirado);
     EXPECT_FALSE(std::filesystem::exists(pastaUsada)) << "the send's folder is removed";
     EXPECT_NE(aviso.find("Nome de arquivo inválido"), std::string::npos) << aviso;
 
@@ -279,6 +284,40 @@ TEST_F(EnviarOrdemCompraTest, AttachmentConnectionRepeatsTheModuleLogin) {
     EXPECT_EQ(errors.front(), "ORA-01979: missing or invalid password for role 'ZEVRA_USER'");
 }
 
+// Another program on the file (the console) while this one holds the sending window, whose
+// attachment connection opened a second session of this program: it commits and ends. The
+// second session used to drop this program's locks, and the other program, taking the file
+// for unused as it ended, deleted the -wal and -shm this one still used.
+TEST_F(EnviarOrdemCompraTest, AnotherProgramOnTheFileLeavesThisOneReadingAndWritingIt) {
+    auto janela = Janela(ordem.anoProcesso, ordem.numeroProcesso);
+    ASSERT_TRUE(janela->DBSolicitacao.Connected());
+    EXPECT_EQ(support::OpenDescriptorsOf(path_), 3)
+        << "one per session (the module's, the owner's, the "
+           "attachments'), none outside SQLite";
+    const std::string processo = " WHERE ANO_PROCESSO = " + rtl::FloatToStr(ordem.anoProcesso) +
+                                 " AND NUMERO_PROCESSO = " + rtl::FloatToStr(ordem.numeroProcesso);
+    const auto console = [&](const std::string& sql) {
+        const std::string saida = (dir_.path() / "console.txt").string();
+        const std::string comando = std::string("'") + ZV_ERP_HOST + "' sql '" + path_ + "' -c \"" +
+                                    sql + "\" > '" + saida + "' 2>&1";
+        EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+        std::ifstream in(saida);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    console("UPDATE ZEVRA_MAT.PROCESSO_COMPRA SET DESCRICAO = 'Mudada por outro programa'" +
+            processo + ";");
+    EXPECT_TRUE(std::filesystem::exists(path_ + "-wal"));
+    EXPECT_EQ(
+        Session().queryValue("SELECT DESCRICAO FROM ZEVRA_MAT.PROCESSO_COMPRA" + processo).text(),
+        "Mudada por outro programa");
+    Session().execute("UPDATE ZEVRA_MAT.PROCESSO_COMPRA SET DESCRICAO = 'Gravada por este'" +
+                      processo);
+    EXPECT_NE(console("SELECT DESCRICAO FROM ZEVRA_MAT.PROCESSO_COMPRA" + processo + ";")
+                  .find("Gravada por este"),
+              std::string::npos);
+    EXPECT_EQ(support::OpenDescriptorsOf(path_), 3);
+}
+
 // The limit in megabytes: exactly the limit is attached, a byte more refused; with 0 only an
 // empty file passes. The PDF counts like any other file.
 TEST_F(EnviarOrdemCompraTest, SizeLimit) {
@@ -292,9 +331,8 @@ TEST_F(EnviarOrdemCompraTest, SizeLimit) {
          {Caso{1, kMb, true}, Caso{1, kMb + 1, false}, Caso{0, 1, false}, Caso{0, 0, true}}) {
         PastaEnvio pasta;
         const std::string pdf = pasta.Grava("ORDEM_COMPRA.PDF", db::Bytes(caso.tamanho, 'p'));
-        const purchasing::AnexoSolicitacao anexo{2026, 7, "grande.bin",
-                                                 db::Bytes(caso.tamanho, 'a')};
-        const auto montado = purchasing::MontaAnexos(pasta, pdf, {anexo}, caso.limite, 15);
+        const orders::AnexoSolicitacao anexo{2026, 7, "grande.bin", db::Bytes(caso.tamanho, 'a')};
+        const auto montado = orders::MontaAnexos(pasta, pdf, {anexo}, caso.limite, "Processo: 15");
         SCOPED_TRACE(std::to_string(caso.limite) + " MB, " + std::to_string(caso.tamanho));
         EXPECT_EQ(montado.anexos.size(), caso.anexado ? 2u : 0u);
         EXPECT_EQ(montado.recusados.empty(), caso.anexado);
@@ -303,7 +341,7 @@ TEST_F(EnviarOrdemCompraTest, SizeLimit) {
                       "Arquivo: ORDEM_COMPRA.PDF Processo: 15, Arquivo: grande.bin Solicitação: "
                       "2026/7");
     }
-    EXPECT_EQ(purchasing::AvisoAnexosRecusados(0.5, "Arquivo: x"),
+    EXPECT_EQ(orders::AvisoAnexosRecusados(0.5, "Arquivo: x"),
               "ATENÇÃO: Cada arquivo anexado deverá ter no máximo 0,5 Mb.\rOs Arquivos abaixo não "
               "serão anexados.\rArquivo: x");
 }
@@ -316,7 +354,7 @@ TEST_F(EnviarOrdemCompraTest, ChecksComeBeforeRendering) {
     std::string aviso;
 
     envio.remetente = "  ";
-    EXPECT_THROW(Envia(aviso, &pdfs), purchasing::EEnvioInterrompido);
+    EXPECT_THROW(Envia(aviso, &pdfs), orders::EEnvioInterrompido);
     envio.remetente = "compras@zevra.example";
 
     owner_->execute(
@@ -326,7 +364,7 @@ TEST_F(EnviarOrdemCompraTest, ChecksComeBeforeRendering) {
     try {
         Envia(aviso, &pdfs);
         ADD_FAILURE() << "a send without template goes on";
-    } catch (const purchasing::EEnvioInterrompido& e) {
+    } catch (const orders::EEnvioInterrompido& e) {
         EXPECT_STREQ(e.what(),
                      "ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos "
                      "Parâmetros Materiais. Por favor verifique.");
@@ -339,7 +377,7 @@ TEST_F(EnviarOrdemCompraTest, ChecksComeBeforeRendering) {
 
     owner_->execute("DELETE FROM ZEVRA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :1",
                     {ordem.idEntidade});
-    EXPECT_EQ(Envia(aviso, &pdfs), purchasing::ResultadoEmail::SemDestinatario);
+    EXPECT_EQ(Envia(aviso, &pdfs), orders::ResultadoEmail::SemDestinatario);
 
     EXPECT_EQ(pdfs, 0);
     EXPECT_EQ(Notificacoes(), antes);
@@ -357,7 +395,7 @@ TEST_F(EnviarOrdemCompraTest, PrintedBatchOverTwoYearsMarksEachOrderOnce) {
             processos.Item(numero, 1, 5, 0);
     }
     owner_->execute("UPDATE ZEVRA_MAT.ITEM_COMPRA SET APROVADO = 1 WHERE ANO_ORDEM_COMPRA < 2001");
-    purchasing::ListaOrdens(1, {{1999, 11}, {2000, 21}});
+    orders::ListaOrdens(1, {{1999, 11}, {2000, 21}});
     DocumentoOrdemCompra documento(1, 0, 0);
     std::map<std::string, int> marcadas;
     documento.AtualizarOrdemCompra = [&](double ano, double numero) {
@@ -409,7 +447,7 @@ class DocumentoOrdemTest : public EnviarOrdemCompraTest {
                 "(SELECT MIN(CODIGO_EMPENHO) FROM ZEVRA_GER.EMPENHO), :2, :3, 'ANA', "
                 "I.ID_ITEM_COMPRA FROM ZEVRA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = 1999",
                 {numero, *observacao ? db::Value(observacao) : db::Value(), autorizante});
-        purchasing::ListaOrdens(1, {{1999, 81}});
+        orders::ListaOrdens(1, {{1999, 81}});
     }
 
     std::string Documento() {
@@ -489,7 +527,7 @@ TEST(MascaraCnpj, TakesOnlyNumbersThatFillIt) {
           Caso{"99.999.999/9999-99", "12345678901", "12345678901"},
           Caso{"99.999.999/9999-99", "1234567800019X", "1234567800019X"},
           Caso{"", "12345678000190", "12345678000190"}, Caso{"99.999.999/9999-99", "", ""}})
-        EXPECT_EQ(purchasing::AplicaMascara(c.mascara, c.numero), c.mostrado) << c.numero;
+        EXPECT_EQ(orders::AplicaMascara(c.mascara, c.numero), c.mostrado) << c.numero;
 }
 
 // The window over a process with a "W" participant, who goes by e-mail, and a printed one,

@@ -12,12 +12,12 @@
 #include "database/database.h"
 #include "db/session.h"
 #include "editor_fixture.h"
+#include "orders/documento_ordem_compra.h"
 #include "pdf_texto.h"
 #include "processos_fixture.h"
 #include "purchasing/apuracao_vencedor.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/cotacao_compra_detalhe_fechamento_condicao.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
 #include "purchasing/fechamento_ordens.h"
 #include "purchasing/fechamento_regras.h"
 #include "quando_modal.h"
@@ -632,10 +632,10 @@ TEST_F(FechamentoTest, TheQuotedAmountsReachTheWindowTheInstalmentsAndTheDocumen
         "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET APROVADO = 'S' WHERE ANO_PROCESSO = 1999 AND "
         "NUMERO_PROCESSO = :1",
         {kNumero});
-    purchasing::ListaOrdens(2, {{ordem[0][0].asReal(), ordem[0][1].asReal()}});
+    orders::ListaOrdens(2, {{ordem[0][0].asReal(), ordem[0][1].asReal()}});
     const support::TempDir pasta;
     const std::string pdf = (pasta.path() / "ordem.pdf").string();
-    purchasing::DocumentoOrdemCompra(2, ordem[0][0].asReal(), ordem[0][1].asReal()).ExportaPdf(pdf);
+    orders::DocumentoOrdemCompra(2, ordem[0][0].asReal(), ordem[0][1].asReal()).ExportaPdf(pdf);
     const std::string documento = PdfTexto(pdf);
     EXPECT_TRUE(std::regex_search(documento, std::regex("Total:\\s+1\\.608,29"))) << documento;
     EXPECT_TRUE(std::regex_search(documento, std::regex("ICMS:\\s+1\\.000,00"))) << documento;

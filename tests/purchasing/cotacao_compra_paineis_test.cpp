@@ -38,7 +38,7 @@ TEST_F(PaineisTest, TwoParticipantsStandSideBySideInTheColoursOfTheirParity) {
                       int left;
                       ui::TColor painel;
                       ui::TColor cabecalho;
-                  } casos[] = {{1, 0, 0xFFFFD7, 0xFFFF00}, {2, 380, 0xCEFFFF, 0x00FFFF}};
+                  } casos[] = {{1, 0, 0xFFFFD7, 0xFFFF00}, {2, 420, 0xCEFFFF, 0x00FFFF}};
                   for (const Caso& c : casos) {
                       SCOPED_TRACE(c.n);
                       EXPECT_TRUE(Controle(c.n, "pnlFornecedor").Visible());
@@ -175,7 +175,7 @@ TEST_F(PaineisTest, TheEndOfEightPanelsIsReachedAndTheStartAgain) {
                             817);  // beyond where a fixed position would stop
                   EXPECT_EQ(caixa.HorzScrollPosition(), caixa.HorzScrollMax());
                   const ui::TControl& ultimo = Controle(8, "pnlFornecedor");
-                  EXPECT_EQ(ultimo.Left() + ultimo.Width(), 8 * 380);
+                  EXPECT_EQ(ultimo.Left() + ultimo.Width(), 8 * 420);
                   editor->SpeedButton3->Click();
                   EXPECT_EQ(caixa.HorzScrollPosition(), 0);
               },

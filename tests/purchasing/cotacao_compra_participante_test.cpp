@@ -4,6 +4,7 @@
 // register of its entity, and an item's last purchases and adjusted quantities.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "data/fields.h"
@@ -20,6 +21,8 @@
 #include "purchasing/janela_de_uso.h"
 #include "report/dataset_rows.h"
 #include "report/pdf_device.h"
+#include "support/real_input.h"
+#include "ui/cx_grid.h"
 #include "ui/input.h"
 #include "ui/memo.h"
 #include "ui/speed_button.h"
@@ -30,7 +33,38 @@ using participante_test::kParticipanteAberto;
 using participante_test::kParticipanteEncerrado;
 using purchasing::TF_CotacaoCompraObservacao;
 
-class CotacaoCompraParticipante : public participante_test::ParticipanteTest {};
+class CotacaoCompraParticipante : public participante_test::ParticipanteTest {
+  protected:
+    // Gives the open participant's history line written by the supplier the text; its id.
+    double ObservacaoDoFornecedor(const std::string& texto) {
+        const double log = owner_
+                               ->queryValue(
+                                   "SELECT ID_COTACAO_COMPRA_MATERIAL_LOG FROM "
+                                   "ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG WHERE USUARIO = "
+                                   "'ZEVRA_WEB' AND ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                                   {kParticipanteAberto})
+                               .asReal();
+        owner_->execute(
+            "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG SET OBSERVACAO = :1 "
+            "WHERE ID_COTACAO_COMPRA_MATERIAL_LOG = :2",
+            {texto, log});
+        return log;
+    }
+
+    // Opens the open participant's observations window on the history line and hands both on.
+    void NaObservacao(
+        double log, const std::function<void(TF_CotacaoCompraObservacao*, data::TQuery&)>& passo) {
+        WhileModal(
+            [&] { purchasing::MostraObservacaoParticipante(janelas_.get(), kParticipanteAberto); },
+            {[&] {
+                auto* janela = Modal<TF_CotacaoCompraObservacao>();
+                ASSERT_NE(janela, nullptr);
+                data::TQuery& historico = *janela->Q_Historico;
+                ASSERT_TRUE(historico.Locate("ID_COTACAO_COMPRA_MATERIAL_LOG", log));
+                passo(janela, historico);
+            }});
+    }
+};
 
 TEST_F(CotacaoCompraParticipante, TheCreditsNoticeListsTheSuppliersPendingCredits) {
     EXPECT_EQ(purchasing::CreditosPendentes(1002), 2);
@@ -46,37 +80,21 @@ TEST_F(CotacaoCompraParticipante, TheCreditsNoticeListsTheSuppliersPendingCredit
 
 TEST_F(CotacaoCompraParticipante, ALongHistoryObservationIsEditedAndSavedWhole) {
     const std::string longa(600, 'x');
-    const double log = owner_
-                           ->queryValue(
-                               "SELECT ID_COTACAO_COMPRA_MATERIAL_LOG FROM "
-                               "ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG WHERE USUARIO = 'ZEVRA_WEB' "
-                               "AND ID_COTACAO_COMPRA_FORNECEDOR = :1",
-                               {kParticipanteAberto})
-                           .asReal();
-    owner_->execute(
-        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG SET OBSERVACAO = :1 "
-        "WHERE ID_COTACAO_COMPRA_MATERIAL_LOG = :2",
-        {longa, log});
-    WhileModal(
-        [&] { purchasing::MostraObservacaoParticipante(janelas_.get(), kParticipanteAberto); },
-        {[&] {
-            auto* janela = Modal<TF_CotacaoCompraObservacao>();
-            ASSERT_NE(janela, nullptr);
-            EXPECT_EQ(janela->Caption(), "Observações e Histórico - Óleos Vegetais Paraná Ltda");
-            EXPECT_TRUE(janela->B_Grava->Enabled());
-            data::TQuery& historico = *janela->Q_Historico;
-            ASSERT_TRUE(historico.Locate("ID_COTACAO_COMPRA_MATERIAL_LOG", log));
-            EXPECT_EQ(historico.FieldByName("USUARIO").AsString(), "Fornecedor");
-            EXPECT_EQ(historico.FieldByName("OBSERVACAO").AsString().size(), 250u);
-            historico.Edit();
-            data::TField& observacao = historico.FieldByName("OBSERVACAO");
-            observacao.SetAsString(observacao.AsString() + " conferido");
-            // Left in edit: saving closes the window, which posts it.
-            ui::FocusByUser(*janela->DBMemo1);
-            ui::PressKey(*janela->DBMemo1, 'A', {.ctrl = true});
-            ui::TypeText(*janela->DBMemo1, "Entrega única");
-            ui::ClickControl(*janela->B_Grava);
-        }});
+    const double log = ObservacaoDoFornecedor(longa);
+    NaObservacao(log, [&](TF_CotacaoCompraObservacao* janela, data::TQuery& historico) {
+        EXPECT_EQ(janela->Caption(), "Observações e Histórico - Óleos Vegetais Paraná Ltda");
+        EXPECT_TRUE(janela->B_Grava->Enabled());
+        EXPECT_EQ(historico.FieldByName("USUARIO").AsString(), "Fornecedor");
+        EXPECT_EQ(historico.FieldByName("OBSERVACAO").AsString().size(), 250u);
+        historico.Edit();
+        data::TField& observacao = historico.FieldByName("OBSERVACAO");
+        observacao.SetAsString(observacao.AsString() + " conferido");
+        // Left in edit: saving closes the window, which posts it.
+        ui::FocusByUser(*janela->DBMemo1);
+        ui::PressKey(*janela->DBMemo1, 'A', {.ctrl = true});
+        ui::TypeText(*janela->DBMemo1, "Entrega única");
+        ui::ClickControl(*janela->B_Grava);
+    });
     EXPECT_EQ(Gravado("SELECT OBSERVACAO FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG "
                       "WHERE ID_COTACAO_COMPRA_MATERIAL_LOG = :1",
                       log),
@@ -85,6 +103,29 @@ TEST_F(CotacaoCompraParticipante, ALongHistoryObservationIsEditedAndSavedWhole) 
                       "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
                       kParticipanteAberto),
               "Entrega única");
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+}
+
+// The user's hands in the history grid: the cell showed the first 250 characters, its edit
+// started from them, and a 263-character text plus " ok" was stored as 253 characters.
+TEST_F(CotacaoCompraParticipante, ALongHistoryObservationEditedInItsCellKeepsItsTail) {
+    const std::string longa(263, 'y');
+    const double log = ObservacaoDoFornecedor(longa);
+    NaObservacao(log, [&](TF_CotacaoCompraObservacao* janela, data::TQuery& historico) {
+        ui::TcxGridDBTableView& grade = *janela->cxGrid1DBTableView1;
+        int coluna = 0;
+        while (grade.VisibleColumn(coluna).FieldName != "OBSERVACAO")
+            ++coluna;
+        support::DoubleClickCell(*janela->cxGrid1, historico.RecNo() - 1, coluna);
+        support::Press(Qt::Key_End);
+        support::Type(" ok");
+        support::Press(Qt::Key_Return);
+        support::Click(*janela->B_Grava);
+    });
+    EXPECT_EQ(Gravado("SELECT OBSERVACAO FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG "
+                      "WHERE ID_COTACAO_COMPRA_MATERIAL_LOG = :1",
+                      log),
+              longa + " ok");
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 

@@ -123,6 +123,34 @@ TEST_F(CotacaoCompraPivotTest, ColumnsComeInTheOrderOtherWindowsRead) {
     EXPECT_EQ(nomes, esperados);
 }
 
+// The unit an item shows is the quotation routine's: the one a participant quotes it in, else
+// what the routine falls back to for a material nobody quotes.
+TEST_F(CotacaoCompraPivotTest, AnItemsUnitIsTheQuotationRoutines) {
+    Solicita(102, 500);
+    Solicita(111, 100);
+    Participa(1, 1);
+    Participa(2, 1);
+    Cota(1, 102, 0);
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET CODIGO_UNIDADE_MEDIDA = 'SC' "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1 AND CODIGO_MATERIAL = 102",
+        {IdParticipante(kProcesso, 1)});
+    Abre(2);
+    for (int material : {102, 111}) {
+        SCOPED_TRACE(material);
+        Vai(material);
+        EXPECT_EQ(Campo("CODIGO_UNIDADE_MEDIDA").AsString(),
+                  Session()
+                      .queryValue("SELECT ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL."
+                                  "RETORNA_UNIDADE_COTACAO(:1, :2, M.CODIGO_UNIDADE_MEDIDA) "
+                                  "FROM ZEVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :2",
+                                  {IdCotacao(kProcesso), material})
+                      .text());
+    }
+    Vai(102);
+    EXPECT_EQ(Campo("CODIGO_UNIDADE_MEDIDA").AsString(), "SC");
+}
+
 TEST_F(CotacaoCompraPivotTest, IdealValuePercentagesAndWinnerPerItem) {
     Solicita(101, 1000);
     Solicita(101, 2000);  // the same material twice: one row, the quantities summed
@@ -232,8 +260,8 @@ TEST_F(CotacaoCompraPivotTest, TypedPricesMoveTheLowestTotalAndThePercentages) {
     // Each row starts from the one before: all zero leaves the lowest total and the sum.
     const std::vector<Caso> casos = {
         {100, 125, 100, 140, 0.0, 25.0},
-        {100, -20, -20, 20, -600.0, 0.0},
-        {0, 0, -20, 20, std::nullopt, std::nullopt},
+        {100, 20, 20, 60, 400.0, 0.0},
+        {0, 0, 20, 60, std::nullopt, std::nullopt},
         {30, 0, 30, 70, 0.0, std::nullopt},
     };
     pivot.Edit();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -129,13 +130,21 @@ class CreditoTest : public support::ModuleTest {
                     std::vector<std::function<void()>> steps) {
         QObject context;
         std::size_t next = 0;
+        // The modal widget a running step acts in; the step's own events (a user's clicks and
+        // keys let the loop run) must not start the next step there.
+        QWidget* running = nullptr;
         std::function<void()> runNext = [&] {
-            if (JanelaModal(*janelas_) == nullptr && next < steps.size()) {
+            if (running != nullptr && QApplication::activeModalWidget() == running) {
+                QTimer::singleShot(0, &context, runNext);
+            } else if (JanelaModal(*janelas_) == nullptr && next < steps.size()) {
                 QTimer::singleShot(0, &context, runNext);  // the window is still on its way
             } else if (next < steps.size()) {
                 // Queued first: a step that opens a window runs the next one inside it.
                 QTimer::singleShot(0, &context, runNext);
+                QWidget* outer = running;
+                running = QApplication::activeModalWidget();
                 steps[next++]();
+                running = outer;
             } else if (ui::TCustomForm* open = JanelaModal(*janelas_)) {
                 ADD_FAILURE() << open->Name() << " is still open after the last step";
                 if (auto* editor =

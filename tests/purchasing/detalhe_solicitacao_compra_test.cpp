@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/abre_arquivo.h"
 #include "purchasing/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/solicitacao_compra_anexos.h"
 #include "rtl/exceptions.h"
@@ -181,8 +182,9 @@ TEST_F(EditorTest, NovoSavesTheRequestAndPreparesTheNextWithANewNumber) {
                             Digita(*editor->DBEdit2, "9002");
                             Digita(*editor->DBEdit3, "5");
                             ui::FocusByUser(*editor->DBEdit5);
+                            // A delivery date that came with a time (noon) is saved as a day.
                             Q().FieldByName("PREVISAO_ENTREGA")
-                                .SetAsDateTime(std::floor(shell::DataServidor()) + 3);
+                                .SetAsDateTime(std::floor(shell::DataServidor()) + 3.5);
                             editor->B_Novo->Click();
                         },
                         [&] {
@@ -195,6 +197,7 @@ TEST_F(EditorTest, NovoSavesTheRequestAndPreparesTheNextWithANewNumber) {
                             editor->B_Sair->Click();
                         }});
     EXPECT_EQ(Gravada("APROVADO || ' ' || CODIGO_MATERIAL"), "S 9002");
+    EXPECT_EQ(Gravada("TO_CHAR(PREVISAO_ENTREGA, 'HH24:MI')"), "00:00");
     EXPECT_FALSE(seguinte.empty());
     EXPECT_NE(seguinte, numero);
 }
@@ -455,6 +458,52 @@ TEST_F(AnexosTest, AddingSavesTheNewRequestFirstAndTheNewFileWaitsForItsDescript
     EXPECT_TRUE(errors.empty());
 }
 
+// A backslash is part of a name on this system: "rel\2024.pdf" was stored as "2024.pdf". A
+// file that cannot be read (the kernel's own refuses every read) showed a raw message and
+// left the list as it was: the message names the file and why, and the list is read again.
+TEST_F(AnexosTest, TheNameIsKeptAsTheFileSystemGivesItAndAnUnreadableFileIsNamed) {
+    lista.AbreEmpresa(1);
+    editor->situacao = 'N';
+    const std::string barra = Arquivo("rel\\2024.pdf", "relatório");
+    data::TQuery& anexos = *editor->Q_Anexos;
+    support::WhileOpen(*editor, [&] { editor->NovoRegistro(Q()); }, {[&] {
+        Preenche();
+        dialogs.Expect(DialogKind::OpenFile, "", ui::mrOk, barra);
+        editor->B_AdicionaAnexo->Click();
+        EXPECT_EQ(Anexos("NOME_ARQUIVO"), "rel\\2024.pdf");
+        anexos.Cancel();
+        anexos.Close();
+        dialogs.Expect(DialogKind::OpenFile, "", ui::mrOk, "/proc/self/mem");
+        editor->B_AdicionaAnexo->Click();
+        EXPECT_EQ(errors, std::vector<std::string>{
+                              "Não foi possível ler o arquivo /proc/self/mem: erro de leitura "
+                              "do disco."});
+        errors.clear();
+        EXPECT_TRUE(anexos.Active()) << "the list is read again";
+        EXPECT_EQ(anexos.RecordCount(), 1);
+        EXPECT_EQ(anexos.State(), data::TDataSetState::dsEdit);
+        anexos.Cancel();
+        editor->B_Sair->Click();
+    }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The database file this program has open is no attachment: reading it would drop the
+// program's locks on it.
+TEST_F(AnexosTest, TheDatabaseInUseIsRefusedAsAnAttachment) {
+    EXPECT_THROW(
+        {
+            try {
+                framework::LeArquivo(path_);
+            } catch (const rtl::Exception& e) {
+                EXPECT_EQ(std::string(e.what()), "Não foi possível ler o arquivo " + path_ +
+                                                     ": é o banco de dados em uso.");
+                throw;
+            }
+        },
+        rtl::Exception);
+}
+
 TEST_F(AnexosTest, AFileForANewRequestThatFailsACheckIsNotAdded) {
     lista.AbreEmpresa(1);
     editor->situacao = 'N';
@@ -534,12 +583,6 @@ TEST_F(AnexosTest, OpeningWritesTheBaseNameIntoAPrivateFolderAndHandsItToTheDesk
     // Read-only: the list cannot change.
     EXPECT_FALSE(editor->B_AdicionaAnexo->Enabled());
     EXPECT_THROW(editor->Q_Anexos->Edit(), rtl::EAbort);
-
-    for (const auto& [nome, base] : std::vector<std::pair<std::string, std::string>>{
-             {"c:\\docs\\cotação.pdf", "cotação.pdf"}, {"/tmp/a/foto.jpg", "foto.jpg"}})
-        EXPECT_EQ(purchasing::NomeBaseAnexo(nome), base);
-    for (const std::string nome : {"", ".", "..", "pasta/.."})
-        EXPECT_THROW(purchasing::NomeBaseAnexo(nome), rtl::Exception) << nome;
 }
 
 TEST_F(AnexosTest, TheSupplierFlagIsWrittenTheMomentItIsClickedOnlyWhereChangesAreAllowed) {

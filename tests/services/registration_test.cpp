@@ -147,6 +147,27 @@ TEST(Registration, TheModulesStepRegistersEachBindingOnceInItsOrder) {
               "no catalogue is named third");
 }
 
+// A contract that an earlier binding registered is skipped whole by a later one that names it:
+// its item names are not appended to its entry a second time.
+TEST(Registration, AContractRegisteredEarlierIsSkippedWithItsItemNames) {
+    const CatalogueText texts[] = {
+        {"pool",
+         "namespace p urn:pool\nlist Names ns=p item=xs:string\n"
+         "record Shared ns=p\nmember Tags Names flags=optional items=Tag\n"},
+        {"first", "uses pool\nregister Shared\nregister Names\n"},
+        {"second", "uses pool\nregister Names\nregister Shared\n"},
+    };
+    const std::string_view order[] = {"first", "second"};
+    ServiceBindings bindings(texts, order);
+    Registries registries;
+    bindings.Initialise(registries, NamespaceSettings());
+    const auto entries = registries.types.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].origin, "first");
+    EXPECT_EQ(entries[0].memberInfos.size(), 1u);
+    EXPECT_EQ(entries[1].origin, "first");
+}
+
 // The catalogue that the transcription script makes of its test description: the two records
 // of one XML name in two namespaces register under that name, each found by its namespace.
 TEST(Registration, ATranscribedCatalogueRegistersUnderTheXmlNames) {

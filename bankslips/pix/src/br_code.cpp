@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "pix/pix_exception.h"
+#include "pix/texto_pix.h"
 
 namespace pix {
 
@@ -18,14 +19,6 @@ std::string Campo(const char* id, std::string_view valor) {
     return std::string(id) + tamanho + std::string(valor);
 }
 
-std::string Valor(rtl::Currency valor) {
-    if (valor < rtl::Currency(0))
-        throw EPixError("Valor inválido para o BR Code: negativo");
-    rtl::TFormatSettings ponto;
-    ponto.DecimalSeparator = '.';
-    return rtl::FormatCurr("0.00", valor, ponto);
-}
-
 // Everything after the account template, the CRC appended.
 std::string Fechar(std::string payload, const TPixRecebedor& recebedor, rtl::Currency valor,
                    std::string_view txid) {
@@ -33,7 +26,7 @@ std::string Fechar(std::string payload, const TPixRecebedor& recebedor, rtl::Cur
     std::snprintf(mcc, sizeof mcc, "%04d", static_cast<int>(recebedor.CodCategoriaComerciante()));
     payload += Campo("52", mcc) + Campo("53", "986");
     if (valor != rtl::Currency(0))
-        payload += Campo("54", Valor(valor));
+        payload += Campo("54", TextoValorPix(valor));
     payload += Campo("58", "BR") + Campo("59", recebedor.Nome()) + Campo("60", recebedor.Cidade());
     if (!recebedor.CEP().empty())
         payload += Campo("61", recebedor.CEP());

@@ -29,4 +29,28 @@ long long Inteiro(const nlohmann::json& objeto, const char* membro) {
     return it->get<long long>();
 }
 
+namespace {
+
+const nlohmann::json& Membro(const nlohmann::json& objeto, const char* membro,
+                             const nlohmann::json& vazio, const char* tipo) {
+    const auto it = objeto.find(membro);
+    if (it == objeto.end() || it->is_null())
+        return vazio;
+    if (it->type() != vazio.type())
+        throw EPixError(std::string("Membro ") + membro + " do JSON não é " + tipo);
+    return *it;
+}
+
+}  // namespace
+
+const nlohmann::json& Objeto(const nlohmann::json& objeto, const char* membro) {
+    static const nlohmann::json kVazio = nlohmann::json::object();
+    return Membro(objeto, membro, kVazio, "objeto");
+}
+
+const nlohmann::json& Lista(const nlohmann::json& objeto, const char* membro) {
+    static const nlohmann::json kVazia = nlohmann::json::array();
+    return Membro(objeto, membro, kVazia, "lista");
+}
+
 }  // namespace pix::detail

@@ -14,5 +14,8 @@ nlohmann::json LerObjeto(std::string_view texto);
 
 std::string Texto(const nlohmann::json& objeto, const char* membro);
 long long Inteiro(const nlohmann::json& objeto, const char* membro);
+// An object member (an empty object when absent) and an array member (empty when absent).
+const nlohmann::json& Objeto(const nlohmann::json& objeto, const char* membro);
+const nlohmann::json& Lista(const nlohmann::json& objeto, const char* membro);
 
 }  // namespace pix::detail

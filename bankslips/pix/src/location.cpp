@@ -1,6 +1,7 @@
 #include "pix/location.h"
 
 #include "json_pix.h"
+#include "location_json.h"
 #include "pix/pix_exception.h"
 
 namespace pix {
@@ -32,15 +33,22 @@ std::string TLocationSolicitada::AsJSON() const {
     return objeto.dump();
 }
 
-void TLocationCompleta::LerJSON(std::string_view json) {
-    const nlohmann::json objeto = detail::LerObjeto(json);
+namespace detail {
+
+TLocationCompleta LocationDoObjeto(const nlohmann::json& objeto) {
     TLocationCompleta lida;
-    lida.id = detail::Inteiro(objeto, "id");
-    lida.location = detail::Texto(objeto, "location");
-    lida.txid = detail::Texto(objeto, "txid");
-    lida.tipoCob = LerTipo(detail::Texto(objeto, "tipoCob"));
-    lida.criacao = detail::Texto(objeto, "criacao");
-    *this = std::move(lida);
+    lida.id = Inteiro(objeto, "id");
+    lida.location = Texto(objeto, "location");
+    lida.txid = Texto(objeto, "txid");
+    lida.tipoCob = LerTipo(Texto(objeto, "tipoCob"));
+    lida.criacao = Texto(objeto, "criacao");
+    return lida;
+}
+
+}  // namespace detail
+
+void TLocationCompleta::LerJSON(std::string_view json) {
+    *this = detail::LocationDoObjeto(detail::LerObjeto(json));
 }
 
 }  // namespace pix

@@ -52,11 +52,15 @@ void TPixCDLoc::RegistrarLog(int nivel, std::string_view texto) const {
     log_.Write({ArqLOG, NivelLog, &QuandoGravarLog}, nivel, texto);
 }
 
-std::string TPixCDLoc::GerarQRCodeDinamico(std::string_view location, std::string_view txid,
-                                           rtl::Currency valor) const {
+void TPixCDLoc::VerificarRecebedor() const {
     const std::string faltas = FaltasDoRecebedor(Recebedor);
     if (!faltas.empty())
         throw EPixError(faltas);
+}
+
+std::string TPixCDLoc::GerarQRCodeDinamico(std::string_view location, std::string_view txid,
+                                           rtl::Currency valor) const {
+    VerificarRecebedor();
     return BRCodeDinamico(Recebedor, location, valor, txid);
 }
 

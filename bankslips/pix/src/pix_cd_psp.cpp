@@ -5,6 +5,7 @@
 #include "ligacao.h"
 #include "net/url_encoding.h"
 #include "pix/chave_pix.h"
+#include "pix/end_point_cobranca.h"
 #include "pix/end_point_loc.h"
 #include "pix/pix_cd_loc.h"
 #include "pix/pix_exception.h"
@@ -32,7 +33,11 @@ std::string Linhas(const std::vector<net::HttpHeader>& headers) {
 }  // namespace
 
 TPixCDPSP::TPixCDPSP()
-    : epLoc_(std::make_unique<TACBrPixEndPointLoc>(*this)), configuracao_(LoadPixSettings()) {}
+    : epLoc_(std::make_unique<TACBrPixEndPointLoc>(*this)),
+      epCob_(std::make_unique<TACBrPixEndPointCobranca>(*this, TACBrPixEndPointCobranca::kPathCob)),
+      epCobV_(
+          std::make_unique<TACBrPixEndPointCobranca>(*this, TACBrPixEndPointCobranca::kPathCobV)),
+      configuracao_(LoadPixSettings()) {}
 
 TPixCDPSP::~TPixCDPSP() {
     SetACBrPixCD(nullptr);

@@ -1,5 +1,6 @@
 #include "pix/texto_pix.h"
 
+#include "pix/pix_exception.h"
 #include "rtl/ascii.h"
 #include "rtl/unicode.h"
 
@@ -38,6 +39,14 @@ std::string SomenteDigitos(std::string_view text) {
             digits += c;
     }
     return digits;
+}
+
+std::string TextoValorPix(rtl::Currency valor) {
+    if (valor < rtl::Currency(0))
+        throw EPixError("Valor negativo: " + rtl::FormatCurr("#,##0.00", valor));
+    rtl::TFormatSettings ponto;
+    ponto.DecimalSeparator = '.';
+    return rtl::FormatCurr("0.00", valor, ponto);
 }
 
 }  // namespace pix

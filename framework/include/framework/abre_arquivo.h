@@ -1,6 +1,7 @@
-// Opens a stored document with the desktop's default application: its bytes are written under
-// their file's base name into a temporary folder private to this process, and that file is
-// handed to the desktop's opener (ui::SetDocumentOpener replaces it in tests).
+// Files of stored documents: a document opened with the desktop's default application (its
+// bytes are written under their file's base name into a temporary folder private to this
+// process, and that file is handed to the desktop's opener; ui::SetDocumentOpener replaces it
+// in tests), and a file of the disk read whole to be stored.
 #pragma once
 
 #include <string>
@@ -19,5 +20,11 @@ std::string GravaArquivoTemporario(const std::string& nome, const db::Bytes& con
 
 // Writes the bytes as above and opens the file; raises when the desktop could not open it.
 void AbreArquivo(const std::string& nome, const db::Bytes& conteudo);
+
+// The whole file of the workstation's disk that a user attaches. One that cannot be read
+// raises a message naming the file and why ("Não foi possível ler o arquivo /x/a.pdf: sem
+// permissão de leitura."); the database file this program has open is refused, since a
+// descriptor of it closed outside the engine would drop the program's locks on it.
+db::Bytes LeArquivo(const std::string& caminho);
 
 }  // namespace framework

@@ -13,7 +13,9 @@ namespace framework {
 // is open, else under a savepoint of the open one, and committed once), so the sender never
 // finds a message without its files. A notification that fails is undone, reported in an
 // error box, and the writer goes on with the next. True only when the list is not empty and
-// every notification was queued; failing to get a new id raises to the caller.
+// every notification was queued; failing to get a new id raises to the caller. The module's
+// profile says whether the creation date keeps its time and how an unreadable file is
+// reported. This is also Quintoral_3's writer (U_NotifyXE's notificar), which no window carries.
 bool GravaNotificacoes(const TListaNotificacoes& lista);
 
 // Stores each recipient address that the notification's entity does not have yet among its

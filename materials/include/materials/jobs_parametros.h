@@ -27,6 +27,12 @@ void AtualizaJobReserva(data::TDataSet& Registro, data::TQuery& validaJob,
                         data::TQuery& atualizaReserva,
                         const std::function<bool(const std::string& pergunta)>& confirma);
 
+// The jobs that go with a deleted row, in the delete's transaction: its company's
+// delivery-deadline and requisition-cancellation jobs, and the shared reservation and
+// monitoring jobs when no other company uses them. Left running, they kept notifying for a
+// company without parameters, and its row made again got a second job of each.
+void RemoveJobsDaEmpresa(const data::TDataSet& Registro);
+
 // The monitoring job after the row is posted: created with the first company that monitors,
 // dropped with the last. The message to show when a call ran, or none.
 std::optional<std::string> AtualizaJobMonitoramento(const data::TDataSet& Registro);

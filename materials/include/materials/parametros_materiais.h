@@ -34,6 +34,7 @@ class TF_Parametros_Materiais : public framework::TF_EntryGrid2,
     void Q_ParametrosAfterInsert(data::TDataSet& DataSet);
     void Q_ParametrosBeforePost(data::TDataSet& DataSet);
     void Q_ParametrosAfterPost(data::TDataSet& DataSet);
+    void Q_ParametrosBeforeDelete(data::TDataSet& DataSet);
     // Refuses, with its warning and the silent abort, the row of a company that still lists
     // users allowed to settle entry-note divergences.
     void VerificaExclusao();

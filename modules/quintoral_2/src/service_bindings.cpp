@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fiscal/shipper_fiscal.h"
+#include "loads/shipper_loads.h"
 #include "partners/catalogues.h"
 #include "partners/padded_lock.h"
 #include "rtl/settings_file.h"
@@ -23,6 +25,10 @@ constexpr std::string_view kRegistrationOrder[] = {
     "invoice_retrieval",  // InvoiceCareServicesSoap
     "routing",            // VisiLog_Rotas_PRO_WSSoap
     "cargo_insurance",    // ATMWebSvrPortType
+    "shipper_loads",      // ICargas
+    "shipper_nfe",        // INFe
+    "shipper_cte",        // ICTe
+    "shipper_mdfe",       // IMDFe
 };
 
 soap::ServiceBindings& Bindings() {
@@ -36,7 +42,9 @@ soap::ServiceBindings& Bindings() {
 // binding library's in turn.
 std::vector<soap::CatalogueText> ServiceCatalogues() {
     std::vector<soap::CatalogueText> all;
-    for (std::span<const soap::CatalogueText> library : {soap::catalogues::Partners()})
+    for (std::span<const soap::CatalogueText> library :
+         {soap::catalogues::Partners(), soap::catalogues::ShipperLoads(),
+          soap::catalogues::ShipperFiscal()})
         all.insert(all.end(), library.begin(), library.end());
     return all;
 }

@@ -50,7 +50,9 @@ framework::ModuleContext& Context() {
                                              .connection = shell::ConnectionKind::OwnSession,
                                              .defaultCompany = 0,
                                              .valueBinding = shell::ValueBinding::OwnType,
-                                             .lookupAnswersText = true});
+                                             .lookupAnswersText = true,
+                                             .notificationDayOnly = true,
+                                             .unreadableFileIsAttachmentError = true});
     return context;
 }
 

@@ -4,10 +4,13 @@
 #include "data/dataset.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "data/data_source.h"
 #include "dataset_internal.h"
 #include "record_store.h"
+#include "rtl/ascii.h"
 
 namespace data {
 
@@ -24,8 +27,9 @@ TDataSet::~TDataSet() {
     }
 }
 
+// The dataset's name is the program's, not the user's: the message stands alone.
 void TDataSet::Error(const std::string& message) const {
-    throw EDatabaseError(name_.empty() ? message : name_ + ": " + message);
+    throw EDatabaseError(message);
 }
 
 void TDataSet::CheckActive() const {
@@ -141,15 +145,41 @@ std::vector<int> TDataSet::BeginLoad(const std::vector<ColumnDef>& columns) {
             field->slot_ = calcSlots++;
         }
     }
+    const std::size_t dataSlots = storage.size();
     store_->layout = detail::RowLayout(std::move(storage));
     store_->calc.assign(calcSlots, {});
+    // Each column finds the first field of its name, as FindField does; a client dataset's
+    // hundreds of columns through one map instead of a search each.
+    constexpr std::size_t kSearchedColumns = 32;
+    const bool many = columns.size() > kSearchedColumns;
+    std::unordered_map<std::string, TField*> firstOfName;
+    std::vector<bool> slotRead(many ? dataSlots : 0, false);
+    if (many) {
+        for (auto& field : fields_.fields_) {
+            firstOfName.emplace(rtl::ascii::Upper(field->FieldName()), field.get());
+        }
+    }
     std::vector<int> slots;
     for (const ColumnDef& column : columns) {
-        TField* field = fields_.FindField(column.name);
+        TField* field = nullptr;
+        if (!many) {
+            field = fields_.FindField(column.name);
+        } else if (const auto found = firstOfName.find(rtl::ascii::Upper(column.name));
+                   found != firstOfName.end()) {
+            field = found->second;
+        }
         slots.push_back(field && isData(*field) ? field->slot_ : -1);
+        if (many && slots.back() >= 0) {
+            slotRead[slots.back()] = true;
+        }
     }
     for (auto& field : fields_.fields_) {
-        if (isData(*field) && std::find(slots.begin(), slots.end(), field->slot_) == slots.end()) {
+        if (!isData(*field)) {
+            continue;
+        }
+        const bool read = many ? slotRead[field->slot_]
+                               : std::find(slots.begin(), slots.end(), field->slot_) != slots.end();
+        if (!read) {
             Error("Campo '" + field->FieldName() + "' não encontrado");
         }
     }

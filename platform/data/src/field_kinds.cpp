@@ -113,6 +113,23 @@ TSmallintField::TSmallintField(std::string name)
 TLargeintField::TLargeintField(std::string name)
     : TIntegerField(TFieldType::ftLargeint, std::move(name), INT64_MIN, INT64_MAX) {}
 
+namespace {
+
+bool IsDigitOrSign(char32_t c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-';
+}
+
+bool IsNumberChar(char32_t c) {
+    return IsDigitOrSign(c) || c == static_cast<unsigned char>(Settings().DecimalSeparator) ||
+           c == 'E' || c == 'e';
+}
+
+}  // namespace
+
+bool TIntegerField::IsValidChar(char32_t c) const {
+    return IsDigitOrSign(c);
+}
+
 std::string TIntegerField::TextOf(const CellRef& cell) const {
     return rtl::IntToStr(cell.i);
 }
@@ -173,6 +190,10 @@ TFloatField::TFloatField(std::string name) : TField(TFieldType::ftFloat, std::mo
     SetPrecision(15);
 }
 
+bool TFloatField::IsValidChar(char32_t c) const {
+    return IsNumberChar(c);
+}
+
 std::string TFloatField::TextOf(const CellRef& cell) const {
     return rtl::FloatToStr(cell.r, Settings());
 }
@@ -225,6 +246,10 @@ TBCDField::TBCDField(std::string name, TFieldType type) : TField(type, std::move
 std::int64_t TBCDField::IntegerOf(const CellRef& cell) const {
     return static_cast<std::int64_t>(std::nearbyint(FloatOf(cell)));
 }
+
+bool TBCDField::IsValidChar(char32_t c) const {
+    return IsNumberChar(c);
+}
 double TBCDField::FloatOf(const CellRef& cell) const {
     return rtl::Currency::FromScaled(cell.i).ToDouble();
 }
@@ -274,6 +299,12 @@ TDateTimeField::TDateTimeField(std::string name, TFieldType type)
 
 rtl::TDateTime TDateTimeField::DateTimeOf(const CellRef& cell) const {
     return cell.r;
+}
+
+bool TDateTimeField::IsValidChar(char32_t c) const {
+    return (c >= '0' && c <= '9') || c == ' ' ||
+           c == static_cast<unsigned char>(Settings().DateSeparator) ||
+           c == static_cast<unsigned char>(Settings().TimeSeparator);
 }
 
 std::string TDateTimeField::TextOf(const CellRef& cell) const {

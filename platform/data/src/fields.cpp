@@ -64,6 +64,10 @@ void TField::CannotConvert(const char* to) const {
     throw EDatabaseError("Não é possível ler o campo '" + DisplayLabel() + "' como " + to);
 }
 
+bool TField::IsValidChar(char32_t) const {
+    return true;
+}
+
 bool TField::IsNull() const {
     return Read().IsNull();
 }

@@ -155,6 +155,33 @@ void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan,
     }
 }
 
+namespace {
+
+// A number or a date as ToDbValue would make it, seen as a cell without the Value: the client
+// datasets of many columns are mostly figures.
+bool NumberCell(const Variant& value, TFieldType type, db::CellView& cell) {
+    switch (type) {
+        case TFieldType::ftFloat:
+        case TFieldType::ftBCD:
+        case TFieldType::ftFMTBcd:
+        case TFieldType::ftCurrency:
+            cell.kind = db::ValueKind::Real;
+            cell.real = value.ToDouble();
+            return true;
+        case TFieldType::ftDate:
+        case TFieldType::ftTime:
+        case TFieldType::ftDateTime:
+        case TFieldType::ftTimeStamp:
+            cell.kind = db::ValueKind::Date;
+            cell.real = value.ToDateTime();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void AppendRows(const std::vector<std::vector<Variant>>& rows,
                 const std::vector<ColumnPacking>& plan, const std::vector<TFieldType>& types,
                 RecordStore& store) {
@@ -162,8 +189,15 @@ void AppendRows(const std::vector<std::vector<Variant>>& rows,
     for (const std::vector<Variant>& row : rows) {
         writer.Begin();
         for (const ColumnPacking& column : plan) {
-            const db::Value value = ToDbValue(row.at(column.column), types[column.column]);
-            PackValue(writer, column, db::cellOfValue(value));
+            const Variant& value = row.at(column.column);
+            const TFieldType type = types[column.column];
+            db::CellView cell;
+            if (!VarIsClear(value) && NumberCell(value, type, cell)) {
+                PackValue(writer, column, cell);
+                continue;
+            }
+            const db::Value converted = ToDbValue(value, type);
+            PackValue(writer, column, db::cellOfValue(converted));
         }
         store.Append(writer.Finish());
     }

@@ -5,14 +5,18 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "error_internal.h"
 
@@ -21,8 +25,32 @@ namespace {
 
 constexpr char kSqliteHeader[] = "SQLite format 3";  // with its closing NUL, 16 bytes
 
-// A file that cannot be read is no proof that it holds no database.
+using FileId = std::pair<dev_t, ino_t>;
+
+std::optional<FileId> fileIdOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+// The files the sessions of this process hold, with how many sessions hold each.
+struct HeldFiles {
+    std::recursive_mutex mutex;
+    std::map<FileId, int> sessions;
+};
+
+HeldFiles& heldFiles() {
+    static HeldFiles files;
+    return files;
+}
+
+// The one descriptor of a database file that the engine opens outside SQLite; refused for a
+// held file, whose closing would drop the process's locks.
 bool hasSqliteHeader(const std::string& path) {
+    if (isHeldDatabaseFile(path))
+        throw errors::oraError<600>("[" + path + "], [held by a session, read outside SQLite]");
+    // A file that cannot be read is no proof that it holds no database.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw errors::oraError<27072>(": " + path + ": " + std::generic_category().message(errno));
@@ -113,6 +141,39 @@ std::optional<rlim_t> reachedFileSizeLimit(const std::string& path) {
 }
 
 }  // namespace
+
+HeldDatabaseFile::HeldDatabaseFile(const std::string& path,
+                                   const std::function<void()>& checkFirst) {
+    HeldFiles& files = heldFiles();
+    const std::lock_guard lock(files.mutex);
+    if (!isHeldDatabaseFile(path))
+        checkFirst();
+    const std::optional<FileId> id = fileIdOf(path);
+    if (!id)
+        return;
+    std::tie(device_, inode_) = *id;
+    ++files.sessions[*id];
+    registered_ = true;
+}
+
+HeldDatabaseFile::~HeldDatabaseFile() {
+    if (!registered_)
+        return;
+    HeldFiles& files = heldFiles();
+    const std::lock_guard lock(files.mutex);
+    const auto it = files.sessions.find({device_, inode_});
+    if (it != files.sessions.end() && --it->second == 0)
+        files.sessions.erase(it);
+}
+
+bool isHeldDatabaseFile(const std::string& path) {
+    const std::optional<FileId> id = fileIdOf(path);
+    if (!id)
+        return false;
+    HeldFiles& files = heldFiles();
+    const std::lock_guard lock(files.mutex);
+    return files.sessions.count(*id) != 0;
+}
 
 void createOwnerOnlyFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

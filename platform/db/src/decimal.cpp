@@ -178,24 +178,4 @@ Value Decimal::toValue() const {
     return Value(toDouble());
 }
 
-namespace {
-
-Value adjust(const Value& number, int decimals, void (Decimal::*operation)(int)) {
-    if (number.kind() == ValueKind::Integer && decimals >= 0)
-        return number;
-    Decimal d = Decimal::fromValue(number);
-    (d.*operation)(decimals);
-    return d.toValue();
-}
-
-}  // namespace
-
-Value roundNumber(const Value& number, int decimals) {
-    return adjust(number, decimals, &Decimal::round);
-}
-
-Value truncateNumber(const Value& number, int decimals) {
-    return adjust(number, decimals, &Decimal::truncate);
-}
-
 }  // namespace db

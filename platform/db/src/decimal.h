@@ -66,8 +66,4 @@ struct Decimal {
 // from 1E126 are ORA-01426 and those below 1E-130 are zero.
 Value arithmeticResult(Decimal exact);
 
-// Rounds (or truncates) a number value at decimals, keeping integers as Integer values.
-Value roundNumber(const Value& number, int decimals);
-Value truncateNumber(const Value& number, int decimals);
-
 }  // namespace db

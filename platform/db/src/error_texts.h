@@ -107,6 +107,8 @@ inline constexpr ErrorText kErrorTexts[] = {
     {Ora, 1758,  "table must be empty to add mandatory (NOT NULL) column"},
     {Ora, 1785,  "ORDER BY item must be the number of a SELECT-list expression"},
     {Ora, 1789,  "query block has incorrect number of result columns"},
+    {Ora, 1790,  "expression must have same datatype as corresponding expression"},
+    {Ora, 1791,  "not a SELECTed expression"},
     {Ora, 1810,  "format code appears twice"},
     {Ora, 1818,  "'HH24' precludes use of meridian indicator"},
     {Ora, 1820,  "format code cannot appear in date input format"},

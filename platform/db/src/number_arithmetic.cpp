@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <string>
 
 namespace db {
@@ -119,6 +120,29 @@ Value combine(const Value& a, const Value& b, Operation operation) {
     }
 }
 
+// a / b when its digits end within a short decimal: the divisor, in lowest terms, has no
+// prime factors but 2 and 5 (19 / 1000 is 19 at scale 3, 1 / 3 is not).
+bool shortQuotient(Wide dividend, Wide divisor, Value& out) {
+    constexpr Wide kLargest = std::numeric_limits<std::int64_t>::max();
+    if (dividend < -kLargest || dividend > kLargest || divisor < -kLargest || divisor > kLargest)
+        return false;
+    const bool negative = (dividend < 0) != (divisor < 0);
+    const std::uint64_t magnitude = dividend < 0 ? -static_cast<std::uint64_t>(dividend) : dividend;
+    const std::uint64_t by = divisor < 0 ? -static_cast<std::uint64_t>(divisor) : divisor;
+    const std::uint64_t common = std::gcd(magnitude, by);
+    std::uint64_t rest = by / common;
+    int twos = 0, fives = 0;
+    for (; rest % 2 == 0; rest /= 2)
+        ++twos;
+    for (; rest % 5 == 0; rest /= 5)
+        ++fives;
+    const int scale = std::max(twos, fives);
+    if (rest != 1 || scale > 18)
+        return false;
+    const Wide units = static_cast<Wide>(magnitude / common) * (power(scale) / (by / common));
+    return scaledResult(negative ? -units : units, scale, out);
+}
+
 // Enough digits of the quotient for arithmeticResult to round: 20 and more.
 Value roundedQuotient(const Decimal& a, const Decimal& b) {
     return arithmeticResult(Decimal::quotient(a, b, 20 - (a.point - b.point)));
@@ -163,6 +187,9 @@ Value divideNumbers(const Value& a, const Value& b) {
         const Wide divisor = static_cast<Wide>(y.units) * power(x.scale);
         if (dividend % divisor == 0)
             return scaledOrDecimal(dividend / divisor, 0);
+        Value quotient;
+        if (shortQuotient(dividend, divisor, quotient))
+            return quotient;
     }
     return roundedQuotient(Decimal::fromValue(a), Decimal::fromValue(b));
 }
@@ -180,6 +207,43 @@ Value remainderNumbers(const Value& a, const Value& b) {
         return a;
     const Decimal wholeTimes = Decimal::quotient(m, n, 0);
     return arithmeticResult(Decimal::sum(m, Decimal::product(n, wholeTimes).negated()));
+}
+
+namespace {
+
+// A short decimal at 0 decimals or more moves its units, every other number its digits.
+Value adjustNumber(const Value& number, int decimals, bool rounding) {
+    if (number.kind() == ValueKind::Integer && decimals >= 0)
+        return number;
+    ScaledNumber x;
+    if (decimals >= 0 && toScaledNumber(number, x)) {
+        Value out;
+        if (decimals >= x.scale && scaledResult(x.units, x.scale, out))
+            return out;
+        const auto unit = static_cast<std::int64_t>(power(x.scale - decimals));
+        std::int64_t kept = x.units / unit;
+        const std::int64_t dropped = x.units % unit;
+        if (rounding && (dropped < 0 ? -dropped : dropped) * 2 >= unit)
+            kept += x.units < 0 ? -1 : 1;
+        if (decimals < x.scale && scaledResult(kept, decimals, out))
+            return out;
+    }
+    Decimal d = Decimal::fromValue(number);
+    if (rounding)
+        d.round(decimals);
+    else
+        d.truncate(decimals);
+    return d.toValue();
+}
+
+}  // namespace
+
+Value roundNumber(const Value& number, int decimals) {
+    return adjustNumber(number, decimals, true);
+}
+
+Value truncateNumber(const Value& number, int decimals) {
+    return adjustNumber(number, decimals, false);
 }
 
 Value raiseNumber(const Value& base, int exponent) {

@@ -29,6 +29,10 @@ Value multiplyNumbers(const Value& a, const Value& b);
 Value divideNumbers(const Value& a, const Value& b);  // ORA-01476 for a zero divisor
 // MOD: a - b * TRUNC(a / b), with the sign of a; a itself when b is zero.
 Value remainderNumbers(const Value& a, const Value& b);
+// ROUND (half away from zero) and TRUNC at decimals, negative ones rounding tens and
+// hundreds; an integer at decimals of 0 or more stays itself.
+Value roundNumber(const Value& number, int decimals);
+Value truncateNumber(const Value& number, int decimals);
 
 // POWER with a whole exponent multiplies as decimals, POWER(1.1, 2) is 1.21; the products keep
 // 40 digits on the way, far beyond the result's precision.

@@ -1,11 +1,12 @@
 // The expressions of a block that the interpreter computes itself instead of running a one-row
-// query: variables, literals, arithmetic, ||, comparisons of numbers and of VARCHAR2 variables,
-// AND, OR, NOT and IS NULL. One design decision: an expression is computed here only when its
-// whole tree is of those forms with its types settled by the declarations, checked before any
-// of it is computed, so that what SQL would refuse when it translates (an unknown name, text
-// in arithmetic) still reaches SQL first; every operator calls the function that SQL's own
-// operator calls. So with n NUMBER := 1.1, n * 3 is multiplyNumbers(1.1, 3) = 3.3 on both
-// roads, and n || 'x' reads '1,1x' under the session's decimal comma as ora_concat gives it.
+// query: variables, literals, arithmetic, ||, TO_CHAR of a number or a text without a format,
+// comparisons of numbers and of VARCHAR2 variables, AND, OR, NOT and IS NULL. One design decision:
+// an expression is computed here only when its whole tree is of those forms with its types settled
+// by the declarations, checked before any of it is computed, so that what SQL would refuse when it
+// translates (an unknown name, text in arithmetic) still reaches SQL first; every operator calls
+// the function that SQL's own operator calls. So with n NUMBER := 1.1, n * 3 is
+// multiplyNumbers(1.1, 3) = 3.3 on both roads, and n || 'x' reads '1,1x' under the session's
+// decimal comma as ora_concat gives it.
 #include "plsql_native.h"
 
 #include <charconv>
@@ -31,6 +32,7 @@ struct Step {
         Compare,
         Arithmetic,
         Concat,
+        ToText,
         And,
         Or
     };
@@ -167,6 +169,8 @@ class Planner {
                 return comparison(e);
             case K::Chain:
                 return chain(e);
+            case K::Function:
+                return toText(e);
             case K::IsNull: {
                 std::optional<Step> operand = plan(*e.args[0]);
                 if (!operand)
@@ -246,6 +250,24 @@ class Planner {
         return step;
     }
 
+    // TO_CHAR(x) of a number (ora_to_char_number) or of a text (the text itself), unless a
+    // subprogram of the block takes the name.
+    std::optional<Step> toText(const sql::Expr& e) const {
+        if (e.name.parts.size() != 1 || e.name.parts[0] != "TO_CHAR" || e.args.size() != 1 ||
+            e.distinct || e.over || frame_.findSubprogram("TO_CHAR"))
+            return std::nullopt;
+        std::optional<Step> operand = plan(*e.args[0]);
+        if (!operand || !accepts(bit(Kind::Number) | bit(Kind::Text), operand->kind))
+            return std::nullopt;
+        if (operand->kind != Kind::Number)
+            return operand;
+        Step step;
+        step.op = Step::Op::ToText;
+        step.kind = Kind::Text;
+        step.args.push_back(std::move(*operand));
+        return step;
+    }
+
     std::optional<Step> chain(const sql::Expr& e) const {
         if (e.args.size() > kLongestChain)
             return std::nullopt;
@@ -302,6 +324,10 @@ class Runner {
             case Step::Op::Arithmetic:
             case Step::Op::Concat:
                 return operation(step);
+            case Step::Op::ToText: {
+                const Value number = value(step.args[0]);
+                return number.isNull() ? number : Value(numberToText(number, nls_));
+            }
         }
         return Value();
     }

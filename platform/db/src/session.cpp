@@ -2,8 +2,10 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <exception>
 #include <utility>
 
+#include "database_file.h"
 #include "db/host_session.h"
 #include "db/session.h"
 #include "ddl.h"
@@ -38,7 +40,7 @@ class ParameterValues : public SlotValues {
 // stays reachable from here.
 std::atomic<void*> spareStatementBlock{nullptr};
 
-class StatementImpl final : public Statement {
+class StatementImpl final : public Statement, private OpenCursor {
   public:
     static void* operator new(std::size_t size) {
         if (void* block = spareStatementBlock.exchange(nullptr))
@@ -99,6 +101,7 @@ class StatementImpl final : public Statement {
         rowsAffected_ = 0;
         rows_.clear();
         materialized_ = false;
+        restError_ = nullptr;
         session_.trace(cached_->text, cached_->paramNames, values_);
         const sql::Statement& tree = *cached_->tree;
         const bool block = tree.kind == sql::Statement::Kind::Block;
@@ -139,15 +142,13 @@ class StatementImpl final : public Statement {
                 return true;
             }
             current_.clear();
+            if (restError_)
+                std::rethrow_exception(std::exchange(restError_, nullptr));
             return false;
         }
         if (!cursor_)
             return false;
-        // Rows fetched later still read the moment the query was opened.
-        SessionClock::Hold moment(session_.clock(), moment_);
-        const bool row = std::exchange(firstStepped_, false)
-                             ? firstRow_
-                             : session_.step(cursor_, cached_->prepared->translation);
+        const bool row = std::exchange(firstStepped_, false) ? firstRow_ : stepLater();
         if (row) {
             onRow_ = true;
             return true;
@@ -194,7 +195,8 @@ class StatementImpl final : public Statement {
     std::size_t rowIndex_ = 0;
     std::vector<Value> current_;
     std::int64_t rowsAffected_ = 0;
-    SessionClock::Moment moment_;  // the query's, fixed at its first reading
+    SessionClock::Moment moment_;   // the query's, fixed at its first reading
+    std::exception_ptr restError_;  // where reading the rest failed, raised after its rows
 
     ParamMode modeOf(std::size_t i) const { return modes_.empty() ? ParamMode::In : modes_[i]; }
 
@@ -219,15 +221,21 @@ class StatementImpl final : public Statement {
                 } else {
                     session_.run(prepared, slots, false);
                     cursor_ = prepared.statements.front();
+                    session_.cursorOpened(*this);
                     // The first row here, where a schema change can still run the call again.
                     firstRow_ = session_.step(cursor_, t);
                     firstStepped_ = true;
                 }
                 break;
             case Translation::Mode::Dml: {
-                SessionImpl::Atomic atomic(session_, prepared.statements.size() > 1 || t.writes);
-                rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
-                atomic.success();
+                // One SQLite statement that calls nothing that writes is atomic by itself.
+                if (prepared.statements.size() > 1 || t.writes) {
+                    SessionImpl::Atomic atomic(session_, true);
+                    rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
+                    atomic.success();
+                } else {
+                    rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
+                }
                 if (topLevel)
                     session_.afterAutocommit();
                 break;
@@ -268,12 +276,44 @@ class StatementImpl final : public Statement {
     }
 
     void closeCursor() {
-        if (cursor_)
+        if (cursor_) {
             sqlite3_reset(cursor_);
+            session_.cursorClosed(*this);
+        }
         cursor_ = nullptr;
         firstStepped_ = false;
         onRow_ = false;
         rowIndex_ = 0;
+    }
+
+    // Rows fetched later still read the moment the query was opened.
+    bool stepLater() {
+        SessionClock::Hold moment(session_.clock(), moment_);
+        return session_.step(cursor_, cached_->prepared->translation);
+    }
+
+    // The session is about to write: the rows not yet fetched are read now, on the snapshot
+    // the query opened with, and handed out by next() as before; a row that fails to read
+    // fails there, after the rows before it.
+    void readRest() override {
+        const Translation& t = cached_->prepared->translation;
+        SessionClock::Hold moment(session_.clock(), moment_);
+        SessionImpl::RecompilesRefused notThisCall(session_, false);
+        std::vector<std::vector<Value>> rows;
+        try {
+            if (onRow_)
+                current_ = session_.rowValues(cursor_, t);
+            bool row = std::exchange(firstStepped_, false) ? firstRow_ : true;
+            if (row && !onRow_)
+                rows.push_back(session_.rowValues(cursor_, t));
+            while (row && session_.step(cursor_, t))
+                rows.push_back(session_.rowValues(cursor_, t));
+        } catch (...) {
+            restError_ = std::current_exception();
+        }
+        closeCursor();
+        rows_ = std::move(rows);
+        materialized_ = true;
     }
 
     void runBlockStatement() {
@@ -313,6 +353,10 @@ std::unique_ptr<Session> Session::openAsOwner(const std::string& path) {
 std::unique_ptr<Session> Session::create(const std::string& path) {
     return std::unique_ptr<Session>(
         new Session(std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Create, "", "")));
+}
+
+bool Session::holdsFile(const std::string& path) {
+    return isHeldDatabaseFile(path);
 }
 
 const std::string& Session::user() const {

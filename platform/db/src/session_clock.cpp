@@ -39,21 +39,4 @@ double SessionClock::statementTime() const {
     return *held_->at;
 }
 
-SessionClock::Hold::Hold(SessionClock& clock, Moment& moment)
-    : clock_(clock), previous_(clock.held_), moment_(moment), previousOuter_(moment.outer) {
-    if (previous_ != &moment)
-        moment.outer = previous_;
-    clock_.held_ = &moment;
-}
-
-SessionClock::Hold::~Hold() {
-    moment_.outer = previousOuter_;
-    clock_.held_ = previous_;
-}
-
-SessionClock::OwnMoment::OwnMoment(SessionClock& clock) {
-    if (!clock.holding())
-        hold_.emplace(clock, moment_);
-}
-
 }  // namespace db

@@ -35,10 +35,19 @@ class SessionClock {
 
     // Holds a moment as the statement time while it lives: a top-level call's, or the one a
     // cursor was opened with while its rows are fetched later.
+    // Inline, as every call and every fetch of a cursor takes one.
     class Hold {
       public:
-        Hold(SessionClock& clock, Moment& moment);
-        ~Hold();
+        Hold(SessionClock& clock, Moment& moment)
+            : clock_(clock), previous_(clock.held_), moment_(moment), previousOuter_(moment.outer) {
+            if (previous_ != &moment)
+                moment.outer = previous_;
+            clock_.held_ = &moment;
+        }
+        ~Hold() {
+            moment_.outer = previousOuter_;
+            clock_.held_ = previous_;
+        }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
 
@@ -52,7 +61,10 @@ class SessionClock {
     // A statement's own moment, unless the call around it holds one already.
     class OwnMoment {
       public:
-        explicit OwnMoment(SessionClock& clock);
+        explicit OwnMoment(SessionClock& clock) {
+            if (!clock.holding())
+                hold_.emplace(clock, moment_);
+        }
 
       private:
         Moment moment_;

@@ -21,8 +21,11 @@ namespace {
 // SQLite asks the progress handler whether to go on after this many steps of its machine:
 // often enough for a cancel to feel immediate, rarely enough to cost nothing measurable.
 constexpr int kProgressSteps = 1000;
-// The longest nap between two looks at a lock another session holds.
-constexpr std::chrono::milliseconds kLongestLockNap{50};
+// The nap between two looks at a lock another session holds. SQLite hands the lock to whoever
+// looks first once it is free, so a session napping longer than the others' transactions
+// last finds it taken again each time it wakes: naps growing to 50 ms left one of eight
+// buyers waiting 3 s while the others went on. A look costs a few microseconds.
+constexpr std::chrono::milliseconds kLockNap{1};
 
 }  // namespace
 
@@ -37,15 +40,6 @@ void SessionImpl::watchOtherSessions() {
 void SessionImpl::reloadAndTranslate(CachedStatement& statement) {
     reloadCatalog();
     translate(statement);
-}
-
-SessionImpl::RecompilesRefused::RecompilesRefused(SessionImpl& session, bool refused)
-    : session_(session), previous_(session.refuseRecompile_) {
-    session_.refuseRecompile_ = refused;
-}
-
-SessionImpl::RecompilesRefused::~RecompilesRefused() {
-    session_.refuseRecompile_ = previous_;
 }
 
 // SQLite's authorizer runs only while a statement is compiled; one compiled inside the step of
@@ -72,7 +66,7 @@ int SessionImpl::stepGuarded(sqlite3_stmt* st) {
     return sqlite3_step(st);
 }
 
-void SessionImpl::useCurrentSchema(CachedStatement& statement, bool lookAtFile) {
+void SessionImpl::catchUpWithSchema(CachedStatement& statement, bool lookAtFile) {
     if (lookAtFile && currentSchemaVersion() != schemaVersion_)
         reloadCatalog();
     if (statement.schemaVersion != schemaVersion_)
@@ -81,8 +75,8 @@ void SessionImpl::useCurrentSchema(CachedStatement& statement, bool lookAtFile) 
 
 // ---- waiting and interrupting ----
 
-// SQLite's busy handler: naps growing from 1 ms until the lock timeout has passed since the
-// first attempt, and gives up at once when an interrupt is requested.
+// SQLite's busy handler: naps until the lock timeout has passed since the first attempt, and
+// gives up at once when an interrupt is requested.
 int SessionImpl::waitForLock(void* data, int attempt) {
     auto& session = *static_cast<SessionImpl*>(data);
     const auto now = std::chrono::steady_clock::now();
@@ -92,9 +86,7 @@ int SessionImpl::waitForLock(void* data, int attempt) {
         session.lockTimeout_ - (now - session.lockWaitStart_);
     if (session.interruptRequested_.load() || left <= left.zero())
         return 0;
-    const std::chrono::steady_clock::duration nap =
-        std::min(std::chrono::milliseconds(1 << std::min(attempt, 6)), kLongestLockNap);
-    std::this_thread::sleep_for(std::min(nap, left));
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kLockNap, left));
     return 1;
 }
 

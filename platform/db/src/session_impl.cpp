@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "accounts.h"
@@ -72,9 +74,11 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         createOwnerOnlyFile(path);
     } else if (!std::filesystem::exists(path)) {
         throw errors::oraError<12154>(path);
-    } else {
-        requireEngineDatabase(path);
     }
+    held_ = std::make_unique<HeldDatabaseFile>(path, [&] {
+        if (mode != OpenMode::Create)
+            requireEngineDatabase(path);
+    });
     ignoreFileSizeSignal();
     // A session is used by one thread at a time (the host's GUI thread), so the connection
     // needs no mutex of its own around every call.
@@ -461,6 +465,9 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
     for (sqlite3_stmt* st : prepared.statements) {
         if (currentAtomic_ && (t.writes || !sqlite3_stmt_readonly(st)))
             currentAtomic_->beforeWrite();
+        // A write of its own in autocommit takes the lock as it steps.
+        if (!openCursors_.empty() && sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st))
+            releaseSnapshots();
         if (t.statementKey)
             forgetRows(t.statementKey);
         // Every run resets its statement once done or failed; only a row's conversion that
@@ -626,11 +633,28 @@ std::string SessionImpl::foreignKeyName(const Translation& translation) const {
 
 // ---- transactions ----
 
+void SessionImpl::cursorClosed(OpenCursor& cursor) {
+    const auto found = std::find(openCursors_.rbegin(), openCursors_.rend(), &cursor);
+    if (found != openCursors_.rend())
+        openCursors_.erase(std::next(found).base());
+}
+
+void SessionImpl::releaseSnapshots() {
+    // Each cursor leaves the list as it reads its last row.
+    while (!openCursors_.empty())
+        openCursors_.back()->readRest();
+}
+
+void SessionImpl::beginWriting() {
+    releaseSnapshots();
+    exec("BEGIN IMMEDIATE");
+}
+
 void SessionImpl::startTransaction() {
     if (explicitTransaction_)
         throw errors::oraError<1453>();
     if (sqlite3_get_autocommit(db_))
-        exec("BEGIN IMMEDIATE");
+        beginWriting();
     explicitTransaction_ = true;
 }
 
@@ -733,7 +757,10 @@ void SessionImpl::Atomic::beforeWrite() {
 void SessionImpl::Atomic::open() {
     pending_ = false;
     outer_ = sqlite3_get_autocommit(session_.db_) != 0;
-    session_.exec(outer_ ? "BEGIN IMMEDIATE" : "SAVEPOINT \"" + savepointName() + "\"");
+    if (outer_)
+        session_.beginWriting();
+    else
+        session_.exec("SAVEPOINT \"" + savepointName() + "\"");
 }
 
 void SessionImpl::Atomic::success() {

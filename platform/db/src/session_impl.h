@@ -14,6 +14,7 @@
 
 #include "ast.h"
 #include "catalog.h"
+#include "database_file.h"
 #include "db/nls.h"
 #include "db/session.h"
 #include "session_clock.h"
@@ -77,6 +78,18 @@ class LocalFunctions {
     virtual Value callLocal(const std::vector<Value>& args) = 0;
 };
 
+// A query whose rows a caller reads one by one. It holds SQLite's read snapshot of the file
+// until it is done, and a snapshot older than another session's commit cannot become a
+// write: before the session takes the write lock it has every open cursor read its rest,
+// which the cursor then hands out as of its opening, as the server's cursors read.
+class OpenCursor {
+  public:
+    virtual void readRest() = 0;
+
+  protected:
+    ~OpenCursor() = default;
+};
+
 class SessionImpl {
   public:
     enum class OpenMode { Login, Owner, Create };
@@ -102,12 +115,19 @@ class SessionImpl {
     // dictionary than the session's is translated again; a block looks at the file's schema
     // cookie as it starts (lookAtFile); a top-level statement learns of a change from SQLite
     // while RecompilesRefused lives (SchemaChanged, before it did anything) and runs again.
-    void useCurrentSchema(CachedStatement& statement, bool lookAtFile);
+    void useCurrentSchema(CachedStatement& statement, bool lookAtFile) {
+        if (lookAtFile || statement.schemaVersion != schemaVersion_)
+            catchUpWithSchema(statement, lookAtFile);
+    }
     struct SchemaChanged {};
+    // Inline, as every top-level statement takes one.
     class RecompilesRefused {
       public:
-        RecompilesRefused(SessionImpl& session, bool refused);
-        ~RecompilesRefused();
+        RecompilesRefused(SessionImpl& session, bool refused)
+            : session_(session), previous_(session.refuseRecompile_) {
+            session_.refuseRecompile_ = refused;
+        }
+        ~RecompilesRefused() { session_.refuseRecompile_ = previous_; }
         RecompilesRefused(const RecompilesRefused&) = delete;
         RecompilesRefused& operator=(const RecompilesRefused&) = delete;
 
@@ -147,6 +167,8 @@ class SessionImpl {
                           const std::function<Translation()>& translate);
 
     // ---- transactions ----
+    void cursorOpened(OpenCursor& cursor) { openCursors_.push_back(&cursor); }
+    void cursorClosed(OpenCursor& cursor);
     void startTransaction();
     void commit();
     void rollback();
@@ -253,6 +275,8 @@ class SessionImpl {
   private:
     sqlite3* db_ = nullptr;
     std::string path_;
+    // Released after the connection closes (the destructor's body), as SQLite's locks go.
+    std::unique_ptr<HeldDatabaseFile> held_;
     std::string user_;
     std::int64_t userId_ = 0;
     Catalog catalog_;
@@ -294,6 +318,7 @@ class SessionImpl {
     bool recompileGuard_ = false;
     bool recompileRefused_ = false;
     void watchOtherSessions();
+    void catchUpWithSchema(CachedStatement& statement, bool lookAtFile);
     int stepGuarded(sqlite3_stmt* statement);
     static int authorize(void* session, int action, const char*, const char*, const char*,
                          const char*);
@@ -303,6 +328,11 @@ class SessionImpl {
     void translate(CachedStatement& statement);
     std::vector<std::string> deleteOnCommit_;
     void endTransaction(const char* command);
+    std::vector<OpenCursor*> openCursors_;
+    // Has every open cursor read its rest, so that the session holds no read snapshot.
+    void releaseSnapshots();
+    // BEGIN IMMEDIATE, once the open cursors have let go of their snapshot.
+    void beginWriting();
     std::unique_ptr<PreparedSql> sequenceRead_, sequenceWrite_;
 
     int currentSchemaVersion() const;

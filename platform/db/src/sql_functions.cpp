@@ -220,6 +220,13 @@ std::string SqlArgs::text(int i) const {
     return valueToText(v, nls_);
 }
 
+void SqlArgs::appendText(int i, std::string& out) const {
+    if (sqlite3_value_type(values_[i]) == SQLITE_TEXT)
+        out += textOf(values_[i]);
+    else
+        out += text(i);
+}
+
 Value SqlArgs::number(int i) const {
     const Value v = value(i);
     switch (v.kind()) {

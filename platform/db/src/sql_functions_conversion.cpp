@@ -46,7 +46,7 @@ Value oraConcat(const SqlArgs& a) {
     std::string joined;
     for (int i = 0; i < a.count(); ++i) {
         if (!a.isNull(i))
-            joined += a.text(i);
+            a.appendText(i, joined);
     }
     return Value(std::move(joined));
 }

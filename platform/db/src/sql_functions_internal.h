@@ -29,6 +29,8 @@ class SqlArgs {
     Value value(int i) const;
     // Numbers as the server prints them ("0,5" is ",5"), BLOB bytes as they are.
     std::string text(int i) const;
+    // The same appended to out, a text without a copy of its own.
+    void appendText(int i, std::string& out) const;
     // Text through the session's decimal char; ORA-01722 when it is no number.
     Value number(int i) const;
     double real(int i) const { return number(i).asReal(); }

@@ -54,6 +54,18 @@ bool isNestedAggregate(const sql::Expr& e) {
                        [](const sql::ExprPtr& a) { return a && containsAggregate(*a); });
 }
 
+namespace {
+
+// An ORDER BY item that is a position or a result column's name.
+bool namesSelectItem(const sql::Expr& e, const Scope& scope) {
+    return e.kind == sql::ExprKind::Number ||
+           (e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
+            std::find(scope.outputNames.begin(), scope.outputNames.end(), e.name.parts[0]) !=
+                scope.outputNames.end());
+}
+
+}  // namespace
+
 bool Translator::Impl::sameExpr(const sql::Expr& a, const sql::Expr& b, Scope& scope) {
     if (a.kind != b.kind || a.text != b.text || a.operators != b.operators ||
         a.negated != b.negated || a.distinct != b.distinct || a.args.size() != b.args.size() ||
@@ -138,16 +150,35 @@ void Translator::Impl::checkGrouped(const sql::QueryBlock& qb,
     if (!orderBy)
         return;
     for (const auto& item : *orderBy) {
-        const sql::Expr& e = *item.expr;
         // Positions and result column names stand for select items, checked above.
-        if (e.kind == sql::ExprKind::Number)
-            continue;
-        if (e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
-            std::find(scope.outputNames.begin(), scope.outputNames.end(), e.name.parts[0]) !=
-                scope.outputNames.end()) {
-            continue;
+        if (!namesSelectItem(*item.expr, scope))
+            check(*item.expr);
+    }
+}
+
+// An item is fine as a position, a result column's name, or built of select items: with
+// DISTINCT A, "A + 1" sorts, "B" and "MAX(A)" do not. A star selects its sources' columns.
+void Translator::Impl::checkDistinctOrder(const sql::QueryBlock& qb,
+                                          const std::vector<sql::OrderItem>& orderBy,
+                                          Scope& scope) {
+    const bool starred =
+        std::any_of(qb.items.begin(), qb.items.end(), [](const auto& item) { return item.star; });
+    std::function<bool(const sql::Expr&)> selected = [&](const sql::Expr& x) {
+        if (std::any_of(qb.items.begin(), qb.items.end(), [&](const auto& item) {
+                return !item.star && sameExpr(x, *item.expr, scope);
+            })) {
+            return false;
         }
-        check(e);
+        const bool column =
+            x.kind == sql::ExprKind::Column &&
+            (isRownum(x) || sourceOf(x, scope) >= 0 || x.name.parts.back() == "ROWID");
+        if (isAggregateCall(x) || (column && !(starred && sourceOf(x, scope) >= 0)))
+            throw errors::oraError<1791>();
+        return true;
+    };
+    for (const auto& item : orderBy) {
+        if (!namesSelectItem(*item.expr, scope))
+            visit(*item.expr, selected);
     }
 }
 

@@ -155,6 +155,9 @@ struct Translator::Impl {
     void checkGrouped(const sql::QueryBlock& block, const std::vector<sql::OrderItem>* orderBy,
                       Scope& scope, bool nested);
     bool sameExpr(const sql::Expr& a, const sql::Expr& b, Scope& scope);
+    // SELECT DISTINCT sorts only by what it selects: ORA-01791 otherwise.
+    void checkDistinctOrder(const sql::QueryBlock& block,
+                            const std::vector<sql::OrderItem>& orderBy, Scope& scope);
     std::size_t groupedStart(const sql::Expr& x, const sql::Expr& group, Scope& scope);
 
     // ---- DML (translate_dml.cpp) ----

@@ -14,6 +14,32 @@
 namespace db {
 namespace {
 
+enum class TypeClass { Unknown, Text, Number, Date, Other };
+
+TypeClass typeClass(OraType type) {
+    switch (type) {
+        case OraType::Unknown:
+            return TypeClass::Unknown;
+        case OraType::Varchar2:
+        case OraType::Char:
+            return TypeClass::Text;
+        case OraType::Number:
+            return TypeClass::Number;
+        case OraType::Date:
+            return TypeClass::Date;
+        default:
+            return TypeClass::Other;
+    }
+}
+
+// The members of a compound query agree column by column on text, number or date; a NULL or
+// a bind takes either.
+bool sameTypeClass(OraType a, OraType b) {
+    const TypeClass ca = typeClass(a), cb = typeClass(b);
+    return ca == TypeClass::Unknown || cb == TypeClass::Unknown || ca == cb ||
+           ca == TypeClass::Other || cb == TypeClass::Other;
+}
+
 std::string compactUpper(const std::string& text) {
     std::string out;
     char quote = 0;
@@ -411,6 +437,8 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
     }
     if (grouped)
         checkGrouped(qb, nested ? nullptr : orderBy, scope, nested);
+    if (qb.distinct && ordered)
+        checkDistinctOrder(qb, *orderBy, scope);
 
     std::string sqlText;
     if (nested) {
@@ -477,6 +505,10 @@ std::string Translator::Impl::query(const sql::Select& select, Scope* parent,
         } else {
             if (blockColumns.size() != columns.size()) {
                 throw errors::oraError<1789>();
+            }
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (!sameTypeClass(columns[c].type, blockColumns[c].type))
+                    throw errors::oraError<1790>();
             }
             std::string op = select.setOps[i - 1] == "MINUS" ? "EXCEPT" : select.setOps[i - 1];
             sqlText += " " + op + " ";

@@ -3,12 +3,35 @@
 
 #include <algorithm>
 
+#include <ui/dialogs.h>
+
 #include "lang/translation_table.h"
 
 namespace lang {
 
+namespace {
+
+const TsiLangDispatcher* dialogsDispatcher = nullptr;
+
+}  // namespace
+
+TsiLangDispatcher::TsiLangDispatcher() {
+    dialogsDispatcher = this;
+    ui::SetDialogLanguage(activeLanguage_);
+}
+
+TsiLangDispatcher::~TsiLangDispatcher() {
+    if (dialogsDispatcher == this) {
+        dialogsDispatcher = nullptr;
+        ui::SetDialogLanguage(langPortuguese);
+    }
+}
+
 void TsiLangDispatcher::SetActiveLanguage(int language) {
     activeLanguage_ = language;
+    if (dialogsDispatcher == this) {
+        ui::SetDialogLanguage(language);
+    }
     for (TsiLang* table : tables_) {
         table->Apply(language);
     }

@@ -5,7 +5,6 @@
 #include <rtl/exceptions.h>
 #include <ui/control.h>
 #include <ui/cx_grid.h>
-#include <ui/dialogs.h>
 #include <ui/form.h>
 #include <ui/menus.h>
 
@@ -43,28 +42,7 @@ const std::string& Texts::In(int language) const {
     return portuguese;
 }
 
-namespace {
-
-// The active window's tables give the dialogs' captions and buttons; without a row the class
-// library's text stays.
-std::string TranslateDialogText(const ui::TCustomForm* window, const std::string& text) {
-    if (window == nullptr)
-        return text;
-    for (int i = 0; i < window->ComponentCount(); ++i) {
-        if (const auto* table = dynamic_cast<const TsiLang*>(window->Components(i))) {
-            if (const std::string* translated = table->DialogText(text))
-                return *translated;
-        }
-    }
-    return text;
-}
-
-}  // namespace
-
-TsiLang::TsiLang(ui::TComponent* window) : ui::TComponent(window), window_(window) {
-    static const bool installed = (ui::SetDialogTextTranslator(TranslateDialogText), true);
-    (void)installed;
-}
+TsiLang::TsiLang(ui::TComponent* window) : ui::TComponent(window), window_(window) {}
 
 TsiLang::~TsiLang() {
     if (dispatcher_ != nullptr) {
@@ -83,20 +61,14 @@ void TsiLang::SetDispatcher(TsiLangDispatcher* dispatcher) {
     }
 }
 
-void TsiLang::AddDialogText(const std::string& original, Texts texts) {
-    dialogTexts_.push_back({original, std::move(texts)});
-}
-
-const std::string* TsiLang::DialogText(const std::string& original) const {
-    for (const StringEntry& entry : dialogTexts_) {
-        if (entry.key == original)
-            return &entry.texts.In(language_);
-    }
-    return nullptr;
-}
-
+// A row added once the table follows a language shows in it at once: a descendant adds its
+// rows after its base's table linked to the dispatcher (the quotation editor stayed
+// Portuguese in a Spanish session).
 void TsiLang::AddProperty(const std::string& component, TranslatedProperty property, Texts texts) {
     properties_.push_back({component, property, std::move(texts)});
+    if (dispatcher_ != nullptr) {
+        ApplyEntry(properties_.back());
+    }
 }
 
 void TsiLang::AddString(const std::string& key, Texts texts) {
@@ -106,12 +78,16 @@ void TsiLang::AddString(const std::string& key, Texts texts) {
 void TsiLang::Apply(int language) {
     language_ = language;
     for (const PropertyEntry& entry : properties_) {
-        ui::TComponent* target = ui::SameName(entry.component, window_->Name())
-                                     ? window_
-                                     : window_->FindComponent(entry.component);
-        if (target != nullptr) {
-            SetProperty(target, entry.property, entry.texts.In(language));
-        }
+        ApplyEntry(entry);
+    }
+}
+
+void TsiLang::ApplyEntry(const PropertyEntry& entry) const {
+    ui::TComponent* target = ui::SameName(entry.component, window_->Name())
+                                 ? window_
+                                 : window_->FindComponent(entry.component);
+    if (target != nullptr) {
+        SetProperty(target, entry.property, entry.texts.In(language_));
     }
 }
 

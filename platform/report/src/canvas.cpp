@@ -66,11 +66,19 @@ QColor ToQt(Rgb color) {
                   static_cast<int>(color & 0xFF));
 }
 
+const QFont& FontCache::For(const FontSpec& spec) {
+    if (!font_ || !(spec == spec_)) {
+        font_ = MakeFont(spec);
+        spec_ = spec;
+    }
+    return *font_;
+}
+
 double Canvas::TextHeight(const Element& element, double width, const std::string& text) const {
     if (text.empty()) {
         return 0;
     }
-    QFontMetricsF metrics(MakeFont(element.Font()), &MeasuringDevice());
+    QFontMetricsF metrics(fonts_.For(element.Font()), &MeasuringDevice());
     const QRectF needed = metrics.boundingRect(QRectF(0, 0, width * kMeasureScale, 1e7),
                                                TextFlags(element), QString::fromStdString(text));
     return needed.height() / kMeasureScale;
@@ -80,7 +88,7 @@ void Canvas::Text(const Element& element, const Rect& at, const std::string& tex
     TextOp op;
     op.box = ToQt(at);
     op.text = QString::fromStdString(text);
-    op.font = MakeFont(element.Font());
+    op.font = fonts_.For(element.Font());
     op.flags = TextFlags(element);
     op.color = ToQt(element.Color());
     if (!element.Transparent()) {

@@ -2,6 +2,8 @@
 // measuring, and the operations it adds to the page.
 #pragma once
 
+#include <QFont>
+#include <optional>
 #include <string>
 
 #include "page.h"
@@ -11,10 +13,21 @@
 
 namespace report::detail {
 
+// The fonts of one report run. Most texts of a report share a font, which is made once; the
+// texts drawn with that one QFont then compare equal at once when the painter sets it.
+class FontCache {
+  public:
+    const QFont& For(const FontSpec& spec);
+
+  private:
+    FontSpec spec_;
+    std::optional<QFont> font_;
+};
+
 class Canvas {
   public:
-    Canvas(PageContent& page, const RowReader* row, rtl::TDateTime printMoment)
-        : page_(page), row_(row), printMoment_(printMoment) {}
+    Canvas(PageContent& page, const RowReader* row, rtl::TDateTime printMoment, FontCache& fonts)
+        : page_(page), row_(row), printMoment_(printMoment), fonts_(fonts) {}
 
     const RowReader* Row() const { return row_; }
     rtl::TDateTime PrintMoment() const { return printMoment_; }
@@ -30,6 +43,7 @@ class Canvas {
     PageContent& page_;
     const RowReader* row_;
     rtl::TDateTime printMoment_;
+    FontCache& fonts_;
 };
 
 QRectF ToQt(const Rect& r);

@@ -125,6 +125,7 @@ class LayoutRun {
     PageSink* sink_;
     const std::vector<int>* finalCounts_;
     rtl::TDateTime moment_;
+    FontCache fonts_;
 
     PageContent page_;
     bool open_ = false;
@@ -293,7 +294,7 @@ Measured LayoutRun::Measure(Band& band, const RowReader* row) {
     }
     measured.print = true;
     measured.height = band.Height();
-    Canvas canvas(page_, row, moment_);
+    Canvas canvas(page_, row, moment_, fonts_);
     for (const auto& element : band.Elements()) {
         if (!element->Visible()) {
             continue;
@@ -322,7 +323,7 @@ Measured LayoutRun::Measure(Band& band, const RowReader* row) {
 }
 
 void LayoutRun::Draw(Band& band, const RowReader* row, const Measured& measured, double y) {
-    Canvas canvas(page_, row, moment_);
+    Canvas canvas(page_, row, moment_, fonts_);
     const double left = report_.Page().GetMargins().left;
     for (const auto& [element, top, height] : measured.elements) {
         const Rect& bounds = element->Bounds();

@@ -1,5 +1,6 @@
 // PDF output. 720 dpi makes a point ten device units, as the layout measures text; the writer
-// embeds the subset of every font it draws with.
+// embeds the subset of every font it draws with. Each report gives the pages it adds its own
+// sheet, so reports of other sizes can share a document.
 #include "report/pdf_device.h"
 
 #include <QPdfWriter>
@@ -16,52 +17,60 @@ namespace {
 
 constexpr int kPdfResolution = 720;
 
-class PdfSink : public detail::PageSink {
-  public:
-    PdfSink(QPdfWriter& writer, const std::string& path) : writer_(writer), path_(path) {}
-    ~PdfSink() override {
-        if (painter_.isActive()) {
-            painter_.end();
+}  // namespace
+
+struct PdfDocument::Writer : detail::PageSink {
+    explicit Writer(const std::string& file) : path(file), writer(QString::fromStdString(file)) {
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QStringLiteral("ZEVRA report engine"));
+    }
+    ~Writer() override {
+        if (painter.isActive()) {
+            painter.end();
         }
     }
 
     void Start(const Report& report) override {
-        writer_.setPageLayout(detail::SheetLayout(report.Page()));
+        if (!painter.isActive()) {
+            writer.setTitle(QString::fromStdString(report.Title()));
+        }
+        writer.setPageLayout(detail::SheetLayout(report.Page()));
     }
 
     void Page(detail::PageContent& page) override {
-        if (!painter_.isActive()) {
-            if (!painter_.begin(&writer_)) {
-                throw EReportError("cannot write the PDF file '" + path_ + "'");
+        if (!painter.isActive()) {
+            if (!painter.begin(&writer)) {
+                throw EReportError("cannot write the PDF file '" + path + "'");
             }
-        } else if (!writer_.newPage()) {
-            throw EReportError("cannot add a page to the PDF file '" + path_ + "'");
+        } else if (!writer.newPage()) {
+            throw EReportError("cannot add a page to the PDF file '" + path + "'");
         }
-        detail::PaintPage(painter_, page);
+        detail::PaintPage(painter, page);
     }
 
-    void Finish() {
-        if (painter_.isActive() && !painter_.end()) {
-            throw EReportError("cannot finish the PDF file '" + path_ + "'");
-        }
-    }
-
-  private:
-    QPdfWriter& writer_;
-    std::string path_;
-    QPainter painter_;
+    std::string path;
+    QPdfWriter writer;
+    QPainter painter;
 };
 
-}  // namespace
+PdfDocument::PdfDocument(const std::string& path) : writer_(std::make_unique<Writer>(path)) {}
+
+PdfDocument::~PdfDocument() = default;
+
+void PdfDocument::Add(Report& report) {
+    detail::LayoutReport(report, *writer_);
+}
+
+void PdfDocument::Finish() {
+    if (writer_->painter.isActive() && !writer_->painter.end()) {
+        throw EReportError("cannot finish the PDF file '" + writer_->path + "'");
+    }
+}
 
 void ExportPdf(Report& report, const std::string& path) {
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(kPdfResolution);
-    writer.setTitle(QString::fromStdString(report.Title()));
-    writer.setCreator(QStringLiteral("ZEVRA report engine"));
-    PdfSink sink(writer, path);
-    detail::LayoutReport(report, sink);
-    sink.Finish();
+    PdfDocument document(path);
+    document.Add(report);
+    document.Finish();
 }
 
 }  // namespace report

@@ -163,6 +163,17 @@ void TPreviewForm::Execute(Report& report) {
     ShowModal();
 }
 
+void PreviewReport(Report& report) {
+    auto* form = ui::CreateForm<TPreviewForm>(nullptr);
+    try {
+        form->Execute(report);
+    } catch (...) {
+        form->Free();
+        throw;
+    }
+    form->Free();
+}
+
 void TPreviewForm::Attach(Report& report) {
     Viewer->SetReport(&report);
 }

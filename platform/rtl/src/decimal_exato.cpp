@@ -38,6 +38,21 @@ Inteiro128 PotenciaDeDez(int expoente) {
     return potencia;
 }
 
+// The whole quotient, its half away from zero or to the even quotient.
+Inteiro128 DivideArredondando(Inteiro128 numerador, Inteiro128 denominador,
+                              Desempate desempate = Desempate::AfastaDoZero) {
+    const bool negativo = (numerador < 0) != (denominador < 0);
+    const Inteiro128 n = numerador < 0 ? -numerador : numerador;
+    const Inteiro128 d = denominador < 0 ? -denominador : denominador;
+    Inteiro128 quociente = n / d;
+    const Inteiro128 resto = n % d;
+    const Inteiro128 falta = d - resto;
+    if (resto > falta ||
+        (resto == falta && (desempate == Desempate::AfastaDoZero || quociente % 2 != 0)))
+        ++quociente;
+    return negativo ? -quociente : quociente;
+}
+
 }  // namespace
 
 DecimalExato::DecimalExato(Inteiro128 mantissa, int casas) : mantissa_(mantissa), casas_(casas) {
@@ -135,15 +150,20 @@ DecimalExato DecimalExato::Percentual(const DecimalExato& p) const {
 DecimalExato DecimalExato::Arredondado(int casas, Desempate desempate) const {
     if (casas_ <= casas)
         return *this;
-    const Inteiro128 divisor = PotenciaDeDez(casas_ - casas);
-    const Inteiro128 magnitude = mantissa_ < 0 ? -mantissa_ : mantissa_;
-    Inteiro128 arredondada = magnitude / divisor;
-    const Inteiro128 dobroDoResto = (magnitude % divisor) * 2;
-    const bool meio = dobroDoResto == divisor;
-    if (dobroDoResto > divisor ||
-        (meio && (desempate == Desempate::AfastaDoZero || arredondada % 2 != 0)))
-        ++arredondada;
-    return DecimalExato(mantissa_ < 0 ? -arredondada : arredondada, casas);
+    return DecimalExato(DivideArredondando(mantissa_, PotenciaDeDez(casas_ - casas), desempate),
+                        casas);
+}
+
+// a / b = (ma / mb) x 10^(cb - ca): scaled by 10^casas, one whole division of the mantissas.
+DecimalExato DecimalExato::Dividido(const DecimalExato& divisor, int casas) const {
+    if (divisor.Zero())
+        throw EZeroDivide("Divisão por zero.");
+    const int escala = divisor.casas_ + casas - casas_;
+    const Inteiro128 numerador =
+        escala >= 0 ? Multiplica(mantissa_, PotenciaDeDez(escala)) : mantissa_;
+    const Inteiro128 denominador =
+        escala >= 0 ? divisor.mantissa_ : Multiplica(divisor.mantissa_, PotenciaDeDez(-escala));
+    return DecimalExato(DivideArredondando(numerador, denominador), casas);
 }
 
 }  // namespace rtl

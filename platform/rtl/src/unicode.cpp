@@ -128,10 +128,11 @@ std::string Utf8Lower(std::string_view text) {
     return MapText(text, UnicodeLower);
 }
 
+// Every length check of a text column counts its characters: a plain ASCII byte is one.
 std::size_t Utf8Length(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += NextCodePoint(text, at).length) {
-        ++count;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : NextCodePoint(text, at).length;
     }
     return count;
 }

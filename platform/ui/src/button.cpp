@@ -1,6 +1,7 @@
 // The button's click runs OnClick, then hands its ModalResult to the form.
 #include "ui/button.h"
 
+#include "qt/guarded.h"
 #include "qt/push_button_peer.h"
 #include "ui/form.h"
 
@@ -11,7 +12,7 @@ TButton::TButton(TComponent* owner) : TButton(owner, std::make_unique<PushButton
 TButton::TButton(TComponent* owner, std::unique_ptr<Peer> peer)
     : TButtonControl(owner, std::move(peer)) {
     auto* button = static_cast<QPushButton*>(GetPeer().Widget());
-    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+    QObject::connect(button, &QPushButton::clicked, Guarded(this, [this] { Click(); }));
     SetBounds(0, 0, 75, 25);
 }
 

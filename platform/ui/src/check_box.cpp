@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -22,19 +23,19 @@ class CheckBoxPeer : public Peer {
 TCustomCheckBox::TCustomCheckBox(TComponent* owner)
     : TButtonControl(owner, std::make_unique<CheckBoxPeer>()) {
     auto* box = static_cast<QCheckBox*>(GetPeer().Widget());
-    QObject::connect(box, &QCheckBox::toggled, [this, box](bool on) {
-        if (on == checked_) {
-            return;
-        }
-        if (!CanToggle()) {
-            const QSignalBlocker blocker(box);
-            box->setChecked(checked_);
-            return;
-        }
-        checked_ = on;
-        Toggled();
-        Click();
-    });
+    QObject::connect(box, &QCheckBox::toggled, Guarded(this, [this, box](bool on) {
+                         if (on == checked_) {
+                             return;
+                         }
+                         if (!CanToggle()) {
+                             const QSignalBlocker blocker(box);
+                             box->setChecked(checked_);
+                             return;
+                         }
+                         checked_ = on;
+                         Toggled();
+                         Click();
+                     }));
 }
 
 void TCustomCheckBox::SetChecked(bool checked) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -30,11 +31,11 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
           return std::make_unique<Peer>(box, box->lineEdit());
       }()) {
     QComboBox* box = BoxOf(*this);
-    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), [this] {
-        Change();
-        Click();
-    });
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, [this] { Change(); });
+    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), Guarded(this, [this] {
+                         Change();
+                         Click();
+                     }));
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, Guarded(this, [this] { Change(); }));
     SetColor(clWindow);
     SetBounds(0, 0, 145, 21);
 }

@@ -6,6 +6,7 @@
 
 #include <rtl/date_format.h>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -31,14 +32,15 @@ std::unique_ptr<Peer> MakeDatePeer() {
 }  // namespace
 
 TcxCustomDateEdit::TcxCustomDateEdit(TComponent* owner) : TcxCustomEdit(owner, MakeDatePeer()) {
-    QObject::connect(DateEditOf(*this), &QDateEdit::dateChanged, [this](const QDate& date) {
-        if (date == kBlank) {
-            UserChanged(data::Variant::Null());
-            return;
-        }
-        UserChanged(
-            data::Variant::FromDate(rtl::EncodeDate(date.year(), date.month(), date.day())));
-    });
+    QObject::connect(
+        DateEditOf(*this), &QDateEdit::dateChanged, Guarded(this, [this](const QDate& date) {
+            if (date == kBlank) {
+                UserChanged(data::Variant::Null());
+                return;
+            }
+            UserChanged(
+                data::Variant::FromDate(rtl::EncodeDate(date.year(), date.month(), date.day())));
+        }));
 }
 
 rtl::TDateTime TcxCustomDateEdit::Date() const {

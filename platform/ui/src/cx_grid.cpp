@@ -7,6 +7,7 @@
 // view's events, in the control's coordinates.
 #include "ui/cx_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include "dataset_rows.h"
+#include "qt/cell_editor.h"
 #include "qt/grid_view.h"
+#include "qt/guarded.h"
 #include "qt/keys.h"
 #include "qt/peer.h"
 
@@ -106,20 +109,22 @@ class TcxGrid::Mouse : public QObject {
 
 TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, MakeGridPeer()) {
     widgets_ = std::make_unique<Widgets>(GetPeer());
-    QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized, [this] {
-        LayoutBands();
-        ViewDataChanged();
-    });
+    QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized,
+                     Guarded(this, [this] {
+                         LayoutBands();
+                         ViewDataChanged();
+                     }));
     QObject::connect(widgets_->table->horizontalScrollBar(), &QScrollBar::valueChanged,
-                     [this] { LayoutBands(); });
+                     Guarded(this, [this] { LayoutBands(); }));
     mouse_ = std::make_unique<Mouse>(*this);
     QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized,
-                     [this] { ViewDataChanged(); });
-    QObject::connect(widgets_->table->verticalScrollBar(), &QScrollBar::valueChanged, [this] {
-        if (view_ != nullptr && view_->OnTopRecordIndexChanged) {
-            RunHandler(view_, [&] { view_->OnTopRecordIndexChanged(view_); });
-        }
-    });
+                     Guarded(this, [this] { ViewDataChanged(); }));
+    QObject::connect(widgets_->table->verticalScrollBar(), &QScrollBar::valueChanged,
+                     Guarded(this, [this] {
+                         if (view_ != nullptr && view_->OnTopRecordIndexChanged) {
+                             RunHandler(view_, [&] { view_->OnTopRecordIndexChanged(view_); });
+                         }
+                     }));
     for (QWidget* area : widgets_->MouseAreas()) {
         area->setMouseTracking(true);
         area->installEventFilter(mouse_.get());
@@ -242,27 +247,28 @@ void TcxGrid::ViewDataChanged() {
     }
     widgets_->footerPending = true;
     QPointer<QWidget> footer = widgets_->footer;
-    QTimer::singleShot(0, footer, [this] {
-        widgets_->footerPending = false;
-        if (view_ == nullptr) {
-            return;
-        }
-        auto& labels = widgets_->labels;
-        while (static_cast<int>(labels.size()) < view_->VisibleColumnCount()) {
-            labels.push_back(new QLabel(widgets_->footer));
-        }
-        const QHeaderView* header = widgets_->table->horizontalHeader();
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            const int column = static_cast<int>(i);
-            const bool shown = column < view_->VisibleColumnCount();
-            labels[i]->setVisible(shown);
-            if (shown) {
-                labels[i]->setGeometry(header->sectionViewportPosition(column), 0,
-                                       header->sectionSize(column), widgets_->footer->height());
-                labels[i]->setText(ToQString(view_->FooterText(column)));
-            }
-        }
-    });
+    QTimer::singleShot(0, footer, Guarded(this, [this] {
+                           widgets_->footerPending = false;
+                           if (view_ == nullptr) {
+                               return;
+                           }
+                           auto& labels = widgets_->labels;
+                           while (static_cast<int>(labels.size()) < view_->VisibleColumnCount()) {
+                               labels.push_back(new QLabel(widgets_->footer));
+                           }
+                           const QHeaderView* header = widgets_->table->horizontalHeader();
+                           for (std::size_t i = 0; i < labels.size(); ++i) {
+                               const int column = static_cast<int>(i);
+                               const bool shown = column < view_->VisibleColumnCount();
+                               labels[i]->setVisible(shown);
+                               if (shown) {
+                                   labels[i]->setGeometry(header->sectionViewportPosition(column),
+                                                          0, header->sectionSize(column),
+                                                          widgets_->footer->height());
+                                   labels[i]->setText(ToQString(view_->FooterText(column)));
+                               }
+                           }
+                       }));
 }
 
 bool TcxGrid::KeyDown(Word& key, TShiftState shift) {
@@ -303,6 +309,12 @@ void TcxGridLevel::Assign(const TComponent& source) {
     const auto& other = dynamic_cast<const TcxGridLevel&>(source);
     grid_ = other.grid_;
     view_ = other.view_;
+}
+
+bool TcxGrid::DoExit() {
+    return RunHandler(this,
+                      [&] { CommitCellEditor(QApplication::focusWidget(), GetPeer().Widget()); }) &&
+           TcxCustomGrid::DoExit();
 }
 
 }  // namespace ui

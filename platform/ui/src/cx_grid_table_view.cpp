@@ -11,6 +11,7 @@
 
 #include "column_width.h"
 #include "dataset_rows.h"
+#include "field_caption.h"
 #include "grid_groups.h"
 #include "ui/cx_grid.h"
 
@@ -178,6 +179,7 @@ void TcxGridTableView::Layout() {
     shown_.clear();
     grouping_.clear();
     for (TcxGridColumn* column : columns_) {
+        NameFieldByCaption(column->Field(), column->Caption);
         if (ColumnShown(*column)) {
             shown_.push_back(column);
         }
@@ -377,6 +379,26 @@ bool TcxGridTableView::CellEdited(int row, int column, const std::string& text) 
     return RunHandler(this, [&] { rows_->WriteCell(record, *c.Field(), text); });
 }
 
+std::optional<std::string> TcxGridTableView::CellEditStarts(int row, int column) {
+    const int record = RecordOfRow(row);
+    if (record < 0 || column >= VisibleColumnCount() || IsChoice(VisibleColumn(column).Editor)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    RunHandler(this, [&] {
+        rows_->MoveTo(record);
+        data::TField* field = VisibleColumn(column).Field();
+        if (field == nullptr || CellReadOnly(column)) {
+            return;
+        }
+        if (DataSet()->State() == data::TDataSetState::dsBrowse) {
+            DataSet()->Edit();
+        }
+        text = field->Text();
+    });
+    return text;
+}
+
 void TcxGridTableView::WriteChosen(int record, TcxGridColumn& column, const std::string& text) {
     std::string stored = text;
     if (column.Editor == TcxColumnEditor::ceLookupComboBox) {
@@ -451,6 +473,12 @@ Word TcxGridTableView::CellEditKeyDown(int column, Word key, TShiftState shift) 
 }
 
 Char TcxGridTableView::CellEditKeyPress(int column, Char key) {
+    // A cell takes only what its field can hold, as a data edit does.
+    const data::TField* field =
+        column < VisibleColumnCount() ? VisibleColumn(column).Field() : nullptr;
+    if (key >= 0x20 && field != nullptr && !field->IsValidChar(key)) {
+        return 0;
+    }
     if (OnEditKeyPress && column < VisibleColumnCount()) {
         TcxGridColumn* item = &VisibleColumn(column);
         if (!RunHandler(this, [&] { OnEditKeyPress(this, item, key); })) {

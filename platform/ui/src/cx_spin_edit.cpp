@@ -12,6 +12,7 @@
 #include <rtl/number_format.h>
 #include <rtl/strings.h>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -38,7 +39,7 @@ std::unique_ptr<Peer> MakeSpinPeer() {
 
 TcxCustomSpinEdit::TcxCustomSpinEdit(TComponent* owner) : TcxCustomEdit(owner, MakeSpinPeer()) {
     QObject::connect(SpinOf(*this), QOverload<double>::of(&QDoubleSpinBox::valueChanged),
-                     [this](double value) { UserChanged(value); });
+                     Guarded(this, [this](double value) { UserChanged(value); }));
     SetEditValue(0.0);
 }
 
@@ -84,18 +85,19 @@ void TcxCustomSpinEdit::Assign(const TComponent& source) {
 TcxCustomCurrencyEdit::TcxCustomCurrencyEdit(TComponent* owner)
     : TcxCustomEdit(owner, std::make_unique<Peer>(new QLineEdit)) {
     LineOf(*this)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QObject::connect(LineOf(*this), &QLineEdit::editingFinished, [this] {
-        const std::string typed = FromQString(LineOf(*this)->text());
-        const std::string thousands(1, rtl::FormatSettings().ThousandSeparator);
-        rtl::Currency value;
-        if (typed.empty()) {
-            UserChanged(data::Variant::Null());
-        } else if (rtl::TryStrToCurr(rtl::StringReplace(typed, thousands, "", rtl::rfReplaceAll),
-                                     value)) {
-            UserChanged(value);
-        }
-        ShowValue(EditValue());
-    });
+    QObject::connect(
+        LineOf(*this), &QLineEdit::editingFinished, Guarded(this, [this] {
+            const std::string typed = FromQString(LineOf(*this)->text());
+            const std::string thousands(1, rtl::FormatSettings().ThousandSeparator);
+            rtl::Currency value;
+            if (typed.empty()) {
+                UserChanged(data::Variant::Null());
+            } else if (rtl::TryStrToCurr(
+                           rtl::StringReplace(typed, thousands, "", rtl::rfReplaceAll), value)) {
+                UserChanged(value);
+            }
+            ShowValue(EditValue());
+        }));
 }
 
 rtl::Currency TcxCustomCurrencyEdit::Value() const {

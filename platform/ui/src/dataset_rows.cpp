@@ -27,7 +27,7 @@ class DataSetRows::Link : public data::TDataLink {
         rows_.ValuesChanged();
     }
     void EditingChanged() override {
-        rows_.Reset();
+        rows_.Refresh();
         rows_.ValuesChanged();
     }
 
@@ -138,6 +138,16 @@ void DataSetRows::Reset() {
         invalidate_();
     }
     Reshow();
+}
+
+void DataSetRows::Refresh() {
+    if (invalidate_) {
+        invalidate_();
+    }
+    if (view_ != nullptr) {
+        view_->Refresh();
+    }
+    FollowCursor(column_);
 }
 
 void DataSetRows::Reshow() {

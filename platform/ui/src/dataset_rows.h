@@ -48,6 +48,9 @@ class DataSetRows {
     void FollowCursor(int column);
     // Everything shown may have changed.
     void Reset();
+    // The dataset went into or out of editing: the values may have changed, and the rows only
+    // when one is inserted or dropped. The view keeps an editor open on a cell.
+    void Refresh();
     // The same rows shown again in another arrangement (groups expanded or collapsed).
     void Reshow();
     void RowChanged(int row);

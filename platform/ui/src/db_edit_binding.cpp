@@ -49,10 +49,15 @@ bool EditFieldBinding::KeyDown(Word& key) {
     return key != 0;
 }
 
+// A character the field cannot hold (a letter in a number) is not typed at all, as the class
+// library's edits did.
 void EditFieldBinding::KeyPress(Char& key) {
     const bool edits = key == VK_BACK || key >= 0x20 || key == 0x16 || key == 0x18 ||
                        (multiLine_ && key == VK_RETURN);
-    if (edits && (edit_.ReadOnly() || !link_.Edit())) {
+    const data::TField* field = link_.Field();
+    if (key >= 0x20 && field != nullptr && !field->IsValidChar(key)) {
+        key = 0;
+    } else if (edits && (edit_.ReadOnly() || !link_.Edit())) {
         key = 0;
     }
 }

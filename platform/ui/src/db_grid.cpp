@@ -5,11 +5,18 @@
 
 #include <algorithm>
 
+#include <QApplication>
+
 #include <rtl/exceptions.h>
 
+#include <QApplication>
 #include "column_width.h"
 #include "dataset_rows.h"
+#include "field_caption.h"
+
+#include "qt/cell_editor.h"
 #include "qt/grid_view.h"
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -109,7 +116,7 @@ TCustomDBGrid::TCustomDBGrid(TComponent* owner)
     rows_->SetView(view_.get());
     // A double click on a cell lands on the table's viewport, which the peer does not watch.
     QObject::connect(static_cast<QTableView*>(GetPeer().Widget()),
-                     &QAbstractItemView::doubleClicked, [this] { DblClick(); });
+                     &QAbstractItemView::doubleClicked, Guarded(this, [this] { DblClick(); }));
     SetColor(clWindow);
     SetBounds(0, 0, 320, 120);
 }
@@ -219,6 +226,7 @@ void TCustomDBGrid::LayoutColumns() {
     defaultColumns_.clear();
     if (columns_.Count() > 0) {
         for (const auto& column : columns_.columns_) {
+            NameFieldByCaption(column->Field(), column->Title.Caption);
             if (column->Visible) {
                 shown_.push_back(column.get());
             }
@@ -293,6 +301,12 @@ bool TCustomDBGrid::KeyDown(Word& key, TShiftState shift) {
     key = 0;
     return RunHandler(
         this, [&] { SetSelectedIndex(rows_->NextCell(selectedIndex_, VisibleColumnCount())); });
+}
+
+bool TCustomDBGrid::DoExit() {
+    return RunHandler(this,
+                      [&] { CommitCellEditor(QApplication::focusWidget(), GetPeer().Widget()); }) &&
+           TCustomGrid::DoExit();
 }
 
 }  // namespace ui

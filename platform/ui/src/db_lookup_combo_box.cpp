@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -122,11 +123,11 @@ void TDBLookupControl::Assign(const TComponent& source) {
 TDBLookupComboBox::TDBLookupComboBox(TComponent* owner)
     : TDBLookupControl(owner, std::make_unique<Peer>(new QComboBox)) {
     auto* box = static_cast<QComboBox*>(GetPeer().Widget());
-    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), [this](int row) {
-        if (row >= 0) {
-            RowPicked(row);
-        }
-    });
+    QObject::connect(box, QOverload<int>::of(&QComboBox::activated), Guarded(this, [this](int row) {
+                         if (row >= 0) {
+                             RowPicked(row);
+                         }
+                     }));
     SetBounds(0, 0, 145, 21);
 }
 

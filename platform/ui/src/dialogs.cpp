@@ -6,37 +6,53 @@
 
 #include "qt/qt_dialog_provider.h"
 #include "ui/application.h"
-#include "ui/screen.h"
 
 namespace ui {
 
 namespace {
 
 DialogProvider* installedProvider = nullptr;
-DialogTextTranslator installedTranslator;
+int dialogLanguage = 1;
 
-// In the order of DialogRequest::buttonCaptions.
-constexpr std::pair<TMsgDlgButtons, const char*> kButtonCaptions[] = {
-    {mbYes, "&Yes"},     {mbNo, "&No"},       {mbOK, "OK"},          {mbCancel, "Cancel"},
-    {mbAbort, "&Abort"}, {mbRetry, "&Retry"}, {mbIgnore, "&Ignore"},
+// A standard text in Portuguese, Spanish and English.
+struct StandardText {
+    const char* portuguese;
+    const char* spanish;
+    const char* english;
 };
 
-std::string Translated(const std::string& text) {
-    if (!installedTranslator)
-        return text;
-    return installedTranslator(Screen().ActiveForm(), text);
+const char* In(const StandardText& text) {
+    switch (dialogLanguage) {
+        case 2:
+            return text.spanish;
+        case 3:
+            return text.english;
+        default:
+            return text.portuguese;
+    }
 }
+
+// In the order of DialogRequest::buttonCaptions.
+constexpr std::pair<TMsgDlgButtons, StandardText> kButtonCaptions[] = {
+    {mbYes, {"&Sim", "&Sí", "&Yes"}},
+    {mbNo, {"&Não", "&No", "&No"}},
+    {mbOK, {"OK", "OK", "OK"}},
+    {mbCancel, {"Cancelar", "Cancelar", "Cancel"}},
+    {mbAbort, {"&Anular", "&Abortar", "&Abort"}},
+    {mbRetry, {"&Repetir", "&Reintentar", "&Retry"}},
+    {mbIgnore, {"&Ignorar", "&Ignorar", "&Ignore"}},
+};
 
 std::string CaptionOfKind(DialogKind kind) {
     switch (kind) {
         case DialogKind::Warning:
-            return Translated("Warning");
+            return In({"Aviso", "Advertencia", "Warning"});
         case DialogKind::Error:
-            return Translated("Error");
+            return In({"Erro", "Error", "Error"});
         case DialogKind::Information:
-            return Translated("Information");
+            return In({"Informação", "Información", "Information"});
         case DialogKind::Confirmation:
-            return Translated("Confirm");
+            return In({"Confirmação", "Confirmar", "Confirm"});
         default:
             return Application().Title;
     }
@@ -46,7 +62,7 @@ std::string CaptionOfKind(DialogKind kind) {
 DialogRequest& Labelled(DialogRequest& request) {
     for (const auto& [bit, caption] : kButtonCaptions) {
         if (request.buttons & bit)
-            request.buttonCaptions.push_back(Translated(caption));
+            request.buttonCaptions.push_back(In(caption));
     }
     return request;
 }
@@ -117,8 +133,8 @@ DialogProvider* SetDialogProvider(DialogProvider* provider) {
     return previous;
 }
 
-void SetDialogTextTranslator(DialogTextTranslator translator) {
-    installedTranslator = std::move(translator);
+void SetDialogLanguage(int language) {
+    dialogLanguage = language;
 }
 
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {

@@ -2,28 +2,30 @@
 // typed letters into capitals as they arrive.
 #include "ui/edit.h"
 
+#include "qt/guarded.h"
 #include "qt/line_edit_peer.h"
 
 namespace ui {
 
 LineEditPeer::LineEditPeer() : Peer(new QLineEdit) {
-    QObject::connect(Edit(), &QLineEdit::textEdited, [this](const QString& text) {
-        if (charCase == TEditCharCase::ecNormal) {
-            return;
-        }
-        const QString cased =
-            charCase == TEditCharCase::ecUpperCase ? text.toUpper() : text.toLower();
-        if (cased != text) {
-            const int cursor = Edit()->cursorPosition();
-            Edit()->setText(cased);
-            Edit()->setCursorPosition(cursor);
-        }
-    });
-    QObject::connect(Edit(), &QLineEdit::textChanged, [this] {
-        if (changed) {
-            changed();
-        }
-    });
+    QObject::connect(Edit(), &QLineEdit::textEdited, Guarded(nullptr, [this](const QString& text) {
+                         if (charCase == TEditCharCase::ecNormal) {
+                             return;
+                         }
+                         const QString cased = charCase == TEditCharCase::ecUpperCase
+                                                   ? text.toUpper()
+                                                   : text.toLower();
+                         if (cased != text) {
+                             const int cursor = Edit()->cursorPosition();
+                             Edit()->setText(cased);
+                             Edit()->setCursorPosition(cursor);
+                         }
+                     }));
+    QObject::connect(Edit(), &QLineEdit::textChanged, Guarded(nullptr, [this] {
+                         if (changed) {
+                             changed();
+                         }
+                     }));
 }
 
 void LineEditPeer::SetText(const std::string& text) {

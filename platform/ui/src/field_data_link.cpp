@@ -2,6 +2,8 @@
 // control bound before its dataset opened finds its field then.
 #include "ui/field_data_link.h"
 
+#include "field_caption.h"
+
 namespace ui {
 
 void TFieldDataLink::SetFieldName(const std::string& name) {
@@ -62,8 +64,14 @@ void TFieldDataLink::UpdateData() {
     UpdateRecord();
 }
 
+void TFieldDataLink::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    NameFieldByCaption(field_, caption_);
+}
+
 void TFieldDataLink::BindField() {
     field_ = Active() && !fieldName_.empty() ? DataSet()->FindField(fieldName_) : nullptr;
+    NameFieldByCaption(field_, caption_);
     EditingChanged();
     ShowField();
     modified_ = false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -18,8 +19,11 @@
 #include <rtl/exceptions.h>
 
 #include "handler_scope.h"
+#include "qt/cell_editor.h"
+#include "qt/guarded.h"
 #include "qt/menu_builder.h"
 #include "qt/peer.h"
+#include "ui/field_data_link.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 
@@ -52,7 +56,7 @@ class FormPeer : public Peer {
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool Filter(QObject* watched, QEvent* event) override {
         auto* form = static_cast<TCustomForm*>(Control());
         if (watched == Widget()) {
             switch (event->type()) {
@@ -75,7 +79,7 @@ class FormPeer : public Peer {
                     break;
             }
         }
-        return Peer::eventFilter(watched, event);
+        return Peer::Filter(watched, event);
     }
 
   private:
@@ -285,7 +289,23 @@ void TCustomForm::SetModalResult(TModalResult result) {
     }
 }
 
+// Whatever way the window closes (a button, Esc, the title bar's close button), what was typed
+// into the focused control reaches its field first, so the question whether to save sees it:
+// a data edit writes its text, a grid cell's open editor hands its text to the grid. A value
+// the field refuses keeps the window open with the typing.
+bool TCustomForm::WritePendingValue() {
+    return RunHandler(this, [&] {
+        if (auto* aware = dynamic_cast<DataAware*>(activeControl_)) {
+            aware->DataLink().UpdateRecord();
+        }
+        CommitCellEditor(QApplication::focusWidget(), GetPeer().Widget());
+    });
+}
+
 bool TCustomForm::CloseQuery() {
+    if (!WritePendingValue()) {
+        return false;
+    }
     bool canClose = true;
     if (OnCloseQuery && !RunHandler(this, [&] { OnCloseQuery(this, canClose); })) {
         return false;
@@ -328,12 +348,12 @@ void TCustomForm::Close() {
 void TCustomForm::Release() {
     releasePending_ = true;
     std::weak_ptr<bool> alive = alive_;
-    QTimer::singleShot(0, [this, alive] {
-        if (alive.expired() || !*alive.lock() || Modal()) {
-            return;
-        }
-        Free();
-    });
+    QTimer::singleShot(0, Guarded(nullptr, [this, alive] {
+                           if (alive.expired() || !*alive.lock() || Modal()) {
+                               return;
+                           }
+                           Free();
+                       }));
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {

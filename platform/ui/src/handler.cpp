@@ -48,4 +48,20 @@ bool RunHandler(TObject* sender, const std::function<void()>& body) {
     return false;
 }
 
+bool RunFromEventLoop(TObject* sender, const std::function<void()>& body) {
+    if (handlerDepth > 0) {
+        body();
+        return true;
+    }
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        Application().HandleException(sender, e);
+    } catch (...) {
+        Application().HandleException(sender, std::runtime_error("Unknown exception"));
+    }
+    return false;
+}
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -14,6 +15,7 @@
 #include "qt/peer.h"
 #include "ui/control.h"
 #include "ui/page_control.h"
+#include "ui/radio_group.h"
 #include "ui/tab_control.h"
 #include "ui/win_control.h"
 
@@ -120,6 +122,12 @@ void ClickTab(TTabControl& tabs, int index) {
 void ClickTab(TTabSheet& sheet) {
     auto* pages = static_cast<QTabWidget*>(sheet.PageControl()->GetPeer().Widget());
     ClickBarTab(pages->tabBar(), sheet.PageIndex());
+}
+
+void ClickRadioItem(TCustomRadioGroup& group, int index) {
+    const QList<QRadioButton*> items = group.GetPeer().Widget()->findChildren<QRadioButton*>();
+    if (QRadioButton* item = items.value(index))
+        item->click();
 }
 
 void FocusByUser(TWinControl& control) {

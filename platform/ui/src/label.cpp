@@ -4,6 +4,8 @@
 #include <QLabel>
 
 #include "qt/peer.h"
+#include "ui/field_data_link.h"
+#include "ui/win_control.h"
 
 namespace ui {
 
@@ -37,6 +39,25 @@ void TCustomLabel::Assign(const TComponent& source) {
     AutoSize = other.AutoSize;
     Transparent = other.Transparent;
     SetAlignment(other.alignment_);
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    focusControl_ = control;
+    if (auto* aware = dynamic_cast<DataAware*>(control)) {
+        aware->DataLink().SetCaption(Caption());
+    }
+}
+
+void TLabel::Assign(const TComponent& source) {
+    TCustomLabel::Assign(source);
+    SetFocusControl(dynamic_cast<const TLabel&>(source).focusControl_);
+}
+
+void TLabel::Notification(TComponent* component) {
+    TCustomLabel::Notification(component);
+    if (component == focusControl_) {
+        focusControl_ = nullptr;
+    }
 }
 
 }  // namespace ui

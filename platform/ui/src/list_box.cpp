@@ -6,6 +6,7 @@
 
 #include <rtl/exceptions.h>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -20,7 +21,7 @@ QListWidget* ListOf(const TControl& control) {
 
 TCustomListBox::TCustomListBox(TComponent* owner)
     : TCustomMultiSelectListControl(owner, std::make_unique<Peer>(new QListWidget)) {
-    QObject::connect(ListOf(*this), &QListWidget::itemClicked, [this] { Click(); });
+    QObject::connect(ListOf(*this), &QListWidget::itemClicked, Guarded(this, [this] { Click(); }));
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
 }

@@ -8,6 +8,7 @@
 
 #include <rtl/exceptions.h>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -30,13 +31,15 @@ std::unique_ptr<Peer> MakeTreePeer() {
 TCustomListView::TCustomListView(TComponent* owner)
     : TCustomMultiSelectListControl(owner, MakeTreePeer()) {
     QTreeWidget* tree = TreeOf(*this);
-    QObject::connect(tree, &QTreeWidget::itemClicked, [this] { Click(); });
-    QObject::connect(tree, &QTreeWidget::itemChanged, [this, tree](QTreeWidgetItem* item) {
-        const int index = tree->indexOfTopLevelItem(item);
-        if (index >= 0 && index < Count()) {
-            items_[static_cast<std::size_t>(index)]->Checked = item->checkState(0) == Qt::Checked;
-        }
-    });
+    QObject::connect(tree, &QTreeWidget::itemClicked, Guarded(this, [this] { Click(); }));
+    QObject::connect(tree, &QTreeWidget::itemChanged,
+                     Guarded(this, [this, tree](QTreeWidgetItem* item) {
+                         const int index = tree->indexOfTopLevelItem(item);
+                         if (index >= 0 && index < Count()) {
+                             items_[static_cast<std::size_t>(index)]->Checked =
+                                 item->checkState(0) == Qt::Checked;
+                         }
+                     }));
     SetColor(clWindow);
     SetBounds(0, 0, 250, 150);
 }

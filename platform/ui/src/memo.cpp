@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -13,11 +14,11 @@ namespace {
 class MemoPeer : public Peer {
   public:
     MemoPeer() : Peer(new QPlainTextEdit) {
-        QObject::connect(Edit(), &QPlainTextEdit::textChanged, [this] {
-            if (changed) {
-                changed();
-            }
-        });
+        QObject::connect(Edit(), &QPlainTextEdit::textChanged, Guarded(nullptr, [this] {
+                             if (changed) {
+                                 changed();
+                             }
+                         }));
     }
     QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(Widget()); }
     void SetText(const std::string& text) override {

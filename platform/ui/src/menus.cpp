@@ -14,6 +14,7 @@
 #include <rtl/exceptions.h>
 
 #include "handler_scope.h"
+#include "qt/guarded.h"
 #include "qt/menu_builder.h"
 #include "qt/peer.h"
 
@@ -115,7 +116,7 @@ void BuildMenu(QMenu& menu, const TMenuItem& branch) {
         action->setChecked(item->Checked);
         action->setShortcut(QKeySequence(ToQString(ShortCutToText(item->ShortCut()))));
         action->setShortcutContext(Qt::WidgetShortcut);
-        QObject::connect(action, &QAction::triggered, [item] { item->Click(); });
+        QObject::connect(action, &QAction::triggered, Guarded(item, [item] { item->Click(); }));
     }
 }
 
@@ -134,7 +135,7 @@ void BuildMenuBar(QMenuBar& bar, const TMenuItem& root) {
         }
         QAction* action = bar.addAction(ToQString(item->Caption()));
         action->setEnabled(item->Enabled);
-        QObject::connect(action, &QAction::triggered, [item] { item->Click(); });
+        QObject::connect(action, &QAction::triggered, Guarded(item, [item] { item->Click(); }));
     }
 }
 

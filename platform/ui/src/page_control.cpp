@@ -4,6 +4,7 @@
 
 #include <QTabWidget>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -77,22 +78,23 @@ void TTabSheet::SetTabVisible(bool visible) {
 TPageControl::TPageControl(TComponent* owner)
     : TCustomTabControl(owner, std::make_unique<Peer>(new QTabWidget)) {
     SetTabStop(true);
-    QObject::connect(TabsOf(*this), &QTabWidget::currentChanged, [this](int index) {
-        if (changingByCode_ || index == shownIndex_) {
-            return;
-        }
-        bool allow = true;
-        if (OnChanging && (!RunHandler(this, [&] { OnChanging(this, allow); }) || !allow)) {
-            changingByCode_ = true;
-            TabsOf(*this)->setCurrentIndex(shownIndex_);
-            changingByCode_ = false;
-            return;
-        }
-        shownIndex_ = index;
-        if (OnChange) {
-            RunHandler(this, [&] { OnChange(this); });
-        }
-    });
+    QObject::connect(
+        TabsOf(*this), &QTabWidget::currentChanged, Guarded(this, [this](int index) {
+            if (changingByCode_ || index == shownIndex_) {
+                return;
+            }
+            bool allow = true;
+            if (OnChanging && (!RunHandler(this, [&] { OnChanging(this, allow); }) || !allow)) {
+                changingByCode_ = true;
+                TabsOf(*this)->setCurrentIndex(shownIndex_);
+                changingByCode_ = false;
+                return;
+            }
+            shownIndex_ = index;
+            if (OnChange) {
+                RunHandler(this, [&] { OnChange(this); });
+            }
+        }));
 }
 
 int TPageControl::PageCount() const {

@@ -21,11 +21,11 @@ void FramePeer::SetCaptionVisible(bool visible) {
     caption_->setVisible(visible);
 }
 
-bool FramePeer::eventFilter(QObject* watched, QEvent* event) {
+bool FramePeer::Filter(QObject* watched, QEvent* event) {
     if (watched == Widget() && event->type() == QEvent::Resize) {
         caption_->setGeometry(Frame()->rect());
     }
-    return Peer::eventFilter(watched, event);
+    return Peer::Filter(watched, event);
 }
 
 TCustomPanel::TCustomPanel(TComponent* owner)

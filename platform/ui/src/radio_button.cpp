@@ -3,6 +3,7 @@
 
 #include <QRadioButton>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -24,11 +25,11 @@ QRadioButton* ButtonOf(const TControl& control) {
 
 TRadioButton::TRadioButton(TComponent* owner)
     : TButtonControl(owner, std::make_unique<RadioButtonPeer>()) {
-    QObject::connect(ButtonOf(*this), &QRadioButton::toggled, [this](bool on) {
-        if (on) {
-            Click();
-        }
-    });
+    QObject::connect(ButtonOf(*this), &QRadioButton::toggled, Guarded(this, [this](bool on) {
+                         if (on) {
+                             Click();
+                         }
+                     }));
 }
 
 bool TRadioButton::Checked() const {

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "qt/glyph_icon.h"
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -23,7 +24,7 @@ class SpeedButtonPeer : public Peer {
 TSpeedButton::TSpeedButton(TComponent* owner)
     : TGraphicControl(owner, std::make_unique<SpeedButtonPeer>()) {
     auto* button = static_cast<QToolButton*>(GetPeer().Widget());
-    QObject::connect(button, &QToolButton::clicked, [this] { Click(); });
+    QObject::connect(button, &QToolButton::clicked, Guarded(this, [this] { Click(); }));
     SetBounds(0, 0, 23, 22);
 }
 

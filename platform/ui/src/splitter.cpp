@@ -24,7 +24,7 @@ class SplitterPeer : public Peer {
     TSplitter* splitter = nullptr;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool Filter(QObject* watched, QEvent* event) override {
         if (watched == Widget() && splitter != nullptr) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const bool horizontal = Horizontal(splitter->Align());
@@ -47,7 +47,7 @@ class SplitterPeer : public Peer {
                     break;
             }
         }
-        return Peer::eventFilter(watched, event);
+        return Peer::Filter(watched, event);
     }
 
   private:

@@ -3,6 +3,7 @@
 
 #include <QTabBar>
 
+#include "qt/guarded.h"
 #include "qt/peer.h"
 
 namespace ui {
@@ -19,10 +20,10 @@ TTabControl::TTabControl(TComponent* owner)
     : TCustomTabControl(owner, std::make_unique<Peer>(new QTabBar)) {
     SetTabStop(true);
     BarOf(*this)->setExpanding(false);
-    QObject::connect(BarOf(*this), &QTabBar::currentChanged, [this](int) {
-        if (!changingByCode_ && OnChange)
-            RunHandler(this, [&] { OnChange(this); });
-    });
+    QObject::connect(BarOf(*this), &QTabBar::currentChanged, Guarded(this, [this](int) {
+                         if (!changingByCode_ && OnChange)
+                             RunHandler(this, [&] { OnChange(this); });
+                     }));
 }
 
 int TTabControl::TabCount() const {

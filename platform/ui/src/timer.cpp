@@ -1,5 +1,6 @@
 // The timer runs a QTimer only while it is enabled, has an interval and has a handler.
 #include "ui/timer.h"
+#include "qt/guarded.h"
 
 #include <QTimer>
 
@@ -11,7 +12,7 @@ class TTimer::Clock {
 };
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<Clock>()) {
-    QObject::connect(&clock_->timer, &QTimer::timeout, [this] { Timer(); });
+    QObject::connect(&clock_->timer, &QTimer::timeout, Guarded(this, [this] { Timer(); }));
 }
 
 TTimer::~TTimer() = default;

@@ -36,13 +36,18 @@ class TF_CotacaoCompraDetalheParticipante : public framework::TFilter,
     void DBGrid2DblClick(ui::TObject* Sender);
     void DBGrid1TitleClick(ui::TObject* Sender, ui::TColumn* Column);
     void DBGrid2TitleClick(ui::TObject* Sender, ui::TColumn* Column);
+    void ListaEnter(ui::TObject* Sender);
 
     void AbreLista(data::TQuery& lista);
+    // The list the user last worked in (its grid or its search bar), whichever button then
+    // confirms: the OK button takes the focus from the grid as it is clicked. None yet:
+    // "Todos".
+    bool sugeridosEscolhidos_ = false;
     void Pesquisa(data::TQuery& lista, ui::TComboBox& campo, ui::TComboBox& operador,
                   ui::TEdit& palavra, bool sugeridos);
     void Ordena(data::TQuery& lista, ui::TColumn* coluna);
     // Refuses the supplier under the editor's BRC rules.
-    void VerificaBRC(double fornecedor);
+    void VerificaBRC(double fornecedor, const std::string& razaoSocial);
     void AdicionaMarcados(ui::TDBGrid& grade, data::TQuery& lista);
 };
 

@@ -11,9 +11,8 @@
 #include "data/query.h"
 #include "framework/single_form.h"
 #include "lang/translation_table.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_envio.h"
+#include "orders/envio_ordens.h"
 #include "purchasing/cotacao_compra_enviar_ordem_compra_form.h"
-#include "purchasing/cotacao_compra_enviar_ordem_compra_relatorio.h"
 
 namespace purchasing {
 
@@ -39,15 +38,25 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
     void AtualizarOrdemCompra(double Ano, double Numero);
 
   private:
-    void BuildComponents();
-    ProcessoEnvio Processo() const;
-    std::string Remetente();
-    // False when a check stopped the whole send.
-    bool EnviaPorEmail(const std::vector<FornecedorEmail>& fornecedores);
-    void MostraImpressos(const std::vector<ChaveOrdem>& impressos);
+    // The sending road of a process's orders: their messages carry the process and its
+    // requests' attachments.
+    class EnvioDoProcesso : public orders::EnvioOrdens {
+      public:
+        explicit EnvioDoProcesso(TF_CotacaoCompraEnviarOrdemCompra& janela);
 
-    // How the instalments show, as the last preview chose it.
-    std::string imprimePrazo_ = "D";
+      private:
+        void PreparaEmails(const std::vector<orders::FornecedorEmail>& fornecedores) override;
+        const orders::EnvioEmail& EnvioDe(const orders::FornecedorEmail& fornecedor) override;
+        void OrdemImpressa(double ano, double numero) override;
+
+        TF_CotacaoCompraEnviarOrdemCompra& janela_;
+        orders::EnvioEmail envio_;
+    };
+
+    void BuildComponents();
+    orders::ProcessoEnvio Processo() const;
+
+    EnvioDoProcesso envio_;
 };
 
 }  // namespace purchasing

@@ -26,6 +26,11 @@ struct ColunaPivot {
     std::string nome;
     data::TFieldType tipo;
     int tamanho = 0;
+    // An amount the buyer types, stored in a NUMBER(precisao, escala) column: its field takes
+    // from 0 up to the largest value the column holds, so a value beyond is refused as it is
+    // typed, before anything is asked or stored. 0: any value.
+    int precisao = 0;
+    int escala = 0;
 };
 
 struct PivotMaterial {

@@ -75,6 +75,7 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     void HabilitaOrdemServico();
     void HabilitaMaterial(bool habilitado);
     void TravaEmpresa();
+    void MostraAnexos(bool adicionado);
     void AbreAnexos();
     void LigaAnexos();
     // The add button's state says whether the attachments may change: the read-only road, the

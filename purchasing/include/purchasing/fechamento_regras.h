@@ -6,24 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "orders/dados_pagamento.h"
+
 namespace purchasing {
 
-// A supplier's payment data as its payment row holds them, each text as stored.
-struct DadosBancarios {
-    std::string formaLancamento;  // "B" bank slip
-    std::string tipoConta;        // "3" PIX
-    std::string tipoChave;        // "05" bank data as the key
-    std::string chavePix;
-    std::string codigoBanco;
-    std::string agencia;
-    std::string conta;
-    std::string digitoConta;
-};
-
-// A bank slip needs nothing; a PIX account whose key is not its bank data needs the key;
-// anything else needs bank, agency, account and account digit (not the agency digit). Texts
-// are trimmed first.
-bool DadosBancariosIncompletos(const DadosBancarios& dados);
+// Whether a supplier's payment data can pay an instalment: the order windows' one rule.
+using DadosBancarios = orders::DadosPagamento;
+using orders::DadosBancariosIncompletos;
 
 // The tolerance of a due date: in days ("D") or in percent of the instalments' average days.
 struct ToleranciaPrazo {

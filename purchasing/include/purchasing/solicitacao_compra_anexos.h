@@ -9,18 +9,16 @@
 
 namespace purchasing {
 
-// Stores the file as a new attachment of the request, to be sent to suppliers, stamped with the
-// connected user and the server's clock; false (nothing stored) when no such file exists. A
-// file larger than the largest value the database stores is refused with a message naming
-// both sizes, before it is read.
+// Stores the file as a new attachment of the request under its name as the file system gives
+// it, to be sent to suppliers, stamped with the connected user and the server's clock; false
+// (nothing stored) when no such file exists. A file larger than the largest value the
+// database stores is refused with a message naming both sizes, before it is read; a file that
+// cannot be read raises a message naming it and why.
 bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
                    const std::string& caminho);
 
-// The file name without its folder (either separator); "", "." and ".." are refused.
-std::string NomeBaseAnexo(const std::string& nome);
-
-// Writes the attachment's bytes to its base name inside the session's private temporary
-// folder, replacing a file of that name, and answers the path.
+// Writes the attachment's bytes to its base name inside the program's private temporary
+// folder (framework/abre_arquivo.h), replacing a file of that name, and answers the path.
 std::string GravaAnexoTemporario(const data::Variant& idAnexo, const std::string& nomeArquivo);
 
 // Writes the cached edits or deletions of the attachment list at once, in their own

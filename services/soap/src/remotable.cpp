@@ -4,11 +4,10 @@
 
 namespace soap {
 
-TRemotable::TRemotable(const RecordType& type)
-    : type_(&type), specified_(type.members().size(), false) {
-    values_.reserve(type.members().size());
+TRemotable::TRemotable(const RecordType& type) : type_(&type) {
+    slots_.reserve(type.members().size());
     for (const MemberInfo& member : type.members())
-        values_.push_back(InitialValue(*member.type));
+        slots_.push_back({InitialValue(*member.type)});
 }
 
 const MemberInfo& TRemotable::Member(std::string_view name) const {
@@ -31,15 +30,15 @@ bool TRemotable::IsSpecified(std::string_view member) const {
 }
 
 void TRemotable::Set(const MemberInfo& member, Value value) {
-    if (member.index >= values_.size() || &type_->members()[member.index] != &member)
+    if (member.index >= slots_.size() || &type_->members()[member.index] != &member)
         throw rtl::Exception(member.name + " is no member of " + type_->label());
-    CheckFits(*member.type, value, type_->label() + "." + member.name);
-    values_[member.index] = std::move(value);
-    specified_[member.index] = true;
+    if (!Fits(*member.type, value))  // the message is made only for a value that does not fit
+        CheckFits(*member.type, value, type_->label() + "." + member.name);
+    slots_[member.index] = {std::move(value), true};
 }
 
 bool TRemotable::IsSpecified(const MemberInfo& member) const {
-    return !member.IsOptional() || specified_[member.index];
+    return !member.IsOptional() || slots_[member.index].specified;
 }
 
 }  // namespace soap

@@ -31,10 +31,23 @@ void RegisterPort(const PortDeclaration& declaration, TInvokableClassRegistry& i
     }
 }
 
+// A contract that an earlier binding registered under the same identity (namespace and XML
+// name) is skipped whole: its class keeps its first registration, and its item names are not
+// appended a second time.
+bool IsRegistered(const TypeDeclaration& declaration, const TRemotableTypeRegistry& types,
+                  const std::string& ns) {
+    const auto registered = types.XmlNameOf(*declaration.type);
+    const std::string& xmlName =
+        declaration.externalName.empty() ? declaration.name : declaration.externalName;
+    return registered && registered->ns == ns && registered->name == xmlName;
+}
+
 void RegisterType(const TypeDeclaration& declaration, TRemotableTypeRegistry& types,
                   const NamespaceSettings& settings, const std::string& origin) {
     const TypeInfo& type = *declaration.type;
     std::string ns = settings.Expand(declaration.nsTemplate);
+    if (IsRegistered(declaration, types, ns))
+        return;
     if (type.kind() != TypeInfo::Kind::Record) {
         types.RegisterXSInfo(type, std::move(ns), declaration.name, declaration.externalName,
                              origin);

@@ -35,6 +35,8 @@ bool HoldsScalar(ScalarKind kind, const Value& value) {
     return false;
 }
 
+}  // namespace
+
 bool Fits(const TypeInfo& type, const Value& value) {
     if (HoldsNoValue(value))
         return true;
@@ -63,8 +65,6 @@ bool Fits(const TypeInfo& type, const Value& value) {
     return false;
 }
 
-}  // namespace
-
 EnumValue::EnumValue(const EnumType& type, std::size_t index) : type_(&type), index_(index) {
     if (index >= type.values().size())
         throw rtl::Exception("the enumeration " + type.label() + " has no value " +
@@ -84,7 +84,8 @@ List& List::operator=(List&&) noexcept = default;
 List::~List() = default;
 
 void List::Add(Value item) {
-    CheckFits(type_->item(), item, "an item of " + type_->label());
+    if (!Fits(type_->item(), item))  // the message is made only for a value that does not fit
+        CheckFits(type_->item(), item, "an item of " + type_->label());
     items_.push_back(std::move(item));
 }
 

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "record_layout.h"
 #include "soap/lexical.h"
 #include "soap/soap_errors.h"
 #include "wire_names.h"
@@ -71,12 +72,23 @@ std::optional<XsiTypeName> XsiType(const xmlNode* element) {
 
 }  // namespace
 
+// Every element read asks it, so it reads the attribute where it stands, copying no name.
 bool IsNil(const xmlNode* element) {
-    const auto nil = xml::Attribute(element, xml::kSchemaInstanceNamespace, "nil");
-    if (!nil)
-        return false;
-    const std::string_view value = lexical::Collapse(*nil);
-    return value == "true" || value == "1";
+    for (const xmlAttr* attribute = element->properties; attribute != nullptr;
+         attribute = attribute->next) {
+        if (attribute->ns == nullptr ||
+            std::string_view(reinterpret_cast<const char*>(attribute->name)) != "nil" ||
+            reinterpret_cast<const char*>(attribute->ns->href) != xml::kSchemaInstanceNamespace)
+            continue;
+        std::string text;
+        for (const xmlNode* part = attribute->children; part != nullptr; part = part->next) {
+            if (part->content != nullptr)
+                text += reinterpret_cast<const char*>(part->content);
+        }
+        const std::string_view value = lexical::Collapse(text);
+        return value == "true" || value == "1";
+    }
+    return false;
 }
 
 Value ValueReader::ReadValue(xmlNode* accessor, const TypeInfo& type,
@@ -121,55 +133,54 @@ Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optio
 RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
                                   const std::string& path) const {
     auto record = std::make_unique<TRemotable>(type);
-    struct Expected {
-        const MemberInfo* member;
-        QName element;               // an unbounded list's: its items'
-        std::optional<QName> items;  // a list's items
-        bool seen = false;
-        std::optional<List> collected;  // an unbounded list's items, as they come
-    };
-    std::vector<Expected> expected;
-    for (const MemberInfo& member : type.members()) {
-        const auto itemName = MemberItemName(registries_, type, member);
-        Expected e{&member, MemberElement(registries_, member),
-                   ItemElement(registries_, *member.type, itemName,
-                               member.flags.Has(MemberFlag::Unqualified)),
-                   false, std::nullopt};
-        if (member.flags.Has(MemberFlag::Unbounded))
-            e.element.name =
-                ItemName(registries_, static_cast<const ListType&>(*member.type), itemName);
-        expected.push_back(std::move(e));
-    }
-    for (xmlNode* child : ChildElements(element)) {
-        Expected* found = nullptr;
-        for (Expected& e : expected) {
+    const RecordLayout& shape = layouts_.Of(type);
+    const std::vector<MemberLayout>& layout = shape.members;
+    std::vector<bool> seen(layout.size(), false);
+    // The items of unbounded lists, as they come; only for a type that has such members.
+    std::vector<std::optional<List>> collected(shape.hasUnboundedMembers ? layout.size() : 0);
+    // Members mostly come in their order: the search for a child's member starts at the one
+    // after the last found and goes round once.
+    std::size_t next = 0;
+    auto matching = [&](const xmlNode* child) {
+        for (std::size_t tried = 0; tried < layout.size(); ++tried) {
+            const std::size_t at = (next + tried) % layout.size();
+            const MemberLayout& member = layout[at];
             // An element reference is the referenced element, whatever its namespace.
-            const bool reference = e.member->flags.Has(MemberFlag::Reference);
-            if (reference ? xml::LocalName(child) == e.element.name
-                          : IsMemberElement(child, e.element))
-                found = &e;
+            if (member.member->flags.Has(MemberFlag::Reference)
+                    ? xml::LocalName(child) == member.read.name
+                    : IsMemberElement(child, member.read))
+                return at;
         }
-        if (found == nullptr)
+        return layout.size();
+    };
+    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        const std::size_t at = matching(child);
+        if (at == layout.size())
             continue;  // not declared by the contract
-        const MemberInfo& member = *found->member;
+        next = at;
+        const MemberLayout& entry = layout[at];
+        const MemberInfo& member = *entry.member;
         const std::string memberPath = path + "." + member.name;
         if (member.flags.Has(MemberFlag::Unbounded)) {
             const auto& list = static_cast<const ListType&>(*member.type);
-            if (!found->collected)
-                found->collected.emplace(list);
+            if (!collected[at])
+                collected[at].emplace(list);
             const std::string itemPath =
-                memberPath + "[" + std::to_string(found->collected->Count()) + "]";
-            found->collected->Add(ReadValue(child, list.item(), std::nullopt, itemPath));
+                memberPath + "[" + std::to_string(collected[at]->Count()) + "]";
+            collected[at]->Add(ReadValue(child, list.item(), std::nullopt, itemPath));
             continue;
         }
-        if (found->seen)
+        if (seen[at])
             throw EInvalidMessage(memberPath + " appears twice");
-        found->seen = true;
-        record->Set(member, ReadValue(child, *member.type, found->items, memberPath));
+        seen[at] = true;
+        next = at + 1;
+        record->Set(member, ReadValue(child, *member.type, entry.items, memberPath));
     }
-    for (Expected& e : expected) {
-        if (e.collected)
-            record->Set(*e.member, std::move(*e.collected));
+    for (std::size_t at = 0; at < collected.size(); ++at) {
+        if (collected[at])
+            record->Set(*layout[at].member, std::move(*collected[at]));
     }
     return record;
 }

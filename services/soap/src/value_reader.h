@@ -18,14 +18,19 @@
 #include <optional>
 #include <string>
 
+#include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
+#include "wire_names.h"
 
 namespace soap::wire {
 
 class ValueReader {
   public:
-    explicit ValueReader(const Registries& registries) : registries_(registries) {}
+    explicit ValueReader(const Registries& registries)
+        : registries_(registries), layouts_(registries, [&registries](const MemberInfo& member) {
+              return MemberElement(registries, member);
+          }) {}
     ValueReader(const ValueReader&) = delete;
     ValueReader& operator=(const ValueReader&) = delete;
     virtual ~ValueReader() = default;
@@ -70,6 +75,8 @@ class ValueReader {
     Variant ReadVariant(xmlNode* element, const std::string& path) const;
     Value ReadList(xmlNode* element, const ListType& list, const std::optional<QName>& items,
                    const std::string& path) const;
+
+    mutable RecordLayouts layouts_;  // filled as the message's record types come
 };
 
 bool IsNil(const xmlNode* element);

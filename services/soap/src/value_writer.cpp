@@ -64,7 +64,10 @@ xmlNode* NewElement(xmlDoc* document, xmlNode* parent, const QName& name) {
 }
 
 ValueWriter::ValueWriter(const Registries& registries, xmlDoc* document, xmlNs* schemaInstance)
-    : registries_(registries), document_(document), schemaInstance_(schemaInstance) {}
+    : registries_(registries),
+      document_(document),
+      schemaInstance_(schemaInstance),
+      layouts_(registries, [this](const MemberInfo& member) { return MemberElement(member); }) {}
 
 QName ValueWriter::ParameterElement(const std::string& portNamespace, const std::string& name,
                                     MemberFlags flags) const {
@@ -122,12 +125,12 @@ void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInf
 
 void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record,
                                const std::string& what) {
-    const RecordType& type = record.Type();
-    for (const MemberInfo& member : type.members()) {
+    for (const MemberLayout& entry : layouts_.Of(record.Type()).members) {
+        const MemberInfo& member = *entry.member;
         if (!record.IsSpecified(member))
             continue;
-        WriteElement(element, MemberElement(member), *member.type, record.Get(member), member.flags,
-                     MemberItemName(registries_, type, member), what + "." + member.name);
+        WriteElement(element, entry.element, *member.type, record.Get(member), member.flags,
+                     entry.itemName, what + "." + member.name);
     }
 }
 

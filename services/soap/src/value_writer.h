@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
 
@@ -74,6 +75,9 @@ class ValueWriter {
     void WriteVariant(xmlNode* element, const Variant& variant, const std::string& what);
     void WriteFragment(xmlNode* parent, const XmlFragment& fragment, const std::string& what);
     void SetText(xmlNode* element, const std::string& text, const std::string& what);
+
+    // The member elements by the virtual MemberElement, filled as the message's record types come.
+    RecordLayouts layouts_;
 };
 
 }  // namespace soap::wire

@@ -4,6 +4,8 @@ lines (the format of docs/soap_bindings.md), mechanically: names are copied lett
 nothing is retyped, and every count a table states is checked against its rows.
 
     transcribe_catalogue.py DESCRIPTION.md SECTION... [--port NAME] > binding.catalogue
+    transcribe_catalogue.py DESCRIPTION.md SECTION... --contracts pool.catalogue=SECTION,... \
+        --port-file port.catalogue=SECTION   (several files of one run: catalogue_files.py)
 
 SECTION selects a top-level section of the file by its number (the heading "# <title> 8.105:
 ..."); the sections are read in the order given and every table shape below that they hold is
@@ -20,6 +22,10 @@ transcribed, in the order of the file:
   list table        | List contract | Namespace | Item contract | ... -> list lines
   plain lists       | List | Item type | Item name | ...           -> lists in Serialization.Arrays
   ports and compact contract lists of the partner services          -> see partner_tables.py
+  result envelopes  the family's templates and its instances (envelope_family.py) -> records
+  ports             interface, registration record, parameter rules, operations
+                    (port_tables.py)                                -> port, operation, param,
+                                                                       result and register lines
 
 Record types named the same in two namespaces are labelled "Name(Label)" and registered under
 their XML name; their element classes are labelled "Name@element". Transcribe every section of
@@ -32,7 +38,10 @@ import sys
 # The readers of further shapes use this module's helpers under its own name, also when it runs
 # as a script.
 sys.modules.setdefault("transcribe_catalogue", sys.modules[__name__])
+import catalogue_files  # noqa: E402
+import envelope_family  # noqa: E402
 import partner_tables  # noqa: E402
+import port_tables  # noqa: E402
 
 SCALARS = {
     "xs:short", "xs:int", "xs:long", "xs:unsignedByte", "xs:boolean", "xs:double",
@@ -107,8 +116,10 @@ def code(text):
 
 class Catalogue:
     def __init__(self):
-        self.namespaces = []   # (key, template)
-        self.items = []        # records, enums and lists, in order
+        self.section = None    # the one being read
+        self.namespaces = catalogue_files.Tagged(self)  # (key, template)
+        self.items = catalogue_files.Tagged(self)       # records, enums, lists and ports, in order
+        self.enumerations = set()  # their XML names
         self.defined = {}      # XML name -> namespace labels that define it
         self.qualified = set()  # XML names that some reference qualifies by namespace
         self.heading_lists = set()  # lists that record headings name
@@ -316,9 +327,14 @@ def plain_list_item(row):
 
 
 def transcribe(text, numbers, port=None):
+    return read(text, numbers, port).lines()
+
+
+def read(text, numbers, port=None):
     catalogue = Catalogue()
     catalogue.only_port = port
     for number, lines in sections(text, numbers):
+        catalogue.section = number
         enum_label = None
         section_namespace = None
         index = 0
@@ -334,6 +350,12 @@ def transcribe(text, numbers, port=None):
                                         "{datacontract_namespace_root}" + section_namespace)
             elif enum_heading:
                 enum_label = enum_heading.group("label")
+            after = envelope_family.read(catalogue, lines, index)
+            if after is None:
+                after = port_tables.read(catalogue, lines, index)
+            if after is not None:
+                index = after
+                continue
             if record or type_class:
                 header, rows, index = table_after(lines, index + 1)
                 if header is None and not (type_class and lines[index].strip() == "No members."):
@@ -364,6 +386,7 @@ def transcribe(text, numbers, port=None):
                     match = REFERENCE.match(row[0])
                     if match:
                         catalogue.define(match.group("name"), enum_label)
+                        catalogue.enumerations.add(match.group("name"))
                     catalogue.items.append(enum_item(enum_label, row))
                 continue
             if line.startswith("| List contract | Namespace | Item contract |"):
@@ -381,7 +404,7 @@ def transcribe(text, numbers, port=None):
                 continue
             index += 1
     partner_tables.check_port_found(catalogue)
-    return catalogue.lines()
+    return catalogue
 
 
 def main():
@@ -390,15 +413,22 @@ def main():
     parser.add_argument("sections", nargs="+", help="section numbers, such as 8.105")
     parser.add_argument("--port", help="only that port and the contracts it registers, where "
                         "the sections describe several services")
+    parser.add_argument("--contracts", action="append", default=[], metavar="FILE=SECTIONS",
+                        help="write the contracts of those sections to FILE (several files)")
+    parser.add_argument("--port-file", action="append", default=[], metavar="FILE=SECTION",
+                        help="write the port of that section to FILE")
     arguments = parser.parse_args()
     with open(arguments.description, encoding="utf-8") as file:
         text = file.read()
     try:
-        lines = transcribe(text, arguments.sections, arguments.port)
+        catalogue = read(text, arguments.sections, arguments.port)
+        if arguments.contracts or arguments.port_file:
+            catalogue_files.write(catalogue, arguments.contracts, arguments.port_file)
+            return
+        lines = catalogue.lines()
     except TranscriptionError as error:
         sys.exit(f"transcribe_catalogue: {error}")
-    print("# Made by services/soap/tools/transcribe_catalogue.py from the services' contract "
-          "tables; run it again rather than edit.")
+    print(catalogue_files.HEADER)
     print("\n".join(lines))
 
 

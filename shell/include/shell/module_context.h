@@ -4,8 +4,9 @@
 //
 // The code the modules share is one copy, configured by a small profile that each module sets.
 // The defaults are Quintoral_2's; a module sets where it differs. Quintoral_3 opens its own
-// session on "DBXConnection", with company 0, binds values with their own type and has
-// BuscaValor answer text (modules/quintoral_3/src/module_shell.cpp); it installs no language
+// session on "DBXConnection", with company 0, binds values with their own type, has
+// BuscaValor answer text and queues notifications dated by the day, an unreadable file failing
+// the attachment (modules/quintoral_3/src/module_shell.cpp); it installs no language
 // dispatcher, so its windows stay Portuguese.
 #pragma once
 
@@ -46,6 +47,12 @@ struct ModuleProfile {
     ValueBinding valueBinding = ValueBinding::AsText;
     // BuscaValor answers the column's value as text (15 as "15") rather than as its value.
     bool lookupAnswersText = false;
+    // The notification writer (framework/notificacao_fila.h): a queued message's creation date
+    // is the day alone (TRUNC(SYSDATE)) rather than the moment.
+    bool notificationDayOnly = false;
+    // The notification writer reports a file it cannot read as a failed attachment ("Erro ao
+    // gerar Anexo Notificação") rather than as a failed notification.
+    bool unreadableFileIsAttachmentError = false;
 };
 
 struct ModuleContext : ModuleProfile {

@@ -80,8 +80,11 @@ TEST_F(Location, QueryOfAnEmptyIdAsksNothingAndAPathParameterIsEncoded) {
     EXPECT_TRUE(servidor_.Requests().empty());
     EXPECT_FALSE(psp_->epLoc().ConsultarLocation("a b/"));
     EXPECT_EQ(RequisicoesA("/loc/a%20b").size(), 1u);
-    EXPECT_EQ(psp_->epLoc().Problema.status, 404);
-    EXPECT_EQ(psp_->epLoc().Problema.title, "Não Encontrado");
+    // The bank refuses an id that is no number, as the API's definition has it.
+    const pix::TPixProblema& problema = psp_->epLoc().Problema;
+    EXPECT_EQ(problema.status, 400);
+    ASSERT_EQ(problema.violacoes.size(), 1u);
+    EXPECT_EQ(problema.violacoes[0].propriedade, "id");
 }
 
 TEST_F(Location, Unauthorized401EndsTheAuthenticationAndTheNextCallTakesANewToken) {

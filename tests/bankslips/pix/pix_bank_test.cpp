@@ -3,12 +3,19 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "forma_api_pix.h"
+#include "pix/br_code.h"
+
 namespace pix_test {
 
 namespace {
 
-Reply Json(int status, const char* reason, std::string body) {
-    return {status, reason, {{"Content-Type", "application/json"}}, std::move(body)};
+Reply ForaDaDefinicao(const std::vector<ViolacaoForma>& violacoes) {
+    nlohmann::json lista = nlohmann::json::array();
+    for (const ViolacaoForma& violacao : violacoes)
+        lista.push_back({{"razao", violacao.razao}, {"propriedade", violacao.propriedade}});
+    return RespostaProblema(400, "Bad Request", "RequisicaoInvalida",
+                            "Requisição fora da definição da API", lista);
 }
 
 }  // namespace
@@ -63,6 +70,40 @@ void PixBankTest::UsarCertificadoPem() {
     psp_->SetArquivoChavePrivada(pki_.clientKeyFile);
 }
 
+pix::TConfiguracaoPix PixBankTest::ConfiguracaoPix() const {
+    pix::TConfiguracaoPix configuracao;
+    configuracao.ChavePIX = psp_->ChavePIX();
+    configuracao.RecebedorNome = cliente_.Recebedor.Nome();
+    configuracao.RecebedorCidade = "São Paulo";
+    configuracao.RecebedorUF = cliente_.Recebedor.UF();
+    configuracao.RecebedorCEP = "01310-100";
+    configuracao.Ambiente = 0;
+    configuracao.TimeOut = cliente_.TimeOut;
+    configuracao.CodigoBanco = 341;
+    configuracao.ClientID = kClientId;
+    configuracao.ClientSecret = kClientSecret;
+    return configuracao;
+}
+
+std::string PixBankTest::Payload(const std::string& location, const std::string& txid) {
+    pix::TPixRecebedor recebedor;
+    recebedor.SetNome("Loja Exemplo");
+    recebedor.SetCidade("Sao Paulo");
+    recebedor.SetCEP("01310100");
+    return pix::BRCodeDinamico(recebedor, location, {}, txid);
+}
+
+void PixBankTest::DefinirCopiaECola(std::string copiaECola) {
+    std::lock_guard lock(mutex_);
+    cobrancas_.copiaECola = std::move(copiaECola);
+}
+
+bool PixBankTest::AlterarCobranca(const std::string& txid,
+                                  const std::function<void(nlohmann::json&)>& alteracao) {
+    std::lock_guard lock(mutex_);
+    return cobrancas_.Alterar(txid, alteracao);
+}
+
 void PixBankTest::Responder(const std::string& finalDoCaminho, Rota rota) {
     std::lock_guard lock(mutex_);
     rotas_[finalDoCaminho] = std::move(rota);
@@ -79,6 +120,8 @@ std::vector<Request> PixBankTest::RequisicoesA(const std::string& finalDoCaminho
 
 Reply PixBankTest::Banco(const Request& requisicao) {
     std::lock_guard lock(mutex_);
+    if (const std::vector<ViolacaoForma> violacoes = VerificarForma(requisicao); !violacoes.empty())
+        return ForaDaDefinicao(violacoes);
     const std::string caminho = requisicao.Path();
     for (const auto& [final, rota] : rotas_) {
         if (caminho.ends_with(final))
@@ -86,25 +129,25 @@ Reply PixBankTest::Banco(const Request& requisicao) {
     }
     if (caminho.ends_with("/api/jwt") || caminho.ends_with("/as/token.oauth2")) {
         const std::string n = std::to_string(++tokens_);
-        return Json(
+        return RespostaJson(
             200, "OK",
             R"({"access_token":"token-secreto-)" + n +
                 R"(","token_type":"Bearer","expires_in":3600,"refresh_token":"refresh-secreto-)" +
                 n + R"("})");
     }
+    if (std::optional<Reply> cobranca = cobrancas_.Atender(requisicao))
+        return *cobranca;
     if (requisicao.method == "POST" && caminho.ends_with("/loc"))
-        return Json(201, "Created", kLocationJson);
+        return RespostaJson(201, "Created", kLocationJson);
     if (requisicao.method == "GET" && caminho.ends_with("/loc/7"))
-        return Json(200, "OK",
-                    R"({"id":7,"txid":"TXIDDALOCATION0000000000007","location":)"
-                    R"("pix.example.com/qr/v2/9d36b84f","tipoCob":"cob",)"
-                    R"("criacao":"2026-03-01T10:00:00Z"})");
+        return RespostaJson(200, "OK",
+                            R"({"id":7,"txid":"TXIDDALOCATION0000000000007","location":)"
+                            R"("pix.example.com/qr/v2/9d36b84f","tipoCob":"cob",)"
+                            R"("criacao":"2026-03-01T10:00:00Z"})");
     if (caminho.ends_with("/certificado/solicitacao") ||
         caminho.ends_with("/certificado/renovacao"))
         return {200, "OK", {{"Content-Type", "text/plain"}}, pki_.clientCertificatePem};
-    return Json(404, "Not Found",
-                R"({"type":"https://pix.bcb.gov.br/api/v2/error/NaoEncontrado",)"
-                R"("title":"Não Encontrado","status":404})");
+    return RespostaProblema(404, "Not Found", "NaoEncontrado", "Não Encontrado");
 }
 
 }  // namespace pix_test

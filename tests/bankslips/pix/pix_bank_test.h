@@ -3,9 +3,12 @@
 // configuration folder of its own) names the test server for the bank's three servers and the
 // test CA as the extra trusted one; nothing else is ever reached.
 //
-// The fake bank hands out numbered tokens ("token-secreto-1", ...) valid for 3600 s, creates
-// location 7, reads it back, and answers certificate requests with a certificate; any other
-// path is a 404 problem. A test puts its own answer for a path first (Responder).
+// The fake bank first checks every request to the API's paths against the public definition
+// (forma_api_pix.h) and refuses one that breaks it with a 400 problem naming each violation.
+// Then it hands out numbered tokens ("token-secreto-1", ...) valid for 3600 s, keeps charges
+// (banco_cobrancas.h), creates location 7, reads it back, and answers certificate requests with
+// a certificate; any other path is a 404 problem. A test puts its own answer for a path first
+// (Responder).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "banco_cobrancas.h"
+#include "pix/cobranca_pix.h"
 #include "pix/pix_cd_loc.h"
 #include "pix/psp_itau.h"
 #include "support/temp_dir.h"
@@ -56,6 +61,15 @@ class PixBankTest : public ::testing::Test {
     // The provider made again, reading the settings anew, with the test's credentials.
     void NovoPsp();
     void UsarCertificadoPem();
+    // The charge routines' configuration for this bank: bank 341 in the sandbox, the test's
+    // credentials and key, the client's receiver.
+    pix::TConfiguracaoPix ConfiguracaoPix() const;
+    // The dynamic payload of a location for that configuration's receiver.
+    static std::string Payload(const std::string& location, const std::string& txid = "");
+    // The bank's side of its charges (banco_cobrancas.h), while its server may be reading them.
+    void DefinirCopiaECola(std::string copiaECola);
+    bool AlterarCobranca(const std::string& txid,
+                         const std::function<void(nlohmann::json&)>& alteracao);
 
   private:
     Reply Banco(const Request& requisicao);
@@ -64,6 +78,7 @@ class PixBankTest : public ::testing::Test {
     mutable std::mutex mutex_;
     std::map<std::string, Rota> rotas_;
     int tokens_ = 0;
+    CobrancasDoBanco cobrancas_;
 
   protected:
     support::TempDir pasta_;

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "quintoral_2/service_bindings.h"
+#include "soap/registries.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,6 +31,30 @@ TEST(ServiceBindings, RegisteringAtLoadCreatesTheSettingsFileWithItsDefaults) {
     const std::string text((std::istreambuf_iterator<char>(file)), {});
     EXPECT_NE(text.find("\ndotnet_service_namespace=http://tempuri.org/\n"), std::string::npos)
         << text;
+}
+
+// The shipper platform's four ports register in the module's own registries, in the order
+// loads, NF-e, CT-e, MDF-e, each contract by the first port that reaches it.
+TEST(ServiceBindings, TheShipperPortsRegisterInTheirOrder) {
+    const support::TempDir config;
+    const support::ScopedEnvironment home("XDG_CONFIG_HOME", config.path().string());
+    quintoral_2::RegisterServiceBindings();
+    std::string ports;
+    for (const auto& port : soap::ModuleRegistries().interfaces.Interfaces()) {
+        if (port.origin.starts_with("shipper_"))
+            ports += port.origin + ":" + port.port->name() + " ";
+    }
+    std::map<std::string, int> firstDeclared;
+    for (const auto& entry : soap::ModuleRegistries().types.Entries()) {
+        if (entry.origin.starts_with("shipper_"))
+            ++firstDeclared[entry.origin];
+    }
+    quintoral_2::FinaliseServiceBindings();
+    EXPECT_EQ(ports, "shipper_loads:ICargas shipper_nfe:INFe shipper_cte:ICTe shipper_mdfe:IMDFe ");
+    EXPECT_EQ(firstDeclared, (std::map<std::string, int>{{"shipper_loads", 648},
+                                                         {"shipper_nfe", 39},
+                                                         {"shipper_cte", 92},
+                                                         {"shipper_mdfe", 25}}));
 }
 
 }  // namespace

@@ -278,7 +278,7 @@ TEST_F(DataSetStateTest, MessagesAUserCanReachArePortuguese) {
     data::TField& nome = query->FieldByName("NOME");
     data::TField& id = query->FieldByName("ID");
     EXPECT_EQ(failure([&] { nome.SetAsString("x"); }),
-              "Q: O conjunto de dados não está em edição nem em inclusão");
+              "O conjunto de dados não está em edição nem em inclusão");
     query->Edit();
     EXPECT_EQ(failure([&] { id.SetAsString("12a"); }),
               "'12a' não é um valor numérico válido para o campo 'ID'");
@@ -286,7 +286,7 @@ TEST_F(DataSetStateTest, MessagesAUserCanReachArePortuguese) {
     nome.SetRequired(true);
     query->Append();
     id.SetAsInteger(9);
-    EXPECT_EQ(failure([&] { query->Post(); }), "Q: O campo 'NOME' precisa ter um valor");
+    EXPECT_EQ(failure([&] { query->Post(); }), "O campo 'NOME' precisa ter um valor");
     query->Cancel();
     query->Close();
     database->Detach();

@@ -18,8 +18,10 @@
 #include <functional>
 #include <iterator>
 
+#include "database_file.h"
 #include "db/error.h"
 #include "engine_test_support.h"
+#include "named_cases.h"
 
 namespace db::testing {
 namespace {
@@ -96,6 +98,19 @@ TEST_F(DatabaseFileTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas) {
         for (const char* journal : {"-wal", "-shm", "-journal"})
             EXPECT_FALSE(fs::exists(path + journal)) << journal;
     }
+}
+
+// Closing a descriptor of its own would drop the sessions' locks of this process.
+TEST_F(DatabaseFileTest, TheCheckRefusesAFileThatASessionHolds) {
+    const fs::path other = dir_ / "other-name.db";
+    fs::create_hard_link(path(), other);
+    for (const std::string& name : {path(), other.string()}) {
+        EXPECT_TRUE(isHeldDatabaseFile(name));
+        EXPECT_EQ(oraMessage([&] { requireEngineDatabase(name); }).substr(0, 10), "ORA-00600:");
+    }
+    session_.reset();
+    EXPECT_FALSE(isHeldDatabaseFile(path()));
+    EXPECT_NO_THROW(requireEngineDatabase(path()));
 }
 
 TEST_F(DatabaseFileTest, ANewDatabaseAndItsJournalsAreTheOwnersOnly) {

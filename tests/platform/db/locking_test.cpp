@@ -1,4 +1,5 @@
 // Sessions in separate programs on one file: one writer at a time, readers never wait, a
+// session writes while it still reads a query (whose rows stay as of its opening), a
 // SAVEPOINT that opens the transaction takes the lock as startTransaction does, another
 // program's DDL is seen by statements translated before it, and a program killed in the
 // middle of a block leaves none of its rows and a sound file. One design decision: a
@@ -8,12 +9,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine_test_support.h"
 #include "named_cases.h"
 #include "process_session.h"
+#include "support/open_descriptors.h"
 
 namespace db::testing {
 namespace {
@@ -155,6 +159,90 @@ TEST_F(LockingTest, AColumnAnotherProgramAddedIsAnswered) {
     ASSERT_EQ(kept->columnCount(), 2);
     ASSERT_TRUE(kept->next());
     EXPECT_EQ(kept->value(1), Value(7));
+}
+
+struct WriteWhileReadingCase {
+    const char* name;
+    std::function<void(Session&)> write;  // writes the row 10
+};
+
+void PrintTo(const WriteWhileReadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteWhileReadingTest : public LockingTest,
+                              public ::testing::WithParamInterface<WriteWhileReadingCase> {};
+
+// The server lets a session write whatever cursors it has open, each cursor reading on as of
+// its opening. A query partly read holds SQLite's read snapshot, which cannot become a write
+// once another program has committed after it.
+TEST_P(WriteWhileReadingTest, AfterAnotherProgramCommitted) {
+    run("INSERT INTO ZEVRA.ITEM VALUES (2)");
+    run("INSERT INTO ZEVRA.ITEM VALUES (3)");
+    auto reader = db().prepare("SELECT ID FROM ZEVRA.ITEM ORDER BY ID");
+    reader->execute();
+    ASSERT_TRUE(reader->next());
+    EXPECT_EQ(reader->value(0), Value(1));
+    ProcessSession other(path(), kLongWait);
+    ASSERT_EQ(other.run("INSERT INTO ZEVRA.ITEM VALUES (4)"), "1");
+    db().setLockTimeout(kLongWait);
+    GetParam().write(db());
+    EXPECT_EQ(reader->value(0), Value(1));
+    std::vector<Value> rest;
+    while (reader->next())
+        rest.push_back(reader->value(0));
+    EXPECT_EQ(rest, (std::vector<Value>{Value(2), Value(3)}));
+    EXPECT_EQ(other.run("SELECT SUM(ID) FROM ZEVRA.ITEM"), "20");
+}
+
+const WriteWhileReadingCase kWritesWhileReading[] = {
+    {"Statement", [](Session& s) { s.execute("INSERT INTO ZEVRA.ITEM VALUES (10)"); }},
+    {"Transaction",
+     [](Session& s) {
+         s.startTransaction();
+         s.execute("INSERT INTO ZEVRA.ITEM VALUES (10)");
+         s.commit();
+     }},
+    {"Block", [](Session& s) { s.execute("BEGIN INSERT INTO ZEVRA.ITEM VALUES (10); END;"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, WriteWhileReadingTest, ::testing::ValuesIn(kWritesWhileReading),
+                         rowName<WriteWhileReadingCase>);
+
+// The rest is read before the write; a row that cannot be read fails where the reader
+// reaches it.
+TEST_F(LockingTest, ARowThatFailsToReadFailsAtItsTurnAfterAWrite) {
+    run("CREATE TABLE ZEVRA.NOTA (ID NUMBER(5), TEXTO VARCHAR2(20))");
+    run("INSERT INTO ZEVRA.NOTA VALUES (1, '10')");
+    run("INSERT INTO ZEVRA.NOTA VALUES (2, '20')");
+    run("INSERT INTO ZEVRA.NOTA VALUES (3, 'trinta')");
+    auto reader = db().prepare("SELECT TO_NUMBER(TEXTO) FROM ZEVRA.NOTA");
+    reader->execute();
+    ASSERT_TRUE(reader->next());
+    run("INSERT INTO ZEVRA.ITEM VALUES (10)");
+    ASSERT_TRUE(reader->next());
+    EXPECT_EQ(reader->value(0), Value(20));
+    EXPECT_EQ(oraMessage([&] { reader->next(); }), "ORA-01722: invalid number");
+    EXPECT_FALSE(reader->next());
+}
+
+// A second session of this program, as a window with a connection of its own opens one,
+// leaves the first its locks: when another program ends, it finds the file in use and leaves
+// the -wal and -shm, so the first reads what it committed and writes where it reads.
+TEST_F(LockingTest, ASecondSessionOfThisProgramKeepsTheFileLocked) {
+    auto second = Session::openAsOwner(path());
+    EXPECT_EQ(support::OpenDescriptorsOf(path()),
+              2);  // one per connection, none outside SQLite
+    {
+        ProcessSession other(path(), kLongWait);
+        ASSERT_EQ(other.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), "1");
+    }
+    EXPECT_TRUE(std::filesystem::exists(path() + "-wal"));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.ITEM"), Value(2));
+    run("INSERT INTO ZEVRA.ITEM VALUES (3)");
+    second.reset();
+    ProcessSession later(path(), kLongWait);
+    EXPECT_EQ(later.run("SELECT COUNT(*) FROM ZEVRA.ITEM"), "3");
 }
 
 std::string integrityCheck(const std::string& path) {

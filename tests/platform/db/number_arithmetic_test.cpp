@@ -1,6 +1,6 @@
 // The decimal arithmetic under the SQL operators: the exact digit-string operations, the
 // precision a result keeps, and the fast roads (integers, short decimals) answering exactly as
-// the digit strings do for every pair of a table of operands.
+// the digit strings do for every pair of a table of operands, and for ROUND and TRUNC of each.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -112,6 +112,8 @@ const std::vector<Value>& operands() {
         Value(std::int64_t{1}),
         Value(std::int64_t{-7}),
         Value(std::int64_t{86400}),
+        Value(std::int64_t{1000}),
+        Value(std::int64_t{1024}),
         Value(std::int64_t{9007199254740993}),
         Value(std::numeric_limits<std::int64_t>::max()),
         Value(std::numeric_limits<std::int64_t>::min()),
@@ -121,6 +123,9 @@ const std::vector<Value>& operands() {
         Value(-2.675),
         Value(19.99),
         Value(0.0125),
+        Value(-0.25),
+        Value(2.5),
+        Value(-0.005),
         Value(0.000000001),
         Value(999999999999999.0 / 100),
         Value(123456789.123456),
@@ -163,6 +168,20 @@ TEST(NumberArithmetic, FastRoadsAnswerAsTheDigitStrings) {
             EXPECT_EQ(
                 remainderNumbers(a, b),
                 arithmeticResult(Decimal::sum(of(a), Decimal::product(of(b), whole).negated())));
+        }
+    }
+}
+
+TEST(NumberArithmetic, RoundAndTruncAnswerAsTheDigitStrings) {
+    for (const Value& v : operands()) {
+        for (int decimals : {-3, -1, 0, 1, 2, 3, 5, 9, 12, 20}) {
+            SCOPED_TRACE(shown(v, Value(std::int64_t{decimals})));
+            Decimal rounded = of(v), truncated = of(v);
+            rounded.round(decimals);
+            truncated.truncate(decimals);
+            const bool integerKept = v.kind() == ValueKind::Integer && decimals >= 0;
+            EXPECT_EQ(roundNumber(v, decimals), integerKept ? v : rounded.toValue());
+            EXPECT_EQ(truncateNumber(v, decimals), integerKept ? v : truncated.toValue());
         }
     }
 }

@@ -100,28 +100,29 @@ TEST(Localizer, ReadsTheLanguagesOfTheFileAndSelectsByIndex) {
     EXPECT_THROW(localizer.LoadFromFile("/nonexistent/traducaodevexpress.ini"), rtl::Exception);
 }
 
-// A message box asked while a window is active is captioned and labelled by that window's
-// table; another window, or a text without a row, keeps the class library's texts.
-TEST(TranslationTables, TheActiveWindowsTableLabelsTheMessageBoxes) {
+// Message boxes are captioned and their standard buttons labelled in the session's language,
+// whatever window asks: a Portuguese session read "Confirm", "&Yes", "&No".
+TEST(TranslationTables, TheSessionsLanguageLabelsTheMessageBoxes) {
     TsiLangDispatcher dispatcher;
-    dispatcher.SetActiveLanguage(langSpanish);
-    DetailBase traduzida(nullptr, dispatcher);
-    traduzida.table->AddDialogText("Confirm", {"Confirm", "Confirmar", ""});
-    traduzida.table->AddDialogText("&Yes", {"&Yes", "&Sí", ""});
-    ui::TForm outra(nullptr);
+    ui::TForm janela(nullptr);
     ui::DialogScript dialogs([](const std::string& failure) { ADD_FAILURE() << failure; });
-    auto ask = [&](ui::TCustomForm& window) {
-        ui::Screen().SetActiveForm(&window);
+    auto ask = [&] {
+        ui::Screen().SetActiveForm(&janela);
         dialogs.Expect(ui::DialogKind::Confirmation, "Excluir?", ui::mrYes);
-        ui::MessageDlg("Excluir?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo);
+        ui::MessageDlg("Excluir?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNoCancel);
         const ui::DialogRequest& asked = dialogs.Asked().back();
-        return asked.caption + " " + asked.buttonCaptions.at(0) + " " + asked.buttonCaptions.at(1);
+        std::string shown = asked.caption;
+        for (const std::string& button : asked.buttonCaptions)
+            shown += " " + button;
+        return shown;
     };
-    EXPECT_EQ(ask(traduzida), "Confirmar &Sí &No");
-    dispatcher.SetActiveLanguage(langEnglish);
-    EXPECT_EQ(ask(traduzida), "Confirm &Yes &No") << "an empty cell keeps the original";
+    EXPECT_EQ(ask(), "Confirmação &Sim &Não Cancelar");
     dispatcher.SetActiveLanguage(langSpanish);
-    EXPECT_EQ(ask(outra), "Confirm &Yes &No");
+    EXPECT_EQ(ask(), "Confirmar &Sí &No Cancelar");
+    dispatcher.SetActiveLanguage(langEnglish);
+    EXPECT_EQ(ask(), "Confirm &Yes &No Cancel");
+    dispatcher.SetActiveLanguage(7);
+    EXPECT_EQ(ask(), "Confirmação &Sim &Não Cancelar") << "a language outside 1-3";
     ui::Screen().SetActiveForm(nullptr);
 }
 

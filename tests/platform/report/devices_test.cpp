@@ -92,6 +92,55 @@ TEST(PdfDevice, UnwritablePathRaises) {
     EXPECT_THROW(ExportPdf(r, "/nonexistent-folder/x.pdf"), EReportError);
 }
 
+// A report of two A4 pages and one of an A5 landscape page in one file: three pages in their
+// order, each on its own report's sheet, under the first report's title.
+TEST(PdfDevice, DocumentPutsReportsOneAfterAnother) {
+    support::TempDir dir;
+    Report first;
+    first.SetTitle("Lote de boletos");
+    Band& pages = first.AddBand(BandKind::Title, "Pages");
+    pages.SetHeight(20);
+    first.Detail().SetHeight(Mm(200));
+    auto& one = pages.Add<Label>("One");
+    one.SetText("primeira folha");
+    one.SetBounds(0, 0, 200, 12);
+    Band& next = first.AddBand(BandKind::Summary, "Next");
+    next.SetHeight(Mm(200));
+    auto& two = next.Add<Label>("Two");
+    two.SetText("segunda folha");
+    two.SetBounds(0, 0, 200, 12);
+    Report second;
+    second.SetTitle("Outro");
+    second.Page().SetPaper(PaperSize::A5);
+    second.Page().SetOrientation(Orientation::Landscape);
+    Band& only = second.AddBand(BandKind::Title, "Only");
+    only.SetHeight(20);
+    auto& three = only.Add<Label>("Three");
+    three.SetText("terceira folha");
+    three.SetBounds(0, 0, 200, 12);
+
+    const std::string pdf = dir.file("lote.pdf");
+    PdfDocument document(pdf);
+    document.Add(first);
+    document.Add(second);
+    document.Finish();
+    ASSERT_EQ(report_test::PdfPageCount(pdf), 3);
+    const char* texts[] = {"primeira folha", "segunda folha", "terceira folha"};
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_NE(report_test::PdfPageText(pdf, page).find(texts[page - 1]), std::string::npos)
+            << "page " << page;
+    }
+    const std::string info = report_test::Run("pdfinfo -f 1 -l 3 '" + pdf + "'");
+    EXPECT_NE(report_test::LineWith(info, "Page    1 size").find("595 x 842 pts (A4)"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(report_test::LineWith(info, "Page    3 size").find("595 x 420 pts (A5)"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(report_test::LineWith(info, "Title:").find("Lote de boletos"), std::string::npos)
+        << info;
+}
+
 std::string PngBytes(int width, int height, QColor color) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);

@@ -13,6 +13,7 @@
 #include "support/temp_dir.h"
 #include "ui/application.h"
 #include "ui/input.h"
+#include "ui/screen.h"
 #include "ui/screenshot.h"
 #include "ui/window_picture.h"
 
@@ -316,6 +317,23 @@ TEST(Preview, ExecuteShowsModallyUntilTheUserCloses) {
     form->Execute(data.report);
     EXPECT_FALSE(form->Visible());
     form->Free();
+}
+
+// The window of its own shows the report modally and is gone once the user closes it.
+TEST(Preview, PreviewReportShowsAWindowOfItsOwn) {
+    FivePages data;
+    const ui::TCustomForm* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* form = dynamic_cast<TPreviewForm*>(ui::Screen().ActiveForm());
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->Modal());
+        EXPECT_EQ(form->StatusLabel->Caption(), "Página 1 de 5");
+        shown = form;
+        ui::ClickControl(*form->CloseButton);
+    });
+    PreviewReport(data.report);
+    EXPECT_NE(shown, nullptr) << "a window showed";
+    EXPECT_NE(ui::Screen().ActiveForm(), shown) << "the window went with its close";
 }
 
 TEST(Preview, WithoutAReportShowsNothingAndRefusesToPrint) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "rtl/exceptions.h"
+
 namespace rtl {
 namespace {
 
@@ -65,6 +67,38 @@ TEST(DecimalExato, SumsAndPercentagesKeepEveryDigit) {
     EXPECT_TRUE((DecimalExato(1.0) - DecimalExato(1.0)).Zero());
     EXPECT_TRUE(DecimalExato(0.01).Positivo());
     EXPECT_FALSE(DecimalExato(-0.01).Positivo());
+}
+
+struct DivisionCase {
+    std::string name;
+    double dividend;
+    double divisor;
+    int casas;
+    double quotient;
+};
+
+class DecimalExatoDivisionTest : public testing::TestWithParam<DivisionCase> {};
+
+TEST_P(DecimalExatoDivisionTest, RoundsTheQuotientHalfAwayFromZero) {
+    const DivisionCase& c = GetParam();
+    EXPECT_EQ(DecimalExato(c.dividend).Dividido(DecimalExato(c.divisor), c.casas).ToDouble(),
+              c.quotient);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalExatoDivisionTest, testing::Values(
+    DivisionCase{"Exact",                  2500,    250,    2, 10},
+    DivisionCase{"HalfUp",                 1,       8,      2, 0.13},
+    DivisionCase{"NegativeHalfAway",       -1,      8,      2, -0.13},
+    DivisionCase{"NegativeDivisor",        1,       -8,     2, -0.13},
+    DivisionCase{"Thirds",                 100,     3,      2, 33.33},
+    DivisionCase{"MoreDecimalsInDividend", 123.456, 0.001,  0, 123456},
+    DivisionCase{"MoreDecimalsInDivisor",  1,       0.0003, 1, 3333.3}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+TEST(DecimalExato, DividingByZeroRaises) {
+    EXPECT_THROW(DecimalExato(1.0).Dividido(DecimalExato(), 2), EZeroDivide);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // cell's editor, the first record in sight, and the hint controller.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -13,12 +15,16 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <ui/application.h>
 #include <ui/cx_grid.h>
 #include <ui/cx_hint.h>
+#include <ui/db_edit.h>
 #include <ui/input.h>
+#include <ui/label.h>
 
 #include "data_controls_fixture.h"
 #include "qt/peer.h"
+#include "support/real_input.h"
 
 namespace {
 
@@ -120,6 +126,65 @@ TEST_F(CxGridTest, ComboBoxColumnOffersItsItems) {
     EXPECT_EQ(table->findChild<QComboBox*>("pickList"), nullptr);
 }
 
+struct TypedCellCase {
+    const char* name;
+    bool doubleClickFirst;  // which selects the text; else the typing opens the cell's editor
+    std::function<void(TcxGrid&)> ends;  // how the user leaves the cell
+};
+
+void PrintTo(const TypedCellCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedCellTest : public CxGridTest, public ::testing::WithParamInterface<TypedCellCase> {};
+
+// The edit that the typing starts is no reason to draw the rows anew: that dropped the open
+// editor, its focus moved to the first row and the text went nowhere (the first row alone
+// took a price).
+TEST_P(TypedCellTest, TextTypedIntoAnotherRowIsWrittenThere) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    AddColumn(*view, "NOME", "Nome");
+    form->Show();
+    if (GetParam().doubleClickFirst)
+        support::DoubleClickCell(*grid, 2, 1);
+    else
+        support::ClickCell(*grid, 2, 1);
+    support::Type("Cris");
+    GetParam().ends(*grid);
+    if (customers.State() != data::TDataSetState::dsBrowse)
+        customers.Post();
+    customers.Last();
+    EXPECT_EQ(Stored("NOME"), "Cris");
+    customers.First();
+    EXPECT_EQ(Stored("NOME"), "Ana");
+}
+
+// A cell takes only what its field can hold, as a data edit does.
+TEST_F(CxGridTest, ANumbersCellTakesNoLetters) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    form->Show();
+    support::ClickCell(*grid, 1, 0);
+    support::Type("7x1");
+    support::Press(Qt::Key_Return);
+    customers.Post();
+    EXPECT_EQ(customers.FieldByName("ID").AsInteger(), 71);
+}
+
+// clang-format off
+const TypedCellCase kTypedCells[] = {
+    {"Enter",            false, [](TcxGrid&) { support::Press(Qt::Key_Return); }},
+    {"Tab",              false, [](TcxGrid&) { support::Press(Qt::Key_Tab); }},
+    {"ArrowUp",          false, [](TcxGrid&) { support::Press(Qt::Key_Up); }},
+    {"ClickOnAnotherRow", false, [](TcxGrid& grid) { support::ClickCell(grid, 0, 0); }},
+    {"DoubleClickThenEnter", true, [](TcxGrid&) { support::Press(Qt::Key_Return); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Ways, TypedCellTest, ::testing::ValuesIn(kTypedCells),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CxGridTest, FooterCountsAndSumsInTheirFormats) {
     auto* view = MakeView();
     view->ShowFooter = true;
@@ -137,6 +202,57 @@ TEST_F(CxGridTest, FooterCountsAndSumsInTheirFormats) {
     customers.FieldByName("LIMITE").SetAsFloat(1000);
     customers.Post();
     EXPECT_EQ(view->FooterText(1), "1.502,50");
+}
+
+// A field is named in its messages as the user knows it: by the grid column's caption or by
+// the label that names its edit, not by the column of the statement.
+TEST_F(CxGridTest, AFieldsMessagesNameTheCaptionThatShowsIt) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    auto* label = new TLabel(form);
+    label->SetCaption("&Limite de crédito:");
+    label->SetFocusControl(Bound<TDBEdit>("LIMITE"));
+    const auto message = [&](const char* field) {
+        customers.Edit();
+        try {
+            customers.FieldByName(field).SetAsString("abc");
+        } catch (const std::exception& e) {
+            customers.Cancel();
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_EQ(message("ID"), "'abc' não é um valor inteiro válido para o campo 'Código'");
+    EXPECT_EQ(message("LIMITE"),
+              "'abc' não é um valor numérico válido para o campo 'Limite de crédito'");
+    customers.Close();
+    customers.Open();  // new fields, named again
+    EXPECT_EQ(message("LIMITE"),
+              "'abc' não é um valor numérico válido para o campo 'Limite de crédito'");
+}
+
+// The footer is summed once the event loop is idle, outside any handler: a sum beyond
+// Currency ended the program there. It reaches the application as a handler's error does.
+TEST_F(CxGridTest, AFooterThatCannotBeSummedIsReportedNotFatal) {
+    auto* view = MakeView();
+    view->ShowFooter = true;
+    auto& limit = AddColumn(*view, "LIMITE", "Limite");
+    limit.FooterKind = TcxSummaryKind::skSum;
+    std::vector<std::string> reported;
+    Application().OnException = [&](TObject*, const std::exception& e) {
+        reported.push_back(e.what());
+    };
+    form->Show();
+    for (int record : {1, 2}) {
+        customers.SetRecNo(record);
+        customers.Edit();
+        customers.FieldByName("LIMITE").SetAsFloat(9e14);
+        customers.Post();
+    }
+    QCoreApplication::processEvents();
+    Application().OnException = nullptr;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("Currency"), std::string::npos) << reported[0];
 }
 
 TEST_F(CxGridTest, StylesFromTheRepositoryAndTheContentCallback) {

@@ -9,6 +9,7 @@
 #include <ui/input.h>
 
 #include "data_controls_fixture.h"
+#include "support/real_input.h"
 
 namespace {
 
@@ -55,6 +56,26 @@ TEST_F(DataEdits, TypingEditsAndLeavingPostsTheTextToTheField) {
     customers.Post();
     customers.Next();
     EXPECT_EQ(edit->Text(), "Bruno");
+}
+
+// A letter typed into a number's edit is not typed at all: "2abc" in an integer left a text
+// that saving could not convert.
+TEST_F(DataEdits, AnEditTakesOnlyTheCharactersItsFieldCanHold) {
+    struct Caso {
+        const char* campo;
+        const char* digitado;
+        const char* mostrado;
+    };
+    form->Show();
+    for (const Caso& caso : {Caso{"ID", "2abc-", "2-"}, Caso{"LIMITE", "1,5x0", "1,50"},
+                             Caso{"NOME", "Ana 2", "Ana 2"}}) {
+        auto* edit = Bound<TDBEdit>(caso.campo);
+        support::Click(*edit);
+        edit->SelectAll();
+        support::Type(caso.digitado);
+        EXPECT_EQ(edit->Text(), caso.mostrado) << caso.campo;
+        customers.Cancel();
+    }
 }
 
 TEST_F(DataEdits, PostPullsThePendingTextWithoutLeaving) {
@@ -106,7 +127,7 @@ TEST_F(DataEdits, RefusedWriteKeepsTheFocus) {
     Application().OnException = [&](TObject*, const std::exception& e) { reported = e.what(); };
     edit->SetFocus();
     edit->SelectAll();
-    TypeText(*edit, "abc");
+    TypeText(*edit, "1,,5");  // each character a number may hold, yet no number
     FocusByUser(*other);
     EXPECT_FALSE(reported.empty());
     EXPECT_EQ(form->ActiveControl(), edit);

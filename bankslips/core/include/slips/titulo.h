@@ -4,17 +4,19 @@
 //
 // Dates are day numbers (rtl::TDateTime) and amounts Currency; a date or amount of zero is one
 // that is not given. A slip is copied only by Assign, which leaves out what a bank class or a
-// layout sets on the slip itself (DataJuliana, ChaveASBACE, TipoImpressaoBoleto).
+// layout sets on the slip itself (DataJuliana, ChaveASBACE, TipoImpressaoBoleto) and its PIX.
 #pragma once
 
 #include <string>
 
+#include "report/picture.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 #include "rtl/string_list.h"
 #include "slips/codigo_barras.h"
 #include "slips/enumeracoes.h"
 #include "slips/partes.h"
+#include "slips/pix_titulo.h"
 
 namespace bankslips {
 
@@ -63,6 +65,9 @@ class TbsTitulo {
     // 1 asks the layouts for the standard protest, rebate, discount and interest notes.
     int GeraObsevacaoPadraoVariaveis = 0;
     int TipoImpressaoBoleto = 0;  // read by the layouts and bank 336
+    // The slip's PIX settings and the payload its layouts draw (slips/pix_titulo.h).
+    TEmissaoQrCode EmissaoQrCode;
+    TQrCodePIX QRCodePix;
 
     // Copies the other slip's fields into this one (the parties by their own Assign), except
     // DataJuliana, ChaveASBACE and TipoImpressaoBoleto.
@@ -79,9 +84,53 @@ class TbsTitulo {
     // is then left as it was.
     TbsCobCodBar CodigoBarra();
 
+    // The slip on its printed form (slips/formularios.h), filled anew for each call and gone
+    // after it. Visualizar shows it in the preview window and returns when the window closes;
+    // Imprimir prints it on the default printer. What the fill or the devices raise reaches
+    // the caller.
+    void Visualizar();
+    void Imprimir();
+    // Writes the slip as a new PDF file (slips/arquivo_pdf.h) and returns its path, with the
+    // instruction lines the slip prints in MensagemInstrucao (its lines before are dropped).
+    // Then, by the first character of Operacao, prints the same report ("I") or shows it
+    // ("V"); any other, or none, does neither. With OrigemGeracao other than "A" the report
+    // prints on the first installed printer whose name holds "PDF", when there is one. On a
+    // failure the file is removed and the error reaches the caller.
+    std::string GerarPDF(const std::string& Operacao, const std::string& OrigemGeracao,
+                         rtl::TStringList& MensagemInstrucao);
+    // Pictures of the slip on the standard form, whatever its bank, at 96 dpi and one bit a
+    // pixel: its first page (794 by 1123 pixels), and the foot of the page that holds the
+    // compensation slip, the rows from 719 down (794 by 404), which hold the whole slip for
+    // every choice of the optional receipts.
+    report::Picture ImagemBoleto();
+    report::Picture ImagemFichaCompensacao();
+
     // The three texts read as decimal numbers with the module's decimal separator, added, and
     // written in the shortest form: ModuloHsbc("1,5", "2", "0,25") is "3,75".
     static std::string ModuloHsbc(const std::string& a, const std::string& b, const std::string& c);
+
+    // The PIX of the slip at the bank of EmissaoQrCode (only 341 is served; any other leaves
+    // empty values), through the charge routines (pix/rotinas_cobranca_pix.h). With Gerar other
+    // than 1 the three making ones empty QRCodePix and the two reading ones do nothing. The
+    // four that answer QRCodePix update it in place and answer it.
+    //
+    // A charge with a due date: the one TXID names removed first (whatever the bank answers),
+    // then a new one; TXID is cleared. What the routines raise reaches the caller, with
+    // QRCodePix as far as it was changed.
+    TQrCodePIX& GerarCobrancaPix();
+    // An immediate charge: TXID's while it is active, else a new one; TXID is cleared.
+    TQrCodePIX& GerarCobrancaImediataPix();
+    // The payload of the stored location idLocation (with its Location and TXID), or, without
+    // one, a new location; TXID is cleared then.
+    TQrCodePIX& GerarLocationPix();
+    // The location idLocation read anew (when it is a number above 0), its payload rebuilt;
+    // TXID is cleared then. Every failure is swallowed: QRCodePix stays as far as it came.
+    TQrCodePIX& ConsultarLocation();
+    // The location idLocation read as above (the txid it reports in ConsultaJson), then the
+    // immediate charge of QRCodePix's IdTX read (TXID set to it) with its payment. Every failure
+    // is swallowed: the result holds what was read before it; an idLocation that is empty or
+    // no number stops it before the charge.
+    TConsultaImediata ConsultarCobrancaImediataTXId();
 };
 
 }  // namespace bankslips

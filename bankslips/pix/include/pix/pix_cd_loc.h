@@ -43,8 +43,10 @@ class TPixCDLoc {
     net::LogLineHandler QuandoGravarLog;
     void RegistrarLog(int nivel, std::string_view texto) const;
 
-    // The payload of a location (br_code.h). Without the receiver's name or city raises
-    // "Nome do Recebedor não informado" and "Cidade do Recebedor não informada", one a line.
+    // Without the receiver's name or city raises "Nome do Recebedor não informado" and
+    // "Cidade do Recebedor não informada", one a line: what every payload needs.
+    void VerificarRecebedor() const;
+    // The payload of a location (br_code.h), after VerificarRecebedor.
     std::string GerarQRCodeDinamico(std::string_view location, std::string_view txid = {},
                                     rtl::Currency valor = {}) const;
     // A static payload for the key; the form without a key takes the provider's. Besides the

@@ -4,6 +4,7 @@
 // each environment and the token request (Autenticar), and may add headers, query parameters
 // and the client certificate per request.
 //
+// Its endpoints are "/loc" (epLoc) and the charges' "/cob" and "/cobv" (epCob, epCobV).
 // An exchange: PrepararHTTP (the client linked, the authentication checked, the request
 // cleared), the body, then AcessarEndPoint(method, "/loc") with URLPathParams and
 // URLQueryParams. The URL is the environment's base without its trailing "/", the endpoint,
@@ -36,6 +37,7 @@ namespace pix {
 
 class TPixCDLoc;
 class TACBrPixEndPointLoc;
+class TACBrPixEndPointCobranca;
 
 struct TPixRespostaHttp {
     int Status = 0;
@@ -103,6 +105,8 @@ class TPixCDPSP {
     std::function<rtl::TDateTime()> Agora = rtl::Now;
 
     TACBrPixEndPointLoc& epLoc() { return *epLoc_; }
+    TACBrPixEndPointCobranca& epCob() { return *epCob_; }
+    TACBrPixEndPointCobranca& epCobV() { return *epCobV_; }
 
     // The bank's token request; the base only marks the provider authenticated.
     virtual void Autenticar();
@@ -153,6 +157,8 @@ class TPixCDPSP {
 
     TPixCDLoc* cliente_ = nullptr;
     std::unique_ptr<TACBrPixEndPointLoc> epLoc_;
+    std::unique_ptr<TACBrPixEndPointCobranca> epCob_;
+    std::unique_ptr<TACBrPixEndPointCobranca> epCobV_;
     TPixSettings configuracao_;
     std::string chavePix_;
     TPixTipoChave tipoChave_ = TPixTipoChave::tchNenhuma;

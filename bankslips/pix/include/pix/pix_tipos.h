@@ -10,6 +10,16 @@ enum class TPixAmbiente { ambTeste = 0, ambProducao = 1, ambPreProducao = 2 };
 
 enum class TPixAPIVersao { ver262 };
 
+// The status of a charge, numbered as the slip's payment record keeps it; the API writes the
+// names ("ATIVA", ...), and NENHUM stands for a charge not read.
+enum class TPixStatusCobranca {
+    stcNENHUM = 0,
+    stcATIVA = 1,
+    stcCONCLUIDA = 2,
+    stcREMOVIDA_PELO_USUARIO_RECEBEDOR = 3,
+    stcREMOVIDA_PELO_PSP = 4,
+};
+
 // The kind of a PIX key, as the key's own rules tell it.
 enum class TPixTipoChave { tchNenhuma, tchEmail, tchCPF, tchCNPJ, tchCelular, tchAleatoria };
 

@@ -50,6 +50,7 @@ bool TF_OrdemCompraDiretaDetalhe::EditandoCabecalho() const {
 void TF_OrdemCompraDiretaDetalhe::FormCreate(ui::TObject* Sender) {
     TCF_DetailGridXE::FormCreate(Sender);
     F_OrdemCompraDiretaDetalheItem = ui::CreateForm<TF_OrdemCompraDiretaDetalheItem>(this);
+    F_OrdemCompraDiretaDetalheItem->SetOrdem(*this);
 }
 
 void TF_OrdemCompraDiretaDetalhe::FormShow(ui::TObject* Sender) {

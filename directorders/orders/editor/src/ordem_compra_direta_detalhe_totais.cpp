@@ -109,11 +109,6 @@ void TF_OrdemCompraDiretaDetalhe::MostraRastreabilidade() {
     FItensRastreados = Q_ItemCompra->IsEmpty() ? -1 : rastreados;
 }
 
-void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterOpen(data::TDataSet& DataSet) {
-    for (const char* campo : {"VALOR_PARCELA", "TOTAL_PARCELAS"})
-        DataSet.FieldByName(campo).SetDisplayFormat(kMoeda);
-}
-
 bool TF_OrdemCompraDiretaDetalhe::ValidaGravacao() {
     if (!permiteAlteracao)
         return true;

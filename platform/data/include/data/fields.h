@@ -60,6 +60,13 @@ class TField {
         return displayLabel_.empty() ? fieldName_ : displayLabel_;
     }
     void SetDisplayLabel(std::string label) { displayLabel_ = std::move(label); }
+    // Whether the label is the field's own rather than its name: the controls that show a
+    // field give it their caption only when it has none.
+    bool HasDisplayLabel() const { return !displayLabel_.empty(); }
+    // Whether a character typed into an edit of the field can be part of its value: digits
+    // and a sign for integers, also the decimal separator and an exponent for numbers, digits
+    // and the date and time separators for dates; any character for the other fields.
+    virtual bool IsValidChar(char32_t c) const;
     const std::string& DisplayFormat() const { return displayFormat_; }
     // Controls showing the field show it again in the new format.
     void SetDisplayFormat(std::string format);
@@ -193,6 +200,7 @@ class TStringField : public TField {
 // The integer kinds share one class; each kind only sets its range and Variant kind.
 class TIntegerField : public TField {
   public:
+    bool IsValidChar(char32_t c) const override;
     explicit TIntegerField(std::string name = "");
     std::int64_t MinValue() const { return min_; }
     std::int64_t MaxValue() const { return max_; }
@@ -230,6 +238,7 @@ class TLargeintField : public TIntegerField {
 
 class TFloatField : public TField {
   public:
+    bool IsValidChar(char32_t c) const override;
     explicit TFloatField(std::string name = "");
     // The range a written value must lie in; both 0 (the default) means any value.
     double MinValue() const { return min_; }
@@ -259,6 +268,7 @@ class TFloatField : public TField {
 // Exact decimals (BCD, FMTBcd and Currency columns) kept as Currency: four decimals.
 class TBCDField : public TField {
   public:
+    bool IsValidChar(char32_t c) const override;
     explicit TBCDField(std::string name = "", TFieldType type = TFieldType::ftBCD);
 
   protected:
@@ -279,6 +289,7 @@ class TBCDField : public TField {
 // Date, time and date-time fields differ only in the text they write when no format is set.
 class TDateTimeField : public TField {
   public:
+    bool IsValidChar(char32_t c) const override;
     explicit TDateTimeField(std::string name = "", TFieldType type = TFieldType::ftDateTime);
 
   protected:

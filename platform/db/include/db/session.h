@@ -42,6 +42,10 @@ class ZV_DB_API Session {
     // Creates a new database file holding only the engine's dictionary and logs in as its
     // owner; an existing file is refused.
     static std::unique_ptr<Session> create(const std::string& path);
+    // Whether a session of this program has the file open (by its device and inode). POSIX
+    // locks belong to the program: a descriptor of the file opened and closed outside the
+    // engine drops every lock of its sessions, so such a file must not be read so.
+    static bool holdsFile(const std::string& path);
 
     ~Session();
     Session(const Session&) = delete;

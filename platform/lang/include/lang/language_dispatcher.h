@@ -1,6 +1,7 @@
 // The language dispatcher: one active language for the module (1 Portuguese, 2 Spanish,
 // 3 English; any integer is accepted) and the translation tables of the open windows, which
-// all switch at once when the active language changes.
+// all switch at once when the active language changes. The message dialogs' captions and
+// standard buttons follow the dispatcher made last, in every window (ui::SetDialogLanguage).
 #pragma once
 
 #include <vector>
@@ -13,6 +14,11 @@ enum : int { langPortuguese = 1, langSpanish = 2, langEnglish = 3 };
 
 class TsiLangDispatcher {
   public:
+    TsiLangDispatcher();
+    ~TsiLangDispatcher();
+    TsiLangDispatcher(const TsiLangDispatcher&) = delete;
+    TsiLangDispatcher& operator=(const TsiLangDispatcher&) = delete;
+
     int ActiveLanguage() const { return activeLanguage_; }
     void SetActiveLanguage(int language);
 

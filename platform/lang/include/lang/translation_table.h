@@ -1,6 +1,5 @@
-// A window's translation table: texts per component property, strings by key (IDS_0, ...) and
-// the message dialogs' captions and buttons ("Warning", "&Yes", ...) while the window is the
-// active one, each in Portuguese, Spanish and English. It belongs to its window (a base window's
+// A window's translation table: texts per component property and strings by key (IDS_0, ...),
+// each in Portuguese, Spanish and English. It belongs to its window (a base window's
 // table covers the components its descendants inherit) and follows the dispatcher it links to. An
 // empty cell, or a language outside 1-3, shows the Portuguese text.
 #pragma once
@@ -36,17 +35,12 @@ class TsiLang : public ui::TComponent {
     // `component` names a component of the window, or the window itself.
     void AddProperty(const std::string& component, TranslatedProperty property, Texts texts);
     void AddString(const std::string& key, Texts texts);
-    // A dialog caption or button, by the class library's text: AddDialogText("Warning",
-    // {"Warning", "Advertencia", ""}) shows "Advertencia" in Spanish.
-    void AddDialogText(const std::string& original, Texts texts);
 
     int Language() const { return language_; }
     // Sets every listed text of the window in the given language.
     void Apply(int language);
     // Raises for a key the table does not hold.
     std::string GetString(const std::string& key) const;
-    // The dialog text in the table's language, or null when the table has no row for it.
-    const std::string* DialogText(const std::string& original) const;
 
   private:
     struct PropertyEntry {
@@ -58,12 +52,13 @@ class TsiLang : public ui::TComponent {
         std::string key;
         Texts texts;
     };
+    void ApplyEntry(const PropertyEntry& entry) const;
+
     ui::TComponent* window_;
     TsiLangDispatcher* dispatcher_ = nullptr;
     int language_ = 1;
     std::vector<PropertyEntry> properties_;
     std::vector<StringEntry> strings_;
-    std::vector<StringEntry> dialogTexts_;
 };
 
 }  // namespace lang

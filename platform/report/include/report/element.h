@@ -24,6 +24,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 enum class HAlign { Left, Center, Right, Justify };

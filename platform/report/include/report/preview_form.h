@@ -60,4 +60,7 @@ class TPreviewForm : public ui::TForm {
     void PrintReport();
 };
 
+// Shows the report in a preview window of its own, modally; the window goes when it closes.
+void PreviewReport(Report& report);
+
 }  // namespace report

@@ -97,14 +97,14 @@ bool ReportViewerPeer::AtBottom() const {
     return Area()->verticalScrollBar()->value() == Area()->verticalScrollBar()->maximum();
 }
 
-bool ReportViewerPeer::eventFilter(QObject* watched, QEvent* event) {
+bool ReportViewerPeer::Filter(QObject* watched, QEvent* event) {
     if (watched == Area()->viewport()) {
         if (event->type() == QEvent::Resize) {
             static_cast<TReportViewer*>(Control())->ViewportResized();
         }
         return false;
     }
-    return Peer::eventFilter(watched, event);
+    return Peer::Filter(watched, event);
 }
 
 }  // namespace report

@@ -33,7 +33,7 @@ class ReportViewerPeer : public ui::Peer {
     bool AtBottom() const;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Filter(QObject* watched, QEvent* event) override;
 
   private:
     QScrollArea* Area() const { return static_cast<QScrollArea*>(Widget()); }

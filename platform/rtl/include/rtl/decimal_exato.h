@@ -39,6 +39,8 @@ class DecimalExato {
     DecimalExato Percentual(const DecimalExato& p) const;
     // To `casas` decimals, halves away from zero unless the rule says otherwise.
     DecimalExato Arredondado(int casas, Desempate desempate = Desempate::AfastaDoZero) const;
+    // The quotient to `casas` decimals, halves away from zero; a zero divisor raises.
+    DecimalExato Dividido(const DecimalExato& divisor, int casas) const;
 
   private:
     DecimalExato(Inteiro128 mantissa, int casas);

@@ -211,6 +211,9 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     void ColumnResized(int column, int width) override { VisibleColumn(column).Width = width; }
     bool CellReadOnly(int column) const override;
     bool CellEdited(int row, int column, const std::string& text) override;
+    // The row's edit starts as its cell's editor opens, so the editor starts from the field's
+    // whole text (a row's edit may load more than a list query showed).
+    std::optional<std::string> CellEditStarts(int row, int column) override;
     bool CellToggled(int row, int column) override;
     std::vector<std::string> CellPickList(int column) const override;
     bool CellHasButton(int column) const override;
@@ -303,6 +306,9 @@ class TcxGrid : public TcxCustomGrid {
     TcxGridTableView* ActiveView() const { return view_; }
     void SetActiveView(TcxGridTableView* view);
     bool KeyDown(Word& key, TShiftState shift) override;
+    // Leaving the grid writes the text of a cell's open editor first, so the exit's handlers
+    // (which post the row) see it.
+    bool DoExit() override;
     // While locked (BeginUpdate until the matching EndUpdate) the grid shows
     // LockedStateText over its rows (LockedStateImageOptions.Text).
     void BeginUpdate();

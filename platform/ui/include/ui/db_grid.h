@@ -149,6 +149,9 @@ class TCustomDBGrid : public TCustomGrid, public GridRows {
     TDBGridCellStyleEvent OnGetCellStyle;
 
     bool KeyDown(Word& key, TShiftState shift) override;
+    // Leaving the grid writes the text of a cell's open editor first, so the exit's handlers
+    // (which post the row) see it.
+    bool DoExit() override;
 
     // Rows are 0-based in dataset order; the Qt side draws from these.
     int RowCount() const override;

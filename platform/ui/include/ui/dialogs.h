@@ -88,14 +88,12 @@ class DialogProvider {
 // Installs a provider (nullptr gives back the Qt one) and answers the previous one.
 DialogProvider* SetDialogProvider(DialogProvider* provider);
 
-// A message dialog is captioned by its kind and its buttons are labelled as the class library
-// labels them: "Warning", "Error", "Information", "Confirm"; "&Yes", "&No", "OK", "Cancel",
-// "&Abort", "&Retry", "&Ignore". The window that asks (the active form) may show them in its
-// language: the translator answers the text to show for one of them, or the text itself. The
-// translation tables install one (lang/translation_table.h).
-using DialogTextTranslator =
-    std::function<std::string(const TCustomForm* window, const std::string& text)>;
-void SetDialogTextTranslator(DialogTextTranslator translator);
+// A message dialog is captioned by its kind and its buttons are labelled with the standard
+// texts in the session's language: 1 Portuguese ("Aviso", "Erro", "Informação", "Confirmação";
+// "&Sim", "&Não", "OK", "Cancelar"), the default, 2 Spanish, 3 English ("Warning", "&Yes"...,
+// the class library's); any other number shows Portuguese. The module's language dispatcher
+// sets it (lang/language_dispatcher.h).
+void SetDialogLanguage(int language);
 
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                int helpContext = 0);

@@ -29,6 +29,9 @@ class TFieldDataLink : public data::TDataLink {
     // Writes the pending value into the field when there is one.
     void UpdateRecord();
 
+    // The caption the user knows the field by (a label's), for a field without a label.
+    void SetCaption(std::string caption);
+
     std::function<void()> OnDataChange;
     std::function<void()> OnUpdateData;
     std::function<void()> OnEditingChange;
@@ -45,6 +48,7 @@ class TFieldDataLink : public data::TDataLink {
     void ShowField();
 
     std::string fieldName_;
+    std::string caption_;
     data::TField* field_ = nullptr;
     bool modified_ = false;
 };

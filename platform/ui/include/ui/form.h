@@ -33,6 +33,7 @@ class TCustomForm : public TScrollingWinControl {
     void Hide() { SetVisible(false); }
     TModalResult ShowModal();
     void Close();
+    // Writes what is typed into the focused control, then asks OnCloseQuery.
     bool CloseQuery();
     // Frees the form once the event that asked for it has finished.
     void Release();
@@ -99,6 +100,7 @@ class TCustomForm : public TScrollingWinControl {
     bool IsShortCut(TWinControl* target, TShortCut shortCut);
 
   private:
+    bool WritePendingValue();
     void CloseModal();
     void ApplyWindowFlags();
     void FocusWidgetOf(TWinControl* control);

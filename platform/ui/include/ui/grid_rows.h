@@ -3,6 +3,7 @@
 // grid and the pack's table views each answer it over their dataset.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class GridRows {
     // The user's actions: a new text in a cell, a check box toggled, a row made current, a
     // click on the current row (Ctrl held or not), a click on a column title.
     virtual bool CellEdited(int row, int column, const std::string& text) = 0;
+    // A typed editor opens on the cell: the grid may start the row's edit (whose handlers may
+    // load what the cell shows only in part) and answer the text the editor starts from;
+    // none: the text the cell shows.
+    virtual std::optional<std::string> CellEditStarts(int, int) { return std::nullopt; }
     virtual bool CellToggled(int, int) { return false; }
     // The texts a drop-down offers for the column's cells; none: the cell is typed in.
     virtual std::vector<std::string> CellPickList(int) const { return {}; }

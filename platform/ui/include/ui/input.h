@@ -12,6 +12,7 @@ class TControl;
 class TWinControl;
 class TTabControl;
 class TTabSheet;
+class TCustomRadioGroup;
 
 // A key pressed and released in the control (Enter, Esc, F3, Ctrl+S, a letter).
 void PressKey(TWinControl& control, Word key, TShiftState shift = {});
@@ -27,6 +28,8 @@ void ReleaseMouse(TControl& control, int x, int y);
 // A left click in the middle of the tab; of a page control, the sheet's tab.
 void ClickTab(TTabControl& tabs, int index);
 void ClickTab(TTabSheet& sheet);
+// The user picks the group's item (0-based), as a click on it does.
+void ClickRadioItem(TCustomRadioGroup& group, int index);
 // The user moves the focus into the control (by mouse or by the window system).
 void FocusByUser(TWinControl& control);
 

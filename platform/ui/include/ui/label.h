@@ -25,6 +25,15 @@ class TLabel : public TCustomLabel {
     UI_CLASS(TLabel, TCustomLabel)
   public:
     explicit TLabel(TComponent* owner) : TCustomLabel(owner) {}
+    // The control the label names: a data-aware one's field is called by the label's caption
+    // in its messages, unless the field has a label of its own.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+    void Assign(const TComponent& source) override;
+    void Notification(TComponent* component) override;
+
+  private:
+    TWinControl* focusControl_ = nullptr;
 };
 
 }  // namespace ui

@@ -16,7 +16,7 @@ class FramePeer : public Peer {
     void SetCaptionVisible(bool visible);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Filter(QObject* watched, QEvent* event) override;
 
   private:
     QLabel* caption_;

@@ -8,6 +8,7 @@
 #include <QPersistentModelIndex>
 #include <QToolButton>
 
+#include "qt/guarded.h"
 #include "qt/keys.h"
 #include "qt/peer.h"
 
@@ -41,11 +42,11 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         frame->setFocusProxy(edit);
         const QPersistentModelIndex cell(index);
         GridRows& rows = rows_;
-        QObject::connect(button, &QToolButton::clicked, frame, [&rows, cell] {
-            if (cell.isValid()) {
-                rows.CellButtonClicked(cell.row(), cell.column());
-            }
-        });
+        QObject::connect(button, &QToolButton::clicked, frame, Guarded(nullptr, [&rows, cell] {
+                             if (cell.isValid()) {
+                                 rows.CellButtonClicked(cell.row(), cell.column());
+                             }
+                         }));
         return frame;
     }
     const std::vector<std::string> items = rows_.CellPickList(index.column());
@@ -63,10 +64,10 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         combo->addItem(ToQString(item));
     }
     auto* self = const_cast<PickListDelegate*>(this);
-    QObject::connect(combo, &QComboBox::activated, self, [self, combo] {
-        emit self->commitData(combo);
-        emit self->closeEditor(combo);
-    });
+    QObject::connect(combo, &QComboBox::activated, self, Guarded(nullptr, [self, combo] {
+                         emit self->commitData(combo);
+                         emit self->closeEditor(combo);
+                     }));
     return combo;
 }
 
@@ -78,6 +79,13 @@ void PickListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setCurrentIndex(
             combo->findText(index.data(Qt::EditRole).toString(), Qt::MatchFixedString));
+        return;
+    }
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const std::optional<std::string> text =
+        line != nullptr ? rows_.CellEditStarts(index.row(), index.column()) : std::nullopt;
+    if (text) {
+        line->setText(ToQString(*text));
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

@@ -2,10 +2,16 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QTimer>
+
+#include <rtl/exceptions.h>
 
 #include "data/fields.h"
+#include "handler_scope.h"
 #include "qt/grid_pick_list.h"
+#include "qt/guarded.h"
 #include "qt/peer.h"
+#include "ui/application.h"
 
 namespace ui {
 
@@ -31,6 +37,24 @@ int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_.ShownColumnCount();
 }
 
+// Qt asks for rows while it paints, where no message box may open: a row that cannot be read
+// is drawn blank and what it raised is reported once the painting is over.
+TGridPaintedRow GridModel::PaintedOrBlank(int row) const {
+    try {
+        return rows_.PaintRow(row);
+    } catch (const std::exception& e) {
+        QTimer::singleShot(0, [message = std::string(e.what())] {
+            Application().HandleException(nullptr, rtl::Exception(message));
+        });
+    }
+    TGridPaintedRow blank;
+    const auto columns = static_cast<std::size_t>(std::max(rows_.ShownColumnCount(), 0));
+    blank.texts.assign(columns, std::string());
+    blank.styles.assign(columns, TGridCellStyle());
+    blank.checks.assign(columns, -1);
+    return blank;
+}
+
 const TGridPaintedRow& GridModel::Row(int row) const {
     if (cachedFormats_ != data::FormatChanges()) {
         cache_.clear();
@@ -41,7 +65,7 @@ const TGridPaintedRow& GridModel::Row(int row) const {
         if (cache_.size() >= kCachedRows) {
             cache_.clear();
         }
-        it = cache_.emplace(row, rows_.PaintRow(row)).first;
+        it = cache_.emplace(row, PaintedOrBlank(row)).first;
     }
     return it->second;
 }
@@ -108,17 +132,30 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role == Qt::CheckStateRole) {
-        return rows_.CellToggled(index.row(), index.column());
-    }
-    return role == Qt::EditRole &&
-           rows_.CellEdited(index.row(), index.column(), FromQString(value.toString()));
+    bool written = false;
+    RunFromEventLoop(nullptr, [&] {
+        if (role == Qt::CheckStateRole) {
+            written = rows_.CellToggled(index.row(), index.column());
+        } else if (role == Qt::EditRole) {
+            written = rows_.CellEdited(index.row(), index.column(), FromQString(value.toString()));
+        }
+    });
+    return written;
 }
 
 void GridModel::Reset() {
     beginResetModel();
     cache_.clear();
     endResetModel();
+}
+
+void GridModel::Refresh() {
+    cache_.clear();
+    const int rows = rowCount({});
+    const int columns = columnCount({});
+    if (rows > 0 && columns > 0) {
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+    }
 }
 
 bool GridModel::IsGroupRow(int row) const {
@@ -153,33 +190,33 @@ GridView::GridView(GridRows& rows, QTableView* table)
                             QAbstractItemView::AnyKeyPressed);
     connections_.push_back(
         QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged,
-                         [this](const QModelIndex& current) {
+                         Guarded(nullptr, [this](const QModelIndex& current) {
                              if (!following_ && current.isValid()) {
                                  rows_.RowPicked(current.row(), current.column());
                              }
-                         }));
-    connections_.push_back(
-        QObject::connect(table_, &QAbstractItemView::pressed, [this](const QModelIndex&) {
+                         })));
+    connections_.push_back(QObject::connect(
+        table_, &QAbstractItemView::pressed, Guarded(nullptr, [this](const QModelIndex&) {
             rows_.RowClicked(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
-        }));
-    connections_.push_back(
-        QObject::connect(table_, &QAbstractItemView::clicked, [this](const QModelIndex& index) {
+        })));
+    connections_.push_back(QObject::connect(
+        table_, &QAbstractItemView::clicked, Guarded(nullptr, [this](const QModelIndex& index) {
             if (index.isValid() && model_.IsGroupRow(index.row())) {
                 rows_.GroupClicked(index.row());
             }
-        }));
+        })));
+    connections_.push_back(QObject::connect(&model_, &QAbstractItemModel::modelReset,
+                                            Guarded(nullptr, [this] { ApplySpans(); })));
     connections_.push_back(
-        QObject::connect(&model_, &QAbstractItemModel::modelReset, [this] { ApplySpans(); }));
-    connections_.push_back(QObject::connect(table_->horizontalHeader(),
-                                            &QHeaderView::sectionClicked,
-                                            [this](int section) { rows_.TitleClicked(section); }));
+        QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked,
+                         Guarded(nullptr, [this](int section) { rows_.TitleClicked(section); })));
     connections_.push_back(
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized,
-                         [this](int section, int, int size) {
+                         Guarded(nullptr, [this](int section, int, int size) {
                              if (!following_ && section < rows_.ShownColumnCount()) {
                                  rows_.ColumnResized(section, size);
                              }
-                         }));
+                         })));
 }
 
 GridView::~GridView() {
@@ -196,12 +233,23 @@ GridView::~GridView() {
 
 void GridView::ApplySpans() {
     table_->clearSpans();
+    spannedRows_ = rows_.GroupRows();
     const int columns = rows_.ShownColumnCount();
     if (columns < 2) {
         return;
     }
-    for (int row : rows_.GroupRows()) {
+    for (int row : spannedRows_) {
         table_->setSpan(row, 0, 1, columns);
+    }
+}
+
+void GridView::Refresh() {
+    // A reset hides the open editor, whose focus then moves on and picks another row.
+    if (model_.rowCount({}) != table_->verticalHeader()->count() ||
+        rows_.GroupRows() != spannedRows_) {
+        model_.Reset();
+    } else {
+        model_.Refresh();
     }
 }
 

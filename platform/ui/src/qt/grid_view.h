@@ -25,10 +25,14 @@ class GridModel : public QAbstractTableModel {
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void Reset();
+    // The same rows with other values: what is drawn is read again and nothing is reset, so
+    // an editor open in a cell (its text being written) stays.
+    void Refresh();
     void RowChanged(int row);
     bool IsGroupRow(int row) const;
 
   private:
+    TGridPaintedRow PaintedOrBlank(int row) const;
     const TGridPaintedRow& Row(int row) const;
     GridRows& rows_;
     mutable std::unordered_map<int, TGridPaintedRow> cache_;
@@ -49,6 +53,9 @@ class GridView {
     void ShowCurrent(int row, int column);
     // Columns changed: reads them again with their widths.
     void ApplyLayout();
+    // Values changed: the rows are read again, and reset only when they are other rows (one
+    // more or less, or other group rows).
+    void Refresh();
     void ApplyOptions(bool titles, bool rowSelect);
 
   private:
@@ -60,6 +67,7 @@ class GridView {
     std::unique_ptr<PickListDelegate> pickList_;
     QAbstractItemDelegate* tableDelegate_;  // the table's own, back when the view goes
     bool following_ = false;
+    std::vector<int> spannedRows_;  // the group rows drawn across the columns
     std::vector<QMetaObject::Connection> connections_;
 };
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "handler_scope.h"
 #include "qt/keys.h"
 #include "ui/form.h"
 #include "ui/menus.h"
@@ -60,7 +61,14 @@ void Peer::Attach(TControl* control) {
     }
 }
 
+// An event whose handling failed is swallowed: the widget does not act on a key or a close
+// request that its handler refused.
 bool Peer::eventFilter(QObject* watched, QEvent* event) {
+    bool swallowed = false;
+    return !RunFromEventLoop(control_, [&] { swallowed = Filter(watched, event); }) || swallowed;
+}
+
+bool Peer::Filter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
             if (auto* control = dynamic_cast<TWinControl*>(control_)) {

@@ -43,9 +43,12 @@ class Peer : public QObject {
     std::function<void()> changed;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every event Qt delivers to the control's widgets; true swallows it. It runs through the
+    // one exception wrapper (eventFilter), so nothing a handler raises crosses Qt's loop.
+    virtual bool Filter(QObject* watched, QEvent* event);
 
   private:
+    bool eventFilter(QObject* watched, QEvent* event) final;
     bool FilterKey(QEvent* event);
 
     QPointer<QWidget> widget_;

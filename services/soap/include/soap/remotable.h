@@ -27,7 +27,7 @@ class TRemotable {
     bool IsSpecified(std::string_view member) const;
 
     // By the member's description, for the writer and the reader.
-    const Value& Get(const MemberInfo& member) const { return values_[member.index]; }
+    const Value& Get(const MemberInfo& member) const { return slots_[member.index].value; }
     void Set(const MemberInfo& member, Value value);
     bool IsSpecified(const MemberInfo& member) const;
 
@@ -36,8 +36,13 @@ class TRemotable {
 
   private:
     const RecordType* type_;
-    std::vector<Value> values_;
-    std::vector<bool> specified_;
+    // Each member's value and specified flag side by side, in one allocation: a message holds
+    // records by the hundred thousand, and every allocation more is one more to free.
+    struct Slot {
+        Value value;
+        bool specified = false;
+    };
+    std::vector<Slot> slots_;
 };
 
 }  // namespace soap

@@ -76,9 +76,10 @@ class List {
 // the empty text, the first enumeration value, an empty list; no value for the rest.
 Value InitialValue(const TypeInfo& type);
 
-// Raises, naming what (a member, a parameter, an item), when the value cannot be held by that
-// type: another scalar kind, a record of an unrelated type, a list or enumeration of another
-// type. No value fits every type.
+// Whether the value can be held by that type: not another scalar kind, a record of an unrelated
+// type, a list or enumeration of another type. No value fits every type.
+bool Fits(const TypeInfo& type, const Value& value);
+// Raises, naming what (a member, a parameter, an item), when the value does not fit.
 void CheckFits(const TypeInfo& type, const Value& value, std::string_view what);
 
 // "xs:short", "a record TipoCarga2", "a list ArrayOfCoordenada", "no value", for messages.

@@ -1,6 +1,6 @@
 -- The expressions of a block give what the same expression gives in SQL: decimal NUMBER
--- arithmetic of 15 significant digits, exact integers, NULL through every operator, || with
--- the session's number format, comparisons and three-valued AND, OR and NOT, and the errors of
+-- arithmetic of 15 significant digits, exact integers, NULL through every operator, || and
+-- TO_CHAR with the session's number format, comparisons and three-valued AND, OR and NOT, and the errors of
 -- a zero divisor and of a value that does not fit. Blocks write what they compute into a table,
 -- which the case then reads next to the same expressions run as a query.
 
@@ -77,6 +77,28 @@ SELECT A FROM R;
 > ,5|-12,25|7
 SELECT 0.5 || '|' || -12.25 || '|' || 7 FROM DUAL;
 > ,5|-12,25|7
+
+-- case: ToCharWithoutAFormat
+CREATE TABLE R (A VARCHAR2(20), B VARCHAR2(20), C VARCHAR2(20), D VARCHAR2(20));
+DECLARE
+  meio NUMBER := 0.5;
+  nada NUMBER;
+  t VARCHAR2(10) := 'abc';
+  a VARCHAR2(20); b VARCHAR2(20); c VARCHAR2(20); d VARCHAR2(20);
+BEGIN
+  FOR i IN 7 .. 7 LOOP
+    a := 'item ' || TO_CHAR(i);
+  END LOOP;
+  b := TO_CHAR(meio) || '|' || TO_CHAR(-12.25) || '|' || TO_CHAR(1 / 4);
+  c := TO_CHAR(nada) || 'x';
+  d := TO_CHAR(t) || TO_CHAR(NULL);
+  INSERT INTO R VALUES (a, b, c, d);
+END;
+/
+SELECT A, B, C, D FROM R;
+> item 7 | ,5|-12,25|,25 | x | abc
+SELECT 'item ' || TO_CHAR(7), TO_CHAR(0.5) || '|' || TO_CHAR(-12.25) || '|' || TO_CHAR(1 / 4), TO_CHAR(NULL) || 'x', TO_CHAR('abc') FROM DUAL;
+> item 7 | ,5|-12,25|,25 | x | abc
 
 -- case: ZeroDivisorRaisesZeroDivide
 CREATE TABLE R (A NUMBER, B VARCHAR2(100));

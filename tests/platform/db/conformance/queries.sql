@@ -67,6 +67,40 @@ SELECT COUNT(*), 'x', SYSDATE - SYSDATE FROM T;
 SELECT G, (SELECT COUNT(*) FROM DUAL WHERE G = 'a') FROM T GROUP BY G;
 > a | 1
 
+-- case: DistinctSortsOnlyBySelectedExpressions
+CREATE TABLE C (UF VARCHAR2(2), NOME VARCHAR2(20), N NUMBER);
+INSERT INTO C VALUES ('SP', 'Santos', 1);
+INSERT INTO C VALUES ('RJ', 'Niteroi', 2);
+INSERT INTO C VALUES ('SP', 'Campinas', 3);
+SELECT DISTINCT UF FROM C ORDER BY NOME;
+! ORA-01791: not a SELECTed expression
+SELECT DISTINCT UPPER(NOME) FROM C ORDER BY NOME;
+! ORA-01791: not a SELECTed expression
+SELECT DISTINCT UF FROM C ORDER BY UF DESC;
+> SP
+> RJ
+SELECT DISTINCT UF SIGLA FROM C ORDER BY SIGLA, 1;
+> RJ
+> SP
+SELECT DISTINCT C.UF, N FROM C ORDER BY UF, N * -1;
+> RJ | 2
+> SP | 3
+> SP | 1
+SELECT DISTINCT * FROM C WHERE N < 3 ORDER BY NOME;
+> RJ | Niteroi | 2
+> SP | Santos | 1
+
+-- case: CompoundMembersAgreeOnTypes
+SELECT 1 X FROM DUAL UNION SELECT 'a' FROM DUAL;
+! ORA-01790: expression must have same datatype as corresponding expression
+SELECT SYSDATE FROM DUAL UNION ALL SELECT 2 FROM DUAL;
+! ORA-01790: expression must have same datatype as corresponding expression
+SELECT NULL, 'a' FROM DUAL UNION SELECT 1, NULL FROM DUAL UNION SELECT 'b', 'c' FROM DUAL;
+! ORA-01790: expression must have same datatype as corresponding expression
+SELECT 1 X, 'a' Y FROM DUAL UNION ALL SELECT NULL, TO_CHAR(2) FROM DUAL ORDER BY 1;
+> 1 | a
+> NULL | 2
+
 -- case: GroupFunctionsInTheWhereClause
 CREATE TABLE T (N NUMBER);
 SELECT N FROM T WHERE SUM(N) > 1;

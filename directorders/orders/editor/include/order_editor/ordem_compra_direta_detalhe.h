@@ -15,11 +15,14 @@
 #include "order_editor/lista_ordem_compra_direta.h"
 #include "order_editor/ordem_compra_direta_detalhe_form.h"
 #include "order_editor/ordem_compra_direta_detalhe_item.h"
+#include "order_editor/ordem_do_item.h"
+#include "order_editor/regras_item_compra.h"
 
 namespace directorders {
 
 class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
-                                    public TF_OrdemCompraDiretaDetalheComponents {
+                                    public TF_OrdemCompraDiretaDetalheComponents,
+                                    public OrdemDoItem {
     UI_CLASS(TF_OrdemCompraDiretaDetalhe, framework::TCF_DetailGridXE)
   public:
     explicit TF_OrdemCompraDiretaDetalhe(ui::TComponent* owner);
@@ -44,6 +47,12 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void AbreCondicoesPagamento();
     // The currency box's exit check; the list runs it on a new order's default currency.
     void VerificaMoeda();
+    // The order's instalments made anew from its payment condition, total, forecast and issue
+    // date (the header saved first while it is being edited, with the condition's discount
+    // and the totals it makes); the instalments are read again whatever happened.
+    void GeraParcelas();
+    // The current user may approve the order alone (fechamento_ordem.h).
+    bool PossuiAlcada();
 
     // The order may change: exactly while its situation is "Pendente".
     bool permiteAlteracao = false;
@@ -57,10 +66,16 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void FormShow(ui::TObject* Sender) override;
     bool PodeGravar() override { return ValidaGravacao(); }
 
+    bool PermiteAlteracao() const override { return permiteAlteracao; }
+    data::TDataSet& CabecalhoDaOrdem() const override { return Cabecalho(); }
+
   private:
     void BuildComponents();
     void DeclaraCampos();
     void Q_ItemCompraAfterOpen(data::TDataSet& DataSet);
+    // A new item's defaults, and the rules that refuse an item as it is posted.
+    void Q_ItemCompraAfterInsert(data::TDataSet& DataSet);
+    void Q_ItemCompraBeforePost(data::TDataSet& DataSet);
     void Q_CondicaoPagamentoAfterOpen(data::TDataSet& DataSet);
     void PageControl1Change(ui::TObject* Sender);
     void CondicaoComercialExit(ui::TObject* Sender);
@@ -68,6 +83,26 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void B_AdicionaClick(ui::TObject* Sender);
     void B_AlteraClick(ui::TObject* Sender);
     void B_ExcluiClick(ui::TObject* Sender);
+    // The instalments (_parcelas.cpp).
+    void cmbPrazoPagamentoEnter(ui::TObject* Sender);
+    void cmbPrazoPagamentoCloseUp(ui::TObject* Sender);
+    void btnGeraParcelasClick(ui::TObject* Sender);
+    void btnAlteraParcelaClick(ui::TObject* Sender);
+    void Q_CondicaoPagamentoAfterPost(data::TDataSet& DataSet);
+    void colFormaPagamentoButtonClick(ui::TObject* Sender, int AButtonIndex);
+    // A failed generation from the combo: the header goes back to the condition (and its
+    // discount) that the instalments still follow, in the database too.
+    void VoltaCondicao(const data::Variant& desconto);
+    // Closing and reopening (_fechamento.cpp).
+    void B_FecharReabrirClick(ui::TObject* Sender);
+    void Fecha();
+    void Reabre();
+    // After closing or reopening: the controls, the situation's colour, the row read again.
+    void MostraSituacao();
+    // The header row read again, still being edited when it was.
+    void RecarregaCabecalho();
+    // The header saved and put back into editing, when it is being edited.
+    void GravaCabecalho();
 
     ListaOrdemCompraDireta& Lista() const;
     data::TDataSet& Cabecalho() const;
@@ -89,6 +124,7 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     std::unique_ptr<framework::CampoCodigo> campoMoeda_;
     std::unique_ptr<framework::CampoCodigo> campoLocalEntrega_;
     std::unique_ptr<framework::CampoCodigo> campoTransportadora_;
+    RegrasItemCompra regrasItem_;
 };
 
 }  // namespace directorders

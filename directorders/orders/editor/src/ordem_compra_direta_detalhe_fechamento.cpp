@@ -1,0 +1,111 @@
+// The closing button: a pending order is closed, approved at once by a buyer whose authority
+// covers every item of it and otherwise handed to the approval workflow; a closed one is
+// reopened, every approval taken back. The approval and the reopening commit on their own, so
+// what they wrote stays even when the header's save after them fails.
+#include "data/fields.h"
+#include "order_editor/fechamento_ordem.h"
+#include "order_editor/ordem_compra_direta_detalhe.h"
+#include "rtl/exceptions.h"
+#include "shell/zevra_lookups.h"
+#include "ui/dialogs.h"
+
+namespace directorders {
+
+namespace {
+
+constexpr const char* kFechar = "&Fechar";
+constexpr const char* kReabrir = "&Reabrir";
+
+bool Confirma(const char* pergunta) {
+    return ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes;
+}
+
+void Recusa(const char* mensagem) {
+    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
+    rtl::Abort();
+}
+
+}  // namespace
+
+bool TF_OrdemCompraDiretaDetalhe::PossuiAlcada() {
+    data::TDataSet& cabecalho = Cabecalho();
+    return directorders::PossuiAlcada(
+        {.usuario = shell::UsuarioAtual(),
+         .empresa = cabecalho.FieldByName("CODIGO_EMPRESA").Value(),
+         .valorTotal = cabecalho.FieldByName("VALOR_TOTAL").Value(),
+         .anoOrdemCompra = cabecalho.FieldByName("ANO_ORDEM_COMPRA").Value(),
+         .numeroOrdemCompra = cabecalho.FieldByName("NUMERO_ORDEM_COMPRA").Value()});
+}
+
+void TF_OrdemCompraDiretaDetalhe::B_FecharReabrirClick(ui::TObject*) {
+    if (!B_FecharReabrir->Enabled())
+        return;
+    if (B_FecharReabrir->Caption() == kFechar) {
+        if (Confirma("Confirma o Fechamento da Ordem de Compra Direta?"))
+            Fecha();
+    } else if (Confirma("Confirma a Reabertura da Ordem de Compra Direta?")) {
+        Reabre();
+    }
+    GravaCabecalho();
+}
+
+void TF_OrdemCompraDiretaDetalhe::Fecha() {
+    // A refusal has shown its messages; nothing after it runs, the last save included.
+    if (!ValidaGravacao())
+        rtl::Abort();
+    data::TDataSet& cabecalho = Cabecalho();
+    const data::TField& previsao = cabecalho.FieldByName("PREVISAO_ENTREGA");
+    if (previsao.IsNull() || previsao.AsFloat() <= 0)
+        Recusa(
+            "OPERAÇÃO NÃO PERMITIDA! É obrigatório preencher a Previsão de Entrega da Ordem "
+            "de Compra. Por favor verifique.");
+    if (!PossuiItens(cabecalho.FieldByName("ANO_ORDEM_COMPRA").Value(),
+                     cabecalho.FieldByName("NUMERO_ORDEM_COMPRA").Value()))
+        Recusa(
+            "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. "
+            "Por favor verifique.");
+    if (PossuiAlcada()) {
+        AprovaOrdem(cabecalho.FieldByName("SEQUENCIAL_ORDEM_COMPRA").Value(),
+                    shell::UsuarioAtual());
+        if (!EditandoCabecalho())
+            Altera();
+        cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString("Aguardando Recebimento");
+        cabecalho.FieldByName("ENVIADA").SetAsInteger(1);
+        GravaCabecalho();
+    } else {
+        if (!EditandoCabecalho())
+            Altera();
+        cabecalho.FieldByName("WORKFLOW").SetAsInteger(1);
+        cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString("Liberado Aprovação");
+        // Outside the editor's save: the connection commits it at once.
+        cabecalho.Post();
+        cabecalho.ApplyUpdates();
+        cabecalho.CommitUpdates();
+        Altera();
+    }
+    B_FecharReabrir->SetCaption(kReabrir);
+    permiteAlteracao = false;
+    MostraSituacao();
+}
+
+void TF_OrdemCompraDiretaDetalhe::Reabre() {
+    data::TDataSet& cabecalho = Cabecalho();
+    ReabreOrdem(cabecalho.FieldByName("SEQUENCIAL_ORDEM_COMPRA").Value());
+    if (!EditandoCabecalho())
+        Altera();
+    cabecalho.FieldByName("WORKFLOW").SetAsInteger(0);
+    cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString("Pendente");
+    cabecalho.FieldByName("ENVIADA").SetAsInteger(0);
+    GravaCabecalho();
+    B_FecharReabrir->SetCaption(kFechar);
+    permiteAlteracao = true;
+    MostraSituacao();
+}
+
+void TF_OrdemCompraDiretaDetalhe::MostraSituacao() {
+    HabilitaCampos();
+    AtualizaCorSituacao();
+    RecarregaCabecalho();
+}
+
+}  // namespace directorders

@@ -1,0 +1,113 @@
+#include "support/real_input.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+
+#include <stdexcept>
+
+#include "qt/peer.h"
+#include "ui/form.h"
+#include "ui/win_control.h"
+
+namespace support {
+
+namespace {
+
+// Offscreen no window manager activates a window that shows; a user's window is active.
+QWidget* Active(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+    return widget;
+}
+
+QWidget* WidgetOf(ui::TControl& control) {
+    return Active(control.GetPeer().Widget());
+}
+
+QWidget* Focused() {
+    QWidget* widget = QApplication::focusWidget();
+    return widget != nullptr ? widget : QApplication::activeWindow();
+}
+
+QTableView* TableOf(ui::TWinControl& grid) {
+    auto* table = qobject_cast<QTableView*>(grid.GetPeer().Input());
+    if (table == nullptr)
+        throw std::logic_error(grid.Name() + " is no grid");
+    return static_cast<QTableView*>(Active(table));
+}
+
+// The user's next action comes once the event loop has run what this one queued (an item
+// view commits a cell's text on Enter that way).
+void Settle() {
+    QCoreApplication::processEvents();
+}
+
+QPoint CellCentre(QTableView* table, int row, int column) {
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    return table->visualRect(index).center();
+}
+
+}  // namespace
+
+void Click(ui::TControl& control) {
+    QTest::mouseClick(WidgetOf(control), Qt::LeftButton);
+    Settle();
+}
+
+void DoubleClick(ui::TControl& control) {
+    QTest::mouseDClick(WidgetOf(control), Qt::LeftButton);
+    Settle();
+}
+
+void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl) {
+    QTableView* table = TableOf(grid);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton,
+                      ctrl ? Qt::ControlModifier : Qt::KeyboardModifiers(),
+                      CellCentre(table, row, column));
+    Settle();
+}
+
+void DoubleClickCell(ui::TWinControl& grid, int row, int column) {
+    QTableView* table = TableOf(grid);
+    const QPoint at = CellCentre(table, row, column);
+    // A double click is a press, a release and a second press as a double click.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+}
+
+void Type(const std::string& text) {
+    for (const QChar ch : QString::fromStdString(text))
+        QTest::keyClick(Focused(), ch.toLatin1() != 0 ? ch.toLatin1() : ' ');
+    Settle();
+}
+
+void Press(int qtKey, bool shift) {
+    QTest::keyClick(Focused(), static_cast<Qt::Key>(qtKey),
+                    shift ? Qt::ShiftModifier : Qt::NoModifier);
+    Settle();
+}
+
+void CloseByTitleBar(ui::TCustomForm& window) {
+    // The window system's close request reaches the top-level window as the close button's.
+    QWidget* widget = WidgetOf(window);
+    widget->windowHandle()->close();
+    Settle();
+}
+
+std::string FocusedText() {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        return edit->text().toStdString();
+    return {};
+}
+
+}  // namespace support
