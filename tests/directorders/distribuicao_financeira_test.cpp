@@ -14,6 +14,7 @@
 #include "ordem_compra_direta_fixture.h"
 #include "order_editor/distribuicao_item.h"
 #include "order_editor/empenho_distribuicao.h"
+#include "order_editor/ordem_compra_direta_detalhe_item.h"
 #include "order_editor/ordem_compra_direta_detalhe_item_distribuicao.h"
 #include "order_editor/tabela_rateio.h"
 #include "order_editor/validacao_distribuicao.h"
@@ -442,15 +443,109 @@ TEST_F(DistribuicaoTest, GalleryOfTheDistributionEditor) {
         Sai();
     }});
     PlanoUnificado();
-    ComoDono("DELETE FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 16 "
-             "AND CODIGO_CONTA_CONTABIL = (SELECT CODIGO_CONTA_CONTABIL FROM "
-             "ZEVRA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = 1 AND CONTA = 3201)");
+    ComoDono(
+        "DELETE FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 16 "
+        "AND CODIGO_CONTA_CONTABIL = (SELECT CODIGO_CONTA_CONTABIL FROM "
+        "ZEVRA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = 1 AND CONTA = 3201)");
     NovaLinha({[&] {
         Digita(*janela->dbValor, "960");
         Digita(*janela->dbEmpenho, "3201");
         tira("conta_contabil");
         Sai();
     }});
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The item editor's side, from the order editor as the buyer works: the demo service's rows
+// replaced by two typed ones and the order saved; the service made a stock item loses them.
+class GrupoDistribuicaoTest : public direct_orders_test::OrdemCompraDiretaTest {
+  protected:
+    directorders::TF_OrdemCompraDiretaDetalheItem& Item() {
+        return *editor->F_OrdemCompraDiretaDetalheItem;
+    }
+    TF_OrdemCompraDiretaDetalheItemDistribuicao& Linha() {
+        return *Item().F_OrdemCompraDiretaDetalheItemDistribuicao;
+    }
+    void Digita(ui::TWinControl& edit, const std::string& texto) {
+        ui::FocusByUser(edit);
+        if (auto* caixa = dynamic_cast<ui::TCustomEdit*>(&edit))
+            caixa->SelectAll();
+        ui::TypeText(edit, texto);
+        ui::PressKey(edit, ui::VK_TAB);
+    }
+    std::string Distribuicao(double ordem) {
+        return Le("SELECT NVL(LISTAGG(C.CODIGO_OBJETO_CUSTO || '=' || C.VALOR, ' ') WITHIN GROUP "
+                  "(ORDER BY C.ID_ITEM_COMPRA_CUSTO), '-') FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO C JOIN "
+                  "ZEVRA_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = C.ID_ITEM_COMPRA "
+                  "WHERE I.NUMERO_ORDEM_COMPRA = " +
+                  std::to_string(static_cast<long long>(ordem)))
+            .text();
+    }
+    void AbreItem(std::vector<std::function<void()>> passos) {
+        support::WhileOpen(
+            Item(), [&] { ui::ClickControl(*editor->B_Altera); }, std::move(passos));
+    }
+};
+
+TEST_F(GrupoDistribuicaoTest, TheBuyerDistributesTheServiceOverTwoCostObjects) {
+    const double ordem = Ordem(kServico);
+    ASSERT_EQ(Distribuicao(ordem), "13=1440 16=960");
+    Abre(ordem, {[&] {
+             AbreItem({[&] {
+                 EXPECT_TRUE(Item().gbDistribuicao->Visible());
+                 EXPECT_EQ(Item().grdDistribuicaoView->RowCount(), 2);
+                 for (int i = 0; i < 2; ++i) {
+                     dialogs.Expect(DialogKind::Confirmation, "Deseja excluir registro?",
+                                    ui::mrYes);
+                     ui::ClickControl(*Item().B_Exclui);
+                 }
+                 support::WhileOpen(Linha(), [&] { ui::ClickControl(*Item().B_Adiciona); },
+                                    {[&] {
+                                         Digita(*Linha().dbValor, "1000");
+                                         Digita(*Linha().dbEmpenho, "4");
+                                         Digita(*Linha().dbObjCusto, "13");
+                                         ui::ClickControl(*Linha().B_Novo);
+                                     },
+                                     [&] {
+                                         Digita(*Linha().dbValor, "1400");
+                                         Digita(*Linha().dbEmpenho, "4");
+                                         Digita(*Linha().dbObjCusto, "16");
+                                         ui::ClickControl(*Linha().B_Grava);
+                                     }});
+                 EXPECT_EQ(Item().grdDistribuicaoView->RowCount(), 2);
+                 ui::ClickControl(*Item().B_Grava);
+             }});
+             ui::ClickControl(*editor->B_Grava);
+         }});
+    EXPECT_EQ(Distribuicao(ordem), "13=1000 16=1400");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(GrupoDistribuicaoTest, AnItemThatDoesNotAddUpIsRefusedAndAStockItemLosesItsRows) {
+    const double ordem = Ordem(kServico);
+    Abre(ordem, {[&] {
+             AbreItem({[&] {
+                 dialogs.Expect(DialogKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+                 ui::ClickControl(*Item().B_Exclui);
+                 dialogs.Expect(DialogKind::Error,
+                                "Valor da distribuição divergente!\rValor do "
+                                "Item: 2.400,00 , Valor distribuido: 960,00");
+                 ui::ClickControl(*Item().B_Grava);
+                 EXPECT_TRUE(Item().Visible()) << "not saved";
+                 // Made a stock item (the service's category would not let the user choose).
+                 Item().MainTable->FieldByName("TIPO_APLICACAO").SetAsString("E");
+                 Item().AjustaDistribuicao();
+                 EXPECT_FALSE(Item().gbDistribuicao->Visible());
+                 EXPECT_EQ(Item().F_OrdemCompraDiretaDetalheItemDistribuicao, nullptr);
+                 ui::ClickControl(*Item().B_Grava);
+             }});
+             ui::ClickControl(*editor->B_Sair);
+         }});
+    EXPECT_EQ(Distribuicao(ordem), "-");
     EXPECT_TRUE(errors.empty());
 }
 
