@@ -16,19 +16,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench_module.h"
 #include "data/query.h"
-#include "direct_order_data.h"
 #include "offscreen_widgets.h"
-#include "orderstatus/consulta_ordem_compra_situacao.h"
+#include "order_status_window.h"
 #include "raw_sqlite.h"
-#include "ui/application.h"
 
 namespace {
 
 using namespace direct_orders;
 
-constexpr const char* kUser = "ANA";
+constexpr const char* kUser = StatusWindow::kUser;
 
 // The statement with each call of the routines the list reads per row made NULL.
 std::string WithoutRoutineTexts(std::string sql) {
@@ -46,30 +43,12 @@ std::string WithoutRoutineTexts(std::string sql) {
     return sql;
 }
 
-// ANA's session on the module's connection, and the window with every filter empty over the
-// year.
-struct Window {
-    Window() {
-        ui::Application().CreateForm(window);
-        window->Show();
-        window->DBLookupComboBox1->SetKeyValue(0);
-        window->DBLookupComboBox1->OnClick(window->DBLookupComboBox1);
-        window->rbTodas->SetChecked(true);
-        window->DateEdit1->SetDate(kFirstDay);
-        window->DateEdit2->SetDate(kLastDay);
-    }
-    ~Window() { window->Free(); }
-
-    BenchModule module{benchDatabase(), kUser, kDemoPassword, kRolePassword, 1};
-    orderstatus::TF_Consulta_Ordem_Compra_Situacao* window = nullptr;
-};
-
 // Made at the first case and freed by main while the QApplication still exists.
-std::unique_ptr<Window> shared;
+std::unique_ptr<StatusWindow> shared;
 
-Window& SharedWindow() {
+StatusWindow& SharedWindow() {
     if (!shared)
-        shared = std::make_unique<Window>();
+        shared = std::make_unique<StatusWindow>();
     return *shared;
 }
 
@@ -231,11 +210,7 @@ bench::Side RawStatement() {
 bench::Side WindowSearch() {
     return {[] {
         SharedWindow();
-        return bench::Work{[] {
-            Window& window = SharedWindow();
-            window.window->b_executa->Click();
-            bench::Note("rows", window.window->Q_OrdemCompra->RecordCount());
-        }};
+        return bench::Work{[] { bench::Note("rows", SharedWindow().Search()); }};
     }};
 }
 

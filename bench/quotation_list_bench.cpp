@@ -17,7 +17,7 @@
 #include "bench_module.h"
 #include "data/query.h"
 #include "offscreen_widgets.h"
-#include "purchasing/cotacao_compra.h"
+#include "purchasing/quotation/cotacao_compra.h"
 #include "purchasing_data.h"
 #include "raw_dialect.h"
 #include "raw_sqlite.h"

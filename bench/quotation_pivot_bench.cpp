@@ -17,8 +17,8 @@
 #include "bench_module.h"
 #include "data/client_dataset.h"
 #include "offscreen_widgets.h"
-#include "purchasing/cotacao_compra_pivot.h"
-#include "purchasing/cotacao_compra_pivot_precos.h"
+#include "purchasing/quotation/cotacao_compra_pivot.h"
+#include "purchasing/quotation/cotacao_compra_pivot_precos.h"
 #include "quotation_process.h"
 #include "raw_sqlite.h"
 

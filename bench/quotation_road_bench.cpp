@@ -29,8 +29,8 @@
 #include "bench_module.h"
 #include "data/client_dataset.h"
 #include "paired.h"
-#include "purchasing/cotacao_compra_pivot.h"
-#include "purchasing/cotacao_compra_pivot_precos.h"
+#include "purchasing/quotation/cotacao_compra_pivot.h"
+#include "purchasing/quotation/cotacao_compra_pivot_precos.h"
 #include "quotation_process.h"
 
 extern char** environ;

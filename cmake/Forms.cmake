@@ -33,15 +33,30 @@ endfunction()
 
 # A library of the system's own code: its sources and form files in src/, its public headers
 # under include/<library>/, hidden visibility (each module has its own copy).
-#   zv_system_library(zv_purchasing purchasing LINKS zv_framework)
+#   zv_system_library(zv_orderstatus orderstatus LINKS zv_framework)
 function(zv_system_library target library)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
-  file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.form)
-  add_library(${target} STATIC ${sources})
-  zv_forms(${target} ${library} ${forms})
-  target_include_directories(${target} PUBLIC include)
+  add_library(${target} STATIC)
+  zv_library_room(${target} ${library})
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   zv_defaults(${target})
   zv_hidden_visibility(${target})
+endfunction()
+
+# A room of a library in a folder of its own (the quotation editor inside the quotation family,
+# purchasing/quotation/editor): its sources and forms in <folder>/src/ and its public headers
+# under <folder>/include/<library>/ join the library's. Called from the library's own folder,
+# since a form's generated files belong to the folder that defines the target.
+#   zv_library_room(zv_purchasing_quotation purchasing/quotation/editor FOLDER editor)
+function(zv_library_room target library)
+  cmake_parse_arguments(ARG "" "FOLDER" "" ${ARGN})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_FOLDER)
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/src/*.cpp)
+  file(GLOB forms CONFIGURE_DEPENDS ${folder}/src/*.form)
+  target_sources(${target} PRIVATE ${sources})
+  zv_forms(${target} ${library} ${forms})
+  target_include_directories(${target} PUBLIC ${folder}/include)
 endfunction()

@@ -13,7 +13,6 @@ using report::Screen;
 
 constexpr double kGap = 10;
 constexpr double kFirstLeft = 1;
-constexpr double kFooterShift = 328;
 
 double RightmostEdge(const report::Band& band) {
     double right = 0;
@@ -75,12 +74,7 @@ void ListingReport::AdicionaColuna(const std::string& caption, const std::string
     auto& page = Report.Page();
     const double end = left + Screen(width);
     if (end > page.PrintableWidth() && page.GetOrientation() == report::Orientation::Portrait) {
-        page.SetOrientation(report::Orientation::Landscape);
-        for (report::Element* footerItem :
-             {static_cast<report::Element*>(QRLabel5), static_cast<report::Element*>(QRSysData1),
-              static_cast<report::Element*>(QRLabel6), static_cast<report::Element*>(QRSysData2)}) {
-            footerItem->SetLeft(footerItem->Bounds().x + Screen(kFooterShift));
-        }
+        SetOrientation(report::Orientation::Landscape);
     }
     if (end > page.PrintableWidth()) {
         ColumnHeaderBand1->Remove(label.Name());

@@ -9,6 +9,7 @@
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
 #include "shell/module_context.h"
+#include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -134,9 +135,7 @@ void GravaNotificacao(const TNotificacoes& n, double id) {
     if (auto listaAnexo = tags.Find(kTagListaAnexo))
         listaAnexo->valor = ListaDeAnexos(anexos);
 
-    data::TDatabase* database = data::TDatabase::Find(shell::Module().databaseName);
-    if (database == nullptr)
-        throw rtl::Exception("Banco de dados " + shell::Module().databaseName + " não encontrado");
+    data::TDatabase* database = &shell::BancoDoModulo();
     const bool propria = !database->InTransaction();
     if (propria)
         database->StartTransaction();

@@ -2,6 +2,7 @@
 
 #include "report/band.h"
 #include "report/elements.h"
+#include "report/placement.h"
 #include "report/units.h"
 
 namespace framework {
@@ -28,14 +29,7 @@ constexpr ReportColumn kColumns[] = {
 
 constexpr const char* kDescriptionField = "DESCRICAO_ERRO";
 constexpr double kLineHeight = 5;  // mm
-
-template <class T>
-T& Place(report::Band& band, const std::string& name, double left, double top, double width) {
-    T& element = band.Add<T>(name);
-    element.SetBounds(report::Mm(left), report::Mm(top), report::Mm(width),
-                      report::Mm(kLineHeight));
-    return element;
-}
+const report::Placement kPlace{report::Unit::Millimetres, kLineHeight};
 
 }  // namespace
 
@@ -46,12 +40,12 @@ void MontaRelatorioInconsistencias(report::Report& report, report::RowSource& ro
 
     report::Band& title = report.AddBand(report::BandKind::Title, "TitleBand");
     title.SetHeight(report::Mm(22));
-    Place<report::Label>(title, "LB_Titulo", 0, 0, 197)
+    kPlace.Add<report::Label>(title, "LB_Titulo", 0, 0, 197)
         .SetText("Relação Inconsistências Contabilização");
-    Place<report::Label>(title, "LB_EmpresaTitulo", 0, 8, 20).SetText("Empresa:");
-    Place<report::Label>(title, "LB_Empresa", 20, 8, 177);
-    Place<report::Label>(title, "LB_PeriodoTitulo", 0, 14, 20).SetText("Período:");
-    Place<report::Label>(title, "LB_Periodo", 20, 14, 177);
+    kPlace.Add<report::Label>(title, "LB_EmpresaTitulo", 0, 8, 20).SetText("Empresa:");
+    kPlace.Add<report::Label>(title, "LB_Empresa", 20, 8, 177);
+    kPlace.Add<report::Label>(title, "LB_PeriodoTitulo", 0, 14, 20).SetText("Período:");
+    kPlace.Add<report::Label>(title, "LB_Periodo", 20, 14, 177);
 
     report::Band& heads = report.AddBand(report::BandKind::ColumnHeader, "ColumnHeaderBand");
     heads.SetHeight(report::Mm(kLineHeight + 1));
@@ -59,27 +53,31 @@ void MontaRelatorioInconsistencias(report::Report& report, report::RowSource& ro
     detail.SetSource(&rows);
     detail.SetHeight(report::Mm(kLineHeight));
     for (const ReportColumn& column : kColumns) {
-        Place<report::Label>(heads, std::string("LB_") + column.field, column.left, 0, column.width)
+        kPlace
+            .Add<report::Label>(heads, std::string("LB_") + column.field, column.left, 0,
+                                column.width)
             .SetText(column.head);
         if (std::string(column.field) == kDescriptionField) {
-            auto& memo = Place<report::Memo>(detail, std::string("DT_") + column.field, column.left,
-                                             0, column.width);
+            auto& memo = kPlace.Add<report::Memo>(detail, std::string("DT_") + column.field,
+                                                  column.left, 0, column.width);
             memo.SetField(column.field);
             memo.SetStretch(true);
         } else {
-            Place<report::DataText>(detail, std::string("DT_") + column.field, column.left, 0,
-                                    column.width)
+            kPlace
+                .Add<report::DataText>(detail, std::string("DT_") + column.field, column.left, 0,
+                                       column.width)
                 .SetField(column.field);
         }
     }
 
     report::Band& footer = report.AddBand(report::BandKind::PageFooter, "PageFooterBand");
     footer.SetHeight(report::Mm(kLineHeight + 1));
-    Place<report::Label>(footer, "LB_Produto", 0, 1, 100).SetText(productCaption);
-    Place<report::Label>(footer, "LB_Emissao", 110, 1, 16).SetText("Emissão:");
-    Place<report::SystemValue>(footer, "SV_Emissao", 126, 1, 30).SetKind(report::SystemKind::Date);
-    Place<report::Label>(footer, "LB_Pagina", 165, 1, 12).SetText("Pag.:");
-    Place<report::SystemValue>(footer, "SV_Pagina", 177, 1, 20)
+    kPlace.Add<report::Label>(footer, "LB_Produto", 0, 1, 100).SetText(productCaption);
+    kPlace.Add<report::Label>(footer, "LB_Emissao", 110, 1, 16).SetText("Emissão:");
+    kPlace.Add<report::SystemValue>(footer, "SV_Emissao", 126, 1, 30)
+        .SetKind(report::SystemKind::Date);
+    kPlace.Add<report::Label>(footer, "LB_Pagina", 165, 1, 12).SetText("Pag.:");
+    kPlace.Add<report::SystemValue>(footer, "SV_Pagina", 177, 1, 20)
         .SetKind(report::SystemKind::PageNumber);
 }
 

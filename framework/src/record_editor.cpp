@@ -5,6 +5,7 @@
 #include "framework/direitos.h"
 #include "rtl/exceptions.h"
 #include "shell/module_context.h"
+#include "shell/transacao.h"
 #include "shell/zevra_record.h"
 #include "ui/db_edit.h"
 #include "ui/dialogs.h"
@@ -230,20 +231,15 @@ template <class Frame>
 void RecordEditor<Frame>::Efetiva(bool excluindo, const std::function<void()>& muda,
                                   const std::function<void()>& recupera) {
     data::TQuery& table = Tabela();
-    data::TDatabase& database = table.Database();
-    if (!database.InTransaction())
-        database.StartTransaction();
     try {
-        muda();
-        table.ApplyUpdates();
-        if (OnCommit)
-            OnCommit(excluindo);
         // Ends whatever transaction is open, also one begun before the save.
-        if (database.InTransaction())
-            database.Commit();
+        shell::EmTransacao(table.Database(), [&] {
+            muda();
+            table.ApplyUpdates();
+            if (OnCommit)
+                OnCommit(excluindo);
+        });
     } catch (...) {
-        if (database.InTransaction())
-            database.Rollback();
         recupera();
         throw;
     }

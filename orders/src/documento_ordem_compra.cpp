@@ -18,6 +18,7 @@
 #include "report/band.h"
 #include "report/elements.h"
 #include "report/pdf_device.h"
+#include "report/placement.h"
 #include "report/units.h"
 #include "rtl/number_format.h"
 #include "shell/clausula_in.h"
@@ -30,6 +31,7 @@ namespace orders {
 namespace {
 
 constexpr double kLinha = 4.2;
+const report::Placement kColoca{report::Unit::Millimetres, kLinha};
 constexpr double kLargura = 197;
 constexpr const char* kMoeda = "#,0.00;-#,0.00";
 
@@ -131,15 +133,6 @@ constexpr Rotulo kTotais[] = {
 constexpr double kPaisSemSolicitacoes = 5860;
 constexpr const char* kColunaIcms = "PERCENTUAL_ICMS";
 
-template <class T>
-T& Coloca(report::Band& band, const std::string& nome, double esquerda, double topo, double largura,
-          double altura = kLinha) {
-    T& elemento = band.Add<T>(nome);
-    elemento.SetBounds(report::Mm(esquerda), report::Mm(topo), report::Mm(largura),
-                       report::Mm(altura));
-    return elemento;
-}
-
 // The band, that many lines high.
 report::Band& Faixa(report::Band& faixa, double linhas) {
     faixa.SetHeight(report::Mm(linhas * kLinha));
@@ -147,7 +140,7 @@ report::Band& Faixa(report::Band& faixa, double linhas) {
 }
 
 report::Label& ColocaRotulo(report::Band& band, const Rotulo& r, int idioma) {
-    auto& rotulo = Coloca<report::Label>(band, r.nome, r.esquerda, r.topo * kLinha, r.largura);
+    auto& rotulo = kColoca.Add<report::Label>(band, r.nome, r.esquerda, r.topo * kLinha, r.largura);
     rotulo.SetText(TextoDocumento(r.texto, idioma));
     rotulo.Font().bold = true;
     return rotulo;
@@ -161,8 +154,8 @@ void ColocaRotulos(report::Band& band, std::span<const Rotulo> rotulos, int idio
         if (r.campo == nullptr)
             continue;
         auto& valor =
-            Coloca<report::DataText>(band, std::string("db_") + r.campo, r.esquerda + r.largura,
-                                     r.topo * kLinha, r.larguraCampo);
+            kColoca.Add<report::DataText>(band, std::string("db_") + r.campo,
+                                          r.esquerda + r.largura, r.topo * kLinha, r.larguraCampo);
         valor.SetField(r.campo);
         if (*formato != '\0') {
             valor.SetDisplayFormat(formato);
@@ -322,7 +315,7 @@ void DocumentoOrdemCompra::MontaCabecalho(report::Band& cabecalho) {
     auto valor = [&dados](const char* campo) { return dados.FieldByName(campo).AsFloat(); };
     const bool espanhol = idioma_ == 2;
     cabecalho.SetHeight(report::Mm(14 * kLinha));
-    auto& logo = Coloca<report::Image>(cabecalho, "imgLogo", 0, 0, 38, 4 * kLinha);
+    auto& logo = kColoca.Add<report::Image>(cabecalho, "imgLogo", 0, 0, 38, 4 * kLinha);
     logo.SetFit(report::ImageFit::Proportional);
     if (!Vazio()) {
         auto logotipo = shell::NewQuery(consultas::kLogotipo);
@@ -339,24 +332,26 @@ void DocumentoOrdemCompra::MontaCabecalho(report::Band& cabecalho) {
                            30,        perfil_.prazoComData ? "PREVISAO" : "PRAZO_DIAS",
                            50};
     ColocaRotulos(cabecalho, {&prazo, 1}, idioma_);
-    auto& ieFornecedor = Coloca<report::Memo>(cabecalho, "mmIeFornecedor", 147, 7 * kLinha, 50);
+    auto& ieFornecedor =
+        kColoca.Add<report::Memo>(cabecalho, "mmIeFornecedor", 147, 7 * kLinha, 50);
     for (const auto& [rotulo, valorRotulo] : kSoPortugues) {
         cabecalho.Find(rotulo)->SetVisible(!espanhol);
         cabecalho.Find(valorRotulo)->SetVisible(!espanhol);
     }
-    auto& cnpjEmpresa = Coloca<report::Memo>(cabecalho, "mmCnpjEmpresa", 40, 4 * kLinha, 100);
-    auto& rotuloCnpj = Coloca<report::Label>(cabecalho, "lbCnpj", 135, 6 * kLinha, 12);
+    auto& cnpjEmpresa = kColoca.Add<report::Memo>(cabecalho, "mmCnpjEmpresa", 40, 4 * kLinha, 100);
+    auto& rotuloCnpj = kColoca.Add<report::Label>(cabecalho, "lbCnpj", 135, 6 * kLinha, 12);
     rotuloCnpj.SetText(T("CNPJ:"));
     rotuloCnpj.Font().bold = true;
-    auto& cnpjFornecedor = Coloca<report::Memo>(cabecalho, "mmCnpjFornecedor", 147, 6 * kLinha, 50);
-    auto& titulo = Coloca<report::Memo>(cabecalho, "mmOrdem", 145, 0, 52, kLinha);
+    auto& cnpjFornecedor =
+        kColoca.Add<report::Memo>(cabecalho, "mmCnpjFornecedor", 147, 6 * kLinha, 50);
+    auto& titulo = kColoca.Add<report::Memo>(cabecalho, "mmOrdem", 145, 0, 52, kLinha);
     titulo.Font().bold = true;
     titulo.Font().size = 10;
-    Coloca<report::Line>(cabecalho, "lnFornecedor", 0, 5.6 * kLinha, kLargura, 0);
-    Coloca<report::Line>(cabecalho, "lnCondicoes", 0, 11.6 * kLinha, kLargura, 0);
+    kColoca.Add<report::Line>(cabecalho, "lnFornecedor", 0, 5.6 * kLinha, kLargura, 0);
+    kColoca.Add<report::Line>(cabecalho, "lnCondicoes", 0, 11.6 * kLinha, kLargura, 0);
     // The payment terms and the instalments under them, as many lines as they take.
     auto& condicao =
-        Coloca<report::Memo>(cabecalho, "mmCondicaoPagamento", 0, 13 * kLinha, kLargura);
+        kColoca.Add<report::Memo>(cabecalho, "mmCondicaoPagamento", 0, 13 * kLinha, kLargura);
     condicao.SetStretch(true);
     const std::string mascara = data::VarToStr(shell::ValorConfiguracao("MASCARA_CNPJ"));
     cabecalho.BeforePrint = [this, &dados, espanhol, mascara, &cnpjEmpresa, &cnpjFornecedor,
@@ -396,14 +391,14 @@ void DocumentoOrdemCompra::MontaEntrega(report::Band& entrega) {
 void DocumentoOrdemCompra::MontaTitulos(report::Band& titulos) {
     titulos.SetHeight(report::Mm(1.5 * kLinha));
     for (const Coluna& coluna : ColunasItens(perfil_)) {
-        auto& rotulo = Coloca<report::Label>(titulos, std::string("lb") + coluna.titulo,
-                                             coluna.esquerda, 0.3 * kLinha, coluna.largura);
+        auto& rotulo = kColoca.Add<report::Label>(titulos, std::string("lb") + coluna.titulo,
+                                                  coluna.esquerda, 0.3 * kLinha, coluna.largura);
         rotulo.SetText(T(coluna.titulo));
         rotulo.Font().bold = true;
         if (!coluna.formato.empty())
             rotulo.SetAlignment(report::HAlign::Right);
     }
-    Coloca<report::Line>(titulos, "lnItens", 0, 1.5 * kLinha - 0.5, kLargura, 0);
+    kColoca.Add<report::Line>(titulos, "lnItens", 0, 1.5 * kLinha - 0.5, kLargura, 0);
 }
 
 // One line per item, and under it the requests behind it (none where the country goes
@@ -411,12 +406,12 @@ void DocumentoOrdemCompra::MontaTitulos(report::Band& titulos) {
 void DocumentoOrdemCompra::MontaItens(report::DataBand& detalhe) {
     data::TQuery& dados = *relatorio_;
     detalhe.SetHeight(report::Mm(kLinha + 0.6));
-    auto& seq = Coloca<report::Memo>(detalhe, "mmSeq", 0, 0, 7);
+    auto& seq = kColoca.Add<report::Memo>(detalhe, "mmSeq", 0, 0, 7);
     for (const Coluna& coluna : ColunasItens(perfil_)) {
         if (*coluna.campo == '\0')
             continue;
-        auto& texto = Coloca<report::Memo>(detalhe, std::string("db") + coluna.campo,
-                                           coluna.esquerda, 0, coluna.largura);
+        auto& texto = kColoca.Add<report::Memo>(detalhe, std::string("db") + coluna.campo,
+                                                coluna.esquerda, 0, coluna.largura);
         texto.SetField(coluna.campo);
         texto.SetDisplayFormat(coluna.formato);
         texto.SetStretch(std::string(coluna.campo) == "MATERIAL");
@@ -463,10 +458,10 @@ void DocumentoOrdemCompra::MontaSolicitacoes(report::DataBand& detalhe) {
     }
     report::DataBand& observacao = solicitacao.AddSubDetail("bdObservacaoSolicitacao");
     observacao.SetHeight(report::Mm(kLinha));
-    auto& rotulo = Coloca<report::Label>(observacao, "lbObservacaoSolicitacao", 8, 0, 20);
+    auto& rotulo = kColoca.Add<report::Label>(observacao, "lbObservacaoSolicitacao", 8, 0, 20);
     rotulo.SetText(T("Observação:"));
     rotulo.Font().bold = true;
-    auto& texto = Coloca<report::Memo>(observacao, "mmObservacaoSolicitacao", 28, 0, 169);
+    auto& texto = kColoca.Add<report::Memo>(observacao, "mmObservacaoSolicitacao", 28, 0, 169);
     texto.SetField("OBSERVACAO");
     texto.SetStretch(true);
     observacao.BeforePrint = [](report::Band& band, bool& imprime) {
@@ -479,7 +474,7 @@ void DocumentoOrdemCompra::MontaSolicitacoes(report::DataBand& detalhe) {
 // electronic signature, each with the order's observation.
 void DocumentoOrdemCompra::MontaRodape(report::Band& rodape) {
     rodape.SetHeight(report::Mm(16 * kLinha));
-    Coloca<report::Line>(rodape, "lnTotais", 0, 0, kLargura, 0);
+    kColoca.Add<report::Line>(rodape, "lnTotais", 0, 0, kLargura, 0);
     std::vector<Rotulo> totais;
     for (Rotulo total : kTotais) {
         if (!perfil_.comIcms && std::string(total.campo) == "TOTAL_ICMS")
@@ -489,35 +484,38 @@ void DocumentoOrdemCompra::MontaRodape(report::Band& rodape) {
     }
     ColocaRotulos(rodape, totais, idioma_, kMoeda);
     const double linhaTotal = static_cast<double>(totais.size());
-    auto& rotuloTotal = Coloca<report::Label>(rodape, "lbTotal", 145, linhaTotal * kLinha, 22);
+    auto& rotuloTotal = kColoca.Add<report::Label>(rodape, "lbTotal", 145, linhaTotal * kLinha, 22);
     rotuloTotal.Font().bold = true;
     auto& total =
-        Coloca<report::DataText>(rodape, "dbValorTotalOrdem", 167, linhaTotal * kLinha, 30);
+        kColoca.Add<report::DataText>(rodape, "dbValorTotalOrdem", 167, linhaTotal * kLinha, 30);
     total.SetField(perfil_.comIcms ? "VALOR_TOTAL_ORDEM" : "VALOR_TOTAL_SEM_ICMS");
     total.SetDisplayFormat(kMoeda);
     total.SetAlignment(report::HAlign::Right);
     total.Font().bold = true;
     report::Memo* quantidade = nullptr;
     if (perfil_.totalQuantidade) {
-        quantidade =
-            &Coloca<report::Memo>(rodape, "mmTotalQuantidade", 145, (linhaTotal + 1) * kLinha, 52);
+        quantidade = &kColoca.Add<report::Memo>(rodape, "mmTotalQuantidade", 145,
+                                                (linhaTotal + 1) * kLinha, 52);
         quantidade->SetAlignment(report::HAlign::Right);
     }
-    auto& aprovacao = Coloca<report::Memo>(rodape, "mmAprovacao", 0, 0.5 * kLinha, 140, 2 * kLinha);
-    auto& assinatura = Coloca<report::Memo>(rodape, "mmAssinatura", 0, 3 * kLinha, 140, 3 * kLinha);
+    auto& aprovacao =
+        kColoca.Add<report::Memo>(rodape, "mmAprovacao", 0, 0.5 * kLinha, 140, 2 * kLinha);
+    auto& assinatura =
+        kColoca.Add<report::Memo>(rodape, "mmAssinatura", 0, 3 * kLinha, 140, 3 * kLinha);
     assinatura.SetText(
         "       /       /                    ____________________      "
         "____________________\n           " +
         T("Data") + "                              " + T("Gerente") + "                    " +
         T("Aprovação"));
     auto& observacao =
-        Coloca<report::Memo>(rodape, "mmObservacao", 0, 6.5 * kLinha, 140, 2 * kLinha);
+        kColoca.Add<report::Memo>(rodape, "mmObservacao", 0, 6.5 * kLinha, 140, 2 * kLinha);
     observacao.SetVisible(false);
-    auto& tituloCondicoes = Coloca<report::Label>(rodape, "lbCondicoes", 0, 9 * kLinha, kLargura);
+    auto& tituloCondicoes =
+        kColoca.Add<report::Label>(rodape, "lbCondicoes", 0, 9 * kLinha, kLargura);
     tituloCondicoes.SetText(T("LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO"));
     tituloCondicoes.Font().bold = true;
     tituloCondicoes.SetAlignment(report::HAlign::Center);
-    auto& condicoes = Coloca<report::Memo>(rodape, "mmCondicoes", 0, 10 * kLinha, kLargura);
+    auto& condicoes = kColoca.Add<report::Memo>(rodape, "mmCondicoes", 0, 10 * kLinha, kLargura);
     condicoes.SetStretch(true);
     rodape.BeforePrint = [this, &rodape, &rotuloTotal, quantidade, &aprovacao, &assinatura,
                           &observacao, &tituloCondicoes, &condicoes](report::Band&, bool&) {
@@ -566,16 +564,16 @@ void DocumentoOrdemCompra::MontaRodape(report::Band& rodape) {
 
 void DocumentoOrdemCompra::MontaRodapePagina(report::Band& pe) {
     pe.SetHeight(report::Mm(kLinha + 1));
-    Coloca<report::Line>(pe, "lnRodape", 0, 0, kLargura, 0);
-    Coloca<report::Label>(pe, "lbSistema", 0, 1, 70).SetText(T(perfil_.sistema));
-    auto& pagina = Coloca<report::SystemValue>(pe, "svPagina", 80, 1, 40);
+    kColoca.Add<report::Line>(pe, "lnRodape", 0, 0, kLargura, 0);
+    kColoca.Add<report::Label>(pe, "lbSistema", 0, 1, 70).SetText(T(perfil_.sistema));
+    auto& pagina = kColoca.Add<report::SystemValue>(pe, "svPagina", 80, 1, 40);
     pagina.SetKind(report::SystemKind::PageNumberOfCount);
     pagina.SetAlignment(report::HAlign::Center);
     if (perfil_.usuarioNoRodape)
-        Coloca<report::Label>(pe, "lbUsuario", 122, 1, 38)
+        kColoca.Add<report::Label>(pe, "lbUsuario", 122, 1, 38)
             .SetText(T("Usuário") + " " + shell::UsuarioAtual());
-    Coloca<report::Label>(pe, "lbEmissaoPagina", 160, 1, 14).SetText(T(perfil_.rotuloEmissao));
-    auto& emissao = Coloca<report::SystemValue>(pe, "svEmissao", 172, 1, 25);
+    kColoca.Add<report::Label>(pe, "lbEmissaoPagina", 160, 1, 14).SetText(T(perfil_.rotuloEmissao));
+    auto& emissao = kColoca.Add<report::SystemValue>(pe, "svEmissao", 172, 1, 25);
     emissao.SetKind(report::SystemKind::DateTime);
     emissao.SetAlignment(report::HAlign::Right);
 }

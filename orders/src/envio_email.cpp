@@ -9,6 +9,7 @@
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
 #include "shell/module_context.h"
+#include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -116,13 +117,6 @@ void VerificaModelo(data::TQuery& dados, FaltaDeModelo falta) {
 }
 
 }  // namespace
-
-data::TDatabase& BancoDoModulo() {
-    data::TDatabase* banco = data::TDatabase::Find(shell::Module().databaseName);
-    if (banco == nullptr)
-        throw rtl::Exception("Banco de dados " + shell::Module().databaseName + " não encontrado");
-    return *banco;
-}
 
 std::vector<std::pair<std::string, std::string>> TagsEmpresa(double codigoEmpresa) {
     auto dados = shell::NewQuery(kDadosEmpresa);
@@ -318,7 +312,7 @@ std::string AvisoAnexosRecusados(double limiteMb, const std::string& recusados) 
 }
 
 bool EnfileiraEMarca(const framework::TNotificacoes& notificacao, const OrdemEnvio& ordem) {
-    data::TDatabase& banco = BancoDoModulo();
+    data::TDatabase& banco = shell::BancoDoModulo();
     framework::TListaNotificacoes lista;
     lista.Add(data::VarToStr(notificacao.chave),
               std::make_shared<framework::TNotificacoes>(notificacao));

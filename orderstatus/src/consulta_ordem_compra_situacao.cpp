@@ -1,6 +1,7 @@
 // The status window's showing and its search; the code fields are in
 // consulta_ordem_compra_situacao_campos.cpp, the consistency of the filters in
-// consulta_ordem_compra_situacao_filtros.cpp.
+// consulta_ordem_compra_situacao_filtros.cpp, the detail tabs in
+// consulta_ordem_compra_situacao_detalhes.cpp.
 #include "orderstatus/consulta_ordem_compra_situacao.h"
 
 #include "data/fields.h"
@@ -36,6 +37,7 @@ TF_Consulta_Ordem_Compra_Situacao::TF_Consulta_Ordem_Compra_Situacao(ui::TCompon
     : TF_Single_Form(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
+    CriaCamposRateio();
 
     Filtros->FieldDefs().Add("CODIGO_FORNECEDOR", data::TFieldType::ftLargeint);
     Filtros->FieldDefs().Add("USUARIO", data::TFieldType::ftString, 30);
@@ -68,6 +70,7 @@ void TF_Consulta_Ordem_Compra_Situacao::FormShow(ui::TObject*) {
         Q_Empresa->First();
     DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
     Edit_Ano_Ordem->SetText("0");
+    pgcDetalhes->SetActivePageIndex(0);
     const rtl::TDateTime hoje = rtl::Date();
     DateEdit1->SetDate(hoje);
     DateEdit2->SetDate(hoje);
@@ -136,6 +139,7 @@ void TF_Consulta_Ordem_Compra_Situacao::b_executaClick(ui::TObject*) {
 
     Periodo periodo{DateEdit1->Date(), DateEdit2->Date()};
     Q_OrdemCompra->Close();
+    pgcDetalhes->SetActivePageIndex(0);
     if (CkB_OrdemCompra->Checked()) {
         const std::optional<Periodo> ano = PeriodoDoAno(Edit_Ano_Ordem->Text());
         if (!ano)

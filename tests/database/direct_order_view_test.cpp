@@ -10,17 +10,9 @@
 
 #include "demo_fixture.h"
 #include "direct_order_rows.h"
+#include "support/column_names.h"
 
 namespace {
-
-std::set<std::string> columns(db::Session& session, const std::string& object) {
-    auto statement = session.prepare("SELECT * FROM " + object + " WHERE 1 = 0");
-    statement->execute();
-    std::set<std::string> names;
-    for (int c = 0; c < statement->columnCount(); ++c)
-        names.insert(statement->column(c).name);
-    return names;
-}
 
 class DirectOrderViewTest : public DemoDatabaseTest {
   protected:
@@ -28,8 +20,8 @@ class DirectOrderViewTest : public DemoDatabaseTest {
 };
 
 TEST_F(DirectOrderViewTest, EveryColumnTheListWritesIsTheOrdersOwn) {
-    const auto view = columns(*session_, "ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA");
-    const auto table = columns(*session_, "ZEVRA_MAT.ORDEM_COMPRA");
+    const auto view = support::ColumnNames(*session_, "ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA");
+    const auto table = support::ColumnNames(*session_, "ZEVRA_MAT.ORDEM_COMPRA");
     ASSERT_FALSE(view.empty());
     const std::set<std::string> shown = {
         "ORIGEM_DESCRICAO",       "SITUACAO_COMPRA",     "RAZAO_SOCIAL_FORNECEDOR",

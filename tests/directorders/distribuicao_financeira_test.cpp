@@ -42,8 +42,7 @@ class DistribuicaoTest : public direct_orders_test::OrdemCompraDiretaTest {
     void SetUp() override {
         OrdemCompraDiretaTest::SetUp();
         ordem_ = Ordem(kServico);
-        lista.Abre(1);
-        lista.VaiPara(ordem_);
+        MostraOrdem(ordem_);
         item.SetDatabaseName("DBXConnection");
         item.SQL().SetText(
             "SELECT ID_ITEM_COMPRA, TIPO_APLICACAO, CODIGO_MATERIAL, VALOR_TOTAL "
@@ -65,7 +64,7 @@ class DistribuicaoTest : public direct_orders_test::OrdemCompraDiretaTest {
             };
         });
         janela = ui::CreateForm<TF_OrdemCompraDiretaDetalheItemDistribuicao>(nullptr);
-        janela->Liga(*distribuicao, item, lista.MainTable);
+        janela->Liga(*distribuicao, item, lista->MainTable);
         // As the window's opening reads them, for the rows posted without it.
         janela->Empresa = 1;
         distribuicao->Abre(item.FieldByName("ID_ITEM_COMPRA").Value());

@@ -152,9 +152,8 @@ TEST_P(AlcadaTest, PossuiAlcada) {
     const double ordem = Ordem(kServico);
     for (const char* sql : c.preparo)
         ComoDono(sql);
-    lista.Abre(1);
-    lista.VaiPara(ordem);
-    const data::TDataSet& cabecalho = lista.MainTable;
+    MostraOrdem(ordem);
+    const data::TDataSet& cabecalho = lista->MainTable;
     EXPECT_EQ(directorders::PossuiAlcada(
                   {.usuario = c.usuario,
                    .empresa = cabecalho.FieldByName("CODIGO_EMPRESA").Value(),

@@ -9,6 +9,7 @@
 #include "orders/documento_ordem_compra.h"
 #include "report/prepared_report.h"
 #include "support/gallery.h"
+#include "ui/application.h"
 
 namespace {
 

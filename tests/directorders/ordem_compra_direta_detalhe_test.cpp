@@ -32,7 +32,7 @@ constexpr const char* kRecebidaEmParte = "Farinha de trigo para a produção";
 
 class EditorTest : public OrdemCompraDiretaTest {
   protected:
-    data::TField& Campo(const char* nome) { return lista.MainTable.FieldByName(nome); }
+    data::TField& Campo(const char* nome) { return lista->MainTable.FieldByName(nome); }
     std::string Texto(const char* nome) { return Campo(nome).AsString(); }
     // The order's columns as another session reads them, one blank between them: a number in
     // its shortest form ("2156.34"), a text as it is, NULL.
@@ -417,7 +417,7 @@ TEST_F(EditorTest, ABuyerChangesTheHeaderAndSavesIt) {
              EXPECT_FALSE(editor->DBT_Destino->Visible());
              ui::ClickControl(*editor->DBCkB_Redespacho);
              EXPECT_TRUE(editor->DBT_Destino->Visible());
-             EXPECT_EQ(editor->DBT_Destino->Caption(), "(01) Zevra Alimentos Ltda");
+             EXPECT_EQ(editor->DBT_Destino->Caption(), "( 01) Zevra Alimentos Ltda");
              ui::PressKey(*editor->edtLocalEntrega, 'S', {.ctrl = true});
          }});
     EXPECT_FALSE(editor->Visible());

@@ -126,26 +126,26 @@ INSTANTIATE_TEST_SUITE_P(Conditions, DivisaoTest, testing::Values(
 TEST_F(ParcelasTest, TheSuppliersOwnConditionWithItsDiscount) {
     const double ordem = Ordem(kServico);
     const std::string antes = Condicao(ordem);
-    Abre(
-        ordem, {[&] {
-            editor->PageControl1->SetActivePage(editor->tsCondicoes);
-            ui::FocusByUser(*editor->edtFornecedor);
-            editor->edtFornecedor->SelectAll();
-            ui::TypeText(*editor->edtFornecedor, "1001");
-            ui::FocusByUser(*editor->cmbPrazoPagamento);
-            dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrNo);
-            ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
-            EXPECT_EQ(lista.MainTable.FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").AsString(), antes)
-                << "No keeps the condition";
-            dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrYes);
-            ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
-            EXPECT_EQ(editor->cmbPrazoPagamento->Text(), "28 dias com 2% de desconto");
-            // 2,400.00 less 100.00 and 2 % of the 2,300.00 left: 2,254.00.
-            EXPECT_EQ(Parcelas(ordem), "2254.00");
-            EXPECT_EQ(editor->txtTotal->Caption(), "2.254,00");
-            ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);  // the same: no question
-            ui::ClickControl(*editor->B_Grava);
-        }});
+    Abre(ordem, {[&] {
+             editor->PageControl1->SetActivePage(editor->tsCondicoes);
+             ui::FocusByUser(*editor->edtFornecedor);
+             editor->edtFornecedor->SelectAll();
+             ui::TypeText(*editor->edtFornecedor, "1001");
+             ui::FocusByUser(*editor->cmbPrazoPagamento);
+             dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrNo);
+             ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
+             EXPECT_EQ(lista->MainTable.FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA").AsString(),
+                       antes)
+                 << "No keeps the condition";
+             dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrYes);
+             ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);
+             EXPECT_EQ(editor->cmbPrazoPagamento->Text(), "28 dias com 2% de desconto");
+             // 2,400.00 less 100.00 and 2 % of the 2,300.00 left: 2,254.00.
+             EXPECT_EQ(Parcelas(ordem), "2254.00");
+             EXPECT_EQ(editor->txtTotal->Caption(), "2.254,00");
+             ui::PressKey(*editor->cmbPrazoPagamento, ui::VK_HOME);  // the same: no question
+             ui::ClickControl(*editor->B_Grava);
+         }});
     EXPECT_EQ(Mostrado(Le("SELECT VALOR_TOTAL || ' ' || DESCONTO2 || ' ' || CODIGO_FORNECEDOR FROM "
                           "ZEVRA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
                           Numero(ordem))),
@@ -185,7 +185,7 @@ TEST_F(ParcelasTest, AFailedGenerationKeepsTheConditionAndItsInstalments) {
              EXPECT_EQ(editor->grdParcelasView->RowCount(), 1);
              EXPECT_EQ(editor->condicaoPagamentoCompraOld, std::stod(condicao));
 
-             lista.MainTable.FieldByName("PREVISAO_ENTREGA").Clear();
+             lista->MainTable.FieldByName("PREVISAO_ENTREGA").Clear();
              dialogs.Expect(DialogKind::Confirmation, kMudanca, ui::mrYes)
                  .Expect(DialogKind::Error,
                          "ATENÇÃO! É necessário informar o Prazo de Entrega na aba Entrega antes "

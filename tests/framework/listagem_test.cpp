@@ -16,6 +16,7 @@
 #include "data/data_source.h"
 #include "framework/listagem.h"
 #include "framework/listagem5.h"
+#include "framework/relatorio_default.h"
 #include "report/pdf_device.h"
 #include "rtl/datetime.h"
 #include "support/module_test.h"
@@ -299,6 +300,38 @@ const WidthCase kWidthCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Widths, ListingWidthTest, ::testing::ValuesIn(kWidthCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The frame of a report that turns its page, names the user and lists its filters: the table
+// two lines a row beside the logo, the user after the product line, the right part at the
+// landscape page's edge; a second table replaces the first.
+TEST_F(ListingTest, TheFrameHoldsAUserAndATableOfCaptionsOnATurnedPage) {
+    framework::TF_Relatorio_Default report;
+    report.QRLabel1->SetText("Relatorio");
+    report.SetOrientation(report::Orientation::Landscape);
+    report.SetUser("ANA");
+    report.SetHeaderLines({{"Antigo:", "x"}, {"Velho:", "y"}, {"Sobra:", "z"}});
+    report.SetHeaderLines({{"Empresa:", "Zevra"}, {"Fornecedor:", "Todos"}, {"Material:", "Sal"}});
+    const std::vector<Word> words = Words(Pdf(report));
+
+    const double width = Screen(1047);
+    const double column = (width - Screen(160)) / 2;
+    const Word* empresa = FindWord(words, "Empresa:");
+    const Word* fornecedor = FindWord(words, "Fornecedor:");
+    const Word* material = FindWord(words, "Material:");
+    ASSERT_TRUE(empresa && fornecedor && material);
+    EXPECT_NEAR(empresa->xMin, kMargin + Screen(160), 1);
+    EXPECT_NEAR(fornecedor->xMin, kMargin + Screen(160) + column, 1) << "beside the first";
+    EXPECT_NEAR(fornecedor->yMin, empresa->yMin, 1);
+    EXPECT_NEAR(material->xMin, empresa->xMin, 1) << "the third starts the next row";
+    EXPECT_NEAR(material->yMin - empresa->yMin, Screen(14), 1);
+    for (const char* gone : {"Antigo:", "Velho:", "Sobra:"})
+        EXPECT_EQ(FindWord(words, gone), nullptr) << gone;
+    EXPECT_NEAR(FindWord(words, "Relatorio")->xMax, kMargin + width, 2) << "title at the edge";
+    EXPECT_NEAR(FindWord(words, "Usuário:")->xMin, kMargin + Screen(206), 1);
+    EXPECT_NE(FindWord(words, "ANA"), nullptr);
+    EXPECT_NEAR(FindWord(words, "Emissão:")->xMin, kMargin + width - Screen(278), 1);
+    EXPECT_NEAR(FindWord(words, "Página:")->xMin, kMargin + width - Screen(104), 1);
+}
 
 // A bitmap of width by 2 pixels, 24 bits a pixel, all black: as the logo column stores them.
 std::string BlackBitmap(int width) {

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The suites whose tests named *Gallery* take the pictures.
-const char* const kSuites[] = {"framework_tests",   "quintoral_2_tests", "purchasing_tests",
+const char* const kSuites[] = {"framework_tests",   "quintoral_2_tests",  "purchasing_tests",
                                "orderstatus_tests", "directorders_tests", "host_tests",
                                "bankslips_tests"};
 

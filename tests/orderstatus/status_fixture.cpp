@@ -53,8 +53,8 @@ void StatusWindowTest::Solicitacao(int numero, int item, const char* aprovado) {
     Session().execute(
         "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
         "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, APROVADO, ANO_PROCESSO, "
-        "NUMERO_PROCESSO, ID_ITEM_COMPRA) "
-        "SELECT :1, :2, 1, :3, CODIGO_MATERIAL, QUANTIDADE, :4, :1, :5, ID_ITEM_COMPRA "
+        "NUMERO_PROCESSO, ID_ITEM_COMPRA, CODIGO_EMPENHO) "
+        "SELECT :1, :2, 1, :3, CODIGO_MATERIAL, QUANTIDADE, :4, :1, :5, ID_ITEM_COMPRA, 1 "
         "  FROM ZEVRA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = :6",
         {kAno, numero, db::Value::date(Dia(1)), aprovado, test_rows::kProcess, item});
 }
@@ -101,6 +101,16 @@ void StatusWindowTest::InsereOrdens() {
     Item(9108, 9106, kOutroMaterial, 2, 50, 100);
     Solicitacao(9302, 9107, "S");
     Solicitacao(9303, 9108, "P");
+    // The items' approval goes with their order's; one item of 2020/9106 was left out.
+    s.execute(
+        "UPDATE ZEVRA_MAT.ITEM_COMPRA I SET USUARIO = 'ANA', "
+        "APROVADO = (SELECT DECODE(O.APROVADO, 'S', 1, 'N', 0) FROM ZEVRA_MAT.ORDEM_COMPRA O "
+        "WHERE O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = "
+        "I.NUMERO_ORDEM_COMPRA), DATA_APROVADO = (SELECT O.DATA_APROVADO FROM "
+        "ZEVRA_MAT.ORDEM_COMPRA O WHERE O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA AND "
+        "O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA) WHERE I.ANO_ORDEM_COMPRA = :1",
+        {kAno});
+    s.execute("UPDATE ZEVRA_MAT.ITEM_COMPRA SET APROVADO = 0 WHERE ID_ITEM_COMPRA = 9108");
     // Freight, discounts, surcharges and the order's IPI, and each total as the editors store it.
     s.execute(
         "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET FRETE = 10, VALOR_DESCONTOS = 5, "

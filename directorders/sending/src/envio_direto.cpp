@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "data/fields.h"
+#include "directorders/common/situacoes_ordem.h"
 
 namespace directorders {
 
 namespace {
-
-constexpr const char* kAprovado = "Aprovado";
-constexpr const char* kAguardandoRecebimento = "Aguardando Recebimento";
 
 orders::PerfilDocumento Direto() {
     orders::PerfilDocumento perfil;

@@ -1,8 +1,9 @@
 // What both listings share: a report base with a column-header band and a detail band over a
 // grid's dataset, filled column by column. Each column gets a bold caption on the header band,
 // 10 units right of the rightmost caption, and a field of the same width below it. A column
-// that would end beyond a portrait page turns the page to landscape (moving the footer's date
-// and page number to the wider page's right); a column that still does not fit is left out.
+// that would end beyond a portrait page turns the page to landscape (the title, the footer's
+// date and page number go to the wider page's right); a column that still does not fit is left
+// out.
 #pragma once
 
 #include <memory>

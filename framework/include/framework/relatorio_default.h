@@ -2,12 +2,22 @@
 // the company logo, the title and a rule, and whose page footer carries the product line, the
 // print moment and the page number. The second generation adds a rule above the footer and
 // loads the logo again before the header prints, so both bases are one report configured by
-// that flag.
+// that flag. A report may turn the page, print the session user in the footer and a table of
+// captions and values under its title; the frame then places itself again.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "report/report.h"
 
 namespace framework {
+
+// One line of the page header's table: "Empresa:" and the company shown.
+struct ReportHeaderLine {
+    std::string caption;
+    std::string value;
+};
 
 class ReportBase {
   public:
@@ -25,6 +35,8 @@ class ReportBase {
     report::Band* QRBand4 = nullptr;
     report::Line* ShapeRodape = nullptr;
     report::Label* QRLabel4 = nullptr;
+    report::Label* QRLabelUsuario = nullptr;
+    report::Label* QRUsuario = nullptr;
     report::Label* QRLabel5 = nullptr;
     report::SystemValue* QRSysData1 = nullptr;
     report::Label* QRLabel6 = nullptr;
@@ -34,8 +46,21 @@ class ReportBase {
     // it fails) the picture in place stays.
     void CarregaLogotipo();
 
+    // Turns the page; the title, the rules and the footer's right part follow its width.
+    void SetOrientation(report::Orientation orientation);
+    // "Usuário:" and the user after the product line; an empty user shows neither.
+    void SetUser(const std::string& user);
+    // The table under the title, two lines a row beside the logo, in place of the one before;
+    // the page header grows to hold it.
+    void SetHeaderLines(const std::vector<ReportHeaderLine>& lines);
+
   protected:
     explicit ReportBase(bool ruleAboveFooter);
+
+  private:
+    void PlaceFrame();
+
+    int headerLines_ = 0;
 };
 
 class TF_Relatorio_Default : public ReportBase {

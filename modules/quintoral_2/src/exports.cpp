@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "materials/parametros_materiais.h"
-#include "purchasing/cotacao_compra.h"
+#include "purchasing/quotation/cotacao_compra.h"
 #include "quintoral_2/module_shell.h"
 
 #define MODULE_EXPORT extern "C" __attribute__((visibility("default")))

@@ -9,7 +9,7 @@
 namespace quintoral_3 {
 
 shell::TGlobal_Library* Global_Library = nullptr;
-ui::TForm* F_OrdemCompraDireta = nullptr;
+directorders::TF_OrdemCompraDireta* F_OrdemCompraDireta = nullptr;
 
 namespace {
 
@@ -31,15 +31,6 @@ void CreateModuleObjects() {
 shell::ModuleShell& Shell() {
     static shell::ModuleShell shell(kModuleName, CreateModuleObjects);
     return shell;
-}
-
-// Stands for the order list until that window exists.
-void CreateOrderListWindow() {
-    ui::Application().CreateForm(F_OrdemCompraDireta);
-    ui::SetFormName(*F_OrdemCompraDireta, "F_OrdemCompraDireta");
-    F_OrdemCompraDireta->SetCaption("Compra Direta");
-    F_OrdemCompraDireta->SetBounds(0, 0, 800, 500);
-    F_OrdemCompraDireta->Position = ui::TPosition::poScreenCenter;
 }
 
 }  // namespace
@@ -75,7 +66,7 @@ void SetEmpresa(double empresa) {
 }
 
 void Ex_F_OrdemCompraDireta(bool modal) {
-    CreateOrderListWindow();
+    ui::Application().CreateForm(F_OrdemCompraDireta);
     shell::ExibeFormulario(F_OrdemCompraDireta, modal);
 }
 

@@ -78,9 +78,6 @@ DadosEmailOrdem LeDadosEmail(double codigoEmpresa, const OrdemEnvio& ordem,
 // The entity's purchasing ("CP") addresses joined by ";"; empty when it has none.
 std::string EmailsEntidade(double idEntidade);
 
-// The module's connection, which every query of the module names.
-data::TDatabase& BancoDoModulo();
-
 // Marks the order sent today.
 void MarcaOrdemEnviada(double ano, double numero);
 

@@ -1,19 +1,26 @@
 // TF_Consulta_Ordem_Compra_Situacao ("Consulta Ordem de Compra"), the status module's window:
 // the purchase orders of a company and period by situation, supplier, buyer, material and
 // receipt note, or a single order, or the orders of a list of requisitions, with their money
-// and the situation totals. It only reads; a search writes the requisition numbers to the
-// IN-list under kChaveSolicitacoes.
+// and the situation totals; three reports of the list, or the list as a spreadsheet. It only
+// reads; a search writes the requisition numbers to the IN-list under kChaveSolicitacoes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "framework/campo_codigo.h"
 #include "framework/single_form.h"
+#include "orderstatus/abas_detalhe.h"
 #include "orderstatus/consulta_ordem_compra_situacao_form.h"
 #include "orderstatus/parametros_consulta.h"
 #include "orderstatus/pesquisas_consulta.h"
+#include "orderstatus/rateio_itens.h"
 #include "orderstatus/regras_filtro.h"
+#include "orderstatus/relatorios_consulta.h"
+#include "report/dataset_rows.h"
+#include "report/printer_device.h"
 
 namespace orderstatus {
 
@@ -35,6 +42,10 @@ class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
     void FormShow(ui::TObject* Sender);
     // "&Localiza": checks the filters, writes the requisition list and opens the order list.
     void b_executaClick(ui::TObject* Sender);
+
+    // How "&Imprime" prints: through the print dialog.
+    report::PrintOptions Impressao{
+        .printerName = {}, .showDialog = true, .outputFile = {}, .copies = 1};
 
   private:
     void BuildComponents();
@@ -63,6 +74,40 @@ class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
     // Shows the rules' state in the buttons and the enabled controls.
     void AplicaRegras();
 
+    // The printing and the export (consulta_ordem_compra_situacao_impressao.cpp).
+    void b_VisualizaClick(ui::TObject* Sender);
+    void b_ImprimeClick(ui::TObject* Sender);
+    // The report-type dialog, then the report on the screen or the printer, or the export.
+    void Imprime(bool naTela);
+    void ImprimeRelatorio(TipoRelatorio tipo, bool naTela);
+    void ExportaLista();
+    TextosFiltros Textos() const;
+    RelatorioConsulta& Relatorio(TipoRelatorio tipo);
+
+    // The current order's items and their shares (consulta_ordem_compra_situacao_itens.cpp).
+    void CriaCamposRateio();
+    void AbreItens();
+    // The requisitions of the current item, for the analytic report.
+    void AbreDetalhe();
+    void Q_ItemCompraBeforeOpen(data::TDataSet& DataSet);
+    void Q_ItemCompraAfterOpen(data::TDataSet& DataSet);
+    void Q_ItemCompraCalcFields(data::TDataSet& DataSet);
+
+    // The detail tabs (consulta_ordem_compra_situacao_detalhes.cpp).
+    void Q_OrdemCompraAfterScroll(data::TDataSet& DataSet);
+    void Q_OrdemCompraBeforeClose(data::TDataSet& DataSet);
+    void Q_EmpresaAfterScroll(data::TDataSet& DataSet);
+    void pgcDetalhesChange(ui::TObject* Sender);
+    void Q_CotacaoCompraAfterOpen(data::TDataSet& DataSet);
+    void QR_ItensNotaEntradaAfterOpen(data::TDataSet& DataSet);
+    AbaDetalhe AbaAtiva() const;
+    void AbreDetalhes(MotivoAbertura motivo);
+    void Reabre(ListaDetalhe lista);
+    void AbreSolicitacoes();
+    void AbreCotacao();
+    // A list of the current order by its year and number, given as texts.
+    void AbreDaOrdem(data::TQuery& lista);
+
     void DBLookupComboBox1Click(ui::TObject* Sender);
     void Q_OrdemCompraAfterOpen(data::TDataSet& DataSet);
     void LinhasAlternadas(ui::TObject* Sender, int RecordIndex, ui::TcxGridColumn* Item,
@@ -81,6 +126,14 @@ class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
     std::unique_ptr<framework::CampoCodigo> campoMaterial_;
     std::unique_ptr<framework::CampoCodigo> campoNotaEntrada_;
     std::unique_ptr<framework::CampoCodigo> campoOrdem_;
+
+    std::map<std::int64_t, CotasItem> cotas_;
+    // What the reports read, made with the first of them.
+    std::unique_ptr<report::DataSetRows> linhasOrdens_;
+    std::unique_ptr<report::DataSetRows> linhasItens_;
+    std::unique_ptr<report::DataSetRows> linhasDetalhe_;
+    // Made at their first printing and kept, so each reads the logo once.
+    std::map<TipoRelatorio, std::unique_ptr<RelatorioConsulta>> relatorios_;
 };
 
 // The window of the latest ex_consulta_ordem_compra_situacao while it lives.

@@ -1,11 +1,12 @@
-// Spreadsheet output with libxlsxwriter. Cells keep their kinds: numbers and Currency as
-// numbers, dates as date serials (the day numbers of TDateTime are the spreadsheet's serials
-// from 1900-03-01 on), Booleans as Booleans, the rest as text; Null leaves the cell empty.
+// Spreadsheet output with libxlsxwriter. The day numbers of TDateTime are the spreadsheet's
+// date serials from 1900-03-01 on.
 #include "report/spreadsheet_device.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "report/report.h"
@@ -93,11 +94,38 @@ std::string SheetName(const std::string& title) {
     return name.empty() ? "Relatório" : name;
 }
 
-// Date formats of the layouts use "nn" for minutes, spreadsheets "mm" after the hours.
-std::string SpreadsheetDateFormat(const std::string& format) {
-    return format.empty() ? "dd/mm/yyyy"
-                          : rtl::StringReplace(format, "nn", "mm", rtl::rfReplaceAll);
+// Date formats of the layouts use "nn" for minutes, spreadsheets "mm" after the hours; without
+// a format a date shows its day, and its time when it has one.
+std::string SpreadsheetDateFormat(const std::string& format, double serial) {
+    if (!format.empty()) {
+        return rtl::StringReplace(format, "nn", "mm", rtl::rfReplaceAll);
+    }
+    return serial == static_cast<double>(static_cast<std::int64_t>(serial)) ? "dd/mm/yyyy"
+                                                                            : "dd/mm/yyyy hh:mm:ss";
 }
+
+// libxlsxwriter writes the numbers when the file closes, with the C library's printf, which
+// follows the process's locale (Qt's application object sets it from the environment): under
+// pt_BR 1.5 would be written "1,5", a number no spreadsheet reads. This thread writes with the C
+// numbers while it lives.
+class PointDecimals {
+  public:
+    PointDecimals()
+        : numbers_(newlocale(LC_NUMERIC_MASK, "C", duplocale(uselocale(nullptr)))),
+          previous_(numbers_ != nullptr ? uselocale(numbers_) : nullptr) {}
+    ~PointDecimals() {
+        if (numbers_ != nullptr) {
+            uselocale(previous_);
+            freelocale(numbers_);
+        }
+    }
+    PointDecimals(const PointDecimals&) = delete;
+    PointDecimals& operator=(const PointDecimals&) = delete;
+
+  private:
+    locale_t numbers_;
+    locale_t previous_;
+};
 
 class Workbook {
   public:
@@ -108,6 +136,7 @@ class Workbook {
     }
     ~Workbook() {
         if (book_ != nullptr) {
+            const PointDecimals point;
             workbook_close(book_);
         }
     }
@@ -123,6 +152,7 @@ class Workbook {
     }
 
     void Close() {
+        const PointDecimals point;
         const lxw_error error = workbook_close(book_);
         book_ = nullptr;
         if (error != LXW_NO_ERROR) {
@@ -138,23 +168,31 @@ class Workbook {
 };
 
 void WriteCell(Workbook& book, lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col,
-               const DataText& field, const RowReader& source) {
-    const data::Variant value = source.Value(field.Field());
+               const data::Variant& value, const std::string& format) {
     if (data::VarIsClear(value)) {
         return;
     }
-    const std::string& format = field.DisplayFormat();
     if (value.Type() == data::VarType::Date) {
-        worksheet_write_number(sheet, row, col, value.ToDouble(),
-                               book.NumberFormat(SpreadsheetDateFormat(format)));
+        const double serial = value.ToDouble();
+        worksheet_write_number(sheet, row, col, serial,
+                               book.NumberFormat(SpreadsheetDateFormat(format, serial)));
     } else if (value.Type() == data::VarType::Boolean) {
         worksheet_write_boolean(sheet, row, col, value.ToBoolean(), nullptr);
     } else if (value.IsNumeric()) {
         worksheet_write_number(sheet, row, col, value.ToDouble(),
                                format.empty() ? nullptr : book.NumberFormat(format));
-    } else {
-        worksheet_write_string(sheet, row, col, value.ToString().c_str(), nullptr);
+    } else if (const std::string text = value.ToString(); !rtl::Trim(text).empty()) {
+        worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
     }
+}
+
+lxw_worksheet* AddSheet(Workbook& book, const std::string& name) {
+    lxw_worksheet* sheet =
+        workbook_add_worksheet(book.get(), name.empty() ? nullptr : name.c_str());
+    if (sheet == nullptr) {
+        throw EReportError("cannot add the sheet '" + name + "'");
+    }
+    return sheet;
 }
 
 }  // namespace
@@ -166,10 +204,7 @@ void ExportSpreadsheet(Report& report, const std::string& path) {
     }
     const std::vector<Column> columns = Columns(report);
     Workbook book(path);
-    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), SheetName(report.Title()).c_str());
-    if (sheet == nullptr) {
-        throw EReportError("cannot add the sheet of '" + report.Title() + "'");
-    }
+    lxw_worksheet* sheet = AddSheet(book, SheetName(report.Title()));
     lxw_format* bold = workbook_add_format(book.get());
     format_set_bold(bold);
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -184,7 +219,30 @@ void ExportSpreadsheet(Report& report, const std::string& path) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const DataText& field = *columns[c].field;
             const RowReader& reader = field.Source() != nullptr ? *field.Source() : *source;
-            WriteCell(book, sheet, row, static_cast<lxw_col_t>(c), field, reader);
+            WriteCell(book, sheet, row, static_cast<lxw_col_t>(c), reader.Value(field.Field()),
+                      field.DisplayFormat());
+        }
+    }
+    book.Close();
+}
+
+void ExportSheet(RowSource& rows, const SheetTable& table, const std::string& path) {
+    Workbook book(path);
+    lxw_worksheet* sheet = AddSheet(book, table.sheetName);
+    lxw_row_t row = 0;
+    if (!table.title.empty()) {
+        worksheet_write_string(sheet, row++, 0, table.title.c_str(), nullptr);
+    }
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c),
+                               table.columns[c].heading.c_str(), nullptr);
+    }
+    ++row;
+    const std::string noFormat;
+    for (rows.First(); !rows.Eof(); rows.Next(), ++row) {
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            WriteCell(book, sheet, row, static_cast<lxw_col_t>(c),
+                      rows.Value(table.columns[c].field), noFormat);
         }
     }
     book.Close();

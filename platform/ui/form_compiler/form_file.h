@@ -65,6 +65,14 @@ struct Component {
     int line = 0;
 };
 
+// A template the window copies with a suffix ("_3"), as the quotation editor copies a
+// participant's panel: the panel and the components copied with it, each with the components
+// below it.
+struct CopiedTemplate {
+    std::vector<std::string> roots;
+    int line = 0;
+};
+
 struct FormFile {
     std::string path;
     Component
@@ -74,6 +82,7 @@ struct FormFile {
     std::vector<std::string> includes;
     std::vector<Component> inherited;
     std::vector<Component> components;
+    std::vector<CopiedTemplate> templates;
 };
 
 // Raises FormError, with the line, for anything the compiler cannot read.

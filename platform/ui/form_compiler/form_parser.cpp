@@ -2,9 +2,10 @@
 //   TPanel  pnlPesquisa  F_PesquisaGlobal5Report  alTop:60  BevelOuter=bvNone ShowCaption=false
 // class, name, parent ("-" for none), an optional place, then Key=Value properties. The first
 // word tells the kind of line: a class name (upper case first, or qualified by "::"), or one
-// of the words form (or frame: a panel that several windows show), include, inherited and
-// action. An indented line goes on with the properties of the line above; an indented line
-// that starts with "|" is a line of the text block that the property "Key=|" above it opened.
+// of the words form (or frame: a panel that several windows show), include, inherited, action
+// and copies (a template the window copies with a suffix, and what it copies with it). An indented
+// line goes on with the properties of the line above; an indented line that starts with "|" is a
+// line of the text block that the property "Key=|" above it opened.
 // "#" starts a comment.
 #include <algorithm>
 
@@ -128,6 +129,7 @@ class Reader {
     void ReadFormLine(const std::vector<std::string>& tokens);
     void ReadComponentLine(const std::vector<std::string>& tokens);
     void ReadActionLine(const std::vector<std::string>& tokens);
+    void ReadCopiesLine(const std::vector<std::string>& tokens);
     std::size_t ReadPlace(const std::vector<std::string>& tokens, std::size_t at, Component& c);
     std::vector<Property> ReadProperties(const std::vector<std::string>& tokens, std::size_t from);
     Value ReadValue(const std::string& key, const std::string& text) const;
@@ -140,7 +142,9 @@ class Reader {
     int line_ = 0;
     FormFile form_;
     bool formRead_ = false;
-    // The line the indented lines go on with: the form (-1) or components by index.
+    // The line the indented lines go on with: the form (-1), components by index, or an
+    // inherited component (kInheritedBase - its index).
+    static constexpr int kInheritedBase = -2;
     std::vector<int> continued_;
     // The property whose | lines are being read, in each of the continued components.
     std::string openBlock_;
@@ -241,14 +245,18 @@ void Reader::ReadLine(const std::vector<std::string>& tokens) {
         form_.includes.push_back(tokens[1]);
         continued_.clear();
     } else if (kind == "inherited") {
-        if (tokens.size() != 3 || !IsClassName(tokens[1])) {
+        if (tokens.size() < 3 || !IsClassName(tokens[1])) {
             Fail("inherited takes a class and a name");
         }
         Declare(tokens[2]);
-        form_.inherited.push_back(Declared(tokens[1], tokens[2], "", line_));
-        continued_.clear();
+        Component c = Declared(tokens[1], tokens[2], "", line_);
+        c.properties = ReadProperties(tokens, 3);
+        form_.inherited.push_back(std::move(c));
+        continued_ = {kInheritedBase - static_cast<int>(form_.inherited.size() - 1)};
     } else if (kind == "action") {
         ReadActionLine(tokens);
+    } else if (kind == "copies") {
+        ReadCopiesLine(tokens);
     } else if (IsClassName(kind)) {
         ReadComponentLine(tokens);
     } else {
@@ -314,6 +322,23 @@ void Reader::ReadActionLine(const std::vector<std::string>& tokens) {
     form_.components.push_back(std::move(item));
     const int last = static_cast<int>(form_.components.size()) - 1;
     continued_ = {last - 1, last};
+}
+
+// copies pnlFornecedor Q_Fornecedor DS_Fornecedor: the window copies these components, declared
+// above, with a suffix; the compiler gives the copies a typed view.
+void Reader::ReadCopiesLine(const std::vector<std::string>& tokens) {
+    if (tokens.size() < 2) {
+        Fail("copies takes the template and the components copied with it");
+    }
+    CopiedTemplate copied{{tokens.begin() + 1, tokens.end()}, line_};
+    for (const std::string& root : copied.roots) {
+        if (std::none_of(declared_.begin(), declared_.end(),
+                         [&](const std::string& name) { return rtl::SameText(name, root); })) {
+            Fail("the copied " + root + " is not declared above");
+        }
+    }
+    form_.templates.push_back(std::move(copied));
+    continued_.clear();
 }
 
 std::size_t Reader::ReadPlace(const std::vector<std::string>& tokens, std::size_t at,
@@ -470,8 +495,13 @@ void Reader::Parent(const std::string& name) {
 std::vector<Component*> Reader::Continued() {
     std::vector<Component*> components;
     for (int index : continued_) {
-        components.push_back(index < 0 ? &form_.form
-                                       : &form_.components[static_cast<std::size_t>(index)]);
+        if (index <= kInheritedBase) {
+            components.push_back(
+                &form_.inherited[static_cast<std::size_t>(kInheritedBase - index)]);
+        } else {
+            components.push_back(index < 0 ? &form_.form
+                                           : &form_.components[static_cast<std::size_t>(index)]);
+        }
     }
     return components;
 }

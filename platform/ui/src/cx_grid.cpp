@@ -117,6 +117,8 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, MakeGridPeer()) {
     QObject::connect(widgets_->table->horizontalScrollBar(), &QScrollBar::valueChanged,
                      Guarded(this, [this] { LayoutBands(); }));
     mouse_ = std::make_unique<Mouse>(*this);
+    // A double click lands on the cells, not on the control's frame.
+    QObject::connect(widgets_->table, &QAbstractItemView::doubleClicked, [this] { DblClick(); });
     QObject::connect(widgets_->table->horizontalHeader(), &QHeaderView::sectionResized,
                      Guarded(this, [this] { ViewDataChanged(); }));
     QObject::connect(widgets_->table->verticalScrollBar(), &QScrollBar::valueChanged,

@@ -1,6 +1,9 @@
-// The pack's table views: columns, styles and footers over the dataset's rows. Summaries are
-// worked out over every row when asked (a sum in Currency, so that amounts add exactly).
+// The pack's table views: columns, styles, filters and footers over the dataset's rows.
+// Summaries are worked out over every shown record when asked (a sum in Currency, so that
+// amounts add exactly).
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <rtl/currency.h>
 #include <rtl/exceptions.h>
@@ -8,11 +11,14 @@
 #include <rtl/strings.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QWidget>
 
 #include "column_width.h"
 #include "dataset_rows.h"
 #include "field_caption.h"
 #include "grid_groups.h"
+#include "qt/peer.h"
 #include "ui/cx_grid.h"
 
 namespace ui {
@@ -33,6 +39,64 @@ std::vector<std::pair<std::string, std::string>> LookupItems(const TcxGridColumn
     }
     return items;
 }
+
+// The text a cell of the column shows, with the dataset on the cell's record; `field` is the
+// column's field, found once by the caller.
+std::string CellText(const TcxGridColumn& column, const data::TField* field) {
+    if (field == nullptr || column.Editor == TcxColumnEditor::ceCheckBox) {
+        return {};
+    }
+    if (column.Editor != TcxColumnEditor::ceLookupComboBox) {
+        return field->DisplayText();
+    }
+    const std::string key = field->Text();
+    for (const auto& [itemKey, itemText] : LookupItems(column)) {
+        if (itemKey == key) {
+            return itemText;
+        }
+    }
+    return {};
+}
+
+std::string CellText(const TcxGridColumn& column) {
+    return CellText(column, column.Field());
+}
+
+// A text's width as the sum of its characters' advances, each measured once: best fit reads
+// every cell, and shaping each text would cost more than reading the rows.
+class TextWidths {
+  public:
+    explicit TextWidths(const QFont& font) : metrics_(font) {}
+    int Width(const std::string& text) {
+        int width = 0;
+        for (const QChar c : ToQString(text)) {
+            auto [it, added] = advances_.try_emplace(c.unicode(), 0);
+            if (added) {
+                it->second = metrics_.horizontalAdvance(c);
+            }
+            width += it->second;
+        }
+        return width;
+    }
+    int ShapedWidth(const std::string& text) const {
+        return metrics_.horizontalAdvance(ToQString(text));
+    }
+
+  private:
+    QFontMetrics metrics_;
+    std::unordered_map<char16_t, int> advances_;
+};
+
+bool SortsByNumber(const data::TField& field) {
+    return NaturalAlignment(&field) == TAlignment::taRightJustify ||
+           field.DataType() == data::TFieldType::ftDate ||
+           field.DataType() == data::TFieldType::ftDateTime;
+}
+
+// Room beside a text in a cell or a title, and the check box of a check-box column.
+constexpr int kCellMargin = 12;
+constexpr int kTitleMargin = 24;
+constexpr int kCheckBoxWidth = 22;
 
 bool IsChoice(TcxColumnEditor editor) {
     return editor == TcxColumnEditor::ceComboBox || editor == TcxColumnEditor::ceLookupComboBox;
@@ -92,10 +156,18 @@ void TcxGridColumn::Assign(const TComponent& source) {
     KeyFieldNames = other.KeyFieldNames;
     ListFieldNames = other.ListFieldNames;
     OnButtonClick = other.OnButtonClick;
+    OnValidate = other.OnValidate;
+    Filtering = other.Filtering;
+    filter_ = other.filter_;
     GroupIndex = other.GroupIndex;
     FooterKind = other.FooterKind;
     FooterFormat = other.FooterFormat;
     BandIndex = other.BandIndex;
+}
+
+void TcxGridColumn::SetFilterValues(std::optional<std::vector<std::string>> values) {
+    filter_ = std::move(values);
+    view_.FilterChanged();
 }
 
 TcxGridTableView::TcxGridTableView(TComponent* owner)
@@ -108,7 +180,7 @@ TcxGridTableView::TcxGridTableView(TComponent* owner)
                                           })),
       groups_(std::make_unique<GridGroups>()) {
     rows_->SetRowMap(
-        [this](int record) { return grouping_.empty() ? record : Groups().RowOfRecord(record); },
+        [this](int record) { return Indexed() ? Groups().RowOfRecord(record) : record; },
         [this] { groups_->Invalidate(); });
 }
 
@@ -205,30 +277,90 @@ void TcxGridTableView::ShowIn(TcxGrid* grid) {
 
 GridGroups& TcxGridTableView::Groups() const {
     if (!groups_->Built()) {
-        groups_->Build(rows_->RowCount(), GroupingColumnCount(), [this](int record) {
-            std::vector<std::string> values;
-            rows_->ForRow(record, [&] {
-                for (const TcxGridColumn* column : grouping_) {
-                    const data::TField* field = column->Field();
-                    values.push_back(field ? field->DisplayText() : std::string());
-                }
-            });
-            return values;
-        });
+        groups_->Build(
+            rows_->RowCount(), GroupingColumnCount(),
+            [this](int record) {
+                std::vector<std::string> values;
+                rows_->ForRow(record, [&] {
+                    for (const TcxGridColumn* column : grouping_) {
+                        const data::TField* field = column->Field();
+                        values.push_back(field ? field->DisplayText() : std::string());
+                    }
+                });
+                return values;
+            },
+            [this](int record) { return PassesFilter(record); });
     }
     return *groups_;
 }
 
+bool TcxGridTableView::Filtered() const {
+    return std::any_of(columns_.begin(), columns_.end(),
+                       [](const TcxGridColumn* c) { return c->FilterValues().has_value(); });
+}
+
+bool TcxGridTableView::PassesFilter(int record) const {
+    const data::TDataSet* dataSet = DataSet();
+    if (dataSet == nullptr) {
+        return false;
+    }
+    const bool editing = dataSet->State() == data::TDataSetState::dsEdit ||
+                         dataSet->State() == data::TDataSetState::dsInsert;
+    if (editing && record == rows_->CurrentRow()) {
+        return true;
+    }
+    bool passes = true;
+    rows_->ForRow(record, [&] {
+        for (const TcxGridColumn* column : columns_) {
+            const auto& values = column->FilterValues();
+            if (values &&
+                std::find(values->begin(), values->end(), CellText(*column)) == values->end()) {
+                passes = false;
+                return;
+            }
+        }
+    });
+    return passes;
+}
+
+int TcxGridTableView::FilteredRecordCount() const {
+    return Filtered() ? static_cast<int>(Groups().Records().size()) : rows_->RowCount();
+}
+
+int TcxGridTableView::FilteredRecordIndex(int index) const {
+    if (index < 0 || index >= FilteredRecordCount()) {
+        throw rtl::Exception("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return Filtered() ? Groups().Records()[static_cast<std::size_t>(index)] : index;
+}
+
+void TcxGridTableView::ClearFilter() {
+    for (TcxGridColumn* column : columns_) {
+        column->filter_.reset();
+    }
+    FilterChanged();
+}
+
+// The rows are worked out again; a cursor the filter hides goes to the first record shown.
+void TcxGridTableView::FilterChanged() {
+    groups_->Invalidate();
+    if (DataSet() != nullptr && Indexed() && FilteredRecordCount() > 0 &&
+        Groups().RowOfRecord(rows_->CurrentRow()) < 0) {
+        RunHandler(this, [&] { rows_->MoveTo(FilteredRecordIndex(0)); });
+    }
+    RefreshData();
+}
+
 int TcxGridTableView::RowCount() const {
-    return grouping_.empty() ? rows_->RowCount() : Groups().RowCount();
+    return Indexed() ? Groups().RowCount() : rows_->RowCount();
 }
 
 int TcxGridTableView::RecordOfRow(int row) const {
-    return grouping_.empty() ? row : Groups().RecordOfRow(row);
+    return Indexed() ? Groups().RecordOfRow(row) : row;
 }
 
 int TcxGridTableView::RowGroupLevel(int row) const {
-    return grouping_.empty() ? -1 : Groups().LevelOfRow(row);
+    return Indexed() ? Groups().LevelOfRow(row) : -1;
 }
 
 bool TcxGridTableView::RowExpanded(int row) const {
@@ -297,20 +429,8 @@ TGridPaintedRow TcxGridTableView::PaintRow(int row) {
     rows_->ForRow(record, [&] {
         TcxStyle* base = ContentStyle ? ContentStyle : StyleSheet ? StyleSheet->Content : nullptr;
         for (TcxGridColumn* column : shown_) {
-            const data::TField* field = column->Field();
             const bool check = column->Editor == TcxColumnEditor::ceCheckBox;
-            std::string text = field && !check ? field->DisplayText() : std::string();
-            if (field && column->Editor == TcxColumnEditor::ceLookupComboBox) {
-                const std::string key = field->Text();
-                text.clear();
-                for (const auto& [itemKey, itemText] : LookupItems(*column)) {
-                    if (itemKey == key) {
-                        text = itemText;
-                        break;
-                    }
-                }
-            }
-            painted.texts.push_back(text);
+            painted.texts.push_back(CellText(*column));
             painted.checks.push_back(check ? ColumnChecked(*column) : -1);
             TcxStyle* style = base;
             if (OnGetContentStyle) {
@@ -424,8 +544,17 @@ bool TcxGridTableView::CellToggled(int row, int column) {
     TcxGridColumn& c = VisibleColumn(column);
     return RunHandler(this, [&] {
         rows_->MoveTo(record);
-        const bool checked = ColumnChecked(c);
-        rows_->WriteCell(record, *c.Field(), checked ? c.ValueUnchecked : c.ValueChecked);
+        const std::string stored = ColumnChecked(c) ? c.ValueUnchecked : c.ValueChecked;
+        if (c.OnValidate) {
+            data::Variant value = stored;
+            std::string errorText;
+            bool error = false;
+            c.OnValidate(&c, value, errorText, error);
+            if (error) {
+                throw rtl::Exception(errorText);
+            }
+        }
+        rows_->WriteCell(record, *c.Field(), stored);
         if (c.ImmediatePost) {
             DataSet()->Post();
         }
@@ -499,7 +628,7 @@ int TcxGridTableView::TopRecordIndex() const {
 
 void TcxGridTableView::SetTopRecordIndex(int record) {
     if (grid_ != nullptr) {
-        const int row = grouping_.empty() ? record : Groups().RowOfRecord(record);
+        const int row = Indexed() ? Groups().RowOfRecord(record) : record;
         if (row >= 0) {
             grid_->ScrollToRow(row);
         }
@@ -529,12 +658,12 @@ std::string TcxGridTableView::FooterText(int visibleColumn) {
     }
     if (column.FooterKind == TcxSummaryKind::skCount) {
         return rtl::FormatFloat(column.FooterFormat.empty() ? "0" : column.FooterFormat,
-                                rows_->RowCount());
+                                FilteredRecordCount());
     }
     rtl::Currency sum;
     const data::TField* field = column.Field();
-    for (int row = 0; field != nullptr && row < rows_->RowCount(); ++row) {
-        rows_->ForRow(row, [&] {
+    for (int index = 0; field != nullptr && index < FilteredRecordCount(); ++index) {
+        rows_->ForRow(FilteredRecordIndex(index), [&] {
             if (!field->IsNull()) {
                 sum = sum + field->AsCurrency();
             }
@@ -555,6 +684,74 @@ std::vector<std::string> TcxGridTableView::CellPickList(int column) const {
     return c.Editor == TcxColumnEditor::ceComboBox ? c.Items : std::vector<std::string>();
 }
 
+std::vector<std::string> TcxGridTableView::ColumnFilterChoices(int column) const {
+    const TcxGridColumn& c = VisibleColumn(column);
+    const data::TField* field = c.Field();
+    if (!c.Filtering || field == nullptr || c.Editor == TcxColumnEditor::ceCheckBox) {
+        return {};
+    }
+    std::vector<std::pair<double, std::string>> values;
+    std::unordered_set<std::string> seen;
+    const bool byNumber = SortsByNumber(*field);
+    for (int record = 0; record < rows_->RowCount(); ++record) {
+        rows_->ForRow(record, [&] {
+            std::string text = CellText(c);
+            if (!text.empty() && seen.insert(text).second) {
+                values.emplace_back(byNumber && !field->IsNull() ? field->AsFloat() : 0.0,
+                                    std::move(text));
+            }
+        });
+    }
+    std::sort(values.begin(), values.end());
+    std::vector<std::string> texts;
+    for (auto& value : values) {
+        texts.push_back(std::move(value.second));
+    }
+    return texts;
+}
+
+bool TcxGridTableView::ColumnFiltered(int column) const {
+    return VisibleColumn(column).FilterValues().has_value();
+}
+
+void TcxGridTableView::ColumnFilterChosen(int column, const std::optional<std::string>& value) {
+    TcxGridColumn& c = VisibleColumn(column);
+    RunHandler(this, [&] {
+        c.SetFilterValues(value ? std::optional<std::vector<std::string>>({*value}) : std::nullopt);
+    });
+}
+
+// One walk over the records, every shown column's cell measured on it.
+void TcxGridTableView::ApplyBestFit() {
+    TextWidths widths(grid_ != nullptr ? grid_->GetPeer().Widget()->font() : QApplication::font());
+    struct Measure {
+        TcxGridColumn* column;
+        const data::TField* field;
+        int widest;
+    };
+    std::vector<Measure> measures;
+    for (TcxGridColumn* column : shown_) {
+        const bool check = column->Editor == TcxColumnEditor::ceCheckBox;
+        measures.push_back({column, check ? nullptr : column->Field(), check ? kCheckBoxWidth : 0});
+    }
+    for (int index = 0; index < FilteredRecordCount(); ++index) {
+        rows_->ForRow(FilteredRecordIndex(index), [&] {
+            for (Measure& m : measures) {
+                if (m.field != nullptr) {
+                    m.widest = std::max(m.widest,
+                                        widths.Width(CellText(*m.column, m.field)) + kCellMargin);
+                }
+            }
+        });
+    }
+    for (Measure& m : measures) {
+        const std::string caption = m.column->ShownCaption();
+        const int title = caption.empty() ? 0 : widths.ShapedWidth(caption) + kTitleMargin;
+        m.column->Width = std::max(m.widest, title);
+    }
+    Layout();
+}
+
 void TcxGridTableView::Assign(const TComponent& source) {
     TcxCustomGridTableView::Assign(source);
     const auto& other = dynamic_cast<const TcxGridTableView&>(source);
@@ -565,6 +762,7 @@ void TcxGridTableView::Assign(const TComponent& source) {
     Deleting = other.Deleting;
     GoToNextCellOnEnter = other.GoToNextCellOnEnter;
     ColumnHeaderHints = other.ColumnHeaderHints;
+    ColumnAutoWidth = other.ColumnAutoWidth;
     ContentStyle = other.ContentStyle;
     StyleSheet = other.StyleSheet;
     OnGetContentStyle = other.OnGetContentStyle;

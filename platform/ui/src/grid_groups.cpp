@@ -8,22 +8,25 @@ namespace ui {
 namespace {
 
 constexpr char kSeparator = '\x1f';
+constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-void GridGroups::Build(int records, int levels, const GroupValues& values) {
+void GridGroups::Build(int records, int levels, const GroupValues& values, const Passes& passes) {
     entries_.clear();
-    entryOfRecord_.assign(static_cast<std::size_t>(records), 0);
+    entryOfRecord_.assign(static_cast<std::size_t>(records), kNoEntry);
+    passed_.clear();
+    for (int record = 0; record < records; ++record) {
+        if (!passes || passes(record)) {
+            passed_.push_back(record);
+        }
+    }
     std::vector<std::vector<std::string>> keys(static_cast<std::size_t>(records));
     if (levels > 0) {
-        for (int record = 0; record < records; ++record) {
+        for (int record : passed_) {
             keys[static_cast<std::size_t>(record)] = values(record);
             keys[static_cast<std::size_t>(record)].resize(static_cast<std::size_t>(levels));
         }
-    }
-    std::vector<int> all(static_cast<std::size_t>(records));
-    for (int record = 0; record < records; ++record) {
-        all[static_cast<std::size_t>(record)] = record;
     }
     const std::function<void(const std::vector<int>&, int, const std::string&)> add =
         [&](const std::vector<int>& members, int level, const std::string& path) {
@@ -53,7 +56,7 @@ void GridGroups::Build(int records, int levels, const GroupValues& values) {
                 entries_[group].end = entries_.size();
             }
         };
-    add(all, 0, std::string());
+    add(passed_, 0, std::string());
     built_ = true;
     Show();
 }
@@ -99,6 +102,9 @@ int GridGroups::RowOfRecord(int record) const {
     // The shown rows are in entry order: the last one at or before the record's entry is the
     // record itself or the collapsed group that holds it.
     const std::size_t entry = entryOfRecord_[static_cast<std::size_t>(record)];
+    if (entry == kNoEntry) {
+        return -1;
+    }
     const auto it = std::upper_bound(shown_.begin(), shown_.end(), entry);
     return it == shown_.begin() ? -1 : static_cast<int>(it - shown_.begin()) - 1;
 }

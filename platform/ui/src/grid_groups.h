@@ -1,7 +1,8 @@
-// The rows of a grouped view: each group level's value makes a group row over the records that
-// share it, in the order each value first shows in the dataset (the query's order), and a
-// collapsed group hides what lies under it. The index is built from the records in one pass
-// and kept until the rows change; which groups are expanded survives a rebuild.
+// The rows of a grouped or filtered view: each group level's value makes a group row over the
+// records that share it, in the order each value first shows in the dataset (the query's
+// order), and a collapsed group hides what lies under it; a record the filter hides has no row. The
+// index is built from the records in one pass and kept until the rows change; which groups are
+// expanded survives a rebuild.
 #pragma once
 
 #include <functional>
@@ -16,8 +17,12 @@ class GridGroups {
     // The values of the group levels of one record (0-based), outermost first.
     using GroupValues = std::function<std::vector<std::string>(int record)>;
 
-    // Builds the rows over `records` records; with no group level every record is a row.
-    void Build(int records, int levels, const GroupValues& values);
+    // Whether a record (0-based) passes the view's filter.
+    using Passes = std::function<bool(int record)>;
+
+    // Builds the rows over the `records` records that pass; with no group level every such
+    // record is a row.
+    void Build(int records, int levels, const GroupValues& values, const Passes& passes);
     bool Built() const { return built_; }
     void Invalidate() { built_ = false; }
 
@@ -32,6 +37,8 @@ class GridGroups {
     // The row of a record, or of the innermost group row shown above it when it lies
     // collapsed; -1 when the record is not listed.
     int RowOfRecord(int record) const;
+    // The records that pass, in order.
+    const std::vector<int>& Records() const { return passed_; }
 
     void Toggle(int row);
     void ExpandAll();
@@ -49,7 +56,8 @@ class GridGroups {
 
     std::vector<Entry> entries_;
     std::vector<std::size_t> shown_;
-    std::vector<std::size_t> entryOfRecord_;
+    std::vector<std::size_t> entryOfRecord_;  // kNoEntry for a record that does not pass
+    std::vector<int> passed_;
     std::set<std::string> expanded_;
     bool built_ = false;
 };

@@ -1,19 +1,26 @@
 // Keys go to the control's keyboard widget, clicks to its widget, as Qt would deliver them.
 #include "ui/input.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <optional>
 
+#include "qt/grid_pick_list.h"
+#include "qt/grid_view.h"
 #include "qt/keys.h"
 #include "qt/peer.h"
 #include "ui/control.h"
+#include "ui/cx_grid.h"
 #include "ui/page_control.h"
 #include "ui/radio_group.h"
 #include "ui/tab_control.h"
@@ -62,6 +69,20 @@ void SendMouse(QWidget* widget, QEvent::Type type, std::optional<QPointF> at = s
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
+}
+
+QTableView& TableOf(TcxGrid& grid) {
+    return *static_cast<QTableView*>(grid.GetPeer().Input());
+}
+
+// Where the user clicks into a cell: a check box's box, else the cell's middle.
+QPointF ClickPoint(QTableView& table, int row, int column) {
+    const QModelIndex index = table.model()->index(row, column);
+    const bool check = table.model()->data(index, Qt::CheckStateRole).isValid();
+    const auto* delegate = dynamic_cast<PickListDelegate*>(table.itemDelegate());
+    const QRect place = check && delegate != nullptr ? delegate->CheckBoxRect(table, index)
+                                                     : table.visualRect(index);
+    return QRectF(place).center();
 }
 
 void SendMouseAt(TControl& control, QEvent::Type type, int x, int y) {
@@ -128,6 +149,48 @@ void ClickRadioItem(TCustomRadioGroup& group, int index) {
     const QList<QRadioButton*> items = group.GetPeer().Widget()->findChildren<QRadioButton*>();
     if (QRadioButton* item = items.value(index))
         item->click();
+}
+
+void ClickGridCell(TcxGrid& grid, int row, int column) {
+    QTableView& table = TableOf(grid);
+    const QPointF at = ClickPoint(table, row, column);
+    SendMouse(table.viewport(), QEvent::MouseButtonPress, at);
+    SendMouse(table.viewport(), QEvent::MouseButtonRelease, at);
+}
+
+void DoubleClickGridCell(TcxGrid& grid, int row, int column) {
+    QTableView& table = TableOf(grid);
+    const QPointF at = QRectF(table.visualRect(table.model()->index(row, column))).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        SendMouse(table.viewport(), type, at);
+    }
+}
+
+bool ChooseGridFilter(TcxGrid& grid, int column, const std::optional<std::string>& value) {
+    QHeaderView* header = TableOf(grid).horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(header->viewport(), &event);
+    auto* menu = header->findChild<QMenu*>(QStringLiteral("filterMenu"));
+    if (menu == nullptr) {
+        return false;
+    }
+    const QString wanted = value ? ToQString(*value) : QString::fromUtf8(kFilterEveryRow);
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->text() == wanted) {
+            const QPointF centre = QRectF(menu->actionGeometry(action)).center();
+            SendMouse(menu, QEvent::MouseMove, centre);
+            SendMouse(menu, QEvent::MouseButtonPress, centre);
+            SendMouse(menu, QEvent::MouseButtonRelease, centre);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return true;
+        }
+    }
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return false;
 }
 
 void FocusByUser(TWinControl& control) {

@@ -97,6 +97,11 @@ TPageControl::TPageControl(TComponent* owner)
         }));
 }
 
+// The sheets go after this object: removing their tabs changes no page of the user's.
+TPageControl::~TPageControl() {
+    QObject::disconnect(TabsOf(*this), &QTabWidget::currentChanged, nullptr, nullptr);
+}
+
 int TPageControl::PageCount() const {
     return TabsOf(*this)->count();
 }

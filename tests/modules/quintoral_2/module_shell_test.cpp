@@ -12,7 +12,7 @@
 #include "framework/pesquisa_global2.h"
 #include "framework/pesquisa_global5.h"
 #include "framework/pesquisa_global5_report.h"
-#include "purchasing/cotacao_compra.h"
+#include "purchasing/quotation/cotacao_compra.h"
 #include "quintoral_2/module_shell.h"
 #include "rtl/exceptions.h"
 #include "shell/module_shell.h"

@@ -214,7 +214,7 @@ TEST_P(ClockCheckTest, ShowsTheWindowOrTheWarning) {
     std::string caption;
     if (c.modal && c.shown) {
         QTimer::singleShot(0, [&] {
-            ui::TForm* window = quintoral_3::F_OrdemCompraDireta;
+            directorders::TF_OrdemCompraDireta* window = quintoral_3::F_OrdemCompraDireta;
             shownModally = window && window->Modal();
             caption = window ? window->Caption() : "";
             if (window)
@@ -288,7 +288,7 @@ TEST_F(DemoDatabaseTest, LibExitLeavesAModelessWindowThatStillWorks) {
     EXPECT_EQ(empresa.ToInteger(), 2);
     EXPECT_EQ(&pesquisa.Query->Database(), &quintoral_3::Global_Library->DBXConnection);
     quintoral_3::RunExport([] { quintoral_3::Ex_F_OrdemCompraDireta(false); });
-    ui::TForm* window = quintoral_3::F_OrdemCompraDireta;
+    directorders::TF_OrdemCompraDireta* window = quintoral_3::F_OrdemCompraDireta;
     ASSERT_NE(window, nullptr);
     auto* query = ui::NewComponent<ui::TQuery>(*window, "Q_Empresa");
     shell::ConnectToModule(*window);
@@ -305,6 +305,8 @@ TEST_F(DemoDatabaseTest, LibExitLeavesAModelessWindowThatStillWorks) {
     EXPECT_FALSE(query->Active());
     EXPECT_THROW(query->Open(), rtl::Exception);
     window->Close();
+    // Shown again, the list's search reports the missing connection.
+    dialogs.Expect(ui::DialogKind::Error, "Banco de dados 'DBXConnection' não encontrado.");
     window->Show();
     application.ProcessMessages();
     EXPECT_THROW(quintoral_3::RunExport([] {}), rtl::Exception);

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 
@@ -17,6 +18,7 @@
 #include "report/report_error.h"
 #include "report/spreadsheet_device.h"
 #include "rtl/datetime.h"
+#include "support/process_locale.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -301,6 +303,68 @@ TEST(Spreadsheet, DetailRowsBecomeTypedCells) {
     const std::string workbook = report_test::Run("unzip -p '" + xlsx + "' xl/workbook.xml");
     EXPECT_NE(workbook.find("name=\"Análise Ordens de Compra - Sint\""), std::string::npos)
         << "the title cut to the 31 characters a sheet name may have: " << workbook;
+}
+
+// A list's export: the title over the headings, each value in its kind, blanks left empty.
+TEST(Spreadsheet, ATableGoesUnderItsTitleAsItStands) {
+    support::TempDir dir;
+    MemoryRowSource rows({"ORDEM", "EMISSAO", "TOTAL", "NOMES"});
+    rows.AddRow({"2020/9101", data::Variant::FromDate(rtl::EncodeDate(2020, 3, 2)), 148.42, "   "});
+    rows.AddRow({"2020/9102", data::Variant::FromDate(rtl::EncodeDate(2020, 3, 4) + 0.4375),
+                 rtl::Currency::FromScaled(-12345), "ANA"});
+    const std::string xlsx = dir.file("lista.xlsx");
+    ExportSheet(rows,
+                {.sheetName = "Plan1",
+                 .title = "Consulta Ordem de Compra",
+                 .columns = {{"ORDEM", "ORDEM"},
+                             {"EMISSAO", "EMISSAO"},
+                             {"TOTAL", "TOTAL"},
+                             {"NOMES", "NOMES"}}},
+                xlsx);
+
+    const report_test::SheetReader sheet(xlsx);
+    EXPECT_EQ(sheet.SheetName(), "Plan1");
+    struct Expected {
+        const char* cell;
+        const char* kind;
+        const char* value;
+        const char* format;
+    };
+    for (const Expected& e : std::initializer_list<Expected>{
+             {"A1", "s", "Consulta Ordem de Compra", "General"},
+             {"A2", "s", "ORDEM", "General"},
+             {"D2", "s", "NOMES", "General"},
+             {"A3", "s", "2020/9101", "General"},
+             {"B3", "n", "43892", "dd/mm/yyyy"},
+             {"C3", "n", "148.42", "General"},
+             {"D3", "", "", ""},
+             {"B4", "n", "43894.4375", "dd/mm/yyyy hh:mm:ss"},
+             {"C4", "n", "-1.2345", "General"},
+             {"D4", "s", "ANA", "General"},
+         }) {
+        const report_test::SheetCell cell = sheet.Cell(e.cell);
+        EXPECT_EQ(cell.kind, e.kind) << e.cell;
+        EXPECT_EQ(cell.value, e.value) << e.cell;
+        EXPECT_EQ(cell.format, e.format) << e.cell;
+    }
+    EXPECT_EQ(sheet.CellCount(), 12u) << "the title alone on its row, the blank text left out";
+}
+
+// The process's locale (Qt's application takes it from the environment) writes decimals with a
+// comma; a sheet's numbers keep their point, and the locale stays the process's.
+TEST(Spreadsheet, NumbersKeepTheirPointUnderACommaLocale) {
+    support::TempDir dir;
+    MemoryRowSource rows({"VALOR"});
+    rows.AddRow({1.5});
+    const std::string xlsx = dir.file("virgula.xlsx");
+    {
+        const support::ProcessLocale turkish("tr_TR.UTF-8");
+        ExportSheet(rows, {.sheetName = {}, .title = {}, .columns = {{"VALOR", "VALOR"}}}, xlsx);
+        char text[8];
+        std::snprintf(text, sizeof text, "%.1f", 2.5);
+        EXPECT_STREQ(text, "2,5") << "the comma locale is the process's again";
+    }
+    EXPECT_EQ(report_test::SheetReader(xlsx).Cell("A2").value, "1.5");
 }
 
 TEST(Printer, PrintsToAFileAndNamesTheJobAfterTheTitle) {

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <sstream>
+#include <vector>
 
 namespace report_test {
 
@@ -15,7 +17,64 @@ std::string Quote(const std::string& path) {
     return "'" + path + "'";
 }
 
+// The five entities the writer escapes.
+std::string XmlText(std::string text) {
+    static const std::pair<const char*, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : kEntities) {
+        for (std::size_t at = text.find(entity); at != std::string::npos;
+             at = text.find(entity, at + 1)) {
+            text.replace(at, std::string(entity).size(), character);
+        }
+    }
+    return text;
+}
+
+template <class Each>
+void ForEachMatch(const std::string& text, const std::regex& pattern, Each each) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
+        each(*it);
+    }
+}
+
 }  // namespace
+
+SheetReader::SheetReader(const std::string& xlsx) {
+    std::vector<std::string> strings;
+    ForEachMatch(SharedStringsXml(xlsx), std::regex("<si><t[^>]*>([^<]*)</t></si>"),
+                 [&](const std::smatch& m) { strings.push_back(XmlText(m[1])); });
+    const std::string styles = Run("unzip -p " + Quote(xlsx) + " xl/styles.xml");
+    std::map<std::string, std::string> codes = {{"0", "General"}};
+    ForEachMatch(styles, std::regex("<numFmt numFmtId=\"(\\d+)\" formatCode=\"([^\"]*)\""),
+                 [&](const std::smatch& m) { codes[m[1]] = XmlText(m[2]); });
+    std::vector<std::string> formats;
+    const std::size_t xfs = styles.find("<cellXfs");
+    ForEachMatch(styles.substr(xfs, styles.find("</cellXfs>") - xfs),
+                 std::regex("<xf numFmtId=\"(\\d+)\""),
+                 [&](const std::smatch& m) { formats.push_back(codes[m[1]]); });
+    ForEachMatch(
+        SheetXml(xlsx),
+        std::regex(
+            "<c r=\"([A-Z]+\\d+)\"(?: s=\"(\\d+)\")?(?: t=\"(\\w+)\")?>(?:<v>([^<]*)</v>)?</c>"),
+        [&](const std::smatch& m) {
+            SheetCell cell{m[3].matched ? m[3].str() : "n", m[4], "General"};
+            if (cell.kind == "s")
+                cell.value = strings.at(std::stoul(cell.value));
+            if (m[2].matched)
+                cell.format = formats.at(std::stoul(m[2]));
+            cells_[m[1]] = cell;
+        });
+    std::smatch sheet;
+    const std::string workbook = Run("unzip -p " + Quote(xlsx) + " xl/workbook.xml");
+    if (std::regex_search(workbook, sheet, std::regex("<sheet name=\"([^\"]*)\"")))
+        sheetName_ = XmlText(sheet[1]);
+}
+
+SheetCell SheetReader::Cell(const std::string& reference) const {
+    const auto it = cells_.find(reference);
+    return it == cells_.end() ? SheetCell{} : it->second;
+}
 
 std::string Run(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"),

@@ -2,6 +2,7 @@
 // PDFs, zbarimg for codes in page images, unzip for the sheet XML of a spreadsheet.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace report_test {
@@ -15,6 +16,27 @@ std::string PdfFonts(const std::string& pdf);     // pdffonts' table
 std::string DecodeCodes(const std::string& png);  // zbarimg's lines "TYPE:data"
 std::string SheetXml(const std::string& xlsx);
 std::string SharedStringsXml(const std::string& xlsx);
+// The cells of a spreadsheet's first sheet as a spreadsheet program reads them, from the sheet,
+// shared-string and style XML: each cell's kind ("s" text, "n" number, "b" Boolean), its value
+// as written (a text resolved from the shared strings) and its number format's code.
+struct SheetCell {
+    std::string kind;  // empty: no such cell
+    std::string value;
+    std::string format;  // "General" without one
+};
+
+class SheetReader {
+  public:
+    explicit SheetReader(const std::string& xlsx);
+    SheetCell Cell(const std::string& reference) const;  // "A1"
+    std::size_t CellCount() const { return cells_.size(); }
+    std::string SheetName() const { return sheetName_; }
+
+  private:
+    std::map<std::string, SheetCell> cells_;
+    std::string sheetName_;
+};
+
 // The line of the text that contains the needle, or "" when none does.
 std::string LineWith(const std::string& text, const std::string& needle);
 

@@ -3,7 +3,8 @@
 // their formats, styles from a repository's sheet and from the content-style callback, header
 // hints, banded views hiding the columns of hidden bands, Enter moving to the next cell, and
 // the drop-down of a combo-box column, the mouse and its hit test over the cells, the keys of a
-// cell's editor, the first record in sight, and the hint controller.
+// cell's editor, the first record in sight, the hint controller, a check box's validation, the
+// columns' filters picked from their titles' menus, and the widths fitted to the texts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +52,17 @@ class CxGridTest : public DataControlsTest {
         view.Changed();
         return column;
     }
+    // A check-box column storing 1 and 0, posted at once.
+    TcxGridDBColumn& CheckBoxColumn(TcxGridTableView& view, const char* field,
+                                    const char* caption) {
+        auto& column = AddColumn(view, field, caption);
+        column.Editor = TcxColumnEditor::ceCheckBox;
+        column.ValueChecked = "1";
+        column.ValueUnchecked = "0";
+        column.ImmediatePost = true;
+        view.Changed();
+        return column;
+    }
     QAbstractItemModel* Model() const { return Table()->model(); }
     QTableView* Table() const { return grid->GetPeer().Widget()->findChild<QTableView*>(); }
     // The centre of a cell in the grid control's coordinates.
@@ -82,12 +94,7 @@ TEST_F(CxGridTest, ColumnsShowTheirFieldsWithCaptionsAndVisibility) {
 
 TEST_F(CxGridTest, CheckBoxColumnStoresItsValues) {
     auto* view = MakeView();
-    auto& active = AddColumn(*view, "ATIVO", "Ativo");
-    active.Editor = TcxColumnEditor::ceCheckBox;
-    active.ValueChecked = "1";
-    active.ValueUnchecked = "0";
-    active.ImmediatePost = true;
-    view->Changed();
+    CheckBoxColumn(*view, "ATIVO", "Ativo");
     const auto state = [&](int row) {
         return Model()->data(Model()->index(row, 0), Qt::CheckStateRole).toInt();
     };
@@ -442,6 +449,110 @@ TEST_F(CxGridTest, HintControllerShowsReplacesAndHidesItsHint) {
     hints.HideHint();
     EXPECT_FALSE(hints.HintShown());
     EXPECT_EQ(hints.HintText(), "");
+}
+
+// The user's click into the box asks the column first; a refusal writes nothing and reaches
+// the application as the column's error text.
+TEST_F(CxGridTest, ACheckBoxValidatesTheUsersClickBeforeItWrites) {
+    auto* view = MakeView();
+    auto& active = CheckBoxColumn(*view, "ATIVO", "Ativo");
+    AddColumn(*view, "NOME", "Nome");
+    std::vector<std::string> asked, reported;
+    active.OnValidate = [&](TObject*, data::Variant& value, std::string& text, bool& error) {
+        asked.push_back(customers.FieldByName("NOME").AsString() + " " + value.ToString());
+        error = customers.FieldByName("ID").AsInteger() == 3;
+        text = "Carla não";
+    };
+    Application().OnException = [&](TObject*, const std::exception& e) {
+        reported.push_back(e.what());
+    };
+    form->Show();
+    ClickGridCell(*grid, 1, 0);  // Bruno's box: ticked
+    ClickGridCell(*grid, 2, 0);  // Carla's: refused
+    ClickGridCell(*grid, 2, 1);  // her name: nothing to validate
+    Application().OnException = nullptr;
+    EXPECT_EQ(asked, (std::vector<std::string>{"Bruno 1", "Carla 1"}));
+    EXPECT_EQ(reported, std::vector<std::string>{"Carla não"});
+    customers.First();
+    customers.Next();
+    EXPECT_EQ(Stored("ATIVO"), "1");
+    customers.Next();
+    EXPECT_EQ(Stored("ATIVO"), "");
+    EXPECT_EQ(customers.State(), data::TDataSetState::dsBrowse);
+}
+
+// The title's menu offers the column's values in their order (numbers and dates by value, no
+// empty one); a pick shows only its records and moves a cursor it hides to the first shown,
+// the footer counts what shows, and "(Todos)" shows every record again.
+TEST_F(CxGridTest, TheUserFiltersTheRowsByAColumnsValue) {
+    auto* view = MakeView();
+    view->ShowFooter = true;
+    auto& id = AddColumn(*view, "ID", "Código");
+    id.FooterKind = TcxSummaryKind::skCount;
+    AddColumn(*view, "TIPO", "Tipo");
+    AddColumn(*view, "NOME", "Nome").Filtering = false;
+    AddCustomer(10, "Dora", "1", "J");
+    form->Show();
+    EXPECT_EQ(view->ColumnFilterChoices(0), (std::vector<std::string>{"1", "2", "3", "10"}));
+    EXPECT_EQ(view->ColumnFilterChoices(1), (std::vector<std::string>{"F", "J"}));
+    EXPECT_FALSE(ChooseGridFilter(*grid, 2, "Ana")) << "a column that does not filter";
+    customers.First();
+    ASSERT_TRUE(ChooseGridFilter(*grid, 1, "J"));
+    EXPECT_EQ(view->FilteredRecordCount(), 2);
+    EXPECT_EQ(view->FilteredRecordIndex(1), 3);
+    EXPECT_EQ(Model()->rowCount({}), 2);
+    EXPECT_EQ(Model()->data(Model()->index(0, 2)).toString(), "Bruno");
+    EXPECT_EQ(Stored("NOME"), "Bruno") << "the cursor left the hidden Ana";
+    EXPECT_FALSE(Model()->headerData(0, Qt::Horizontal, Qt::DecorationRole).isValid());
+    EXPECT_TRUE(Model()->headerData(1, Qt::Horizontal, Qt::DecorationRole).isValid());
+    EXPECT_EQ(view->FooterText(0), "2");
+    customers.Edit();  // the record being edited shows whatever it holds
+    customers.FieldByName("TIPO").SetAsString("F");
+    EXPECT_EQ(view->FilteredRecordCount(), 2);
+    customers.Post();
+    EXPECT_EQ(view->FilteredRecordCount(), 1);
+    ASSERT_TRUE(ChooseGridFilter(*grid, 1, std::nullopt));
+    EXPECT_FALSE(view->Filtered());
+    EXPECT_EQ(Model()->rowCount({}), 4);
+    view->Columns(1).SetFilterValues(std::vector<std::string>{"F"});
+    view->ClearFilter();
+    EXPECT_EQ(view->FilteredRecordCount(), 4);
+}
+
+// Best fit makes each column as wide as its widest text or its caption; with auto width the
+// columns share out the rest of the grid's width and keep their proportions.
+TEST_F(CxGridTest, ColumnsFitTheirTextsAndFillTheWidth) {
+    auto* view = MakeView();
+    AddColumn(*view, "ID", "Código");
+    AddColumn(*view, "NOME", "Nome");
+    form->Show();
+    customers.Edit();
+    customers.FieldByName("NOME").SetAsString("Bartolomeu");
+    customers.Post();
+    view->ApplyBestFit();
+    const QFontMetrics metrics(Table()->font());
+    EXPECT_GT(*view->Columns(1).Width, metrics.horizontalAdvance("Bartolomeu"));
+    EXPECT_LT(*view->Columns(1).Width, metrics.horizontalAdvance("Bartolomeu") + 30);
+    EXPECT_GT(*view->Columns(0).Width, metrics.horizontalAdvance("Código"));
+    auto* header = Table()->horizontalHeader();
+    EXPECT_EQ(header->sectionSize(1), *view->Columns(1).Width);
+    view->ColumnAutoWidth = true;
+    view->Changed();
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1), Table()->viewport()->width());
+    EXPECT_NEAR(double(header->sectionSize(1)) / header->sectionSize(0),
+                double(*view->Columns(1).Width) / *view->Columns(0).Width, 0.05);
+}
+
+// The cells take the double click, not the control's frame: the grid hears it all the same.
+TEST_F(CxGridTest, ADoubleClickOnACellReachesTheGrid) {
+    auto* view = MakeView();
+    AddColumn(*view, "NOME", "Nome");
+    int clicks = 0;
+    grid->OnDblClick = [&](TObject*) { ++clicks; };
+    form->Show();
+    DoubleClickGridCell(*grid, 1, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Stored("NOME"), "Bruno");
 }
 
 }  // namespace

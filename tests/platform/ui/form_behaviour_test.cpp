@@ -19,6 +19,7 @@
 
 #include <rtl/exceptions.h>
 
+#include "qt/qt_dialog_provider.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -302,6 +303,18 @@ TEST(DialogScript, InputBoxAndFileDialogsTakeTheScriptedValue) {
     EXPECT_TRUE(PromptForSaveFile("*.xls", file));
     EXPECT_EQ(file, "/tmp/cotacao.xls");
     EXPECT_FALSE(PromptForOpenFile("*.pdf", file));
+}
+
+// The real file dialogs take the class library's filters.
+TEST(QtDialogs, FileFiltersBecomeQtsFilters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Excel Files (*.xlsx)|*.xlsx", "Excel Files (*.xlsx)"},
+        {"Planilhas|*.xlsx;*.xls|Todos (*.*)|*.*", "Planilhas (*.xlsx *.xls);;Todos (*.*)"},
+        {"*.pdf", "*.pdf"},
+        {"", ""},
+    };
+    for (const auto& [filter, qt] : cases)
+        EXPECT_EQ(QtFileFilter(filter).toStdString(), qt) << filter;
 }
 
 // A window made again while the first lives, as two modeless calls of an export make it.

@@ -67,6 +67,12 @@ TEST_F(EveryLineForm, TheGeneratedCodeBuildsTheWindowTheLinesDescribe) {
     EXPECT_EQ(form->edtNome->PopupMenu(), form->PopupMenu1);
     EXPECT_EQ(form->stlDestaque->Font.Color, ui::clRed);
     EXPECT_EQ(form->cxGrid1->Parent(), form->pnlBase) << "placed on the base's panel";
+    // The base's parts get their properties and events from the form's inherited lines.
+    EXPECT_EQ(form->Q_Base.SQL().Text(), "SELECT ID FROM ZEVRA.CLIENTE\n");
+    EXPECT_EQ(form->DS_Base.DataSet(), form->Q_Cliente);
+    EXPECT_EQ(form->edtId->DataSource(), &form->DS_Base);
+    form->Q_Base.Open();
+    EXPECT_EQ(form->ran.back(), "Q_ClienteAfterOpen:Q_Base");
     EXPECT_EQ(form->cxGrid1->ActiveView(), form->cxGrid1View);
     EXPECT_EQ(form->cxGrid1View->VisibleColumnCount(), 1) << "the view was laid out once loaded";
 

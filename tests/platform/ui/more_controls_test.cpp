@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <ui/form.h>
+#include <ui/form_builder.h>
 #include <ui/input.h>
 #include <ui/list_box.h>
 #include <ui/list_view.h>
@@ -141,6 +142,19 @@ TEST_F(MoreControls, SplitterResizesItsNeighbourWithinMinSize) {
     splitter->MoveBy(-500);
     EXPECT_EQ(left->Width(), splitter->MinSize);
     EXPECT_EQ(moved, 1);
+}
+
+// A form's line "alBottom:4" gives the splitter its height, though it starts aligned left.
+TEST_F(MoreControls, SplitterAlignedByAFormLineKeepsItsSize) {
+    auto* rest = Place<TPanel>();
+    rest->SetAlign(TAlign::alClient);
+    auto* bottom = Place<TPanel>();
+    form::Align(bottom, TAlign::alBottom, 120);
+    auto* splitter = Place<TSplitter>();
+    form::Align(splitter, TAlign::alBottom, 4);
+    EXPECT_EQ(splitter->Height(), 4);
+    EXPECT_EQ(splitter->ResizedControl(), bottom);
+    EXPECT_EQ(splitter->Top() + 4, bottom->Top());
 }
 
 TEST_F(MoreControls, ToolBarPlacesItsButtonsInOrder) {

@@ -1,6 +1,6 @@
 // Standard controls as the windows rely on them: check boxes and radio groups fire OnClick for
 // changes made by code too, upper-case edits turn typed letters into capitals, a page set by
-// code fires no page events.
+// code or by the sheets going fires no page events, the user's pick does.
 #include <gtest/gtest.h>
 
 #include <ui/check_box.h>
@@ -55,7 +55,7 @@ TEST(StandardControls, UpperCaseEditAndTypedText) {
     form->Free();
 }
 
-TEST(StandardControls, PageSetByCodeFiresNoPageEvents) {
+TEST(StandardControls, PageSetByCodeOrFreedFiresNoPageEvents) {
     auto* form = CreateForm<TForm>(nullptr);
     auto* pages = new TPageControl(form);
     pages->SetParent(form);
@@ -74,7 +74,11 @@ TEST(StandardControls, PageSetByCodeFiresNoPageEvents) {
     pages->SetActivePageIndex(1);
     EXPECT_EQ(pages->ActivePage(), second);
     EXPECT_EQ(changes, 0);
+    ClickTab(*first);
+    EXPECT_EQ(pages->ActivePage(), first);
+    EXPECT_EQ(changes, 2);
     form->Free();
+    EXPECT_EQ(changes, 2);
 }
 
 // Tabs made and chosen by code fire nothing; the user's pick fires OnChange once.

@@ -186,6 +186,22 @@ TEST_F(ParticipantPanels, EachCopyIsFoundWithItsOwnDatasetsAndTheSharedSourcesSt
     EXPECT_EQ(form->edtMoeda->DataSource(), form->DS_Fornecedor);
 }
 
+// The form's copies line gives each copy a typed view: its parts by their names in the form,
+// a grid column by the name the copied view gives it, and nothing of a copy not made.
+TEST_F(ParticipantPanels, TheTypedViewOfACopyFindsItsOwnParts) {
+    const ui_test::TParticipantPanel_pnlFornecedor segundo(*form, "_2");
+    EXPECT_EQ(segundo.pnlFornecedor(), Copy("pnlFornecedor", 2));
+    EXPECT_EQ(segundo.edtMoeda(), Copy("edtMoeda", 2));
+    EXPECT_EQ(segundo.Q_Fornecedor(), &Query("Q_Fornecedor", 2));
+    EXPECT_EQ(segundo.DS_PrazoPagamento(), Copy("DS_PrazoPagamento", 2));
+    EXPECT_EQ(segundo.cxGridFor(), Copy("cxGridFor", 2));
+    EXPECT_EQ(segundo.cxGridForQUANTIDADE(), form->FindComponent("cxGridFor_2QUANTIDADE_2"));
+    EXPECT_NE(segundo.cxGridForQUANTIDADE(), nullptr);
+    const ui_test::TParticipantPanel_pnlFornecedor semCopia(*form, "_3");
+    EXPECT_EQ(semCopia.pnlFornecedor(), nullptr);
+    EXPECT_EQ(semCopia.edtMoeda(), nullptr);
+}
+
 TEST_F(ParticipantPanels, EachGridShowsItsOwnViewWithTheTemplatesColumns) {
     auto* grid = Copy<TcxGrid>("cxGrid", 2);
     auto* view = Copy<TcxGridDBTableView>("cxGridFor", 2);

@@ -60,8 +60,6 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(ui::TObject* Sender) {
     parametros_ = &Lista().ParametrosDaEmpresa();
     FItensRastreados = -1;
     PageControl1->SetActivePage(tsItens);
-    // The order is the list's row; its redispatch is stored, whichever flags the list gave it.
-    SetFlagField(cabecalho, {"REDESPACHO"}, data::pfInUpdate);
     // Before the totals, which write the row only while the order may change.
     AplicaSituacao();
     AtualizaTotais();

@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "order_editor/fechamento_ordem.h"
 #include "order_editor/ordem_compra_direta_detalhe.h"
+#include "order_editor/situacao_ordem.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"
@@ -69,14 +70,14 @@ void TF_OrdemCompraDiretaDetalhe::Fecha() {
                     shell::UsuarioAtual());
         if (!EditandoCabecalho())
             Altera();
-        cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString("Aguardando Recebimento");
+        cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString(kAguardandoRecebimento);
         cabecalho.FieldByName("ENVIADA").SetAsInteger(1);
         GravaCabecalho();
     } else {
         if (!EditandoCabecalho())
             Altera();
         cabecalho.FieldByName("WORKFLOW").SetAsInteger(1);
-        cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString("Liberado Aprovação");
+        cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString(kLiberadoAprovacao);
         // Outside the editor's save: the connection commits it at once.
         cabecalho.Post();
         cabecalho.ApplyUpdates();
@@ -94,7 +95,7 @@ void TF_OrdemCompraDiretaDetalhe::Reabre() {
     if (!EditandoCabecalho())
         Altera();
     cabecalho.FieldByName("WORKFLOW").SetAsInteger(0);
-    cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString("Pendente");
+    cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString(kPendente);
     cabecalho.FieldByName("ENVIADA").SetAsInteger(0);
     GravaCabecalho();
     B_FecharReabrir->SetCaption(kFechar);

@@ -3,14 +3,13 @@
 namespace directorders {
 
 EstadoSituacao EstadoDaSituacao(const std::string& situacao) {
-    const bool pendente = situacao == "Pendente";
-    const bool reabrivel = situacao == "Liberado Aprovação" ||
-                           situacao == "Aguardando Recebimento" ||
-                           situacao == "Recebimento em Atraso";
+    const bool pendente = situacao == kPendente;
+    const bool reabrivel = situacao == kLiberadoAprovacao || situacao == kAguardandoRecebimento ||
+                           situacao == kRecebimentoEmAtraso;
     return {.permiteAlteracao = pendente,
             .legendaFecharReabrir = pendente ? "&Fechar" : "&Reabrir",
             .fecharReabrirHabilitado = pendente || reabrivel,
-            .cor = pendente || situacao == "Reprovado" ? ui::clRed : ui::clNavy};
+            .cor = pendente || situacao == kReprovado ? ui::clRed : ui::clNavy};
 }
 
 }  // namespace directorders

@@ -9,19 +9,18 @@
 #include <functional>
 #include <string>
 
+#include "directorders/orders/ordem_compra_direta.h"
 #include "framework/module_context.h"
 #include "shell/global_library.h"
-#include "ui/form.h"
 
 namespace quintoral_3 {
 
 // Module-wide objects, owned by the module's application object. Global_Library, then the
 // lookup windows of the context, are made by the first call and freed by LibExit (the lookups
-// first). F_OrdemCompraDireta names the window of the latest
-// Ex_F_OrdemCompraDireta while it lives (a modal one is freed by the export); until the order
-// list exists it is a plain window titled "Compra Direta".
+// first). F_OrdemCompraDireta names the order list of the latest Ex_F_OrdemCompraDireta while
+// it lives (a modal one is freed by the export).
 extern shell::TGlobal_Library* Global_Library;
-extern ui::TForm* F_OrdemCompraDireta;
+extern directorders::TF_OrdemCompraDireta* F_OrdemCompraDireta;
 
 // The module context: the profile {"Quintoral_3", "DBXConnection", its own session, company 0,
 // values bound with their own type, BuscaValor answering text}, no language dispatcher, and the
@@ -44,7 +43,7 @@ void DBSyncXE(const std::string& text);
 // Makes the company the current one of the module's session.
 void SetEmpresa(double empresa);
 
-// Makes the order list window and shows it (shell::ExibeFormulario).
+// Makes the order list and shows it (shell::ExibeFormulario).
 void Ex_F_OrdemCompraDireta(bool modal);
 
 // Frees the module-wide objects made at load: F_PesquisaGlobalXE, F_PesquisaGlobal7, then

@@ -67,6 +67,12 @@ class TcxGridColumn : public TComponent {
     std::string ValueChecked = "True";
     std::string ValueUnchecked = "False";
     bool ImmediatePost = false;
+    // Properties.OnValidate of a check box: asked before the user's tick or clear is written,
+    // with the value the box is to store. Error refuses it: nothing is written, the box keeps
+    // its state and the grid reports ErrorText as an error reaching the application.
+    std::function<void(TObject* Sender, data::Variant& DisplayValue, std::string& ErrorText,
+                       bool& Error)>
+        OnValidate;
     // Combo-box editor: the texts its drop-down list offers; no other can be typed.
     // ImmediatePost posts the row once one is chosen, as for the check box.
     std::vector<std::string> Items;
@@ -85,6 +91,13 @@ class TcxGridColumn : public TComponent {
     std::string FooterFormat;
     // Banded views: the band the column shows under.
     int BandIndex = 0;
+    // Options.Filtering: the user may filter the view by the column's values.
+    bool Filtering = true;
+    // The column's filter (DataController.Filter): none, or the texts a shown record has in
+    // the column. Setting it shows the view's rows anew; a cursor left on a record the filter
+    // hides goes to the first one shown.
+    const std::optional<std::vector<std::string>>& FilterValues() const { return filter_; }
+    void SetFilterValues(std::optional<std::vector<std::string>> values);
     data::TField* Field() const;
     // The caption, else the field's display label, else the field name.
     std::string ShownCaption() const;
@@ -92,7 +105,9 @@ class TcxGridColumn : public TComponent {
     void Assign(const TComponent& source) override;
 
   private:
+    friend class TcxGridTableView;
     TcxGridTableView& view_;
+    std::optional<std::vector<std::string>> filter_;
 };
 
 class TcxGridDBColumn : public TcxGridColumn {
@@ -159,6 +174,9 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     bool Deleting = true;
     bool GoToNextCellOnEnter = false;
     bool ColumnHeaderHints = true;
+    // OptionsView.ColumnAutoWidth: the columns share out the width the grid has beyond their
+    // own, in proportion to them; columns wider than the grid keep their widths and scroll.
+    bool ColumnAutoWidth = false;
     // Styles.
     TcxStyle* ContentStyle = nullptr;
     TcxGridTableViewStyleSheet* StyleSheet = nullptr;
@@ -184,6 +202,19 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     // The focused column, among the shown ones.
     int FocusedColumnIndex() const { return focusedColumn_; }
     void SetFocusedColumnIndex(int index);
+
+    // Each shown column as wide as its widest text among the records, or its caption
+    // (ApplyBestFit).
+    void ApplyBestFit();
+
+    // The records the view shows under its columns' filters, in the dataset's order
+    // (DataController.FilteredRecordCount, FilteredRecordIndex); every record without one.
+    // The record being edited always shows.
+    bool Filtered() const;
+    int FilteredRecordCount() const;
+    int FilteredRecordIndex(int index) const;
+    // Every column's filter off (DataController.Filter.Clear).
+    void ClearFilter();
 
     // Grouping (DataController.Groups): every group row expanded, or every one collapsed. A
     // new group shows collapsed; a group keeps its state while the rows are read again.
@@ -225,6 +256,10 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     Char CellEditKeyPress(int column, Char key) override;
     bool TabsThroughCells() const override { return true; }
     void CellTabbed(int column) override;
+    std::vector<std::string> ColumnFilterChoices(int column) const override;
+    bool ColumnFiltered(int column) const override;
+    void ColumnFilterChosen(int column, const std::optional<std::string>& value) override;
+    bool ColumnsFillWidth() const override { return ColumnAutoWidth; }
 
   protected:
     // The columns shown: every visible one that groups nothing here; a banded view also hides
@@ -244,6 +279,10 @@ class TcxGridTableView : public TcxCustomGridTableView, public GridRows {
     bool ColumnChecked(const TcxGridColumn& column) const;
     // The record a row shows (the row itself without grouping), -1 for a group row.
     int RecordOfRow(int row) const;
+    // Rows are worked out over the records (GridGroups) when the view groups or filters.
+    bool Indexed() const { return !grouping_.empty() || Filtered(); }
+    bool PassesFilter(int record) const;
+    void FilterChanged();
     GridGroups& Groups() const;
     // Writes a chosen text (a lookup column's key for its list text) and posts it when the
     // column says so.

@@ -55,11 +55,25 @@ T* Make(TComponent& owner, ParentPointer parent, const char* name) {
     }
 }
 
+// A component named in a form: the form's own are pointers, a base's part may be a member
+// held by reference.
+template <class T>
+T* Ptr(T* component) {
+    return component;
+}
+template <class T>
+T* Ptr(T& component) {
+    return &component;
+}
+
 // The place alTop:60: a control aligned by this shorthand stacks after the controls already
 // aligned to that edge, so a form's lines give the stacking order (the first line nearest the
-// edge). It starts beyond the far side of its stack and the alignment moves it into place.
+// edge). It starts beyond the far side of its stack and the alignment moves it into place. A
+// control aligned of its own (a splitter to the left) lets go first, so that its old alignment
+// does not stretch the size given.
 inline void Align(TControl* control, TAlign align, int size = 0) {
     constexpr int kBeyond = 1 << 20;
+    control->SetAlign(TAlign::alNone);
     switch (align) {
         case TAlign::alTop:
             control->SetBounds(0, kBeyond, control->Width(), size);

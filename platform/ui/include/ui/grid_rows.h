@@ -67,6 +67,13 @@ class GridRows {
     virtual void CellTabbed(int) {}
     virtual void RowClicked(bool) {}
     virtual void TitleClicked(int) {}
+    // The values the user may filter a column by (none: it does not filter), whether it
+    // filters now, and the user's pick from them (none: every row).
+    virtual std::vector<std::string> ColumnFilterChoices(int) const { return {}; }
+    virtual bool ColumnFiltered(int) const { return false; }
+    virtual void ColumnFilterChosen(int, const std::optional<std::string>&) {}
+    // The columns share out the view's width beyond their own.
+    virtual bool ColumnsFillWidth() const { return false; }
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // press, click or focus change makes, so they run through the same dispatch as the user's.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/types.h"
@@ -13,6 +14,7 @@ class TWinControl;
 class TTabControl;
 class TTabSheet;
 class TCustomRadioGroup;
+class TcxGrid;
 
 // A key pressed and released in the control (Enter, Esc, F3, Ctrl+S, a letter).
 void PressKey(TWinControl& control, Word key, TShiftState shift = {});
@@ -32,5 +34,12 @@ void ClickTab(TTabSheet& sheet);
 void ClickRadioItem(TCustomRadioGroup& group, int index);
 // The user moves the focus into the control (by mouse or by the window system).
 void FocusByUser(TWinControl& control);
+// A left click into a cell of the grid's view (its row and shown column, 0-based): on the
+// box of a check-box cell, else in the cell's middle; and a double click in the middle.
+void ClickGridCell(TcxGrid& grid, int row, int column);
+void DoubleClickGridCell(TcxGrid& grid, int row, int column);
+// The user opens the menu of a column's title with the right button and picks the value to
+// filter by, or "(Todos)" for none; false when the menu does not offer it (the menu closes).
+bool ChooseGridFilter(TcxGrid& grid, int column, const std::optional<std::string>& value);
 
 }  // namespace ui

@@ -33,6 +33,7 @@ class TPageControl : public TCustomTabControl {
     UI_CLASS(TPageControl, TCustomTabControl)
   public:
     explicit TPageControl(TComponent* owner);
+    ~TPageControl() override;
     int PageCount() const;
     TTabSheet* Pages(int index) const;
     TTabSheet* ActivePage() const;

@@ -150,4 +150,14 @@ bool PickListDelegate::eventFilter(QObject* object, QEvent* event) {
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+QRect PickListDelegate::CheckBoxRect(const QAbstractItemView& view,
+                                     const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.rect = view.visualRect(index);
+    option.widget = &view;
+    initStyleOption(&option, index);
+    return view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
+}
+
 }  // namespace ui

@@ -4,6 +4,7 @@
 // to the grid first, which may swallow or replace them.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -20,6 +21,8 @@ class PickListDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // Where a check-box cell of the view draws its box, as a click on it finds it.
+    QRect CheckBoxRect(const QAbstractItemView& view, const QModelIndex& index) const;
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;

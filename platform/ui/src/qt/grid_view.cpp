@@ -1,7 +1,11 @@
 #include "qt/grid_view.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 
 #include <rtl/exceptions.h>
@@ -23,7 +27,40 @@ bool IsSystem(TColor color) {
     return (color & clSystemColor) == clSystemColor || color == clNone;
 }
 
+// The mark of a title whose column filters: a small funnel.
+QPixmap FilterMark() {
+    static const QPixmap mark = [] {
+        QPixmap pixmap(10, 10);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x20, 0x40, 0x90));
+        const QPointF funnel[] = {{0, 1}, {10, 1}, {6, 5}, {6, 9}, {4, 9}, {4, 5}};
+        painter.drawPolygon(funnel, 6);
+        return pixmap;
+    }();
+    return mark;
+}
+
 }  // namespace
+
+// The view's width changes: the columns are shared out over it again.
+class GridView::Resizes : public QObject {
+  public:
+    explicit Resizes(GridView& view) : view_(view) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            view_.ApplyWidths();
+        }
+        return false;
+    }
+
+  private:
+    GridView& view_;
+};
 
 QColor ToQColor(TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -119,6 +156,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::ToolTipRole && !rows_.ColumnHint(section).empty()) {
         return ToQString(rows_.ColumnHint(section));
     }
+    if (role == Qt::DecorationRole && rows_.ColumnFiltered(section)) {
+        return FilterMark();
+    }
     return {};
 }
 
@@ -174,7 +214,8 @@ GridView::GridView(GridRows& rows, QTableView* table)
       table_(table),
       model_(rows),
       pickList_(std::make_unique<PickListDelegate>(rows, nullptr)),
-      tableDelegate_(table->itemDelegate()) {
+      tableDelegate_(table->itemDelegate()),
+      resizes_(std::make_unique<Resizes>(*this)) {
     table_->setModel(&model_);
     table_->setItemDelegate(pickList_.get());
     table_->verticalHeader()->hide();
@@ -217,9 +258,41 @@ GridView::GridView(GridRows& rows, QTableView* table)
                                  rows_.ColumnResized(section, size);
                              }
                          })));
+    table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connections_.push_back(
+        QObject::connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested,
+                         Guarded(nullptr, [this](const QPoint& at) { ShowFilterMenu(at); })));
+    table_->viewport()->installEventFilter(resizes_.get());
+}
+
+void GridView::ShowFilterMenu(const QPoint& at) {
+    QHeaderView* header = table_->horizontalHeader();
+    const int column = header->logicalIndexAt(at);
+    if (column < 0 || column >= rows_.ShownColumnCount()) {
+        return;
+    }
+    const std::vector<std::string> choices = rows_.ColumnFilterChoices(column);
+    if (choices.empty()) {
+        return;
+    }
+    auto* menu = new QMenu(header);
+    menu->setObjectName(QStringLiteral("filterMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        menu->addAction(QString::fromUtf8(kFilterEveryRow)), &QAction::triggered,
+        Guarded(nullptr, [this, column](bool) { rows_.ColumnFilterChosen(column, std::nullopt); }));
+    menu->addSeparator();
+    for (const std::string& choice : choices) {
+        QObject::connect(menu->addAction(ToQString(choice)), &QAction::triggered,
+                         Guarded(nullptr, [this, column, choice](bool) {
+                             rows_.ColumnFilterChosen(column, choice);
+                         }));
+    }
+    menu->popup(header->mapToGlobal(at));
 }
 
 GridView::~GridView() {
+    table_->viewport()->removeEventFilter(resizes_.get());
     for (const QMetaObject::Connection& connection : connections_) {
         QObject::disconnect(connection);
     }
@@ -268,8 +341,31 @@ void GridView::ShowCurrent(int row, int column) {
 void GridView::ApplyLayout() {
     following_ = true;
     model_.Reset();
-    for (int i = 0; i < rows_.ShownColumnCount(); ++i) {
-        table_->horizontalHeader()->resizeSection(i, rows_.ColumnWidth(i));
+    following_ = false;
+    ApplyWidths();
+}
+
+void GridView::ApplyWidths() {
+    const int columns = rows_.ShownColumnCount();
+    std::vector<int> widths;
+    int total = 0;
+    for (int i = 0; i < columns; ++i) {
+        widths.push_back(rows_.ColumnWidth(i));
+        total += widths.back();
+    }
+    const int room = table_->viewport()->width();
+    if (rows_.ColumnsFillWidth() && total > 0 && total < room) {
+        int given = 0;
+        for (int i = 0; i < columns; ++i) {
+            const int share =
+                i + 1 < columns ? widths[static_cast<std::size_t>(i)] * room / total : room - given;
+            widths[static_cast<std::size_t>(i)] = share;
+            given += share;
+        }
+    }
+    following_ = true;
+    for (int i = 0; i < columns; ++i) {
+        table_->horizontalHeader()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
     }
     following_ = false;
 }

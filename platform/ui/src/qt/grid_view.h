@@ -1,6 +1,7 @@
 // The Qt side of the grids: a QTableView over a table model that asks the grid (GridRows)
 // for each row as the view draws it. Only the rows drawn lately are kept (a few hundred at
-// most), so memory does not grow with rows the view never shows.
+// most), so memory does not grow with rows the view never shows. A column that filters shows
+// a funnel in its title, and the title's menu (right button) offers its values to filter by.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -53,6 +54,8 @@ class GridView {
     void ShowCurrent(int row, int column);
     // Columns changed: reads them again with their widths.
     void ApplyLayout();
+    // The columns' widths, shared out over the view's width when the grid asks for it.
+    void ApplyWidths();
     // Values changed: the rows are read again, and reset only when they are other rows (one
     // more or less, or other group rows).
     void Refresh();
@@ -61,16 +64,23 @@ class GridView {
   private:
     // A group row is drawn across every column.
     void ApplySpans();
+    // The menu of a column's title: "(Todos)" and the values to filter by.
+    void ShowFilterMenu(const QPoint& at);
+    class Resizes;
     GridRows& rows_;
     QTableView* table_;
     GridModel model_;
     std::unique_ptr<PickListDelegate> pickList_;
     QAbstractItemDelegate* tableDelegate_;  // the table's own, back when the view goes
     bool following_ = false;
+    std::unique_ptr<Resizes> resizes_;
     std::vector<int> spannedRows_;  // the group rows drawn across the columns
     std::vector<QMetaObject::Connection> connections_;
 };
 
 QColor ToQColor(TColor color);
+
+// The first entry of a title's filter menu: every row again.
+inline constexpr const char* kFilterEveryRow = "(Todos)";
 
 }  // namespace ui

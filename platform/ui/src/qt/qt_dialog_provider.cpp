@@ -82,6 +82,23 @@ DialogAnswer AskMessage(const DialogRequest& request) {
 
 }  // namespace
 
+QString QtFileFilter(const std::string& filter) {
+    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    if (parts.size() < 2) {
+        return ToQString(filter);
+    }
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        filters << (description.endsWith(QLatin1Char(')'))
+                        ? description
+                        : description + QStringLiteral(" (") +
+                              QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                              QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 DialogAnswer QtDialogProvider::Ask(const DialogRequest& request) {
     EventLoopScope scope;
     switch (request.kind) {
@@ -100,12 +117,15 @@ DialogAnswer QtDialogProvider::Ask(const DialogRequest& request) {
         }
         case DialogKind::OpenFile:
         case DialogKind::SaveFile: {
+            // As the class library's save dialog, this one asks nothing about a file that
+            // exists: the window that saves asks when it must.
             const QString name =
                 request.kind == DialogKind::OpenFile
                     ? QFileDialog::getOpenFileName(nullptr, {}, ToQString(request.value),
-                                                   ToQString(request.filter))
+                                                   QtFileFilter(request.filter))
                     : QFileDialog::getSaveFileName(nullptr, {}, ToQString(request.value),
-                                                   ToQString(request.filter));
+                                                   QtFileFilter(request.filter), nullptr,
+                                                   QFileDialog::DontConfirmOverwrite);
             return {name.isEmpty() ? mrCancel : mrOk, FromQString(name)};
         }
         case DialogKind::Print: {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <ui/data_components.h>
 #include <ui/form.h>
 #include <ui/panel.h>
 
@@ -22,6 +23,9 @@ class TEveryLineBase : public ui::TForm {
         pnlBase->SetAlign(ui::TAlign::alClient);
     }
     ui::TPanel* pnlBase = nullptr;
+    // Parts a base holds by reference, as the browse bases hold their main query.
+    ui::TQuery& Q_Base = *ui::NewComponent<ui::TQuery>(*this, "Q_Base");
+    ui::TDataSource& DS_Base = *ui::NewComponent<ui::TDataSource>(*this, "DS_Base");
 };
 
 class TEveryLineForm : public TEveryLineBase, public TEveryLineFormComponents {

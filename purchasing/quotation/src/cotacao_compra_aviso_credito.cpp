@@ -1,0 +1,22 @@
+// The participant's credits notice and its road to the supplier's pending credits.
+#include "purchasing/quotation/cotacao_compra_aviso_credito.h"
+
+#include "purchasing/common/consulta.h"
+#include "purchasing/credits/cotacao_compra_detalhe_credito.h"
+
+namespace purchasing {
+
+int CreditosPendentes(double codigoFornecedor) {
+    return Consulta(
+               "SELECT COUNT(*) QTDE FROM ZEVRA_FIN.CREDITO_PAGAR\n"
+               " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND DATA_IDENTIFICACAO IS NULL",
+               {{"FORNECEDOR", codigoFornecedor}})
+        ->FieldByName("QTDE")
+        .AsInteger();
+}
+
+void VerificarCreditos(ui::TComponent* owner, const data::TDataSet& participante) {
+    MostraCreditosFornecedor(owner, participante.FieldByName("CODIGO_FORNECEDOR").AsFloat());
+}
+
+}  // namespace purchasing

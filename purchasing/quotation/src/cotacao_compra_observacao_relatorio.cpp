@@ -1,0 +1,153 @@
+// Positions are in millimetres of the portrait A4 page inside its 10 mm margins (190 mm wide).
+// One detail band over the sections: the history's columns print in section 1, the text of
+// an observation across the page in sections 2 and 3.
+#include "purchasing/quotation/cotacao_compra_observacao_relatorio.h"
+
+#include <vector>
+
+#include "framework/preview.h"
+#include "purchasing/common/janela_de_uso.h"
+#include "report/band.h"
+#include "report/dataset_rows.h"
+#include "report/elements.h"
+#include "report/placement.h"
+#include "report/units.h"
+#include "shell/zevra_query.h"
+
+namespace purchasing {
+
+namespace {
+
+constexpr double kLinha = 5;
+const report::Placement kColoca{report::Unit::Millimetres, kLinha};
+
+const char* const kRelatorio =
+    "SELECT 1 QUEBRA, M.NOME NOME_MATERIAL, L.DATA_ALTERACAO,\n"
+    "       DECODE(L.USUARIO, 'ZEVRA_WEB', 'Fornecedor', L.USUARIO) USUARIO, L.NOME_CAMPO,\n"
+    "       L.VALOR_ANTERIOR, L.VALOR_ATUAL, L.OBSERVACAO\n"
+    "  FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG L, ZEVRA_MAT.MATERIAL M\n"
+    " WHERE L.ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR\n"
+    "   AND M.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
+    "UNION ALL\n"
+    "SELECT 2, NULL, NULL, NULL, NULL, NULL, NULL, OBSERVACAO\n"
+    "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
+    " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR\n"
+    "UNION ALL\n"
+    "SELECT 3, NULL, NULL, NULL, NULL, NULL, NULL, OBSERVACAO_FORNECEDOR\n"
+    "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
+    " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR\n"
+    " ORDER BY 1, 2, 3";
+
+const char* const kSecoes[] = {"Histórico Alterações Materiais", "Observações Proposta",
+                               "Observações Fornecedor"};
+
+struct Coluna {
+    const char* titulo;
+    const char* campo;
+    double esquerda;
+    double largura;
+};
+
+// clang-format off
+constexpr Coluna kColunas[] = {
+    {"Material",       "NOME_MATERIAL",   0, 36},
+    {"Data",           "DATA_ALTERACAO", 36, 26},
+    {"Usuário",        "USUARIO",        62, 18},
+    {"Campo",          "NOME_CAMPO",     80, 28},
+    {"Valor Anterior", "VALOR_ANTERIOR",108, 20},
+    {"Valor Novo",     "VALOR_ATUAL",   128, 18},
+    {"Observações",    "OBSERVACAO",    146, 44},
+};
+// clang-format on
+
+int Secao(const report::RowSource& linhas) {
+    return linhas.Value("QUEBRA").ToInteger();
+}
+
+}  // namespace
+
+std::unique_ptr<data::TQuery> AbreRelatorioObservacao(double idCotacaoCompraFornecedor) {
+    std::unique_ptr<data::TQuery> linhas = shell::NewQuery(kRelatorio);
+    linhas->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR").SetAsFloat(idCotacaoCompraFornecedor);
+    linhas->Open();
+    return linhas;
+}
+
+std::string ProcessoCompra(double idCotacaoCompraFornecedor) {
+    std::unique_ptr<data::TQuery> processo = shell::NewQuery(
+        "SELECT C.ANO_PROCESSO || '/' || C.NUMERO_PROCESSO PROCESSO_COMPRA\n"
+        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, ZEVRA_MAT.COTACAO_COMPRA C\n"
+        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :ID AND C.ID_COTACAO_COMPRA = "
+        "CF.ID_COTACAO_COMPRA");
+    processo->ParamByName("ID").SetAsFloat(idCotacaoCompraFornecedor);
+    processo->Open();
+    return processo->IsEmpty() ? std::string() : processo->Fields()[0].AsString();
+}
+
+void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report::RowSource& linhas,
+                              const std::string& processo, const std::string& fornecedor) {
+    report::Report& report = relatorio.Report;
+    const std::string titulo = "Observações e Histórico do Processo " + processo;
+    report.SetTitle(titulo);
+    relatorio.QRLabel1->SetText(titulo);
+    relatorio.CarregaLogotipo();
+
+    report::Band& cabecalho = report.AddBand(report::BandKind::Title, "BandaFornecedor");
+    cabecalho.SetHeight(report::Mm(kLinha + 2));
+    kColoca.Add<report::Label>(cabecalho, "LB_Fornecedor", 0, 0, 190)
+        .SetText("Fornecedor: " + fornecedor);
+
+    report::DataBand& detalhe = report.Detail();
+    detalhe.SetSource(&linhas);
+    detalhe.SetHeight(report::Mm(kLinha));
+    std::vector<report::Element*> historico;
+    for (const Coluna& coluna : kColunas) {
+        auto& texto = kColoca.Add<report::Memo>(detalhe, std::string("DT_") + coluna.campo,
+                                                coluna.esquerda, 0, coluna.largura);
+        texto.SetField(coluna.campo);
+        texto.SetStretch(true);
+        if (std::string(coluna.campo) == "DATA_ALTERACAO")
+            texto.SetDisplayFormat("dd/mm/yyyy hh:nn");
+        historico.push_back(&texto);
+    }
+    auto& texto = kColoca.Add<report::Memo>(detalhe, "DT_TEXTO", 0, 0, 190);
+    texto.SetField("OBSERVACAO");
+    texto.SetStretch(true);
+    detalhe.BeforePrint = [&linhas, historico, &texto](report::Band&, bool&) {
+        const bool primeira = Secao(linhas) == 1;
+        for (report::Element* elemento : historico)
+            elemento->SetVisible(primeira);
+        texto.SetVisible(!primeira);
+    };
+
+    report::Group& secao = detalhe.AddGroup("QUEBRA");
+    report::Band& cabecalhoSecao = secao.Header();
+    cabecalhoSecao.SetHeight(report::Mm(2 * kLinha + 2));
+    auto& rotuloSecao = kColoca.Add<report::Label>(cabecalhoSecao, "LB_Secao", 0, 0, 190);
+    rotuloSecao.Font().bold = true;
+    std::vector<report::Element*> titulos;
+    for (const Coluna& coluna : kColunas) {
+        auto& rotulo = kColoca.Add<report::Label>(cabecalhoSecao, std::string("LB_") + coluna.campo,
+                                                  coluna.esquerda, kLinha + 1, coluna.largura);
+        rotulo.SetText(coluna.titulo);
+        titulos.push_back(&rotulo);
+    }
+    cabecalhoSecao.BeforePrint = [&linhas, titulos, &rotuloSecao](report::Band&, bool&) {
+        const int numero = Secao(linhas);
+        rotuloSecao.SetText(numero >= 1 && numero <= 3 ? kSecoes[numero - 1] : "");
+        for (report::Element* rotulo : titulos)
+            rotulo->SetVisible(numero == 1);
+    };
+}
+
+void MostraRelatorioObservacao(ui::TComponent& owner, double idCotacaoCompraFornecedor,
+                               const std::string& fornecedor) {
+    std::unique_ptr<data::TQuery> linhas = AbreRelatorioObservacao(idCotacaoCompraFornecedor);
+    report::DataSetRows rows(*linhas);
+    framework::TF_Relatorio_Default relatorio;
+    MontaRelatorioObservacao(relatorio, rows, ProcessoCompra(idCotacaoCompraFornecedor),
+                             fornecedor);
+    CriaJanelaDeUso<framework::TF_Preview>(&owner)->Execute(relatorio.Report);
+}
+
+}  // namespace purchasing

@@ -1,0 +1,285 @@
+#include "purchasing/quotation/cotacao_compra_pivot.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "data/fields.h"
+#include "purchasing/common/edicao.h"
+#include "shell/zevra_query.h"
+
+namespace purchasing {
+
+namespace {
+
+using data::TFieldType;
+using data::Variant;
+
+// One row per material of the process's requests, with the requested quantity also in the
+// quotation unit (as the quotation rows convert it) and the material's last purchase when its
+// supplier quotes the material in this process. The quotation unit is the routine's; its
+// first choice, the unit the participants quote in, is read once for every material (QU), so
+// that the routine runs only for a material nobody quotes yet.
+constexpr const char* kItens = R"(
+SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL, X.QUANTIDADE_SOLICITACAO,
+       ROUND(X.QTDE_BASE / ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(X.CODIGO_MATERIAL, X.CODIGO_UNIDADE_MEDIDA), 4),
+       X.MARCA_SOLICITACAO, X.CODIGO_UNIDADE_MEDIDA, X.ID_TIPO_MATERIAL_BRC, X.DESC_TIPO_MATERIAL_BRC,
+       UC.RAZAO_SOCIAL, UC.VALOR, UC.DATA_ENTRADA
+  FROM (SELECT S.CODIGO_MATERIAL, SUBSTR(M.NOME, 1, 250) NOME_MATERIAL, SUM(S.QUANTIDADE) QUANTIDADE_SOLICITACAO,
+               SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)) QTDE_BASE,
+               MAX(S.MARCA) MARCA_SOLICITACAO,
+               COALESCE(MAX(QU.UNIDADE_COTADA),
+                        ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL,
+                                                                                     MAX(S.CODIGO_UNIDADE_MEDIDA))) CODIGO_UNIDADE_MEDIDA,
+               M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO DESC_TIPO_MATERIAL_BRC
+          FROM ZEVRA_MAT.COTACAO_COMPRA C
+          JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = C.ANO_PROCESSO AND S.NUMERO_PROCESSO = C.NUMERO_PROCESSO
+          JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL
+          LEFT JOIN ZEVRA_MAT.BRC_TIPO_MATERIAL B ON B.ID_TIPO_MATERIAL_BRC = M.ID_TIPO_MATERIAL_BRC
+          LEFT JOIN (SELECT CM.CODIGO_MATERIAL, MAX(CM.CODIGO_UNIDADE_MEDIDA) UNIDADE_COTADA
+                       FROM ZEVRA_MAT.COTACAO_COMPRA CQ
+                       JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CQ.ID_COTACAO_COMPRA
+                       JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM
+                         ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
+                      WHERE CQ.ANO_PROCESSO = :ANO_PROCESSO AND CQ.NUMERO_PROCESSO = :NUMERO_PROCESSO
+                      GROUP BY CM.CODIGO_MATERIAL) QU ON QU.CODIGO_MATERIAL = S.CODIGO_MATERIAL
+         WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO
+         GROUP BY C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL, M.NOME, M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO) X
+  LEFT JOIN (SELECT I.CODIGO_MATERIAL, F.RAZAO_SOCIAL, N.DATA_ENTRADA,
+                    I.VALOR_TOTAL / DECODE(I.QUANTIDADE, 0, 1, I.QUANTIDADE) VALOR
+               FROM ZEVRA_MAT.NOTA_ENTRADA N
+               JOIN ZEVRA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+               JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
+              WHERE N.SEQUENCIAL_NOTA_ENTRADA =
+                    (SELECT MAX(N2.SEQUENCIAL_NOTA_ENTRADA) FROM ZEVRA_MAT.NOTA_ENTRADA N2
+                       JOIN ZEVRA_MAT.ITEM_ENTRADA I2 ON I2.SEQUENCIAL_NOTA_ENTRADA = N2.SEQUENCIAL_NOTA_ENTRADA
+                      WHERE I2.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+                        AND N2.DATA_ENTRADA = (SELECT MAX(N3.DATA_ENTRADA) FROM ZEVRA_MAT.NOTA_ENTRADA N3
+                                                 JOIN ZEVRA_MAT.ITEM_ENTRADA I3 ON I3.SEQUENCIAL_NOTA_ENTRADA = N3.SEQUENCIAL_NOTA_ENTRADA
+                                                WHERE I3.CODIGO_MATERIAL = I.CODIGO_MATERIAL))
+                AND EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA C4
+                              JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF4 ON CF4.ID_COTACAO_COMPRA = C4.ID_COTACAO_COMPRA
+                              JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM4 ON CM4.ID_COTACAO_COMPRA_FORNECEDOR = CF4.ID_COTACAO_COMPRA_FORNECEDOR
+                             WHERE C4.ANO_PROCESSO = :ANO_PROCESSO AND C4.NUMERO_PROCESSO = :NUMERO_PROCESSO
+                               AND CF4.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND CM4.CODIGO_MATERIAL = I.CODIGO_MATERIAL)) UC
+    ON UC.CODIGO_MATERIAL = X.CODIGO_MATERIAL
+ ORDER BY X.NOME_MATERIAL, X.CODIGO_MATERIAL)";
+
+// Every quoted row of every participant, its columns in the order of ColunasParticipante
+// after the material and the participant's number.
+constexpr const char* kParticipantes = R"(
+SELECT CM.CODIGO_MATERIAL, CF.ORDEM, CM.CODIGO_UNIDADE_MEDIDA, CM.QUANTIDADE, CM.QUANTIDADE_COMPRA,
+       CM.VALOR_UNITARIO, DECODE(CM.TIPO_IMPOSTO, 'P', '%', '$'), CM.VALOR_IMPOSTO, CM.PERCENTUAL_ICMS,
+       CM.VALOR_ACRESCIMO, CM.VALOR_DESCONTO, CM.VALOR_ICMS_ST, CM.VALOR_TOTAL,
+       CASE WHEN :CONVERTER = 'N' THEN CM.VALOR_TOTAL
+            ELSE ROUND(CM.VALOR_TOTAL * ZEVRA_FIN.VALOR_INDICE(CF.CODIGO_MOEDA, :DATA_BASE), 2) END,
+       NULL, CF.ENCERRADA, CM.PRAZO_ENTREGA, CM.MARCA, CF.CODIGO_MOEDA, CM.VENCEDOR
+  FROM ZEVRA_MAT.COTACAO_COMPRA C
+  JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA
+  JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
+ WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO)";
+
+const std::vector<ColunaPivot> kComuns = {
+    {"CODIGO_MATERIAL", TFieldType::ftFloat},
+    {"NOME_MATERIAL", TFieldType::ftString, 250},
+    {"QUANTIDADE_SOLICITACAO", TFieldType::ftFloat},
+    {"QTDE_CONVERTIDA_SOLICITACAO", TFieldType::ftFloat},
+    {"MARCA_SOLICITACAO", TFieldType::ftString, 60},
+    {"CODIGO_UNIDADE_MEDIDA", TFieldType::ftString, 3},
+    {"ID_TIPO_MATERIAL_BRC", TFieldType::ftFloat},
+    {"DESC_TIPO_MATERIAL_BRC", TFieldType::ftString, 60},
+    {"FORNECEDOR_ULTIMA_COMPRA", TFieldType::ftString, 100},
+    {"VALOR_ULTIMA_COMPRA", TFieldType::ftFloat},
+    {"DATA_ULTIMA_COMPRA", TFieldType::ftDateTime},
+    {"VENCEDOR", TFieldType::ftFloat},
+    {"MENOR_VALOR", TFieldType::ftFloat},
+    {"TOTAL_MENOR_VALOR", TFieldType::ftFloat},
+    {"ITENS_BRC_RASTREADO", TFieldType::ftFloat},
+};
+// The columns the items statement gives, before the computed ones.
+constexpr int kColunasItens = 11;
+enum Comum { kVencedor = 11, kMenorValor, kTotalMenorValor, kItensBrc };
+
+// The amounts as ZEVRA_MAT.COTACAO_COMPRA_MATERIAL stores them.
+const std::vector<ColunaPivot> kParticipante = {
+    {"UNIDADE_COMPRA", TFieldType::ftString, 3},
+    {"QUANTIDADE", TFieldType::ftFloat, 0, 15, 4},
+    {"QUANTIDADE_COMPRA", TFieldType::ftFloat, 0, 15, 4},
+    {"VALOR_UNITARIO", TFieldType::ftFloat, 0, 15, 5},
+    {"TIPO_IMPOSTO", TFieldType::ftString, 1},
+    {"VALOR_IMPOSTO", TFieldType::ftFloat, 0, 15, 2},
+    {"PERCENTUAL_ICMS", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_ACRESCIMO", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_DESCONTO", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_ICMS_ST", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_TOTAL", TFieldType::ftFloat, 0, 15, 2},
+    {"VALOR_TOTAL_CONVERTIDO", TFieldType::ftFloat},
+    {"PERCENTUAL_MENOR_VALOR", TFieldType::ftFloat},
+    {"ENCERRADA", TFieldType::ftFloat},
+    {"PRAZO_ENTREGA", TFieldType::ftFloat, 0, 4, 0},
+    {"MARCA", TFieldType::ftString, 60},
+    {"CODIGO_MOEDA", TFieldType::ftFloat},
+    {"VENCEDOR", TFieldType::ftFloat},
+};
+enum Participante { kTotalConvertido = 11, kPercentual, kEncerrada, kVencedorN = 17 };
+
+// What a participant's columns hold on an item it does not quote: 0 for the figures, Null
+// for the unit, tax kind, closing flag, brand and currency.
+std::vector<Variant> ValoresSemCotacao() {
+    std::vector<Variant> valores;
+    for (const ColunaPivot& coluna : kParticipante) {
+        const bool nulo = coluna.tipo == TFieldType::ftString || coluna.nome == "ENCERRADA" ||
+                          coluna.nome == "CODIGO_MOEDA";
+        valores.push_back(nulo ? Variant::Null() : Variant(0.0));
+    }
+    return valores;
+}
+
+double Numero(const Variant& valor) {
+    return valor.IsNull() || valor.IsEmpty() ? 0.0 : valor.ToDouble();
+}
+
+void BindProcesso(data::TQuery& query, const ParametrosPivot& parametros) {
+    query.ParamByName("ANO_PROCESSO").SetAsFloat(parametros.anoProcesso);
+    query.ParamByName("NUMERO_PROCESSO").SetAsFloat(parametros.numeroProcesso);
+}
+
+}  // namespace
+
+const std::vector<ColunaPivot>& ColunasParticipante() {
+    return kParticipante;
+}
+
+const std::vector<std::string>& CamposEditaveisParticipante() {
+    static const std::vector<std::string> campos = {
+        "QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VALOR_UNITARIO", "VALOR_IMPOSTO",
+        "PERCENTUAL_ICMS",   "TIPO_IMPOSTO",   "MARCA",          "PRAZO_ENTREGA",
+        "VALOR_ACRESCIMO",   "VALOR_DESCONTO", "VALOR_ICMS_ST",  "CODIGO_MOEDA"};
+    return campos;
+}
+
+double MenorValor(const std::vector<double>& totais) {
+    double menor = 0;
+    for (double total : totais) {
+        if (total != 0 && (menor == 0 || total < menor)) {
+            menor = total;
+        }
+    }
+    return menor;
+}
+
+Variant PercentualMenorValor(double total, double menorValor) {
+    if (total == 0) {
+        return Variant::Null();
+    }
+    if (total == menorValor || menorValor == 0) {
+        return 0.0;
+    }
+    if (total > menorValor) {
+        return (total - menorValor) * 100 / menorValor;
+    }
+    return (100 - total * 100 / menorValor) * -1;
+}
+
+PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int participantes) {
+    PivotMaterial pivot;
+    pivot.participantes = participantes;
+    pivot.colunas = kComuns;
+    for (int n = 1; n <= participantes; ++n) {
+        for (const ColunaPivot& coluna : kParticipante) {
+            ColunaPivot doParticipante = coluna;
+            doParticipante.nome += "_" + std::to_string(n);
+            pivot.colunas.push_back(std::move(doParticipante));
+        }
+    }
+    const std::size_t largura = kParticipante.size();
+    const std::vector<Variant> semCotacao = ValoresSemCotacao();
+
+    std::map<double, std::size_t> linhaDoMaterial;
+    auto itens = shell::NewQuery(kItens);
+    BindProcesso(*itens, parametros);
+    itens->Open();
+    for (; !itens->Eof(); itens->Next()) {
+        const double material = itens->Fields()[0].AsFloat();
+        if (linhaDoMaterial.contains(material)) {
+            continue;  // two items of the latest note: the first one tells the last purchase
+        }
+        std::vector<Variant> linha;
+        linha.reserve(pivot.colunas.size());
+        for (int c = 0; c < kColunasItens; ++c) {
+            linha.push_back(itens->Fields()[c].Value());
+        }
+        linha.resize(kComuns.size(), Variant(0.0));
+        for (int n = 1; n <= participantes; ++n) {
+            linha.insert(linha.end(), semCotacao.begin(), semCotacao.end());
+        }
+        linhaDoMaterial[material] = pivot.linhas.size();
+        pivot.linhas.push_back(std::move(linha));
+    }
+
+    if (participantes > 0) {
+        auto cotados = shell::NewQuery(kParticipantes);
+        BindProcesso(*cotados, parametros);
+        cotados->ParamByName("CONVERTER").SetAsString(parametros.converter);
+        cotados->ParamByName("DATA_BASE").SetValue(parametros.dataBase);
+        cotados->Open();
+        for (; !cotados->Eof(); cotados->Next()) {
+            const auto achada = linhaDoMaterial.find(cotados->Fields()[0].AsFloat());
+            const int n = static_cast<int>(std::lround(cotados->Fields()[1].AsFloat()));
+            if (achada == linhaDoMaterial.end() || n < 1 || n > participantes) {
+                continue;  // a material no longer requested, or a gap in the numbering
+            }
+            std::vector<Variant>& linha = pivot.linhas[achada->second];
+            const std::size_t inicio = kComuns.size() + (n - 1) * largura;
+            for (std::size_t c = 0; c < largura; ++c) {
+                linha[inicio + c] = cotados->Fields()[static_cast<int>(c) + 2].Value();
+            }
+        }
+    }
+
+    double totalMenorValor = 0;
+    int itensBrc = 0;
+    for (std::vector<Variant>& linha : pivot.linhas) {
+        std::vector<double> totais;
+        int vencedor = 0;
+        for (int n = 1; n <= participantes; ++n) {
+            const std::size_t inicio = kComuns.size() + (n - 1) * largura;
+            totais.push_back(Numero(linha[inicio + kTotalConvertido]));
+            if (Numero(linha[inicio + kVencedorN]) == 1) {
+                vencedor = n;
+            }
+        }
+        const double menor = MenorValor(totais);
+        for (int n = 1; n <= participantes; ++n) {
+            const std::size_t inicio = kComuns.size() + (n - 1) * largura;
+            linha[inicio + kPercentual] = PercentualMenorValor(totais[n - 1], menor);
+        }
+        linha[kVencedor] = static_cast<double>(vencedor);
+        linha[kMenorValor] = menor;
+        totalMenorValor += menor;
+        if (Numero(linha[6]) > 0) {
+            ++itensBrc;
+        }
+    }
+    for (std::vector<Variant>& linha : pivot.linhas) {
+        linha[kTotalMenorValor] = totalMenorValor;
+        linha[kItensBrc] = static_cast<double>(itensBrc);
+    }
+    return pivot;
+}
+
+void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot) {
+    dataset.Close();
+    dataset.FieldDefs().Clear();
+    for (const ColunaPivot& coluna : pivot.colunas) {
+        dataset.FieldDefs().Add(coluna.nome, coluna.tipo, coluna.tamanho);
+    }
+    dataset.SetRows(std::move(pivot.linhas));
+    dataset.Open();
+    for (const ColunaPivot& coluna : pivot.colunas) {
+        if (coluna.precisao != 0)
+            LimitaValor(dataset.FieldByName(coluna.nome), coluna.precisao, coluna.escala);
+    }
+}
+
+}  // namespace purchasing

@@ -1,0 +1,275 @@
+// The prices of the item pivot's current row: checks, totals and write-back.
+#include "purchasing/quotation/cotacao_compra_pivot_precos.h"
+
+#include <cmath>
+#include <utility>
+
+#include "data/fields.h"
+#include "purchasing/common/consulta.h"
+#include "purchasing/quotation/cotacao_compra_pivot.h"
+#include "shell/transacao.h"
+#include "shell/zevra_query.h"
+
+namespace purchasing {
+
+namespace {
+
+using data::Variant;
+
+constexpr const char* kTipoImpostoInvalido =
+    "Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !";
+
+constexpr const char* kParticipantes = R"(
+SELECT ORDEM, ID_COTACAO_COMPRA_FORNECEDOR, CODIGO_FORNECEDOR, NVL(DESCONTO, 0) DESCONTO,
+       DECODE(TIPO_DESCONTO, 'P', '%', '$') TIPO_DESCONTO, NVL(ACRESCIMO, 0) ACRESCIMO,
+       DECODE(TIPO_ACRESCIMO, 'P', '%', '$') TIPO_ACRESCIMO, NVL(VALOR_FRETE, 0) VALOR_FRETE,
+       VALOR_TOTAL, ENCERRADA
+  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
+ WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA
+ ORDER BY ORDEM)";
+
+// The fields of a participant's item row that a post writes, with the pivot's field each
+// takes; the unit is the participant's own, so a converted unit stays with its quantity.
+const std::vector<std::pair<const char*, const char*>> kCamposGravados = {
+    {"QUANTIDADE", "QUANTIDADE"},           {"QUANTIDADE_COMPRA", "QUANTIDADE_COMPRA"},
+    {"VALOR_UNITARIO", "VALOR_UNITARIO"},   {"CODIGO_UNIDADE_MEDIDA", "UNIDADE_COMPRA"},
+    {"VALOR_IMPOSTO", "VALOR_IMPOSTO"},     {"PERCENTUAL_ICMS", "PERCENTUAL_ICMS"},
+    {"TIPO_IMPOSTO", "TIPO_IMPOSTO"},       {"VALOR_TOTAL", "VALOR_TOTAL"},
+    {"PRAZO_ENTREGA", "PRAZO_ENTREGA"},     {"MARCA", "MARCA"},
+    {"VALOR_ACRESCIMO", "VALOR_ACRESCIMO"}, {"VALOR_DESCONTO", "VALOR_DESCONTO"},
+    {"VALOR_ICMS_ST", "VALOR_ICMS_ST"},
+};
+
+constexpr const char* kGravaItem = R"(
+UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
+   SET QUANTIDADE = :QUANTIDADE, QUANTIDADE_COMPRA = :QUANTIDADE_COMPRA,
+       VALOR_UNITARIO = :VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA,
+       VALOR_IMPOSTO = :VALOR_IMPOSTO, PERCENTUAL_ICMS = :PERCENTUAL_ICMS,
+       TIPO_IMPOSTO = DECODE(:TIPO_IMPOSTO, '%', 'P', 'V'), VALOR_TOTAL = :VALOR_TOTAL,
+       PRAZO_ENTREGA = :PRAZO_ENTREGA, MARCA = :MARCA, VALOR_ACRESCIMO = :VALOR_ACRESCIMO,
+       VALOR_DESCONTO = :VALOR_DESCONTO, VALOR_ICMS_ST = :VALOR_ICMS_ST
+ WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR
+   AND CODIGO_MATERIAL = :CODIGO_MATERIAL)";
+
+constexpr const char* kSomaItens = R"(
+SELECT NVL(SUM(VALOR_TOTAL), 0) SOMA
+  FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
+ WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR)";
+
+std::string Sufixo(int n) {
+    return "_" + std::to_string(n);
+}
+
+double Numero(const data::TField& campo) {
+    return campo.IsNull() ? 0.0 : campo.AsFloat();
+}
+
+bool Mudou(const data::TField& campo) {
+    return !(campo.Value() == campo.OldValue());
+}
+
+ItemParticipante ItemDe(const data::TDataSet& pivot, int n) {
+    auto campo = [&](const char* nome) -> data::TField& {
+        return pivot.FieldByName(nome + Sufixo(n));
+    };
+    return {.quantidade = Numero(campo("QUANTIDADE_COMPRA")),
+            .valorUnitario = Numero(campo("VALOR_UNITARIO")),
+            .tipoImposto = campo("TIPO_IMPOSTO").AsString(),
+            .valorImposto = Numero(campo("VALOR_IMPOSTO")),
+            .percentualIcms = Numero(campo("PERCENTUAL_ICMS")),
+            .valorIcmsSt = Numero(campo("VALOR_ICMS_ST")),
+            .valorDesconto = Numero(campo("VALOR_DESCONTO")),
+            .valorAcrescimo = Numero(campo("VALOR_ACRESCIMO"))};
+}
+
+void DefineSeMudou(data::TField& campo, const Variant& valor) {
+    if (!(campo.Value() == valor))
+        campo.SetValue(valor);
+}
+
+bool ItemMudou(const data::TDataSet& pivot, int n) {
+    for (const auto& [coluna, campo] : kCamposGravados)
+        if (Mudou(pivot.FieldByName(campo + Sufixo(n))))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<ParticipanteCotacao> LeParticipantesCotacao(double idCotacao) {
+    std::vector<ParticipanteCotacao> participantes;
+    auto query = Consulta(kParticipantes, {{"ID_COTACAO_COMPRA", idCotacao}});
+    for (; !query->Eof(); query->Next()) {
+        auto campo = [&](const char* nome) -> data::TField& { return query->FieldByName(nome); };
+        participantes.push_back(
+            {.ordem = campo("ORDEM").AsInteger(),
+             .idCotacaoCompraFornecedor = campo("ID_COTACAO_COMPRA_FORNECEDOR").AsFloat(),
+             .codigoFornecedor = campo("CODIGO_FORNECEDOR").AsFloat(),
+             .termos = {.desconto = campo("DESCONTO").AsFloat(),
+                        .tipoDesconto = campo("TIPO_DESCONTO").AsString(),
+                        .acrescimo = campo("ACRESCIMO").AsFloat(),
+                        .tipoAcrescimo = campo("TIPO_ACRESCIMO").AsString(),
+                        .valorFrete = campo("VALOR_FRETE").AsFloat()},
+             .valorTotal = campo("VALOR_TOTAL").Value(),
+             .encerrada = campo("ENCERRADA").AsInteger() == 1});
+    }
+    return participantes;
+}
+
+std::optional<RecusaItem> RecusaTipoImpostoOuUnidade(const data::TDataSet& pivot,
+                                                     int participantes) {
+    const std::string unidadeItem = pivot.FieldByName("CODIGO_UNIDADE_MEDIDA").AsString();
+    for (int n = 1; n <= participantes; ++n) {
+        const std::string tipo = pivot.FieldByName("TIPO_IMPOSTO" + Sufixo(n)).AsString();
+        if (!tipo.empty() && tipo != "%" && tipo != "$")
+            return RecusaItem{n, kTipoImpostoInvalido};
+        const std::string unidade = pivot.FieldByName("UNIDADE_COMPRA" + Sufixo(n)).AsString();
+        if (unidade.empty() || unidade == unidadeItem)
+            continue;
+        const double material = pivot.FieldByName("CODIGO_MATERIAL").AsFloat();
+        auto conversao = Consulta(
+            "SELECT 1 FROM ZEVRA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
+            "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
+            {{"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}});
+        if (conversao->IsEmpty())
+            return RecusaItem{
+                n,
+                "A unidade de medida informada não está cadastrada para o material " +
+                    Codigo(material) +
+                    "!\rPor favor informe uma unidade válida ou cadastre-a no Cadastro de "
+                    "Materiais, aba Compras , grupo Conversão de Unidades!",
+                true};
+    }
+    return std::nullopt;
+}
+
+IndicesMoeda::IndicesMoeda(std::string converter, data::Variant dataBase)
+    : converter_(std::move(converter)), dataBase_(std::move(dataBase)) {}
+
+double IndicesMoeda::Valor(const data::Variant& codigoMoeda) {
+    if (converter_ == "N")
+        return 1;
+    const double moeda = codigoMoeda.IsNull() ? 0 : codigoMoeda.ToDouble();
+    if (const auto lido = lidos_.find(moeda); lido != lidos_.end())
+        return lido->second;
+    auto query = Consulta(
+        "SELECT ZEVRA_FIN.VALOR_INDICE(:CODIGO_MOEDA, :DATA_BASE) VALOR_INDICE "
+        "FROM DUAL",
+        {{"CODIGO_MOEDA", codigoMoeda}, {"DATA_BASE", dataBase_}});
+    const double valor = query->FieldByName("VALOR_INDICE").AsFloat();
+    lidos_[moeda] = valor;
+    return valor;
+}
+
+void RecalculaTotalItem(data::TDataSet& pivot, int participantes, IndicesMoeda& indices) {
+    if (pivot.State() != data::TDataSetState::dsEdit)
+        return;
+    std::vector<double> convertidos;
+    for (int n = 1; n <= participantes; ++n) {
+        const double total = CalculaTotalItem(ItemDe(pivot, n)).total;
+        DefineSeMudou(pivot.FieldByName("VALOR_TOTAL" + Sufixo(n)), total);
+        const double convertido =
+            total == 0
+                ? 0
+                : ConverteTotal(
+                      indices.Valor(pivot.FieldByName("CODIGO_MOEDA" + Sufixo(n)).Value()), total);
+        DefineSeMudou(pivot.FieldByName("VALOR_TOTAL_CONVERTIDO" + Sufixo(n)), convertido);
+        convertidos.push_back(convertido);
+    }
+    data::TField& menorValor = pivot.FieldByName("MENOR_VALOR");
+    const double menor = MenorValor(convertidos);
+    if (menor != 0) {
+        data::TField& soma = pivot.FieldByName("TOTAL_MENOR_VALOR");
+        const double anterior = Numero(menorValor);
+        DefineSeMudou(soma, TrocaParcela(Numero(soma), anterior, menor));
+        DefineSeMudou(menorValor, menor);
+    }
+    const double lowest = Numero(menorValor);
+    for (int n = 1; n <= participantes; ++n)
+        DefineSeMudou(pivot.FieldByName("PERCENTUAL_MENOR_VALOR" + Sufixo(n)),
+                      PercentualMenorValor(convertidos[n - 1], lowest));
+}
+
+double QuantidadeNaUnidadeSolicitada(double material, const data::Variant& unidade,
+                                     double quantidade) {
+    auto query = Consulta(
+        "SELECT ROUND(DECODE(FATOR, 1, :QUANTIDADE, :QUANTIDADE * FATOR), 2) QUANTIDADE "
+        "FROM (SELECT ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(:CODIGO_MATERIAL, :UNIDADE) FATOR "
+        "FROM DUAL)",
+        {{"QUANTIDADE", quantidade}, {"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}});
+    return query->FieldByName("QUANTIDADE").AsFloat();
+}
+
+void LimpaJustificativaQuantidade(double idParticipante, double material) {
+    Executa(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET JUSTIFICATIVA_QUANTIDADE = NULL, "
+        "DATA_JUSTIFICATIVA_QTD = NULL, USUARIO_JUSTIFICATIVA_QTD = NULL "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR "
+        "AND CODIGO_MATERIAL = :CODIGO_MATERIAL",
+        {{"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}, {"CODIGO_MATERIAL", material}});
+}
+
+bool PrecoDeContratoVigente(const ParticipanteCotacao& participante, double material,
+                            double empresa) {
+    auto query = Consulta(R"(
+SELECT 1
+  FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM
+  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM CI ON CI.ID_CONTRATO_FORNECEDOR_ITEM = CM.ID_CONTRATO_FORNECEDOR_ITEM
+  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR C ON C.ID_CONTRATO_FORNECEDOR = CI.ID_CONTRATO_FORNECEDOR
+ WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR
+   AND CM.CODIGO_MATERIAL = :CODIGO_MATERIAL AND CI.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND C.DATA_VALIDADE >= TRUNC(SYSDATE))",
+                          {{"ID_COTACAO_COMPRA_FORNECEDOR", participante.idCotacaoCompraFornecedor},
+                           {"CODIGO_MATERIAL", material},
+                           {"CODIGO_FORNECEDOR", participante.codigoFornecedor},
+                           {"CODIGO_EMPRESA", empresa}});
+    return !query->IsEmpty();
+}
+
+double SomaItensFornecedor(double idParticipante) {
+    return Consulta(kSomaItens, {{"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}})
+        ->FieldByName("SOMA")
+        .AsFloat();
+}
+
+double ValorTotalFornecedor(const ParticipanteCotacao& participante) {
+    return ValorTotalParticipante(participante.termos,
+                                  SomaItensFornecedor(participante.idCotacaoCompraFornecedor));
+}
+
+void GravaValorTotalFornecedor(double idParticipante, double valorTotal) {
+    Executa(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET VALOR_TOTAL = :VALOR_TOTAL "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR",
+        {{"VALOR_TOTAL", valorTotal}, {"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}});
+}
+
+void GravaItemParticipantes(const data::TDataSet& pivot,
+                            const std::vector<ParticipanteCotacao>& participantes) {
+    auto grava = shell::NewQuery(kGravaItem);
+    shell::NaTransacao(grava->Database(), [&] {
+        for (const ParticipanteCotacao& participante : participantes) {
+            const int n = participante.ordem;
+            const data::TField* encerrada = pivot.FindField("ENCERRADA" + Sufixo(n));
+            if (encerrada == nullptr || encerrada->IsNull() || !ItemMudou(pivot, n))
+                continue;  // the participant does not quote the item, or nothing changed
+            for (const auto& [coluna, campo] : kCamposGravados)
+                grava->ParamByName(coluna).SetValue(pivot.FieldByName(campo + Sufixo(n)).Value());
+            grava->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR")
+                .SetAsFloat(participante.idCotacaoCompraFornecedor);
+            grava->ParamByName("CODIGO_MATERIAL")
+                .SetAsFloat(pivot.FieldByName("CODIGO_MATERIAL").AsFloat());
+            grava->ExecSQL();
+            AtualizaValorTotalFornecedor(participante);
+        }
+    });
+}
+
+void AtualizaValorTotalFornecedor(const ParticipanteCotacao& participante) {
+    const double total = ValorTotalFornecedor(participante);
+    if (!(participante.valorTotal == Variant(total)))
+        GravaValorTotalFornecedor(participante.idCotacaoCompraFornecedor, total);
+}
+
+}  // namespace purchasing

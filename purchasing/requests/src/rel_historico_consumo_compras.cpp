@@ -1,0 +1,308 @@
+#include "purchasing/requests/rel_historico_consumo_compras.h"
+
+#include <vector>
+
+#include "purchasing/requests/historico_consumo.h"
+#include "report/band.h"
+#include "report/elements.h"
+#include "report/placement.h"
+#include "report/units.h"
+#include "shell/zevra_query.h"
+
+namespace purchasing {
+
+namespace {
+
+constexpr const char* kRelatorio =
+    "SELECT V.*, '(' || TO_CHAR(V.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL EMPRESA\n"
+    "  FROM ZEVRA_MAT.V_HISTORICO_CONSUMO_COMPRA V, ZEVRA_FIS.EMPRESA E\n"
+    " WHERE E.CODIGO_EMPRESA = V.CODIGO_EMPRESA\n"
+    "   AND V.SEQUENCIAL_SOLICITACAO IN (SELECT NUMERO FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = "
+    ":CHAVE)\n"
+    " ORDER BY V.CODIGO_EMPRESA, V.ANO_SOLICITACAO, V.NUMERO_SOLICITACAO";
+
+constexpr const char* kMes =
+    "SELECT TO_CHAR(S.DATA, 'MON/YYYY') MES, SUM(S.QUANTIDADE_SAIDA) SAIDA\n"
+    "  FROM ZEVRA_MAT.SALDO_ESTOQUE S, ZEVRA_MAT.ALMOXARIFADO A\n"
+    " WHERE A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO\n"
+    "   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+    " GROUP BY S.DATA\n"
+    " ORDER BY S.DATA DESC";
+
+constexpr const char* kDados =
+    "SELECT M.ESTOQUE_MINIMO, M.LEAD_TIME,\n"
+    "       ZEVRA_MAT.ESTOQUE_ATUAL(M.CODIGO_MATERIAL, SYSDATE, :CODIGO_EMPRESA) ESTOQUE_ATUAL\n"
+    "  FROM ZEVRA_MAT.MATERIAL M\n"
+    " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL";
+
+// A receipt is a purchase whether or not an order was delivered by it, so the order and the
+// participant join outside.
+constexpr const char* kUltimaCompra =
+    "SELECT * FROM (\n"
+    "SELECT CASE WHEN O.ANO_ORDEM_COMPRA IS NOT NULL\n"
+    "            THEN O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA END ORDEM_COMPRA,\n"
+    "       N.DATA_ENTRADA, F.CGC, SUBSTR(F.RAZAO_SOCIAL, 1, 40) FORNECEDOR,\n"
+    "       O.PREVISAO_ENTREGA, I.VALOR_UNITARIO, I.QUANTIDADE, F.FONE,\n"
+    "       NVL(P.VENDEDOR, F.NOME_VENDEDOR) CONTATO\n"
+    "  FROM ZEVRA_MAT.NOTA_ENTRADA N\n"
+    "  JOIN ZEVRA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
+    "         ON E.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "  LEFT JOIN ZEVRA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA\n"
+    "        AND O.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA\n"
+    "  LEFT JOIN ZEVRA_MAT.PARTICIPANTE_COMPRA P ON P.ANO_PROCESSO = O.ANO_PROCESSO\n"
+    "        AND P.NUMERO_PROCESSO = O.NUMERO_PROCESSO AND P.CODIGO_FORNECEDOR = "
+    "F.CODIGO_FORNECEDOR\n"
+    " WHERE I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+    " ORDER BY N.DATA_ENTRADA DESC, N.SEQUENCIAL_NOTA_ENTRADA DESC, I.ID_ITEM_ENTRADA DESC)\n"
+    " WHERE ROWNUM <= 3";
+
+constexpr const char* kUltimoPedido =
+    "SELECT * FROM (\n"
+    "SELECT S.DATA, S.QUANTIDADE,\n"
+    "       'PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:' || S.ANO_SOLICITACAO || '/' ||\n"
+    "       S.NUMERO_SOLICITACAO SITUACAO\n"
+    "  FROM ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
+    " WHERE S.CODIGO_MATERIAL = :CODIGO_MATERIAL AND S.ANO_PROCESSO IS NULL\n"
+    "UNION ALL\n"
+    "SELECT O.DATA_EMISSAO, SUM(I.QUANTIDADE),\n"
+    "       'ORDEM_COMPRA NÃO ENTREGUE, Nº:' || O.ANO_ORDEM_COMPRA || '/' || "
+    "O.NUMERO_ORDEM_COMPRA\n"
+    "  FROM ZEVRA_MAT.ORDEM_COMPRA O, ZEVRA_MAT.ITEM_COMPRA I\n"
+    " WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
+    "O.NUMERO_ORDEM_COMPRA\n"
+    "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+    "   AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
+    "                    WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+    "                      AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)\n"
+    " GROUP BY O.DATA_EMISSAO, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA\n"
+    " ORDER BY 1 DESC)\n"
+    " WHERE ROWNUM <= 4";
+
+constexpr double kLinha = 4.5;  // mm
+const report::Placement kPlace{report::Unit::Millimetres, kLinha};
+constexpr const char* kFormatoData = "dd/mm/yyyy";
+constexpr const char* kFormatoNumero = "###,###,##0.00";
+
+report::Label& Rotulo(report::Band& band, const std::string& name, const std::string& text,
+                      double left, double top, double width, bool negrito = true) {
+    auto& label = kPlace.Add<report::Label>(band, name, left, top, width);
+    label.SetText(text);
+    label.Font().bold = negrito;
+    return label;
+}
+
+report::DataText& Campo(report::Band& band, const std::string& field, double left, double top,
+                        double width, const std::string& format = "") {
+    auto& text = kPlace.Add<report::DataText>(band, "QRDB_" + field, left, top, width);
+    text.SetField(field);
+    text.SetDisplayFormat(format);
+    return text;
+}
+
+// A caption with the field it names beside it.
+struct RotuloCampo {
+    const char* nome;
+    const char* rotulo;
+    double esquerda, topo, largura;  // mm
+    const char* campo;
+    double esquerdaCampo, larguraCampo;  // mm
+    const char* formato;
+};
+
+void RotulosComCampos(report::Band& band, const std::vector<RotuloCampo>& linhas) {
+    for (const RotuloCampo& l : linhas) {
+        Rotulo(band, l.nome, l.rotulo, l.esquerda, l.topo, l.largura);
+        Campo(band, l.campo, l.esquerdaCampo, l.topo, l.larguraCampo, l.formato);
+    }
+}
+
+struct Coluna {
+    const char* titulo;
+    const char* campo;
+    double esquerda;  // mm
+    double largura;   // mm
+    const char* formato;
+};
+
+// Heads above, and fields in, the sub-detail rows.
+void Colunas(report::Band& cabecalho, double topo, report::Band& linha,
+             const std::vector<Coluna>& colunas) {
+    for (const Coluna& coluna : colunas) {
+        Rotulo(cabecalho, std::string("QRL_") + coluna.campo, coluna.titulo, coluna.esquerda, topo,
+               coluna.largura);
+        Campo(linha, coluna.campo, coluna.esquerda, 0, coluna.largura, coluna.formato);
+    }
+}
+
+double Numero(const data::Variant& valor) {
+    return data::VarIsNull(valor) ? 0.0 : valor.ToDouble();
+}
+
+}  // namespace
+
+TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras()
+    : Q_Relatorio(shell::NewQuery(kRelatorio)),
+      Q_Mes(shell::NewQuery(kMes)),
+      Q_Dados(shell::NewQuery(kDados)),
+      Q_Ultima_Compra(shell::NewQuery(kUltimaCompra)),
+      Q_Ultimo_Pedido(shell::NewQuery(kUltimoPedido)),
+      relatorio_(*Q_Relatorio),
+      ultimaCompra_(*Q_Ultima_Compra),
+      ultimoPedido_(*Q_Ultimo_Pedido) {
+    Report.SetTitle("Solicitação de Compras");
+    QRLabel1->SetText("Solicitação de Compras");
+    MontaDetalhe();
+    MontaUltimasCompras();
+    MontaUltimasSolicitacoes();
+}
+
+void TF_Rel_Historico_Consumo_Compras::Abre(int chaveClausulaIn) {
+    Q_Relatorio->Close();
+    Q_Relatorio->ParamByName("CHAVE").SetAsInteger(chaveClausulaIn);
+    Q_Relatorio->Open();
+}
+
+void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
+    DetailBand1 = &Report.Detail();
+    DetailBand1->SetSource(&relatorio_);
+    // Each request on a page of its own.
+    DetailBand1->AddGroup("SEQUENCIAL_SOLICITACAO").SetStartNewPage(true);
+    DetailBand1->BeforePrint = [this](report::Band& band, bool& print) {
+        DetailBand1BeforePrint(band, print);
+    };
+    report::Band& b = *DetailBand1;
+
+    Rotulo(b, "QRLabel_Solicitacao", "Solicitação:", 0, 2, 24);
+    QRL_Solicitacao = &kPlace.Add<report::Label>(b, "QRL_Solicitacao", 24, 2, 40);
+    // clang-format off
+    RotulosComCampos(b, {
+        // name                   caption                  x    y   width  field                   x    width  format
+        {"QRLabel_Empresa",       "Empresa:",              70,  2,  18,    "EMPRESA",               88,  102,   ""},
+        {"QRLabel_Solicitante",   "Solicitante:",          0,   8,  24,    "SOLICITANTE",           24,  166,   ""},
+        {"QRLabel_Material",      "Material:",             0,   14, 24,    "CODIGO_MATERIAL",       24,  20,    ""},
+        {"QRLabel_Grupo",         "Grupo:",                0,   20, 24,    "GRUPO",                 24,  70,    ""},
+        {"QRLabel_Familia",       "Família:",              100, 20, 18,    "FAMILIA",               118, 72,    ""},
+        {"QRLabel_Data",          "Data:",                 0,   26, 24,    "DATA",                  24,  24,    kFormatoData},
+        {"QRLabel_Necessidade",   "Data de Necessidade:",  52,  26, 38,    "PREVISAO_ENTREGA",      90,  24,    kFormatoData},
+        {"QRLabel_Quantidade",    "Quantidade:",           120, 26, 22,    "QUANTIDADE",            142, 34,    kFormatoNumero},
+        {"QRLabel_ICMS_Entrada",  "ICMS Entrada:",         0,   32, 26,    "ICMS_ENTRADA",          26,  18,    kFormatoNumero},
+        {"QRLabel_IPI_Entrada",   "IPI Entrada:",          48,  32, 24,    "IPI_ENTRADA",           72,  18,    kFormatoNumero},
+        {"QRLabel_ICMS_Saida",    "ICMS Saída:",           96,  32, 24,    "ICMS_SAIDA",            120, 18,    kFormatoNumero},
+        {"QRLabel_IPI_Saida",     "IPI Saída:",            144, 32, 22,    "IPI_SAIDA",             166, 18,    kFormatoNumero},
+    });
+    // clang-format on
+    Campo(b, "NOME_MATERIAL", 44, 14, 146);
+    b.Find("QRDB_QUANTIDADE")->SetAlignment(report::HAlign::Right);
+    Campo(b, "CODIGO_UNIDADE_MEDIDA", 178, 26, 12);
+    Rotulo(b, "QRLabel_Observacao", "Observação:", 0, 38, 24);
+    auto& observacao = kPlace.Add<report::Memo>(b, "QRM_Observacao", 24, 38, 166);
+    observacao.SetField("OBSERVACAO");
+    observacao.SetStretch(true);
+
+    Rotulo(b, "QRLabel_Consumo", "Consumo nos últimos 6 meses", 0, 46, 100);
+    QRM_Consumo = &kPlace.Add<report::Memo>(b, "QRM_Consumo", 0, 52, 190);
+    QRM_Consumo->SetStretch(true);
+    Rotulo(b, "QRLabel_Media", "Média de Consumo:", 0, 58, 34);
+    QRL_Media = &kPlace.Add<report::Label>(b, "QRL_Media", 34, 58, 30);
+    Rotulo(b, "QRLabel_Estoque_Minimo", "Est. Mínimo:", 66, 58, 22);
+    QRL_Estoque_Minimo = &kPlace.Add<report::Label>(b, "QRL_Estoque_Minimo", 88, 58, 26);
+    Rotulo(b, "QRLabel_Estoque_Atual", "Qtd Estoque:", 116, 58, 22);
+    QRL_Estoque_Atual = &kPlace.Add<report::Label>(b, "QRL_Estoque_Atual", 138, 58, 26);
+    Rotulo(b, "QRLabel_Lead_Time", "Lead Time:", 164, 58, 19);
+    QRL_Lead_Time = &kPlace.Add<report::Label>(b, "QRL_Lead_Time", 183, 58, 7);
+    b.SetHeight(report::Mm(70));
+}
+
+void TF_Rel_Historico_Consumo_Compras::MontaUltimasCompras() {
+    report::DataBand& cabecalho = DetailBand1->AddSubDetail("ChildBand_Compras");
+    cabecalho.SetHeight(report::Mm(13));
+    auto& titulo = Rotulo(cabecalho, "QRLabel_Ultimas_Compras", "3 Últimas Compras", 0, 1, 100);
+    titulo.Font().size = 11;
+
+    report::DataBand& compra = DetailBand1->AddSubDetail("SubDetail_Compras");
+    compra.SetSource(&ultimaCompra_);
+    compra.SetHeight(report::Mm(12));
+    Colunas(cabecalho, 7, compra,
+            {{"Data", "DATA_ENTRADA", 0, 22, kFormatoData},
+             {"CNPJ / CPF", "CGC", 22, 36, ""},
+             {"Fornecedor", "FORNECEDOR", 58, 70, ""},
+             {"Prev. Ent.", "PREVISAO_ENTREGA", 128, 22, kFormatoData},
+             {"Qtd. Req.", "QUANTIDADE", 150, 20, kFormatoNumero},
+             {"Valor", "VALOR_UNITARIO", 170, 20, kFormatoNumero}});
+    // clang-format off
+    RotulosComCampos(compra, {
+        {"QRLabel_Contato",       "Contato:",              0,   5,  16,    "CONTATO",               16,  60,    ""},
+        {"QRLabel_Telefone",      "Telefone:",             78,  5,  18,    "FONE",                  96,  32,    ""},
+        {"QRLabel_Ordem_Compra",  "Ordem Compra:",         130, 5,  28,    "ORDEM_COMPRA",          158, 32,    ""},
+    });
+    // clang-format on
+}
+
+void TF_Rel_Historico_Consumo_Compras::MontaUltimasSolicitacoes() {
+    report::DataBand& cabecalho = DetailBand1->AddSubDetail("ChildBand_Solicitacoes");
+    cabecalho.SetHeight(report::Mm(15));
+    auto& titulo =
+        Rotulo(cabecalho, "QRLabel_Ultimas_Solicitacoes", "4 Últimas Solicitações", 0, 3, 100);
+    titulo.Font().size = 11;
+
+    report::DataBand& pedido = DetailBand1->AddSubDetail("SubDetail_Solicitacoes");
+    pedido.SetSource(&ultimoPedido_);
+    pedido.SetHeight(report::Mm(kLinha + 1));
+    Colunas(cabecalho, 9, pedido,
+            {{"Data", "DATA", 0, 22, kFormatoData},
+             {"Qtde Solicitada", "QUANTIDADE", 22, 30, kFormatoNumero},
+             {"Situação", "SITUACAO", 56, 134, ""}});
+}
+
+void TF_Rel_Historico_Consumo_Compras::DetailBand1BeforePrint(report::Band& band, bool&) {
+    const report::RowReader& row = *band.Row();
+    const double empresa = Numero(row.Value("CODIGO_EMPRESA"));
+    const double material = Numero(row.Value("CODIGO_MATERIAL"));
+    QRL_Solicitacao->SetText(row.DisplayText("ANO_SOLICITACAO") + "/" +
+                             row.DisplayText("NUMERO_SOLICITACAO"));
+    MostraConsumo(empresa, material);
+    MostraDados(empresa, material);
+    // The sub-detail bands that follow show this request's material.
+    AbreListasDoMaterial(material);
+}
+
+void TF_Rel_Historico_Consumo_Compras::MostraConsumo(double empresa, double material) {
+    Q_Mes->Close();
+    Q_Mes->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    Q_Mes->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
+    Q_Mes->Open();
+    std::vector<ConsumoMes> meses;
+    for (; !Q_Mes->Eof(); Q_Mes->Next())
+        meses.push_back(
+            {Q_Mes->FieldByName("MES").AsString(), Numero(Q_Mes->FieldByName("SAIDA").Value())});
+    Q_Mes->Close();
+    const BlocoConsumo bloco = MontaBlocoConsumo(meses);
+    QRM_Consumo->SetText(bloco.texto);
+    QRL_Media->SetText(FormataQuantidade(bloco.media));
+}
+
+void TF_Rel_Historico_Consumo_Compras::MostraDados(double empresa, double material) {
+    Q_Dados->Close();
+    Q_Dados->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    Q_Dados->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
+    Q_Dados->Open();
+    QRL_Estoque_Minimo->SetText(
+        FormataQuantidade(Numero(Q_Dados->FieldByName("ESTOQUE_MINIMO").Value())));
+    QRL_Estoque_Atual->SetText(
+        FormataQuantidade(Numero(Q_Dados->FieldByName("ESTOQUE_ATUAL").Value())));
+    QRL_Lead_Time->SetText(Q_Dados->FieldByName("LEAD_TIME").AsString());
+    Q_Dados->Close();
+}
+
+void TF_Rel_Historico_Consumo_Compras::AbreListasDoMaterial(double material) {
+    for (data::TQuery* lista : {Q_Ultima_Compra.get(), Q_Ultimo_Pedido.get()}) {
+        lista->Close();
+        lista->ParamByName("CODIGO_MATERIAL").SetAsFloat(material);
+        lista->Open();
+    }
+}
+
+}  // namespace purchasing

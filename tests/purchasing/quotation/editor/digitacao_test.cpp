@@ -1,0 +1,215 @@
+// The quotation editor's price grids under the user's hands (Qt's own clicks and keys): a price
+// typed on any item row is stored, and an amount beyond what its column holds, or below zero,
+// is refused at the cell with one message, before a justification is asked or anything is
+// stored.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "editor_fixture.h"
+#include "processos_fixture.h"
+#include "purchasing/quotation/cotacao_compra_detalhe_justificativa.h"
+#include "quando_modal.h"
+#include "support/real_input.h"
+#include "ui/db_edit.h"
+#include "ui/speed_button.h"
+
+namespace {
+
+using purchasing_test::IdCotacao;
+using purchasing_test::IdParticipante;
+using purchasing_test::kAno;
+
+constexpr int kProcesso = 804;
+constexpr const char* kDescricao = "Processo de teste 804";
+// The pivot's rows, by material name.
+constexpr int kAmido = 0;    // material 103
+constexpr int kFarinha = 1;  // material 102
+
+class DigitacaoGradeTest : public purchasing_test::EditorCotacaoTest {
+  protected:
+    // Materials 102 and 103 requested 100 times each, quoted by suppliers 1001 and 1002 at 2.
+    void SetUp() override {
+        EditorCotacaoTest::SetUp();
+        purchasing_test::Processos(Session()).Processo(kProcesso, "D", 1, 1, kDescricao);
+        for (int ordem = 1; ordem <= 2; ++ordem)
+            Session().execute(
+                "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, "
+                "ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ORDEM, CODIGO_MOEDA, ENCERRADA) "
+                "VALUES (:1, :2, :3, :4, 1, 0)",
+                {IdParticipante(kProcesso, ordem), IdCotacao(kProcesso), 1000 + ordem, ordem});
+        for (int material : {102, 103}) {
+            Session().execute(
+                "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+                "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, "
+                "APROVADO, ANO_PROCESSO, NUMERO_PROCESSO) SELECT :1, (SELECT "
+                "MAX(NUMERO_SOLICITACAO) + 1 FROM ZEVRA_MAT.SOLICITACAO_COMPRA), 1, "
+                "TRUNC(SYSDATE) - 2, CODIGO_MATERIAL, 100, CODIGO_UNIDADE_MEDIDA, 'S', :1, :2 "
+                "FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :3",
+                {kAno, kProcesso, material});
+            for (int ordem = 1; ordem <= 2; ++ordem)
+                Session().execute(
+                    "INSERT INTO ZEVRA_MAT.COTACAO_COMPRA_MATERIAL (ID_COTACAO_COMPRA_FORNECEDOR, "
+                    "CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_COMPRA, "
+                    "VALOR_UNITARIO, VALOR_TOTAL) SELECT :1, CODIGO_MATERIAL, "
+                    "CODIGO_UNIDADE_MEDIDA, 100, 100, 2, 200 FROM ZEVRA_MAT.MATERIAL WHERE "
+                    "CODIGO_MATERIAL = :2",
+                    {IdParticipante(kProcesso, ordem), material});
+        }
+    }
+
+    db::Value Item(int ordem, int material, const std::string& coluna) {
+        return Session().queryValue(
+            "SELECT " + coluna +
+                " FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL WHERE "
+                "ID_COTACAO_COMPRA_FORNECEDOR = :1 AND CODIGO_MATERIAL = :2",
+            {IdParticipante(kProcesso, ordem), material});
+    }
+    // The user clicks the cell of participant n's grid and types the text.
+    void DigitaNaCelula(int n, int linha, const std::string& campo, const std::string& texto) {
+        support::ClickCell(De<ui::TcxGrid>(n, "cxGrid"), linha, Coluna(n, campo));
+        support::Type(texto);
+    }
+    // No justification is asked while the editor is open: one would mean a quantity on its
+    // way to be stored.
+    void SemJustificativa() {
+        QObject::connect(&vigia_, &QTimer::timeout, [this] {
+            using purchasing::TF_CotacaoCompraDetalheJustificativa;
+            if (auto* janela =
+                    purchasing_test::JanelaModal<TF_CotacaoCompraDetalheJustificativa>(*editor)) {
+                ADD_FAILURE() << "a justification was asked";
+                janela->B_Cancela->Click();
+            }
+        });
+        vigia_.start(10);
+    }
+    void TearDown() override {
+        vigia_.stop();
+        EditorCotacaoTest::TearDown();
+    }
+
+  private:
+    QTimer vigia_;
+};
+
+// Typing started the row's edit, which dropped the open cell editor; only the first item row
+// took a price ("O conjunto de dados não está em edição nem em inclusão").
+TEST_F(DigitacaoGradeTest, APriceTypedOnAnyItemRowIsStored) {
+    NoEditor(kDescricao, {[&] {
+                              DigitaNaCelula(1, kFarinha, "VALOR_UNITARIO", "1,5");
+                              support::Press(Qt::Key_Return);
+                              DigitaNaCelula(2, kAmido, "VALOR_UNITARIO", "3");
+                              support::Press(Qt::Key_Tab);
+                              DigitaNaCelula(2, kFarinha, "VALOR_UNITARIO", "2,25");
+                              support::Press(Qt::Key_Up);
+                          },
+                          [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(1, 102, "VALOR_UNITARIO").asReal(), 1.5);
+    EXPECT_EQ(Item(1, 102, "VALOR_TOTAL").asReal(), 150);
+    EXPECT_EQ(Item(2, 103, "VALOR_UNITARIO").asReal(), 3);
+    EXPECT_EQ(Item(2, 102, "VALOR_UNITARIO").asReal(), 2.25);
+}
+
+struct ValorRecusado {
+    const char* nome;
+    const char* campo;
+    const char* texto;
+    const char* mensagem;
+};
+
+void PrintTo(const ValorRecusado& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class ValorRecusadoTest : public DigitacaoGradeTest,
+                          public ::testing::WithParamInterface<ValorRecusado> {};
+
+// A quantity of 15 nines overflowed a footer sum and ended the program, with its justification
+// stored and the quantity not.
+TEST_P(ValorRecusadoTest, IsRefusedAtTheCellAndNothingIsStored) {
+    const ValorRecusado& caso = GetParam();
+    NoEditor(kDescricao, {[&] {
+                              SemJustificativa();
+                              DigitaNaCelula(1, kFarinha, caso.campo, caso.texto);
+                              support::Press(Qt::Key_Return);
+                              support::ClickCell(De<ui::TcxGrid>(1, "cxGrid"), kAmido, 0);
+                          },
+                          [&] { Sai(); }});
+    EXPECT_EQ(errors, std::vector<std::string>{caso.mensagem});
+    EXPECT_EQ(Item(1, 102, "QUANTIDADE_COMPRA").asReal(), 100);
+    EXPECT_EQ(Item(1, 102, "VALOR_UNITARIO").asReal(), 2);
+    EXPECT_TRUE(Item(1, 102, "JUSTIFICATIVA_QUANTIDADE").isNull());
+}
+
+// clang-format off
+const ValorRecusado kValoresRecusados[] = {
+    {"QuantityBeyondItsColumn", "QUANTIDADE_COMPRA", "999999999999999",
+     "999999999999999 não é um valor válido para o campo 'Disp.'. Os valores permitidos vão de "
+     "0 a 99999999999,9999"},
+    {"NegativePrice", "VALOR_UNITARIO", "-5",
+     "-5 não é um valor válido para o campo 'Unitário'. Os valores permitidos vão de 0 a "
+     "9999999999,99999"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Valores, ValorRecusadoTest, ::testing::ValuesIn(kValoresRecusados),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+struct Fechamento {
+    const char* nome;
+    std::function<void(purchasing::TF_CotacaoCompraDetalhe&)> fecha;
+};
+
+void PrintTo(const Fechamento& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class FechamentoTest : public DigitacaoGradeTest,
+                       public ::testing::WithParamInterface<Fechamento> {};
+
+// The title bar's close button left without the question that "Sair" and Esc ask, and what
+// was typed was lost.
+TEST_P(FechamentoTest, EveryWayOfClosingAsksAboutWhatWasTyped) {
+    NoEditor(kDescricao, {[&] {
+                 support::Click(*editor->DBEdit2);
+                 support::Press(Qt::Key_End);
+                 support::Type(" revisto");
+                 dialogs.Expect(ui::DialogKind::Confirmation,
+                                "Dados alterados. Deseja gravar o registro?", ui::mrYes);
+                 GetParam().fecha(*editor);
+             }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Session()
+                  .queryValue("SELECT DESCRICAO FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE "
+                              "ANO_PROCESSO = :1 AND NUMERO_PROCESSO = :2",
+                              {kAno, kProcesso})
+                  .text(),
+              "PROCESSO DE TESTE 804 REVISTO");
+}
+
+// The pivot's row is posted on closing; the text still in the cell's editor went with it.
+TEST_F(DigitacaoGradeTest, APriceLeftInItsCellIsStoredWhenTheTitleBarCloses) {
+    NoEditor(kDescricao, {[&] {
+                 DigitaNaCelula(2, kFarinha, "VALOR_UNITARIO", "4");
+                 support::CloseByTitleBar(*editor);
+             }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(2, 102, "VALOR_UNITARIO").asReal(), 4);
+}
+
+// clang-format off
+const Fechamento kFechamentos[] = {
+    {"Sair",         [](purchasing::TF_CotacaoCompraDetalhe& e) { support::Click(*e.B_Sair); }},
+    {"Esc",          [](purchasing::TF_CotacaoCompraDetalhe&) { support::Press(Qt::Key_Escape); }},
+    {"TitleBar",     [](purchasing::TF_CotacaoCompraDetalhe& e) { support::CloseByTitleBar(e); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Modos, FechamentoTest, ::testing::ValuesIn(kFechamentos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
