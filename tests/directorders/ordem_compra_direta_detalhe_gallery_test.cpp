@@ -1,13 +1,16 @@
 // The direct order editor for the picture gallery (support/gallery.h): a demo order in each
-// situation, the tabs of the order ready to close, and the divergences of the order received
-// in part.
+// situation, the tabs of the order ready to close, the divergences of the order received in
+// part, and the item editor on a new item, on a direct application item with its distribution
+// and on a closed order's stock item.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ordem_compra_direta_fixture.h"
 #include "support/gallery.h"
+#include "support/while_open.h"
 #include "ui/application.h"
+#include "ui/input.h"
 #include "ui/page_control.h"
 
 namespace {
@@ -74,6 +77,29 @@ TEST_F(OrdemCompraDiretaDetalheGallery, TheTabsOfAnOrder) {
              Tira("ocorrencias_divergencias-historico");
              editor->Close();
          }});
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(OrdemCompraDiretaDetalheGallery, TheItemEditor) {
+    using D = directorders::TF_OrdemCompraDiretaDetalhe;
+    directorders::TF_OrdemCompraDiretaDetalheItem& item = *editor->F_OrdemCompraDiretaDetalheItem;
+    const auto foto = [&](const char* observacao, ui::TSpeedButton* D::*botao, const char* nome) {
+        Abre(Ordem(observacao), {[&] {
+                 support::WhileOpen(
+                     item, [&] { ui::ClickControl(*(editor->*botao)); }, {[&] {
+                         ui::Application().ProcessMessages();
+                         support::Gallery(item,
+                                          std::string("ordem_compra_direta_detalhe_item-") + nome);
+                         item.Cancela();
+                         item.Close();
+                     }});
+                 editor->Cancela();
+                 editor->Close();
+             }});
+    };
+    foto("Rolamentos e correias para a parada", &D::B_Adiciona, "novo");
+    foto("Revisão preventiva das empilhadeiras", &D::B_Altera, "aplicacao_direta");
+    foto("Caixas e fitas para a nova linha", &D::B_Altera, "estoque-ordem_fechada");
     EXPECT_TRUE(errors.empty());
 }
 

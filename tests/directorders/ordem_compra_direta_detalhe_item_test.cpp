@@ -28,9 +28,6 @@ class ItemTest : public OrdemCompraDiretaTest {
   protected:
     TF_OrdemCompraDiretaDetalheItem& Item() { return *editor->F_OrdemCompraDiretaDetalheItem; }
     data::TField& Campo(const char* nome) { return editor->Q_ItemCompra->FieldByName(nome); }
-    static std::string Numero(double ordem) {
-        return std::to_string(static_cast<long long>(ordem));
-    }
     void Digita(ui::TWinControl& edit, const std::string& texto) {
         ui::FocusByUser(edit);
         if (auto* caixa = dynamic_cast<ui::TCustomEdit*>(&edit))
@@ -235,6 +232,8 @@ struct RecusaCase {
     const char* material;
     DialogKind tipo;
     const char* mensagem;
+    // The packaging group 20/2 loses its approval tier.
+    bool semAlcada = false;
 };
 
 class RecusaTest : public ItemTest, public testing::WithParamInterface<RecusaCase> {};
@@ -245,13 +244,9 @@ TEST_P(RecusaTest, TheItemIsRefusedAsItIsSaved) {
     const double ordem = Ordem(kEmDigitacao);
     ComoDono("UPDATE ZEVRA_MAT.ORDEM_COMPRA SET CODIGO_FORNECEDOR = " +
              std::to_string(c.fornecedor) + " WHERE NUMERO_ORDEM_COMPRA = " + Numero(ordem));
-    ComoDono(
-        "INSERT INTO ZEVRA_GER.ALCADA_WF_GRUPO (ID_ALCADA_WF_GRUPO, ID_ALCADA_WF, CODIGO_FAMILIA, "
-        "CODIGO_GRUPO, ALCADA_VALOR, NIVEL_1) SELECT ZEVRA_GER.SQ_ALCADA_WF_GRUPO.NEXTVAL, "
-        "ID_ALCADA_WF, 30, 3, 0, 'EDUARDA' FROM ZEVRA_GER.ALCADA_WF WHERE CODIGO_EMPRESA = 1");
-    // The secondary packaging without the rule the demo gives every group.
-    ComoDono(
-        "DELETE FROM ZEVRA_GER.ALCADA_WF_GRUPO WHERE CODIGO_FAMILIA = 20 AND CODIGO_GRUPO = 2");
+    if (c.semAlcada)
+        ComoDono(
+            "DELETE FROM ZEVRA_GER.ALCADA_WF_GRUPO WHERE CODIGO_FAMILIA = 20 AND CODIGO_GRUPO = 2");
     if (c.anterior != 0)
         JaGravado(ordem, c.anterior, "E");
     const std::string antes = Itens(ordem);
@@ -284,21 +279,21 @@ INSTANTIATE_TEST_SUITE_P(Rules, RecusaTest, testing::Values(
     RecusaCase{"UntracedAmongTraced",         1002, 201, "301", DialogKind::Error,
                "ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique."},
     RecusaCase{"NoTierForTheGroup",           1005, 0,   "211", DialogKind::Warning,
-               "Essa solicitação não pode ser incluída no processo de compras porque não possui Regras de Alçada de compras tipo \"Estoque\" para a Família: 20 - Embalagens e o Grupo: 2 - Embalagens secundárias"},
-    RecusaCase{"TierDivergesFromTheFirstItem", 1005, 301, "322", DialogKind::Warning,
-               "Essa solicitação não pode ser incluída no processo de compras porque a Regra de Alçada para a Família 30 - Manutenção e limpeza e o Grupo 3 - Limpeza e higiene diverge da regra dos ítens já incluídos!"}),
+               "Essa solicitação não pode ser incluída no processo de compras porque não possui Regras de Alçada de compras tipo \"Estoque\" para a Família: 20 - Embalagens e o Grupo: 2 - Embalagens secundárias", true},
+    RecusaCase{"TierDivergesFromTheFirstItem", 1005, 301, "211", DialogKind::Warning,
+               "Essa solicitação não pode ser incluída no processo de compras porque a Regra de Alçada para a Família 20 - Embalagens e o Grupo 2 - Embalagens secundárias diverge da regra dos ítens já incluídos!"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
-// The first stock item passes the tiers' comparison whatever its tier: none is stored yet.
+// The first stock item passes the tiers' comparison whatever its tier (the packaging's go by
+// value, the maintenance's by levels): none is stored yet.
 TEST_F(ItemTest, TheFirstStockItemHasNoTierToDivergeFrom) {
-    // The demo gives the cleaning group (30, 3) its own rule.
     const double ordem = Ordem(kEmDigitacao);
     Abre(ordem, {[&] {
-             NovoItem({[&] { ItemDeEstoque("322"); }});
+             NovoItem({[&] { ItemDeEstoque("211"); }});
              SaiSemGravar(*editor->B_Sair);
          }});
-    EXPECT_EQ(Itens(ordem), "322 E 1 1 10 P 0 0 10");
+    EXPECT_EQ(Itens(ordem), "211 E 1 1 10 P 0 0 10");
     EXPECT_TRUE(errors.empty());
 }
 

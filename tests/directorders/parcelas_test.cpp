@@ -228,14 +228,11 @@ TEST_F(ParcelasTest, EnterInTheInstalmentsOpensTheCurrentItem) {
     Abre(Ordem(kServico), {[&] {
              editor->PageControl1->SetActivePage(editor->tsCondicoes);
              ui::FocusByUser(*editor->grdParcelas);
-             support::WhileOpen(
-                 item, [&] { ui::PressKey(*editor->grdParcelas, ui::VK_RETURN); }, {[&] {
-                     EXPECT_EQ(item.MainTable, editor->Q_ItemCompra);
-                     // The service's category sets its application as it opens.
-                     dialogs.Expect(DialogKind::Confirmation,
-                                    "Dados alterados. Deseja gravar o registro?", ui::mrNo);
-                     ui::ClickControl(*item.B_Sair);
-                 }});
+             support::WhileOpen(item, [&] { ui::PressKey(*editor->grdParcelas, ui::VK_RETURN); },
+                                {[&] {
+                                    EXPECT_EQ(item.MainTable, editor->Q_ItemCompra);
+                                    ui::ClickControl(*item.B_Sair);
+                                }});
              Sai();
          }});
     EXPECT_TRUE(errors.empty());
