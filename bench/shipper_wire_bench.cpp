@@ -33,9 +33,10 @@ namespace {
 constexpr int records = 10'000;
 constexpr const char* kEnvelope = "RetornoOfArrayOfCargaIntegracaoVQbIXuKl";
 constexpr const char* kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
-// The reader's options: no entity substitution, DTD loading or huge texts.
-constexpr int kParseOptions =
-    XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// The reader's options: no entity substitution, DTD loading or huge texts; short texts kept in
+// their nodes.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR |
+                              XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
 
 struct Shipper {
     std::vector<soap::CatalogueText> texts = [] {

@@ -42,6 +42,25 @@ TEST(Contract, SettingMarksExactlyThatMemberAlsoForZeroEmptyAndFalse) {
     EXPECT_TRUE(line.IsSpecified("Quantity"));
 }
 
+// A record keeps only the members set, in member order: members set against that order and
+// one set again each keep their own value, and the others stay initial.
+TEST(Contract, MembersSetInAnyOrderKeepTheirOwnValues) {
+    TRemotable line(RecordOf("Line2"));
+    line.Set("Count", std::int32_t{7});
+    line.Set("Quantity", std::int16_t{3});
+    line.Set("Gift", true);
+    line.Set("Product", std::string("Parafuso"));
+    line.Set("Count", std::int32_t{9});
+    EXPECT_EQ(std::get<std::int16_t>(line.Get("Quantity")), 3);
+    EXPECT_EQ(std::get<std::string>(line.Get("Product")), "Parafuso");
+    EXPECT_TRUE(std::get<bool>(line.Get("Gift")));
+    EXPECT_EQ(std::get<std::int32_t>(line.Get("Count")), 9);
+    EXPECT_EQ(std::get<double>(line.Get("Weight")), 0.0);
+    EXPECT_FALSE(line.IsSpecified("Weight"));
+    EXPECT_FALSE(line.IsSpecified("Code"));
+    EXPECT_EQ(std::get<List>(line.Get("Parts")).Count(), 0u);
+}
+
 TEST(Contract, AMemberWithoutTheOptionalFlagIsAlwaysSpecified) {
     TRemotable booking(RecordOf("Booking"));
     for (const MemberInfo& member : booking.Type().members())

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rtl/exceptions.h"
+#include "soap/remotable.h"
 
 namespace soap {
 namespace {
@@ -25,6 +26,17 @@ const std::array<ScalarType, 11>& Scalars() {
 }
 
 }  // namespace
+
+TypeInfo::TypeInfo(Kind kind, std::string label) : kind_(kind), label_(std::move(label)) {}
+
+TypeInfo::~TypeInfo() = default;
+
+const InitialValueHolder& TypeInfo::initial() const {
+    std::call_once(initialMade_, [this] {
+        initial_ = std::make_unique<const InitialValueHolder>(InitialValue(*this));
+    });
+    return *initial_;
+}
 
 const ScalarType& Scalar(ScalarKind kind) {
     return Scalars()[static_cast<std::size_t>(kind)];

@@ -37,32 +37,32 @@ EncodedValueReader::EncodedValueReader(const Registries& registries, xmlNode* bo
     CollectIds(body, valuesById_);
 }
 
-ValueReader::Target EncodedValueReader::Resolve(xmlNode* accessor, const std::string& path) const {
+ValueReader::Target EncodedValueReader::Resolve(xmlNode* accessor, const ReadPath& path) const {
     if (++values_ > limits_.maxValues)
-        throw EInvalidMessage(path + ": the answer holds more than " +
+        throw EInvalidMessage(path.Text() + ": the answer holds more than " +
                               std::to_string(limits_.maxValues) +
                               " values once its references are followed");
     if (depth_ + 1 > limits_.maxDepth)
-        throw EInvalidMessage(path + ": its values nest deeper than " +
+        throw EInvalidMessage(path.Text() + ": its values nest deeper than " +
                               std::to_string(limits_.maxDepth) + " levels");
     xmlNode* element = accessor;
     std::string id;
     if (const auto href = xml::Attribute(accessor, "", "href")) {
         if (href->empty() || href->front() != '#')
-            throw EInvalidMessage(path + ": the reference " + *href +
+            throw EInvalidMessage(path.Text() + ": the reference " + *href +
                                   " points outside the message");
         id = href->substr(1);
         const auto found = valuesById_.find(id);
         if (found == valuesById_.end())
-            throw EInvalidMessage(path + ": the reference #" + id + " names no element");
+            throw EInvalidMessage(path.Text() + ": the reference #" + id + " names no element");
         if (resolving_.contains(id))
-            throw EInvalidMessage(path + ": the reference #" + id +
+            throw EInvalidMessage(path.Text() + ": the reference #" + id +
                                   " leads back into a value it is part of");
         element = found->second;
     }
     textBytes_ += OwnTextBytes(element);
     if (textBytes_ > limits_.maxBytes)
-        throw EInvalidMessage(path + ": the answer holds more than " +
+        throw EInvalidMessage(path.Text() + ": the answer holds more than " +
                               std::to_string(limits_.maxBytes) +
                               " bytes of text once its references are followed");
     ++depth_;
@@ -79,11 +79,11 @@ bool EncodedValueReader::IsMemberElement(const xmlNode* child, const QName& expe
     return xml::LocalName(child) == expected.name;
 }
 
-bool EncodedValueReader::IsItem(const xmlNode* child, const QName&, const std::string& path) const {
+bool EncodedValueReader::IsItem(const xmlNode* child, const QName&, const ReadPath& path) const {
     const std::string encoding(xml::kEncodingNamespace);
     if (xml::Attribute(child->parent, encoding, "offset") ||
         xml::Attribute(child, encoding, "position"))
-        throw EInvalidMessage(path + ": a partially transmitted array is not read");
+        throw EInvalidMessage(path.Text() + ": a partially transmitted array is not read");
     return true;
 }
 

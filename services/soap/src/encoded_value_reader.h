@@ -30,9 +30,9 @@ class EncodedValueReader : public ValueReader {
     EncodedValueReader(const Registries& registries, xmlNode* body, const ReadLimits& limits);
 
   protected:
-    Target Resolve(xmlNode* accessor, const std::string& path) const override;
+    Target Resolve(xmlNode* accessor, const ReadPath& path) const override;
     bool IsMemberElement(const xmlNode* child, const QName& expected) const override;
-    bool IsItem(const xmlNode* child, const QName& item, const std::string& path) const override;
+    bool IsItem(const xmlNode* child, const QName& item, const ReadPath& path) const override;
 
   private:
     std::map<std::string, xmlNode*, std::less<>> valuesById_;

@@ -103,7 +103,7 @@ SoapResponse ReadResponse(const Registries& registries, const PortType& port,
                       registries, type,
                       info == nullptr ? std::nullopt : info->info.Find(kArrayItemName), unqualified)
                 : std::nullopt;
-        return reader->ReadValue(element, type, items, name);
+        return reader->ReadValue(element, type, items, wire::ReadPath(name));
     };
     auto named = [&](const std::string& name) {
         const auto* info = method == nullptr ? nullptr : method->FindParam(name);
@@ -144,7 +144,7 @@ RecordPtr ReadElement(const Registries& registries, const RecordType& type, std:
                       const ReadLimits& limits) {
     const xml::Document document = xml::ParseUntrusted(xml, limits, "the element");
     return wire::ValueReader(registries)
-        .ReadRecord(xmlDocGetRootElement(document.get()), type, type.label());
+        .ReadRecord(xmlDocGetRootElement(document.get()), type, wire::ReadPath(type.label()));
 }
 
 }  // namespace soap

@@ -1,5 +1,7 @@
 #include "value_reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -12,6 +14,13 @@
 namespace soap::wire {
 namespace {
 
+std::size_t CountChildElements(const xmlNode* element) {
+    std::size_t count = 0;
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next)
+        count += child->type == XML_ELEMENT_NODE ? 1 : 0;
+    return count;
+}
+
 std::vector<xmlNode*> ChildElements(xmlNode* element) {
     std::vector<xmlNode*> children;
     for (xmlNode* child = element->children; child != nullptr; child = child->next) {
@@ -21,29 +30,69 @@ std::vector<xmlNode*> ChildElements(xmlNode* element) {
     return children;
 }
 
+// Whether a name libxml2 holds is that text, compared without measuring it first: every
+// element read is matched so.
+bool IsText(const xmlChar* held, const std::string& text) {
+    const char* chars = reinterpret_cast<const char*>(held);
+    return std::strncmp(chars, text.c_str(), text.size()) == 0 && chars[text.size()] == '\0';
+}
+
 bool Matches(const xmlNode* element, const QName& name) {
-    return xml::LocalName(element) == name.name && xml::NamespaceOf(element) == name.ns;
+    if (!IsText(element->name, name.name))
+        return false;
+    if (element->ns == nullptr || element->ns->href == nullptr)
+        return name.ns.empty();
+    return IsText(element->ns->href, name.ns);
+}
+
+// The element's text: its one text child seen in place, as it mostly is, or its text children
+// joined into held; raises when it holds elements.
+std::string_view TextOf(const xmlNode* element, const ReadPath& path, std::string& held) {
+    std::string_view text;
+    std::size_t parts = 0;
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            throw EInvalidMessage(path.Text() + " holds elements where a value is expected");
+        if ((child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE) ||
+            child->content == nullptr)
+            continue;
+        const std::string_view part = reinterpret_cast<const char*>(child->content);
+        if (++parts == 1) {
+            text = part;
+            continue;
+        }
+        if (parts == 2)
+            held.assign(text);
+        held.append(part);
+    }
+    return parts > 1 ? std::string_view(held) : text;
+}
+
+std::string TextOf(const xmlNode* element, const ReadPath& path) {
+    std::string held;
+    return std::string(TextOf(element, path, held));
 }
 
 // A conversion of the element's text, its error made to name the element.
 template <class Convert>
-auto Converted(xmlNode* element, const std::string& path, Convert convert) {
-    const std::string text = xml::TextOf(element, path);
+auto Converted(xmlNode* element, const ReadPath& path, Convert convert) {
+    std::string held;
+    const std::string_view text = TextOf(element, path, held);
     try {
         return convert(text);
     } catch (const rtl::Exception& e) {
-        throw EInvalidMessage(path + ": " + e.what());
+        throw EInvalidMessage(path.Text() + ": " + e.what());
     }
 }
 
-Variant::Scalar AsVariantScalar(Value value, const std::string& path) {
+Variant::Scalar AsVariantScalar(Value value, const ReadPath& path) {
     return std::visit(
         [&](auto&& held) -> Variant::Scalar {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_constructible_v<Variant::Scalar, Held>)
                 return Variant::Scalar(std::move(held));
             else
-                throw EInvalidMessage(path + ": a variant holds scalars only");
+                throw EInvalidMessage(path.Text() + ": a variant holds scalars only");
         },
         std::move(value));
 }
@@ -92,14 +141,14 @@ bool IsNil(const xmlNode* element) {
 }
 
 Value ValueReader::ReadValue(xmlNode* accessor, const TypeInfo& type,
-                             const std::optional<QName>& items, const std::string& path) const {
+                             const std::optional<QName>& items, const ReadPath& path) const {
     const Target target = Resolve(accessor, path);
     if (IsNil(target.element()))
         return {};
     return Read(target.element(), type, items, path);
 }
 
-ValueReader::Target ValueReader::Resolve(xmlNode* accessor, const std::string&) const {
+ValueReader::Target ValueReader::Resolve(xmlNode* accessor, const ReadPath&) const {
     return Target(accessor);
 }
 
@@ -107,23 +156,23 @@ bool ValueReader::IsMemberElement(const xmlNode* child, const QName& expected) c
     return Matches(child, expected);
 }
 
-bool ValueReader::IsItem(const xmlNode* child, const QName& item, const std::string&) const {
+bool ValueReader::IsItem(const xmlNode* child, const QName& item, const ReadPath&) const {
     return Matches(child, item);
 }
 
 Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
-                        const std::string& path) const {
+                        const ReadPath& path) const {
     switch (type.kind()) {
         case TypeInfo::Kind::Scalar:
             return ReadScalar(element, static_cast<const ScalarType&>(type).scalar(), path);
         case TypeInfo::Kind::Alias:
-            return xml::TextOf(element, path);
+            return TextOf(element, path);
         case TypeInfo::Kind::Record:
             return ReadRecord(element, static_cast<const RecordType&>(type), path);
         case TypeInfo::Kind::List:
             return ReadList(element, static_cast<const ListType&>(type), items, path);
         case TypeInfo::Kind::Enumeration:
-            return Converted(element, path, [&](const std::string& text) {
+            return Converted(element, path, [&](std::string_view text) {
                 return EnumValue(static_cast<const EnumType&>(type), lexical::Collapse(text));
             });
     }
@@ -131,11 +180,12 @@ Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optio
 }
 
 RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
-                                  const std::string& path) const {
+                                  const ReadPath& path) const {
     auto record = std::make_unique<TRemotable>(type);
+    // Each member once at most: no slot moved while the record fills.
+    record->Reserve(std::min(CountChildElements(element), type.members().size()));
     const RecordLayout& shape = layouts_.Of(type);
     const std::vector<MemberLayout>& layout = shape.members;
-    std::vector<bool> seen(layout.size(), false);
     // The items of unbounded lists, as they come; only for a type that has such members.
     std::vector<std::optional<List>> collected(shape.hasUnboundedMembers ? layout.size() : 0);
     // Members mostly come in their order: the search for a child's member starts at the one
@@ -162,19 +212,17 @@ RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
         next = at;
         const MemberLayout& entry = layout[at];
         const MemberInfo& member = *entry.member;
-        const std::string memberPath = path + "." + member.name;
+        const ReadPath memberPath = path.Member(member.name);
         if (member.flags.Has(MemberFlag::Unbounded)) {
             const auto& list = static_cast<const ListType&>(*member.type);
             if (!collected[at])
                 collected[at].emplace(list);
-            const std::string itemPath =
-                memberPath + "[" + std::to_string(collected[at]->Count()) + "]";
-            collected[at]->Add(ReadValue(child, list.item(), std::nullopt, itemPath));
+            collected[at]->Add(ReadValue(child, list.item(), std::nullopt,
+                                         memberPath.Item(collected[at]->Count())));
             continue;
         }
-        if (seen[at])
-            throw EInvalidMessage(memberPath + " appears twice");
-        seen[at] = true;
+        if (record->IsSet(member))
+            throw EInvalidMessage(memberPath.Text() + " appears twice");
         next = at + 1;
         record->Set(member, ReadValue(child, *member.type, entry.items, memberPath));
     }
@@ -185,7 +233,7 @@ RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
     return record;
 }
 
-Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::string& path) const {
+Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const ReadPath& path) const {
     switch (kind) {
         case ScalarKind::Short:
             return Converted(element, path, lexical::ParseShort);
@@ -200,12 +248,11 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::stri
         case ScalarKind::Double:
             return Converted(element, path, lexical::ParseDouble);
         case ScalarKind::String:
-            return xml::TextOf(element, path);
+            return TextOf(element, path);
         case ScalarKind::DateTime:
             return Converted(element, path, TXSDateTime::Parse);
         case ScalarKind::Decimal:
-            return Converted(element, path,
-                             [](const std::string& text) { return TXSDecimal(text); });
+            return Converted(element, path, [](std::string_view text) { return TXSDecimal(text); });
         case ScalarKind::AnyType:
             return ReadVariant(element, path);
         case ScalarKind::Xml:
@@ -216,13 +263,13 @@ Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const std::stri
 
 // A value carries its type as xsi:type="xsd:int"; a value without one is a text. An array holds
 // one element per value, or is marked as a SOAP-encoded array when it holds none.
-Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) const {
-    auto scalarOf = [&](xmlNode* holder, const std::string& at) {
+Variant ValueReader::ReadVariant(xmlNode* element, const ReadPath& path) const {
+    auto scalarOf = [&](xmlNode* holder, const ReadPath& at) {
         ScalarKind kind = ScalarKind::String;
         if (const auto type = XsiType(holder)) {
             const ScalarType* scalar = FindScalar("xs:" + type->name.name);
             if (type->name.ns != xml::kSchemaNamespace || scalar == nullptr)
-                throw EInvalidMessage(at + ": xsi:type " + type->written +
+                throw EInvalidMessage(at.Text() + ": xsi:type " + type->written +
                                       " is no scalar of XML Schema");
             kind = scalar->scalar();
         }
@@ -235,7 +282,7 @@ Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) cons
         return Variant(scalarOf(element, path));
     Variant::Array array;
     for (xmlNode* item : items) {
-        const std::string itemPath = path + "[" + std::to_string(array.size()) + "]";
+        const ReadPath itemPath = path.Item(array.size());
         const Target target = Resolve(item, itemPath);
         array.push_back(scalarOf(target.element(), itemPath));
     }
@@ -243,13 +290,15 @@ Variant ValueReader::ReadVariant(xmlNode* element, const std::string& path) cons
 }
 
 Value ValueReader::ReadList(xmlNode* element, const ListType& list,
-                            const std::optional<QName>& given, const std::string& path) const {
+                            const std::optional<QName>& given, const ReadPath& path) const {
     if (list.IsByteList())
         return Converted(element, path, ByteList::FromBase64);
     const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
     List items(list);
-    for (xmlNode* child : ChildElements(element)) {
-        const std::string itemPath = path + "[" + std::to_string(items.Count()) + "]";
+    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        const ReadPath itemPath = path.Item(items.Count());
         if (IsItem(child, itemElement, itemPath))
             items.Add(ReadValue(child, list.item(), std::nullopt, itemPath));
     }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "read_path.h"
 #include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
@@ -38,8 +39,8 @@ class ValueReader {
     // The value of a member's, an item's or a parameter's element for that type: no value when
     // it is nil; items is the element of a list's items (wire_names.h ItemElement).
     Value ReadValue(xmlNode* accessor, const TypeInfo& type, const std::optional<QName>& items,
-                    const std::string& path) const;
-    RecordPtr ReadRecord(xmlNode* element, const RecordType& type, const std::string& path) const;
+                    const ReadPath& path) const;
+    RecordPtr ReadRecord(xmlNode* element, const RecordType& type, const ReadPath& path) const;
 
   protected:
     // The element whose content an accessor's value is, held while the value is read.
@@ -61,20 +62,20 @@ class ValueReader {
     };
 
     // Here the accessor itself.
-    virtual Target Resolve(xmlNode* accessor, const std::string& path) const;
+    virtual Target Resolve(xmlNode* accessor, const ReadPath& path) const;
     // Here an element of the expected name in its namespace.
     virtual bool IsMemberElement(const xmlNode* child, const QName& expected) const;
-    virtual bool IsItem(const xmlNode* child, const QName& item, const std::string& path) const;
+    virtual bool IsItem(const xmlNode* child, const QName& item, const ReadPath& path) const;
 
     const Registries& registries_;
 
   private:
     Value Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
-               const std::string& path) const;
-    Value ReadScalar(xmlNode* element, ScalarKind kind, const std::string& path) const;
-    Variant ReadVariant(xmlNode* element, const std::string& path) const;
+               const ReadPath& path) const;
+    Value ReadScalar(xmlNode* element, ScalarKind kind, const ReadPath& path) const;
+    Variant ReadVariant(xmlNode* element, const ReadPath& path) const;
     Value ReadList(xmlNode* element, const ListType& list, const std::optional<QName>& items,
-                   const std::string& path) const;
+                   const ReadPath& path) const;
 
     mutable RecordLayouts layouts_;  // filled as the message's record types come
 };

@@ -84,10 +84,13 @@ Document ParseUntrusted(std::string_view text, const ReadLimits& limits, std::st
     parser->sax->warning = nullptr;
     parser->sax->error = nullptr;
     // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE: entities stay unexpanded, no
-    // DTD is fetched and libxml2's own limits stay in force behind ours.
-    Document document(xmlCtxtReadMemory(
-        parser.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-        XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    // DTD is fetched and libxml2's own limits stay in force behind ours. XML_PARSE_COMPACT keeps
+    // a short text inside its node, an allocation less for most values; nothing here changes a
+    // parsed tree, which that option forbids.
+    Document document(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()),
+                                        nullptr, nullptr,
+                                        XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR |
+                                            XML_PARSE_NOWARNING | XML_PARSE_COMPACT));
     if (!guard.refusal.empty())
         throw EInvalidMessage(std::string(what) + " is refused: " + guard.refusal);
     if (!document || !parser->wellFormed || !parser->nsWellFormed) {
@@ -122,18 +125,6 @@ std::string_view NamespaceOf(const xmlNode* node) {
     if (node->ns == nullptr || node->ns->href == nullptr)
         return {};
     return reinterpret_cast<const char*>(node->ns->href);
-}
-
-std::string TextOf(const xmlNode* element, std::string_view what) {
-    std::string text;
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            throw EInvalidMessage(std::string(what) + " holds elements where a value is expected");
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) &&
-            child->content != nullptr)
-            text += reinterpret_cast<const char*>(child->content);
-    }
-    return text;
 }
 
 std::string ElementText(xmlNode* element) {

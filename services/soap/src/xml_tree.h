@@ -43,8 +43,6 @@ std::string Serialize(xmlDoc* document, std::string_view encoding);
 
 std::string_view LocalName(const xmlNode* node);
 std::string_view NamespaceOf(const xmlNode* node);  // "" for none
-// The element's text: its text children joined; raises when it holds elements.
-std::string TextOf(const xmlNode* element, std::string_view what);
 // The element as a document of its own, with the namespace declarations it needs.
 std::string ElementText(xmlNode* element);
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,24 +31,32 @@ enum class ScalarKind {
     Xml,           // an XML fragment written as the element it holds, XmlFragment
 };
 
+struct InitialValueHolder;  // value.h
+
 class TypeInfo {
   public:
     enum class Kind { Scalar, Record, List, Enumeration, Alias };
 
     TypeInfo(const TypeInfo&) = delete;
     TypeInfo& operator=(const TypeInfo&) = delete;
-    virtual ~TypeInfo() = default;
+    virtual ~TypeInfo();
 
     Kind kind() const { return kind_; }
     // "xs:int" for a scalar, the catalogue's label for a contract.
     const std::string& label() const { return label_; }
 
+    // What a member of this type holds before it is set (value.h SharedInitialValue), made at
+    // the first call and kept with the type.
+    const InitialValueHolder& initial() const;
+
   protected:
-    TypeInfo(Kind kind, std::string label) : kind_(kind), label_(std::move(label)) {}
+    TypeInfo(Kind kind, std::string label);
 
   private:
     Kind kind_;
     std::string label_;
+    mutable std::once_flag initialMade_;
+    mutable std::unique_ptr<const InitialValueHolder> initial_;
 };
 
 class ScalarType : public TypeInfo {

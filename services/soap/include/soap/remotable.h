@@ -27,22 +27,31 @@ class TRemotable {
     bool IsSpecified(std::string_view member) const;
 
     // By the member's description, for the writer and the reader.
-    const Value& Get(const MemberInfo& member) const { return slots_[member.index].value; }
+    const Value& Get(const MemberInfo& member) const;
     void Set(const MemberInfo& member, Value value);
     bool IsSpecified(const MemberInfo& member) const;
+    // Room for that many members set, for a reader that knows how many elements it holds.
+    void Reserve(std::size_t members) { set_.reserve(members); }
+    // Whether the member was set, optional or not.
+    bool IsSet(const MemberInfo& member) const { return Find(member.index) != nullptr; }
 
     // The description of a member by name; raises when the type has none.
     const MemberInfo& Member(std::string_view name) const;
 
   private:
-    const RecordType* type_;
-    // Each member's value and specified flag side by side, in one allocation: a message holds
-    // records by the hundred thousand, and every allocation more is one more to free.
+    // A member that was set: its value, its specified flag at once.
     struct Slot {
+        std::size_t member;  // its index
         Value value;
-        bool specified = false;
     };
-    std::vector<Slot> slots_;
+
+    const Slot* Find(std::size_t member) const;
+
+    const RecordType* type_;
+    // Only the members set, in member order, the others answered by their type's shared initial
+    // value: a message holds records by the hundred thousand, most of them with few of their
+    // members set, and a slot for every member made reading memory-bound.
+    std::vector<Slot> set_;
 };
 
 }  // namespace soap

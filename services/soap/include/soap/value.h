@@ -76,6 +76,16 @@ class List {
 // the empty text, the first enumeration value, an empty list; no value for the rest.
 Value InitialValue(const TypeInfo& type);
 
+struct InitialValueHolder {
+    Value value;
+};
+
+// The same value, made once for each type and kept with it: what a record answers for a member
+// it has not set.
+inline const Value& SharedInitialValue(const TypeInfo& type) {
+    return type.initial().value;
+}
+
 // Whether the value can be held by that type: not another scalar kind, a record of an unrelated
 // type, a list or enumeration of another type. No value fits every type.
 bool Fits(const TypeInfo& type, const Value& value);
