@@ -19,6 +19,22 @@ data::TQuery& AbreConsulta(std::unique_ptr<data::TQuery>& query, const std::stri
     return *query;
 }
 
+std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parametros) {
+    std::unique_ptr<data::TQuery> query = NewQuery(sql);
+    for (const auto& [nome, valor] : parametros)
+        query->ParamByName(nome).SetValue(valor);
+    query->Open();
+    return query;
+}
+
+std::int64_t Executa(const std::string& sql, Parametros parametros) {
+    std::unique_ptr<data::TQuery> query = NewQuery(sql);
+    for (const auto& [nome, valor] : parametros)
+        query->ParamByName(nome).SetValue(valor);
+    query->ExecSQL();
+    return query->RowsAffected();
+}
+
 void BindValue(data::TParam& param, const data::Variant& value) {
     if (Module().valueBinding == ValueBinding::AsText)
         param.SetAsString(value.ToString());

@@ -136,6 +136,14 @@ TEST_F(ItemTest, AChangedItemChangesTheTotals) {
                                     ui::PressKey(*Item().cmbTipo, ui::VK_DOWN);  // "%" to "$"
                                     Digita(*Item().edtIPI, "30");
                                     EXPECT_EQ(Campo("PERCENTUAL_IPI").AsFloat(), 2.0);
+                                    // Its distribution made again over the new value.
+                                    Digita(*Item().edtTabelaDistribuicao, "1");
+                                    dialogs.Expect(DialogKind::Confirmation,
+                                                   "Deseja incluir a Distribuição Financeira "
+                                                   "com base na Tabela Manutenção fábrica e "
+                                                   "logística (60/40)?",
+                                                   ui::mrYes);
+                                    ui::ClickControl(*Item().btnGerarDistribuicao);
                                     ui::ClickControl(*Item().B_Grava);
                                 }});
              EXPECT_EQ(editor->txtSubTotal->Caption(), "1.500,00");

@@ -440,6 +440,13 @@ TEST_F(EditorTest, TwoItemsOfOneMaterialAreChangedAndDeletedApart) {
         "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, 'A', 2, 150, 300 "
         "FROM ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
         numero);
+    // Distributed, as an item of direct application must be to be saved.
+    ComoDono(
+        "INSERT INTO ZEVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, "
+        "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) SELECT "
+        "ZEVRA_MAT.SQ_ITEM_COMPRA_CUSTO.NEXTVAL, MAX(ID_ITEM_COMPRA), 4, 13, 300 "
+        "FROM ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
+        numero);
     const auto quantidades = [&] {
         return Le("SELECT LISTAGG(QUANTIDADE || 'x' || CODIGO_MATERIAL, ' ') FROM (SELECT * FROM "
                   "ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +

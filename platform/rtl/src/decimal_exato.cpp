@@ -38,13 +38,17 @@ Inteiro128 PotenciaDeDez(int expoente) {
     return potencia;
 }
 
-// The whole quotient, its half away from zero.
-Inteiro128 DivideArredondando(Inteiro128 numerador, Inteiro128 denominador) {
+// The whole quotient, its half away from zero or to the even quotient.
+Inteiro128 DivideArredondando(Inteiro128 numerador, Inteiro128 denominador,
+                              Desempate desempate = Desempate::AfastaDoZero) {
     const bool negativo = (numerador < 0) != (denominador < 0);
     const Inteiro128 n = numerador < 0 ? -numerador : numerador;
     const Inteiro128 d = denominador < 0 ? -denominador : denominador;
     Inteiro128 quociente = n / d;
-    if ((n % d) >= d - n % d)
+    const Inteiro128 resto = n % d;
+    const Inteiro128 falta = d - resto;
+    if (resto > falta ||
+        (resto == falta && (desempate == Desempate::AfastaDoZero || quociente % 2 != 0)))
         ++quociente;
     return negativo ? -quociente : quociente;
 }
@@ -143,10 +147,11 @@ DecimalExato DecimalExato::Percentual(const DecimalExato& p) const {
     return DecimalExato(produto.mantissa_, produto.casas_ + 2);
 }
 
-DecimalExato DecimalExato::Arredondado(int casas) const {
+DecimalExato DecimalExato::Arredondado(int casas, Desempate desempate) const {
     if (casas_ <= casas)
         return *this;
-    return DecimalExato(DivideArredondando(mantissa_, PotenciaDeDez(casas_ - casas)), casas);
+    return DecimalExato(DivideArredondando(mantissa_, PotenciaDeDez(casas_ - casas), desempate),
+                        casas);
 }
 
 // a / b = (ma / mb) x 10^(cb - ca): scaled by 10^casas, one whole division of the mantissas.

@@ -1,4 +1,4 @@
-// Bound reads for the purchasing rules.
+// The purchasing rules' code helpers.
 #include "purchasing/common/consulta.h"
 
 #include <cmath>
@@ -6,22 +6,6 @@
 #include "shell/zevra_query.h"
 
 namespace purchasing {
-
-std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parametros) {
-    std::unique_ptr<data::TQuery> query = shell::NewQuery(sql);
-    for (const auto& [nome, valor] : parametros)
-        query->ParamByName(nome).SetValue(valor);
-    query->Open();
-    return query;
-}
-
-std::int64_t Executa(const std::string& sql, Parametros parametros) {
-    std::unique_ptr<data::TQuery> query = shell::NewQuery(sql);
-    for (const auto& [nome, valor] : parametros)
-        query->ParamByName(nome).SetValue(valor);
-    query->ExecSQL();
-    return query->RowsAffected();
-}
 
 bool SemCodigo(const data::TField& campo) {
     return campo.IsNull() || campo.AsString().empty() || campo.AsString() == "0";

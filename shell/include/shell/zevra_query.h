@@ -4,8 +4,11 @@
 // current company and the caller's uncommitted changes.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "data/params.h"
 #include "data/query.h"
@@ -22,6 +25,14 @@ std::unique_ptr<data::TQuery> NewQuery(const std::string& sql);
 // query (freeing the one held before); the caller frees it. When the open fails, query keeps
 // what it held.
 data::TQuery& AbreConsulta(std::unique_ptr<data::TQuery>& query, const std::string& sql);
+
+using Parametros = std::initializer_list<std::pair<const char*, data::Variant>>;
+
+// The statement with its bound values on a fresh query of the module's connection, open on its
+// first row.
+std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parametros);
+// A write on a fresh query; the rows it touched.
+std::int64_t Executa(const std::string& sql, Parametros parametros);
 
 // Binds a value of the caller as the module's profile says (module_context.h): as its text in
 // the module's format, which the server converts to the column's type (the date 18/12/2026 as

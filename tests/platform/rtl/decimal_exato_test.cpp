@@ -37,6 +37,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecimalExatoRoundingTest, testing::Values(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
+// Only the exact half goes to the even digit; the rest rounds as above.
+TEST(DecimalExato, HalvesToTheEvenDigitWhereTheRuleSaysSo) {
+    const auto aoPar = [](double valor) {
+        return DecimalExato(valor).Arredondado(2, Desempate::AoPar).ToDouble();
+    };
+    EXPECT_EQ(aoPar(0.125), 0.12);
+    EXPECT_EQ(aoPar(0.135), 0.14);
+    EXPECT_EQ(aoPar(-0.125), -0.12);
+    EXPECT_EQ(aoPar(40.005), 40.0);
+    EXPECT_EQ(aoPar(40.0051), 40.01);
+    EXPECT_EQ(aoPar(1.005), 1.0);
+    EXPECT_EQ(DecimalExato(0.125).Arredondado(2).ToDouble(), 0.13);
+}
+
+TEST(DecimalExato, ComparesTheDecimalsThemselves) {
+    EXPECT_TRUE(DecimalExato(40.0) < DecimalExato(40.01));
+    EXPECT_FALSE(DecimalExato(40.01) < DecimalExato(40.01));
+    EXPECT_TRUE(DecimalExato(-0.01) < DecimalExato(0.0));
+    EXPECT_FALSE(DecimalExato(0.1) + DecimalExato(0.2) < DecimalExato(0.3));
+}
+
 TEST(DecimalExato, SumsAndPercentagesKeepEveryDigit) {
     const DecimalExato base(333.33);
     EXPECT_EQ(base.Percentual(DecimalExato(2.5)).ToDouble(), 8.33325);

@@ -1,5 +1,5 @@
 // The item editor's construction, its opening, its material and its amounts; the distribution
-// group is in _item_distribuicao.cpp.
+// group is in _item_grupo_distribuicao.cpp.
 #include "order_editor/ordem_compra_direta_detalhe_item.h"
 
 #include <optional>
@@ -19,9 +19,12 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(ui::TComponent*
     BuildComponents();
     shell::ConnectToModule(*this);
     DeclaraMaterial();
+    DeclaraDistribuicao();
 }
 
-TF_OrdemCompraDiretaDetalheItem::~TF_OrdemCompraDiretaDetalheItem() = default;
+TF_OrdemCompraDiretaDetalheItem::~TF_OrdemCompraDiretaDetalheItem() {
+    LiberaEditorDistribuicao();
+}
 
 void TF_OrdemCompraDiretaDetalheItem::SetOrdem(OrdemDoItem& ordem) {
     ordem_ = &ordem;

@@ -1,36 +1,190 @@
-// The item editor's group "Distribuição Financeira": shown for an item of direct application,
-// with the item's distribution rows; the window keeps its height as made with it and loses the
-// group's height without it, however often the application is left. No pending event is run
-// here: during the opening it would reach the controls before they follow the order's state.
+#include "order_editor/ordem_compra_direta_detalhe_item_distribuicao.h"
+
 #include "data/fields.h"
-#include "order_editor/ordem_compra_direta_detalhe_item.h"
+#include "order_editor/empenho_distribuicao.h"
+#include "order_editor/habilitacao_campos.h"
+#include "order_editor/objeto_custo_distribuicao.h"
+#include "rtl/exceptions.h"
+#include "shell/zevra_lookups.h"
+#include "ui/types.h"
 
 namespace directorders {
 
-void TF_OrdemCompraDiretaDetalheItem::AjustaDistribuicao() {
-    const bool direta = rgAplicacao->ItemIndex() == 1;
-    if (direta) {
-        Q_Distrib->Close();
-        Q_Distrib->ParamByName("ID_ITEM_COMPRA")
-            .SetValue(Item().FieldByName("ID_ITEM_COMPRA").Value());
-        Q_Distrib->Open();
+namespace {
+
+bool Editando(const data::TDataSet& linha) {
+    return linha.State() == data::TDataSetState::dsEdit ||
+           linha.State() == data::TDataSetState::dsInsert;
+}
+
+}  // namespace
+
+TF_OrdemCompraDiretaDetalheItemDistribuicao::TF_OrdemCompraDiretaDetalheItemDistribuicao(
+    ui::TComponent* owner)
+    : framework::TCF_DetailGridXE(owner) {
+    BuildComponents();
+    DeclaraCampos();
+}
+
+TF_OrdemCompraDiretaDetalheItemDistribuicao::~TF_OrdemCompraDiretaDetalheItemDistribuicao() =
+    default;
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::Liga(DistribuicaoDoItem& distribuicao,
+                                                       data::TDataSet& item,
+                                                       data::TDataSet& cabecalho) {
+    distribuicao_ = &distribuicao;
+    item_ = &item;
+    cabecalho_ = &cabecalho;
+    DS_Distrib->SetDataSet(&distribuicao.Linhas());
+    DS_TotalDistrib->SetDataSet(&distribuicao.Total());
+}
+
+data::TDataSet& TF_OrdemCompraDiretaDetalheItemDistribuicao::Linha() const {
+    if (distribuicao_ == nullptr)
+        throw rtl::Exception("A janela " + Name() +
+                             " não tem a distribuição do item: Liga primeiro");
+    return distribuicao_->Linhas();
+}
+
+data::TDataSet& TF_OrdemCompraDiretaDetalheItemDistribuicao::Item() const {
+    Linha();
+    return *item_;
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::DeclaraCampos() {
+    const auto contexto = [this] {
+        return ContextoEmpenho{
+            .variante = VarianteDoEmpenho(Item().FieldByName("TIPO_APLICACAO").AsString(),
+                                          plano_contas_unificado),
+            .empresa = Empresa,
+            .codigoMaterial = Item().FieldByName("CODIGO_MATERIAL").Value(),
+        };
+    };
+    campoEmpenho_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
+        .edit = dbEmpenho,
+        .botao = b_Empenho,
+        .pesquisa = framework::NaPesquisaGlobalXE(
+            [contexto] { return PesquisaEmpenhoSql(contexto()); }, 2, 2, 1),
+        .descricao =
+            [contexto](const data::Variant& codigo) {
+                if (!EmpenhoAceito(contexto(), codigo))
+                    return data::Variant::Null();
+                return shell::BuscaValor("ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
+                                         "ATIVO = 1", codigo);
+            },
+        .mensagemNaoEncontrado = std::function<std::string()>(
+            [contexto] { return std::string(MensagemEmpenhoRecusado(contexto().variante)); }),
+        .tipoMensagem = ui::TMsgDlgType::mtWarning,
+        .zeroEhVazio = false,
+        .aoVerificar =
+            [this](const data::Variant& descricao) {
+                data::TField& campo = Linha().FieldByName("DESCRICAO_EMPENHO");
+                if (data::VarIsNull(descricao))
+                    campo.Clear();
+                else
+                    campo.SetValue(descricao);
+            },
+        .antesDeBuscar =
+            [this](const data::Variant& codigo) {
+                if (plano_contas_unificado == 1)
+                    verifica_conta_contabil(codigo);
+            },
+    });
+    dbObjCusto->OnExit = [this](ui::TObject*) { VerificaObjetoCusto(); };
+    dbObjCusto->OnKeyDown = [this](ui::TObject*, ui::Word& key, ui::TShiftState) {
+        if (key != ui::VK_F3)
+            return;
+        key = 0;
+        PesquisaObjetoCusto();
+    };
+    b_ObjCusto->OnClick = [this](ui::TObject*) { PesquisaObjetoCusto(); };
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::FormShow(ui::TObject* Sender) {
+    FirstTabField = dbValor;
+    TCF_DetailGridXE::FormShow(Sender);
+    Empresa = cabecalho_ == nullptr ? 0 : cabecalho_->FieldByName("CODIGO_EMPRESA").AsInteger();
+    const data::Variant plano = shell::ValorConfiguracao("plano_contas_unificado");
+    plano_contas_unificado = data::VarIsClear(plano) ? 0 : static_cast<int>(plano.ToDouble());
+    HabilitaObjetoCusto(true);
+    if (Linha().State() == data::TDataSetState::dsEdit && plano_contas_unificado == 1)
+        verifica_conta_contabil(Linha().FieldByName("CODIGO_EMPENHO").Value());
+    lblEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::B_NovoClick(ui::TObject* Sender) {
+    TCF_DetailGridXE::B_NovoClick(Sender);
+    distribuicao_->AtualizaTotal();
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::HabilitaObjetoCusto(bool habilitado) {
+    b_ObjCusto->SetEnabled(habilitado);
+    HabilitaCampo(*dbObjCusto, habilitado);
+}
+
+ContaDaDistribuicao TF_OrdemCompraDiretaDetalheItemDistribuicao::verifica_conta_contabil(
+    const data::Variant& codigo_empenho) {
+    const ContaDaDistribuicao conta = LeContaContabil(codigo_empenho, Empresa);
+    data::TDataSet& linha = Linha();
+    if (!Editando(linha))
+        linha.Edit();
+    switch (ObjetoCustoDaConta(conta)) {
+        case ObjetoDaConta::Fixo:
+            linha.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(conta.codigoObjetoCusto);
+            linha.FieldByName("DESCRICAO_OBJ").SetValue(conta.descricaoObjeto);
+            HabilitaObjetoCusto(false);
+            break;
+        case ObjetoDaConta::Livre:
+            HabilitaObjetoCusto(true);
+            break;
+        case ObjetoDaConta::Vazio:
+            linha.FieldByName("CODIGO_OBJETO_CUSTO").Clear();
+            linha.FieldByName("DESCRICAO_OBJ").Clear();
+            HabilitaObjetoCusto(false);
+            break;
     }
-    gbDistribuicao->SetVisible(direta);
-    SetHeight(direta ? tamanhoOriginalTela
-                     : tamanhoOriginalTela - tamanhoOriginalGrupoDistribuicao);
+    return conta;
 }
 
-// Until the distribution's rows are kept, every item passes.
-bool TF_OrdemCompraDiretaDetalheItem::ValidaDistribuicao() {
-    return true;
+// Only a warning: leaving the field is never refused.
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::VerificaObjetoCusto() {
+    data::TField& codigo = Linha().FieldByName("CODIGO_OBJETO_CUSTO");
+    data::TField& descricao = Linha().FieldByName("DESCRICAO_OBJ");
+    if (codigo.IsNull() || codigo.AsString().empty()) {
+        if (Editando(Linha()))
+            descricao.Clear();
+        return;
+    }
+    const ObjetoCusto objeto = LeObjetoCusto(codigo.Value());
+    if (objeto.situacao == ObjetoCusto::Situacao::Ativo) {
+        if (Editando(Linha()))
+            descricao.SetValue(objeto.descricao);
+        return;
+    }
+    AvisaObjetoCusto(objeto);
+    if (dbObjCusto->CanFocus())
+        dbObjCusto->SetFocus();
 }
 
-void TF_OrdemCompraDiretaDetalheItem::FormCloseQuery(ui::TObject*, bool& CanClose) {
-    CanClose = vNaoValidarDistribuicao || ValidaDistribuicao();
-}
-
-void TF_OrdemCompraDiretaDetalheItem::rgAplicacaoExit(ui::TObject*) {
-    AjustaDistribuicao();
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::PesquisaObjetoCusto() {
+    if (!b_ObjCusto->Enabled())
+        return;
+    if (dbObjCusto->CanFocus())
+        dbObjCusto->SetFocus();
+    std::optional<ContaDaDistribuicao> conta;
+    if (plano_contas_unificado == 1)
+        conta = verifica_conta_contabil(Linha().FieldByName("CODIGO_EMPENHO").Value());
+    const data::Variant escolhido = framework::NaPesquisaGlobalXE(
+        [&conta] { return PesquisaObjetoCustoSql(conta ? &*conta : nullptr); }, 1, 2, 1)();
+    if (data::VarIsNull(escolhido))
+        return;
+    data::TDataSet& linha = Linha();
+    if (!Editando(linha))
+        linha.Edit();
+    linha.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(escolhido);
+    linha.FieldByName("DESCRICAO_OBJ")
+        .SetValue(shell::BuscaValor("ZEVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
+                                    "ATIVO = 1", escolhido));
 }
 
 }  // namespace directorders

@@ -3,7 +3,8 @@
 // result goes back into a double only at the end, so 3 × 0.1 is 0.3 and nothing is rounded
 // on the way. Rounding is asked for by name and takes halves away from zero, as the
 // database's ROUND does: 1.005 to the cent is 1.01 and -8.335 is -8.34, where the doubles
-// 1.005 and 8.335 lie below the half.
+// 1.005 and 8.335 lie below the half. Where a rule rounds halves to the even digit instead
+// (the class library's own rounding), it says so: 0.125 is then 0.12 and 0.135 is 0.14.
 #pragma once
 
 namespace rtl {
@@ -11,6 +12,12 @@ namespace rtl {
 // The compilers' 128-bit integers, outside ISO C++.
 __extension__ typedef __int128 Inteiro128;
 __extension__ typedef unsigned __int128 Natural128;
+
+// How a half is rounded.
+enum class Desempate {
+    AfastaDoZero,
+    AoPar,
+};
 
 class DecimalExato {
   public:
@@ -25,10 +32,13 @@ class DecimalExato {
     friend DecimalExato operator-(const DecimalExato& a, const DecimalExato& b);
     friend DecimalExato operator*(const DecimalExato& a, const DecimalExato& b);
     friend bool operator==(const DecimalExato& a, const DecimalExato& b) = default;
+    friend bool operator<(const DecimalExato& a, const DecimalExato& b) {
+        return (a - b).mantissa_ < 0;
+    }
     // A share in percent: the value times p / 100, exact.
     DecimalExato Percentual(const DecimalExato& p) const;
-    // To `casas` decimals, halves away from zero.
-    DecimalExato Arredondado(int casas) const;
+    // To `casas` decimals, halves away from zero unless the rule says otherwise.
+    DecimalExato Arredondado(int casas, Desempate desempate = Desempate::AfastaDoZero) const;
     // The quotient to `casas` decimals, halves away from zero; a zero divisor raises.
     DecimalExato Dividido(const DecimalExato& divisor, int casas) const;
 

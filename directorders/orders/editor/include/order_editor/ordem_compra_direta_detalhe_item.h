@@ -11,10 +11,13 @@
 
 #include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
+#include "order_editor/distribuicao_item.h"
 #include "order_editor/ordem_compra_direta_detalhe_item_form.h"
 #include "order_editor/ordem_do_item.h"
 
 namespace directorders {
+
+class TF_OrdemCompraDiretaDetalheItemDistribuicao;
 
 class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
                                         public TF_OrdemCompraDiretaDetalheItemComponents {
@@ -33,8 +36,11 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
     // row is being edited.
     void CalculaValores();
     void HabilitaCampos();
-    // The distribution adds up to the item's value.
+    // An item of direct application, while its order may change, only when its stored rows
+    // add up to its value; a stock item loses whatever rows it had.
     bool ValidaDistribuicao();
+    // The distribution's totals read again.
+    void AtualizaTotalDistribuicao();
 
     // The window's and the distribution group's heights as made.
     int tamanhoOriginalTela = 0;
@@ -42,6 +48,10 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
     // Closing skips the distribution's check: set by a refusal of the approval tiers, cleared
     // on showing and when a new item row starts.
     bool vNaoValidarDistribuicao = false;
+    // The editor of one distribution row: made, without owner, for an item of direct
+    // application only.
+    TF_OrdemCompraDiretaDetalheItemDistribuicao* F_OrdemCompraDiretaDetalheItemDistribuicao =
+        nullptr;
 
     void FormCreate(ui::TObject* Sender) override;
     void FormShow(ui::TObject* Sender) override;
@@ -53,6 +63,16 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
     void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
     void rgAplicacaoExit(ui::TObject* Sender);
     void ValorExit(ui::TObject* Sender);
+    void DeclaraDistribuicao();
+    TF_OrdemCompraDiretaDetalheItemDistribuicao& EditorDistribuicao() const;
+    void LiberaEditorDistribuicao();
+    void GravaItemEmEdicao();
+    void B_AdicionaClick(ui::TObject* Sender);
+    void B_AlteraClick(ui::TObject* Sender);
+    void B_ExcluiClick(ui::TObject* Sender);
+    void btnTabelaDistribuicaoClick(ui::TObject* Sender);
+    void edtTabelaDistribuicaoExit(ui::TObject* Sender);
+    void btnGerarDistribuicaoClick(ui::TObject* Sender);
 
     OrdemDoItem& Ordem() const;
     data::TDataSet& Item() const;
@@ -61,6 +81,7 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
 
     OrdemDoItem* ordem_ = nullptr;
     std::unique_ptr<framework::CampoCodigo> campoMaterial_;
+    std::unique_ptr<DistribuicaoDoItem> distribuicao_;
 };
 
 }  // namespace directorders

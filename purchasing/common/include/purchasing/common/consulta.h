@@ -1,5 +1,4 @@
-// A read of the purchasing rules: one statement with its bound values on a fresh query of the
-// module's connection, open on its first row.
+// The purchasing rules' reads and writes (the shell's bound statements) and their code helpers.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +10,13 @@
 #include "data/fields.h"
 #include "data/query.h"
 #include "data/variant.h"
+#include "shell/zevra_query.h"
 
 namespace purchasing {
 
-using Parametros = std::initializer_list<std::pair<const char*, data::Variant>>;
-
-std::unique_ptr<data::TQuery> Consulta(const std::string& sql, Parametros parametros);
-
-// A write of the purchasing rules on a fresh query; the rows it touched.
-std::int64_t Executa(const std::string& sql, Parametros parametros);
+using shell::Consulta;
+using shell::Executa;
+using shell::Parametros;
 
 // A code field that holds no code: empty or 0.
 bool SemCodigo(const data::TField& campo);

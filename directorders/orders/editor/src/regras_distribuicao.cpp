@@ -1,0 +1,118 @@
+#include "order_editor/regras_distribuicao.h"
+
+#include "data/fields.h"
+#include "order_editor/caixa_advertencia.h"
+#include "rtl/decimal_exato.h"
+#include "rtl/exceptions.h"
+#include "rtl/number_format.h"
+#include "shell/zevra_query.h"
+#include "ui/dialogs.h"
+
+namespace directorders {
+
+namespace {
+
+[[noreturn]] void Recusa(const std::string& mensagem) {
+    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
+    rtl::Abort();
+}
+
+void VerificaValor(const data::TField& valor, const SaldoDistribuicao& saldo) {
+    if (valor.IsNull() || !rtl::DecimalExato(valor.AsFloat()).Positivo()) {
+        Advertencia("O Valor deve ser maior do que 0 (zero).", ui::MB_ICONERROR);
+        rtl::Abort();
+    }
+    if (!CabeNoSaldo(valor.AsFloat(), saldo)) {
+        Advertencia("Valor a ser distribuído foi ultrapassado !", ui::MB_ICONERROR);
+        rtl::Abort();
+    }
+}
+
+void VerificaContaUnificada(data::TDataSet& linha, const ContextoDistribuicao& contexto) {
+    data::TField& empenho = linha.FieldByName("CODIGO_EMPENHO");
+    data::TField& objeto = linha.FieldByName("CODIGO_OBJETO_CUSTO");
+    const ContaDaDistribuicao conta = contexto.verificaContaContabil(empenho.Value());
+    if (conta.possuiObjetoCusto > 0 && !ObjetoPermitidoNaConta(conta, objeto.Value()))
+        Recusa(
+            "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de "
+            "Rateio! ");
+    if (conta.possuiCentroCusto == 0 && !objeto.IsNull())
+        objeto.Clear();
+    if (!empenho.IsNull() && !ContaValidaNoPlanoUnificado(empenho.Value(), contexto.empresa))
+        Recusa(
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+            "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ");
+}
+
+bool AlcadasAtivas(const data::Variant& empresa) {
+    const auto q = shell::Consulta(
+        "SELECT NVL(ATIVAR_ALCADAS_COMPRAS, 0) ATIVAR "
+        "FROM ZEVRA_MAT.PARAMETRO_MATERIAIS "
+        "WHERE CODIGO_EMPRESA = :EMPRESA",
+        {{"EMPRESA", empresa}});
+    return !q->IsEmpty() && q->FieldByName("ATIVAR").AsInteger() == 1;
+}
+
+// The cost object's approval rule must exist and agree with that of the item's first stored
+// distribution row.
+void VerificaAlcada(data::TDataSet& linha, const ContextoDistribuicao& contexto) {
+    const data::Variant objeto = linha.FieldByName("CODIGO_OBJETO_CUSTO").Value();
+    const auto primeiro = shell::Consulta(
+        "SELECT NVL((SELECT D.CODIGO_OBJETO_CUSTO FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO D "
+        "WHERE D.ID_ITEM_COMPRA_CUSTO = (SELECT MIN(P.ID_ITEM_COMPRA_CUSTO) "
+        "FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO P WHERE P.ID_ITEM_COMPRA = :ITEM)), 0) OBJETO "
+        "FROM DUAL",
+        {{"ITEM", linha.FieldByName("ID_ITEM_COMPRA").Value()}});
+    const data::Variant objetoPrimeiro = primeiro->FieldByName("OBJETO").Value();
+    const std::string regras =
+        "FROM ZEVRA_GER.ALCADA_WF_CUSTO C JOIN ZEVRA_GER.ALCADA_WF A "
+        "ON A.ID_ALCADA_WF = C.ID_ALCADA_WF "
+        "WHERE A.CODIGO_EMPRESA = :EMPRESA ";
+    const data::Variant empresa(contexto.empresa);
+    const std::string nome =
+        "Essa solicitação não pode ser incluída no processo de compras "
+        "porque a Regra de Alçada para o Objeto de Custo " +
+        rtl::FloatToStr(objeto.ToDouble()) + " - " + linha.FieldByName("DESCRICAO_OBJ").AsString();
+    const auto propria =
+        shell::Consulta("SELECT COUNT(*) N " + regras + "AND C.CODIGO_OBJETO_CUSTO = :OBJETO",
+                        {{"EMPRESA", empresa}, {"OBJETO", objeto}});
+    const auto distintas = shell::Consulta(
+        "SELECT COUNT(*) N FROM (SELECT DISTINCT C.ALCADA_VALOR, C.NIVEL_1, C.NIVEL_2, "
+        "C.NIVEL_3, C.NIVEL_4 " +
+            regras + "AND C.CODIGO_OBJETO_CUSTO IN (:OBJETO, :PRIMEIRO))",
+        {{"EMPRESA", empresa}, {"OBJETO", objeto}, {"PRIMEIRO", objetoPrimeiro}});
+    std::string aviso;
+    if (propria->FieldByName("N").AsInteger() == 0)
+        aviso = nome;
+    else if (distintas->FieldByName("N").AsInteger() > 1)
+        aviso = nome + " diverge da regra dos ítens já incluídos!";
+    if (aviso.empty())
+        return;
+    ui::MessageDlg(aviso, ui::TMsgDlgType::mtWarning, ui::mbOK);
+    if (contexto.dispensaValidacao)
+        contexto.dispensaValidacao();
+    rtl::Abort();
+}
+
+}  // namespace
+
+bool CabeNoSaldo(double valor, const SaldoDistribuicao& saldo) {
+    const auto centavos = [](const rtl::DecimalExato& x) {
+        return x.Arredondado(2, rtl::Desempate::AoPar);
+    };
+    const rtl::DecimalExato resta = centavos(rtl::DecimalExato(saldo.aDistribuir));
+    const rtl::DecimalExato aumento =
+        centavos(rtl::DecimalExato(valor) - rtl::DecimalExato(saldo.valorAntigo));
+    return !(resta < aumento);
+}
+
+void VerificaLinhaDistribuicao(data::TDataSet& linha, const SaldoDistribuicao& saldo,
+                               const ContextoDistribuicao& contexto) {
+    VerificaValor(linha.FieldByName("VALOR"), saldo);
+    if (contexto.planoContasUnificado == 1)
+        VerificaContaUnificada(linha, contexto);
+    if (contexto.tipoAplicacao == "A" && AlcadasAtivas(contexto.empresaDaLista))
+        VerificaAlcada(linha, contexto);
+}
+
+}  // namespace directorders

@@ -1,0 +1,57 @@
+#include "order_editor/tabela_rateio.h"
+
+#include <charconv>
+
+#include "rtl/strings.h"
+#include "shell/zevra_lookups.h"
+#include "shell/zevra_query.h"
+#include "ui/dialogs.h"
+
+namespace directorders {
+
+std::optional<long long> NumeroDaTabela(const std::string& texto) {
+    const std::string numero = rtl::Trim(texto);
+    long long valor = 0;
+    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    if (numero.empty() || erro != std::errc() || fim != numero.data() + numero.size())
+        return std::nullopt;
+    return valor;
+}
+
+data::Variant DescricaoDaTabela(const std::string& texto) {
+    const std::optional<long long> numero = NumeroDaTabela(texto);
+    if (!numero)
+        return data::Variant::Null();
+    return shell::BuscaValor("ZEVRA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", "",
+                             data::Variant(static_cast<double>(*numero)));
+}
+
+std::string PesquisaTabelaRateioSql() {
+    return "SELECT ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" "
+           "FROM ZEVRA_GER.TABELA_RATEIO ORDER BY ID_TABELA_RATEIO";
+}
+
+void GeraDistribuicao(long long tabela, const data::Variant& idItemCompra) {
+    shell::Executa(
+        "BEGIN ZEVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA("
+        ":TABELA, :ITEM); COMMIT; END;",
+        {{"TABELA", data::Variant(static_cast<double>(tabela))}, {"ITEM", idItemCompra}});
+}
+
+bool GeraDistribuicaoDaTabela(const std::string& texto, const data::Variant& idItemCompra) {
+    if (rtl::Trim(texto).empty())
+        return false;
+    const data::Variant descricao = DescricaoDaTabela(texto);
+    if (data::VarIsNull(descricao)) {
+        ui::MessageDlg(kTabelaNaoLocalizada, ui::TMsgDlgType::mtError, ui::mbOK);
+        return false;
+    }
+    if (ui::MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " +
+                           data::VarToStr(descricao) + "?",
+                       ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
+        return false;
+    GeraDistribuicao(*NumeroDaTabela(texto), idItemCompra);
+    return true;
+}
+
+}  // namespace directorders
