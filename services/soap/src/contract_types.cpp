@@ -33,7 +33,8 @@ TypeInfo::~TypeInfo() = default;
 
 const InitialValueHolder& TypeInfo::initial() const {
     std::call_once(initialMade_, [this] {
-        initial_ = std::make_unique<const InitialValueHolder>(InitialValue(*this));
+        initial_ =
+            std::make_unique<const InitialValueHolder>(InitialValueHolder{InitialValue(*this)});
     });
     return *initial_;
 }
