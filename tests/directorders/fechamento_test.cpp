@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/fields.h"
+#include "directorders/orders/editor/fechamento_ordem.h"
 #include "ordem_compra_direta_fixture.h"
-#include "order_editor/fechamento_ordem.h"
 #include "ui/input.h"
 
 namespace {

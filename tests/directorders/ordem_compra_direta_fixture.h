@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "db/session.h"
-#include "order_editor/ordem_compra_direta_detalhe.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
 #include "orders/lista_fixture.h"
 
 namespace direct_orders_test {

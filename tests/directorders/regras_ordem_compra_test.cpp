@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "order_editor/ajustes_comerciais.h"
-#include "order_editor/situacao_ordem.h"
-#include "order_editor/verificacao_gravacao.h"
+#include "directorders/orders/editor/ajustes_comerciais.h"
+#include "directorders/orders/editor/situacao_ordem.h"
+#include "directorders/orders/editor/verificacao_gravacao.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "order_editor/valores_item.h"
+#include "directorders/orders/editor/valores_item.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // The layers point one way: a folder may include only the libraries below it. Each library
 // exposes its headers under its own include root ("framework/record_editor.h"), so the first
 // part of an include names the library it reaches into (the first two for a window family of a
-// business folder: "purchasing/requests/solicitacao_compra_lista.h"), and the table below says
-// which it may reach. "No business code includes a Qt header" is in the table too: only the
-// toolkit, the report engine and the host draw with Qt. The tests and the benchmarks keep to
+// business folder: "purchasing/requests/solicitacao_compra_lista.h"; the longest root wins, so a
+// library inside a family's folder keeps its own: "directorders/orders/editor/…"), and the table
+// below says which it may reach. "No business code includes a Qt header" is in the table too: only
+// the toolkit, the report engine and the host draw with Qt. The tests and the benchmarks keep to
 // the same table: a test folder may include what the folder it mirrors may, that folder itself
 // and the test support, so the tests of one family reach no other family's code.
 //   framework/src/notify.cpp including "shell/zevra_query.h"     allowed (framework -> shell)
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 
 struct Layer {
     const char* folder;   // under the source root
-    const char* library;  // the first part (a family: the first two) of its headers' includes
+    const char* library;  // the root of its headers' includes (a family's: the first two parts)
     std::set<std::string> mayInclude;
     bool mayIncludeQt;
 };
@@ -78,11 +79,11 @@ const std::vector<Layer> kLayers = {
     {"directorders/sending",  "directorders/sending", {"directorders/common", "orders", "framework", "shell", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
     // The direct order editor: the framework's bases and lookups and the shared order pieces.
-    {"directorders/orders/editor", "order_editor", {"directorders/common", "orders", "framework", "shell", "lang",
+    {"directorders/orders/editor", "directorders/orders/editor", {"directorders/common", "orders", "framework",
+                                              "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"directorders/orders",   "directorders/orders", {"directorders/orders/editor", "directorders/sending",
+                                              "directorders/common", "orders", "framework", "shell", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
-    {"directorders/orders",   "directorders/orders", {"order_editor", "directorders/sending", "directorders/common",
-                                              "orders", "framework", "shell", "lang", "report", "ui", "data", "db",
-                                              "rtl"},                                              false},
     {"modules/quintoral_3",   "quintoral_3", {"directorders/orders", "framework", "shell", "lang", "report", "ui",
                                               "data", "db", "rtl"},                                false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
@@ -319,8 +320,10 @@ const ViolationCase kCases[] = {
     {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/quotation/cotacao_compra.h", true},
     {"TheStatusWindowShowsTheSharedOrderPieces", "orderstatus", "orders/ocorrencias_divergencias.h", false},
     {"TheSharedOrderPiecesTakeNoModuleWindow", "orders", "orderstatus/consulta_ordem_compra_situacao.h", true},
-    {"TheOrderEditorShowsTheSharedOrderPieces", "order_editor", "orders/ocorrencias_divergencias.h", false},
-    {"TheStatusWindowTakesNoDirectOrderWindow", "orderstatus", "order_editor/ordem_compra_direta_detalhe.h", true},
+    {"TheOrderEditorShowsTheSharedOrderPieces", "directorders/orders/editor",
+                                      "orders/ocorrencias_divergencias.h", false},
+    {"TheStatusWindowTakesNoDirectOrderWindow", "orderstatus",
+                                      "directorders/orders/editor/ordem_compra_direta_detalhe.h", true},
     {"PurchasingTakesTheSharedOrders", "purchasing/quotation", "orders/documento_ordem_compra.h", false},
     {"TheSharedOrdersTakeNoPurchasing", "orders",   "purchasing/quotation/cotacao_compra.h", true},
     {"DirectOrdersTakeNoPurchasing",  "directorders/orders", "purchasing/quotation/cotacao_compra.h", true},
@@ -335,8 +338,9 @@ const ViolationCase kCases[] = {
     {"ADirectOrderFamilyByItsRoot",   "directorders/orders", "directorders/common/ordens_marcadas.h", false},
     {"TheSendingWindowKnowsNoList",   "directorders/sending", "directorders/orders/ordem_compra_direta.h", true},
     {"TheModuleReachesTheList",       "quintoral_3", "directorders/orders/ordem_compra_direta.h", false},
-    {"TheListOpensTheEditor",         "directorders/orders", "order_editor/ordem_compra_direta_detalhe.h", false},
-    {"TheEditorKnowsNoList",          "order_editor", "directorders/orders/ordem_compra_direta.h", true},
+    {"TheListOpensTheEditor",         "directorders/orders",
+                                      "directorders/orders/editor/ordem_compra_direta_detalhe.h", false},
+    {"TheEditorKnowsNoList",          "directorders/orders/editor", "directorders/orders/ordem_compra_direta.h", true},
     {"AFamilyByItsTwoPartRoot",       "purchasing/quotation", "purchasing/requests/solicitacao_compra_lista.h", false},
     {"TheQuotationReachesTheCredits", "purchasing/quotation", "purchasing/credits/grade_credito.h", false},
     {"TheEditorIsARoomOfTheQuotation", "purchasing/quotation", "purchasing/quotation/editor/cotacao_compra_detalhe.h",

@@ -1,7 +1,7 @@
 #include "directorders/orders/marcacao_ordem_compra.h"
 
 #include "directorders/common/situacoes_ordem.h"
-#include "order_editor/fechamento_ordem.h"
+#include "directorders/orders/editor/fechamento_ordem.h"
 
 namespace directorders {
 

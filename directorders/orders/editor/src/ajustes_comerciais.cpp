@@ -1,4 +1,4 @@
-#include "order_editor/ajustes_comerciais.h"
+#include "directorders/orders/editor/ajustes_comerciais.h"
 
 #include "rtl/decimal_exato.h"
 

@@ -1,4 +1,4 @@
-#include "order_editor/conta_contabil_distribuicao.h"
+#include "directorders/orders/editor/conta_contabil_distribuicao.h"
 
 #include "data/fields.h"
 #include "shell/zevra_query.h"

@@ -1,4 +1,4 @@
-#include "order_editor/distribuicao_item.h"
+#include "directorders/orders/editor/distribuicao_item.h"
 
 #include "data/fields.h"
 #include "framework/global_form.h"

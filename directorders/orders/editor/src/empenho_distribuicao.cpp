@@ -1,8 +1,8 @@
-#include "order_editor/empenho_distribuicao.h"
+#include "directorders/orders/editor/empenho_distribuicao.h"
 
 #include <cmath>
 
-#include "order_editor/conta_contabil_distribuicao.h"
+#include "directorders/orders/editor/conta_contabil_distribuicao.h"
 #include "shell/zevra_query.h"
 
 namespace directorders {

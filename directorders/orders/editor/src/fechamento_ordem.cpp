@@ -1,4 +1,4 @@
-#include "order_editor/fechamento_ordem.h"
+#include "directorders/orders/editor/fechamento_ordem.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "order_editor/habilitacao_campos.h"
+#include "directorders/orders/editor/habilitacao_campos.h"
 
 #include "rtl/exceptions.h"
 #include "ui/cx_edit.h"

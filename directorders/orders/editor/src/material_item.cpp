@@ -1,4 +1,4 @@
-#include "order_editor/material_item.h"
+#include "directorders/orders/editor/material_item.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "order_editor/objeto_custo_distribuicao.h"
+#include "directorders/orders/editor/objeto_custo_distribuicao.h"
 
 #include <cmath>
 
 #include "data/fields.h"
-#include "order_editor/caixa_advertencia.h"
+#include "directorders/orders/editor/caixa_advertencia.h"
 #include "shell/zevra_query.h"
 
 namespace directorders {

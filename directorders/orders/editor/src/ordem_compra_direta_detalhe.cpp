@@ -1,12 +1,12 @@
 // The editor's construction, its opening and what follows the order's situation; the totals
 // and the checks before a save are in _totais.cpp, the code fields and the payment conditions
 // in _campos.cpp, the item buttons in _itens.cpp.
-#include "order_editor/ordem_compra_direta_detalhe.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
 
 #include "data/dataset.h"
 #include "data/fields.h"
-#include "order_editor/habilitacao_campos.h"
-#include "order_editor/situacao_ordem.h"
+#include "directorders/orders/editor/habilitacao_campos.h"
+#include "directorders/orders/editor/situacao_ordem.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
 #include "ui/form.h"

@@ -3,9 +3,9 @@
 // reopened, every approval taken back. The approval and the reopening commit on their own, so
 // what they wrote stays even when the header's save after them fails.
 #include "data/fields.h"
-#include "order_editor/fechamento_ordem.h"
-#include "order_editor/ordem_compra_direta_detalhe.h"
-#include "order_editor/situacao_ordem.h"
+#include "directorders/orders/editor/fechamento_ordem.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
+#include "directorders/orders/editor/situacao_ordem.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"

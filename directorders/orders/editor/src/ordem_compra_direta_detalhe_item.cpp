@@ -1,14 +1,14 @@
 // The item editor's construction, its opening, its material and its amounts; the distribution
 // group is in _item_grupo_distribuicao.cpp.
-#include "order_editor/ordem_compra_direta_detalhe_item.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_item.h"
 
 #include <optional>
 
 #include "data/dataset.h"
 #include "data/fields.h"
-#include "order_editor/habilitacao_campos.h"
-#include "order_editor/material_item.h"
-#include "order_editor/valores_item.h"
+#include "directorders/orders/editor/habilitacao_campos.h"
+#include "directorders/orders/editor/material_item.h"
+#include "directorders/orders/editor/valores_item.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
 

@@ -1,9 +1,9 @@
-#include "order_editor/ordem_compra_direta_detalhe_item_distribuicao.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_item_distribuicao.h"
 
 #include "data/fields.h"
-#include "order_editor/empenho_distribuicao.h"
-#include "order_editor/habilitacao_campos.h"
-#include "order_editor/objeto_custo_distribuicao.h"
+#include "directorders/orders/editor/empenho_distribuicao.h"
+#include "directorders/orders/editor/habilitacao_campos.h"
+#include "directorders/orders/editor/objeto_custo_distribuicao.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/types.h"

@@ -6,10 +6,10 @@
 // DistribuicaoDoItem's; the row being typed is the distribution editor's, made anew for each
 // item of direct application.
 #include "data/fields.h"
-#include "order_editor/ordem_compra_direta_detalhe_item.h"
-#include "order_editor/ordem_compra_direta_detalhe_item_distribuicao.h"
-#include "order_editor/tabela_rateio.h"
-#include "order_editor/validacao_distribuicao.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_item.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_item_distribuicao.h"
+#include "directorders/orders/editor/tabela_rateio.h"
+#include "directorders/orders/editor/validacao_distribuicao.h"
 #include "rtl/exceptions.h"
 #include "ui/form.h"
 

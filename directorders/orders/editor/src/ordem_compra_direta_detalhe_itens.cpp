@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/fields.h"
-#include "order_editor/ordem_compra_direta_detalhe.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"

@@ -3,9 +3,9 @@
 // supplier's way of being paid chosen for one. Each change is written at once, outside the
 // editor's save.
 #include "data/fields.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
 #include "framework/module_context.h"
 #include "framework/pesquisa_global_xe.h"
-#include "order_editor/ordem_compra_direta_detalhe.h"
 #include "orders/dados_pagamento.h"
 #include "rtl/exceptions.h"
 #include "ui/dialogs.h"

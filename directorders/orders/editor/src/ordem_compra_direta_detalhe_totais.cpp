@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "data/fields.h"
-#include "order_editor/ajustes_comerciais.h"
-#include "order_editor/ordem_compra_direta_detalhe.h"
-#include "order_editor/verificacao_gravacao.h"
+#include "directorders/orders/editor/ajustes_comerciais.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
+#include "directorders/orders/editor/verificacao_gravacao.h"
 #include "rtl/decimal_exato.h"
 #include "ui/dialogs.h"
 

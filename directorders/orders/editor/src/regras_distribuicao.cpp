@@ -1,7 +1,7 @@
-#include "order_editor/regras_distribuicao.h"
+#include "directorders/orders/editor/regras_distribuicao.h"
 
 #include "data/fields.h"
-#include "order_editor/caixa_advertencia.h"
+#include "directorders/orders/editor/caixa_advertencia.h"
 #include "rtl/decimal_exato.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"

@@ -1,4 +1,4 @@
-#include "order_editor/regras_item_compra.h"
+#include "directorders/orders/editor/regras_item_compra.h"
 
 #include <initializer_list>
 #include <utility>

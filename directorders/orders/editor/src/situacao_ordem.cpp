@@ -1,4 +1,4 @@
-#include "order_editor/situacao_ordem.h"
+#include "directorders/orders/editor/situacao_ordem.h"
 
 namespace directorders {
 

@@ -1,4 +1,4 @@
-#include "order_editor/tabela_rateio.h"
+#include "directorders/orders/editor/tabela_rateio.h"
 
 #include <charconv>
 

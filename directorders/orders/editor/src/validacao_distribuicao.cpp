@@ -1,4 +1,4 @@
-#include "order_editor/validacao_distribuicao.h"
+#include "directorders/orders/editor/validacao_distribuicao.h"
 
 #include "data/fields.h"
 #include "rtl/decimal_exato.h"

@@ -1,4 +1,4 @@
-#include "order_editor/valores_item.h"
+#include "directorders/orders/editor/valores_item.h"
 
 #include "rtl/decimal_exato.h"
 

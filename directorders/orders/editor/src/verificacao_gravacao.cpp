@@ -1,4 +1,4 @@
-#include "order_editor/verificacao_gravacao.h"
+#include "directorders/orders/editor/verificacao_gravacao.h"
 
 #include "rtl/decimal_exato.h"
 #include "rtl/number_format.h"

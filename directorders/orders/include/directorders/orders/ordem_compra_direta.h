@@ -11,10 +11,10 @@
 
 #include <string>
 
+#include "directorders/orders/editor/lista_ordem_compra_direta.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
 #include "directorders/orders/ordem_compra_direta_form.h"
 #include "framework/entry_grid_xe.h"
-#include "order_editor/lista_ordem_compra_direta.h"
-#include "order_editor/ordem_compra_direta_detalhe.h"
 
 namespace directorders {
 

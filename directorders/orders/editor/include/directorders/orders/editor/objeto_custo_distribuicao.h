@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/variant.h"
-#include "order_editor/conta_contabil_distribuicao.h"
+#include "directorders/orders/editor/conta_contabil_distribuicao.h"
 
 namespace directorders {
 

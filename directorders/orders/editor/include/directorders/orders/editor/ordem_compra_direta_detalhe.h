@@ -10,13 +10,13 @@
 #include <functional>
 #include <memory>
 
+#include "directorders/orders/editor/lista_ordem_compra_direta.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_form.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_item.h"
+#include "directorders/orders/editor/ordem_do_item.h"
+#include "directorders/orders/editor/regras_item_compra.h"
 #include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
-#include "order_editor/lista_ordem_compra_direta.h"
-#include "order_editor/ordem_compra_direta_detalhe_form.h"
-#include "order_editor/ordem_compra_direta_detalhe_item.h"
-#include "order_editor/ordem_do_item.h"
-#include "order_editor/regras_item_compra.h"
 
 namespace directorders {
 

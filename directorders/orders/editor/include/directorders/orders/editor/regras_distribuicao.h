@@ -9,7 +9,7 @@
 
 #include "data/dataset.h"
 #include "data/variant.h"
-#include "order_editor/conta_contabil_distribuicao.h"
+#include "directorders/orders/editor/conta_contabil_distribuicao.h"
 
 namespace directorders {
 

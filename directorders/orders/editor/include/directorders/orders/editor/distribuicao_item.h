@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "data/query.h"
-#include "order_editor/regras_distribuicao.h"
+#include "directorders/orders/editor/regras_distribuicao.h"
 
 namespace directorders {
 

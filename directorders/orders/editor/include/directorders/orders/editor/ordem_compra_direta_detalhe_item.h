@@ -9,11 +9,11 @@
 
 #include <memory>
 
+#include "directorders/orders/editor/distribuicao_item.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_item_form.h"
+#include "directorders/orders/editor/ordem_do_item.h"
 #include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
-#include "order_editor/distribuicao_item.h"
-#include "order_editor/ordem_compra_direta_detalhe_item_form.h"
-#include "order_editor/ordem_do_item.h"
 
 namespace directorders {
 

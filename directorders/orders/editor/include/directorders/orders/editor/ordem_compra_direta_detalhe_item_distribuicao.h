@@ -7,11 +7,11 @@
 
 #include <memory>
 
+#include "directorders/orders/editor/conta_contabil_distribuicao.h"
+#include "directorders/orders/editor/distribuicao_item.h"
+#include "directorders/orders/editor/ordem_compra_direta_detalhe_item_distribuicao_form.h"
 #include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
-#include "order_editor/conta_contabil_distribuicao.h"
-#include "order_editor/distribuicao_item.h"
-#include "order_editor/ordem_compra_direta_detalhe_item_distribuicao_form.h"
 
 namespace directorders {
 
