@@ -37,7 +37,10 @@ using orders::ChaveOrdem;
 using orders::DocumentoOrdemCompra;
 using orders::PastaEnvio;
 
-// The demo's approved order that is not sent yet, with its process and supplier.
+// The demo's approved order of a process that is not sent yet, with its process and supplier.
+// The demo's direct order waiting to be sent is dated five days before the template was made
+// and a process's orders are numbered in that day's year, so in the first days of January the
+// direct one sorts first.
 struct OrdemDemo {
     double anoProcesso, numeroProcesso, ano, numero, idEntidade;
     std::string fornecedor;
@@ -52,7 +55,7 @@ class EnviarOrdemCompraTest : public support::ModuleTest {
             "SELECT O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, "
             "F.ID_ENTIDADE, F.RAZAO_SOCIAL, O.CODIGO_EMPRESA "
             "FROM ZEVRA_MAT.ORDEM_COMPRA O, ZEVRA_MAT.FORNECEDOR F "
-            "WHERE O.APROVADO = 'S' AND O.ENVIADA = 0 "
+            "WHERE O.APROVADO = 'S' AND O.ENVIADA = 0 AND O.NUMERO_PROCESSO IS NOT NULL "
             "AND F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR "
             "ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA");
         ASSERT_FALSE(linhas.empty()) << "the demo has an approved order to send";
