@@ -66,7 +66,7 @@ struct Pagina {
     std::vector<QRectF> barras;
 };
 
-QFont Fonte(const report::FontSpec& f) {
+QFont Fonte(const report::FontStyle& f) {
     QFont fonte(QString::fromStdString(report::MappedFontFamily(f.family)));
     fonte.setPointSizeF(f.size);
     fonte.setBold(f.bold);

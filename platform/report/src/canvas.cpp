@@ -66,10 +66,10 @@ QColor ToQt(Rgb color) {
                   static_cast<int>(color & 0xFF));
 }
 
-const QFont& FontCache::For(const FontSpec& spec) {
-    if (!font_ || !(spec == spec_)) {
-        font_ = MakeFont(spec);
-        spec_ = spec;
+const QFont& FontCache::For(const FontStyle& style) {
+    if (!font_ || !(style == style_)) {
+        font_ = MakeFont(style);
+        style_ = style;
     }
     return *font_;
 }

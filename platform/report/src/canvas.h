@@ -17,10 +17,10 @@ namespace report::detail {
 // texts drawn with that one QFont then compare equal at once when the painter sets it.
 class FontCache {
   public:
-    const QFont& For(const FontSpec& spec);
+    const QFont& For(const FontStyle& style);
 
   private:
-    FontSpec spec_;
+    FontStyle style_;
     std::optional<QFont> font_;
 };
 

@@ -65,7 +65,7 @@ std::string MappedFontFamily(const std::string& family) {
 
 namespace detail {
 
-QFont MakeFont(const FontSpec& wanted) {
+QFont MakeFont(const FontStyle& wanted) {
     RequireGuiApplication();
     const QString family = QString::fromStdString(MappedFontFamily(wanted.family));
     CheckInstalled(family);

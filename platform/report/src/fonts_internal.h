@@ -8,6 +8,6 @@
 
 namespace report::detail {
 
-QFont MakeFont(const FontSpec& wanted);
+QFont MakeFont(const FontStyle& wanted);
 
 }  // namespace report::detail

@@ -18,13 +18,13 @@ class Canvas;
 
 // Families are the layouts' names ("Arial"); the engine maps them to the installed
 // metric-compatible fonts (fonts.h).
-struct FontSpec {
+struct FontStyle {
     std::string family = "Arial";
     double size = 8;  // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontStyle&) const = default;
 };
 
 enum class HAlign { Left, Center, Right, Justify };
@@ -58,9 +58,9 @@ class Element {
     int ZOrder() const { return zOrder_; }
     void SetZOrder(int z) { zOrder_ = z; }
 
-    const FontSpec& Font() const { return font_; }
-    FontSpec& Font() { return font_; }
-    void SetFont(FontSpec font) { font_ = std::move(font); }
+    const FontStyle& Font() const { return font_; }
+    FontStyle& Font() { return font_; }
+    void SetFont(FontStyle font) { font_ = std::move(font); }
     HAlign Alignment() const { return hAlign_; }
     void SetAlignment(HAlign align) { hAlign_ = align; }
     VAlign VerticalAlignment() const { return vAlign_; }
@@ -89,7 +89,7 @@ class Element {
     Rect bounds_;
     bool visible_ = true;
     int zOrder_ = 0;
-    FontSpec font_;
+    FontStyle font_;
     HAlign hAlign_ = HAlign::Left;
     VAlign vAlign_ = VAlign::Top;
     bool wordWrap_ = false;
