@@ -73,6 +73,14 @@ TEST(Decimal, SumsAndPercentagesKeepEveryDigit) {
     EXPECT_FALSE(Decimal(-0.01).IsPositive());
 }
 
+// The binary residue of a sum of doubles beside a large amount: no count of decimal units within
+// 128 bits holds both, the digits do.
+TEST(Decimal, FarApartPlacesNeedNoRange) {
+    const Decimal residue(0.1 + 0.2 - 0.3);
+    EXPECT_EQ((residue + Decimal(1234567890.0)).Rounded(2).ToDouble(), 1234567890.0);
+    EXPECT_TRUE(Decimal(1e-41).Rounded(2).IsZero());
+}
+
 struct DivisionCase {
     std::string name;
     double dividend;
