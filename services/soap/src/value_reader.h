@@ -91,8 +91,6 @@ class ValueReader : public xml::XmlEvents {
     std::size_t OpenValues() const { return openValues_; }
     const xml::NameTable& Names() const { return *names_; }
 
-    const Registries& registries_;
-
   private:
     struct ReadMember {
         const MemberLayout* layout;
@@ -116,8 +114,8 @@ class ValueReader : public xml::XmlEvents {
     struct Frame {
         Reads reads = Reads::NoValue;
         Step step;
-        std::size_t slot = 0;  // its member in the parent record's layout
-        bool isValue = false;
+        std::size_t slot = 0;       // its member in the parent record's layout
+        bool isValue = false;       // an accessor's: one of OpenValues
         bool contentGiven = false;  // a referenced value's: the accessor's own is skipped
         int skipped = 0;            // elements open inside it that are skipped
         const TypeInfo* type = nullptr;
@@ -157,6 +155,7 @@ class ValueReader : public xml::XmlEvents {
     void Deliver(Value value, std::size_t slot, const Step& step);
     std::string PathText() const { return PathText(Step()); }
 
+    const Registries& registries_;
     RecordLayouts layouts_;  // filled as the message's record types come
     std::unordered_map<const RecordType*, ReadLayout> readLayouts_;
     const xml::NameTable* names_ = nullptr;
