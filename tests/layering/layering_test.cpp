@@ -59,8 +59,9 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {},                                                   false},
     {"purchasing/common",     "purchasing/common", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
                                                                                                    false},
-    {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "lang", "report", "ui",
-                                              "data", "db", "rtl"},                                false},
+    // The request list builds its statements from the request's column manifest (database).
+    {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "database", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
     {"purchasing/credits",    "purchasing/credits", {"purchasing/common", "framework", "shell", "lang", "report", "ui",
                                               "data", "db", "rtl"},                                false},
     {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "lang", "report",
