@@ -269,14 +269,16 @@ class Reader {
         return literal(text);
     }
 
-    // Carried: yes, no, or the statements that name the column.
+    // Carried: yes, no, or the statements that name the column; a derived column is only read.
     void statements(Column& c, const std::string& text) {
-        if (text == "yes" || text == "no") {
-            c.carried = c.inserted = c.updated = text == "yes";
+        const std::vector<std::string> named = words(text);
+        const bool all = text == "yes";
+        c.carried = all;
+        c.inserted = all && !c.derived;
+        c.updated = all && !c.derived;
+        if (all || text == "no")
             return;
-        }
-        c.carried = c.inserted = c.updated = false;
-        for (const std::string& word : words(text)) {
+        for (const std::string& word : named) {
             if (word == "select")
                 c.carried = true;
             else if (word == "insert")
@@ -287,12 +289,10 @@ class Reader {
                 fail("carried is yes, no or statements (select insert update), not \"" + text +
                      "\"");
         }
-        if (text.empty())
+        if (named.empty())
             fail("carried is yes, no or statements (select insert update), not \"\"");
         if (c.derived && (c.inserted || c.updated))
             fail("a derived column is written by no statement");
-        if (c.derived)
-            c.inserted = c.updated = false;
     }
 
     Source source(const std::string& text) {
@@ -361,19 +361,21 @@ class Reader {
 
     // The columns of @key become the key, each required.
     void checkKey() {
+        line_ = keyNames_.empty() ? line_ : keyLine_;
+        std::vector<Column*> named;
+        for (const std::string& name : keyNames_) {
+            named.push_back(findStored(name));
+            if (!named.back())
+                fail("@key names " + name + ", which is no stored column");
+        }
         int keys = 0;
         for (const Column& c : manifest_.columns)
             keys += c.rules.key ? 1 : 0;
-        line_ = keyNames_.empty() ? line_ : keyLine_;
         if (keyNames_.empty() ? keys != 1 : keys != 0)
             fail("a manifest names exactly one key column, or its key's columns in @key");
-        for (const std::string& name : keyNames_) {
-            Column* c = findStored(name);
-            if (!c)
-                fail("@key names " + name + ", which is no stored column");
+        for (Column* c : named)
             c->rules.key = true;
-            manifest_.keyOrder.push_back(name);
-        }
+        manifest_.keyOrder = keyNames_;
     }
 
     Column* findStored(const std::string& name) {
