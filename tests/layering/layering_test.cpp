@@ -59,13 +59,14 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {},                                                   false},
     {"purchasing/common",     "purchasing/common", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
                                                                                                    false},
-    // The request list builds its statements from the request's column manifest (database).
+    // The request list and the payment terms build their statements from their tables' column
+    // manifests (database).
     {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "database", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
     {"purchasing/credits",    "purchasing/credits", {"purchasing/common", "framework", "shell", "lang", "report", "ui",
                                               "data", "db", "rtl"},                                false},
-    {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "lang", "report",
-                                              "ui", "data", "db", "rtl"},                          false},
+    {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "database",
+                                              "lang", "report", "ui", "data", "db", "rtl"},        false},
     {"purchasing/quotation",  "purchasing/quotation", {"purchasing/requests", "purchasing/credits",
                                               "purchasing/payment_terms", "purchasing/common", "orders", "framework",
                                               "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},

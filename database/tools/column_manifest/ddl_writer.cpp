@@ -40,7 +40,8 @@ std::vector<std::string> constraints(const Manifest& m) {
     std::string keys;
     for (const Column* key : m.keys())
         keys += (keys.empty() ? "" : ", ") + key->name;
-    out.push_back(named + "PK_" + tableName(m) + " PRIMARY KEY (" + keys + ")");
+    out.push_back(named + nameOr(m.keys().front()->rules.keyName, "PK_" + tableName(m)) +
+                  " PRIMARY KEY (" + keys + ")");
     for (const Column& c : m.columns) {
         if (!c.derived && c.rules.unique)
             out.push_back(named + nameOr(c.rules.uniqueName, "UK" + prefix + c.name) + " UNIQUE (" +

@@ -34,7 +34,7 @@ struct Rules {
     bool flag = false;                 // 0 or 1
     std::vector<std::string> allowed;  // the values a letter column takes
     std::optional<Reference> reference;
-    std::string uniqueName, checkName, referenceName;
+    std::string keyName, uniqueName, checkName, referenceName;
 };
 
 // A value the manifest gives: the SQL that writes it and the value itself, as text.

@@ -4,7 +4,7 @@
 //   meaning
 // Rules are words: key, unique, required, flag, in:A,B (the values of a letter column),
 // ref:SCHEMA.TABLE(COLUMN) (a foreign key), lookup:SCHEMA.TABLE(COLUMN) (a join key without
-// one); unique, flag, in: and ref: take the constraint's name after "=" when it is not the
+// one); key, unique, flag, in: and ref: take the constraint's name after "=" when it is not the
 // one the prefix makes ("ref:ZEVRA_FIS.EMPRESA(CODIGO_EMPRESA)=FK_SOLICITACAO_EMPRESA").
 // A derived column reads "SCHEMA.TABLE.COLUMN via STORED_COLUMN [inner]" or "= expr"; a stored
 // column reads nothing, or ":FIELD", the data set field its value is written from when that
@@ -181,6 +181,7 @@ class Reader {
             std::string* name = nullptr;
             if (word == "key") {
                 r.key = true;
+                name = &r.keyName;
             } else if (word == "unique") {
                 r.unique = true;
                 name = &r.uniqueName;
