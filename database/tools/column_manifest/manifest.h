@@ -1,7 +1,7 @@
 // A column manifest as the build tool reads it: one table, its statement settings and one
 // entry per column. The manifest is the single description from which the tool writes the
-// table's DDL and a C++ header with the column table and the module's statements, so the
-// three cannot disagree. A line
+// table's DDL (with the view its list reads, if any) and a C++ header with the column table
+// and the module's statements, so they cannot disagree. A line
 //   ISENTA_IPI | stored | NUMBER(1) | flag | 0 | | | | yes | Isenta IPI
 // becomes the column "ISENTA_IPI NUMBER(1) DEFAULT 0" with the check (ISENTA_IPI IN (0, 1)).
 #pragma once
