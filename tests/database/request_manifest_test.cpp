@@ -175,7 +175,8 @@ TEST(RequestManifestFieldTest, ALineAddedReachesTheTableTheViewTheListAndBothWri
                        "'Contrato';"),
               std::string::npos);
     const std::string view = manifest::viewDdl(m);
-    EXPECT_NE(view.find("DATA_REDIRECIONAMENTO, CODIGO_CONTRATO, MATERIAL"), std::string::npos);
+    EXPECT_NE(squeezed(view).find("DATA_REDIRECIONAMENTO, CODIGO_CONTRATO, MATERIAL"),
+              std::string::npos);
     EXPECT_NE(view.find("S.CODIGO_CONTRATO,"), std::string::npos);
     EXPECT_NE(squeezed(manifest::selectStatement(m)).find("S.CODIGO_CONTRATO,"), std::string::npos);
     EXPECT_EQ(inserted(manifest::insertStatement(m))["CODIGO_CONTRATO"], ":CODIGO_CONTRATO");

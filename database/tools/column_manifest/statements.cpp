@@ -145,7 +145,7 @@ std::string viewDdl(const Manifest& m) {
     std::vector<std::string> names;
     for (const Column* c : q.columns)
         names.push_back(c->name);
-    return "CREATE VIEW " + m.view + " (" + joined(names, ", ") + ") AS\nSELECT " +
+    return "CREATE VIEW " + m.view + " (\n    " + joined(names, ",\n    ") + ") AS\nSELECT " +
            joined(q.items, ",\n       ") + "\n  FROM " + m.table + " " + m.alias + q.joins + ";\n";
 }
 
