@@ -6,9 +6,10 @@
 // ref:SCHEMA.TABLE(COLUMN) (a foreign key), lookup:SCHEMA.TABLE(COLUMN) (a join key without
 // one); key, unique, flag, in: and ref: take the constraint's name after "=" when it is not the
 // one the prefix makes ("ref:ZEVRA_FIS.EMPRESA(CODIGO_EMPRESA)=FK_SOLICITACAO_EMPRESA").
-// A derived column reads "SCHEMA.TABLE.COLUMN via STORED_COLUMN [inner]" or "= expr"; a stored
-// column reads nothing, or ":FIELD", the data set field its value is written from when that
-// is not its own name. A new row value is a number, a quoted text, "lines 'a' 'b'" (the texts
+// A derived column reads "SCHEMA.TABLE.COLUMN via STORED_COLUMN [inner]" or "= expr" (no field
+// holds a "|": an expression joins texts with CONCAT); a stored column reads nothing, or
+// ":FIELD", the data set field its value is written from when that is not its own name
+// (CODIGO_OBJETO_CUSTO written from :CODIGO_OBJETO_CUSTO_ORCAMENTO). A new row value is a number, a quoted text, "lines 'a' 'b'" (the texts
 // each ended by a carriage return and a line feed, "a\r\nb\r\n") or SCHEMA.SEQUENCE.NEXTVAL.
 // Carried is yes (every statement), no (none) or the statements that name the column:
 // "select insert" for a value written once and kept by every edit.
