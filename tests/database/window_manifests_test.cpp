@@ -7,6 +7,7 @@
 #include "database/condicao_pagamento_compra_columns.h"
 #include "database/condicao_pagamento_compra_item_columns.h"
 #include "database/cotacao_compra_fornecedor_columns.h"
+#include "database/solicitacao_compra_anexos_columns.h"
 #include "demo_fixture.h"
 #include "statement_parts.h"
 
@@ -32,6 +33,7 @@ void PrintTo(const WindowCase& c, std::ostream* os) {
 namespace cp = database::condicao_pagamento_compra;
 namespace ci = database::condicao_pagamento_compra_item;
 namespace cf = database::cotacao_compra_fornecedor;
+namespace sa = database::solicitacao_compra_anexos;
 
 // The terms list adds its order after the manifest's query.
 constexpr const char* kOrdemCondicoes =
@@ -141,6 +143,27 @@ const WindowCase kCases[] = {
       " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :OLD_ID_COTACAO_COMPRA_FORNECEDOR"},
      "SELECT C.ANO_PROCESSO, C.NUMERO_PROCESSO, CF.ORDEM FROM ZEVRA_MAT.COTACAO_COMPRA C "
      "JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA"},
+    {"RequestAttachments",
+     {std::string(sa::kSelect), std::string(sa::kInsert), std::string(sa::kUpdate),
+      std::string(sa::kDelete)},
+     {"SELECT ID_SOLICITACAO_COMPRA_ANEXOS, ANO_SOLICITACAO, NUMERO_SOLICITACAO, NOME_ARQUIVO,\n"
+      "       OBSERVACAO, ENVIAR_FORNECEDOR, USUARIO, DATA\n"
+      "  FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS\n"
+      " WHERE ANO_SOLICITACAO = :ANO_SOLICITACAO\n"
+      "   AND NUMERO_SOLICITACAO = :NUMERO_SOLICITACAO\n"
+      " ORDER BY ID_SOLICITACAO_COMPRA_ANEXOS",
+      "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS,\n"
+      "       ANO_SOLICITACAO, NUMERO_SOLICITACAO, NOME_ARQUIVO, OBSERVACAO, ENVIAR_FORNECEDOR,\n"
+      "       USUARIO, DATA)\n"
+      "VALUES (:ID_SOLICITACAO_COMPRA_ANEXOS, :ANO_SOLICITACAO, :NUMERO_SOLICITACAO,\n"
+      "       :NOME_ARQUIVO, :OBSERVACAO, :ENVIAR_FORNECEDOR, :USUARIO, :DATA)",
+      "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS\n"
+      "   SET OBSERVACAO = :OBSERVACAO, ENVIAR_FORNECEDOR = :ENVIAR_FORNECEDOR\n"
+      " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = :OLD_ID_SOLICITACAO_COMPRA_ANEXOS",
+      "DELETE FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS\n"
+      " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = :OLD_ID_SOLICITACAO_COMPRA_ANEXOS"},
+     "SELECT DISTINCT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM "
+     "ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS"},
 };
 
 class WindowManifestTest : public DemoDatabaseTest,

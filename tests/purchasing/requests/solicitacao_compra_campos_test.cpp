@@ -6,16 +6,19 @@
 #include <set>
 #include <string>
 
+#include "database/solicitacao_compra_anexos_columns.h"
 #include "database/solicitacao_compra_columns.h"
 #include "purchasing/requests/detalhe_solicitacao_compra2_novo.h"
 #include "solicitacao_fixture.h"
 #include "ui/application.h"
+#include "ui/cx_grid.h"
 #include "ui/field_data_link.h"
 
 namespace solicitacao_test {
 namespace {
 
 namespace sc = database::solicitacao_compra;
+namespace sa = database::solicitacao_compra_anexos;
 
 // The matches of a pattern's first group in a text.
 std::set<std::string> Matches(std::string_view text, const std::string& pattern) {
@@ -72,6 +75,18 @@ TEST_F(SolicitacaoFormularioTest, EveryControlBoundToTheRequestNamesAColumnTheLi
         EXPECT_NE(controle->Field(), nullptr) << controle->DataField();
     }
     EXPECT_EQ(ligados, 21);
+}
+
+TEST_F(SolicitacaoFormularioTest, EveryColumnOfTheAttachmentsGridNamesAColumnTheirQueryReads) {
+    std::set<std::string> lidas;
+    for (const database::ManifestColumn& c : sa::kColumns) {
+        if (c.carried)
+            lidas.emplace(c.name);
+    }
+    ui::TcxGridDBTableView& grade = *editor->cxGrid5DBTableView1;
+    for (int c = 0; c < grade.ColumnCount(); ++c)
+        EXPECT_EQ(lidas.count(grade.Columns(c).FieldName), 1u) << grade.Columns(c).FieldName;
+    EXPECT_EQ(grade.ColumnCount(), 5);
 }
 
 }  // namespace
