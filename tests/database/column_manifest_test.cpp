@@ -201,6 +201,15 @@ const RefusedManifest kRefusedManifests[] = {
     {"ADerivedColumnWithADefault",
      "X | derived | | | 1 | | | = 0 | yes | X", "no type, rules or values"},
     {"CarriedNeitherYesNorNo", "X | stored | NUMBER(1) | | | | | | maybe | X", "carried"},
+    {"ADerivedColumnWritten",
+     "X | derived | | | | | | = 0 | select update | X", "written by no statement"},
+    {"AFieldTheListDoesNotRead",
+     "X | stored | NUMBER(4) | | | | | :NOME_EMPRESO | yes | X", "no column the list query reads"},
+    {"AConstraintNameOnARuleWithoutOne",
+     "X | stored | NUMBER(1) | required=NN_X | | | | | yes | X", "no constraint to name"},
+    {"AKeyOfAnUnknownColumn", "@key ID NUMERO", "@key names NUMERO"},
+    {"AKeyRuleBesideTheKeySetting", "@key ID CODIGO_EMPRESA", "exactly one key"},
+    {"AnIndexOfAnUnknownColumn", "@index IX_T CODIGO_EMPRESA NOME", "names NOME"},
 };
 // clang-format on
 

@@ -59,15 +59,18 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {},                                                   false},
     {"purchasing/common",     "purchasing/common", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
                                                                                                    false},
-    {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "lang", "report", "ui",
-                                              "data", "db", "rtl"},                                false},
+    // The request list, the payment terms and the quotation editor's participants build their
+    // statements from their tables' column manifests (database).
+    {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "database", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
     {"purchasing/credits",    "purchasing/credits", {"purchasing/common", "framework", "shell", "lang", "report", "ui",
                                               "data", "db", "rtl"},                                false},
-    {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "lang", "report",
-                                              "ui", "data", "db", "rtl"},                          false},
+    {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "database",
+                                              "lang", "report", "ui", "data", "db", "rtl"},        false},
     {"purchasing/quotation",  "purchasing/quotation", {"purchasing/requests", "purchasing/credits",
                                               "purchasing/payment_terms", "purchasing/common", "orders", "framework",
-                                              "net", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+                                              "net", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"},
+                                                                                                   false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
     {"modules/quintoral_2",   "quintoral_2", {"purchasing/quotation", "materials", "orders", "framework", "net", "soap",

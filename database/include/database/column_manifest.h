@@ -21,7 +21,10 @@ struct ManifestColumn {
     std::string_view writtenAs;  // SQL value the write statements store for an empty field
     std::string_view source;     // derived: "SCHEMA.TABLE.COLUMN" or an SQL expression
     std::string_view via;        // derived from a join: the stored column it joins by
-    bool carried;                // the module's statements read and write it
+    std::string_view field;      // stored: the data set field the write statements bind
+    bool carried;                // the list query reads it: the data set has the field
+    bool inserted;               // stored: the insert writes it
+    bool updated;                // stored: the update writes it
     std::string_view meaning;    // the caption or meaning, in Portuguese
 };
 

@@ -41,7 +41,8 @@ std::string columnRow(const Column& c) {
            (c.derived ? "ColumnKind::Derived" : "ColumnKind::Stored") + ", " + cppText(c.type) +
            ", " + cppText(c.newRow.value) + ", " + boolText(c.newRow.isText) + ", " +
            cppText(c.readAs) + ", " + cppText(c.writtenAs) + ", " + cppText(source) + ", " +
-           cppText(c.source.via) + ", " + boolText(c.carried) + ", " + cppText(c.meaning) + "},\n";
+           cppText(c.source.via) + ", " + cppText(c.field) + ", " + boolText(c.carried) + ", " +
+           boolText(c.inserted) + ", " + boolText(c.updated) + ", " + cppText(c.meaning) + "},\n";
 }
 
 std::string statement(const std::string& name, const std::string& text) {

@@ -1,7 +1,7 @@
 // A column manifest as the build tool reads it: one table, its statement settings and one
 // entry per column. The manifest is the single description from which the tool writes the
-// table's DDL and a C++ header with the column table and the module's statements, so the
-// three cannot disagree. A line
+// table's DDL (with the view its list reads, if any) and a C++ header with the column table
+// and the module's statements, so they cannot disagree. A line
 //   ISENTA_IPI | stored | NUMBER(1) | flag | 0 | | | | yes | Isenta IPI
 // becomes the column "ISENTA_IPI NUMBER(1) DEFAULT 0" with the check (ISENTA_IPI IN (0, 1)).
 #pragma once
@@ -25,6 +25,8 @@ struct Reference {
     bool foreignKey = true;
 };
 
+// A constraint's name given by the manifest ("ref:...=FK_X"); empty: the name the tool makes
+// of the prefix and the column.
 struct Rules {
     bool key = false;
     bool unique = false;
@@ -32,6 +34,7 @@ struct Rules {
     bool flag = false;                 // 0 or 1
     std::vector<std::string> allowed;  // the values a letter column takes
     std::optional<Reference> reference;
+    std::string keyName, uniqueName, checkName, referenceName;
 };
 
 // A value the manifest gives: the SQL that writes it and the value itself, as text.
@@ -62,7 +65,10 @@ struct Column {
     std::string readAs;     // SQL
     std::string writtenAs;  // SQL
     Source source;
-    bool carried = true;
+    std::string field;     // stored: the data set field it is written from
+    bool carried = true;   // the list query reads it
+    bool inserted = true;  // stored: the insert writes it
+    bool updated = true;   // stored: the update writes it
     std::string meaning;
 
     bool isText() const;
@@ -79,10 +85,20 @@ struct Manifest {
     std::string where;     // condition of the list query
     std::string orderBy;   // order of the list query
     std::string tag;       // program tag of the tagged statements
-    std::vector<std::string> tagged;  // "insert", "update", "delete", "select"
+    std::vector<std::string> tagged;       // "insert", "update", "delete", "select"
+    std::string view;                      // SCHEMA.VIEW the list query reads, made with the table
+    std::vector<std::string> joins;        // of the table in the query that reads it, as SQL
+    std::vector<std::string> constraints;  // of the table, as SQL after "CONSTRAINT"
+    struct Index {
+        std::string name;
+        std::vector<std::string> columns;
+    };
+    std::vector<Index> indexes;
     std::vector<Column> columns;
+    std::vector<std::string> keyOrder;  // the columns of a key of several, in its order
 
-    const Column& key() const;
+    // The key's columns: those of @key, else the one column with the rule "key".
+    std::vector<const Column*> keys() const;
     const Column* find(const std::string& column) const;
 };
 
@@ -97,6 +113,7 @@ std::string selectStatement(const Manifest& m);
 std::string insertStatement(const Manifest& m);
 std::string updateStatement(const Manifest& m);
 std::string deleteStatement(const Manifest& m);
+std::string viewDdl(const Manifest& m);
 std::string columnHeader(const Manifest& m);
 
 }  // namespace manifest

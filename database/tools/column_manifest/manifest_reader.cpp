@@ -4,9 +4,20 @@
 //   meaning
 // Rules are words: key, unique, required, flag, in:A,B (the values of a letter column),
 // ref:SCHEMA.TABLE(COLUMN) (a foreign key), lookup:SCHEMA.TABLE(COLUMN) (a join key without
-// one). A derived column reads "SCHEMA.TABLE.COLUMN via STORED_COLUMN [inner]" or "= expr".
-// A new row value is a number, a quoted text, or "lines 'a' 'b'": the texts each ended by a
-// carriage return and a line feed, "a\r\nb\r\n".
+// one); key, unique, flag, in: and ref: take the constraint's name after "=" when it is not the
+// one the prefix makes ("ref:ZEVRA_FIS.EMPRESA(CODIGO_EMPRESA)=FK_SOLICITACAO_EMPRESA").
+// A derived column reads "SCHEMA.TABLE.COLUMN via STORED_COLUMN [inner]" or "= expr" (no field
+// holds a "|": an expression joins texts with CONCAT); a stored column reads nothing, or
+// ":FIELD", the data set field its value is written from when that is not its own name
+// (CODIGO_OBJETO_CUSTO written from :CODIGO_OBJETO_CUSTO_ORCAMENTO). A new row value is a number, a quoted text, "lines 'a' 'b'" (the texts
+// each ended by a carriage return and a line feed, "a\r\nb\r\n") or SCHEMA.SEQUENCE.NEXTVAL.
+// Carried is yes (every statement), no (none) or the statements that name the column:
+// "select insert" for a value written once and kept by every edit.
+// Settings: @table SCHEMA.TABLE ALIAS PREFIX, @key COLUMN... (a key of several columns, in
+// its order), @sequence, @comment, @where, @order, @tag STATEMENTS /*TAG*/, @view SCHEMA.VIEW
+// (the list query reads it; it is made with the table), @join SQL (of the table in the query
+// that reads it), @constraint NAME SQL (of more than one column, or an expression) and
+// @index NAME COLUMN....
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -131,6 +142,18 @@ class Reader {
             std::size_t start = value.find("/*");
             manifest_.tag = value.substr(start);
             manifest_.tagged = words(value.substr(0, start));
+        } else if (name == "key" && !parts.empty()) {
+            keyNames_ = parts;
+            keyLine_ = line_;
+        } else if (name == "view" && parts.size() == 1 && isQualified(parts[0])) {
+            manifest_.view = parts[0];
+        } else if (name == "join" && !value.empty()) {
+            manifest_.joins.push_back(value);
+        } else if (name == "constraint" && parts.size() > 1 && isName(parts[0])) {
+            manifest_.constraints.push_back(value);
+        } else if (name == "index" && parts.size() > 1 && isName(parts[0])) {
+            manifest_.indexes.push_back({parts[0], {parts.begin() + 1, parts.end()}});
+            indexLines_.push_back(line_);
         } else {
             fail("unknown or malformed setting \"" + text + "\"");
         }
@@ -149,23 +172,40 @@ class Reader {
 
     Rules rules(const std::string& text) {
         Rules r;
-        for (const std::string& word : words(text)) {
-            if (word == "key")
+        for (const std::string& named : words(text)) {
+            std::size_t equals = named.find('=');
+            const std::string word = named.substr(0, equals);
+            const std::string constraint =
+                equals == std::string::npos ? "" : named.substr(equals + 1);
+            if (equals != std::string::npos && !isName(constraint))
+                fail("not a constraint name: " + named);
+            std::string* name = nullptr;
+            if (word == "key") {
                 r.key = true;
-            else if (word == "unique")
+                name = &r.keyName;
+            } else if (word == "unique") {
                 r.unique = true;
-            else if (word == "required")
+                name = &r.uniqueName;
+            } else if (word == "required") {
                 r.required = true;
-            else if (word == "flag")
+            } else if (word == "flag") {
                 r.flag = true;
-            else if (word.starts_with("in:"))
+                name = &r.checkName;
+            } else if (word.starts_with("in:")) {
                 r.allowed = split(word.substr(3), ',');
-            else if (word.starts_with("ref:"))
+                name = &r.checkName;
+            } else if (word.starts_with("ref:")) {
                 r.reference = reference(word.substr(4), true);
-            else if (word.starts_with("lookup:"))
+                name = &r.referenceName;
+            } else if (word.starts_with("lookup:")) {
                 r.reference = reference(word.substr(7), false);
-            else
-                fail("unknown rule \"" + word + "\"");
+            } else {
+                fail("unknown rule \"" + named + "\"");
+            }
+            if (!constraint.empty() && !name)
+                fail("the rule " + word + " makes no constraint to name");
+            if (name)
+                *name = constraint;
         }
         return r;
     }
@@ -223,6 +263,40 @@ class Reader {
         fail("a value is a number, a quoted text or \"lines ...\": " + text);
     }
 
+    // A new row's value may also be the next number of a sequence, which the database gives.
+    Literal newRow(const std::string& text) {
+        const std::string next = ".NEXTVAL";
+        if (text.ends_with(next) && isQualified(text.substr(0, text.size() - next.size())))
+            return {text, "", false};
+        return literal(text);
+    }
+
+    // Carried: yes, no, or the statements that name the column; a derived column is only read.
+    void statements(Column& c, const std::string& text) {
+        const std::vector<std::string> named = words(text);
+        const bool all = text == "yes";
+        c.carried = all;
+        c.inserted = all && !c.derived;
+        c.updated = all && !c.derived;
+        if (all || text == "no")
+            return;
+        for (const std::string& word : named) {
+            if (word == "select")
+                c.carried = true;
+            else if (word == "insert")
+                c.inserted = true;
+            else if (word == "update")
+                c.updated = true;
+            else
+                fail("carried is yes, no or statements (select insert update), not \"" + text +
+                     "\"");
+        }
+        if (named.empty())
+            fail("carried is yes, no or statements (select insert update), not \"\"");
+        if (c.derived && (c.inserted || c.updated))
+            fail("a derived column is written by no statement");
+    }
+
     Source source(const std::string& text) {
         Source s;
         if (text.starts_with("=")) {
@@ -263,16 +337,18 @@ class Reader {
         c.derived = f[1] == "derived";
         c.type = f[2];
         c.rules = rules(f[3]);
-        c.newRow = literal(f[4]);
+        c.newRow = newRow(f[4]);
         c.readAs = literal(f[5]).sql;
         c.writtenAs = literal(f[6]).sql;
         if (c.derived)
             c.source = source(f[7]);
+        else if (f[7].starts_with(":") && isName(f[7].substr(1)))
+            c.field = f[7].substr(1);
         else if (!f[7].empty())
-            fail("a stored column reads nothing");
-        if (f[8] != "yes" && f[8] != "no")
-            fail("carried is yes or no, not \"" + f[8] + "\"");
-        c.carried = f[8] == "yes";
+            fail("a stored column reads nothing, or :FIELD, the field it is written from");
+        if (!c.derived && c.field.empty())
+            c.field = c.name;
+        statements(c, f[8]);
         c.meaning = f[9];
         if (c.derived && (!c.type.empty() || !f[3].empty() || !c.newRow.empty() ||
                           !c.readAs.empty() || !c.writtenAs.empty())) {
@@ -285,16 +361,50 @@ class Reader {
         return c;
     }
 
+    // The columns of @key become the key, each required.
+    void checkKey() {
+        line_ = keyNames_.empty() ? line_ : keyLine_;
+        std::vector<Column*> named;
+        for (const std::string& name : keyNames_) {
+            named.push_back(findStored(name));
+            if (!named.back())
+                fail("@key names " + name + ", which is no stored column");
+        }
+        int keys = 0;
+        for (const Column& c : manifest_.columns)
+            keys += c.rules.key ? 1 : 0;
+        if (keyNames_.empty() ? keys != 1 : keys != 0)
+            fail("a manifest names exactly one key column, or its key's columns in @key");
+        for (Column* c : named)
+            c->rules.key = true;
+        manifest_.keyOrder = keyNames_;
+    }
+
+    Column* findStored(const std::string& name) {
+        for (Column& c : manifest_.columns) {
+            if (c.name == name && !c.derived)
+                return &c;
+        }
+        return nullptr;
+    }
+
     void check() {
         if (manifest_.table.empty())
             fail("no @table setting");
         std::set<std::string> names;
-        int keys = 0;
         for (const Column& c : manifest_.columns) {
             line_ = c.line;
             if (!names.insert(c.name).second)
                 fail("the column " + c.name + " is listed twice");
-            keys += c.rules.key ? 1 : 0;
+            if (c.derived || c.field == c.name)
+                continue;
+            const Column* field = manifest_.find(c.field);
+            if (!field || !field->carried)
+                fail(c.name + " is written from " + c.field +
+                     ", which is no column the list query reads");
+        }
+        for (const Column& c : manifest_.columns) {
+            line_ = c.line;
             if (!c.derived || !c.source.expression.empty())
                 continue;
             const Column* via = manifest_.find(c.source.via);
@@ -304,13 +414,23 @@ class Reader {
                 fail(c.name + " reads " + c.source.table + " but " + c.source.via + " points to " +
                      via->rules.reference->table);
         }
-        if (keys != 1)
-            fail("a manifest names exactly one key column");
+        for (std::size_t i = 0; i < manifest_.indexes.size(); ++i) {
+            line_ = indexLines_[i];
+            for (const std::string& column : manifest_.indexes[i].columns) {
+                if (!findStored(column))
+                    fail("the index " + manifest_.indexes[i].name + " names " + column +
+                         ", which is no stored column");
+            }
+        }
+        checkKey();
     }
 
     std::string path_;
     int line_ = 0;
     Manifest manifest_;
+    std::vector<std::string> keyNames_;
+    int keyLine_ = 0;
+    std::vector<int> indexLines_;
 };
 
 }  // namespace
@@ -326,12 +446,17 @@ bool Column::isText() const {
     return type.starts_with("VARCHAR2") || type.starts_with("CHAR");
 }
 
-const Column& Manifest::key() const {
+std::vector<const Column*> Manifest::keys() const {
+    std::vector<const Column*> out;
+    for (const std::string& name : keyOrder)
+        out.push_back(find(name));
     for (const Column& c : columns) {
-        if (c.rules.key)
-            return c;
+        if (c.rules.key && keyOrder.empty())
+            out.push_back(&c);
     }
-    throw ManifestError{origin + ": no key column"};
+    if (out.empty())
+        throw ManifestError{origin + ": no key column"};
+    return out;
 }
 
 const Column* Manifest::find(const std::string& column) const {

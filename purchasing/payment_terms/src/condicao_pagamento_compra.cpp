@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/fields.h"
+#include "database/condicao_pagamento_compra_columns.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/payment_terms/condicao_pagamento_compra_regras.h"
@@ -14,20 +15,12 @@ namespace purchasing {
 
 namespace {
 
-const char* const kCondicoes =
-    "SELECT /* PRG #7408 */ C.ID_CONDICAO_PAGAMENTO_COMPRA, C.DESCRICAO, C.DESCONTO,\n"
-    "       C.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR\n"
-    "  FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA C, ZEVRA_MAT.FORNECEDOR F\n"
-    " WHERE F.CODIGO_FORNECEDOR(+) = C.CODIGO_FORNECEDOR\n"
-    "   AND NVL(C.CODIGO_FORNECEDOR, 0) = :CODIGO_GRUPO\n"
-    "/* Clausula ORDER BY */\n"
-    " ORDER BY C.ID_CONDICAO_PAGAMENTO_COMPRA";
+namespace cp = database::condicao_pagamento_compra;
 
-// The instalments go with their term: the schema deletes them in cascade, in the same
-// statement and transaction.
-const char* const kExcluiCondicao =
-    "DELETE FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA\n"
-    " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :OLD_ID_CONDICAO_PAGAMENTO_COMPRA";
+// The title sort replaces what follows the marker.
+constexpr const char* kOrdem =
+    "\n/* Clausula ORDER BY */\n"
+    " ORDER BY C.ID_CONDICAO_PAGAMENTO_COMPRA";
 
 }  // namespace
 
@@ -35,18 +28,12 @@ TF_CondicaoPagamentoCompra::TF_CondicaoPagamentoCompra(ui::TComponent* owner)
     : framework::TF_EntryGrid5(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
-    MainTable->SQL().SetText(kCondicoes);
-    UPD_MainTable.ModifySQL().SetText(
-        "UPDATE ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA\n"
-        "   SET DESCRICAO = :DESCRICAO, DESCONTO = :DESCONTO, CODIGO_FORNECEDOR = "
-        ":CODIGO_FORNECEDOR\n"
-        " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :OLD_ID_CONDICAO_PAGAMENTO_COMPRA");
-    UPD_MainTable.InsertSQL().SetText(
-        "INSERT INTO ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, "
-        "DESCRICAO,\n"
-        "    DESCONTO, CODIGO_FORNECEDOR)\n"
-        "VALUES (:ID_CONDICAO_PAGAMENTO_COMPRA, :DESCRICAO, :DESCONTO, :CODIGO_FORNECEDOR)");
-    UPD_MainTable.DeleteSQL().SetText(kExcluiCondicao);
+    MainTable->SQL().SetText(std::string(cp::kSelect) + kOrdem);
+    UPD_MainTable.ModifySQL().SetText(std::string(cp::kUpdate));
+    UPD_MainTable.InsertSQL().SetText(std::string(cp::kInsert));
+    // The instalments go with their term: the schema deletes them in cascade, in the same
+    // statement and transaction.
+    UPD_MainTable.DeleteSQL().SetText(std::string(cp::kDelete));
     MainTable->AfterInsert = [this](data::TDataSet& set) { MainTableAfterInsert(set); };
     MainTable->BeforePost = [this](data::TDataSet& set) { MainTableBeforePost(set); };
     Grid = DBGrid1;

@@ -7,6 +7,7 @@
 
 #include "data/database.h"
 #include "data/fields.h"
+#include "database/condicao_pagamento_compra_item_columns.h"
 #include "purchasing/payment_terms/condicao_pagamento_compra_regras.h"
 #include "rtl/exceptions.h"
 #include "shell/transacao.h"
@@ -16,6 +17,8 @@
 namespace purchasing {
 
 namespace {
+
+namespace ci = database::condicao_pagamento_compra_item;
 
 const char* const kPesquisaFornecedor =
     "SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\"\n"
@@ -38,6 +41,10 @@ const char* const kPesquisaFormaPagamento =
 TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(ui::TComponent* owner)
     : framework::TF_DetailGrid5(owner) {
     BuildComponents();
+    Q_PagamentoItem->SQL().SetText(std::string(ci::kSelect));
+    Upd_PagamentoItem->InsertSQL().SetText(std::string(ci::kInsert));
+    Upd_PagamentoItem->ModifySQL().SetText(std::string(ci::kUpdate));
+    Upd_PagamentoItem->DeleteSQL().SetText(std::string(ci::kDelete));
     shell::ConnectToModule(*this);
     FirstTabField = DBEdit1;
     Modifica1->Visible = false;

@@ -1,5 +1,6 @@
 // The purchase-request editor's attachments tab: add, delete and open, and the description and
 // supplier flag written row by row as the user posts them.
+#include "database/solicitacao_compra_anexos_columns.h"
 #include "purchasing/requests/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/requests/solicitacao_compra_anexos.h"
 #include "rtl/exceptions.h"
@@ -10,6 +11,11 @@
 namespace purchasing {
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::LigaAnexos() {
+    namespace sa = database::solicitacao_compra_anexos;
+    Q_Anexos->SQL().SetText(std::string(sa::kSelect));
+    UPD_Anexos->InsertSQL().SetText(std::string(sa::kInsert));
+    UPD_Anexos->ModifySQL().SetText(std::string(sa::kUpdate));
+    UPD_Anexos->DeleteSQL().SetText(std::string(sa::kDelete));
     Q_Anexos->BeforeEdit = [this](data::TDataSet&) {
         if (!AnexosAlteraveis())
             rtl::Abort();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "database/cotacao_compra_fornecedor_columns.h"
 #include "framework/loading.h"
 #include "lang/translation_table.h"
 #include "purchasing/common/edicao.h"
@@ -26,6 +27,8 @@ namespace purchasing {
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
 namespace {
+
+namespace cf = database::cotacao_compra_fornecedor;
 
 constexpr const char* kCarregando = "Carregando dados. Por favor aguarde...";
 constexpr const char* kCotacaoEncerrada =
@@ -145,6 +148,10 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(ui::TComponent* owner)
     // The captions of the process buttons are long; buttons take the width they are made with.
     ToolBar1->ButtonWidth = 108;
     BuildComponents();
+    Q_Fornecedor->SQL().SetText(std::string(cf::kSelect));
+    Upd_Fornecedor->InsertSQL().SetText(std::string(cf::kInsert));
+    Upd_Fornecedor->ModifySQL().SetText(std::string(cf::kUpdate));
+    Upd_Fornecedor->DeleteSQL().SetText(std::string(cf::kDelete));
     shell::ConnectToModule(*this);
     for (const TextoTraduzido& t : kTraducoes)
         Traducao()->AddProperty(t.componente, t.propriedade, t.textos);
