@@ -38,18 +38,6 @@ TFieldType FieldTypeOf(const db::ColumnInfo& column, TNumberMapping mapping) {
     }
 }
 
-double RealOf(const db::CellView& cell) {
-    switch (cell.kind) {
-        case db::ValueKind::Integer:
-            return static_cast<double>(cell.integer);
-        case db::ValueKind::Real:
-        case db::ValueKind::Date:
-            return cell.real;
-        default:
-            return db::valueOfCell(cell).asReal();
-    }
-}
-
 namespace {
 
 std::string TextOf(const db::CellView& cell) {
@@ -137,8 +125,8 @@ struct CellCatcher {
     Cell& cell;
     bool bytes;
     void SetNull(int) { cell = {}; }
-    void SetInt(int, std::int64_t value) { cell = value; }
-    void SetReal(int, double value) { cell = value; }
+    void SetInt(int, std::int64_t value) { cell.emplace<std::int64_t>(value); }
+    void SetReal(int, double value) { cell.emplace<double>(value); }
     void SetText(int, std::string_view text) {
         if (bytes) {
             cell = db::Bytes(text.begin(), text.end());
