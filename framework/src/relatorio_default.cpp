@@ -107,6 +107,11 @@ void ReportBase::PlaceFrame() {
     SetPlace(*QRSysData2, width - 52, 5, 52, 14);
 }
 
+void ReportBase::SetTitle(const std::string& title) {
+    Report.SetTitle(title);
+    QRLabel1->SetText(title);
+}
+
 void ReportBase::SetOrientation(report::Orientation orientation) {
     Report.Page().SetOrientation(orientation);
     PlaceFrame();

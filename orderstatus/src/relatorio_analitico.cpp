@@ -5,6 +5,7 @@
 
 #include "relatorio_elementos.h"
 #include "relatorios_internos.h"
+#include "report/columns.h"
 #include "report/units.h"
 
 namespace orderstatus {
@@ -50,27 +51,21 @@ constexpr Dinheiro kValoresOrdem[] = {
     {"Descontos", "VALOR_DESCONTO"}, {"Acréscimos", "VALOR_ACRESCIMO"}, {"Total", "VALOR_TOTAL_ORDEM"},
 };
 
-struct ColunaItem {
-    const char* titulo;
-    const char* campo;
-    double esquerda;
-    double largura;
-    bool valor;   // money, in the reports' format
-    bool soma;    // on the total line
-};
+constexpr const char* kFormatoQuantidade = "###,###,##0.00";
+constexpr report::HAlign kDireita = report::HAlign::Right;
 
-constexpr ColunaItem kColunasItem[] = {
-    {"Código",         "CODIGO_MATERIAL",        4, 14, false, false},
-    {"Material",       "NOME",                  18, 70, false, false},
-    {"Unidade",        "CODIGO_UNIDADE_MEDIDA", 88, 14, false, false},
-    {"Valor Unitário", "VALOR_UNITARIO",       102, 24, true,  false},
-    {"Quantidade",     "QUANTIDADE",           126, 22, false, true},
-    {"SubTotal",       "VALOR_TOTAL",          148, 22, true,  true},
-    {"Fretes",         "FRETE_ITEM",           170, 18, true,  true},
-    {"Impostos",       "VALOR_IPI",            188, 18, true,  true},
-    {"Descontos",      "DESCONTO_ITEM",        206, 18, true,  true},
-    {"Acréscimos",     "ACRESCIMO_ITEM",       224, 18, true,  true},
-    {"Total",          "VALOR_TOTAL_ITEM",     242, 22, true,  true},
+constexpr report::Column kColunasItem[] = {
+    {"Código",         "CODIGO_MATERIAL",        4, 14},
+    {"Material",       "NOME",                  18, 70},
+    {"Unidade",        "CODIGO_UNIDADE_MEDIDA", 88, 14},
+    {"Valor Unitário", "VALOR_UNITARIO",       102, 24, kFormatoValor, kDireita},
+    {"Quantidade",     "QUANTIDADE",           126, 22, "",            kDireita, kFormatoQuantidade},
+    {"SubTotal",       "VALOR_TOTAL",          148, 22, kFormatoValor, kDireita, kFormatoValor},
+    {"Fretes",         "FRETE_ITEM",           170, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Impostos",       "VALOR_IPI",            188, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Descontos",      "DESCONTO_ITEM",        206, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Acréscimos",     "ACRESCIMO_ITEM",       224, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Total",          "VALOR_TOTAL_ITEM",     242, 22, kFormatoValor, kDireita, kFormatoValor},
 };
 // Under its item, one line each, then the observation.
 struct DadoSolicitacao {
@@ -88,8 +83,6 @@ constexpr DadoSolicitacao kDadosSolicitacao[] = {
     {"Conta Contábil:", "CONTA_CONTABIL", 178, 24, 75},
 };
 // clang-format on
-
-constexpr const char* kFormatoQuantidade = "###,###,##0.00";
 
 class RelatorioAnalitico : public RelatorioConsulta {
   public:
@@ -122,19 +115,21 @@ class RelatorioAnalitico : public RelatorioConsulta {
         for (const Dado& dado : kDadosOrdem) {
             const double esquerda = kColunas[dado.coluna];
             const double topo = 1 + dado.linha * kLinha;
-            Rotulo(ordens, std::string("LB_") + dado.campo, esquerda, topo, kRotulo, dado.rotulo);
-            Campo(ordens, std::string("DT_") + dado.campo, dado.campo, esquerda + kRotulo, topo,
-                  dado.largura);
+            kColoca.Caption(ordens, std::string("LB_") + dado.campo, esquerda, topo, kRotulo,
+                            dado.rotulo, true);
+            kColoca.Field(ordens, std::string("DT_") + dado.campo, dado.campo, esquerda + kRotulo,
+                          topo, dado.largura);
         }
-        Rotulo(ordens, "LB_CONDICAO_PAGAMENTO", 0, 1 + 3 * kLinha, kRotulo, "Condição Pagamento:");
-        Texto(ordens, "DT_CONDICAO_PAGAMENTO", "CONDICAO_PAGAMENTO", kRotulo, 1 + 3 * kLinha,
-              kLargura - kRotulo);
+        kColoca.Caption(ordens, "LB_CONDICAO_PAGAMENTO", 0, 1 + 3 * kLinha, kRotulo,
+                        "Condição Pagamento:", true);
+        kColoca.Paragraph(ordens, "DT_CONDICAO_PAGAMENTO", "CONDICAO_PAGAMENTO", kRotulo,
+                          1 + 3 * kLinha, kLargura - kRotulo);
         double esquerda = 0;
         for (const Dinheiro& valor : kValoresOrdem) {
-            Rotulo(ordens, std::string("LB_") + valor.campo, esquerda, 2 + 4 * kLinha, 18,
-                   valor.rotulo);
-            Valor(ordens, std::string("DT_") + valor.campo, valor.campo, esquerda + 18,
-                  2 + 4 * kLinha, 24);
+            kColoca.Caption(ordens, std::string("LB_") + valor.campo, esquerda, 2 + 4 * kLinha, 18,
+                            valor.rotulo, true);
+            kColoca.Field(ordens, std::string("DT_") + valor.campo, valor.campo, esquerda + 18,
+                          2 + 4 * kLinha, 24, kFormatoValor, kDireita);
             esquerda += 46;
         }
     }
@@ -148,24 +143,11 @@ class RelatorioAnalitico : public RelatorioConsulta {
         titulos.SetHeight(report::Mm(kLinha + 1));
         report::Band& total = itens.Footer();
         total.SetHeight(report::Mm(kLinha + 2));
-        Rotulo(total, "LB_TotalItens", 102, 0.5, 24, "Total").SetAlignment(report::HAlign::Right);
-        for (const ColunaItem& coluna : kColunasItem) {
-            const bool numero = coluna.valor || coluna.soma;
-            auto& titulo = Rotulo(titulos, std::string("LB_Item_") + coluna.campo, coluna.esquerda,
-                                  0.5, coluna.largura, coluna.titulo);
-            if (numero)
-                titulo.SetAlignment(report::HAlign::Right);
-            const std::string nome = std::string("DT_Item_") + coluna.campo;
-            if (coluna.valor)
-                Valor(itens, nome, coluna.campo, coluna.esquerda, 0, coluna.largura);
-            else
-                Campo(itens, nome, coluna.campo, coluna.esquerda, 0, coluna.largura)
-                    .SetAlignment(numero ? report::HAlign::Right : report::HAlign::Left);
-            if (coluna.soma)
-                Soma(total, std::string("SM_Item_") + coluna.campo, itens, coluna.campo,
-                     coluna.esquerda, 0.5, coluna.largura,
-                     coluna.valor ? kFormatoValor : kFormatoQuantidade);
-        }
+        kColoca.Caption(total, "LB_TotalItens", 102, 0.5, 24, "Total", true).SetAlignment(kDireita);
+        report::PlaceHeadings(kColoca, titulos, kColunasItem, 0.5,
+                              {.prefix = "LB_Item_", .bold = true});
+        report::PlaceFields(kColoca, itens, kColunasItem, 0, "DT_Item_");
+        report::PlaceTotals(kColoca, total, itens, kColunasItem, 0.5, "SM_Item_");
         return itens;
     }
 
@@ -174,13 +156,14 @@ class RelatorioAnalitico : public RelatorioConsulta {
         solicitacoes.SetSource(&fonte);
         solicitacoes.SetHeight(report::Mm(2 * kLinha));
         for (const DadoSolicitacao& dado : kDadosSolicitacao) {
-            Rotulo(solicitacoes, std::string("LB_Sol_") + dado.campo, dado.esquerda, 0,
-                   dado.rotuloLargura, dado.rotulo);
-            Campo(solicitacoes, std::string("DT_Sol_") + dado.campo, dado.campo,
-                  dado.esquerda + dado.rotuloLargura, 0, dado.largura);
+            kColoca.Caption(solicitacoes, std::string("LB_Sol_") + dado.campo, dado.esquerda, 0,
+                            dado.rotuloLargura, dado.rotulo, true);
+            kColoca.Field(solicitacoes, std::string("DT_Sol_") + dado.campo, dado.campo,
+                          dado.esquerda + dado.rotuloLargura, 0, dado.largura);
         }
-        Rotulo(solicitacoes, "LB_Sol_OBSERVACAO", 18, kLinha, 18, "Observação:");
-        Texto(solicitacoes, "DT_Sol_OBSERVACAO", "OBSERVACAO", 36, kLinha, kLargura - 36);
+        kColoca.Caption(solicitacoes, "LB_Sol_OBSERVACAO", 18, kLinha, 18, "Observação:", true);
+        kColoca.Paragraph(solicitacoes, "DT_Sol_OBSERVACAO", "OBSERVACAO", 36, kLinha,
+                          kLargura - 36);
     }
 
     report::Group* empresa_ = nullptr;

@@ -4,66 +4,17 @@
 
 #include "relatorio_elementos.h"
 #include "relatorios_internos.h"
-#include "report/placement.h"
 
 namespace orderstatus {
 
 namespace relatorio {
 
-namespace {
-
-const report::Placement kColoca{report::Unit::Millimetres, kLinha};
-
-}  // namespace
-
-report::Label& Rotulo(report::Band& banda, const std::string& nome, double esquerda, double topo,
-                      double largura, const std::string& texto, bool negrito) {
-    auto& rotulo = kColoca.Add<report::Label>(banda, nome, esquerda, topo, largura);
-    rotulo.SetText(texto);
-    rotulo.Font().bold = negrito;
-    return rotulo;
-}
-
-report::DataText& Campo(report::Band& banda, const std::string& nome, const std::string& campo,
-                        double esquerda, double topo, double largura, const std::string& formato) {
-    auto& texto = kColoca.Add<report::DataText>(banda, nome, esquerda, topo, largura);
-    texto.SetField(campo);
-    texto.SetDisplayFormat(formato);
-    return texto;
-}
-
-report::DataText& Valor(report::Band& banda, const std::string& nome, const std::string& campo,
-                        double esquerda, double topo, double largura) {
-    auto& valor = Campo(banda, nome, campo, esquerda, topo, largura, kFormatoValor);
-    valor.SetAlignment(report::HAlign::Right);
-    return valor;
-}
-
-report::Memo& Texto(report::Band& banda, const std::string& nome, const std::string& campo,
-                    double esquerda, double topo, double largura) {
-    auto& memo = kColoca.Add<report::Memo>(banda, nome, esquerda, topo, largura);
-    memo.SetField(campo);
-    memo.SetStretch(true);
-    memo.SetWordWrap(true);
-    return memo;
-}
-
-report::AggregateText& Soma(report::Band& banda, const std::string& nome, report::DataBand& linhas,
-                            const std::string& campo, double esquerda, double topo, double largura,
-                            const std::string& formato) {
-    auto& soma = kColoca.Add<report::AggregateText>(banda, nome, esquerda, topo, largura);
-    soma.SumOf(linhas, campo);
-    soma.SetDisplayFormat(formato);
-    soma.SetAlignment(report::HAlign::Right);
-    return soma;
-}
-
 report::Group& GrupoEmpresa(report::DataBand& ordens, double alturaCabecalho) {
     report::Group& empresa = ordens.AddGroup("CODIGO_EMPRESA");
     report::Band& cabecalho = empresa.Header();
     cabecalho.SetHeight(report::Mm(alturaCabecalho));
-    Rotulo(cabecalho, "LB_Empresa", 0, 1, 20, "Empresa:");
-    Campo(cabecalho, "DT_Empresa", "EMPRESA", 20, 1, 150).Font().bold = true;
+    kColoca.Caption(cabecalho, "LB_Empresa", 0, 1, 20, "Empresa:", true);
+    kColoca.Field(cabecalho, "DT_Empresa", "EMPRESA", 20, 1, 150).Font().bold = true;
     return empresa;
 }
 
@@ -77,15 +28,16 @@ void TotaisSituacao(report::Band& banda, double topo) {
                                  {"Reprovadas", "TOTAL_REPROVADA"}};
     double esquerda = 0;
     for (const Total& total : kTotais) {
-        Rotulo(banda, std::string("LB_") + total.campo, esquerda, topo, 20, total.rotulo);
-        Valor(banda, std::string("DT_") + total.campo, total.campo, esquerda + 20, topo, 28);
+        kColoca.Caption(banda, std::string("LB_") + total.campo, esquerda, topo, 20, total.rotulo,
+                        true);
+        kColoca.Field(banda, std::string("DT_") + total.campo, total.campo, esquerda + 20, topo, 28,
+                      kFormatoValor, report::HAlign::Right);
         esquerda += 56;
     }
 }
 
 void MontaMoldura(framework::ReportBase& moldura, const std::string& titulo) {
-    moldura.Report.SetTitle(titulo);
-    moldura.QRLabel1->SetText(titulo);
+    moldura.SetTitle(titulo);
     moldura.QRLabel4->SetText(kProduto);
     moldura.SetOrientation(report::Orientation::Landscape);
 }

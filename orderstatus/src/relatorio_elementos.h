@@ -6,7 +6,7 @@
 
 #include "orderstatus/relatorios_consulta.h"
 #include "report/band.h"
-#include "report/elements.h"
+#include "report/placement.h"
 
 namespace orderstatus::relatorio {
 
@@ -14,24 +14,8 @@ inline constexpr const char* kFormatoValor = "#,0.00;-#,0.00";
 inline constexpr const char* kProduto = "VALTRINO Software";
 inline constexpr double kLinha = 4.5;
 inline constexpr double kLargura = 277;
+inline constexpr report::Placement kColoca{report::Unit::Millimetres, kLinha};
 
-// A caption, bold when it names a value beside it.
-report::Label& Rotulo(report::Band& banda, const std::string& nome, double esquerda, double topo,
-                      double largura, const std::string& texto, bool negrito = true);
-// A field in its source's own text, or in the format given.
-report::DataText& Campo(report::Band& banda, const std::string& nome, const std::string& campo,
-                        double esquerda, double topo, double largura,
-                        const std::string& formato = {});
-// A money field, on the right.
-report::DataText& Valor(report::Band& banda, const std::string& nome, const std::string& campo,
-                        double esquerda, double topo, double largura);
-// A field whose lines make its band taller.
-report::Memo& Texto(report::Band& banda, const std::string& nome, const std::string& campo,
-                    double esquerda, double topo, double largura);
-// The sum of a field over the rows the band prints, on the right.
-report::AggregateText& Soma(report::Band& banda, const std::string& nome, report::DataBand& linhas,
-                            const std::string& campo, double esquerda, double topo, double largura,
-                            const std::string& formato = kFormatoValor);
 // The orders' group by company, headed by "Empresa:" and the company; the heading is as tall
 // as given, for what a report adds under it.
 report::Group& GrupoEmpresa(report::DataBand& ordens, double alturaCabecalho);

@@ -4,11 +4,12 @@
 // once at the top for one company, under each company's heading for every company. The dates
 // print month first ("mm/dd/yyyy").
 #include <algorithm>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "relatorio_elementos.h"
 #include "relatorios_internos.h"
+#include "report/columns.h"
 #include "report/units.h"
 
 namespace orderstatus {
@@ -17,48 +18,41 @@ namespace {
 
 using namespace relatorio;
 
-constexpr const char* kFormatoData = "mm/dd/yyyy";
-
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    double esquerda;
-    double largura;
-    enum Tipo { Texto, Data, Valor } tipo = Texto;
-};
+constexpr const char* kData = "mm/dd/yyyy";
+constexpr report::HAlign kDireita = report::HAlign::Right;
 
 // clang-format off
-const std::vector<Coluna> kColunasSintetico = {
-    {"O. Compra",    "ORDEM_COMPRA",       0, 24},
-    {"Fornecedor",   "RAZAO_SOCIAL",      24, 42},
-    {"Comprador",    "USUARIO_CRIACAO",   66, 18},
-    {"Dt. Emissão",  "DATA_EMISSAO",      84, 18, Coluna::Data},
-    {"P. Entrega",   "PREVISAO_ENTREGA", 102, 17, Coluna::Data},
-    {"Entregue",     "ENVIADA",          119, 14},
-    {"Situação",     "SITUACAO",         133, 18},
-    {"SubTotal",     "SUBTOTAL",         151, 18, Coluna::Valor},
-    {"Frete",        "VALOR_FRETE",      169, 15, Coluna::Valor},
-    {"Imposto",      "VALOR_IPI",        184, 15, Coluna::Valor},
-    {"Descontos",    "VALOR_DESCONTO",   199, 17, Coluna::Valor},
-    {"Acréscimos",   "VALOR_ACRESCIMO",  216, 18, Coluna::Valor},
-    {"Total",        "VALOR_TOTAL_ORDEM",234, 18, Coluna::Valor},
-    {"Aprovado por", "NOMES",            254, 23},
+constexpr report::Column kColunasSintetico[] = {
+    {"O. Compra",    "ORDEM_COMPRA",        0, 24},
+    {"Fornecedor",   "RAZAO_SOCIAL",       24, 42},
+    {"Comprador",    "USUARIO_CRIACAO",    66, 18},
+    {"Dt. Emissão",  "DATA_EMISSAO",       84, 18, kData},
+    {"P. Entrega",   "PREVISAO_ENTREGA",  102, 17, kData},
+    {"Entregue",     "ENVIADA",           119, 14},
+    {"Situação",     "SITUACAO",          133, 18},
+    {"SubTotal",     "SUBTOTAL",          151, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Frete",        "VALOR_FRETE",       169, 15, kFormatoValor, kDireita, kFormatoValor},
+    {"Imposto",      "VALOR_IPI",         184, 15, kFormatoValor, kDireita, kFormatoValor},
+    {"Descontos",    "VALOR_DESCONTO",    199, 17, kFormatoValor, kDireita, kFormatoValor},
+    {"Acréscimos",   "VALOR_ACRESCIMO",   216, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Total",        "VALOR_TOTAL_ORDEM", 234, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Aprovado por", "NOMES",             254, 23},
 };
 
-const std::vector<Coluna> kColunasFornecedor = {
+constexpr report::Column kColunasFornecedor[] = {
     {"O. Compra",       "ORDEM_COMPRA",                     0, 24},
     {"Comprador",       "USUARIO_CRIACAO",                 24, 18},
-    {"Dt. Emissão",     "DATA_EMISSAO",                    42, 18, Coluna::Data},
-    {"P. Entrega",      "PREVISAO_ENTREGA",                60, 17, Coluna::Data},
+    {"Dt. Emissão",     "DATA_EMISSAO",                    42, 18, kData},
+    {"P. Entrega",      "PREVISAO_ENTREGA",                60, 17, kData},
     {"Entregue",        "ENVIADA",                         77, 14},
     {"Prazo Pagamento", "DESC_CONDICAO_PAGAMENTO_COMPRA",  91, 30},
     {"Situação",        "SITUACAO",                       121, 18},
-    {"SubTotal",        "SUBTOTAL",                       139, 18, Coluna::Valor},
-    {"Frete",           "VALOR_FRETE",                    157, 15, Coluna::Valor},
-    {"Imposto",         "VALOR_IPI",                      172, 15, Coluna::Valor},
-    {"Descontos",       "VALOR_DESCONTO",                 187, 17, Coluna::Valor},
-    {"Acréscimos",      "VALOR_ACRESCIMO",                204, 18, Coluna::Valor},
-    {"Total",           "VALOR_TOTAL_ORDEM",              222, 18, Coluna::Valor},
+    {"SubTotal",        "SUBTOTAL",                       139, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Frete",           "VALOR_FRETE",                    157, 15, kFormatoValor, kDireita, kFormatoValor},
+    {"Imposto",         "VALOR_IPI",                      172, 15, kFormatoValor, kDireita, kFormatoValor},
+    {"Descontos",       "VALOR_DESCONTO",                 187, 17, kFormatoValor, kDireita, kFormatoValor},
+    {"Acréscimos",      "VALOR_ACRESCIMO",                204, 18, kFormatoValor, kDireita, kFormatoValor},
+    {"Total",           "VALOR_TOTAL_ORDEM",              222, 18, kFormatoValor, kDireita, kFormatoValor},
     {"Aprovado por",    "NOMES",                          242, 35},
 };
 // clang-format on
@@ -66,21 +60,15 @@ const std::vector<Coluna> kColunasFornecedor = {
 class RelatorioSintetico : public RelatorioConsulta {
   public:
     RelatorioSintetico(const FontesRelatorio& fontes, bool porFornecedor)
-        : colunas_(porFornecedor ? kColunasFornecedor : kColunasSintetico) {
+        : colunas_(porFornecedor ? std::span<const report::Column>(kColunasFornecedor)
+                                 : std::span<const report::Column>(kColunasSintetico)) {
         MontaMoldura(*this, porFornecedor ? "Análise Ordens de Compra - Sintético por Fornecedor"
                                           : "Análise Ordens de Compra - Sintético");
         report::DataBand& ordens = Report.Detail();
         ordens.SetSource(&fontes.ordens);
         ordens.SetHeight(report::Mm(kLinha));
         AntesDeImprimir(ordens, AntesDaOrdem);
-        for (const Coluna& coluna : colunas_) {
-            const std::string nome = std::string("DT_") + coluna.campo;
-            if (coluna.tipo == Coluna::Valor)
-                Valor(ordens, nome, coluna.campo, coluna.esquerda, 0, coluna.largura);
-            else
-                Campo(ordens, nome, coluna.campo, coluna.esquerda, 0, coluna.largura,
-                      coluna.tipo == Coluna::Data ? kFormatoData : "");
-        }
+        report::PlaceFields(kColoca, ordens, colunas_, 0, "DT_");
 
         titulos_ = &Report.AddBand(report::BandKind::Title, "ppTitleBand1");
         titulos_->SetHeight(report::Mm(kLinha + 2));
@@ -94,8 +82,8 @@ class RelatorioSintetico : public RelatorioConsulta {
             report::Group& fornecedor = ordens.AddGroup("CODIGO_FORNECEDOR");
             report::Band& nome = fornecedor.Header();
             nome.SetHeight(report::Mm(kLinha + 1.5));
-            Rotulo(nome, "LB_Fornecedor", 0, 1, 20, "Fornecedor:");
-            Campo(nome, "DT_Fornecedor", "RAZAO_SOCIAL", 20, 1, 150).Font().bold = true;
+            kColoca.Caption(nome, "LB_Fornecedor", 0, 1, 20, "Fornecedor:", true);
+            kColoca.Field(nome, "DT_Fornecedor", "RAZAO_SOCIAL", 20, 1, 150).Font().bold = true;
             Totais(fornecedor.Footer(), ordens, "Fornecedor", "Total por Fonecedor");
         }
 
@@ -117,12 +105,7 @@ class RelatorioSintetico : public RelatorioConsulta {
   private:
     void Titulos(report::Band& banda, double topo) {
         const std::string prefixo = "LB_" + banda.Name() + "_";
-        for (const Coluna& coluna : colunas_) {
-            auto& titulo = Rotulo(banda, prefixo + coluna.campo, coluna.esquerda, topo,
-                                  coluna.largura, coluna.titulo);
-            if (coluna.tipo == Coluna::Valor)
-                titulo.SetAlignment(report::HAlign::Right);
-        }
+        report::PlaceHeadings(kColoca, banda, colunas_, topo, {.prefix = prefixo, .bold = true});
         auto& linha = banda.Add<report::Line>(prefixo + "Linha");
         linha.SetBounds(0, report::Mm(topo + kLinha), report::Mm(kLargura), 1);
     }
@@ -132,20 +115,17 @@ class RelatorioSintetico : public RelatorioConsulta {
                 const std::string& rotulo) {
         banda.SetHeight(report::Mm(kLinha + 2));
         auto& linha = banda.Add<report::Line>("LN_Total" + nome);
-        const double inicio = std::find_if(colunas_.begin(), colunas_.end(), [](const Coluna& c) {
-                                  return c.tipo == Coluna::Valor;
-                              })->esquerda;
+        const double inicio =
+            std::find_if(colunas_.begin(), colunas_.end(), [](const report::Column& c) {
+                return c.totalFormat != nullptr;
+            })->left;
         linha.SetBounds(report::Mm(inicio), report::Mm(0.5), report::Mm(kLargura - inicio), 1);
-        Rotulo(banda, "LB_Total" + nome, inicio - 50, 1, 48, rotulo)
-            .SetAlignment(report::HAlign::Right);
-        for (const Coluna& coluna : colunas_) {
-            if (coluna.tipo == Coluna::Valor)
-                Soma(banda, "SM_" + nome + "_" + coluna.campo, ordens, coluna.campo,
-                     coluna.esquerda, 1, coluna.largura);
-        }
+        kColoca.Caption(banda, "LB_Total" + nome, inicio - 50, 1, 48, rotulo, true)
+            .SetAlignment(kDireita);
+        report::PlaceTotals(kColoca, banda, ordens, colunas_, 1, "SM_" + nome + "_");
     }
 
-    const std::vector<Coluna>& colunas_;
+    std::span<const report::Column> colunas_;
     report::Band* titulos_ = nullptr;
     report::Group* empresa_ = nullptr;
     report::DataBand* situacoes_ = nullptr;

@@ -113,8 +113,7 @@ TBoleto::TBoleto(const GeometriaBoleto& geometria, const RegrasBoleto& regras)
     // The compensation slip at the foot of its page, where the banks' readers expect it.
     relatorio_.SetSummaryAtBottom(true);
     // The receipts are the report's detail, printed once, and its sub-details, which print also
-    // when the delivery receipt does not: below a title band the compensation slip could not
-    // move to a page of its own when the receipts leave it no room.
+    // when the delivery receipt does not.
     report::DataBand& entrega = relatorio_.Detail();
     bandas_ = {&entrega, &entrega.AddSubDetail("QRSubDetail1"),
                &entrega.AddSubDetail("QRFichaRegistro"),

@@ -46,6 +46,8 @@ class ReportBase {
     // it fails) the picture in place stays.
     void CarregaLogotipo();
 
+    // The report's title, which names its print job, and the page header's.
+    void SetTitle(const std::string& title);
     // Turns the page; the title, the rules and the footer's right part follow its width.
     void SetOrientation(report::Orientation orientation);
     // "Usuário:" and the user after the product line; an empty user shows neither.

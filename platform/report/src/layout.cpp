@@ -171,9 +171,10 @@ void LayoutRun::Run() {
         PlaceFlow(*title, MainRow());
         RunSubDetails(*title, MainRow());
     }
+    // The page's top stays below the page header: what follows the title on page 1 and does
+    // not fit opens page 2, as on any page.
     if (pageNumber_ == 1) {
         PlaceColumnHeaders();
-        top_ = y_;
     }
     RunData(report_.Detail(), nullptr);
     for (Band* summary : report_.Bands(BandKind::Summary)) {

@@ -8,9 +8,8 @@
 #include "framework/preview.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "report/band.h"
+#include "report/columns.h"
 #include "report/dataset_rows.h"
-#include "report/elements.h"
-#include "report/placement.h"
 #include "report/units.h"
 #include "shell/zevra_query.h"
 
@@ -19,7 +18,7 @@ namespace purchasing {
 namespace {
 
 constexpr double kLinha = 5;
-const report::Placement kColoca{report::Unit::Millimetres, kLinha};
+constexpr report::Placement kColoca{report::Unit::Millimetres, kLinha};
 
 const char* const kRelatorio =
     "SELECT 1 QUEBRA, M.NOME NOME_MATERIAL, L.DATA_ALTERACAO,\n"
@@ -41,22 +40,17 @@ const char* const kRelatorio =
 const char* const kSecoes[] = {"Histórico Alterações Materiais", "Observações Proposta",
                                "Observações Fornecedor"};
 
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    double esquerda;
-    double largura;
-};
-
+// Every column takes as many lines as its text needs.
+constexpr report::HAlign kEsquerda = report::HAlign::Left;
 // clang-format off
-constexpr Coluna kColunas[] = {
-    {"Material",       "NOME_MATERIAL",   0, 36},
-    {"Data",           "DATA_ALTERACAO", 36, 26},
-    {"Usuário",        "USUARIO",        62, 18},
-    {"Campo",          "NOME_CAMPO",     80, 28},
-    {"Valor Anterior", "VALOR_ANTERIOR",108, 20},
-    {"Valor Novo",     "VALOR_ATUAL",   128, 18},
-    {"Observações",    "OBSERVACAO",    146, 44},
+constexpr report::Column kColunas[] = {
+    {"Material",       "NOME_MATERIAL",   0, 36, "",                 kEsquerda, nullptr, true},
+    {"Data",           "DATA_ALTERACAO", 36, 26, "dd/mm/yyyy hh:nn", kEsquerda, nullptr, true},
+    {"Usuário",        "USUARIO",        62, 18, "",                 kEsquerda, nullptr, true},
+    {"Campo",          "NOME_CAMPO",     80, 28, "",                 kEsquerda, nullptr, true},
+    {"Valor Anterior", "VALOR_ANTERIOR",108, 20, "",                 kEsquerda, nullptr, true},
+    {"Valor Novo",     "VALOR_ATUAL",   128, 18, "",                 kEsquerda, nullptr, true},
+    {"Observações",    "OBSERVACAO",    146, 44, "",                 kEsquerda, nullptr, true},
 };
 // clang-format on
 
@@ -87,35 +81,22 @@ std::string ProcessoCompra(double idCotacaoCompraFornecedor) {
 void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report::RowSource& linhas,
                               const std::string& processo, const std::string& fornecedor) {
     report::Report& report = relatorio.Report;
-    const std::string titulo = "Observações e Histórico do Processo " + processo;
-    report.SetTitle(titulo);
-    relatorio.QRLabel1->SetText(titulo);
+    relatorio.SetTitle("Observações e Histórico do Processo " + processo);
     relatorio.CarregaLogotipo();
 
     report::Band& cabecalho = report.AddBand(report::BandKind::Title, "BandaFornecedor");
     cabecalho.SetHeight(report::Mm(kLinha + 2));
-    kColoca.Add<report::Label>(cabecalho, "LB_Fornecedor", 0, 0, 190)
-        .SetText("Fornecedor: " + fornecedor);
+    kColoca.Caption(cabecalho, "LB_Fornecedor", 0, 0, 190, "Fornecedor: " + fornecedor);
 
     report::DataBand& detalhe = report.Detail();
     detalhe.SetSource(&linhas);
     detalhe.SetHeight(report::Mm(kLinha));
-    std::vector<report::Element*> historico;
-    for (const Coluna& coluna : kColunas) {
-        auto& texto = kColoca.Add<report::Memo>(detalhe, std::string("DT_") + coluna.campo,
-                                                coluna.esquerda, 0, coluna.largura);
-        texto.SetField(coluna.campo);
-        texto.SetStretch(true);
-        if (std::string(coluna.campo) == "DATA_ALTERACAO")
-            texto.SetDisplayFormat("dd/mm/yyyy hh:nn");
-        historico.push_back(&texto);
-    }
-    auto& texto = kColoca.Add<report::Memo>(detalhe, "DT_TEXTO", 0, 0, 190);
-    texto.SetField("OBSERVACAO");
-    texto.SetStretch(true);
+    const std::vector<report::DataText*> historico =
+        report::PlaceFields(kColoca, detalhe, kColunas, 0, "DT_");
+    auto& texto = kColoca.Paragraph(detalhe, "DT_TEXTO", "OBSERVACAO", 0, 0, 190);
     detalhe.BeforePrint = [&linhas, historico, &texto](report::Band&, bool&) {
         const bool primeira = Secao(linhas) == 1;
-        for (report::Element* elemento : historico)
+        for (report::DataText* elemento : historico)
             elemento->SetVisible(primeira);
         texto.SetVisible(!primeira);
     };
@@ -123,19 +104,13 @@ void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report
     report::Group& secao = detalhe.AddGroup("QUEBRA");
     report::Band& cabecalhoSecao = secao.Header();
     cabecalhoSecao.SetHeight(report::Mm(2 * kLinha + 2));
-    auto& rotuloSecao = kColoca.Add<report::Label>(cabecalhoSecao, "LB_Secao", 0, 0, 190);
-    rotuloSecao.Font().bold = true;
-    std::vector<report::Element*> titulos;
-    for (const Coluna& coluna : kColunas) {
-        auto& rotulo = kColoca.Add<report::Label>(cabecalhoSecao, std::string("LB_") + coluna.campo,
-                                                  coluna.esquerda, kLinha + 1, coluna.largura);
-        rotulo.SetText(coluna.titulo);
-        titulos.push_back(&rotulo);
-    }
+    auto& rotuloSecao = kColoca.Caption(cabecalhoSecao, "LB_Secao", 0, 0, 190, "", true);
+    const std::vector<report::Label*> titulos =
+        report::PlaceHeadings(kColoca, cabecalhoSecao, kColunas, kLinha + 1, {.prefix = "LB_"});
     cabecalhoSecao.BeforePrint = [&linhas, titulos, &rotuloSecao](report::Band&, bool&) {
         const int numero = Secao(linhas);
         rotuloSecao.SetText(numero >= 1 && numero <= 3 ? kSecoes[numero - 1] : "");
-        for (report::Element* rotulo : titulos)
+        for (report::Label* rotulo : titulos)
             rotulo->SetVisible(numero == 1);
     };
 }

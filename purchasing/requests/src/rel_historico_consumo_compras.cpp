@@ -1,11 +1,11 @@
 #include "purchasing/requests/rel_historico_consumo_compras.h"
 
+#include <span>
 #include <vector>
 
 #include "purchasing/requests/historico_consumo.h"
 #include "report/band.h"
-#include "report/elements.h"
-#include "report/placement.h"
+#include "report/columns.h"
 #include "report/units.h"
 #include "shell/zevra_query.h"
 
@@ -82,24 +82,13 @@ constexpr const char* kUltimoPedido =
     " WHERE ROWNUM <= 4";
 
 constexpr double kLinha = 4.5;  // mm
-const report::Placement kPlace{report::Unit::Millimetres, kLinha};
+constexpr report::Placement kPlace{report::Unit::Millimetres, kLinha};
 constexpr const char* kFormatoData = "dd/mm/yyyy";
 constexpr const char* kFormatoNumero = "###,###,##0.00";
 
-report::Label& Rotulo(report::Band& band, const std::string& name, const std::string& text,
-                      double left, double top, double width, bool negrito = true) {
-    auto& label = kPlace.Add<report::Label>(band, name, left, top, width);
-    label.SetText(text);
-    label.Font().bold = negrito;
-    return label;
-}
-
 report::DataText& Campo(report::Band& band, const std::string& field, double left, double top,
                         double width, const std::string& format = "") {
-    auto& text = kPlace.Add<report::DataText>(band, "QRDB_" + field, left, top, width);
-    text.SetField(field);
-    text.SetDisplayFormat(format);
-    return text;
+    return kPlace.Field(band, "QRDB_" + field, field, left, top, width, format);
 }
 
 // A caption with the field it names beside it.
@@ -114,27 +103,32 @@ struct RotuloCampo {
 
 void RotulosComCampos(report::Band& band, const std::vector<RotuloCampo>& linhas) {
     for (const RotuloCampo& l : linhas) {
-        Rotulo(band, l.nome, l.rotulo, l.esquerda, l.topo, l.largura);
+        kPlace.Caption(band, l.nome, l.esquerda, l.topo, l.largura, l.rotulo, true);
         Campo(band, l.campo, l.esquerdaCampo, l.topo, l.larguraCampo, l.formato);
     }
 }
 
-struct Coluna {
-    const char* titulo;
-    const char* campo;
-    double esquerda;  // mm
-    double largura;   // mm
-    const char* formato;
+// The sub-details' columns: heads on the band above them, fields in their rows.
+// clang-format off
+constexpr report::Column kCompras[] = {
+    {"Data",            "DATA_ENTRADA",       0, 22, kFormatoData},
+    {"CNPJ / CPF",      "CGC",               22, 36},
+    {"Fornecedor",      "FORNECEDOR",        58, 70},
+    {"Prev. Ent.",      "PREVISAO_ENTREGA", 128, 22, kFormatoData},
+    {"Qtd. Req.",       "QUANTIDADE",       150, 20, kFormatoNumero},
+    {"Valor",           "VALOR_UNITARIO",   170, 20, kFormatoNumero},
 };
+constexpr report::Column kSolicitacoes[] = {
+    {"Data",            "DATA",               0, 22, kFormatoData},
+    {"Qtde Solicitada", "QUANTIDADE",        22, 30, kFormatoNumero},
+    {"Situação",        "SITUACAO",          56, 134},
+};
+// clang-format on
 
-// Heads above, and fields in, the sub-detail rows.
 void Colunas(report::Band& cabecalho, double topo, report::Band& linha,
-             const std::vector<Coluna>& colunas) {
-    for (const Coluna& coluna : colunas) {
-        Rotulo(cabecalho, std::string("QRL_") + coluna.campo, coluna.titulo, coluna.esquerda, topo,
-               coluna.largura);
-        Campo(linha, coluna.campo, coluna.esquerda, 0, coluna.largura, coluna.formato);
-    }
+             std::span<const report::Column> colunas) {
+    report::PlaceHeadings(kPlace, cabecalho, colunas, topo, {.prefix = "QRL_", .bold = true});
+    report::PlaceFields(kPlace, linha, colunas, 0, "QRDB_");
 }
 
 double Numero(const data::Variant& valor) {
@@ -152,8 +146,7 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras()
       relatorio_(*Q_Relatorio),
       ultimaCompra_(*Q_Ultima_Compra),
       ultimoPedido_(*Q_Ultimo_Pedido) {
-    Report.SetTitle("Solicitação de Compras");
-    QRLabel1->SetText("Solicitação de Compras");
+    SetTitle("Solicitação de Compras");
     MontaDetalhe();
     MontaUltimasCompras();
     MontaUltimasSolicitacoes();
@@ -175,7 +168,7 @@ void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
     };
     report::Band& b = *DetailBand1;
 
-    Rotulo(b, "QRLabel_Solicitacao", "Solicitação:", 0, 2, 24);
+    kPlace.Caption(b, "QRLabel_Solicitacao", 0, 2, 24, "Solicitação:", true);
     QRL_Solicitacao = &kPlace.Add<report::Label>(b, "QRL_Solicitacao", 24, 2, 40);
     // clang-format off
     RotulosComCampos(b, {
@@ -197,21 +190,19 @@ void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
     Campo(b, "NOME_MATERIAL", 44, 14, 146);
     b.Find("QRDB_QUANTIDADE")->SetAlignment(report::HAlign::Right);
     Campo(b, "CODIGO_UNIDADE_MEDIDA", 178, 26, 12);
-    Rotulo(b, "QRLabel_Observacao", "Observação:", 0, 38, 24);
-    auto& observacao = kPlace.Add<report::Memo>(b, "QRM_Observacao", 24, 38, 166);
-    observacao.SetField("OBSERVACAO");
-    observacao.SetStretch(true);
+    kPlace.Caption(b, "QRLabel_Observacao", 0, 38, 24, "Observação:", true);
+    kPlace.Paragraph(b, "QRM_Observacao", "OBSERVACAO", 24, 38, 166);
 
-    Rotulo(b, "QRLabel_Consumo", "Consumo nos últimos 6 meses", 0, 46, 100);
+    kPlace.Caption(b, "QRLabel_Consumo", 0, 46, 100, "Consumo nos últimos 6 meses", true);
     QRM_Consumo = &kPlace.Add<report::Memo>(b, "QRM_Consumo", 0, 52, 190);
     QRM_Consumo->SetStretch(true);
-    Rotulo(b, "QRLabel_Media", "Média de Consumo:", 0, 58, 34);
+    kPlace.Caption(b, "QRLabel_Media", 0, 58, 34, "Média de Consumo:", true);
     QRL_Media = &kPlace.Add<report::Label>(b, "QRL_Media", 34, 58, 30);
-    Rotulo(b, "QRLabel_Estoque_Minimo", "Est. Mínimo:", 66, 58, 22);
+    kPlace.Caption(b, "QRLabel_Estoque_Minimo", 66, 58, 22, "Est. Mínimo:", true);
     QRL_Estoque_Minimo = &kPlace.Add<report::Label>(b, "QRL_Estoque_Minimo", 88, 58, 26);
-    Rotulo(b, "QRLabel_Estoque_Atual", "Qtd Estoque:", 116, 58, 22);
+    kPlace.Caption(b, "QRLabel_Estoque_Atual", 116, 58, 22, "Qtd Estoque:", true);
     QRL_Estoque_Atual = &kPlace.Add<report::Label>(b, "QRL_Estoque_Atual", 138, 58, 26);
-    Rotulo(b, "QRLabel_Lead_Time", "Lead Time:", 164, 58, 19);
+    kPlace.Caption(b, "QRLabel_Lead_Time", 164, 58, 19, "Lead Time:", true);
     QRL_Lead_Time = &kPlace.Add<report::Label>(b, "QRL_Lead_Time", 183, 58, 7);
     b.SetHeight(report::Mm(70));
 }
@@ -219,19 +210,14 @@ void TF_Rel_Historico_Consumo_Compras::MontaDetalhe() {
 void TF_Rel_Historico_Consumo_Compras::MontaUltimasCompras() {
     report::DataBand& cabecalho = DetailBand1->AddSubDetail("ChildBand_Compras");
     cabecalho.SetHeight(report::Mm(13));
-    auto& titulo = Rotulo(cabecalho, "QRLabel_Ultimas_Compras", "3 Últimas Compras", 0, 1, 100);
+    auto& titulo =
+        kPlace.Caption(cabecalho, "QRLabel_Ultimas_Compras", 0, 1, 100, "3 Últimas Compras", true);
     titulo.Font().size = 11;
 
     report::DataBand& compra = DetailBand1->AddSubDetail("SubDetail_Compras");
     compra.SetSource(&ultimaCompra_);
     compra.SetHeight(report::Mm(12));
-    Colunas(cabecalho, 7, compra,
-            {{"Data", "DATA_ENTRADA", 0, 22, kFormatoData},
-             {"CNPJ / CPF", "CGC", 22, 36, ""},
-             {"Fornecedor", "FORNECEDOR", 58, 70, ""},
-             {"Prev. Ent.", "PREVISAO_ENTREGA", 128, 22, kFormatoData},
-             {"Qtd. Req.", "QUANTIDADE", 150, 20, kFormatoNumero},
-             {"Valor", "VALOR_UNITARIO", 170, 20, kFormatoNumero}});
+    Colunas(cabecalho, 7, compra, kCompras);
     // clang-format off
     RotulosComCampos(compra, {
         {"QRLabel_Contato",       "Contato:",              0,   5,  16,    "CONTATO",               16,  60,    ""},
@@ -244,17 +230,14 @@ void TF_Rel_Historico_Consumo_Compras::MontaUltimasCompras() {
 void TF_Rel_Historico_Consumo_Compras::MontaUltimasSolicitacoes() {
     report::DataBand& cabecalho = DetailBand1->AddSubDetail("ChildBand_Solicitacoes");
     cabecalho.SetHeight(report::Mm(15));
-    auto& titulo =
-        Rotulo(cabecalho, "QRLabel_Ultimas_Solicitacoes", "4 Últimas Solicitações", 0, 3, 100);
+    auto& titulo = kPlace.Caption(cabecalho, "QRLabel_Ultimas_Solicitacoes", 0, 3, 100,
+                                  "4 Últimas Solicitações", true);
     titulo.Font().size = 11;
 
     report::DataBand& pedido = DetailBand1->AddSubDetail("SubDetail_Solicitacoes");
     pedido.SetSource(&ultimoPedido_);
     pedido.SetHeight(report::Mm(kLinha + 1));
-    Colunas(cabecalho, 9, pedido,
-            {{"Data", "DATA", 0, 22, kFormatoData},
-             {"Qtde Solicitada", "QUANTIDADE", 22, 30, kFormatoNumero},
-             {"Situação", "SITUACAO", 56, 134, ""}});
+    Colunas(cabecalho, 9, pedido, kSolicitacoes);
 }
 
 void TF_Rel_Historico_Consumo_Compras::DetailBand1BeforePrint(report::Band& band, bool&) {

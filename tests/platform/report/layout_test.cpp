@@ -276,6 +276,61 @@ TEST(Layout, SummaryAnchoredAtTheBottomOfTheLastPage) {
     EXPECT_FALSE(page.IsDark(x, static_cast<int>(Mm(6.35) + 20 + 3 * 14 + 10)));
 }
 
+// A title whose sub-detail leaves less room on page 1 than the next band needs: that band
+// opens page 2 instead of printing over page 1's footer, whether it is a summary, the first
+// detail row or a group header with its first row.
+TEST(Layout, ABandAfterTheTitlesSubDetailsThatDoesNotFitOpensTheNextPage) {
+    support::TempDir dir;
+    const double usable = Mm(297) - 2 * Mm(6.35) - 20 - 16;  // the listing's header, footer
+    const int titleRows = static_cast<int>(usable / 14);     // less than 14 points remain
+    enum class After { Summary, DetailRow, GroupHeader };
+    for (After after : {After::Summary, After::DetailRow, After::GroupHeader}) {
+        Listing listing(after == After::Summary ? 0 : 1);
+        MemoryRowSource lines({"LINHA"});
+        for (int i = 1; i <= titleRows; ++i) {
+            lines.AddRow({"Parte " + std::to_string(i)});
+        }
+        Band& title = listing.report.AddBand(BandKind::Title, "Title");
+        title.SetHeight(0);
+        DataBand& part = title.AddSubDetail("Parts");
+        part.SetSource(&lines);
+        part.SetHeight(14);
+        AddField(part, "LINHA", 0);
+        if (after == After::Summary) {
+            Band& summary = listing.report.AddBand(BandKind::Summary, "Summary");
+            summary.SetHeight(30);
+            AddLabel(summary, "Total", "Total geral", 0);
+        } else {
+            listing.report.Detail().SetHeight(30);
+        }
+        if (after == After::GroupHeader) {
+            Group& group = listing.report.Detail().AddGroup("N");
+            group.Header().SetHeight(12);
+            AddLabel(group.Header(), "Head", "Grupo", 0);
+            listing.report.Detail().SetHeight(14);
+        }
+        const std::string moved = after == After::Summary     ? "Total geral"
+                                  : after == After::DetailRow ? "Linha 1"
+                                                              : "Grupo";
+        const std::string pdf = dir.file("after-title.pdf");
+        ExportPdf(listing.report, pdf);
+        SCOPED_TRACE(moved);
+        if (PdfPageCount(pdf) != 2) {
+            ADD_FAILURE() << PdfPageCount(pdf) << " pages";
+            continue;
+        }
+        const std::string first = PdfPageText(pdf, 1);
+        EXPECT_NE(first.find("Parte " + std::to_string(titleRows) + "\n"), std::string::npos);
+        EXPECT_EQ(first.find(moved), std::string::npos) << first;
+        EXPECT_NE(first.find("Pag.: 1 de 2"), std::string::npos);
+        const std::string second = PdfPageText(pdf, 2);
+        EXPECT_NE(second.find(moved), std::string::npos) << second;
+        if (after == After::GroupHeader) {
+            EXPECT_LT(second.find("Grupo"), second.find("Linha 1")) << second;
+        }
+    }
+}
+
 TEST(Layout, StretchingMemoGrowsItsBandAndAClippedOneDoesNot) {
     support::TempDir dir;
     MemoryRowSource rows({"OBS"});

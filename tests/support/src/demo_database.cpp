@@ -1,19 +1,104 @@
 #include "support/demo_database.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
 
 namespace support {
 
+namespace {
+
+const std::filesystem::path kTemplate = ZV_DEMO_TEMPLATE;
+
+bool SameLocalDay(std::time_t a, std::time_t b) {
+    std::tm da{};
+    std::tm db{};
+    localtime_r(&a, &da);
+    localtime_r(&b, &db);
+    return da.tm_year == db.tm_year && da.tm_yday == db.tm_yday;
+}
+
+bool MadeToday() {
+    struct stat status {};
+    return ::stat(kTemplate.c_str(), &status) == 0 &&
+           SameLocalDay(status.st_mtime, std::time(nullptr));
+}
+
+// erp-host init with the build's throwaway settings, into `file`.
+void RunInit(const std::string& file) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).substr(0, 16) != "XDG_CONFIG_HOME=")
+            environment.emplace_back(*entry);
+    }
+    environment.push_back("XDG_CONFIG_HOME=" + testConfigHome());
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = ZV_ERP_HOST;
+    std::string init = "init";
+    std::string force = "--force";
+    std::string target = file;
+    char* argv[] = {program.data(), init.data(), force.data(), target.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        throw std::runtime_error("cannot start " + program + " to make the demo database");
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(program + " init failed for the demo database template");
+}
+
+// The demo's dates count from the day it is made (a contract runs out 305 days after it), so
+// a template made on an earlier day is made again before anything copies it. One process does
+// it while the others of a parallel run wait on the lock.
+void EnsureMadeToday() {
+    if (MadeToday())
+        return;
+    const std::string lockPath = kTemplate.string() + ".lock";
+    const int lock = ::open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+        throw std::runtime_error("cannot lock " + lockPath);
+    try {
+        if (!MadeToday()) {
+            const std::string fresh = kTemplate.string() + ".new";
+            RunInit(fresh);
+            std::filesystem::remove(kTemplate.string() + "-wal");
+            if (std::filesystem::exists(fresh + "-wal"))
+                std::filesystem::rename(fresh + "-wal", kTemplate.string() + "-wal");
+            std::filesystem::rename(fresh, kTemplate);
+        }
+    } catch (...) {
+        ::close(lock);
+        throw;
+    }
+    ::close(lock);
+}
+
+}  // namespace
+
 std::string freshDemoDatabase(const TempDir& dir) {
-    const std::filesystem::path source = ZV_DEMO_TEMPLATE;
-    if (!std::filesystem::exists(source)) {
-        throw std::runtime_error("no demo database template at " + source.string() +
+    if (!std::filesystem::exists(kTemplate)) {
+        throw std::runtime_error("no demo database template at " + kTemplate.string() +
                                  "; build the target zv_demo_template");
     }
+    EnsureMadeToday();
     std::string copy = dir.file("demo.db");
     for (const char* suffix : {"", "-wal"}) {
-        std::filesystem::path part = source.string() + suffix;
+        std::filesystem::path part = kTemplate.string() + suffix;
         if (std::filesystem::exists(part))
             std::filesystem::copy_file(part, copy + suffix);
     }

@@ -1,5 +1,5 @@
-// Every test that touches the database gets its own copy of the demo database, built once
-// per build from the real schema and demo data by erp-host init.
+// Every test that touches the database gets its own copy of the demo database, made from the
+// real schema and demo data by erp-host init once per build, and again on a later day.
 #pragma once
 
 #include <string>
