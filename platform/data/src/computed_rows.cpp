@@ -14,12 +14,17 @@ struct TComputedRows::Table {
     std::vector<detail::ColumnPacking::Kind> packing;   // by field
     std::vector<std::unique_ptr<detail::Cell[]>> rows;  // a cell per field, each row apart
     int width() const { return static_cast<int>(packing.size()); }
-    detail::Cell& at(int row, int field) { return rows.at(Checked(field, row))[field]; }
-    const detail::Cell& at(int row, int field) const { return rows.at(Checked(field, row))[field]; }
-    std::size_t Checked(int field, int row) const {
+    void CheckField(int field) const {
         if (field < 0 || field >= width())
             throw std::out_of_range("computed rows have no field " + std::to_string(field));
-        return static_cast<std::size_t>(row);
+    }
+    detail::Cell& at(int row, int field) {
+        CheckField(field);
+        return rows.at(row)[field];
+    }
+    const detail::Cell& at(int row, int field) const {
+        CheckField(field);
+        return rows.at(row)[field];
     }
 };
 

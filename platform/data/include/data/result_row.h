@@ -18,6 +18,7 @@ class TResultRow {
     bool IsNull(int column) const;
     // As a float field of the column reads it: 0 when Null.
     double AsFloat(int column) const;
+    // The column where the statement holds it, until the next row.
     db::CellView Cell(int column) const;
 
   private:
