@@ -14,6 +14,7 @@
 
 #include "db/session.h"
 #include "direct_order_data.h"
+#include "engine_fetch.h"
 #include "paired.h"
 #include "raw_sqlite.h"
 
@@ -100,13 +101,7 @@ bench::Side Engine(double firstDay, bool withPendingText) {
             statement->bind("CODIGO_EMPRESA", db::Value(kCompany));
             statement->bind("DATA_INICIAL", db::Value::date(firstDay));
             statement->bind("DATA_FINAL", db::Value::date(kLastDay));
-            statement->execute();
-            std::int64_t rows = 0;
-            for (; statement->next(); ++rows) {
-                for (int c = 0; c < statement->columnCount(); ++c)
-                    bench::Keep(statement->cell(c));
-            }
-            bench::Note("rows", static_cast<double>(rows));
+            bench::Note("rows", static_cast<double>(ExecuteAndReadAll(*statement)));
         }};
     }};
 }

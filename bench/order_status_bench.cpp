@@ -17,6 +17,7 @@
 #include <string>
 
 #include "data/query.h"
+#include "engine_fetch.h"
 #include "offscreen_widgets.h"
 #include "order_status_window.h"
 #include "raw_sqlite.h"
@@ -72,13 +73,7 @@ bench::Side EngineStatement() {
                  .dataFinal = kLastDay,
                  .situacao = orderstatus::Situacao::Todas}))
                 statement->bind(p.nome, ValueOf(p.valor));
-            statement->execute();
-            std::int64_t rows = 0;
-            for (; statement->next(); ++rows) {
-                for (int c = 0; c < statement->columnCount(); ++c)
-                    bench::Keep(statement->cell(c));
-            }
-            bench::Note("rows", static_cast<double>(rows));
+            bench::Note("rows", static_cast<double>(ExecuteAndReadAll(*statement)));
         }};
     }};
 }

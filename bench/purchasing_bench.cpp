@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/session.h"
+#include "engine_fetch.h"
 #include "paired.h"
 #include "purchasing_data.h"
 #include "raw_dialect.h"
@@ -21,13 +22,7 @@ bench::Side Engine() {
         std::shared_ptr<db::Session> s =
             db::Session::openAsOwner(purchasingDatabase(kProcesses).path);
         std::shared_ptr<db::Statement> st = s->prepare(kOpenRequests);
-        return bench::Work{[s, st] {
-            st->execute();
-            while (st->next()) {
-                for (int c = 0; c < st->columnCount(); ++c)
-                    bench::Keep(st->cell(c));
-            }
-        }};
+        return bench::Work{[s, st] { ExecuteAndReadAll(*st); }};
     }};
 }
 

@@ -16,6 +16,7 @@
 
 #include "bench_module.h"
 #include "data/query.h"
+#include "engine_fetch.h"
 #include "offscreen_widgets.h"
 #include "purchasing/quotation/cotacao_compra.h"
 #include "purchasing_data.h"
@@ -74,13 +75,7 @@ bench::Side EngineStatement(int processes) {
             st->bind("CODIGO_EMPRESA", db::Value(kCompany));
             st->bind("DATA_INICIAL", db::Value::date(kFirstDay));
             st->bind("DATA_FINAL", db::Value::date(kLastDay));
-            st->execute();
-            std::int64_t rows = 0;
-            for (; st->next(); ++rows) {
-                for (int c = 0; c < st->columnCount(); ++c)
-                    bench::Keep(st->cell(c));
-            }
-            bench::Note("rows", static_cast<double>(rows));
+            bench::Note("rows", static_cast<double>(ExecuteAndReadAll(*st)));
         }};
     }};
 }

@@ -14,6 +14,7 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "db/session.h"
+#include "engine_fetch.h"
 #include "item_table.h"
 #include "offscreen_widgets.h"
 #include "raw_sqlite.h"
@@ -135,13 +136,7 @@ bench::Side Grouped(bool expand) {
 bench::Side EngineStatement() {
     return {[] {
         std::shared_ptr<db::Statement> st = SharedFixture().session->prepare(kStatement);
-        return bench::Work{[st] {
-            st->execute();
-            while (st->next()) {
-                for (int c = 0; c < st->columnCount(); ++c)
-                    bench::Keep(st->cell(c));
-            }
-        }};
+        return bench::Work{[st] { ExecuteAndReadAll(*st); }};
     }};
 }
 

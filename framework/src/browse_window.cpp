@@ -1,6 +1,5 @@
 #include "framework/browse_window.h"
 
-#include "framework/direitos.h"
 #include "framework/listagem.h"
 #include "framework/listagem5.h"
 #include "rtl/exceptions.h"
@@ -127,13 +126,6 @@ data::TQuery& BrowseWindow::ListQuery() const {
     if (MainTable == nullptr)
         throw rtl::Exception("A janela " + Name() + " não tem a consulta da lista (MainTable)");
     return *MainTable;
-}
-
-void BrowseWindow::LeDireitosDoUsuario() {
-    const Direitos direitos = LeDireitos();
-    NO_Insert = direitos.NO_Insert;
-    NO_Update = direitos.NO_Update;
-    NO_Delete = direitos.NO_Delete;
 }
 
 void BrowseWindow::MostraListagem(const std::string& titlePrefix, bool alwaysListagem5) {

@@ -1,6 +1,6 @@
 #include "framework/loading.h"
 
-#include "framework/loading_picture.h"
+#include "pictures.h"
 
 #include "rtl/exceptions.h"
 #include "ui/application.h"
@@ -28,7 +28,7 @@ TF_Loading::TF_Loading(ui::TComponent* owner) : TForm(owner) {
     imgLoading->SetName("imgLoading");
     imgLoading->SetParent(pnlMsg);
     imgLoading->SetCenter(true);
-    imgLoading->LoadFromBytes(LoadingPicture());
+    imgLoading->LoadFromBytes(*Picture("loading"));
 }
 
 void TF_Loading::ExecutaLoading(ui::TControl* AOwner, const std::string& AMensagem,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/direitos.h"
 #include "rtl/exceptions.h"
 #include "shell/module_context.h"
 #include "shell/transacao.h"
@@ -154,14 +153,6 @@ template <class Frame>
 void RecordEditor<Frame>::IniciaAbertura() {
     LeDireitosDoUsuario();
     LiberaJanela(*this, SavedObjects);
-}
-
-template <class Frame>
-void RecordEditor<Frame>::LeDireitosDoUsuario() {
-    const Direitos direitos = LeDireitos();
-    NO_Insert = direitos.NO_Insert;
-    NO_Update = direitos.NO_Update;
-    NO_Delete = direitos.NO_Delete;
 }
 
 template <class Frame>

@@ -339,9 +339,7 @@ void DocumentoOrdemCompra::MontaCabecalho(report::Band& cabecalho) {
         cabecalho.Find(valorRotulo)->SetVisible(!espanhol);
     }
     auto& cnpjEmpresa = kColoca.Add<report::Memo>(cabecalho, "mmCnpjEmpresa", 40, 4 * kLinha, 100);
-    auto& rotuloCnpj = kColoca.Add<report::Label>(cabecalho, "lbCnpj", 135, 6 * kLinha, 12);
-    rotuloCnpj.SetText(T("CNPJ:"));
-    rotuloCnpj.Font().bold = true;
+    ColocaRotulo(cabecalho, {"lbCnpj", "CNPJ:", 135, 6, 12, nullptr, 0}, idioma_);
     auto& cnpjFornecedor =
         kColoca.Add<report::Memo>(cabecalho, "mmCnpjFornecedor", 147, 6 * kLinha, 50);
     auto& titulo = kColoca.Add<report::Memo>(cabecalho, "mmOrdem", 145, 0, 52, kLinha);
@@ -458,9 +456,8 @@ void DocumentoOrdemCompra::MontaSolicitacoes(report::DataBand& detalhe) {
     }
     report::DataBand& observacao = solicitacao.AddSubDetail("bdObservacaoSolicitacao");
     observacao.SetHeight(report::Mm(kLinha));
-    auto& rotulo = kColoca.Add<report::Label>(observacao, "lbObservacaoSolicitacao", 8, 0, 20);
-    rotulo.SetText(T("Observação:"));
-    rotulo.Font().bold = true;
+    ColocaRotulo(observacao, {"lbObservacaoSolicitacao", "Observação:", 8, 0, 20, nullptr, 0},
+                 idioma_);
     auto& texto = kColoca.Add<report::Memo>(observacao, "mmObservacaoSolicitacao", 28, 0, 169);
     texto.SetField("OBSERVACAO");
     texto.SetStretch(true);

@@ -42,51 +42,33 @@ TbsTitulo TituloDoCedente(const char* banco) {
     return t;
 }
 
-// Three slips: the first fills every field, the second cuts long texts and has no discount, the
-// third has almost nothing (and no document date).
+// The batches' three slips (partes_dos_lotes.h), the second written off, the third protested.
 TbsCobranca LoteDeTres(const char* banco, const std::string& caminho) {
     TbsCobranca cobranca;
     cobranca.NomeArquivo = caminho;
     cobranca.DataArquivo = rtl::EncodeDate(2026, 1, 5);
 
     TbsTitulo t = TituloDoCedente(banco);
+    PrimeiroTituloDosLotes(t);
     t.SeuNumero = "ped-1001";
     t.NossoNumero = "12345678";
     t.Carteira = "175";
     t.NumeroDocumento = "NF1001";
-    t.DataVencimento = rtl::EncodeDate(2026, 2, 10);
-    t.ValorDocumento = Centavos(123456);
-    t.EspecieDocumento = edDuplicataMercantil;
-    t.AceiteDocumento = adSim;
-    t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
-    t.ValorMoraJuros = Centavos(41);
-    t.DataDesconto = rtl::EncodeDate(2026, 2, 5);
-    t.ValorDesconto = Centavos(1000);
-    SacadoPessoa(t.Sacado);
     cobranca.Titulos.Add(t);
 
     t = TituloDoCedente(banco);
+    SegundoTituloDosLotes(t);
     t.TipoOcorrencia = toRemessaBaixar;
     t.SeuNumero = "PED-1002";
     t.NossoNumero = "87654321";
     t.Carteira = "175";
     t.NumeroDocumento = "NF1002";
-    t.DataVencimento = rtl::EncodeDate(2026, 3, 1);
-    t.ValorDocumento = Centavos(9990);
-    t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
-    SacadoEmpresa(t.Sacado);
     cobranca.Titulos.Add(t);
 
     t = TituloDoCedente(banco);
+    TerceiroTituloDosLotes(t);
     t.TipoOcorrencia = toRemessaProtestar;
-    t.NossoNumero = "5";
     t.Carteira = "109";
-    t.DataVencimento = rtl::EncodeDate(2026, 4, 15);
-    t.ValorDocumento = Centavos(50000);
-    t.EspecieDocumento = edNotaDebito;
-    t.ValorIOF = Centavos(123);
-    t.ValorAbatimento = Centavos(500);
-    SacadoOutro(t.Sacado);
     cobranca.Titulos.Add(t);
     return cobranca;
 }

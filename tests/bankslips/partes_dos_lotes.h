@@ -1,9 +1,15 @@
 // The parties of the slips in the golden files' batches: one beneficiary, and three payers: a
 // person with a full address, a company whose texts are longer than their fields (and a state of
-// one letter), and another registration without an address.
+// one letter), and another registration without an address. Then what every bank's batch of
+// three slips gives them alike, each over its bank's own fields: the first fills every field,
+// the second cuts long texts and has no discount, the third has almost nothing (and no document
+// date).
 #pragma once
 
+#include "centavos.h"
+#include "rtl/datetime.h"
 #include "slips/partes.h"
+#include "slips/titulo.h"
 
 namespace bankslips {
 
@@ -42,6 +48,35 @@ inline void SacadoOutro(TbsPessoa& sacado) {
     sacado.TipoInscricao = tiOutro;
     sacado.NumeroCPFCGC = "123";
     sacado.Nome = "Cooperativa Sul";
+}
+
+inline void PrimeiroTituloDosLotes(TbsTitulo& t) {
+    t.DataVencimento = rtl::EncodeDate(2026, 2, 10);
+    t.ValorDocumento = Centavos(123456);
+    t.EspecieDocumento = edDuplicataMercantil;
+    t.AceiteDocumento = adSim;
+    t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
+    t.ValorMoraJuros = Centavos(41);
+    t.DataDesconto = rtl::EncodeDate(2026, 2, 5);
+    t.ValorDesconto = Centavos(1000);
+    SacadoPessoa(t.Sacado);
+}
+
+inline void SegundoTituloDosLotes(TbsTitulo& t) {
+    t.DataVencimento = rtl::EncodeDate(2026, 3, 1);
+    t.ValorDocumento = Centavos(9990);
+    t.DataDocumento = rtl::EncodeDate(2026, 1, 5);
+    SacadoEmpresa(t.Sacado);
+}
+
+inline void TerceiroTituloDosLotes(TbsTitulo& t) {
+    t.NossoNumero = "5";
+    t.DataVencimento = rtl::EncodeDate(2026, 4, 15);
+    t.ValorDocumento = Centavos(50000);
+    t.EspecieDocumento = edNotaDebito;
+    t.ValorIOF = Centavos(123);
+    t.ValorAbatimento = Centavos(500);
+    SacadoOutro(t.Sacado);
 }
 
 }  // namespace bankslips

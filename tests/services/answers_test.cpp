@@ -191,6 +191,9 @@ const BadAnswerCase kBadAnswers[] = {
     {"VariantOfNoSchemaType", "Place",
      R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult><o:Order><o:Extra i:type="o:Line">1</o:Extra></o:Order></PlaceResult></PlaceResponse>)",
      "PlaceResult.Order.Extra: xsi:type o:Line is no scalar of XML Schema"},
+    {"VariantOfItsOwnType", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult><o:Order><o:Extra xmlns:x="http://www.w3.org/2001/XMLSchema" i:type="x:anyType">1</o:Extra></o:Order></PlaceResult></PlaceResponse>)",
+     "PlaceResult.Order.Extra: a variant holds scalars only"},
     {"NoEnvelope", "Place", "<?xml version=\"1.0\"?><PlaceResponse/>",
      "the answer of Place is no SOAP 1.1 envelope"},
     {"NoBody", "Place",
@@ -207,6 +210,20 @@ const BadAnswerCase kBadAnswers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadAnswer, ::testing::ValuesIn(kBadAnswers),
                          RowName<BadAnswerCase>);
+
+// The fragment is the element as it came: its comments, texts and attributes escaped again, and
+// the namespaces its names use declared on it where they were declared around it.
+TEST(Answers, AnXmlFragmentIsKeptWithTheNamespacesDeclaredAroundIt) {
+    const RecordPtr dataset = ReadElement(Fixture(), RecordOf("Dataset"), R"(
+      <Dataset xmlns="urn:test:plain" xmlns:xs="http://www.w3.org/2001/XMLSchema"
+          xmlns:d="urn:d"><xs:schema id="a &amp; b" d:mark="&#38;&quot;"><!--note-->
+        <xs:element>1 &lt; 2&#13;</xs:element><d:x xmlns:d="urn:other"/></xs:schema></Dataset>)");
+    EXPECT_EQ(std::get<XmlFragment>(dataset->Get("schema")).Text(),
+              R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:d="urn:d" )"
+              R"(id="a &amp; b" d:mark="&amp;&quot;"><!--note-->)"
+              "\n        "
+              R"(<xs:element>1 &lt; 2&#13;</xs:element><d:x xmlns:d="urn:other"/></xs:schema>)");
+}
 
 // Write, read back, write again: the same text, and the same specified marks on every level.
 void ExpectRoundTrip(const TRemotable& written) {

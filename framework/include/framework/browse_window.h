@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/query.h"
+#include "framework/direitos.h"
 #include "framework/enter_key.h"
 #include "framework/window_frame.h"
 #include "ui/cx_grid.h"
@@ -24,7 +25,7 @@ struct BrowseProfile {
     EnterKeyRules enter;
 };
 
-class BrowseWindow : public FramedWindow {
+class BrowseWindow : public FramedWindow, public DireitosDaJanela {
   public:
     ui::TSpeedButton* B_Novo = nullptr;
     ui::TSpeedButton* B_Altera = nullptr;
@@ -46,11 +47,6 @@ class BrowseWindow : public FramedWindow {
     ui::TDBGrid* Grid = nullptr;
     ui::TcxGridTableView* cxGridTV = nullptr;
     ui::TcxGridBandedTableView* cxGridBandTV = nullptr;
-
-    // Read at each showing; true means forbidden.
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
 
     virtual void FormCreate(ui::TObject* Sender);
     virtual void FormShow(ui::TObject* Sender) = 0;
@@ -74,7 +70,6 @@ class BrowseWindow : public FramedWindow {
 
     // Raises when the descendant has not set MainTable.
     data::TQuery& ListQuery() const;
-    void LeDireitosDoUsuario();
     // Lists the grid (a data grid in the first listing unless alwaysListagem5) under the
     // title followed by the window's caption, and shows it; nothing without a grid.
     void MostraListagem(const std::string& titlePrefix, bool alwaysListagem5);

@@ -14,4 +14,10 @@ struct Direitos {
 // Asks ZEVRA.PKG_ZEVRA on the module's connection; a failing query raises.
 Direitos LeDireitos();
 
+// The rights a browse window or a record editor keeps, read again at each showing or opening.
+class DireitosDaJanela : public Direitos {
+  protected:
+    void LeDireitosDoUsuario() { static_cast<Direitos&>(*this) = LeDireitos(); }
+};
+
 }  // namespace framework

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/query.h"
+#include "framework/direitos.h"
 #include "framework/enter_key.h"
 #include "framework/global_form.h"
 #include "framework/saved_objects.h"
@@ -59,7 +60,7 @@ struct RecordEditorProfile {
 };
 
 template <class Frame>
-class RecordEditor : public Frame {
+class RecordEditor : public Frame, public DireitosDaJanela {
   public:
     ui::TSpeedButton* B_Novo = nullptr;
     ui::TSpeedButton* B_Grava = nullptr;
@@ -74,10 +75,6 @@ class RecordEditor : public Frame {
     // The browse window's query being edited, set by each opening.
     data::TQuery* MainTable = nullptr;
     ui::TWinControl* FirstTabField = nullptr;
-    // Read at each opening; True = forbidden.
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
     // True when a deletion is being committed. Descendants assign theirs in FormCreate,
     // after the base's.
     std::function<void(bool)> OnCommit;
@@ -136,7 +133,6 @@ class RecordEditor : public Frame {
   private:
     // Reads the rights and gives back what an earlier lock saved.
     void IniciaAbertura();
-    void LeDireitosDoUsuario();
     void MostraModal();
     data::TQuery& Tabela() const;
     void ExecutaOnExitAntesDeGravar();

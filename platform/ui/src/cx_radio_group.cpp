@@ -1,23 +1,13 @@
 #include "ui/cx_radio_group.h"
 
-#include <QGroupBox>
-
 #include <algorithm>
 
-#include "qt/peer.h"
+#include "qt/group_box_peer.h"
 #include "qt/radio_buttons.h"
 
 namespace ui {
 
 namespace {
-
-class GroupBoxPeer : public Peer {
-  public:
-    GroupBoxPeer() : Peer(new QGroupBox) {}
-    void SetText(const std::string& text) override {
-        static_cast<QGroupBox*>(Widget())->setTitle(ToQString(text));
-    }
-};
 
 bool SameValue(const data::Variant& a, const data::Variant& b) {
     try {

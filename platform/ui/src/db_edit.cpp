@@ -5,96 +5,64 @@
 
 namespace ui {
 
-TDBEdit::TDBEdit(TComponent* owner)
-    : TCustomMaskEdit(owner),
-      binding_(std::make_unique<EditFieldBinding>(*this, DataLink(), false)) {
+template <class Widget, bool kMultiLine>
+DataAwareEdit<Widget, kMultiLine>::DataAwareEdit(TComponent* owner)
+    : Widget(owner), binding_(std::make_unique<EditFieldBinding>(*this, DataLink(), kMultiLine)) {
     binding_->ShowField();
 }
 
-TDBEdit::~TDBEdit() = default;
+template <class Widget, bool kMultiLine>
+DataAwareEdit<Widget, kMultiLine>::~DataAwareEdit() = default;
 
-void TDBEdit::SetReadOnly(bool readOnly) {
-    TCustomMaskEdit::SetReadOnly(readOnly);
+template <class Widget, bool kMultiLine>
+void DataAwareEdit<Widget, kMultiLine>::SetReadOnly(bool readOnly) {
+    Widget::SetReadOnly(readOnly);
     if (binding_) {
         binding_->ApplyReadOnly();
     }
 }
+
+template <class Widget, bool kMultiLine>
+bool DataAwareEdit<Widget, kMultiLine>::DoExit() {
+    return RunHandler(this, [&] { binding_->UpdateRecord(); }) && Widget::DoExit();
+}
+
+template <class Widget, bool kMultiLine>
+bool DataAwareEdit<Widget, kMultiLine>::KeyDown(Word& key, TShiftState shift) {
+    return Widget::KeyDown(key, shift) && (key == 0 || binding_->KeyDown(key));
+}
+
+template <class Widget, bool kMultiLine>
+bool DataAwareEdit<Widget, kMultiLine>::KeyPress(Char& key) {
+    if (!Widget::KeyPress(key)) {
+        return false;
+    }
+    binding_->KeyPress(key);
+    return true;
+}
+
+template <class Widget, bool kMultiLine>
+void DataAwareEdit<Widget, kMultiLine>::Change() {
+    if (binding_) {
+        binding_->Changed();
+    }
+    Widget::Change();
+}
+
+template <class Widget, bool kMultiLine>
+void DataAwareEdit<Widget, kMultiLine>::Assign(const TComponent& source) {
+    Widget::Assign(source);
+    AssignBinding(dynamic_cast<const DataAwareEdit&>(source));
+}
+
+template class DataAwareEdit<TCustomMaskEdit, false>;
+template class DataAwareEdit<TCustomMemo, true>;
 
 bool TDBEdit::DoEnter() {
     if (!DataLink().Modified()) {
-        binding_->ShowField();
+        Binding().ShowField();
     }
     return TCustomMaskEdit::DoEnter();
-}
-
-bool TDBEdit::DoExit() {
-    return RunHandler(this, [&] { binding_->UpdateRecord(); }) && TCustomMaskEdit::DoExit();
-}
-
-bool TDBEdit::KeyDown(Word& key, TShiftState shift) {
-    return TCustomMaskEdit::KeyDown(key, shift) && (key == 0 || binding_->KeyDown(key));
-}
-
-bool TDBEdit::KeyPress(Char& key) {
-    if (!TCustomMaskEdit::KeyPress(key)) {
-        return false;
-    }
-    binding_->KeyPress(key);
-    return true;
-}
-
-void TDBEdit::Change() {
-    if (binding_) {
-        binding_->Changed();
-    }
-    TCustomMaskEdit::Change();
-}
-
-void TDBEdit::Assign(const TComponent& source) {
-    TCustomMaskEdit::Assign(source);
-    AssignBinding(dynamic_cast<const TDBEdit&>(source));
-}
-
-TDBMemo::TDBMemo(TComponent* owner)
-    : TCustomMemo(owner), binding_(std::make_unique<EditFieldBinding>(*this, DataLink(), true)) {
-    binding_->ShowField();
-}
-
-TDBMemo::~TDBMemo() = default;
-
-void TDBMemo::SetReadOnly(bool readOnly) {
-    TCustomMemo::SetReadOnly(readOnly);
-    if (binding_) {
-        binding_->ApplyReadOnly();
-    }
-}
-
-bool TDBMemo::DoExit() {
-    return RunHandler(this, [&] { binding_->UpdateRecord(); }) && TCustomMemo::DoExit();
-}
-
-bool TDBMemo::KeyDown(Word& key, TShiftState shift) {
-    return TCustomMemo::KeyDown(key, shift) && (key == 0 || binding_->KeyDown(key));
-}
-
-bool TDBMemo::KeyPress(Char& key) {
-    if (!TCustomMemo::KeyPress(key)) {
-        return false;
-    }
-    binding_->KeyPress(key);
-    return true;
-}
-
-void TDBMemo::Change() {
-    if (binding_) {
-        binding_->Changed();
-    }
-    TCustomMemo::Change();
-}
-
-void TDBMemo::Assign(const TComponent& source) {
-    TCustomMemo::Assign(source);
-    AssignBinding(dynamic_cast<const TDBMemo&>(source));
 }
 
 }  // namespace ui

@@ -6,8 +6,8 @@
 namespace soap::wire {
 namespace {
 
-void CollectIds(xmlNode* element, std::map<std::string, xmlNode*, std::less<>>& byId) {
-    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
+void CollectIds(const xmlNode* element, std::map<std::string, const xmlNode*, std::less<>>& byId) {
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
         if (const auto id = xml::Attribute(child, "", "id")) {
@@ -31,59 +31,84 @@ std::size_t OwnTextBytes(const xmlNode* element) {
 
 }  // namespace
 
-EncodedValueReader::EncodedValueReader(const Registries& registries, xmlNode* body,
+// A multi-reference value being read: held while its content is given.
+class EncodedValueReader::Reference final : public Referenced {
+  public:
+    Reference(EncodedValueReader& owner, const xmlNode* element, std::string id)
+        : owner_(owner), tag_(element, owner.Names()), id_(std::move(id)) {}
+
+    const xml::StartTag& Tag() const override { return tag_; }
+
+    // Its content read, the reference is let go: the owner's last reference is this one.
+    void GiveContent(ValueReader& reader) override {
+        xml::GiveContent(tag_.Node(), owner_.Names(), reader);
+        EncodedValueReader& owner = owner_;
+        owner.resolving_.erase(id_);
+        owner.references_.pop_back();
+    }
+
+  private:
+    EncodedValueReader& owner_;
+    xml::TreeStartTag tag_;
+    std::string id_;
+};
+
+EncodedValueReader::EncodedValueReader(const Registries& registries, const xmlNode* body,
                                        const ReadLimits& limits)
     : ValueReader(registries), limits_(limits) {
     CollectIds(body, valuesById_);
 }
 
-ValueReader::Target EncodedValueReader::Resolve(xmlNode* accessor, const ReadPath& path) const {
+EncodedValueReader::~EncodedValueReader() = default;
+
+ValueReader::Referenced* EncodedValueReader::Resolve(const xml::StartTag& accessor,
+                                                     const Step& step) {
     if (++values_ > limits_.maxValues)
-        throw EInvalidMessage(path.Text() + ": the answer holds more than " +
+        throw EInvalidMessage(PathText(step) + ": the answer holds more than " +
                               std::to_string(limits_.maxValues) +
                               " values once its references are followed");
-    if (depth_ + 1 > limits_.maxDepth)
-        throw EInvalidMessage(path.Text() + ": its values nest deeper than " +
+    if (OpenValues() + 1 > static_cast<std::size_t>(limits_.maxDepth))
+        throw EInvalidMessage(PathText(step) + ": its values nest deeper than " +
                               std::to_string(limits_.maxDepth) + " levels");
-    xmlNode* element = accessor;
+    const xmlNode* element = xml::NodeOf(accessor);
     std::string id;
-    if (const auto href = xml::Attribute(accessor, "", "href")) {
+    if (const auto href = accessor.Attribute("", "href")) {
         if (href->empty() || href->front() != '#')
-            throw EInvalidMessage(path.Text() + ": the reference " + *href +
+            throw EInvalidMessage(PathText(step) + ": the reference " + *href +
                                   " points outside the message");
         id = href->substr(1);
         const auto found = valuesById_.find(id);
         if (found == valuesById_.end())
-            throw EInvalidMessage(path.Text() + ": the reference #" + id + " names no element");
+            throw EInvalidMessage(PathText(step) + ": the reference #" + id + " names no element");
         if (resolving_.contains(id))
-            throw EInvalidMessage(path.Text() + ": the reference #" + id +
+            throw EInvalidMessage(PathText(step) + ": the reference #" + id +
                                   " leads back into a value it is part of");
         element = found->second;
     }
     textBytes_ += OwnTextBytes(element);
     if (textBytes_ > limits_.maxBytes)
-        throw EInvalidMessage(path.Text() + ": the answer holds more than " +
+        throw EInvalidMessage(PathText(step) + ": the answer holds more than " +
                               std::to_string(limits_.maxBytes) +
                               " bytes of text once its references are followed");
-    ++depth_;
-    if (!id.empty())
-        resolving_.insert(id);
-    return Target(element, [this, id] {
-        --depth_;
-        if (!id.empty())
-            resolving_.erase(id);
-    });
+    if (id.empty())
+        return nullptr;
+    resolving_.insert(id);
+    references_.push_back(std::make_unique<Reference>(*this, element, std::move(id)));
+    return references_.back().get();
 }
 
-bool EncodedValueReader::IsMemberElement(const xmlNode* child, const QName& expected) const {
-    return xml::LocalName(child) == expected.name;
+bool EncodedValueReader::IsMemberElement(const xml::StartTag& child,
+                                         const xml::InternedName& expected) const {
+    return child.Name().local == expected.local;
 }
 
-bool EncodedValueReader::IsItem(const xmlNode* child, const QName&, const ReadPath& path) const {
+bool EncodedValueReader::IsItem(const xml::StartTag& child, const xml::InternedName&,
+                                const Step& step) const {
     const std::string encoding(xml::kEncodingNamespace);
-    if (xml::Attribute(child->parent, encoding, "offset") ||
-        xml::Attribute(child, encoding, "position"))
-        throw EInvalidMessage(path.Text() + ": a partially transmitted array is not read");
+    const xmlNode* item = xml::NodeOf(child);
+    if (xml::Attribute(item->parent, encoding, "offset") ||
+        xml::Attribute(item, encoding, "position"))
+        throw EInvalidMessage(PathText(step) + ": a partially transmitted array is not read");
     return true;
 }
 

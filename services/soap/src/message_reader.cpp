@@ -1,77 +1,273 @@
 #include "soap/message_reader.h"
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "encoded_value_reader.h"
 #include "port_lookup.h"
+#include "untrusted_xml.h"
 #include "wire_names.h"
 #include "xml_tree.h"
 
 namespace soap {
 namespace {
 
-xmlNode* FirstChildElement(xmlNode* parent) {
-    for (xmlNode* child = parent->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            return child;
+bool IsEnvelope(const xml::StartTag& tag, std::string_view name) {
+    return xml::View(tag.Name().local) == name &&
+           xml::View(tag.Name().ns) == xml::kEnvelopeNamespace;
+}
+
+// The parts of a Fault, each the text of its first child of that name, qualified or not (peers
+// write both).
+class FaultParts {
+  public:
+    void StartPart(const xml::StartTag& tag) {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            if (xml::View(tag.Name().local) == kNames[i] && !parts_[i]) {
+                parts_[i].emplace();
+                collecting_ = &*parts_[i];
+            }
+        }
     }
-    return nullptr;
-}
-
-// The child of that name, in that namespace, or in any when ns is null (the accessors of an
-// rpc/encoded answer are unqualified; some peers qualify them anyway).
-xmlNode* ChildNamed(xmlNode* parent, const std::string* ns, std::string_view name) {
-    for (xmlNode* child = parent->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && xml::LocalName(child) == name &&
-            (ns == nullptr || xml::NamespaceOf(child) == *ns))
-            return child;
+    void Characters(std::string_view text) {
+        if (collecting_ != nullptr)
+            collecting_->append(text);
     }
-    return nullptr;
-}
-
-bool IsEnvelope(const xmlNode* node, std::string_view name) {
-    return xml::LocalName(node) == name && xml::NamespaceOf(node) == xml::kEnvelopeNamespace;
-}
-
-// The text of a Fault's child of that name, qualified or not (peers write both), or "".
-std::string FaultPart(xmlNode* fault, std::string_view name) {
-    for (xmlNode* child = fault->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE || xml::LocalName(child) != name)
-            continue;
-        xmlChar* content = xmlNodeGetContent(child);
-        std::string text = content ? reinterpret_cast<const char*>(content) : "";
-        xmlFree(content);
-        return text;
+    void EndPart() { collecting_ = nullptr; }
+    ESoapFault Fault() const {
+        auto part = [this](std::size_t i) { return parts_[i].value_or(std::string()); };
+        return ESoapFault(part(0), part(1), part(2), part(3));
     }
-    return {};
-}
 
-// The body of the answer.
-xmlNode* AnswerBody(xmlDoc* document, const std::string& what) {
-    xmlNode* envelope = xmlDocGetRootElement(document);
-    if (envelope == nullptr || !IsEnvelope(envelope, "Envelope"))
-        throw EInvalidMessage(what + " is no SOAP 1.1 envelope");
-    xmlNode* body = nullptr;
-    for (xmlNode* child = envelope->children; child != nullptr && body == nullptr;
-         child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && IsEnvelope(child, "Body"))
-            body = child;
+  private:
+    static constexpr std::array<std::string_view, 4> kNames = {"faultcode", "faultstring",
+                                                               "faultactor", "detail"};
+    std::array<std::optional<std::string>, 4> parts_;
+    std::string* collecting_ = nullptr;
+};
+
+// Where a value of the answer goes, and the element it is read from.
+struct Slot {
+    const TypeInfo* type;
+    std::string name;            // the element's, and the value's in errors
+    xml::InternedName element;   // the document answer's
+    std::optional<QName> items;  // a document answer's list items
+    std::optional<Value> value;  // once read
+};
+
+// The answer as its events come: the envelope, its body, the body's first element (the wrapper
+// or a Fault), the wrapper's accessors, whose values the value reader reads. Every element else
+// is skipped.
+class AnswerReader final : public xml::XmlEvents {
+  public:
+    using MakeValues = std::function<std::unique_ptr<wire::ValueReader>(const xml::StartTag&)>;
+
+    AnswerReader(const Registries& registries, const wire::PortOperation& found, std::string what,
+                 MakeValues makeValues)
+        : registries_(registries),
+          found_(found),
+          document_(found.port.document),
+          what_(std::move(what)),
+          makeValues_(std::move(makeValues)) {}
+
+    void Begin(const xml::NameTable& names) override { names_ = &names; }
+
+    void StartElement(const xml::StartTag& tag) override {
+        if (values_ && values_->Reading()) {
+            values_->StartElement(tag);
+            return;
+        }
+        ++depth_;
+        if (depth_ == 1 && !IsEnvelope(tag, "Envelope"))
+            throw EInvalidMessage(what_ + " is no SOAP 1.1 envelope");
+        if (depth_ == 2 && !sawBody_ && IsEnvelope(tag, "Body")) {
+            sawBody_ = inBody_ = true;
+        } else if (depth_ == 3 && inBody_ && !sawWrapper_) {
+            sawWrapper_ = true;
+            if (IsEnvelope(tag, "Fault")) {
+                fault_.emplace();
+                inFault_ = true;
+            } else {
+                inWrapper_ = true;
+                StartWrapper(tag);
+            }
+        } else if (depth_ == 4 && inFault_) {
+            fault_->StartPart(tag);
+        } else if (depth_ == 4 && inWrapper_) {
+            StartAccessor(tag);
+        }
     }
-    if (body == nullptr)
-        throw EInvalidMessage(what + " has no SOAP body");
-    return body;
-}
 
-// The wrapper of the answer: the first element of the body, or the Fault raised.
-xmlNode* AnswerWrapper(xmlNode* body, const std::string& what) {
-    xmlNode* wrapper = FirstChildElement(body);
-    if (wrapper == nullptr)
-        throw EInvalidMessage(what + " has an empty SOAP body");
-    if (IsEnvelope(wrapper, "Fault"))
-        throw ESoapFault(FaultPart(wrapper, "faultcode"), FaultPart(wrapper, "faultstring"),
-                         FaultPart(wrapper, "faultactor"), FaultPart(wrapper, "detail"));
-    return wrapper;
-}
+    void Characters(std::string_view text) override {
+        if (values_ && values_->Reading())
+            values_->Characters(text);
+        else if (inFault_)
+            fault_->Characters(text);
+    }
+
+    void EndElement() override {
+        if (values_ && values_->Reading()) {
+            values_->EndElement();
+            if (values_->Reading())
+                return;
+            reading_->value = values_->TakeValue();  // the accessor's end
+        }
+        if (depth_ == 4 && inFault_)
+            fault_->EndPart();
+        if (depth_ == 3)
+            inWrapper_ = inFault_ = false;
+        if (depth_ == 2)
+            inBody_ = false;
+        --depth_;
+    }
+
+    void Comment(std::string_view text) override {
+        if (values_ && values_->Reading())
+            values_->Comment(text);
+    }
+
+    void ProcessingInstruction(std::string_view target, std::string_view data) override {
+        if (values_ && values_->Reading())
+            values_->ProcessingInstruction(target, data);
+    }
+
+    SoapResponse Response() {
+        if (!sawBody_)
+            throw EInvalidMessage(what_ + " has no SOAP body");
+        if (!sawWrapper_)
+            throw EInvalidMessage(what_ + " has an empty SOAP body");
+        if (fault_)
+            throw fault_->Fault();
+        SoapResponse response;
+        std::size_t next = 0;
+        if (found_.operation->result != nullptr) {
+            Slot& result = slots_[next++];
+            if (result.value)
+                response.result = std::move(*result.value);
+            else if (found_.method == nullptr || !found_.method->flags.Has(MemberFlag::Optional))
+                throw EInvalidMessage(what_ + (document_ ? " has no element " + result.name
+                                                         : std::string(" has no result accessor")));
+        }
+        for (; next < slots_.size(); ++next)
+            response.outParameters.emplace_back(slots_[next].name,
+                                                std::move(slots_[next].value).value_or(Value()));
+        return response;
+    }
+
+  private:
+    // The result first, when the operation has one, then the out and in-out parameters; a
+    // document answer names each by its information (namespace, items).
+    void StartWrapper(const xml::StartTag& wrapper) {
+        values_ = makeValues_(wrapper);
+        values_->Begin(*names_);
+        const Operation& operation = *found_.operation;
+        if (operation.result != nullptr) {
+            // A document answer names its result; an rpc one gives it as the first accessor.
+            std::string returnName = operation.name + "Result";
+            if (found_.method != nullptr) {
+                if (const auto registered = found_.method->returnInfo.Find(kReturnName))
+                    returnName = *registered;
+            }
+            AddSlot(*operation.result, returnName);
+        }
+        for (const Parameter& parameter : operation.parameters) {
+            if (parameter.IsReturned())
+                AddSlot(*parameter.type, parameter.name);
+        }
+    }
+
+    void AddSlot(const TypeInfo& type, const std::string& name) {
+        const auto* info = found_.method == nullptr ? nullptr : found_.method->FindParam(name);
+        const bool unqualified = info != nullptr && info->flags.Has(MemberFlag::Unqualified);
+        Slot slot{&type, name, {}, std::nullopt, std::nullopt};
+        if (document_) {
+            slot.element = names_->Intern(QName{unqualified ? "" : found_.port.ns, name});
+            slot.items = wire::ItemElement(
+                registries_, type, info == nullptr ? std::nullopt : info->info.Find(kArrayItemName),
+                unqualified);
+        }
+        slots_.push_back(std::move(slot));
+    }
+
+    // Each value is read from the first element that gives it: by name in a document answer;
+    // in an rpc one the result is the first accessor, the others are found by their local names.
+    void StartAccessor(const xml::StartTag& tag) {
+        const bool first = !sawAccessor_;
+        sawAccessor_ = true;
+        const bool hasResult = found_.operation->result != nullptr;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            Slot& slot = slots_[i];
+            if (slot.value)
+                continue;
+            const bool isResult = hasResult && i == 0;
+            const bool matches = document_  ? tag.Name() == slot.element
+                                 : isResult ? first
+                                            : xml::View(tag.Name().local) == slot.name;
+            if (!matches)
+                continue;
+            reading_ = &slot;
+            slot.value.emplace();
+            values_->BeginValue(
+                tag, *slot.type, slot.items,
+                document_ || !isResult ? slot.name : std::string(xml::View(tag.Name().local)));
+            return;
+        }
+    }
+
+    const Registries& registries_;
+    const wire::PortOperation& found_;
+    const bool document_;
+    const std::string what_;
+    MakeValues makeValues_;
+    const xml::NameTable* names_ = nullptr;
+    int depth_ = 0;
+    bool sawBody_ = false;
+    bool inBody_ = false;
+    bool sawWrapper_ = false;
+    bool inWrapper_ = false;
+    bool inFault_ = false;
+    bool sawAccessor_ = false;
+    std::optional<FaultParts> fault_;
+    std::unique_ptr<wire::ValueReader> values_;
+    std::vector<Slot> slots_;
+    Slot* reading_ = nullptr;
+};
+
+// A document of one element, read into a record of a type.
+class ElementReader final : public xml::XmlEvents {
+  public:
+    ElementReader(const Registries& registries, const RecordType& type)
+        : values_(registries), type_(type) {}
+
+    void Begin(const xml::NameTable& names) override { values_.Begin(names); }
+    void StartElement(const xml::StartTag& tag) override {
+        if (values_.Reading())
+            values_.StartElement(tag);
+        else
+            values_.BeginRecord(tag, type_, type_.label());
+    }
+    void Characters(std::string_view text) override {
+        if (values_.Reading())
+            values_.Characters(text);
+    }
+    void EndElement() override { values_.EndElement(); }
+    void Comment(std::string_view text) override {
+        if (values_.Reading())
+            values_.Comment(text);
+    }
+    void ProcessingInstruction(std::string_view target, std::string_view data) override {
+        if (values_.Reading())
+            values_.ProcessingInstruction(target, data);
+    }
+
+    RecordPtr Record() { return std::get<RecordPtr>(values_.TakeValue()); }
+
+  private:
+    wire::ValueReader values_;
+    const RecordType& type_;
+};
 
 }  // namespace
 
@@ -79,72 +275,28 @@ SoapResponse ReadResponse(const Registries& registries, const PortType& port,
                           std::string_view operationName, std::string_view message,
                           const ReadLimits& limits) {
     const wire::PortOperation found = wire::FindOperation(registries, port, operationName);
-    const bool document = found.port.document;
-    const Operation* operation = found.operation;
-    const auto* method = found.method;
-    const std::string what = "the answer of " + operation->name;
+    const std::string what = "the answer of " + found.operation->name;
+    if (found.port.document) {
+        AnswerReader answer(registries, found, what, [&registries](const xml::StartTag&) {
+            return std::make_unique<wire::ValueReader>(registries);
+        });
+        xml::ReadUntrusted(message, limits, what, answer);
+        return answer.Response();
+    }
     const xml::Document parsed = xml::ParseUntrusted(message, limits, what);
-    xmlNode* body = AnswerBody(parsed.get(), what);
-    xmlNode* wrapper = AnswerWrapper(body, what);
-
-    std::unique_ptr<wire::ValueReader> reader;
-    if (document)
-        reader = std::make_unique<wire::ValueReader>(registries);
-    else
-        reader = std::make_unique<wire::EncodedValueReader>(registries, body, limits);
-    // A parameter's or the result's element, found by its name: in a document answer its
-    // information decides its namespace and its items' names.
-    auto read = [&](xmlNode* element, const std::string& name, const TypeInfo& type) -> Value {
-        const auto* info = method == nullptr ? nullptr : method->FindParam(name);
-        const bool unqualified = info != nullptr && info->flags.Has(MemberFlag::Unqualified);
-        const auto items =
-            document
-                ? wire::ItemElement(
-                      registries, type,
-                      info == nullptr ? std::nullopt : info->info.Find(kArrayItemName), unqualified)
-                : std::nullopt;
-        return reader->ReadValue(element, type, items, wire::ReadPath(name));
-    };
-    auto named = [&](const std::string& name) {
-        const auto* info = method == nullptr ? nullptr : method->FindParam(name);
-        const std::string ns =
-            info != nullptr && info->flags.Has(MemberFlag::Unqualified) ? "" : found.port.ns;
-        return ChildNamed(wrapper, document ? &ns : nullptr, name);
-    };
-
-    SoapResponse response;
-    if (operation->result != nullptr) {
-        // A document answer names its result; an rpc one gives it as the first accessor.
-        std::string returnName = operation->name + "Result";
-        if (method != nullptr) {
-            if (const auto registered = method->returnInfo.Find(kReturnName))
-                returnName = *registered;
-        }
-        xmlNode* element = document ? named(returnName) : FirstChildElement(wrapper);
-        if (element != nullptr)
-            response.result =
-                read(element, document ? returnName : std::string(xml::LocalName(element)),
-                     *operation->result);
-        else if (method == nullptr || !method->flags.Has(MemberFlag::Optional))
-            throw EInvalidMessage(what + (document ? " has no element " + returnName
-                                                   : std::string(" has no result accessor")));
-    }
-    for (const Parameter& parameter : operation->parameters) {
-        if (!parameter.IsReturned())
-            continue;
-        xmlNode* element = named(parameter.name);
-        response.outParameters.emplace_back(
-            parameter.name,
-            element == nullptr ? Value() : read(element, parameter.name, *parameter.type));
-    }
-    return response;
+    AnswerReader answer(registries, found, what, [&](const xml::StartTag& wrapper) {
+        return std::make_unique<wire::EncodedValueReader>(registries, xml::NodeOf(wrapper)->parent,
+                                                          limits);
+    });
+    xml::GiveDocument(parsed.get(), answer);
+    return answer.Response();
 }
 
 RecordPtr ReadElement(const Registries& registries, const RecordType& type, std::string_view xml,
                       const ReadLimits& limits) {
-    const xml::Document document = xml::ParseUntrusted(xml, limits, "the element");
-    return wire::ValueReader(registries)
-        .ReadRecord(xmlDocGetRootElement(document.get()), type, wire::ReadPath(type.label()));
+    ElementReader element(registries, type);
+    xml::ReadUntrusted(xml, limits, "the element", element);
+    return element.Record();
 }
 
 }  // namespace soap

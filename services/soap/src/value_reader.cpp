@@ -1,11 +1,7 @@
 #include "value_reader.h"
 
-#include <algorithm>
-#include <cstring>
 #include <type_traits>
-#include <vector>
 
-#include "record_layout.h"
 #include "soap/lexical.h"
 #include "soap/soap_errors.h"
 #include "wire_names.h"
@@ -14,295 +10,447 @@
 namespace soap::wire {
 namespace {
 
-std::size_t CountChildElements(const xmlNode* element) {
-    std::size_t count = 0;
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next)
-        count += child->type == XML_ELEMENT_NODE ? 1 : 0;
-    return count;
-}
-
-std::vector<xmlNode*> ChildElements(xmlNode* element) {
-    std::vector<xmlNode*> children;
-    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            children.push_back(child);
-    }
-    return children;
-}
-
-// Whether a name libxml2 holds is that text, compared without measuring it first: every
-// element read is matched so.
-bool IsText(const xmlChar* held, const std::string& text) {
-    const char* chars = reinterpret_cast<const char*>(held);
-    return std::strncmp(chars, text.c_str(), text.size()) == 0 && chars[text.size()] == '\0';
-}
-
-bool Matches(const xmlNode* element, const QName& name) {
-    if (!IsText(element->name, name.name))
+bool IsNil(const xml::StartTag& tag) {
+    const auto nil = tag.Attribute(xml::kSchemaInstanceNamespace, "nil");
+    if (!nil)
         return false;
-    if (element->ns == nullptr || element->ns->href == nullptr)
-        return name.ns.empty();
-    return IsText(element->ns->href, name.ns);
+    const std::string_view value = lexical::Collapse(*nil);
+    return value == "true" || value == "1";
 }
 
-// The element's text: its one text child seen in place, as it mostly is, or its text children
-// joined into held; raises when it holds elements.
-std::string_view TextOf(const xmlNode* element, const ReadPath& path, std::string& held) {
-    std::string_view text;
-    std::size_t parts = 0;
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            throw EInvalidMessage(path.Text() + " holds elements where a value is expected");
-        if ((child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE) ||
-            child->content == nullptr)
-            continue;
-        const std::string_view part = reinterpret_cast<const char*>(child->content);
-        if (++parts == 1) {
-            text = part;
-            continue;
-        }
-        if (parts == 2)
-            held.assign(text);
-        held.append(part);
-    }
-    return parts > 1 ? std::string_view(held) : text;
-}
-
-std::string TextOf(const xmlNode* element, const ReadPath& path) {
-    std::string held;
-    return std::string(TextOf(element, path, held));
-}
-
-// A conversion of the element's text, its error made to name the element.
-template <class Convert>
-auto Converted(xmlNode* element, const ReadPath& path, Convert convert) {
-    std::string held;
-    const std::string_view text = TextOf(element, path, held);
-    try {
-        return convert(text);
-    } catch (const rtl::Exception& e) {
-        throw EInvalidMessage(path.Text() + ": " + e.what());
-    }
-}
-
-Variant::Scalar AsVariantScalar(Value value, const ReadPath& path) {
+template <class Path>
+Variant::Scalar AsVariantScalar(Value value, Path path) {
     return std::visit(
         [&](auto&& held) -> Variant::Scalar {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_constructible_v<Variant::Scalar, Held>)
                 return Variant::Scalar(std::move(held));
             else
-                throw EInvalidMessage(path.Text() + ": a variant holds scalars only");
+                throw EInvalidMessage(path() + ": a variant holds scalars only");
         },
         std::move(value));
 }
 
-struct XsiTypeName {
-    QName name;           // {"", written} when its prefix is declared nowhere
-    std::string written;  // as the element has it
-};
+const QName kSoapArray{std::string(xml::kEncodingNamespace), "Array"};
 
-// The type an element names with xsi:type, its prefix resolved where the element stands.
-std::optional<XsiTypeName> XsiType(const xmlNode* element) {
-    const auto type = xml::Attribute(element, xml::kSchemaInstanceNamespace, "type");
+}  // namespace
+
+ValueReader::ValueReader(const Registries& registries)
+    : registries_(registries), layouts_(registries, [&registries](const MemberInfo& member) {
+          return MemberElement(registries, member);
+      }) {}
+
+ValueReader::~ValueReader() = default;
+
+void ValueReader::Begin(const xml::NameTable& names) {
+    names_ = &names;
+}
+
+void ValueReader::BeginValue(const xml::StartTag& accessor, const TypeInfo& type,
+                             const std::optional<QName>& items, std::string path) {
+    root_ = std::move(path);
+    value_ = Value();
+    const xml::InternedName itemElement = items ? names_->Intern(*items) : xml::InternedName();
+    StartValue(accessor, type, items ? &itemElement : nullptr, Step(), 0);
+}
+
+void ValueReader::BeginRecord(const xml::StartTag& element, const RecordType& type,
+                              std::string path) {
+    root_ = std::move(path);
+    value_ = Value();
+    Open(element, type, nullptr, Step(), 0);
+}
+
+ValueReader::Referenced* ValueReader::Resolve(const xml::StartTag&, const Step&) {
+    return nullptr;
+}
+
+bool ValueReader::IsMemberElement(const xml::StartTag& child,
+                                  const xml::InternedName& expected) const {
+    return child.Name() == expected;
+}
+
+bool ValueReader::IsItem(const xml::StartTag& child, const xml::InternedName& item,
+                         const Step&) const {
+    return child.Name() == item;
+}
+
+std::string ValueReader::PathText(const Step& step) const {
+    std::string text = root_;
+    auto append = [&text](const Step& at) {
+        if (!at.member.empty())
+            text.append(".").append(at.member);
+        if (at.item != kNoItem)
+            text += "[" + std::to_string(at.item) + "]";
+    };
+    for (const Frame& frame : frames_)
+        append(frame.step);
+    append(step);
+    return text;
+}
+
+ValueReader::ReadLayout& ValueReader::LayoutOf(const RecordType& type) {
+    const auto found = readLayouts_.find(&type);
+    if (found != readLayouts_.end())
+        return found->second;
+    const RecordLayout& shape = layouts_.Of(type);
+    ReadLayout layout;
+    layout.hasUnboundedMembers = shape.hasUnboundedMembers;
+    layout.members.reserve(shape.members.size());
+    for (const MemberLayout& member : shape.members) {
+        layout.members.push_back(
+            {&member, names_->Intern(member.read),
+             member.items ? std::optional(names_->Intern(*member.items)) : std::nullopt,
+             member.member->flags.Has(MemberFlag::Reference)});
+    }
+    return readLayouts_.emplace(&type, std::move(layout)).first->second;
+}
+
+ValueReader::Frame& ValueReader::Push(Reads reads, const Step& step, std::size_t slot) {
+    Frame& frame = frames_.emplace_back();
+    frame.reads = reads;
+    frame.step = step;
+    frame.slot = slot;
+    return frame;
+}
+
+template <class OpenFrame>
+void ValueReader::ReadAccessor(const xml::StartTag& accessor, const Step& step, OpenFrame open) {
+    Referenced* referenced = Resolve(accessor, step);
+    open(referenced != nullptr ? referenced->Tag() : accessor);
+    const std::size_t at = frames_.size() - 1;
+    frames_[at].isValue = true;
+    ++openValues_;
+    if (referenced != nullptr) {
+        referenced->GiveContent(*this);
+        frames_[at].contentGiven = true;
+    }
+}
+
+void ValueReader::StartValue(const xml::StartTag& accessor, const TypeInfo& type,
+                             const xml::InternedName* items, const Step& step, std::size_t slot) {
+    ReadAccessor(accessor, step, [&](const xml::StartTag& tag) {
+        if (IsNil(tag))
+            Push(Reads::NoValue, step, slot);
+        else
+            Open(tag, type, items, step, slot);
+    });
+}
+
+// The items of a variant array are never nil: each is a scalar of the type it names.
+void ValueReader::StartVariantItem(const xml::StartTag& accessor, const Step& step) {
+    ReadAccessor(accessor, step, [&](const xml::StartTag& tag) {
+        const ScalarType* scalar = &Scalar(ScalarKind::String);
+        if (const auto type = ReadXsiType(tag)) {
+            scalar = FindScalar("xs:" + type->name.name);
+            if (type->name.ns != xml::kSchemaNamespace || scalar == nullptr)
+                throw EInvalidMessage(PathText(step) + ": xsi:type " + type->written +
+                                      " is no scalar of XML Schema");
+        }
+        Open(tag, *scalar, nullptr, step, 0);
+    });
+}
+
+std::optional<ValueReader::XsiType> ValueReader::ReadXsiType(const xml::StartTag& tag) {
+    const auto type = tag.Attribute(xml::kSchemaInstanceNamespace, "type");
     if (!type)
         return std::nullopt;
     const std::string written(lexical::Collapse(*type));
     const std::size_t colon = written.find(':');
     const std::string prefix = colon == std::string::npos ? "" : written.substr(0, colon);
-    xmlNs* ns = xmlSearchNs(element->doc, const_cast<xmlNode*>(element),
-                            prefix.empty() ? nullptr : xml::Chars(prefix));
-    if (ns == nullptr)
-        return XsiTypeName{{std::string(), written}, written};
-    return XsiTypeName{{reinterpret_cast<const char*>(ns->href),
-                        colon == std::string::npos ? written : written.substr(colon + 1)},
-                       written};
+    const auto ns = tag.NamespaceOfPrefix(prefix);
+    if (!ns)
+        return XsiType{{std::string(), written}, written};
+    return XsiType{
+        {std::string(*ns), colon == std::string::npos ? written : written.substr(colon + 1)},
+        written};
 }
 
-}  // namespace
-
-// Every element read asks it, so it reads the attribute where it stands, copying no name.
-bool IsNil(const xmlNode* element) {
-    for (const xmlAttr* attribute = element->properties; attribute != nullptr;
-         attribute = attribute->next) {
-        if (attribute->ns == nullptr ||
-            std::string_view(reinterpret_cast<const char*>(attribute->name)) != "nil" ||
-            reinterpret_cast<const char*>(attribute->ns->href) != xml::kSchemaInstanceNamespace)
-            continue;
-        std::string text;
-        for (const xmlNode* part = attribute->children; part != nullptr; part = part->next) {
-            if (part->content != nullptr)
-                text += reinterpret_cast<const char*>(part->content);
-        }
-        const std::string_view value = lexical::Collapse(text);
-        return value == "true" || value == "1";
-    }
-    return false;
-}
-
-Value ValueReader::ReadValue(xmlNode* accessor, const TypeInfo& type,
-                             const std::optional<QName>& items, const ReadPath& path) const {
-    const Target target = Resolve(accessor, path);
-    if (IsNil(target.element()))
-        return {};
-    return Read(target.element(), type, items, path);
-}
-
-ValueReader::Target ValueReader::Resolve(xmlNode* accessor, const ReadPath&) const {
-    return Target(accessor);
-}
-
-bool ValueReader::IsMemberElement(const xmlNode* child, const QName& expected) const {
-    return Matches(child, expected);
-}
-
-bool ValueReader::IsItem(const xmlNode* child, const QName& item, const ReadPath&) const {
-    return Matches(child, item);
-}
-
-Value ValueReader::Read(xmlNode* element, const TypeInfo& type, const std::optional<QName>& items,
-                        const ReadPath& path) const {
+void ValueReader::Open(const xml::StartTag& tag, const TypeInfo& type,
+                       const xml::InternedName* items, const Step& step, std::size_t slot) {
     switch (type.kind()) {
-        case TypeInfo::Kind::Scalar:
-            return ReadScalar(element, static_cast<const ScalarType&>(type).scalar(), path);
+        case TypeInfo::Kind::Scalar: {
+            const ScalarKind kind = static_cast<const ScalarType&>(type).scalar();
+            if (kind == ScalarKind::AnyType) {
+                Frame& frame = Push(Reads::Variant, step, slot);
+                frame.type = &type;
+                frame.xsiType = ReadXsiType(tag);
+                return;
+            }
+            if (kind == ScalarKind::Xml) {
+                Push(Reads::Fragment, step, slot).fragment =
+                    std::make_unique<xml::FragmentWriter>(tag);
+                return;
+            }
+            break;
+        }
+        case TypeInfo::Kind::Record: {
+            const auto& record = static_cast<const RecordType&>(type);
+            ReadLayout& layout = LayoutOf(record);
+            Frame& frame = Push(Reads::Record, step, slot);
+            frame.type = &type;
+            frame.layout = &layout;
+            frame.record = std::make_unique<TRemotable>(record);
+            // Records of one type mostly hold the same members.
+            frame.record->Reserve(layout.lastCount);
+            if (layout.hasUnboundedMembers)
+                frame.collected.resize(layout.members.size());
+            return;
+        }
+        case TypeInfo::Kind::List: {
+            const auto& list = static_cast<const ListType&>(type);
+            if (list.IsByteList())
+                break;
+            const xml::InternedName itemElement =
+                items != nullptr
+                    ? *items
+                    : names_->Intern(*ItemElement(registries_, list, std::nullopt, false));
+            Frame& frame = Push(Reads::List, step, slot);
+            frame.type = &type;
+            frame.list.emplace(list);
+            frame.items = itemElement;
+            return;
+        }
         case TypeInfo::Kind::Alias:
-            return TextOf(element, path);
-        case TypeInfo::Kind::Record:
-            return ReadRecord(element, static_cast<const RecordType&>(type), path);
-        case TypeInfo::Kind::List:
-            return ReadList(element, static_cast<const ListType&>(type), items, path);
         case TypeInfo::Kind::Enumeration:
-            return Converted(element, path, [&](std::string_view text) {
+            break;
+    }
+    Push(Reads::Text, step, slot).type = &type;
+    text_.clear();
+}
+
+void ValueReader::StartElement(const xml::StartTag& tag) {
+    Frame& top = frames_.back();
+    if (top.skipped > 0 || top.contentGiven || top.reads == Reads::NoValue) {
+        ++top.skipped;
+        return;
+    }
+    switch (top.reads) {
+        case Reads::Text:
+            throw EInvalidMessage(PathText() + " holds elements where a value is expected");
+        case Reads::Record:
+            StartMember(top, tag);
+            return;
+        case Reads::List: {
+            const Step step{{}, top.list->Count()};
+            if (IsItem(tag, top.items, step))
+                StartValue(tag, top.list->Type().item(), nullptr, step, 0);
+            else
+                ++top.skipped;
+            return;
+        }
+        case Reads::Variant:
+            top.hasItems = true;
+            StartVariantItem(tag, Step{{}, top.array.size()});
+            return;
+        case Reads::Fragment:
+            top.fragment->StartElement(tag);
+            return;
+        case Reads::NoValue:
+            return;
+    }
+}
+
+// Members mostly come in their order: the search for a child's member starts at the one after
+// the last found and goes round once.
+void ValueReader::StartMember(Frame& frame, const xml::StartTag& child) {
+    const std::vector<ReadMember>& members = frame.layout->members;
+    const std::size_t count = members.size();
+    std::size_t at = count;
+    for (std::size_t tried = 0; tried < count; ++tried) {
+        std::size_t candidate = frame.next + tried;
+        if (candidate >= count)
+            candidate -= count;
+        const ReadMember& member = members[candidate];
+        if (member.byLocalName ? child.Name().local == member.read.local
+                               : IsMemberElement(child, member.read)) {
+            at = candidate;
+            break;
+        }
+    }
+    if (at == count) {
+        ++frame.skipped;  // not declared by the contract
+        return;
+    }
+    const ReadMember& entry = members[at];
+    const MemberInfo& member = *entry.layout->member;
+    if (member.flags.Has(MemberFlag::Unbounded)) {
+        frame.next = at;
+        const auto& list = static_cast<const ListType&>(*member.type);
+        const std::size_t item = frame.collected[at] ? frame.collected[at]->Count() : 0;
+        StartValue(child, list.item(), nullptr, Step{member.name, item}, at);
+        return;
+    }
+    if (frame.record->IsSet(member))
+        throw EInvalidMessage(PathText(Step{member.name}) + " appears twice");
+    frame.next = at + 1;
+    StartValue(child, *member.type, entry.items ? &*entry.items : nullptr, Step{member.name}, at);
+}
+
+void ValueReader::Characters(std::string_view text) {
+    Frame& top = frames_.back();
+    if (top.skipped > 0 || top.contentGiven)
+        return;
+    switch (top.reads) {
+        case Reads::Text:
+            text_.append(text);
+            return;
+        case Reads::Variant:
+            top.ownText.append(text);
+            return;
+        case Reads::Fragment:
+            top.fragment->Characters(text);
+            return;
+        default:
+            return;
+    }
+}
+
+void ValueReader::Comment(std::string_view text) {
+    Frame& top = frames_.back();
+    if (top.reads == Reads::Fragment && top.skipped == 0 && !top.contentGiven)
+        top.fragment->Comment(text);
+}
+
+void ValueReader::ProcessingInstruction(std::string_view target, std::string_view data) {
+    Frame& top = frames_.back();
+    if (top.reads == Reads::Fragment && top.skipped == 0 && !top.contentGiven)
+        top.fragment->ProcessingInstruction(target, data);
+}
+
+void ValueReader::EndElement() {
+    Frame& top = frames_.back();
+    if (top.skipped > 0) {
+        --top.skipped;
+        return;
+    }
+    if (top.reads == Reads::Fragment && !top.fragment->EndElement())
+        return;
+    Value value = Finish(top);
+    const std::size_t slot = top.slot;
+    const Step step = top.step;
+    if (top.isValue)
+        --openValues_;
+    frames_.pop_back();
+    Deliver(std::move(value), slot, step);
+}
+
+Value ValueReader::Finish(Frame& frame) {
+    switch (frame.reads) {
+        case Reads::NoValue:
+            return {};
+        case Reads::Text:
+            return Converted(*frame.type, text_);
+        case Reads::Record:
+            for (std::size_t at = 0; at < frame.collected.size(); ++at) {
+                if (frame.collected[at]) {
+                    frame.record->Set(*frame.layout->members[at].layout->member,
+                                      std::move(*frame.collected[at]));
+                    ++frame.set;
+                }
+            }
+            frame.layout->lastCount = frame.set;
+            return std::move(frame.record);
+        case Reads::List:
+            return std::move(*frame.list);
+        case Reads::Variant: {
+            // A value carries its type as xsi:type="xsd:int"; a value without one is a text.
+            // An array holds one element per value, or is marked as a SOAP-encoded array when
+            // it holds none.
+            if (frame.hasItems || (frame.xsiType && frame.xsiType->name == kSoapArray))
+                return Variant(std::move(frame.array));
+            const ScalarType* scalar = &Scalar(ScalarKind::String);
+            if (frame.xsiType) {
+                scalar = FindScalar("xs:" + frame.xsiType->name.name);
+                if (frame.xsiType->name.ns != xml::kSchemaNamespace || scalar == nullptr)
+                    throw EInvalidMessage(PathText() + ": xsi:type " + frame.xsiType->written +
+                                          " is no scalar of XML Schema");
+                if (scalar->scalar() == ScalarKind::AnyType)
+                    throw EInvalidMessage(PathText() + ": a variant holds scalars only");
+            }
+            return Variant(
+                AsVariantScalar(Converted(*scalar, frame.ownText), [this] { return PathText(); }));
+        }
+        case Reads::Fragment:
+            return XmlFragment(frame.fragment->Text());
+    }
+    return {};
+}
+
+// A conversion of a value's text, its error made to name the element.
+Value ValueReader::Converted(const TypeInfo& type, std::string_view text) const {
+    try {
+        switch (type.kind()) {
+            case TypeInfo::Kind::Scalar:
+                switch (static_cast<const ScalarType&>(type).scalar()) {
+                    case ScalarKind::Short:
+                        return lexical::ParseShort(text);
+                    case ScalarKind::Int:
+                        return lexical::ParseInt(text);
+                    case ScalarKind::Long:
+                        return lexical::ParseLong(text);
+                    case ScalarKind::UnsignedByte:
+                        return lexical::ParseUnsignedByte(text);
+                    case ScalarKind::Boolean:
+                        return lexical::ParseBoolean(text);
+                    case ScalarKind::Double:
+                        return lexical::ParseDouble(text);
+                    case ScalarKind::String:
+                        return std::string(text);
+                    case ScalarKind::DateTime:
+                        return TXSDateTime::Parse(text);
+                    case ScalarKind::Decimal:
+                        return TXSDecimal(text);
+                    case ScalarKind::AnyType:
+                    case ScalarKind::Xml:
+                        break;  // read by frames of their own
+                }
+                break;
+            case TypeInfo::Kind::Alias:
+                return std::string(text);
+            case TypeInfo::Kind::Enumeration:
                 return EnumValue(static_cast<const EnumType&>(type), lexical::Collapse(text));
-            });
+            case TypeInfo::Kind::List:
+                return ByteList::FromBase64(text);
+            case TypeInfo::Kind::Record:
+                break;
+        }
+    } catch (const rtl::Exception& e) {
+        throw EInvalidMessage(PathText() + ": " + e.what());
     }
     return {};
 }
 
-RecordPtr ValueReader::ReadRecord(xmlNode* element, const RecordType& type,
-                                  const ReadPath& path) const {
-    auto record = std::make_unique<TRemotable>(type);
-    // Each member once at most: no slot moved while the record fills.
-    record->Reserve(std::min(CountChildElements(element), type.members().size()));
-    const RecordLayout& shape = layouts_.Of(type);
-    const std::vector<MemberLayout>& layout = shape.members;
-    // The items of unbounded lists, as they come; only for a type that has such members.
-    std::vector<std::optional<List>> collected(shape.hasUnboundedMembers ? layout.size() : 0);
-    // Members mostly come in their order: the search for a child's member starts at the one
-    // after the last found and goes round once.
-    std::size_t next = 0;
-    auto matching = [&](const xmlNode* child) {
-        for (std::size_t tried = 0; tried < layout.size(); ++tried) {
-            const std::size_t at = (next + tried) % layout.size();
-            const MemberLayout& member = layout[at];
-            // An element reference is the referenced element, whatever its namespace.
-            if (member.member->flags.Has(MemberFlag::Reference)
-                    ? xml::LocalName(child) == member.read.name
-                    : IsMemberElement(child, member.read))
-                return at;
+void ValueReader::Deliver(Value value, std::size_t slot, const Step& step) {
+    if (frames_.empty()) {
+        value_ = std::move(value);
+        return;
+    }
+    Frame& parent = frames_.back();
+    switch (parent.reads) {
+        case Reads::Record: {
+            const MemberInfo& member = *parent.layout->members[slot].layout->member;
+            if (member.flags.Has(MemberFlag::Unbounded)) {
+                std::optional<List>& items = parent.collected[slot];
+                if (!items)
+                    items.emplace(static_cast<const ListType&>(*member.type));
+                items->Add(std::move(value));
+                return;
+            }
+            parent.record->Set(member, std::move(value));
+            ++parent.set;
+            return;
         }
-        return layout.size();
-    };
-    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        const std::size_t at = matching(child);
-        if (at == layout.size())
-            continue;  // not declared by the contract
-        next = at;
-        const MemberLayout& entry = layout[at];
-        const MemberInfo& member = *entry.member;
-        const ReadPath memberPath = path.Member(member.name);
-        if (member.flags.Has(MemberFlag::Unbounded)) {
-            const auto& list = static_cast<const ListType&>(*member.type);
-            if (!collected[at])
-                collected[at].emplace(list);
-            collected[at]->Add(ReadValue(child, list.item(), std::nullopt,
-                                         memberPath.Item(collected[at]->Count())));
-            continue;
-        }
-        if (record->IsSet(member))
-            throw EInvalidMessage(memberPath.Text() + " appears twice");
-        next = at + 1;
-        record->Set(member, ReadValue(child, *member.type, entry.items, memberPath));
+        case Reads::List:
+            parent.list->Add(std::move(value));
+            return;
+        case Reads::Variant:
+            parent.array.push_back(
+                AsVariantScalar(std::move(value), [&] { return PathText(step); }));
+            return;
+        default:
+            return;
     }
-    for (std::size_t at = 0; at < collected.size(); ++at) {
-        if (collected[at])
-            record->Set(*layout[at].member, std::move(*collected[at]));
-    }
-    return record;
-}
-
-Value ValueReader::ReadScalar(xmlNode* element, ScalarKind kind, const ReadPath& path) const {
-    switch (kind) {
-        case ScalarKind::Short:
-            return Converted(element, path, lexical::ParseShort);
-        case ScalarKind::Int:
-            return Converted(element, path, lexical::ParseInt);
-        case ScalarKind::Long:
-            return Converted(element, path, lexical::ParseLong);
-        case ScalarKind::UnsignedByte:
-            return Converted(element, path, lexical::ParseUnsignedByte);
-        case ScalarKind::Boolean:
-            return Converted(element, path, lexical::ParseBoolean);
-        case ScalarKind::Double:
-            return Converted(element, path, lexical::ParseDouble);
-        case ScalarKind::String:
-            return TextOf(element, path);
-        case ScalarKind::DateTime:
-            return Converted(element, path, TXSDateTime::Parse);
-        case ScalarKind::Decimal:
-            return Converted(element, path, [](std::string_view text) { return TXSDecimal(text); });
-        case ScalarKind::AnyType:
-            return ReadVariant(element, path);
-        case ScalarKind::Xml:
-            return XmlFragment(xml::ElementText(element));
-    }
-    return {};
-}
-
-// A value carries its type as xsi:type="xsd:int"; a value without one is a text. An array holds
-// one element per value, or is marked as a SOAP-encoded array when it holds none.
-Variant ValueReader::ReadVariant(xmlNode* element, const ReadPath& path) const {
-    auto scalarOf = [&](xmlNode* holder, const ReadPath& at) {
-        ScalarKind kind = ScalarKind::String;
-        if (const auto type = XsiType(holder)) {
-            const ScalarType* scalar = FindScalar("xs:" + type->name.name);
-            if (type->name.ns != xml::kSchemaNamespace || scalar == nullptr)
-                throw EInvalidMessage(at.Text() + ": xsi:type " + type->written +
-                                      " is no scalar of XML Schema");
-            kind = scalar->scalar();
-        }
-        return AsVariantScalar(ReadScalar(holder, kind, at), at);
-    };
-    const std::vector<xmlNode*> items = ChildElements(element);
-    const auto type = XsiType(element);
-    if (items.empty() &&
-        !(type && type->name == QName{std::string(xml::kEncodingNamespace), "Array"}))
-        return Variant(scalarOf(element, path));
-    Variant::Array array;
-    for (xmlNode* item : items) {
-        const ReadPath itemPath = path.Item(array.size());
-        const Target target = Resolve(item, itemPath);
-        array.push_back(scalarOf(target.element(), itemPath));
-    }
-    return Variant(std::move(array));
-}
-
-Value ValueReader::ReadList(xmlNode* element, const ListType& list,
-                            const std::optional<QName>& given, const ReadPath& path) const {
-    if (list.IsByteList())
-        return Converted(element, path, ByteList::FromBase64);
-    const QName itemElement = given ? *given : *ItemElement(registries_, list, std::nullopt, false);
-    List items(list);
-    for (xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        const ReadPath itemPath = path.Item(items.Count());
-        if (IsItem(child, itemElement, itemPath))
-            items.Add(ReadValue(child, list.item(), std::nullopt, itemPath));
-    }
-    return items;
 }
 
 }  // namespace soap::wire

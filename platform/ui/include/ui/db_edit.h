@@ -15,13 +15,13 @@ namespace ui {
 
 class EditFieldBinding;
 
-class TDBEdit : public TCustomMaskEdit, public DataAware {
-    UI_CLASS(TDBEdit, TCustomMaskEdit)
+// The field work of both, over the widget each is made of; the memo's Enter is typing.
+template <class Widget, bool kMultiLine>
+class DataAwareEdit : public Widget, public DataAware {
   public:
-    explicit TDBEdit(TComponent* owner);
-    ~TDBEdit() override;
+    explicit DataAwareEdit(TComponent* owner);
+    ~DataAwareEdit() override;
     void SetReadOnly(bool readOnly) override;
-    bool DoEnter() override;
     bool DoExit() override;
     bool KeyDown(Word& key, TShiftState shift) override;
     bool KeyPress(Char& key) override;
@@ -29,27 +29,26 @@ class TDBEdit : public TCustomMaskEdit, public DataAware {
 
   protected:
     void Change() override;
+    EditFieldBinding& Binding() const { return *binding_; }
 
   private:
     std::unique_ptr<EditFieldBinding> binding_;
 };
 
-class TDBMemo : public TCustomMemo, public DataAware {
+extern template class DataAwareEdit<TCustomMaskEdit, false>;
+extern template class DataAwareEdit<TCustomMemo, true>;
+
+class TDBEdit : public DataAwareEdit<TCustomMaskEdit, false> {
+    UI_CLASS(TDBEdit, TCustomMaskEdit)
+  public:
+    using DataAwareEdit::DataAwareEdit;
+    bool DoEnter() override;
+};
+
+class TDBMemo : public DataAwareEdit<TCustomMemo, true> {
     UI_CLASS(TDBMemo, TCustomMemo)
   public:
-    explicit TDBMemo(TComponent* owner);
-    ~TDBMemo() override;
-    void SetReadOnly(bool readOnly) override;
-    bool DoExit() override;
-    bool KeyDown(Word& key, TShiftState shift) override;
-    bool KeyPress(Char& key) override;
-    void Assign(const TComponent& source) override;
-
-  protected:
-    void Change() override;
-
-  private:
-    std::unique_ptr<EditFieldBinding> binding_;
+    using DataAwareEdit::DataAwareEdit;
 };
 
 }  // namespace ui

@@ -1,5 +1,5 @@
-// The status pictures of the participant panels, as PNG bytes by name (ImageCotacaoAzul,
-// ImageEncerradoAmarelo, ...); none for another name.
+// The status pictures of the participant panels (drawn by assets/make_status_pictures.py), as
+// PNG bytes by name (ImageCotacaoAzul, ImageEncerradoAmarelo, ...); none for another name.
 #pragma once
 
 #include <cstdint>

@@ -107,27 +107,50 @@ bool TeclaDePesquisa(ui::Word Key) {
     return Key == ui::VK_F3;
 }
 
+// The code chosen in the shared lookup, written into the row's field; false when none was
+// chosen. The edit has the focus meanwhile, and its exit handler then fills what goes with it.
+bool EscolheNaPesquisa(data::TDataSet& dados, ui::TWinControl* edit, const char* sql,
+                       const char* campo) {
+    Foca(edit);
+    const data::Variant codigo = Pesquisa(sql);
+    if (data::VarIsClear(codigo))
+        return false;
+    EmEdicao(dados);
+    dados.FieldByName(campo).SetValue(codigo);
+    return true;
+}
+
+// The delivery place's description beside its code.
+void DescreveLocalEntrega(data::TDataSet& dados) {
+    dados.FieldByName("DESCRICAO_LOCAL")
+        .SetValue(shell::BuscaValor("ZEVRA_MAT.LOCAL_ENTREGA", "DESCRICAO_LOCAL",
+                                    "SEQUENCIAL_LOCAL_ENTREGA", "",
+                                    dados.FieldByName("SEQUENCIAL_LOCAL_ENTREGA").Value()));
+}
+
 }  // namespace
 
 data::TQuery* TF_CotacaoCompraDetalhe::DadosFornecedor(int n) const {
     return CopiaDoParticipante(n).Q_Fornecedor();
 }
 
+data::TQuery* TF_CotacaoCompraDetalhe::FornecedorParaPesquisa(int n) {
+    data::TQuery* fornecedor = DadosFornecedor(n);
+    if (SomenteLeitura() || fornecedor == nullptr || !fornecedor->Active())
+        return nullptr;
+    AtualizaDadosMateriais();
+    return fornecedor;
+}
+
 // A. Currency.
 void TF_CotacaoCompraDetalhe::btnMoedaClick(ui::TObject* Sender) {
     const int n = ParticipanteDoControle(Sender);
-    data::TQuery* fornecedor = DadosFornecedor(n);
-    if (SomenteLeitura() || fornecedor == nullptr || !fornecedor->Active())
+    data::TQuery* fornecedor = FornecedorParaPesquisa(n);
+    if (fornecedor == nullptr)
         return;
-    AtualizaDadosMateriais();
     auto* edit = CopiaDoParticipante(n).edtMoeda();
-    Foca(edit);
-    const data::Variant moeda = Pesquisa(kMoedas);
-    if (data::VarIsClear(moeda))
-        return;
-    EmEdicao(*fornecedor);
-    fornecedor->FieldByName("CODIGO_MOEDA").SetValue(moeda);
-    edtMoedaExit(edit);
+    if (EscolheNaPesquisa(*fornecedor, edit, kMoedas, "CODIGO_MOEDA"))
+        edtMoedaExit(edit);
 }
 
 void TF_CotacaoCompraDetalhe::edtMoedaExit(ui::TObject* Sender) {
@@ -156,28 +179,18 @@ void TF_CotacaoCompraDetalhe::edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key
 // B. A participant's delivery place.
 void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(ui::TObject* Sender) {
     const int n = ParticipanteDoControle(Sender);
-    data::TQuery* fornecedor = DadosFornecedor(n);
-    if (SomenteLeitura() || fornecedor == nullptr || !fornecedor->Active())
+    data::TQuery* fornecedor = FornecedorParaPesquisa(n);
+    if (fornecedor == nullptr)
         return;
-    AtualizaDadosMateriais();
     auto* edit = CopiaDoParticipante(n).edtLocalEntrega();
-    Foca(edit);
-    const data::Variant local = Pesquisa(kLocaisEntrega);
-    if (data::VarIsClear(local))
-        return;
-    EmEdicao(*fornecedor);
-    fornecedor->FieldByName("SEQUENCIAL_LOCAL_ENTREGA").SetValue(local);
-    edtLocalEntregaExit(edit);
+    if (EscolheNaPesquisa(*fornecedor, edit, kLocaisEntrega, "SEQUENCIAL_LOCAL_ENTREGA"))
+        edtLocalEntregaExit(edit);
 }
 
 void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(ui::TObject* Sender) {
     data::TQuery* fornecedor = DadosFornecedor(ParticipanteDoControle(Sender));
-    if (fornecedor == nullptr || !Editando(*fornecedor))
-        return;
-    fornecedor->FieldByName("DESCRICAO_LOCAL")
-        .SetValue(shell::BuscaValor("ZEVRA_MAT.LOCAL_ENTREGA", "DESCRICAO_LOCAL",
-                                    "SEQUENCIAL_LOCAL_ENTREGA", "",
-                                    fornecedor->FieldByName("SEQUENCIAL_LOCAL_ENTREGA").Value()));
+    if (fornecedor != nullptr && Editando(*fornecedor))
+        DescreveLocalEntrega(*fornecedor);
 }
 
 void TF_CotacaoCompraDetalhe::edtLocalEntregaKeyDown(ui::TObject* Sender, ui::Word& Key,
@@ -376,22 +389,13 @@ void TF_CotacaoCompraDetalhe::PanelFornecedorCotacaoExit(ui::TObject* Sender) {
 void TF_CotacaoCompraDetalhe::b_LocalClick(ui::TObject*) {
     if (SomenteLeitura())
         return;
-    Foca(DBEdit3);
-    const data::Variant local = Pesquisa(kLocaisEntrega);
-    if (data::VarIsClear(local))
-        return;
-    EmEdicao(*MainTable);
-    MainTable->FieldByName("SEQUENCIAL_LOCAL_ENTREGA").SetValue(local);
-    DBEdit3Exit(DBEdit3);
+    if (EscolheNaPesquisa(*MainTable, DBEdit3, kLocaisEntrega, "SEQUENCIAL_LOCAL_ENTREGA"))
+        DBEdit3Exit(DBEdit3);
 }
 
 void TF_CotacaoCompraDetalhe::DBEdit3Exit(ui::TObject*) {
-    if (!Editando(*MainTable))
-        return;
-    MainTable->FieldByName("DESCRICAO_LOCAL")
-        .SetValue(shell::BuscaValor("ZEVRA_MAT.LOCAL_ENTREGA", "DESCRICAO_LOCAL",
-                                    "SEQUENCIAL_LOCAL_ENTREGA", "",
-                                    MainTable->FieldByName("SEQUENCIAL_LOCAL_ENTREGA").Value()));
+    if (Editando(*MainTable))
+        DescreveLocalEntrega(*MainTable);
 }
 
 void TF_CotacaoCompraDetalhe::DBEdit3KeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {

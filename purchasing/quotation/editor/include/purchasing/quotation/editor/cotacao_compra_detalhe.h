@@ -245,6 +245,9 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     data::TQuery* DadosFornecedor(int n) const;
 
   private:
+    // Participant n's row for a lookup that changes its terms, its items' pending changes
+    // saved first; null while the editor only shows or before the row is open.
+    data::TQuery* FornecedorParaPesquisa(int n);
     void btnMoedaClick(ui::TObject* Sender);
     void edtMoedaExit(ui::TObject* Sender);
     void edtMoedaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
