@@ -207,18 +207,15 @@ void TF_CondicaoPagamentoCompraDetalhe::B_ExcluiClick(ui::TObject*) {
     if (ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) !=
         ui::mrYes)
         return;
-    try {
-        shell::EmTransacao(Q_PagamentoItem->Database(), [&] {
-            parcela.Delete();
-            parcela.ApplyUpdates();
-        });
-    } catch (...) {
-        // A delete the database refused is not kept for the next instalment's write: the grid
-        // shows the instalments as they are stored.
-        parcela.CancelUpdates();
-        AbreParcelas();
-        throw;
-    }
+    GravaOuRele(
+        parcela,
+        [&] {
+            shell::EmTransacao(Q_PagamentoItem->Database(), [&] {
+                parcela.Delete();
+                parcela.ApplyUpdates();
+            });
+        },
+        [this] { AbreParcelas(); });
     parcela.CommitUpdates();
 }
 
