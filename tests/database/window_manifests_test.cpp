@@ -9,6 +9,7 @@
 #include "database/cotacao_compra_fornecedor_columns.h"
 #include "database/solicitacao_compra_anexos_columns.h"
 #include "demo_fixture.h"
+#include "query_rows.h"
 #include "statement_parts.h"
 
 namespace {
@@ -171,28 +172,6 @@ class WindowManifestTest : public DemoDatabaseTest,
   protected:
     void SetUp() override { session_ = db::Session::openAsOwner(path_); }
 
-    // Every row of a query as text, led by its columns' names, types and sizes.
-    std::vector<std::string> rows(const std::string& sql, const db::Statement& keys) {
-        auto st = session_->prepare(sql);
-        for (int k = 0; k < keys.columnCount(); ++k)
-            st->bind(keys.column(k).name, keys.value(k));
-        st->execute();
-        std::string heading;
-        for (int c = 0; c < st->columnCount(); ++c) {
-            const db::ColumnInfo& column = st->column(c);
-            heading += column.name + " " + std::to_string(static_cast<int>(column.type)) + " " +
-                       std::to_string(column.size) + "; ";
-        }
-        std::vector<std::string> out{heading};
-        while (st->next()) {
-            std::string row;
-            for (int c = 0; c < st->columnCount(); ++c)
-                row += shown(st->value(c)) + "; ";
-            out.push_back(row);
-        }
-        return out;
-    }
-
     std::unique_ptr<db::Session> session_;
 };
 
@@ -206,7 +185,8 @@ TEST_P(WindowManifestTest, TheQueryGivesTheSameRowsAndTheWritesTheSameBinds) {
     int tried = 0;
     while (keys->next()) {
         ++tried;
-        EXPECT_EQ(rows(c.made.select, *keys), rows(c.before.select, *keys));
+        EXPECT_EQ(queryRows(*session_, c.made.select, *keys),
+                  queryRows(*session_, c.before.select, *keys));
     }
     EXPECT_GT(tried, 1);
 }
