@@ -55,27 +55,16 @@ class ConsultaProcessosTest : public DemoDatabaseTest {};
 // Every situation ticked, each company over the whole period of its processes.
 TEST_F(ConsultaProcessosTest, TheQueryGivesTheRowsItGaveWithTheColumnsNamedByHand) {
     const std::string feita = purchasing::ConsultaProcessos();
-    std::string antes = feita;
-    const std::size_t colunas = antes.find(pc::kColumnList);
-    ASSERT_NE(colunas, std::string::npos);
-    antes.replace(colunas, pc::kColumnList.size(), kColunasAntes);
-    ASSERT_EQ(antes.find(pc::kColumnList, colunas + 1), std::string::npos);
-
+    const std::string antes = withColumnsNamed(feita, pc::kColumnList, kColunasAntes);
     auto session = db::Session::openAsOwner(path_);
     for (int situacao = 1; situacao <= 9; ++situacao) {
         session->execute("INSERT INTO ZEVRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, " +
                          std::to_string(situacao) + ")");
     }
-    auto keys = session->prepare(
+    const std::size_t linhas = expectSameRows(
+        *session, feita, antes,
         "SELECT CODIGO_EMPRESA, MIN(DATA_ABERTURA) DATA_INICIAL, MAX(DATA_ABERTURA) DATA_FINAL\n"
         "  FROM ZEVRA_MAT.PROCESSO_COMPRA GROUP BY CODIGO_EMPRESA");
-    keys->execute();
-    std::size_t linhas = 0;
-    while (keys->next()) {
-        const std::vector<std::string> lidas = queryRows(*session, feita, *keys);
-        EXPECT_EQ(lidas, queryRows(*session, antes, *keys));
-        linhas += lidas.size() - 1;
-    }
     EXPECT_GT(linhas, 1u);
 }
 
