@@ -3,11 +3,10 @@
 // column list the quotation list's query is written around, and both writes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "database/processo_compra_columns.h"
 #include "demo_fixture.h"
 #include "manifest.h"
+#include "manifest_with_line.h"
 #include "statement_parts.h"
 
 namespace {
@@ -38,14 +37,9 @@ TEST_F(ProcessManifestTest, TheInsertStoresTheAccountOfTheSessionThatOpensThePro
 // One field more: a line in a copy of the manifest.
 TEST(ProcessManifestFieldTest, ALineAddedReachesTheTableTheColumnListAndBothWrites) {
     support::TempDir dir;
-    const std::string path = dir.file("processo_compra.columns");
-    {
-        std::ifstream in(ZV_SCHEMA_DIR "/ZEVRA_MAT/processo_compra.columns");
-        ASSERT_TRUE(in);
-        std::ofstream out(path);
-        out << in.rdbuf() << "PRAZO_COTACAO | stored | DATE | | | | | | yes | Prazo da cotação\n";
-    }
-    const manifest::Manifest m = manifest::readManifest(path, "ZEVRA_MAT/processo_compra.columns");
+    const manifest::Manifest m =
+        manifestWithLine(dir, "ZEVRA_MAT/processo_compra.columns",
+                         "PRAZO_COTACAO | stored | DATE | | | | | | yes | Prazo da cotação");
     EXPECT_NE(manifest::tableDdl(m).find("    PRAZO_COTACAO DATE,\n"), std::string::npos);
     EXPECT_NE(squeezed(manifest::columnList(m)).find("P.REDESPACHO, P.PRAZO_COTACAO"),
               std::string::npos);
