@@ -2,34 +2,33 @@
 
 #include <algorithm>
 
+#include "rtl/decimal.h"
+#include "rtl/exceptions.h"
+
 namespace orderstatus {
 
 namespace {
 
-__extension__ typedef __int128 Inteiro128;
-
 constexpr std::int64_t kCentavo = rtl::Currency::kScale / 100;
 
-// numerator / denominator in cents, halves away from zero, from the exact quotient.
-rtl::Currency ArredondaCentavos(Inteiro128 numerador, Inteiro128 denominador) {
-    denominador *= kCentavo;
-    const bool negativo = (numerador < 0) != (denominador < 0);
-    if (numerador < 0)
-        numerador = -numerador;
-    if (denominador < 0)
-        denominador = -denominador;
-    Inteiro128 centavos = numerador / denominador;
-    if ((numerador % denominador) * 2 >= denominador)
-        ++centavos;
-    return rtl::Currency::FromScaled(static_cast<std::int64_t>(negativo ? -centavos : centavos) *
-                                     kCentavo);
+rtl::Decimal Exato(rtl::Currency valor) {
+    return rtl::Decimal::FromScaled(valor.scaled(), 4);
+}
+
+// To the cent, halves away from zero.
+rtl::Currency EmCentavos(const rtl::Decimal& valor) {
+    rtl::Decimal centavos = valor.Rounded(2);
+    centavos.Shift(2);
+    std::int64_t inteiro = 0;
+    if (!centavos.TryToInteger(inteiro))
+        throw rtl::EOverflow("Currency overflow in an apportioned share");
+    return rtl::Currency::FromScaled(inteiro * kCentavo);
 }
 
 rtl::Currency PorValor(rtl::Currency valor, rtl::Currency soma, rtl::Currency montante) {
     if (soma == rtl::Currency())
         return {};
-    return ArredondaCentavos(static_cast<Inteiro128>(valor.scaled()) * montante.scaled(),
-                             soma.scaled());
+    return EmCentavos((Exato(valor) * Exato(montante)).DividedBy(Exato(soma), 2));
 }
 
 }  // namespace
@@ -42,8 +41,9 @@ std::map<std::int64_t, CotasItem> RateiaOrdem(const std::vector<ItemRateio>& ite
     rtl::Currency soma;
     for (const ItemRateio& item : itens)
         soma += item.valor;
-    const rtl::Currency fretePorItem =
-        ArredondaCentavos(ordem.frete.scaled(), static_cast<Inteiro128>(itens.size()));
+    const rtl::Currency fretePorItem = EmCentavos(
+        Exato(ordem.frete)
+            .DividedBy(rtl::Decimal::FromInteger(static_cast<std::int64_t>(itens.size())), 2));
 
     ValoresRateados distribuido;
     for (const ItemRateio& item : itens) {
@@ -66,7 +66,7 @@ std::map<std::int64_t, CotasItem> RateiaOrdem(const std::vector<ItemRateio>& ite
         CotasItem& cota = cotas[item.id];
         const rtl::Currency total = item.valor + item.icmsSt + item.ipi + cota.cota.frete -
                                     cota.cota.descontos + cota.cota.acrescimos;
-        cota.total = ArredondaCentavos(total.scaled(), 1);
+        cota.total = EmCentavos(Exato(total));
     }
     return cotas;
 }

@@ -43,7 +43,14 @@ void TClientDataSet::OpenCursor() {
     for (const ColumnDef& column : columns) {
         types.push_back(column.type);
     }
-    detail::AppendRows(std::exchange(rows_, {}), detail::PackingPlan(slots, types), types, Store());
+    const std::vector<detail::ColumnPacking> plan = detail::PackingPlan(slots, types);
+    detail::AppendRows(std::exchange(rows_, {}), plan, types, Store());
+    const TComputedRows computed = std::exchange(computed_, {});
+    if (computed.Count() > 0) {
+        if (computed.FieldCount() != static_cast<int>(columns.size()))
+            Error("As linhas calculadas não têm um valor por definição de campo");
+        computed.AppendTo(plan, Store());
+    }
     ApplyIndex();
 }
 

@@ -53,6 +53,8 @@ std::string TextOf(const db::CellView& cell) {
     }
 }
 
+}  // namespace
+
 ColumnPacking::Kind PackingKindOf(TFieldType type) {
     using Kind = ColumnPacking::Kind;
     switch (StorageOf(type)) {
@@ -74,28 +76,19 @@ ColumnPacking::Kind PackingKindOf(TFieldType type) {
     return Kind::Real;
 }
 
-// A cell as a number field takes it; text converts as Value does, under the default formats.
-double RealOf(const db::CellView& cell) {
-    switch (cell.kind) {
-        case db::ValueKind::Integer:
-            return static_cast<double>(cell.integer);
-        case db::ValueKind::Real:
-        case db::ValueKind::Date:
-            return cell.real;
-        default:
-            return db::valueOfCell(cell).asReal();
-    }
-}
+namespace {
 
-void PackValue(RowWriter& writer, const ColumnPacking& column, const db::CellView& cell) {
+// Packs a cell into slot of a row writer, or into anything with the writer's setters (a
+// computed row's cell).
+template <class Writer>
+void PackValue(Writer& writer, ColumnPacking::Kind packing, int slot, const db::CellView& cell) {
     const db::ValueKind kind = cell.kind;
-    const int slot = column.slot;
     if (kind == db::ValueKind::Null) {
         writer.SetNull(slot);
         return;
     }
     const bool integer = kind == db::ValueKind::Integer;
-    switch (column.kind) {
+    switch (packing) {
         case ColumnPacking::Kind::Integer:
             writer.SetInt(slot, integer ? cell.integer
                                         : static_cast<std::int64_t>(std::nearbyint(RealOf(cell))));
@@ -127,7 +120,28 @@ void PackValue(RowWriter& writer, const ColumnPacking& column, const db::CellVie
     }
 }
 
+// A packed value caught as the cell it would be in the row.
+struct CellCatcher {
+    Cell& cell;
+    bool bytes;
+    void SetNull(int) { cell = {}; }
+    void SetInt(int, std::int64_t value) { cell.emplace<std::int64_t>(value); }
+    void SetReal(int, double value) { cell.emplace<double>(value); }
+    void SetText(int, std::string_view text) {
+        if (bytes) {
+            cell = db::Bytes(text.begin(), text.end());
+        } else {
+            cell = std::string(text);
+        }
+    }
+};
+
 }  // namespace
+
+void PackCell(Cell& into, ColumnPacking::Kind packing, const db::CellView& cell) {
+    CellCatcher catcher{into, packing == ColumnPacking::Kind::Bytes};
+    PackValue(catcher, packing, 0, cell);
+}
 
 std::vector<ColumnPacking> PackingPlan(const std::vector<int>& slots,
                                        const std::vector<TFieldType>& types) {
@@ -149,7 +163,7 @@ void ReadRows(db::Statement& statement, const std::vector<ColumnPacking>& plan,
     while (statement.next()) {
         writer.Begin();
         for (const ColumnPacking& column : plan) {
-            PackValue(writer, column, statement.cell(column.column));
+            PackValue(writer, column.kind, column.slot, statement.cell(column.column));
         }
         store.Append(writer.Finish());
     }
@@ -193,11 +207,11 @@ void AppendRows(const std::vector<std::vector<Variant>>& rows,
             const TFieldType type = types[column.column];
             db::CellView cell;
             if (!VarIsClear(value) && NumberCell(value, type, cell)) {
-                PackValue(writer, column, cell);
+                PackValue(writer, column.kind, column.slot, cell);
                 continue;
             }
             const db::Value converted = ToDbValue(value, type);
-            PackValue(writer, column, db::cellOfValue(converted));
+            PackValue(writer, column.kind, column.slot, db::cellOfValue(converted));
         }
         store.Append(writer.Finish());
     }

@@ -24,6 +24,21 @@ struct ColumnPacking {
     int slot;
     Kind kind;
 };
+ColumnPacking::Kind PackingKindOf(TFieldType type);
+// A cell as a number field reads it; a text converts as Value does, under the default formats.
+inline double RealOf(const db::CellView& cell) {
+    switch (cell.kind) {
+        case db::ValueKind::Integer:
+            return static_cast<double>(cell.integer);
+        case db::ValueKind::Real:
+        case db::ValueKind::Date:
+            return cell.real;
+        default:
+            return db::valueOfCell(cell).asReal();
+    }
+}
+// The cell a value takes in a row when packed as kind, as ReadRows packs it.
+void PackCell(Cell& into, ColumnPacking::Kind packing, const db::CellView& cell);
 // The columns that fill a row, given each column's slot (-1: no field) and its field's type, in
 // the order of the slots, which is the order a row is written in; of two columns that one field
 // binds, the later one fills it.

@@ -6,7 +6,7 @@
 
 #include "date_format_model.h"
 #include "db/error.h"
-#include "decimal.h"
+#include "decimal_value.h"
 #include "error_internal.h"
 #include "number_arithmetic.h"
 #include "rtl/datetime.h"
@@ -30,23 +30,23 @@ int takeDigits(std::string_view text, std::size_t& i, std::string& out) {
 }
 
 std::string plainText(const Decimal& d, char decimalChar) {
-    if (d.isZero())
+    if (d.IsZero())
         return "0";
-    std::string text = d.negative ? "-" : "";
-    text += d.integerDigits();
-    const int decimals = d.fractionDigitCount();
+    std::string text = d.IsNegative() ? "-" : "";
+    text += d.IntegerDigits();
+    const int decimals = d.FractionDigitCount();
     if (decimals > 0)
-        text += decimalChar + d.fractionDigits(decimals);
+        text += decimalChar + d.FractionDigits(decimals);
     return text;
 }
 
 // Beyond 40 characters the server switches to the exponent form, "1,5E+40".
 std::string scientificText(const Decimal& d, char decimalChar) {
-    std::string text = d.negative ? "-" : "";
-    text += d.digits[0];
-    if (d.digits.size() > 1)
-        text += decimalChar + d.digits.substr(1);
-    const int exponent = d.point - 1;
+    std::string text = d.IsNegative() ? "-" : "";
+    text += d.Digits()[0];
+    if (d.Digits().size() > 1)
+        text += decimalChar + d.Digits().substr(1);
+    const int exponent = d.Point() - 1;
     text += exponent < 0 ? "E-" : "E+";
     const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
     return text + (magnitude.size() < 2 ? "0" : "") + magnitude;
@@ -111,13 +111,13 @@ Value fitNumber(const Value& value, const ColumnType& column, const NlsSettings&
     ScaledNumber scaled;
     if (toScaledNumber(number, scaled) && unitsFitUnrounded(scaled.units, scaled.scale, column))
         return scaled.scale == 0 ? Value(scaled.units) : number;
-    Decimal d = Decimal::fromValue(number);
+    Decimal d = decimalOf(number);
     if (column.precision > 0 || column.scale >= 0)
-        d.round(column.scale);
-    if (column.precision > 0 && !d.isZero() && d.point > column.precision - column.scale) {
+        d.Round(column.scale);
+    if (column.precision > 0 && !d.IsZero() && d.Point() > column.precision - column.scale) {
         throw errors::oraError<1438>();
     }
-    return d.toValue();
+    return valueOf(d);
 }
 
 Value fitDate(const Value& value, const NlsSettings& nls, const SessionClock& clock) {
@@ -169,14 +169,14 @@ Value textToNumber(std::string_view text, const NlsSettings& nls) {
     }
     if (i != t.size())
         throw errors::oraError<1722>();
-    return Decimal::fromText(plain).toValue();
+    return valueOf(decimalOfText(plain));
 }
 
 std::string numberToText(const Value& number, const NlsSettings& nls) {
     if (number.kind() == ValueKind::Integer)
         return std::to_string(number.asInteger());
-    Decimal d = Decimal::fromValue(number);
-    d.roundSignificant(15);
+    Decimal d = decimalOf(number);
+    d.RoundSignificant(15);
     std::string text = plainText(d, nls.decimalChar);
     return text.size() <= 40 ? text : scientificText(d, nls.decimalChar);
 }

@@ -9,13 +9,11 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <string>
 
 namespace db {
 namespace {
 
 __extension__ typedef __int128 Wide;
-__extension__ typedef unsigned __int128 UnsignedWide;
 
 constexpr int kMaxScale = 9;
 constexpr double kShortLimit = 1e15;  // short decimals have at most 15 digits
@@ -78,23 +76,11 @@ bool scaledResult(Wide wide, int scale, Value& out) {
     return true;
 }
 
-Decimal decimalOf(Wide units, int scale) {
-    const bool negative = units < 0;
-    UnsignedWide magnitude = negative ? -static_cast<UnsignedWide>(units) : units;
-    std::string digits;
-    do {
-        digits += static_cast<char>('0' + static_cast<int>(magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    std::reverse(digits.begin(), digits.end());
-    return Decimal::fromText((negative ? "-" : "") + digits + "e-" + std::to_string(scale));
-}
-
 Value scaledOrDecimal(Wide units, int scale) {
     Value out;
     if (scaledResult(units, scale, out))
         return out;
-    return arithmeticResult(decimalOf(units, scale));
+    return arithmeticResult(Decimal::FromScaled(units, scale));
 }
 
 enum class Operation { Add, Subtract, Multiply };
@@ -109,14 +95,14 @@ Value combine(const Value& a, const Value& b, Operation operation) {
         return scaledOrDecimal(
             unitsAt(x, scale) + (operation == Operation::Subtract ? -right : right), scale);
     }
-    const Decimal p = Decimal::fromValue(a), q = Decimal::fromValue(b);
+    const Decimal p = decimalOf(a), q = decimalOf(b);
     switch (operation) {
         case Operation::Add:
-            return arithmeticResult(Decimal::sum(p, q));
+            return arithmeticResult(p + q);
         case Operation::Subtract:
-            return arithmeticResult(Decimal::sum(p, q.negated()));
+            return arithmeticResult(p - q);
         default:
-            return arithmeticResult(Decimal::product(p, q));
+            return arithmeticResult(p * q);
     }
 }
 
@@ -145,7 +131,7 @@ bool shortQuotient(Wide dividend, Wide divisor, Value& out) {
 
 // Enough digits of the quotient for arithmeticResult to round: 20 and more.
 Value roundedQuotient(const Decimal& a, const Decimal& b) {
-    return arithmeticResult(Decimal::quotient(a, b, 20 - (a.point - b.point)));
+    return arithmeticResult(quotientOf(a, b, 20 - (a.Point() - b.Point())));
 }
 
 }  // namespace
@@ -191,7 +177,7 @@ Value divideNumbers(const Value& a, const Value& b) {
         if (shortQuotient(dividend, divisor, quotient))
             return quotient;
     }
-    return roundedQuotient(Decimal::fromValue(a), Decimal::fromValue(b));
+    return roundedQuotient(decimalOf(a), decimalOf(b));
 }
 
 Value remainderNumbers(const Value& a, const Value& b) {
@@ -202,11 +188,11 @@ Value remainderNumbers(const Value& a, const Value& b) {
         const int scale = std::max(x.scale, y.scale);
         return scaledOrDecimal(unitsAt(x, scale) % unitsAt(y, scale), scale);
     }
-    const Decimal m = Decimal::fromValue(a), n = Decimal::fromValue(b);
-    if (n.isZero())
+    const Decimal m = decimalOf(a), n = decimalOf(b);
+    if (n.IsZero())
         return a;
-    const Decimal wholeTimes = Decimal::quotient(m, n, 0);
-    return arithmeticResult(Decimal::sum(m, Decimal::product(n, wholeTimes).negated()));
+    const Decimal wholeTimes = Decimal::Quotient(m, n, 0);
+    return arithmeticResult(m - n * wholeTimes);
 }
 
 namespace {
@@ -228,12 +214,12 @@ Value adjustNumber(const Value& number, int decimals, bool rounding) {
         if (decimals < x.scale && scaledResult(kept, decimals, out))
             return out;
     }
-    Decimal d = Decimal::fromValue(number);
+    Decimal d = decimalOf(number);
     if (rounding)
-        d.round(decimals);
+        d.Round(decimals);
     else
-        d.truncate(decimals);
-    return d.toValue();
+        d.Truncate(decimals);
+    return valueOf(d);
 }
 
 }  // namespace
@@ -248,15 +234,15 @@ Value truncateNumber(const Value& number, int decimals) {
 
 Value raiseNumber(const Value& base, int exponent) {
     constexpr int kDigitsOnTheWay = 40;
-    Decimal result = Decimal::fromInteger(1), factor = Decimal::fromValue(base);
+    Decimal result = Decimal::FromInteger(1), factor = decimalOf(base);
     for (int rest = exponent; rest > 0; rest /= 2) {
         if (rest % 2 == 1) {
-            result = Decimal::product(result, factor);
-            result.roundSignificant(kDigitsOnTheWay);
+            result = result * factor;
+            result.RoundSignificant(kDigitsOnTheWay);
         }
         if (rest > 1) {
-            factor = Decimal::product(factor, factor);
-            factor.roundSignificant(kDigitsOnTheWay);
+            factor = factor * factor;
+            factor.RoundSignificant(kDigitsOnTheWay);
         }
     }
     return arithmeticResult(result);
@@ -276,8 +262,8 @@ void NumberSum::accumulate(const Value& number, bool subtract) {
     ScaledNumber scaled;
     if (toScaledNumber(number, scaled, scale_) && accumulateScaled(scaled, subtract))
         return;
-    const Decimal d = Decimal::fromValue(number);
-    rest_ = Decimal::sum(rest_, subtract ? d.negated() : d);
+    const Decimal d = decimalOf(number);
+    rest_ = subtract ? rest_ - d : rest_ + d;
 }
 
 bool NumberSum::accumulateScaled(const ScaledNumber& number, bool subtract) {
@@ -294,7 +280,7 @@ bool NumberSum::accumulateScaled(const ScaledNumber& number, bool subtract) {
     units += subtract ? -term : term;
     if ((units < 0 ? -units : units) >= kSumLimit) {
         // Too large for the scaled sum: it moves into the digits, and the value with it.
-        rest_ = Decimal::sum(rest_, decimalOf(units, scale));
+        rest_ = rest_ + Decimal::FromScaled(units, scale);
         units_ = 0;
         scale_ = 0;
         return true;
@@ -305,13 +291,13 @@ bool NumberSum::accumulateScaled(const ScaledNumber& number, bool subtract) {
 }
 
 Decimal NumberSum::exactTotal() const {
-    return Decimal::sum(decimalOf(units_, scale_), rest_);
+    return Decimal::FromScaled(units_, scale_) + rest_;
 }
 
 Value NumberSum::total() const {
     if (count_ == 0)
         return Value();
-    if (rest_.isZero())
+    if (rest_.IsZero())
         return scaledOrDecimal(units_, scale_);
     return arithmeticResult(exactTotal());
 }
@@ -319,7 +305,7 @@ Value NumberSum::total() const {
 Value NumberSum::average() const {
     if (count_ == 0)
         return Value();
-    return roundedQuotient(exactTotal(), Decimal::fromInteger(count_));
+    return roundedQuotient(exactTotal(), Decimal::FromInteger(count_));
 }
 
 }  // namespace db

@@ -2,14 +2,14 @@
 // server computes them: on decimal values, a double standing for its shortest decimal form, so
 // 0.1 + 0.2 is 0.3 and ten times 0.1 sum to 1. One design decision: most operands are short
 // decimals (integers, money, quantities), which are added and multiplied as scaled integers
-// (1.115 is 1115 at scale 3) with the same answer as the digit strings of Decimal, which take
-// every other case; results keep the precision of arithmeticResult (decimal.h).
+// (1.115 is 1115 at scale 3) with the same answer as the digits of rtl::Decimal, which take
+// every other case; results keep the precision of arithmeticResult (decimal_value.h).
 #pragma once
 
 #include <cstdint>
 
 #include "db/value.h"
-#include "decimal.h"
+#include "decimal_value.h"
 
 namespace db {
 

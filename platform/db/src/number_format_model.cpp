@@ -9,7 +9,7 @@
 
 #include "convert.h"
 #include "db/error.h"
-#include "decimal.h"
+#include "decimal_value.h"
 #include "error_internal.h"
 #include "rtl/ascii.h"
 #include "text_case.h"
@@ -182,14 +182,14 @@ std::string NumberFormatModel::format(const Value& number, const NlsSettings& nl
 }
 
 std::string NumberFormatModel::formatFixed(const Value& number, const NlsSettings& nls) const {
-    Decimal d = Decimal::fromValue(number);
-    d.shift(multiplierDigits_);
-    d.round(static_cast<int>(fraction_.size()));
-    const std::string digits = d.integerDigits();
+    Decimal d = decimalOf(number);
+    d.Shift(multiplierDigits_);
+    d.Round(static_cast<int>(fraction_.size()));
+    const std::string digits = d.IntegerDigits();
     const int places = digitPlaces();
     if (static_cast<int>(digits.size()) > places)
         return overflow();
-    if (blankZero_ && d.isZero())
+    if (blankZero_ && d.IsZero())
         return fill_ ? "" : std::string(width(), ' ');
 
     int firstZeroPlace = places;
@@ -221,38 +221,38 @@ std::string NumberFormatModel::formatFixed(const Value& number, const NlsSetting
         (out == ' ' && body.empty() ? leading : body) += out;
     }
     if (decimal_ != 0) {
-        std::string fraction = d.fractionDigits(static_cast<int>(fraction_.size()));
+        std::string fraction = d.FractionDigits(static_cast<int>(fraction_.size()));
         while (fill_ && !fraction.empty() && fraction_[fraction.size() - 1] == '9' &&
                fraction.back() == '0') {
             fraction.pop_back();
         }
         body += (decimal_ == 'D' ? nls.decimalChar : '.') + fraction;
     }
-    return withSign(leading, body, d.negative);
+    return withSign(leading, body, d.IsNegative());
 }
 
 std::string NumberFormatModel::formatScientific(const Value& number, const NlsSettings& nls) const {
-    Decimal d = Decimal::fromValue(number);
+    Decimal d = decimalOf(number);
     int exponent = 0;
-    if (!d.isZero()) {
-        d.roundSignificant(1 + static_cast<int>(fraction_.size()));
-        exponent = d.point - 1;
-        d.point = 1;
+    if (!d.IsZero()) {
+        d.RoundSignificant(1 + static_cast<int>(fraction_.size()));
+        exponent = d.Point() - 1;
+        d.Shift(-exponent);
     }
-    std::string body = d.isZero() ? "0" : d.integerDigits();
+    std::string body = d.IsZero() ? "0" : d.IntegerDigits();
     if (decimal_ != 0) {
         body += (decimal_ == 'D' ? nls.decimalChar : '.') +
-                d.fractionDigits(static_cast<int>(fraction_.size()));
+                d.FractionDigits(static_cast<int>(fraction_.size()));
     }
     const int extraPlaces = digitPlaces() > 1 ? digitPlaces() - 1 : 0;
-    return withSign(std::string(extraPlaces, ' '), body + exponentText(exponent), d.negative);
+    return withSign(std::string(extraPlaces, ' '), body + exponentText(exponent), d.IsNegative());
 }
 
 std::string NumberFormatModel::formatHex(const Value& number) const {
-    Decimal d = Decimal::fromValue(number);
-    d.round(0);
-    const Value integral = d.toValue();
-    if (d.negative || integral.kind() != ValueKind::Integer)
+    Decimal d = decimalOf(number);
+    d.Round(0);
+    const Value integral = valueOf(d);
+    if (d.IsNegative() || integral.kind() != ValueKind::Integer)
         return overflow();
     const char* digitChars = hexLowerCase_ ? "0123456789abcdef" : "0123456789ABCDEF";
     auto value = static_cast<std::uint64_t>(integral.asInteger());
@@ -352,9 +352,9 @@ Value NumberFormatModel::parse(std::string_view text, const NlsSettings& nls) co
         fractionDigits > static_cast<int>(fraction_.size())) {
         throw errors::oraError<1722>();
     }
-    Decimal d = Decimal::fromText(plain);
-    d.shift(-multiplierDigits_);
-    return d.toValue();
+    Decimal d = decimalOfText(plain);
+    d.Shift(-multiplierDigits_);
+    return valueOf(d);
 }
 
 }  // namespace db

@@ -5,7 +5,7 @@
 // small" where a column would say ORA-12899.
 #include "convert.h"
 #include "db/error.h"
-#include "decimal.h"
+#include "decimal_value.h"
 #include "plsql_errors.h"
 #include "plsql_internal.h"
 
@@ -258,9 +258,8 @@ void Interpreter::declare(const sql::PlDeclaration& declaration, const sql::PlBl
 // (a routine's 3.0 is 3).
 void Interpreter::assign(const Target& target, const Value& value, sql::Pos pos) {
     if (!target.bind.empty()) {
-        frame_.writeBind(target.bind, value.kind() == ValueKind::Real
-                                          ? Decimal::fromValue(value).toValue()
-                                          : value);
+        frame_.writeBind(target.bind,
+                         value.kind() == ValueKind::Real ? valueOf(decimalOf(value)) : value);
         return;
     }
     Variable& variable = *target.variable;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "date_names.h"
-#include "decimal.h"
 #include "error_internal.h"
 #include "number_arithmetic.h"
 #include "rtl/datetime.h"

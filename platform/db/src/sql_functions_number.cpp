@@ -6,7 +6,7 @@
 #include <string>
 
 #include "convert.h"
-#include "decimal.h"
+#include "decimal_value.h"
 #include "error_internal.h"
 #include "number_arithmetic.h"
 #include "sql_functions_internal.h"
@@ -22,7 +22,7 @@ int digitsArgument(const SqlArgs& a) {
 }
 
 Value fromDouble(double value) {
-    return Decimal::fromDouble(value).toValue();
+    return valueOf(decimalOf(value));
 }
 
 [[noreturn]] void outOfRange(const SqlArgs& a, int i) {

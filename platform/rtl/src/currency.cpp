@@ -1,16 +1,15 @@
 // Currency arithmetic and conversions. Products and quotients are formed exactly in 128 bits and
 // then rounded half to even to the fourth decimal, so no precision is lost before the rounding.
-// Text goes through the decimal digit strings of decimal.h, never through a double.
+// Text goes through rtl::Decimal, never through a double.
 #include "rtl/currency.h"
 
 #include <cmath>
 
-#include "decimal.h"
+#include "decimal_format.h"
+#include "rtl/decimal.h"
 
 namespace rtl {
 namespace {
-
-__extension__ typedef __int128 Int128;
 
 constexpr Int128 kMin = std::numeric_limits<std::int64_t>::min();
 constexpr Int128 kMax = std::numeric_limits<std::int64_t>::max();
@@ -40,32 +39,22 @@ Int128 DivideHalfEven(Int128 numerator, Int128 denominator) {
     return quotient;
 }
 
-decimal::Decimal ToDecimal(Currency value) {
-    const std::int64_t scaled = value.scaled();
-    const std::uint64_t magnitude =
-        scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-    decimal::Decimal number;
-    number.negative = scaled < 0;
-    if (magnitude != 0) {
-        const std::string digits = std::to_string(magnitude);
-        number.point = static_cast<int>(digits.size()) - kCurrencyDecimals;
-        number.digits = digits.substr(0, digits.find_last_not_of('0') + 1);
-    }
-    return number;
+Decimal ToDecimal(Currency value) {
+    return Decimal::FromScaled(value.scaled(), kCurrencyDecimals);
 }
 
-bool FromDecimal(decimal::Decimal number, std::int64_t& scaled) {
-    decimal::Round(number, number.point + kCurrencyDecimals, decimal::Rounding::HalfEven);
-    const int integerPlaces = number.point + kCurrencyDecimals;  // digits of the scaled value
+bool FromDecimal(Decimal number, std::int64_t& scaled) {
+    number.Round(kCurrencyDecimals, HalfRounding::ToEven);
+    const int integerPlaces = number.Point() + kCurrencyDecimals;  // digits of the scaled value
     if (integerPlaces > kCurrencyPrecision) {
         return false;
     }
+    const std::string& digits = number.Digits();
     Int128 value = 0;
     for (int i = 0; i < integerPlaces; ++i) {
-        value =
-            value * 10 + (i < static_cast<int>(number.digits.size()) ? number.digits[i] - '0' : 0);
+        value = value * 10 + (i < static_cast<int>(digits.size()) ? digits[i] - '0' : 0);
     }
-    value = number.negative ? -value : value;
+    value = number.IsNegative() ? -value : value;
     if (value < kMin || value > kMax) {
         return false;
     }
@@ -116,13 +105,14 @@ Currency& Currency::operator/=(Currency other) {
 }
 
 std::string CurrToStr(Currency value, const TFormatSettings& settings) {
-    return decimal::WriteGeneral(ToDecimal(value), kCurrencyPrecision, settings);
+    return decimal_format::WriteGeneral(ToDecimal(value), kCurrencyPrecision, settings);
 }
 
 bool TryStrToCurr(const std::string& text, Currency& out, const TFormatSettings& settings) {
-    decimal::Decimal number;
+    Decimal number;
     std::int64_t scaled;
-    if (!decimal::Parse(text, settings.DecimalSeparator, number) || !FromDecimal(number, scaled)) {
+    if (!Decimal::FromText(text, settings.DecimalSeparator, number) ||
+        !FromDecimal(number, scaled)) {
         return false;
     }
     out = Currency::FromScaled(scaled);
@@ -138,7 +128,7 @@ Currency StrToCurr(const std::string& text, const TFormatSettings& settings) {
 }
 
 std::string FormatCurr(const std::string& format, Currency value, const TFormatSettings& settings) {
-    return decimal::Format(format, ToDecimal(value), kCurrencyPrecision, settings);
+    return decimal_format::Format(format, ToDecimal(value), kCurrencyPrecision, settings);
 }
 
 }  // namespace rtl

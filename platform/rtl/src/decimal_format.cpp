@@ -3,14 +3,15 @@
 // placeholder taking its digit, so literal text may sit anywhere between the placeholders:
 //   "#,##0.00"  1234.5    ->  "1.234,50"       "Total:,0"   1234567  ->  "Total:1.234.567"
 //   "0.00%"     12.345    ->  "12,35%"         ";(0.00);"   -3.5     ->  "(3,50)"
+#include "decimal_format.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "decimal.h"
 #include "quoted.h"
 
-namespace rtl::decimal {
+namespace rtl::decimal_format {
 namespace {
 
 constexpr int kMaxFixedIntegerDigits = 18;  // beyond this the general format takes over
@@ -100,24 +101,15 @@ struct Shown {
 Shown Digits(Decimal number, const Layout& layout) {
     Shown shown;
     if (layout.scientific && !number.IsZero()) {
-        Round(number, std::max(1, layout.integerPlaces + layout.maxDecimals),
-              Rounding::HalfAwayFromZero);
-        shown.exponent = number.point - layout.integerPlaces;
-        number.point = layout.integerPlaces;
+        number.RoundSignificant(std::max(1, layout.integerPlaces + layout.maxDecimals));
+        shown.exponent = number.Point() - layout.integerPlaces;
+        number.Shift(-shown.exponent);
     }
-    const std::string& d = number.digits;
-    const auto digitAt = [&](int index) {
-        return index >= 0 && index < static_cast<int>(d.size()) ? d[index] : '0';
-    };
-    for (int i = 0; i < number.point; ++i) {
-        shown.integer += digitAt(i);
-    }
+    shown.integer = number.IntegerDigits();
     if (static_cast<int>(shown.integer.size()) < layout.minIntegerDigits) {
         shown.integer.insert(0, layout.minIntegerDigits - shown.integer.size(), '0');
     }
-    for (int k = 0; k < layout.maxDecimals; ++k) {
-        shown.decimals += digitAt(number.point + k);
-    }
+    shown.decimals = number.FractionDigits(layout.maxDecimals);
     while (static_cast<int>(shown.decimals.size()) > layout.minDecimals &&
            shown.decimals.back() == '0') {
         shown.decimals.pop_back();
@@ -219,12 +211,43 @@ bool RoundsToZero(const Decimal& number, const Layout& layout) {
     if (number.IsZero() || layout.scientific) {
         return number.IsZero();
     }
-    Decimal rounded = number;
-    Round(rounded, rounded.point + layout.maxDecimals, Rounding::HalfAwayFromZero);
-    return rounded.IsZero();
+    return number.Rounded(layout.maxDecimals).IsZero();
 }
 
 }  // namespace
+
+std::string WriteGeneral(Decimal number, int precision, const TFormatSettings& settings) {
+    number.RoundSignificant(precision);
+    if (number.IsZero()) {
+        return "0";
+    }
+    std::string out = number.IsNegative() ? "-" : "";
+    const std::string& d = number.Digits();
+    const int size = static_cast<int>(d.size());
+    const int point = number.Point();
+    if (point > precision || point < -4) {
+        out += d[0];
+        if (size > 1) {
+            out += settings.DecimalSeparator;
+            out.append(d, 1);
+        }
+        out += 'E';
+        out += std::to_string(point - 1);
+    } else if (point <= 0) {
+        out += '0';
+        out += settings.DecimalSeparator;
+        out.append(-point, '0');
+        out += d;
+    } else {
+        out.append(d, 0, std::min(size, point));
+        out.append(std::max(0, point - size), '0');
+        if (size > point) {
+            out += settings.DecimalSeparator;
+            out.append(d, point);
+        }
+    }
+    return out;
+}
 
 std::string Format(std::string_view format, const Decimal& number, int generalPrecision,
                    const TFormatSettings& settings) {
@@ -235,7 +258,7 @@ std::string Format(std::string_view format, const Decimal& number, int generalPr
     const auto has = [&](std::size_t index) {
         return sections.size() > index && !sections[index].empty();
     };
-    const bool negative = number.negative && !number.IsZero();
+    const bool negative = number.IsNegative();
     std::size_t chosen = negative && has(1) ? 1 : 0;
     Layout layout = ReadLayout(sections[chosen]);
     const bool zero = RoundsToZero(number, layout);
@@ -243,15 +266,11 @@ std::string Format(std::string_view format, const Decimal& number, int generalPr
         chosen = 2;
         layout = ReadLayout(sections[chosen]);
     }
-    Decimal magnitude = number;
-    magnitude.negative = false;
-    if (zero) {
-        magnitude = Decimal{};
-    }
+    Decimal magnitude = zero ? Decimal() : negative ? -number : number;
     if (!layout.scientific) {
-        Round(magnitude, magnitude.point + layout.maxDecimals, Rounding::HalfAwayFromZero);
+        magnitude.Round(layout.maxDecimals);
     }
-    if (!layout.scientific && magnitude.point > kMaxFixedIntegerDigits) {
+    if (!layout.scientific && magnitude.Point() > kMaxFixedIntegerDigits) {
         return WriteGeneral(number, generalPrecision, settings);
     }
     const std::string text =
@@ -259,4 +278,4 @@ std::string Format(std::string_view format, const Decimal& number, int generalPr
     return negative && chosen == 0 && !zero ? "-" + text : text;
 }
 
-}  // namespace rtl::decimal
+}  // namespace rtl::decimal_format

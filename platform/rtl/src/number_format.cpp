@@ -1,13 +1,15 @@
 // The number conversions of the public API. Integers are read by hand, because the class
 // library's forms ("$FF", hexadecimal wrapping into the sign bit) are not std::from_chars's;
-// floating-point numbers go through the decimal digit strings of decimal.h.
+// floating-point numbers go through rtl::Decimal's digits.
 #include "rtl/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "decimal_format.h"
 #include "rtl/ascii.h"
-#include "decimal.h"
+#include "rtl/decimal.h"
 #include "rtl/exceptions.h"
 
 namespace rtl {
@@ -116,13 +118,21 @@ std::string FloatToStr(double value, const TFormatSettings& settings) {
     if (std::isinf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
-    return decimal::WriteGeneral(decimal::FromDouble(value), kFloatPrecision, settings);
+    return decimal_format::WriteGeneral(Decimal(value), kFloatPrecision, settings);
 }
 
+// The decimal has one zero and the double two: a text that reads as zero keeps the sign it
+// writes, so "-0" and "-1e-400" are -0.0.
 bool TryStrToFloat(const std::string& text, double& out, const TFormatSettings& settings) {
-    decimal::Decimal number;
-    return decimal::Parse(text, settings.DecimalSeparator, number) &&
-           decimal::ToDouble(number, out);
+    Decimal number;
+    if (!Decimal::FromText(text, settings.DecimalSeparator, number) || !number.TryToDouble(out)) {
+        return false;
+    }
+    const auto sign = std::find_if_not(text.begin(), text.end(), ascii::IsBlank);
+    if (out == 0.0 && sign != text.end() && *sign == '-') {
+        out = -0.0;
+    }
+    return true;
 }
 
 double StrToFloat(const std::string& text, const TFormatSettings& settings) {
@@ -137,7 +147,7 @@ std::string FormatFloat(const std::string& format, double value, const TFormatSe
     if (!std::isfinite(value)) {
         return FloatToStr(value, settings);
     }
-    return decimal::Format(format, decimal::FromDouble(value), kFloatPrecision, settings);
+    return decimal_format::Format(format, Decimal(value), kFloatPrecision, settings);
 }
 
 }  // namespace rtl

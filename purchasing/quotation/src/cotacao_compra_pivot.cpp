@@ -1,7 +1,7 @@
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "data/fields.h"
@@ -66,14 +66,15 @@ SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL, X.QUANTIDADE_SOLICITACAO,
  ORDER BY X.NOME_MATERIAL, X.CODIGO_MATERIAL)";
 
 // Every quoted row of every participant, its columns in the order of ColunasParticipante
-// after the material and the participant's number.
+// after the material and the participant's number, without the distance from the ideal value
+// (computed afterwards).
 constexpr const char* kParticipantes = R"(
 SELECT CM.CODIGO_MATERIAL, CF.ORDEM, CM.CODIGO_UNIDADE_MEDIDA, CM.QUANTIDADE, CM.QUANTIDADE_COMPRA,
        CM.VALOR_UNITARIO, DECODE(CM.TIPO_IMPOSTO, 'P', '%', '$'), CM.VALOR_IMPOSTO, CM.PERCENTUAL_ICMS,
        CM.VALOR_ACRESCIMO, CM.VALOR_DESCONTO, CM.VALOR_ICMS_ST, CM.VALOR_TOTAL,
        CASE WHEN :CONVERTER = 'N' THEN CM.VALOR_TOTAL
             ELSE ROUND(CM.VALOR_TOTAL * ZEVRA_FIN.VALOR_INDICE(CF.CODIGO_MOEDA, :DATA_BASE), 2) END,
-       NULL, CF.ENCERRADA, CM.PRAZO_ENTREGA, CM.MARCA, CF.CODIGO_MOEDA, CM.VENCEDOR
+       CF.ENCERRADA, CM.PRAZO_ENTREGA, CM.MARCA, CF.CODIGO_MOEDA, CM.VENCEDOR
   FROM ZEVRA_MAT.COTACAO_COMPRA C
   JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA
   JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
@@ -125,18 +126,16 @@ enum Participante { kTotalConvertido = 11, kPercentual, kEncerrada, kVencedorN =
 
 // What a participant's columns hold on an item it does not quote: 0 for the figures, Null
 // for the unit, tax kind, closing flag, brand and currency.
-std::vector<Variant> ValoresSemCotacao() {
-    std::vector<Variant> valores;
-    for (const ColunaPivot& coluna : kParticipante) {
-        const bool nulo = coluna.tipo == TFieldType::ftString || coluna.nome == "ENCERRADA" ||
-                          coluna.nome == "CODIGO_MOEDA";
-        valores.push_back(nulo ? Variant::Null() : Variant(0.0));
-    }
-    return valores;
+bool NuloSemCotacao(const ColunaPivot& coluna) {
+    return coluna.tipo == TFieldType::ftString || coluna.nome == "ENCERRADA" ||
+           coluna.nome == "CODIGO_MOEDA";
 }
 
-double Numero(const Variant& valor) {
-    return valor.IsNull() || valor.IsEmpty() ? 0.0 : valor.ToDouble();
+// The column of kParticipantes each participant column takes, -1 for the computed one.
+int ColunaCotada(int coluna) {
+    if (coluna == kPercentual)
+        return -1;
+    return 2 + coluna - (coluna > kPercentual ? 1 : 0);
 }
 
 void BindProcesso(data::TQuery& query, const ParametrosPivot& parametros) {
@@ -192,78 +191,80 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
             pivot.colunas.push_back(std::move(doParticipante));
         }
     }
-    const std::size_t largura = kParticipante.size();
-    const std::vector<Variant> semCotacao = ValoresSemCotacao();
+    std::vector<TFieldType> tipos;
+    for (const ColunaPivot& coluna : pivot.colunas)
+        tipos.push_back(coluna.tipo);
+    data::TComputedRows& linhas = pivot.linhas = data::TComputedRows(std::move(tipos));
+    const int largura = static_cast<int>(kParticipante.size());
+    const int comuns = static_cast<int>(kComuns.size());
+    auto inicio = [&](int n) { return comuns + (n - 1) * largura; };
 
-    std::map<double, std::size_t> linhaDoMaterial;
+    std::unordered_map<double, int> linhaDoMaterial;
     auto itens = shell::NewQuery(kItens);
     BindProcesso(*itens, parametros);
-    itens->Open();
-    for (; !itens->Eof(); itens->Next()) {
-        const double material = itens->Fields()[0].AsFloat();
-        if (linhaDoMaterial.contains(material)) {
-            continue;  // two items of the latest note: the first one tells the last purchase
-        }
-        std::vector<Variant> linha;
-        linha.reserve(pivot.colunas.size());
-        for (int c = 0; c < kColunasItens; ++c) {
-            linha.push_back(itens->Fields()[c].Value());
-        }
-        linha.resize(kComuns.size(), Variant(0.0));
-        for (int n = 1; n <= participantes; ++n) {
-            linha.insert(linha.end(), semCotacao.begin(), semCotacao.end());
-        }
-        linhaDoMaterial[material] = pivot.linhas.size();
-        pivot.linhas.push_back(std::move(linha));
-    }
+    itens->ForEachRow([&](const data::TResultRow& item) {
+        if (!linhaDoMaterial.try_emplace(item.AsFloat(0), linhas.Count()).second)
+            return;  // two items of the latest note: the first one tells the last purchase
+        const int linha = linhas.Add();
+        for (int c = 0; c < kColunasItens; ++c)
+            linhas.SetColumn(linha, c, item, c);
+    });
 
+    // Which participant quotes which row's item, row by row.
+    std::vector<char> cotado(static_cast<std::size_t>(linhas.Count()) * participantes, 0);
     if (participantes > 0) {
         auto cotados = shell::NewQuery(kParticipantes);
         BindProcesso(*cotados, parametros);
         cotados->ParamByName("CONVERTER").SetAsString(parametros.converter);
         cotados->ParamByName("DATA_BASE").SetValue(parametros.dataBase);
-        cotados->Open();
-        for (; !cotados->Eof(); cotados->Next()) {
-            const auto achada = linhaDoMaterial.find(cotados->Fields()[0].AsFloat());
-            const int n = static_cast<int>(std::lround(cotados->Fields()[1].AsFloat()));
-            if (achada == linhaDoMaterial.end() || n < 1 || n > participantes) {
-                continue;  // a material no longer requested, or a gap in the numbering
+        cotados->ForEachRow([&](const data::TResultRow& cotacao) {
+            const auto achada = linhaDoMaterial.find(cotacao.AsFloat(0));
+            const int n = static_cast<int>(std::lround(cotacao.AsFloat(1)));
+            if (achada == linhaDoMaterial.end() || n < 1 || n > participantes)
+                return;  // a material no longer requested, or a gap in the numbering
+            for (int c = 0; c < largura; ++c) {
+                if (const int coluna = ColunaCotada(c); coluna >= 0)
+                    linhas.SetColumn(achada->second, inicio(n) + c, cotacao, coluna);
             }
-            std::vector<Variant>& linha = pivot.linhas[achada->second];
-            const std::size_t inicio = kComuns.size() + (n - 1) * largura;
-            for (std::size_t c = 0; c < largura; ++c) {
-                linha[inicio + c] = cotados->Fields()[static_cast<int>(c) + 2].Value();
-            }
-        }
+            cotado[static_cast<std::size_t>(achada->second) * participantes + n - 1] = 1;
+        });
     }
 
     double totalMenorValor = 0;
     int itensBrc = 0;
-    for (std::vector<Variant>& linha : pivot.linhas) {
-        std::vector<double> totais;
+    std::vector<double> totais(participantes);
+    for (int linha = 0; linha < linhas.Count(); ++linha) {
         int vencedor = 0;
         for (int n = 1; n <= participantes; ++n) {
-            const std::size_t inicio = kComuns.size() + (n - 1) * largura;
-            totais.push_back(Numero(linha[inicio + kTotalConvertido]));
-            if (Numero(linha[inicio + kVencedorN]) == 1) {
+            if (!cotado[static_cast<std::size_t>(linha) * participantes + n - 1]) {
+                for (int c = 0; c < largura; ++c) {
+                    if (!NuloSemCotacao(kParticipante[c]))
+                        linhas.SetFloat(linha, inicio(n) + c, 0);
+                }
+            }
+            totais[n - 1] = linhas.Number(linha, inicio(n) + kTotalConvertido);
+            if (linhas.Number(linha, inicio(n) + kVencedorN) == 1) {
                 vencedor = n;
             }
         }
         const double menor = MenorValor(totais);
         for (int n = 1; n <= participantes; ++n) {
-            const std::size_t inicio = kComuns.size() + (n - 1) * largura;
-            linha[inicio + kPercentual] = PercentualMenorValor(totais[n - 1], menor);
+            const Variant percentual = PercentualMenorValor(totais[n - 1], menor);
+            if (percentual.IsNull())
+                linhas.SetNull(linha, inicio(n) + kPercentual);
+            else
+                linhas.SetFloat(linha, inicio(n) + kPercentual, percentual.ToDouble());
         }
-        linha[kVencedor] = static_cast<double>(vencedor);
-        linha[kMenorValor] = menor;
+        linhas.SetFloat(linha, kVencedor, vencedor);
+        linhas.SetFloat(linha, kMenorValor, menor);
         totalMenorValor += menor;
-        if (Numero(linha[6]) > 0) {
+        if (linhas.Number(linha, 6) > 0) {
             ++itensBrc;
         }
     }
-    for (std::vector<Variant>& linha : pivot.linhas) {
-        linha[kTotalMenorValor] = totalMenorValor;
-        linha[kItensBrc] = static_cast<double>(itensBrc);
+    for (int linha = 0; linha < linhas.Count(); ++linha) {
+        linhas.SetFloat(linha, kTotalMenorValor, totalMenorValor);
+        linhas.SetFloat(linha, kItensBrc, itensBrc);
     }
     return pivot;
 }
@@ -276,9 +277,10 @@ void CarregaPivot(data::TClientDataSet& dataset, PivotMaterial pivot) {
     }
     dataset.SetRows(std::move(pivot.linhas));
     dataset.Open();
-    for (const ColunaPivot& coluna : pivot.colunas) {
+    for (std::size_t i = 0; i < pivot.colunas.size(); ++i) {
+        const ColunaPivot& coluna = pivot.colunas[i];
         if (coluna.precisao != 0)
-            LimitaValor(dataset.FieldByName(coluna.nome), coluna.precisao, coluna.escala);
+            LimitaValor(dataset.Fields()[static_cast<int>(i)], coluna.precisao, coluna.escala);
     }
 }
 

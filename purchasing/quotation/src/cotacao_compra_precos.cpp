@@ -1,47 +1,44 @@
 // The quotation's price arithmetic in exact decimals.
 #include "purchasing/quotation/cotacao_compra_precos.h"
 
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 
 namespace purchasing {
 
-using rtl::DecimalExato;
+using rtl::Decimal;
 
 namespace {
 
 // A share that is a percentage of the base for "%", else the amount itself.
-DecimalExato Parcela(double valor, const std::string& tipo, const DecimalExato& base) {
-    const DecimalExato parcela(valor);
-    return tipo == "%" ? base.Percentual(parcela) : parcela;
+Decimal Parcela(double valor, const std::string& tipo, const Decimal& base) {
+    const Decimal parcela(valor);
+    return tipo == "%" ? base.Percent(parcela) : parcela;
 }
 
 }  // namespace
 
 TotalItem CalculaTotalItem(const ItemParticipante& item) {
-    const DecimalExato mercadoria =
-        DecimalExato(item.quantidade) * DecimalExato(item.valorUnitario);
-    const DecimalExato impostos =
-        DecimalExato(item.valorImposto) + DecimalExato(item.percentualIcms);
-    const DecimalExato imposto =
-        item.tipoImposto == "%" ? mercadoria.Percentual(impostos) : impostos;
-    const DecimalExato total = mercadoria + imposto + DecimalExato(item.valorIcmsSt) -
-                               DecimalExato(item.valorDesconto) + DecimalExato(item.valorAcrescimo);
+    const Decimal mercadoria = Decimal(item.quantidade) * Decimal(item.valorUnitario);
+    const Decimal impostos = Decimal(item.valorImposto) + Decimal(item.percentualIcms);
+    const Decimal imposto = item.tipoImposto == "%" ? mercadoria.Percent(impostos) : impostos;
+    const Decimal total = mercadoria + imposto + Decimal(item.valorIcmsSt) -
+                          Decimal(item.valorDesconto) + Decimal(item.valorAcrescimo);
     return {imposto.ToDouble(), total.ToDouble()};
 }
 
 double ConverteTotal(double valorIndice, double total) {
-    return (DecimalExato(valorIndice) * DecimalExato(total)).ToDouble();
+    return (Decimal(valorIndice) * Decimal(total)).ToDouble();
 }
 
 double TrocaParcela(double soma, double anterior, double nova) {
-    return (DecimalExato(soma) - DecimalExato(anterior) + DecimalExato(nova)).ToDouble();
+    return (Decimal(soma) - Decimal(anterior) + Decimal(nova)).ToDouble();
 }
 
 double ValorTotalParticipante(const TermosParticipante& termos, double somaItens) {
-    const DecimalExato soma(somaItens);
-    const DecimalExato desconto = Parcela(termos.desconto, termos.tipoDesconto, soma);
-    const DecimalExato acrescimo = Parcela(termos.acrescimo, termos.tipoAcrescimo, soma);
-    return (DecimalExato(termos.valorFrete) + soma + acrescimo - desconto).ToDouble();
+    const Decimal soma(somaItens);
+    const Decimal desconto = Parcela(termos.desconto, termos.tipoDesconto, soma);
+    const Decimal acrescimo = Parcela(termos.acrescimo, termos.tipoAcrescimo, soma);
+    return (Decimal(termos.valorFrete) + soma + acrescimo - desconto).ToDouble();
 }
 
 RegraFrete RegraFretePorConta(int indiceTipoFrete, bool encerrada) {

@@ -1,11 +1,11 @@
 #include "purchasing/quotation/fechamento_regras.h"
 
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 #include "rtl/number_format.h"
 
 namespace purchasing {
 
-using rtl::DecimalExato;
+using rtl::Decimal;
 
 std::optional<std::string> RecusaPrazoVencimento(const ToleranciaPrazo& tolerancia, double media,
                                                  double diferenca) {
@@ -20,7 +20,7 @@ std::optional<std::string> RecusaPrazoVencimento(const ToleranciaPrazo& toleranc
 }
 
 bool ParcelasConferem(double somaParcelas, double totalOrdem) {
-    return (DecimalExato(somaParcelas) - DecimalExato(totalOrdem)).Zero();
+    return (Decimal(somaParcelas) - Decimal(totalOrdem)).IsZero();
 }
 
 }  // namespace purchasing

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextToNumberRow{"NegativeExponent", "1,5E-1", Value(0.15)},
                       TextToNumberRow{"BeyondDoublePrecision", "12345678901234567",
                                       Value(std::int64_t{12345678901234567})},
+                      TextToNumberRow{"BelowAnyDouble", "1e-400", Value(0.0)},
+                      TextToNumberRow{"ExponentBelowTheLimit", "1e-200000", Value(std::int64_t{0})},
                       TextToNumberRow{"DecimalPointUnderComma", "1.5", Value()},
                       TextToNumberRow{"GroupSeparator", "1.000,5", Value()},
                       TextToNumberRow{"Letters", "abc", Value()},
@@ -57,6 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TextToNumberRow{"BlankAfterSign", "- 1", Value()},
                       TextToNumberRow{"TwoNumbers", "1 2", Value()}),
     testing::rowName<TextToNumberRow>);
+
+// Beyond a double is ORA-01426, and so is an exponent beyond 100000 whatever the digits.
+TEST(TextToNumber, BeyondTheRangeOverflows) {
+    const NlsSettings nls;
+    for (const char* text : {"1e400", "0e200000", "-1e999999999999"})
+        EXPECT_EQ(oraMessage([&] { textToNumber(text, nls); }), "ORA-01426: numeric overflow")
+            << text;
+}
 
 TEST(TextToNumberSession, FollowsTheSessionDecimalChar) {
     NlsSettings nls;

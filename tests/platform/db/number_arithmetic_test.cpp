@@ -1,4 +1,4 @@
-// The decimal arithmetic under the SQL operators: the exact digit-string operations, the
+// The decimal arithmetic under the SQL operators: the server's errors around the decimals, the
 // precision a result keeps, and the fast roads (integers, short decimals) answering exactly as
 // the digit strings do for every pair of a table of operands, and for ROUND and TRUNC of each.
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "decimal.h"
+#include "decimal_value.h"
 #include "engine_test_support.h"
 #include "named_cases.h"
 #include "number_arithmetic.h"
@@ -18,50 +18,13 @@ namespace db {
 namespace {
 
 Decimal dec(const std::string& text) {
-    return Decimal::fromText(text);
+    return decimalOfText(text);
 }
 
-// The plain text of a decimal, for failure messages that read as numbers.
-std::string text(const Decimal& d) {
-    if (d.isZero())
-        return "0";
-    return (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point);
-}
-
-void expectDecimal(const Decimal& actual, const std::string& expected) {
-    EXPECT_EQ(text(actual), text(dec(expected)));
-}
-
-TEST(DecimalArithmetic, SumsCarryBorrowAndChangeSign) {
-    expectDecimal(Decimal::sum(dec("9.99"), dec("0.01")), "10");
-    expectDecimal(Decimal::sum(dec("1000"), dec("-0.001")), "999.999");
-    expectDecimal(Decimal::sum(dec("0.3"), dec("-1.25")), "-0.95");
-    expectDecimal(Decimal::sum(dec("-2.5"), dec("2.5")), "0");
-    EXPECT_FALSE(Decimal::sum(dec("-2.5"), dec("2.5")).negative);
-    // Far apart places stay exact: a tie at the 15th digit is no tie once the tiny part counts.
-    expectDecimal(Decimal::sum(dec("1e20"), dec("1e-20")),
-                  "100000000000000000000.00000000000000000001");
-    expectDecimal(Decimal::sum(dec("1.000000000000005"), dec("-1e-30")),
-                  "1.000000000000004999999999999999");
-}
-
-TEST(DecimalArithmetic, ProductsKeepEveryDigit) {
-    expectDecimal(Decimal::product(dec("1.115"), dec("3")), "3.345");
-    expectDecimal(Decimal::product(dec("-0.05"), dec("0.2")), "-0.01");
-    expectDecimal(Decimal::product(dec("99999999999999999"), dec("99999999999999999")),
-                  "9999999999999999800000000000000001");
-    expectDecimal(Decimal::product(dec("0"), dec("-7")), "0");
-}
-
-TEST(DecimalArithmetic, QuotientsTruncateAtTheirLastDecimal) {
-    expectDecimal(Decimal::quotient(dec("2"), dec("3"), 5), "0.66666");
-    expectDecimal(Decimal::quotient(dec("-2"), dec("3"), 5), "-0.66666");
-    expectDecimal(Decimal::quotient(dec("1234.5"), dec("0.01"), 0), "123450");
-    expectDecimal(Decimal::quotient(dec("7"), dec("2"), 0), "3");
-    expectDecimal(Decimal::quotient(dec("1"), dec("30"), 1), "0");
-    expectDecimal(Decimal::quotient(dec("9223372036854775807"), dec("9223372036854775806"), 20),
-                  "1.00000000000000000010");
-    EXPECT_EQ(testing::oraMessage([] { Decimal::quotient(dec("1"), dec("0"), 3); }),
+// The digits' own arithmetic is rtl::Decimal's (tests/platform/rtl/decimal_test.cpp); the
+// engine adds the server's error for a zero divisor.
+TEST(DecimalArithmetic, ZeroDivisorIsTheServersError) {
+    EXPECT_EQ(testing::oraMessage([] { quotientOf(dec("1"), dec("0"), 3); }),
               "ORA-01476: divisor is equal to zero");
 }
 
@@ -139,7 +102,7 @@ const std::vector<Value>& operands() {
 }
 
 Decimal of(const Value& v) {
-    return Decimal::fromValue(v);
+    return decimalOf(v);
 }
 
 std::string shown(const Value& a, const Value& b) {
@@ -154,20 +117,16 @@ TEST(NumberArithmetic, FastRoadsAnswerAsTheDigitStrings) {
     for (const Value& a : operands()) {
         for (const Value& b : operands()) {
             SCOPED_TRACE(shown(a, b));
-            EXPECT_EQ(addNumbers(a, b), arithmeticResult(Decimal::sum(of(a), of(b))));
-            EXPECT_EQ(subtractNumbers(a, b),
-                      arithmeticResult(Decimal::sum(of(a), of(b).negated())));
-            EXPECT_EQ(multiplyNumbers(a, b), arithmeticResult(Decimal::product(of(a), of(b))));
-            if (of(b).isZero())
+            EXPECT_EQ(addNumbers(a, b), arithmeticResult(of(a) + of(b)));
+            EXPECT_EQ(subtractNumbers(a, b), arithmeticResult(of(a) - of(b)));
+            EXPECT_EQ(multiplyNumbers(a, b), arithmeticResult(of(a) * of(b)));
+            if (of(b).IsZero())
                 continue;
             // Forty decimals beyond the quotient's first digit: far more than it needs.
-            const int decimals = 40 - (of(a).point - of(b).point);
-            EXPECT_EQ(divideNumbers(a, b),
-                      arithmeticResult(Decimal::quotient(of(a), of(b), decimals)));
-            const Decimal whole = Decimal::quotient(of(a), of(b), 0);
-            EXPECT_EQ(
-                remainderNumbers(a, b),
-                arithmeticResult(Decimal::sum(of(a), Decimal::product(of(b), whole).negated())));
+            const int decimals = 40 - (of(a).Point() - of(b).Point());
+            EXPECT_EQ(divideNumbers(a, b), arithmeticResult(quotientOf(of(a), of(b), decimals)));
+            const Decimal whole = quotientOf(of(a), of(b), 0);
+            EXPECT_EQ(remainderNumbers(a, b), arithmeticResult(of(a) - of(b) * whole));
         }
     }
 }
@@ -177,11 +136,11 @@ TEST(NumberArithmetic, RoundAndTruncAnswerAsTheDigitStrings) {
         for (int decimals : {-3, -1, 0, 1, 2, 3, 5, 9, 12, 20}) {
             SCOPED_TRACE(shown(v, Value(std::int64_t{decimals})));
             Decimal rounded = of(v), truncated = of(v);
-            rounded.round(decimals);
-            truncated.truncate(decimals);
+            rounded.Round(decimals);
+            truncated.Truncate(decimals);
             const bool integerKept = v.kind() == ValueKind::Integer && decimals >= 0;
-            EXPECT_EQ(roundNumber(v, decimals), integerKept ? v : rounded.toValue());
-            EXPECT_EQ(truncateNumber(v, decimals), integerKept ? v : truncated.toValue());
+            EXPECT_EQ(roundNumber(v, decimals), integerKept ? v : valueOf(rounded));
+            EXPECT_EQ(truncateNumber(v, decimals), integerKept ? v : valueOf(truncated));
         }
     }
 }
@@ -214,7 +173,7 @@ TEST(NumberSum, AddsExactlyAndTakesValuesBackOut) {
     EXPECT_EQ(sum.total(), Value(std::int64_t{1}));
     sum.add(Value(1.0 / 3));
     sum.add(Value(0.0125));
-    EXPECT_EQ(sum.total(), arithmeticResult(Decimal::sum(dec("1.0125"), of(Value(1.0 / 3)))));
+    EXPECT_EQ(sum.total(), arithmeticResult(dec("1.0125") + of(Value(1.0 / 3))));
     sum.remove(Value(1.0 / 3));
     EXPECT_EQ(sum.total(), Value(1.0125));
     EXPECT_EQ(sum.average(), Value(0.0920454545454545));  // 1.0125 / 11
@@ -232,8 +191,8 @@ TEST(NumberSum, LargeSumsMoveIntoDigitsWithoutLoss) {
         sum.add(Value(0.000000001));
     }
     sum.remove(max);
-    Decimal expected = Decimal::product(of(max), dec("999"));
-    expected = Decimal::sum(expected, dec("0.000001"));
+    Decimal expected = of(max) * dec("999");
+    expected = expected + dec("0.000001");
     EXPECT_EQ(sum.total(), arithmeticResult(expected));
     for (int i = 0; i < 999; ++i)
         sum.remove(max);

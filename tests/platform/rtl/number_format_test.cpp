@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -150,6 +151,13 @@ TEST(StrToFloat, FollowsTheSettingsSeparator) {
     double out;
     EXPECT_FALSE(TryStrToFloat("1,5", out, dot));
     EXPECT_EQ(FloatToStr(1.5, dot), "1.5");
+}
+
+// A text that reads as zero keeps the sign it writes, as the double it stands for does.
+TEST(StrToFloat, NegativeZeroKeepsItsSign) {
+    EXPECT_TRUE(std::signbit(StrToFloat(" -0")));
+    EXPECT_TRUE(std::signbit(StrToFloat("-1e-400")));
+    EXPECT_FALSE(std::signbit(StrToFloat("0,000")));
 }
 
 struct FormatFloatCase {

@@ -1,35 +1,34 @@
 #include "directorders/orders/editor/ajustes_comerciais.h"
 
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 
 namespace directorders {
 
 namespace {
 
-using rtl::DecimalExato;
+using rtl::Decimal;
 
-DecimalExato Centavos(const DecimalExato& valor) {
-    return valor.Arredondado(2);
+Decimal Centavos(const Decimal& valor) {
+    return valor.Rounded(2);
 }
 
 }  // namespace
 
 AjustesComerciais CalculaAjustes(double valorItens, const CondicoesComerciais& condicoes) {
-    const DecimalExato base(valorItens);
-    const DecimalExato desconto(condicoes.desconto);
-    const DecimalExato prazo(condicoes.descontoPrazo);
-    const DecimalExato acrescimo(condicoes.acrescimo);
-    const DecimalExato comercial =
-        condicoes.tipoDesconto == "P" ? base.Percentual(desconto) : desconto;
-    DecimalExato totalDesconto;
-    if (!prazo.Positivo())
+    const Decimal base(valorItens);
+    const Decimal desconto(condicoes.desconto);
+    const Decimal prazo(condicoes.descontoPrazo);
+    const Decimal acrescimo(condicoes.acrescimo);
+    const Decimal comercial = condicoes.tipoDesconto == "P" ? base.Percent(desconto) : desconto;
+    Decimal totalDesconto;
+    if (!prazo.IsPositive())
         totalDesconto = Centavos(comercial);
-    else if (!desconto.Positivo())
-        totalDesconto = Centavos(base.Percentual(prazo));
+    else if (!desconto.IsPositive())
+        totalDesconto = Centavos(base.Percent(prazo));
     else
-        totalDesconto = Centavos(comercial + (base - comercial).Percentual(prazo));
-    const DecimalExato totalAcrescimo =
-        condicoes.tipoAcrescimo == "P" ? Centavos(base.Percentual(acrescimo)) : acrescimo;
+        totalDesconto = Centavos(comercial + (base - comercial).Percent(prazo));
+    const Decimal totalAcrescimo =
+        condicoes.tipoAcrescimo == "P" ? Centavos(base.Percent(acrescimo)) : acrescimo;
     return {.desconto = totalDesconto.ToDouble(), .acrescimo = totalAcrescimo.ToDouble()};
 }
 

@@ -5,7 +5,7 @@
 #include "directorders/orders/editor/ajustes_comerciais.h"
 #include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
 #include "directorders/orders/editor/verificacao_gravacao.h"
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 #include "ui/dialogs.h"
 
 namespace directorders {
@@ -16,7 +16,7 @@ constexpr const char* kMoeda = "###,###,##0.00";
 constexpr const char* kPrecoUnitario = "###,###,##0.0000";
 
 double Centavos(double valor) {
-    return rtl::DecimalExato(valor).Arredondado(2).ToDouble();
+    return rtl::Decimal(valor).Rounded(2).ToDouble();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "data/fields.h"
 #include "directorders/orders/editor/caixa_advertencia.h"
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 #include "shell/zevra_query.h"
@@ -18,7 +18,7 @@ namespace {
 }
 
 void VerificaValor(const data::TField& valor, const SaldoDistribuicao& saldo) {
-    if (valor.IsNull() || !rtl::DecimalExato(valor.AsFloat()).Positivo()) {
+    if (valor.IsNull() || !rtl::Decimal(valor.AsFloat()).IsPositive()) {
         Advertencia("O Valor deve ser maior do que 0 (zero).", ui::MB_ICONERROR);
         rtl::Abort();
     }
@@ -97,12 +97,11 @@ void VerificaAlcada(data::TDataSet& linha, const ContextoDistribuicao& contexto)
 }  // namespace
 
 bool CabeNoSaldo(double valor, const SaldoDistribuicao& saldo) {
-    const auto centavos = [](const rtl::DecimalExato& x) {
-        return x.Arredondado(2, rtl::Desempate::AoPar);
+    const auto centavos = [](const rtl::Decimal& x) {
+        return x.Rounded(2, rtl::HalfRounding::ToEven);
     };
-    const rtl::DecimalExato resta = centavos(rtl::DecimalExato(saldo.aDistribuir));
-    const rtl::DecimalExato aumento =
-        centavos(rtl::DecimalExato(valor) - rtl::DecimalExato(saldo.valorAntigo));
+    const rtl::Decimal resta = centavos(rtl::Decimal(saldo.aDistribuir));
+    const rtl::Decimal aumento = centavos(rtl::Decimal(valor) - rtl::Decimal(saldo.valorAntigo));
     return !(resta < aumento);
 }
 

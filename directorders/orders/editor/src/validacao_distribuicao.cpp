@@ -1,7 +1,7 @@
 #include "directorders/orders/editor/validacao_distribuicao.h"
 
 #include "data/fields.h"
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 #include "rtl/number_format.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -16,8 +16,8 @@ std::optional<std::string> DivergenciaDaDistribuicao(const data::Variant& idItem
         "'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''') TEXTO "
         "FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = :ITEM",
         {{"ITEM", idItemCompra}});
-    const rtl::DecimalExato distribuido(soma->FieldByName("SOMA").AsFloat());
-    if (distribuido == rtl::DecimalExato(valorTotal).Arredondado(2))
+    const rtl::Decimal distribuido(soma->FieldByName("SOMA").AsFloat());
+    if (distribuido == rtl::Decimal(valorTotal).Rounded(2))
         return std::nullopt;
     return "Valor da distribuição divergente!\rValor do Item: " +
            rtl::FormatFloat("##,###,###,##0.00", valorTotal) +

@@ -1,23 +1,22 @@
 #include "directorders/orders/editor/valores_item.h"
 
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 
 namespace directorders {
 
 ValoresItem CalculaValoresItem(const DigitadoItem& item) {
-    using rtl::DecimalExato;
-    const DecimalExato mercadoria =
-        (DecimalExato(item.quantidade) * DecimalExato(item.valorUnitario)).Arredondado(2);
-    const DecimalExato ipi(item.ipi);
-    DecimalExato percentual = ipi;
-    DecimalExato valorIpi = ipi;
+    using rtl::Decimal;
+    const Decimal mercadoria = (Decimal(item.quantidade) * Decimal(item.valorUnitario)).Rounded(2);
+    const Decimal ipi(item.ipi);
+    Decimal percentual = ipi;
+    Decimal valorIpi = ipi;
     if (item.tipoIpi == "P")
-        valorIpi = mercadoria.Percentual(ipi).Arredondado(2);
+        valorIpi = mercadoria.Percent(ipi).Rounded(2);
     else
-        percentual = mercadoria.Zero() ? DecimalExato()
-                                       : (ipi * DecimalExato(100.0)).Dividido(mercadoria, 2);
-    const DecimalExato total =
-        (mercadoria + DecimalExato(item.acrescimo) - DecimalExato(item.desconto)).Arredondado(2);
+        percentual =
+            mercadoria.IsZero() ? Decimal() : (ipi * Decimal(100.0)).DividedBy(mercadoria, 2);
+    const Decimal total =
+        (mercadoria + Decimal(item.acrescimo) - Decimal(item.desconto)).Rounded(2);
     return {.mercadoria = mercadoria.ToDouble(),
             .percentualIpi = percentual.ToDouble(),
             .valorIpi = valorIpi.ToDouble(),

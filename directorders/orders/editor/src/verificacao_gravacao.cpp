@@ -1,6 +1,6 @@
 #include "directorders/orders/editor/verificacao_gravacao.h"
 
-#include "rtl/decimal_exato.h"
+#include "rtl/decimal.h"
 #include "rtl/number_format.h"
 #include "rtl/unicode.h"
 
@@ -15,8 +15,8 @@ constexpr std::size_t kJustificativaMinima = 10;
 
 std::vector<RecusaGravacao> RecusasDaGravacao(const DadosGravacao& dados) {
     std::vector<RecusaGravacao> recusas;
-    const rtl::DecimalExato total = rtl::DecimalExato(dados.valorTotal).Arredondado(2);
-    const rtl::DecimalExato parcelas = rtl::DecimalExato(dados.totalParcelas).Arredondado(2);
+    const rtl::Decimal total = rtl::Decimal(dados.valorTotal).Rounded(2);
+    const rtl::Decimal parcelas = rtl::Decimal(dados.totalParcelas).Rounded(2);
     if (!(total == parcelas)) {
         recusas.push_back({RecusaGravacao::Motivo::Parcelas, ui::TMsgDlgType::mtError,
                            "ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ " +

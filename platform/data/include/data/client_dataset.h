@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/computed_rows.h"
 #include "data/dataset.h"
 
 namespace data {
@@ -46,6 +47,8 @@ class TClientDataSet : public TDataSet {
     // The rows the next open starts with, a value per field definition in their order: a table
     // computed in code arrives as read rows, without insert or post events and unlogged.
     void SetRows(std::vector<std::vector<Variant>> rows) { rows_ = std::move(rows); }
+    // The same with rows computed as cells, a field per definition.
+    void SetRows(TComputedRows rows) { computed_ = std::move(rows); }
 
     // "A;B": rows ordered by A, then B; empty: the order they were added.
     const std::string& IndexFieldNames() const { return indexFieldNames_; }
@@ -64,6 +67,7 @@ class TClientDataSet : public TDataSet {
     TFieldDefs fieldDefs_;
     std::string indexFieldNames_;
     std::vector<std::vector<Variant>> rows_;
+    TComputedRows computed_;
 };
 
 // Sets each field of target from the field at the same position of source, as far as both

@@ -16,6 +16,7 @@
 #include "data/database.h"
 #include "data/dataset.h"
 #include "data/params.h"
+#include "data/result_row.h"
 #include "rtl/string_list.h"
 
 namespace data {
@@ -74,6 +75,10 @@ class TQuery : public TDataSet {
     bool Prepared() const { return statement_ != nullptr; }
     // Runs a statement or block that returns no rows; output parameters take their values.
     void ExecSQL();
+    // Runs the closed query with its parameters bound as Open binds them and hands each row to
+    // `each` as the statement reads it, loading none: for code that builds its own table from
+    // the cells (TComputedRows). The query stays closed.
+    void ForEachRow(const std::function<void(const TResultRow&)>& each);
     std::int64_t RowsAffected() const { return rowsAffected_; }
 
     // Master-detail.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/client_dataset.h"
+#include "data/computed_rows.h"
 #include "data/variant.h"
 
 namespace purchasing {
@@ -36,7 +37,8 @@ struct ColunaPivot {
 struct PivotMaterial {
     int participantes = 0;
     std::vector<ColunaPivot> colunas;
-    std::vector<std::vector<data::Variant>> linhas;
+    // A row per item, a value per column.
+    data::TComputedRows linhas;
 };
 
 // The participant columns, in their order, without the suffix.
