@@ -303,8 +303,10 @@ TEST_F(CotacaoCompraDetalheTest, AnEditorMadeInASpanishSessionShowsSpanish) {
     EXPECT_EQ(editor->lblDescricao->Caption(), "Descripción");
     EXPECT_EQ(editor->btnEncerrarCotacao->Caption(), "Cerca Cotación");
     EXPECT_EQ(editor->cxGridForVALOR_UNITARIO->Caption, "Unitario");
+    EXPECT_EQ(editor->b_ExcluiSolicitacao->Hint(), "Excluir Solicitud");
     SetLanguage(1);
     EXPECT_EQ(editor->B_Sair->Caption(), "&Sair");
+    EXPECT_EQ(editor->b_ExcluiSolicitacao->Hint(), "Excluir Solicitação");
 }
 
 // The five-participant demo process in the three languages, for the picture gallery.
