@@ -215,8 +215,9 @@ TEST_F(EditorTest, EachCodeFieldReadsWhatItsCodeNames) {
                  Digita(edit, "0");
                  EXPECT_EQ(descricao.Caption(), "");
                  EXPECT_NE(editor->ActiveControl(), &edit);
-                 if (c.zeroVazio)
+                 if (c.zeroVazio) {
                      EXPECT_TRUE(Campo(c.coluna).IsNull());
+                 }
              }
              EXPECT_TRUE(Campo("ID_CATEGORIA_COMPRA_DIRETA").IsNull()) << "cleared with it";
              dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
