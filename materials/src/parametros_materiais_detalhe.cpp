@@ -146,8 +146,8 @@ void TF_Parametros_Materiais_Detalhe::MostraRecusa(const Recusa& recusa) {
 
 void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     PageControl1->SetActivePage(TabSheet1);
-    pgcCompras->SetActivePage(tsComprasGeral);
-    pgcComprasGeral->SetActivePage(tsCotacao);
+    PageControl2->SetActivePage(tsGeral);
+    PageControl3->SetActivePage(TabSheet5);
 
     const bool incluindo =
         MainTable != nullptr && MainTable->State() == data::TDataSetState::dsInsert;
