@@ -65,9 +65,9 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
         editor.PageControl4->SetActivePage(editor.TbsParticipantes);
         support::Gallery(editor, "parametros_materiais_detalhe-participantes");
         for (ui::TTabSheet* sheet :
-             {editor.TabSheetSolicitacao, editor.TabSheet6, editor.TabSheet8,
-              editor.TabSheet7, editor.TabSheet9, editor.TabSheetAdiantamento,
-              editor.tsMonitoramento, editor.tsUsuarios}) {
+             {editor.TabSheetSolicitacao, editor.TabSheet6, editor.TabSheet8, editor.TabSheet7,
+              editor.TabSheet9, editor.TabSheetAdiantamento, editor.tsMonitoramento,
+              editor.tsUsuarios}) {
             sheet->PageControl()->SetActivePage(sheet);
             if (sheet->PageControl() == editor.PageControl4)
                 editor.PageControl3->SetActivePage(editor.TabSheet5);
