@@ -11,6 +11,7 @@
 #include "ui/edit.h"
 #include "ui/field_data_link.h"
 #include "ui/form.h"
+#include "ui/page_control.h"
 
 namespace materials {
 
@@ -39,6 +40,16 @@ ui::TMsgDlgType TipoDaCaixa(TipoAviso tipo) {
         default:
             return ui::TMsgDlgType::mtWarning;
     }
+}
+
+// Whether every tab sheet holding the control is its page control's page shown.
+bool NasPaginasMostradas(const ui::TControl& controle) {
+    for (const ui::TWinControl* pai = controle.Parent(); pai != nullptr; pai = pai->Parent()) {
+        const auto* folha = dynamic_cast<const ui::TTabSheet*>(pai);
+        if (folha != nullptr && folha->PageControl()->ActivePage() != folha)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -98,17 +109,24 @@ void TF_Parametros_Materiais_Detalhe::LigaParametros(data::TDataSource& parametr
     }
 }
 
+// A column shown on two tabs (the due days) is taken from the one on the page shown.
 ui::TWinControl* TF_Parametros_Materiais_Detalhe::ControleDaColuna(
     const std::string& coluna) const {
     if (coluna.empty())
         return nullptr;
+    ui::TWinControl* primeiro = nullptr;
     for (int i = 0; i < ComponentCount(); ++i) {
         auto* controle = dynamic_cast<ui::DataAware*>(Components(i));
-        if (controle != nullptr && controle->DataSource() == parametros_ &&
-            rtl::SameText(controle->DataField(), coluna))
-            return dynamic_cast<ui::TWinControl*>(Components(i));
+        if (controle == nullptr || controle->DataSource() != parametros_ ||
+            !rtl::SameText(controle->DataField(), coluna))
+            continue;
+        auto* janela = dynamic_cast<ui::TWinControl*>(Components(i));
+        if (janela != nullptr && NasPaginasMostradas(*janela) && janela->CanFocus())
+            return janela;
+        if (primeiro == nullptr)
+            primeiro = janela;
     }
-    return nullptr;
+    return primeiro;
 }
 
 ContextoVerificacao TF_Parametros_Materiais_Detalhe::ContextoDaVerificacao() const {
@@ -146,8 +164,8 @@ void TF_Parametros_Materiais_Detalhe::MostraRecusa(const Recusa& recusa) {
 
 void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     PageControl1->SetActivePage(TabSheet1);
-    pgcCompras->SetActivePage(tsComprasGeral);
-    pgcComprasGeral->SetActivePage(tsCotacao);
+    PageControl2->SetActivePage(tsGeral);
+    PageControl3->SetActivePage(TabSheet5);
 
     const bool incluindo =
         MainTable != nullptr && MainTable->State() == data::TDataSetState::dsInsert;

@@ -37,7 +37,7 @@ class FaixasTest : public ParametrosMateriaisTest {
         WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
                       auto& e = Editor();
                       e.PageControl1->SetActivePage(e.Compra);
-                      e.pgcCotacao->SetActivePage(e.tsParticipantes);
+                      e.PageControl4->SetActivePage(e.TbsParticipantes);
                       step();
                       e.NO_Update = true;
                       e.Close();

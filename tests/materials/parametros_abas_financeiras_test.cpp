@@ -137,9 +137,12 @@ TEST_F(AbasFinanceiras, TheCurrentAccountIsTheChosenBanksAndABankKeptKeepsTheAcc
 }
 
 // The tab's mode proposes "RESSARCIMENTO / "; a prefix still empty at the save is stored as
-// "RESSARCIMENTO /".
+// "RESSARCIMENTO /". A due day missing at the save focuses the tab's own edit of the column
+// the returns tab shows too.
 TEST_F(AbasFinanceiras, EachReimbursementPrefixAtItsPlace) {
     Open();
+    dialogs.Expect(DialogKind::Information,
+                   "É necessário informar o Dia Vencimento do Ressarcimento!");
     const auto preenche = [&] {
         for (auto [coluna, valor] : {std::pair{"CODIGO_EMPRESA_LOCAL", "1"},
                                      {"CODIGO_ESPECIE_RESSARCIMENTO", "DP"},
@@ -154,21 +157,30 @@ TEST_F(AbasFinanceiras, EachReimbursementPrefixAtItsPlace) {
                                      "C.CODIGO_EMPRESA = 1)")
                                   .front());
     };
-    WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
-                  auto& e = Editor();
-                  e.PageControl1->SetActivePage(e.TabS_Ressarcimento);
-                  Set("DIAS_VENCIMENTO", "0");
-                  e.RdG_RessarcimentoAutomatico->SetItemIndex(2);
-                  Set("RESSARCIMENTO_AUTOMATICO", "G");
-                  EXPECT_EQ(Lista().FieldByName("PREFIXO_DOCUMENTO").AsString(),
-                            "RESSARCIMENTO / ");
-                  EXPECT_EQ(Lista().FieldByName("DIAS_VENCIMENTO").AsFloat(), 20);
-                  EXPECT_EQ(Lista().FieldByName("VENCIMENTO_PROXIMO_MES").AsFloat(), 1);
-                  EXPECT_EQ(e.edtDiasVencimento->Text(), "20") << "the returns tab's due days";
-                  preenche();
-                  Set("PREFIXO_DOCUMENTO", "");
-                  ui::ClickControl(*e.B_Grava);
-              }});
+    WhileOpen([&] { ui::ClickControl(*window_->B_Altera); },
+              {[&] {
+                   auto& e = Editor();
+                   e.PageControl1->SetActivePage(e.TabS_Ressarcimento);
+                   Set("DIAS_VENCIMENTO", "0");
+                   e.RdG_RessarcimentoAutomatico->SetItemIndex(2);
+                   Set("RESSARCIMENTO_AUTOMATICO", "G");
+                   EXPECT_EQ(Lista().FieldByName("PREFIXO_DOCUMENTO").AsString(),
+                             "RESSARCIMENTO / ");
+                   EXPECT_EQ(Lista().FieldByName("DIAS_VENCIMENTO").AsFloat(), 20);
+                   EXPECT_EQ(Lista().FieldByName("VENCIMENTO_PROXIMO_MES").AsFloat(), 1);
+                   EXPECT_EQ(e.edtDiasVencimento->Text(), "20") << "the returns tab's due days";
+                   preenche();
+                   Set("PREFIXO_DOCUMENTO", "");
+                   Set("DIAS_VENCIMENTO", "0");
+                   ui::ClickControl(*e.B_Grava);
+               },
+               [&] {
+                   auto& e = Editor();
+                  EXPECT_EQ(e.ActiveControl(), e.SpE_DiaVencimento)
+                       << "the reimbursement's own due day, not the returns tab's";
+                   Set("DIAS_VENCIMENTO", "20");
+                   ui::ClickControl(*e.B_Grava);
+               }});
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Stored("PREFIXO_DOCUMENTO").front(), "RESSARCIMENTO /");
 }

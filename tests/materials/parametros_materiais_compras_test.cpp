@@ -139,7 +139,7 @@ TEST_F(ComprasTest, AnUnknownOrNonNumericEmployeeIsRefusedAndLeftOutOfTheRow) {
     WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
                   auto& e = Editor();
                   e.PageControl1->SetActivePage(e.Compra);
-                  e.pgcComprasGeral->SetActivePage(e.tsSolicitacao);
+                  e.PageControl3->SetActivePage(e.TabSheetSolicitacao);
                   ui::TDBEdit& edit = *e.DBEUsuarioSolicitacaoAutomatica;
                   for (const char* typed : {"999", "1-2"}) {
                       SCOPED_TRACE(typed);

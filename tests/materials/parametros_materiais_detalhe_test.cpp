@@ -21,8 +21,8 @@ TEST_F(EditorTest, ANewRowOpensOnGeralWithTheCompanyToChooseAStoredOneWithItFixe
                   auto& e = Editor();
                   EXPECT_EQ(e.Caption(), "Detalhes de Parâmetros do Módulo Suprimentos");
                   EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet1);
-                  EXPECT_EQ(e.pgcCompras->ActivePage(), e.tsComprasGeral);
-                  EXPECT_EQ(e.pgcComprasGeral->ActivePage(), e.tsCotacao);
+                  EXPECT_EQ(e.PageControl2->ActivePage(), e.tsGeral);
+                  EXPECT_EQ(e.PageControl3->ActivePage(), e.TabSheet5);
                   EXPECT_TRUE(e.DBLookupComboBox1->Enabled());
                   EXPECT_EQ(e.DBLookupComboBox1->Text(), "");
                   EXPECT_EQ(e.ActiveControl(), e.DBLookupComboBox1);

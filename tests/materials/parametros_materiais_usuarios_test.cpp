@@ -52,7 +52,7 @@ TEST_F(UsuariosTest, AddingSavesTheRowFirstAndOffersOnlyRoleHoldersNotYetListed)
     WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
                   auto& e = Editor();
                   e.PageControl1->SetActivePage(e.Compra);
-                  e.pgcCompras->SetActivePage(e.tsUsuarios);
+                  e.PageControl2->SetActivePage(e.tsUsuarios);
                   Set("COMPLEMENTO_TITULO", "Conferência da matriz");
                   EscolheNaPesquisa("DANIEL");
                   ui::ClickControl(*e.b_adiciona_usuario_conferencia);

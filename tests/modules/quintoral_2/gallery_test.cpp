@@ -62,17 +62,17 @@ TEST_F(ModuleGallery, ParameterEditorTabs) {
             support::Gallery(editor, "parametros_materiais_detalhe-" + sheet->Name());
         }
         editor.PageControl1->SetActivePage(editor.Compra);
-        editor.pgcCotacao->SetActivePage(editor.tsParticipantes);
+        editor.PageControl4->SetActivePage(editor.TbsParticipantes);
         support::Gallery(editor, "parametros_materiais_detalhe-participantes");
         for (ui::TTabSheet* sheet :
-             {editor.tsSolicitacao, editor.tsFormatoEmailWeb, editor.tsProcessoWeb,
-              editor.tsOrdemCompra, editor.tsFollowUp, editor.tsAdiantamento,
-              editor.tsMonitoramento, editor.tsUsuarios}) {
+             {editor.TabSheetSolicitacao, editor.TabSheet6, editor.TabSheet8, editor.TabSheet7,
+              editor.TabSheet9, editor.TabSheetAdiantamento, editor.tsMonitoramento,
+              editor.tsUsuarios}) {
             sheet->PageControl()->SetActivePage(sheet);
-            if (sheet->PageControl() == editor.pgcCotacao)
-                editor.pgcComprasGeral->SetActivePage(editor.tsCotacao);
-            if (sheet->PageControl() != editor.pgcCompras)
-                editor.pgcCompras->SetActivePage(editor.tsComprasGeral);
+            if (sheet->PageControl() == editor.PageControl4)
+                editor.PageControl3->SetActivePage(editor.TabSheet5);
+            if (sheet->PageControl() != editor.PageControl2)
+                editor.PageControl2->SetActivePage(editor.tsGeral);
             support::Gallery(editor, "parametros_materiais_detalhe-compras-" + sheet->Name());
         }
         editor.PageControl1->SetActivePage(editor.tbRequisicoes);
