@@ -62,13 +62,6 @@ void Define(data::TDataSet& registro, const char* coluna, const data::Variant& v
         DefineColunaDerivada(campo, valor);
 }
 
-// An edit that can be typed in has the window colour; one that cannot is greyed.
-void Habilita(ui::TControl& controle, bool habilitado) {
-    controle.SetEnabled(habilitado);
-    if (dynamic_cast<ui::TCustomEdit*>(&controle) != nullptr)
-        controle.SetColor(habilitado ? ui::clWindow : ui::clBtnFace);
-}
-
 std::string Inteiro(double valor) {
     return std::to_string(static_cast<std::int64_t>(valor));
 }

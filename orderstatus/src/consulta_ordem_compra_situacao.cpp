@@ -71,6 +71,7 @@ void TF_Consulta_Ordem_Compra_Situacao::FormShow(ui::TObject*) {
     DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA").Value());
     Edit_Ano_Ordem->SetText("0");
     pgcDetalhes->SetActivePageIndex(0);
+    pgcTextosSolicitacao->SetActivePage(tsObservacao);
     const rtl::TDateTime hoje = rtl::Date();
     DateEdit1->SetDate(hoje);
     DateEdit2->SetDate(hoje);

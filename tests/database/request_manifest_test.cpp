@@ -5,7 +5,6 @@
 // and both writes.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -13,6 +12,7 @@
 #include "demo_fixture.h"
 #include "dictionary_objects.h"
 #include "manifest.h"
+#include "manifest_with_line.h"
 #include "statement_parts.h"
 
 namespace {
@@ -108,15 +108,9 @@ TEST_F(RequestTablesTest, TheTableHoldsTheStoredColumnsAndTheViewEveryColumnInMa
 // One field more: a line in a copy of the manifest.
 TEST(RequestManifestFieldTest, ALineAddedReachesTheTableTheViewTheListAndBothWrites) {
     support::TempDir dir;
-    const std::string path = dir.file("solicitacao_compra.columns");
-    {
-        std::ifstream in(ZV_SCHEMA_DIR "/ZEVRA_MAT/solicitacao_compra.columns");
-        ASSERT_TRUE(in);
-        std::ofstream out(path);
-        out << in.rdbuf() << "CODIGO_CONTRATO | stored | NUMBER(10) | | | | | | yes | Contrato\n";
-    }
     const manifest::Manifest m =
-        manifest::readManifest(path, "ZEVRA_MAT/solicitacao_compra.columns");
+        manifestWithLine(dir, "ZEVRA_MAT/solicitacao_compra.columns",
+                         "CODIGO_CONTRATO | stored | NUMBER(10) | | | | | | yes | Contrato");
     const std::string ddl = manifest::tableDdl(m);
     EXPECT_NE(ddl.find("    CODIGO_CONTRATO NUMBER(10),\n"), std::string::npos);
     EXPECT_NE(ddl.find("COMMENT ON COLUMN ZEVRA_MAT.SOLICITACAO_COMPRA.CODIGO_CONTRATO IS "

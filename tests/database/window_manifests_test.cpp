@@ -7,8 +7,10 @@
 #include "database/condicao_pagamento_compra_columns.h"
 #include "database/condicao_pagamento_compra_item_columns.h"
 #include "database/cotacao_compra_fornecedor_columns.h"
+#include "database/pagamento_fatura_columns.h"
 #include "database/solicitacao_compra_anexos_columns.h"
 #include "demo_fixture.h"
+#include "query_rows.h"
 #include "statement_parts.h"
 
 namespace {
@@ -34,6 +36,7 @@ namespace cp = database::condicao_pagamento_compra;
 namespace ci = database::condicao_pagamento_compra_item;
 namespace cf = database::cotacao_compra_fornecedor;
 namespace sa = database::solicitacao_compra_anexos;
+namespace pf = database::pagamento_fatura;
 
 // The terms list adds its order after the manifest's query.
 constexpr const char* kOrdemCondicoes =
@@ -164,34 +167,55 @@ const WindowCase kCases[] = {
       " WHERE ID_SOLICITACAO_COMPRA_ANEXOS = :OLD_ID_SOLICITACAO_COMPRA_ANEXOS"},
      "SELECT DISTINCT ANO_SOLICITACAO, NUMERO_SOLICITACAO FROM "
      "ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS"},
+    {"CreditPayments",
+     {std::string(pf::kSelect), std::string(pf::kInsert), std::string(pf::kUpdate),
+      std::string(pf::kDelete)},
+     {"SELECT P.ID_PAGAMENTO_FATURA, P.SEQUENCIAL_TITULO_PAGAR, P.CODIGO_TIPO_BAIXA, P.DATA,\n"
+      "       P.VALOR_BRUTO, P.ACRESCIMO1, P.ACRESCIMO2, P.DESCONTO1, P.DESCONTO2, "
+      "P.VALOR_LIQUIDO,\n"
+      "       P.CONTA_ACRESCIMO1, P.CONTA_ACRESCIMO2, P.CONTA_DESCONTO1, P.CONTA_DESCONTO2,\n"
+      "       T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO, E.CODIGO_ESPECIE,\n"
+      "       CA1.CONTA CONTA_CA1, CA1.DESCRICAO DESCRICAO_CONTA_CA1,\n"
+      "       CA2.CONTA CONTA_CA2, CA2.DESCRICAO DESCRICAO_CONTA_CA2,\n"
+      "       CD1.CONTA CONTA_CD1, CD1.DESCRICAO DESCRICAO_CONTA_CD1,\n"
+      "       CD2.CONTA CONTA_CD2, CD2.DESCRICAO DESCRICAO_CONTA_CD2,\n"
+      "       NVL(P.ACRESCIMO1, 0) + NVL(P.ACRESCIMO2, 0) ACRESCIMOS,\n"
+      "       NVL(P.DESCONTO1, 0) + NVL(P.DESCONTO2, 0) DESCONTOS,\n"
+      "       CAST(0 AS NUMBER(15,2)) VALOR_ABERTO, CAST(0 AS NUMBER(15,2)) VALOR_ABERTO_DIA,\n"
+      "       CAST(NULL AS DATE) DATA_DIA, CAST(NULL AS DATE) DATA_BASE\n"
+      "  FROM ZEVRA_FIN.CREDITO_PAGAR_IDENTIFICADO I, ZEVRA_FIN.PAGAMENTO_FATURA P,\n"
+      "       ZEVRA_FIN.TITULO_PAGAR T, ZEVRA_FIN.ESPECIE_TITULO E,\n"
+      "       ZEVRA_FIS.CONTA_CONTABIL CA1, ZEVRA_FIS.CONTA_CONTABIL CA2,\n"
+      "       ZEVRA_FIS.CONTA_CONTABIL CD1, ZEVRA_FIS.CONTA_CONTABIL CD2\n"
+      " WHERE I.ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR\n"
+      "   AND P.ID_PAGAMENTO_FATURA = I.ID_PAGAMENTO_FATURA\n"
+      "   AND T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR\n"
+      "   AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+      "   AND CA1.CODIGO_CONTA_CONTABIL(+) = P.CONTA_ACRESCIMO1\n"
+      "   AND CA2.CODIGO_CONTA_CONTABIL(+) = P.CONTA_ACRESCIMO2\n"
+      "   AND CD1.CODIGO_CONTA_CONTABIL(+) = P.CONTA_DESCONTO1\n"
+      "   AND CD2.CODIGO_CONTA_CONTABIL(+) = P.CONTA_DESCONTO2\n"
+      " ORDER BY I.ID_CREDITO_PAGAR_IDENTIFICADO",
+      "INSERT INTO ZEVRA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR,\n"
+      "    CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2,\n"
+      "    DESCONTO1, DESCONTO2, CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1,\n"
+      "    CONTA_DESCONTO2)\n"
+      "VALUES (:ID_PAGAMENTO_FATURA, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_TIPO_BAIXA, :DATA,\n"
+      "    :VALOR_BRUTO, :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2,\n"
+      "    :CONTA_ACRESCIMO1, :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2)",
+      "UPDATE ZEVRA_FIN.PAGAMENTO_FATURA\n"
+      "   SET CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2,\n"
+      "       CONTA_DESCONTO1 = :CONTA_DESCONTO1, CONTA_DESCONTO2 = :CONTA_DESCONTO2\n"
+      " WHERE ID_PAGAMENTO_FATURA = :OLD_ID_PAGAMENTO_FATURA",
+      "DELETE FROM ZEVRA_FIN.PAGAMENTO_FATURA WHERE ID_PAGAMENTO_FATURA = "
+      ":OLD_ID_PAGAMENTO_FATURA"},
+     "SELECT DISTINCT ID_CREDITO_PAGAR FROM ZEVRA_FIN.CREDITO_PAGAR_IDENTIFICADO"},
 };
 
 class WindowManifestTest : public DemoDatabaseTest,
                            public ::testing::WithParamInterface<WindowCase> {
   protected:
     void SetUp() override { session_ = db::Session::openAsOwner(path_); }
-
-    // Every row of a query as text, led by its columns' names, types and sizes.
-    std::vector<std::string> rows(const std::string& sql, const db::Statement& keys) {
-        auto st = session_->prepare(sql);
-        for (int k = 0; k < keys.columnCount(); ++k)
-            st->bind(keys.column(k).name, keys.value(k));
-        st->execute();
-        std::string heading;
-        for (int c = 0; c < st->columnCount(); ++c) {
-            const db::ColumnInfo& column = st->column(c);
-            heading += column.name + " " + std::to_string(static_cast<int>(column.type)) + " " +
-                       std::to_string(column.size) + "; ";
-        }
-        std::vector<std::string> out{heading};
-        while (st->next()) {
-            std::string row;
-            for (int c = 0; c < st->columnCount(); ++c)
-                row += shown(st->value(c)) + "; ";
-            out.push_back(row);
-        }
-        return out;
-    }
 
     std::unique_ptr<db::Session> session_;
 };
@@ -206,7 +230,8 @@ TEST_P(WindowManifestTest, TheQueryGivesTheSameRowsAndTheWritesTheSameBinds) {
     int tried = 0;
     while (keys->next()) {
         ++tried;
-        EXPECT_EQ(rows(c.made.select, *keys), rows(c.before.select, *keys));
+        EXPECT_EQ(queryRows(*session_, c.made.select, *keys),
+                  queryRows(*session_, c.before.select, *keys));
     }
     EXPECT_GT(tried, 1);
 }

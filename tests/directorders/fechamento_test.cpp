@@ -179,6 +179,27 @@ INSTANTIATE_TEST_SUITE_P(Users, AlcadaTest, testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// No to the closing question closes nothing and saves the header as the buyer typed it.
+TEST_F(FechamentoTest, NoToTheClosingSavesWhatWasTyped) {
+    const double ordem = Ordem(kServico);
+    Abre(ordem, {[&] {
+             editor->PageControl1->SetActivePage(editor->tsObservacao);
+             ui::FocusByUser(*editor->edtJustificativa);
+             ui::TypeText(*editor->edtJustificativa, "Conferir os garfos. ");
+             dialogs.Expect(DialogKind::Confirmation, kFechar, ui::mrNo);
+             ui::ClickControl(*editor->B_FecharReabrir);
+             EsperaSituacao("Pendente", true);
+             EXPECT_TRUE(editor->edtJustificativa->Text().starts_with("Conferir os garfos. "));
+             Sai();
+         }});
+    EXPECT_EQ(Aprovacao(ordem), "- 0 0 -- / --");
+    EXPECT_TRUE(Le("SELECT OBSERVACAO FROM ZEVRA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
+                   Numero(ordem))
+                    .text()
+                    .starts_with("Conferir os garfos. "));
+    EXPECT_TRUE(errors.empty());
+}
+
 // The checks before the closing stop it before anything is approved: instalments that do not
 // add up (the header saved first, as every refusal of theirs does), no forecast, no items.
 TEST_F(FechamentoTest, TheChecksStopAClosing) {

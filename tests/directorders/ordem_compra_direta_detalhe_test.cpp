@@ -215,8 +215,9 @@ TEST_F(EditorTest, EachCodeFieldReadsWhatItsCodeNames) {
                  Digita(edit, "0");
                  EXPECT_EQ(descricao.Caption(), "");
                  EXPECT_NE(editor->ActiveControl(), &edit);
-                 if (c.zeroVazio)
+                 if (c.zeroVazio) {
                      EXPECT_TRUE(Campo(c.coluna).IsNull());
+                 }
              }
              EXPECT_TRUE(Campo("ID_CATEGORIA_COMPRA_DIRETA").IsNull()) << "cleared with it";
              dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
@@ -398,7 +399,8 @@ TEST_F(EditorTest, ClosingWithChangesAsksAndYesSavesAfterTheChecks) {
 }
 
 // The buyer's road: a pending order, a carrier typed and a delivery place found by F3 in its
-// box, the redispatch ticked, Ctrl+S; the tick is stored although the list shows it only.
+// box, the redispatch ticked, Ctrl+S; the tick is stored although the list shows it only, and
+// the order opened again shows its destination.
 TEST_F(EditorTest, ABuyerChangesTheHeaderAndSavesIt) {
     const double ordem = Ordem(kProntaParaFechar);
     framework::TF_PesquisaGlobalXE& pesquisa = *framework::Module().F_PesquisaGlobalXE;
@@ -425,6 +427,12 @@ TEST_F(EditorTest, ABuyerChangesTheHeaderAndSavesIt) {
         Gravado("SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_LOCAL_ENTREGA, REDESPACHO, VALOR_TOTAL",
                 ordem),
         "1 2 1 2300");
+    // Opened again, the stored tick shows the destination at once.
+    Abre(ordem, {[&] {
+             EXPECT_TRUE(editor->DBCkB_Redespacho->Checked());
+             EXPECT_TRUE(editor->DBT_Destino->Visible());
+             Sai();
+         }});
     EXPECT_TRUE(errors.empty());
 }
 

@@ -181,8 +181,9 @@ TYPED_TEST(PesquisaGlobal5Test, AQuoteInTheSearchIsACharacterToFind) {
         const data::Variant escolhido = this->lookup_->Open(sql, 1, 2, kContendo, pgWordSearch);
         EXPECT_EQ(linhas, busca.linhas);
         EXPECT_EQ(escolhido.IsNull(), busca.escolhido.IsNull());
-        if (!busca.escolhido.IsNull())
+        if (!busca.escolhido.IsNull()) {
             EXPECT_EQ(escolhido.ToInteger(), 1);
+        }
     }
 }
 

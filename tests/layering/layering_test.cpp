@@ -59,12 +59,13 @@ const std::vector<Layer> kLayers = {
     {"purchasing",            "purchasing",  {},                                                   false},
     {"purchasing/common",     "purchasing/common", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
                                                                                                    false},
-    // The request list, the payment terms and the quotation editor's participants build their
-    // statements from their tables' column manifests (database).
+    // The request list, the payment terms, the credit detail's payments, the quotation list and
+    // the quotation editor's participants build their statements from their tables' column
+    // manifests (database).
     {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "database", "lang",
                                               "report", "ui", "data", "db", "rtl"},                false},
-    {"purchasing/credits",    "purchasing/credits", {"purchasing/common", "framework", "shell", "lang", "report", "ui",
-                                              "data", "db", "rtl"},                                false},
+    {"purchasing/credits",    "purchasing/credits", {"purchasing/common", "framework", "shell", "database", "lang",
+                                              "report", "ui", "data", "db", "rtl"},                false},
     {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "database",
                                               "lang", "report", "ui", "data", "db", "rtl"},        false},
     {"purchasing/quotation",  "purchasing/quotation", {"purchasing/requests", "purchasing/credits",

@@ -88,8 +88,9 @@ TEST_F(VerificacoesTest, ANewRowWithOnlyItsDefaultsIsRefusedCheckAfterCheck) {
         const std::optional<Recusa> recusa = Verifica();
         ASSERT_TRUE(recusa.has_value()) << "before " << passo.preenche;
         EXPECT_EQ(recusa->verificacao, passo.verificacao);
-        if (passo.verificacao <= 8)
+        if (passo.verificacao <= 8) {
             EXPECT_EQ(recusa->foco, passo.preenche);
+        }
         Set(passo.preenche, passo.valor);
     }
     const std::optional<Recusa> recusa = Verifica();

@@ -220,6 +220,23 @@ TEST_F(ConsultaOrdemCompraTest, TheFirstSearchIsTodaysApprovedOrdersOfTheSession
     }
 }
 
+// Showing again puts the period, the order year and both page controls back where a first
+// showing has them, and keeps the other filters.
+TEST_F(ConsultaOrdemCompraTest, ShowingAgainResetsThePeriodTheYearAndTheTabs) {
+    janela->DateEdit1->SetDate(rtl::EncodeDate(2020, 3, 1));
+    janela->Edit_Ano_Ordem->SetText("2020");
+    janela->Edit1->SetText("ANA");
+    janela->pgcDetalhes->SetActivePage(janela->tsSolicitacoes);
+    janela->pgcTextosSolicitacao->SetActivePage(janela->tsUsoInterno);
+    janela->Close();
+    janela->Show();
+    EXPECT_EQ(janela->DateEdit1->Date(), rtl::Date());
+    EXPECT_EQ(janela->Edit_Ano_Ordem->Text(), "0");
+    EXPECT_EQ(janela->Edit1->Text(), "ANA");
+    EXPECT_EQ(janela->pgcDetalhes->ActivePageIndex(), 0);
+    EXPECT_EQ(janela->pgcTextosSolicitacao->ActivePage(), janela->tsObservacao);
+}
+
 // The demo's orders of every situation, direct and of quotations, listed at the totals their
 // editors stored: every order with items, each at its stored total.
 TEST_F(ConsultaOrdemCompraTest, TheDemoOrdersAtTheTotalsTheirEditorsStored) {

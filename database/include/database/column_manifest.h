@@ -19,9 +19,10 @@ struct ManifestColumn {
     bool newRowIsText;           // the value is a text, not a number
     std::string_view readAs;     // SQL value the list query gives an empty stored value
     std::string_view writtenAs;  // SQL value the write statements store for an empty field
-    std::string_view source;     // derived: "SCHEMA.TABLE.COLUMN" or an SQL expression
+    std::string_view source;     // derived: "SCHEMA.TABLE.COLUMN" or an SQL expression;
+                                 // stored: the SQL its writes store in place of a bind, if any
     std::string_view via;        // derived from a join: the stored column it joins by
-    std::string_view field;      // stored: the data set field the write statements bind
+    std::string_view field;      // stored: the data set field the write statements bind, if any
     bool carried;                // the list query reads it: the data set has the field
     bool inserted;               // stored: the insert writes it
     bool updated;                // stored: the update writes it

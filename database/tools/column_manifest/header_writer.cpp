@@ -1,5 +1,6 @@
-// The C++ header of a manifest: its column table (database/column_manifest.h) and the
-// module's four statements, in the namespace database::<manifest name>. Texts are written as
+// The C++ header of a manifest: its column table (database/column_manifest.h), the stored
+// columns of its list query (for a query written by hand around them) and the module's four
+// statements, in the namespace database::<manifest name>. Texts are written as
 // C++ string literals with their escapes, so the new-row text "a\r\nb" stays two lines.
 #include "manifest.h"
 
@@ -33,10 +34,17 @@ const char* boolText(bool value) {
     return value ? "true" : "false";
 }
 
+// A derived column's source; a stored one's SQL written in place of a bind, if any.
+std::string sourceText(const Column& c) {
+    if (!c.writtenSql.empty())
+        return c.writtenSql;
+    if (c.source.expression.empty() && !c.source.table.empty())
+        return c.source.table + "." + c.source.column;
+    return c.source.expression;
+}
+
 std::string columnRow(const Column& c) {
-    std::string source = c.source.expression.empty() && !c.source.table.empty()
-                             ? c.source.table + "." + c.source.column
-                             : c.source.expression;
+    const std::string source = sourceText(c);
     return "    {" + cppText(c.name) + ", " +
            (c.derived ? "ColumnKind::Derived" : "ColumnKind::Stored") + ", " + cppText(c.type) +
            ", " + cppText(c.newRow.value) + ", " + boolText(c.newRow.isText) + ", " +
@@ -63,6 +71,7 @@ std::string columnHeader(const Manifest& m) {
     for (const Column& c : m.columns)
         h += columnRow(c);
     h += "};\n\n";
+    h += statement("kColumnList", columnList(m));
     h += statement("kSelect", selectStatement(m));
     h += statement("kInsert", insertStatement(m));
     h += statement("kUpdate", updateStatement(m));

@@ -65,10 +65,11 @@ struct Column {
     std::string readAs;     // SQL
     std::string writtenAs;  // SQL
     Source source;
-    std::string field;     // stored: the data set field it is written from
-    bool carried = true;   // the list query reads it
-    bool inserted = true;  // stored: the insert writes it
-    bool updated = true;   // stored: the update writes it
+    std::string field;       // stored: the data set field it is written from
+    std::string writtenSql;  // stored: what the writes store in place of a bind ("UID")
+    bool carried = true;     // the list query reads it
+    bool inserted = true;    // stored: the insert writes it
+    bool updated = true;     // stored: the update writes it
     std::string meaning;
 
     bool isText() const;
@@ -114,6 +115,7 @@ std::string insertStatement(const Manifest& m);
 std::string updateStatement(const Manifest& m);
 std::string deleteStatement(const Manifest& m);
 std::string viewDdl(const Manifest& m);
+std::string columnList(const Manifest& m);
 std::string columnHeader(const Manifest& m);
 
 }  // namespace manifest

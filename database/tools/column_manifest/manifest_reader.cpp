@@ -9,7 +9,9 @@
 // A derived column reads "SCHEMA.TABLE.COLUMN via STORED_COLUMN [inner]" or "= expr" (no field
 // holds a "|": an expression joins texts with CONCAT); a stored column reads nothing, or
 // ":FIELD", the data set field its value is written from when that is not its own name
-// (CODIGO_OBJETO_CUSTO written from :CODIGO_OBJETO_CUSTO_ORCAMENTO). A new row value is a number, a quoted text, "lines 'a' 'b'" (the texts
+// (CODIGO_OBJETO_CUSTO written from :CODIGO_OBJETO_CUSTO_ORCAMENTO), or "= SQL", what the
+// writes store instead of a bind (CODIGO_USUARIO = UID, the session's account). A new row
+// value is a number, a quoted text, "lines 'a' 'b'" (the texts
 // each ended by a carriage return and a line feed, "a\r\nb\r\n") or SCHEMA.SEQUENCE.NEXTVAL.
 // Carried is yes (every statement), no (none) or the statements that name the column:
 // "select insert" for a value written once and kept by every edit.
@@ -344,9 +346,13 @@ class Reader {
             c.source = source(f[7]);
         else if (f[7].starts_with(":") && isName(f[7].substr(1)))
             c.field = f[7].substr(1);
+        else if (f[7].starts_with("="))
+            c.writtenSql = trimmed(f[7].substr(1));
         else if (!f[7].empty())
-            fail("a stored column reads nothing, or :FIELD, the field it is written from");
-        if (!c.derived && c.field.empty())
+            fail("a stored column reads nothing, :FIELD, the field it is written from, or = SQL");
+        if (f[7].starts_with("=") && !c.derived && (c.writtenSql.empty() || !c.writtenAs.empty()))
+            fail("a column written as = SQL has an expression and no \"written as\" value");
+        if (!c.derived && c.field.empty() && c.writtenSql.empty())
             c.field = c.name;
         statements(c, f[8]);
         c.meaning = f[9];
@@ -396,7 +402,7 @@ class Reader {
             line_ = c.line;
             if (!names.insert(c.name).second)
                 fail("the column " + c.name + " is listed twice");
-            if (c.derived || c.field == c.name)
+            if (c.derived || c.field == c.name || c.field.empty())
                 continue;
             const Column* field = manifest_.find(c.field);
             if (!field || !field->carried)

@@ -6,7 +6,8 @@
 // lookup would pass the 64 tables a join may hold: (SELECT S3.NOME FROM ... S3 WHERE ...);
 // only an "inner" one is a join, which also drops the rows it does not find. A manifest with
 // a view reads its derived columns there: the view holds every column over the table and its
-// joins, and the list query reads the view's columns by name.
+// joins, and the list query reads the view's columns by name. The column list is the list
+// query's stored columns alone, for a query written by hand around them.
 #include <map>
 
 #include "manifest.h"
@@ -22,8 +23,10 @@ std::string withTag(const Manifest& m, const std::string& statement, const std::
     return verb;
 }
 
-// The value a write statement stores for the column's bind variable.
+// The value a write statement stores for the column: its bind variable, or the manifest's SQL.
 std::string boundValue(const Column& c) {
+    if (!c.writtenSql.empty())
+        return c.writtenSql;
     std::string bind = ":" + c.field;
     return c.writtenAs.empty() ? bind : "NVL(" + bind + ", " + c.writtenAs + ")";
 }
@@ -110,7 +113,26 @@ std::string keyCondition(const Manifest& m) {
     return joined(parts, " AND ");
 }
 
+// Each item of a query over the table named as its column, where it is not already.
+std::vector<std::string> namedItems(const Manifest& m, const TableQuery& q) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < q.items.size(); ++i) {
+        const Column& c = *q.columns[i];
+        items.push_back(q.items[i] == m.alias + "." + c.name ? q.items[i]
+                                                             : q.items[i] + " " + c.name);
+    }
+    return items;
+}
+
+constexpr const char* kItemSeparator = ",\n       ";
+
 }  // namespace
+
+std::string columnList(const Manifest& m) {
+    TableQuery q = tableQuery(
+        m, [](const Column& c) { return c.carried && !c.derived; }, true);
+    return joined(namedItems(m, q), kItemSeparator);
+}
 
 std::string selectStatement(const Manifest& m) {
     std::vector<std::string> items;
@@ -118,18 +140,14 @@ std::string selectStatement(const Manifest& m) {
     if (m.view.empty()) {
         TableQuery q = tableQuery(
             m, [](const Column& c) { return c.carried; }, true);
-        for (std::size_t i = 0; i < q.items.size(); ++i) {
-            const Column& c = *q.columns[i];
-            items.push_back(q.items[i] == m.alias + "." + c.name ? q.items[i]
-                                                                 : q.items[i] + " " + c.name);
-        }
+        items = namedItems(m, q);
         from = m.table + " " + m.alias + q.joins;
     } else {
         items = viewItems(m);
         from = m.view + " " + m.alias;
     }
     std::string sql =
-        withTag(m, "select", "SELECT") + " " + joined(items, ",\n       ") + "\n  FROM " + from;
+        withTag(m, "select", "SELECT") + " " + joined(items, kItemSeparator) + "\n  FROM " + from;
     if (!m.where.empty())
         sql += "\n WHERE " + m.where;
     if (!m.orderBy.empty())

@@ -15,18 +15,18 @@ namespace orders {
 
 // The row's texts as stored (DadosBancariosIncompletos trims them).
 struct DadosPagamento {
-    std::string formaLancamento;  // "B" bank slip
-    std::string tipoConta;        // "3" PIX
-    std::string tipoChave;        // "05" the account data as the key
-    std::string chavePix;
-    std::string codigoBanco;
-    std::string agencia;
-    std::string conta;
-    std::string digitoConta;
-    std::string digitoAgencia;  // never required
+    std::string formaLancamento{};  // "B" bank slip
+    std::string tipoConta{};        // "3" PIX
+    std::string tipoChave{};        // "05" the account data as the key
+    std::string chavePix{};
+    std::string codigoBanco{};
+    std::string agencia{};
+    std::string conta{};
+    std::string digitoConta{};
+    std::string digitoAgencia{};  // never required
     // What the instalment copies: the way's name and its one line of data.
-    std::string formaPagamento;
-    std::string dadosPagamentos;
+    std::string formaPagamento{};
+    std::string dadosPagamentos{};
 };
 
 bool DadosBancariosIncompletos(const DadosPagamento& dados);

@@ -49,8 +49,8 @@ class GridGroups {
         int level = -1;       // group level, -1 for a record
         int record = -1;      // the record of a record's entry
         std::size_t end = 0;  // past the entry's subtree
-        std::string value;
-        std::string path;  // the values down to this group, which keeps it expanded
+        std::string value{};
+        std::string path{};  // the values down to this group, which keeps it expanded
     };
     void Show();
 

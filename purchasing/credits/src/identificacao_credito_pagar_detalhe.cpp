@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/fields.h"
+#include "database/pagamento_fatura_columns.h"
 #include "framework/module_context.h"
 #include "framework/pesquisa_global2.h"
 #include "purchasing/credits/grade_credito.h"
@@ -60,6 +61,11 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(ui::TCo
     : framework::TF_DetailGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
+    namespace pf = database::pagamento_fatura;
+    Q_Titulo->SQL().SetText(std::string(pf::kSelect));
+    Upd_Titulo->InsertSQL().SetText(std::string(pf::kInsert));
+    Upd_Titulo->ModifySQL().SetText(std::string(pf::kUpdate));
+    Upd_Titulo->DeleteSQL().SetText(std::string(pf::kDelete));
     MontaGrade(*DBGrid_Titulo, *Q_Titulo,
                {
                    {"CODIGO_ESPECIE", "Espécie", 50},

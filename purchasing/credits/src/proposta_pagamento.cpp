@@ -1,6 +1,11 @@
 #include "purchasing/credits/proposta_pagamento.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "rtl/decimal.h"
+#include "rtl/exceptions.h"
 
 namespace purchasing {
 
@@ -10,8 +15,20 @@ constexpr int kDomingo = 1;
 constexpr int kSegunda = 2;
 constexpr int kSabado = 7;
 
-rtl::Currency Converte(rtl::Currency valor, double fator) {
-    return valor * rtl::Currency(fator);
+constexpr int kCasasMoeda = 4;  // rtl::Currency's ten-thousandths
+
+// The amount times a factor (an index rate, days with fraction) taken whole, rounded once to the
+// currency's places: a rate of 5,4321876 is not cut to 5,4322 first.
+rtl::Currency Multiplica(rtl::Currency valor, double fator) {
+    rtl::Decimal produto =
+        rtl::Decimal::FromScaled(valor.scaled(), kCasasMoeda) * rtl::Decimal(fator);
+    produto.Round(kCasasMoeda, rtl::HalfRounding::ToEven);
+    produto.Shift(kCasasMoeda);
+    std::int64_t escalado = 0;
+    if (!produto.TryToInteger(escalado))
+        throw rtl::EOverflow("Valor fora do limite: " + rtl::CurrToStr(valor) + " × " +
+                             std::to_string(fator));
+    return rtl::Currency::FromScaled(escalado);
 }
 
 }  // namespace
@@ -39,17 +56,17 @@ rtl::Currency ValorLiquido(rtl::Currency bruto, const std::array<rtl::Currency, 
 PropostaPagamento PropoePagamento(const TituloProposta& titulo,
                                   const ParametrosProposta& parametros, rtl::TDateTime agora) {
     const double fator = titulo.fatorIndice;
-    const rtl::Currency despesas = Converte(titulo.despesas, fator);
-    const rtl::Currency juros = Converte(titulo.valorJuros, fator);
-    const rtl::Currency multa = Converte(titulo.multa, fator);
-    const rtl::Currency abatimento = Converte(titulo.abatimento, fator);
-    const rtl::Currency descontoDiario = Converte(titulo.descontoDiario, fator);
+    const rtl::Currency despesas = Multiplica(titulo.despesas, fator);
+    const rtl::Currency juros = Multiplica(titulo.valorJuros, fator);
+    const rtl::Currency multa = Multiplica(titulo.multa, fator);
+    const rtl::Currency abatimento = Multiplica(titulo.abatimento, fator);
+    const rtl::Currency descontoDiario = Multiplica(titulo.descontoDiario, fator);
 
     PropostaPagamento proposta;
     proposta.valorBruto = titulo.valorAberto;
     proposta.diasAtraso = DiasAtraso(titulo.dataVencimentoOriginal, agora);
     const rtl::Currency mora =
-        Converte(titulo.moraDiaria * rtl::Currency(proposta.diasAtraso), fator);
+        Multiplica(titulo.moraDiaria * rtl::Currency(proposta.diasAtraso), fator);
 
     for (std::size_t n = 0; n < 2; ++n) {
         const DestinoAcrescimo& destino = parametros.acrescimo[n];
@@ -78,8 +95,7 @@ PropostaPagamento PropoePagamento(const TituloProposta& titulo,
                             : titulo.desconto * proposta.valorBruto / rtl::Currency(100);
         }
         if (antesDoVencimento && descontoDiario > rtl::Currency() && destino.descontoDiario) {
-            const double dias = *titulo.dataVencimentoOriginal - agora;
-            desconto += rtl::Currency(dias * descontoDiario.ToDouble());
+            desconto += Multiplica(descontoDiario, *titulo.dataVencimentoOriginal - agora);
         }
     }
     proposta.valorLiquido =

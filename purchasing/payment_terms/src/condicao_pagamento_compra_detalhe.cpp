@@ -207,10 +207,15 @@ void TF_CondicaoPagamentoCompraDetalhe::B_ExcluiClick(ui::TObject*) {
     if (ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) !=
         ui::mrYes)
         return;
-    shell::EmTransacao(Q_PagamentoItem->Database(), [&] {
-        parcela.Delete();
-        parcela.ApplyUpdates();
-    });
+    GravaOuRele(
+        parcela,
+        [&] {
+            shell::EmTransacao(Q_PagamentoItem->Database(), [&] {
+                parcela.Delete();
+                parcela.ApplyUpdates();
+            });
+        },
+        [this] { AbreParcelas(); });
     parcela.CommitUpdates();
 }
 

@@ -29,7 +29,7 @@ std::optional<int> MinimoParticipantesNaoAtingido(
 
 std::optional<std::string> ApuracaoVencedor::RecusaParticipantesAbertos() const {
     std::unique_ptr<data::TQuery> abertos = Consulta(
-        "SELECT F.RAZAO_SOCIAL\n"
+        "SELECT NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR\n"
         "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, ZEVRA_MAT.FORNECEDOR F\n"
         " WHERE CF.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA\n"
         "   AND F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR\n"
@@ -40,7 +40,8 @@ std::optional<std::string> ApuracaoVencedor::RecusaParticipantesAbertos() const 
         {{"ID_COTACAO_COMPRA", idCotacao_}});
     std::string nomes;
     for (; !abertos->Eof(); abertos->Next())
-        nomes += (nomes.empty() ? "" : "; ") + abertos->FieldByName("RAZAO_SOCIAL").AsString();
+        nomes += (nomes.empty() ? "" : "; ") +
+                 abertos->FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString();
     if (nomes.empty())
         return std::nullopt;
     return "Os participantes (" + rtl::AnsiUpperCase(nomes) + ") ainda não encerraram a cotação !";

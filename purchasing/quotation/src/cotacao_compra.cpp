@@ -3,8 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "database/processo_compra_columns.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/common/traducao.h"
+#include "purchasing/quotation/consulta_processos.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/quotation/cotacao_compra_historico.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
@@ -114,6 +116,11 @@ std::string DoisDigitos(int value) {
 TF_CotacaoCompra::TF_CotacaoCompra(ui::TComponent* owner) : framework::TF_EntryGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
+    Q_Maintable->SQL().SetText(ConsultaProcessos());
+    namespace pc = database::processo_compra;
+    Upd_Maintable->InsertSQL().SetText(std::string(pc::kInsert));
+    Upd_Maintable->ModifySQL().SetText(std::string(pc::kUpdate));
+    Upd_Maintable->DeleteSQL().SetText(std::string(pc::kDelete));
     // The window's own buttons stand before the base's filter, print and exit buttons.
     for (ui::TSpeedButton* button : {B_Filtro, B_Print, B_Sair}) {
         button->SetParent(nullptr);

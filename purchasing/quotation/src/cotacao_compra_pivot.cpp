@@ -6,6 +6,7 @@
 
 #include "data/fields.h"
 #include "purchasing/common/edicao.h"
+#include "rtl/decimal.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -230,7 +231,8 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
         });
     }
 
-    double totalMenorValor = 0;
+    // The footer's sum of the ideal values is money: summed in exact decimals.
+    rtl::Decimal totalMenorValor;
     int itensBrc = 0;
     std::vector<double> totais(participantes);
     for (int linha = 0; linha < linhas.Count(); ++linha) {
@@ -257,13 +259,13 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
         }
         linhas.SetFloat(linha, kVencedor, vencedor);
         linhas.SetFloat(linha, kMenorValor, menor);
-        totalMenorValor += menor;
+        totalMenorValor = totalMenorValor + rtl::Decimal(menor);
         if (linhas.Number(linha, 6) > 0) {
             ++itensBrc;
         }
     }
     for (int linha = 0; linha < linhas.Count(); ++linha) {
-        linhas.SetFloat(linha, kTotalMenorValor, totalMenorValor);
+        linhas.SetFloat(linha, kTotalMenorValor, totalMenorValor.ToDouble());
         linhas.SetFloat(linha, kItensBrc, itensBrc);
     }
     return pivot;

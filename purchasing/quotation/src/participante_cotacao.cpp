@@ -124,7 +124,8 @@ std::optional<ParticipanteInserido> InsereParticipante(const ProcessoCotacao& pr
 
 std::optional<Participante> ParticipanteNaOrdem(double idCotacaoCompra, int ordem) {
     auto q = Consulta(
-        "SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, CF.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL\n"
+        "SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, CF.CODIGO_FORNECEDOR,\n"
+        "       NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR\n"
         "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
         "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR\n"
         " WHERE CF.ID_COTACAO_COMPRA = :ID AND CF.ORDEM = :ORDEM",
@@ -133,7 +134,7 @@ std::optional<Participante> ParticipanteNaOrdem(double idCotacaoCompra, int orde
         return std::nullopt;
     return Participante{q->FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").AsFloat(),
                         q->FieldByName("CODIGO_FORNECEDOR").AsFloat(),
-                        q->FieldByName("RAZAO_SOCIAL").AsString()};
+                        q->FieldByName("RAZAO_SOCIAL_FORNECEDOR").AsString()};
 }
 
 bool ParticipanteVencedor(double idParticipante) {

@@ -1,6 +1,7 @@
 // The purchase-request editor's attachments tab: add, delete and open, and the description and
 // supplier flag written row by row as the user posts them.
 #include "database/solicitacao_compra_anexos_columns.h"
+#include "purchasing/common/edicao.h"
 #include "purchasing/requests/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/requests/solicitacao_compra_anexos.h"
 #include "rtl/exceptions.h"
@@ -76,8 +77,10 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_ExcluiAnexoClick(ui::TObject*) {
         Q_Anexos->FieldByName("ID_SOLICITACAO_COMPRA_ANEXOS").IsNull())
         return;
     if (ui::MessageDlg("Deseja excluir o arquivo?", ui::TMsgDlgType::mtConfirmation,
-                       ui::mbYes | ui::mbNo) == ui::mrYes)
-        Q_Anexos->Delete();
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    GravaOuRele(
+        *Q_Anexos, [this] { Q_Anexos->Delete(); }, [this] { AbreAnexos(); });
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::B_VisualizaAnexoClick(ui::TObject*) {

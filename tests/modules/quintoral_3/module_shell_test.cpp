@@ -233,8 +233,9 @@ TEST_P(ClockCheckTest, ShowsTheWindowOrTheWarning) {
         EXPECT_TRUE(quintoral_3::F_OrdemCompraDireta->Visible());
         caption = quintoral_3::F_OrdemCompraDireta->Caption();
     }
-    if (c.shown)
+    if (c.shown) {
         EXPECT_EQ(caption, "Compra Direta");
+    }
     EXPECT_EQ(dialogs.Pending(), 0u);
 }
 

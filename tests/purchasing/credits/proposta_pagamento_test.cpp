@@ -132,4 +132,19 @@ INSTANTIATE_TEST_SUITE_P(Casos, Proposta, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A rate with more places than money has converts whole: 1.000,00 at 5,4321876 is 5.432,1876,
+// not 5.432,20 from a rate cut to 5,4322.
+TEST(PropostaIndice, ConvertsByTheWholeIndexFactor) {
+    TituloProposta titulo = Titulo();
+    titulo.fatorIndice = 5.4321876;
+    titulo.despesas = Currency(1000);
+    ParametrosProposta parametros;
+    parametros.acrescimo[0].outros = true;
+    parametros.acrescimo[1].multa = true;
+    const purchasing::PropostaPagamento proposta = PropoePagamento(titulo, parametros, kTerca);
+    EXPECT_EQ(proposta.acrescimo[0], Currency::FromScaled(54321876));
+    EXPECT_EQ(proposta.acrescimo[1], Currency::FromScaled(1086438)) << "20 x rate, 108,643752";
+    EXPECT_EQ(proposta.valorLiquido, Currency::FromScaled(10000000 + 54321876 + 1086438));
+}
+
 }  // namespace

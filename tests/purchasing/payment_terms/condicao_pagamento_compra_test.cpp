@@ -151,6 +151,38 @@ TEST_F(CondicaoPagamentoCompra, ATermInUseIsRefusedAndAnUnusedOneGoesWithItsInst
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
 }
 
+// An instalment that another session deleted first: its delete fails, the grid shows the
+// instalments as they are stored, and the next instalment's write carries no failed delete.
+TEST_F(CondicaoPagamentoCompra, AFailedInstalmentDeleteLeavesTheGridUsable) {
+    const double id = NovaCondicao("Teste 50/50", {50, 50});
+    TF_CondicaoPagamentoCompra& janela = Lista(id);
+    WhileModal([&] { janela.B_Altera->Click(); }, {[&] {
+                   auto* editor = Modal<TF_CondicaoPagamentoCompraDetalhe>();
+                   ASSERT_NE(editor, nullptr);
+                   data::TQuery& parcelas = *editor->Q_PagamentoItem;
+                   parcelas.Last();
+                   Owner(
+                       "DELETE FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM WHERE "
+                       "ID_CONDICAO_PAGAMENTO_COMPRA_I = " +
+                       parcelas.FieldByName("ID_CONDICAO_PAGAMENTO_COMPRA_I").AsString());
+                   dialogs.Expect(DialogKind::Confirmation, "Deseja excluir registro?", ui::mrYes);
+                   ui::ClickControl(*editor->B_Exclui);
+                   ASSERT_EQ(errors.size(), 1u);
+                   EXPECT_FALSE(parcelas.UpdatesPending());
+                   EXPECT_EQ(parcelas.RecordCount(), 1);
+                   parcelas.First();
+                   parcelas.Edit();
+                   parcelas.FieldByName("PERCENTUAL_PAGAMENTO").SetAsFloat(100);
+                   parcelas.Post();
+                   ui::ClickControl(*editor->B_Sair);
+               }});
+    EXPECT_EQ(errors.size(), 1u) << errors.back();
+    EXPECT_EQ(Gravado("SELECT PERCENTUAL_PAGAMENTO FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM "
+                      "WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :1",
+                      id),
+              "100");
+}
+
 TEST_F(CondicaoPagamentoCompra, AUserWhoMayNotUpdateOnlyLooksAtTheInstalments) {
     Connect("CARLA", 1);
     TF_CondicaoPagamentoCompra& janela = Lista(Condicao("30/60 dias"));

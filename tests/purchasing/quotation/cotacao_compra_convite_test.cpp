@@ -339,8 +339,9 @@ TEST(ConviteRegras, TheTemplateFollowsTheCompanysOptionNotTheParticipantsFormat)
         dados.idAutoTextoCotacao = caso.idAutoTexto;
         const auto modelo = purchasing::ModeloDoConvite(dados, caso.web);
         EXPECT_EQ(modelo.has_value(), caso.assunto != nullptr) << caso.web << caso.idAutoTexto;
-        if (modelo && caso.assunto)
+        if (modelo && caso.assunto) {
             EXPECT_EQ(modelo->assunto, caso.assunto);
+        }
     }
 }
 

@@ -215,8 +215,7 @@ TEST_F(ParticipantesEditorTest, ATracedProcessRefusesASupplierWithoutHomologatio
 
 TEST_F(ParticipantesEditorTest, RemovingAskSFirstAndHidesTheLastPanel) {
     NoEditor(kParada, {[&] {
-                 const std::string pergunta =
-                     "Deseja excluir o participante Packline Industrial Supply LLC ?";
+                 const std::string pergunta = "Deseja excluir o participante Packline ?";
                  dialogs.Expect(ui::DialogKind::Confirmation, pergunta, ui::mrNo);
                  editor->ExcluiParticipante(2);
                  EXPECT_TRUE(PainelVisivel(3));

@@ -339,10 +339,11 @@ TEST_F(EnviarOrdemCompraTest, SizeLimit) {
         SCOPED_TRACE(std::to_string(caso.limite) + " MB, " + std::to_string(caso.tamanho));
         EXPECT_EQ(montado.anexos.size(), caso.anexado ? 2u : 0u);
         EXPECT_EQ(montado.recusados.empty(), caso.anexado);
-        if (!caso.anexado)
+        if (!caso.anexado) {
             EXPECT_EQ(montado.recusados,
                       "Arquivo: ORDEM_COMPRA.PDF Processo: 15, Arquivo: grande.bin Solicitação: "
                       "2026/7");
+        }
     }
     EXPECT_EQ(orders::AvisoAnexosRecusados(0.5, "Arquivo: x"),
               "ATENÇÃO: Cada arquivo anexado deverá ter no máximo 0,5 Mb.\rOs Arquivos abaixo não "

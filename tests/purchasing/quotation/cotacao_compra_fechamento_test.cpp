@@ -23,6 +23,7 @@
 #include "quando_modal.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
+#include "rtl/strings.h"
 #include "support/demo_database.h"
 #include "support/gallery.h"
 #include "support/temp_dir.h"
@@ -187,6 +188,14 @@ TEST_F(FechamentoTest, FromClosedBidsToReleasedOrdersAndBack) {
              botao()->Click();
              EXPECT_EQ(Encerrada(1), 0);
              EXPECT_EQ(botao()->Caption(), "Encerrar Cotação");
+             // The open participant is named as its panel names it.
+             EXPECT_EQ(purchasing::ApuracaoVencedor(
+                           lista->Q_Maintable->FieldByName("ID_COTACAO_COMPRA").AsFloat())
+                           .RecusaParticipantesAbertos(),
+                       "Os participantes (" +
+                           rtl::AnsiUpperCase(
+                               editor->CopiaDoParticipante(1).txtRazaoFornecedor()->Caption()) +
+                           ") ainda não encerraram a cotação !");
              EXPECT_FALSE(editor->b_vencedor->Enabled());
              botao()->Click();
              EXPECT_EQ(Encerrada(1), 1);

@@ -245,7 +245,7 @@ TEST_F(CotacaoCompraParticipante, TheReportPrintsEachSectionUnderItsHeading) {
     std::size_t anterior = 0;
     // In this order: the header, the history with the web change and the whole of its long
     // observation, then the proposal's and the supplier's observations.
-    for (const std::string esperado :
+    for (const std::string& esperado :
          {"Observações e Histórico do Processo " + processo,
           std::string("Fornecedor: Óleos Vegetais Paraná Ltda"),
           std::string("Histórico Alterações Materiais"), std::string("Valor Anterior"),

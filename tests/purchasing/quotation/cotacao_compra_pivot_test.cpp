@@ -211,6 +211,17 @@ TEST_F(CotacaoCompraPivotTest, IdealValuePercentagesAndWinnerPerItem) {
     EXPECT_EQ(Campo("TIPO_IMPOSTO_2").AsString(), "%");
 }
 
+// Ten and twenty cents add up to thirty, not to the nearest binary sum.
+TEST_F(CotacaoCompraPivotTest, TheIdealValuesAddUpToTheCent) {
+    Solicita(101, 1);
+    Solicita(102, 1);
+    Participa(1, 1);
+    Cota(1, 101, 0.1);
+    Cota(1, 102, 0.2);
+    Abre(1);
+    EXPECT_EQ(Campo("TOTAL_MENOR_VALOR").AsFloat(), 0.3);
+}
+
 TEST_F(CotacaoCompraPivotTest, TwoCurrenciesAreComparedAtTheOpeningDate) {
     Solicita(102, 500);
     Participa(1, 1);

@@ -23,9 +23,9 @@ constexpr int IdParticipante(int numero, int ordem) {
 }
 
 struct Ordem {
-    std::optional<std::string> aprovado;  // "S", "N" or none
+    std::optional<std::string> aprovado{};  // "S", "N" or none
     int enviada = 0;
-    std::optional<int> previsaoEmDias;  // from today
+    std::optional<int> previsaoEmDias{};  // from today
     bool baixada = false;
     bool entregue = false;
 };

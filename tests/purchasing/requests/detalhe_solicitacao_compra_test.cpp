@@ -607,5 +607,34 @@ TEST_F(AnexosTest, TheSupplierFlagIsWrittenTheMomentItIsClickedOnlyWhereChangesA
     EXPECT_TRUE(errors.empty());
 }
 
+// A file that another user deleted first: its delete fails, the list shows the files as they
+// are stored, and the next row's write carries no failed delete.
+TEST_F(AnexosTest, AFailedDeleteLeavesTheListUsable) {
+    AbreDemo(312);
+    numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+    Owner("DELETE FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE NUMERO_SOLICITACAO = " + numero);
+    for (const char* nome : {"foto.jpg", "planta.dwg"})
+        ASSERT_TRUE(purchasing::AdicionaAnexo(Q().FieldByName("ANO_SOLICITACAO").Value(),
+                                              Q().FieldByName("NUMERO_SOLICITACAO").Value(),
+                                              Arquivo(nome, nome)));
+    Q().Edit();
+    editor->Show();
+    data::TQuery& anexos = *editor->Q_Anexos;
+    anexos.First();
+    Owner("DELETE FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE ID_SOLICITACAO_COMPRA_ANEXOS = " +
+          anexos.FieldByName("ID_SOLICITACAO_COMPRA_ANEXOS").AsString());
+    dialogs.Expect(DialogKind::Confirmation, "Deseja excluir o arquivo?", ui::mrYes);
+    ui::ClickControl(*editor->B_ExcluiAnexo);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(anexos.UpdatesPending());
+    EXPECT_EQ(anexos.RecordCount(), 1);
+    editor->cxGrid5DBTableView1->CellToggled(0, 2);
+    EXPECT_EQ(Anexos("NOME_ARQUIVO || ' ' || ENVIAR_FORNECEDOR"), "planta.dwg 0");
+    EXPECT_EQ(errors.size(), 1u) << errors.back();
+    editor->NO_Update = true;
+    editor->Close();
+    Q().Cancel();
+}
+
 }  // namespace
 }  // namespace solicitacao_test

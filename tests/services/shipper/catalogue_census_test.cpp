@@ -250,8 +250,9 @@ TEST(ShipperCatalogueCensus, EachGroupHoldsWhatItsDescriptionCounts) {
             found.enumerations += type.kind() == TypeInfo::Kind::Enumeration ? 1 : 0;
         }
         EXPECT_EQ(found, group.figures) << group.catalogue;
-        if (group.members)
+        if (group.members) {
             EXPECT_EQ(members, *group.members) << group.catalogue;
+        }
     }
 }
 

@@ -22,7 +22,7 @@ std::int64_t Long(int seed) {
 }
 
 TXSDecimal Decimal(int seed) {
-    char fraction[3];
+    char fraction[4];
     std::snprintf(fraction, sizeof fraction, "%02d", seed % 100);
     return TXSDecimal((seed % 2 == 0 ? "-" : "") + std::string("1234567890123456789012345678.") +
                       fraction);

@@ -13,9 +13,9 @@ class PreparedReport;
 class Report;
 
 struct PrintOptions {
-    std::string printerName;  // empty: the default printer
+    std::string printerName{};  // empty: the default printer
     bool showDialog = false;
-    std::string outputFile;
+    std::string outputFile{};
     int copies = 1;
 };
 

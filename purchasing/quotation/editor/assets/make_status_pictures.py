@@ -3,7 +3,9 @@
 sheet being filled in (request sent), a padlock (quotation closed) and a globe with a tick
 (finished on the web), each on the aqua header of odd participants (Azul) and on the yellow
 header of even ones (Amarelo); writes them here as <picture><colour>.png, which the build
-embeds (cmake/Pictures.cmake). Run from this folder: python3 make_status_pictures.py"""
+embeds (cmake/Pictures.cmake). Also the mark of a process with traced (BRC) items, a green
+shield with a tick on the face of the item buttons, as ImageBRCFOOD.png. Run from this folder:
+python3 make_status_pictures.py"""
 import math
 import struct
 import zlib
@@ -15,6 +17,7 @@ WHITE = (255, 255, 255)
 BLUE = (30, 90, 200)
 GREEN = (20, 150, 40)
 GREY = (120, 120, 120)
+BUTTON_FACE = (239, 239, 239)
 
 
 def cotacao(x, y):
@@ -50,6 +53,14 @@ def encerrado_web(x, y):
     return None
 
 
+def brc(x, y):
+    half = 7 if y <= 10 else 7 - (y - 10)
+    if not (2 <= y <= 17 and abs(x - 9.5) <= half):
+        return None
+    tick = (abs(y - (x + 3)) <= 0.7 and 5 <= x <= 8) or (abs(y - (19 - x)) <= 0.7 and 8 <= x <= 14)
+    return WHITE if tick else GREEN
+
+
 PICTURES = {"ImageCotacao": cotacao, "ImageEncerrado": encerrado, "ImageEncerradoWeb": encerrado_web}
 
 
@@ -72,6 +83,8 @@ def main():
         for colour, background in BACKGROUNDS.items():
             with open(base + colour + ".png", "wb") as f:
                 f.write(png(draw, background))
+    with open("ImageBRCFOOD.png", "wb") as f:
+        f.write(png(brc, BUTTON_FACE))
 
 
 main()

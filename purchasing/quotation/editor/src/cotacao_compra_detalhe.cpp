@@ -16,8 +16,10 @@
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "shell/zevra_record.h"
+#include "status_pictures.h"
 #include "ui/db_radio_group.h"
 #include "ui/dialogs.h"
+#include "ui/image.h"
 #include "ui/scroll_box.h"
 #include "ui/speed_button.h"
 #include "ui/template_copy.h"
@@ -70,6 +72,11 @@ const TextoTraduzido kTraducoes[] = {
      {"Excluir Solicitação", "Excluir Solicitud", "Remove Request"}},
     {"btnAdicionaFornecedor",
      Caption,
+     {"Incluir Participante", "Incluir Participante", "Add Participant"}},
+    {"b_AdicionaSolicitacao", Hint, {"Incluir Solicitação", "Incluir Solicitud", "Add Request"}},
+    {"b_ExcluiSolicitacao", Hint, {"Excluir Solicitação", "Excluir Solicitud", "Remove Request"}},
+    {"btnAdicionaFornecedor",
+     Hint,
      {"Incluir Participante", "Incluir Participante", "Add Participant"}},
     {"pnlTituloTotal", Caption, {"Valor Ideal", "Valor Ideal", "Ideal Value"}},
     {"btnVencedor", Caption, {"Alterar Vencedor", "Cambiar Ganador", "Change Winner"}},
@@ -161,6 +168,7 @@ void TF_CotacaoCompraDetalhe::FormCreate(ui::TObject* Sender) {
     TF_DetailGrid2::FormCreate(Sender);
     FUltimoIndiceFornecedorCriado = 0;
     Timer1->SetInterval(cxHintStyleController->HidePause);
+    imgBRCFOOD->LoadFromBytes(*StatusPicture("ImageBRCFOOD"));
 }
 
 void TF_CotacaoCompraDetalhe::AbreNoProcesso(data::TQuery& query) {

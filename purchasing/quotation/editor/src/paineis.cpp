@@ -415,6 +415,7 @@ void TF_CotacaoCompraDetalhe::txtAnexoClick(ui::TObject* Sender) {
 }
 
 void TF_CotacaoCompraDetalhe::VerificarCreditos(ui::TObject* Sender) {
+    AtualizaDadosMateriais();
     purchasing::VerificarCreditos(
         this, *CopiaDoParticipante(ParticipanteDoControle(Sender)).Q_Fornecedor());
 }

@@ -89,8 +89,9 @@ void TF_CotacaoCompraDetalhe::ExcluiParticipante(int n) {
         return;
     if (ParticipanteVencedor(participante->id))
         VerificaCotacaoEncerrada();
-    if (ui::MessageDlg("Deseja excluir o participante " + participante->razaoSocial + " ?",
-                       ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
+    if (ui::MessageDlg(
+            "Deseja excluir o participante " + participante->razaoSocialFornecedor + " ?",
+            ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
     // Typed prices of the current item are kept before the pivot is built again.
     AtualizaDadosMateriais();

@@ -23,6 +23,7 @@
 #include "ui/check_box.h"
 #include "ui/cx_date_edit.h"
 #include "ui/cx_grid.h"
+#include "ui/image.h"
 #include "ui/panel.h"
 
 namespace {
@@ -144,6 +145,28 @@ TEST_F(CotacaoCompraDetalheTest, TheHeaderShowsTheListsProcessAndCompany) {
                                         lista->Q_Empresa->FieldByName("RAZAO_SOCIAL").AsString());
                           },
                           [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The restocking process holds traced items: their mark shows beside the item buttons, not
+// under them.
+TEST_F(CotacaoCompraDetalheTest, TracedItemsShowTheirMark) {
+    NoEditor(kReposicao,
+             {[&] {
+                  const ui::TControl& marca = *editor->imgBRCFOOD;
+                  ASSERT_GT(editor->FItensRastreados, 0);
+                  EXPECT_TRUE(marca.Visible());
+                  EXPECT_EQ(editor->imgBRCFOOD->FrameCount(), 1);
+                  for (const ui::TControl* botao : std::initializer_list<const ui::TControl*>{
+                           editor->b_AdicionaSolicitacao, editor->b_ExcluiSolicitacao,
+                           editor->btnAdicionaFornecedor}) {
+                      const bool aoLado = marca.Left() >= botao->Left() + botao->Width() ||
+                                          marca.Top() >= botao->Top() + botao->Height() ||
+                                          botao->Top() >= marca.Top() + marca.Height();
+                      EXPECT_TRUE(aoLado) << botao->Name();
+                  }
+              },
+              [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -303,8 +326,10 @@ TEST_F(CotacaoCompraDetalheTest, AnEditorMadeInASpanishSessionShowsSpanish) {
     EXPECT_EQ(editor->lblDescricao->Caption(), "Descripción");
     EXPECT_EQ(editor->btnEncerrarCotacao->Caption(), "Cerca Cotación");
     EXPECT_EQ(editor->cxGridForVALOR_UNITARIO->Caption, "Unitario");
+    EXPECT_EQ(editor->b_ExcluiSolicitacao->Hint(), "Excluir Solicitud");
     SetLanguage(1);
     EXPECT_EQ(editor->B_Sair->Caption(), "&Sair");
+    EXPECT_EQ(editor->b_ExcluiSolicitacao->Hint(), "Excluir Solicitação");
 }
 
 // The five-participant demo process in the three languages, for the picture gallery.

@@ -9,7 +9,9 @@
 
 #include "editor_fixture.h"
 #include "processos_fixture.h"
+#include "purchasing/credits/cotacao_compra_detalhe_credito.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "quando_modal.h"
 #include "support/gallery.h"
 #include "support/while_open.h"
 #include "ui/combo_box.h"
@@ -193,6 +195,27 @@ TEST_F(PaineisTest, WithoutUpdateRightsNoPanelControlWrites) {
                                  EXPECT_FALSE(Controle(1, nome).Enabled()) << nome;
                          },
                          [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The credits notice opens the supplier's credits once a price typed meanwhile is stored.
+TEST_F(PaineisTest, TheCreditsNoticeSavesThePendingItemRowFirst) {
+    NoEditor("Embalagens e insumos da linha de wafer",
+             {[&] {
+                  data::TDataSet& itens = *editor->Q_Material;
+                  itens.Edit();
+                  itens.FieldByName("MARCA_5").SetAsString("Marca digitada");
+                  data::TDataSetState estado = data::TDataSetState::dsEdit;
+                  purchasing_test::QuandoModal<purchasing::TF_CotacaoCompraDetalheCredito>(
+                      *editor, [&](purchasing::TF_CotacaoCompraDetalheCredito& janela) {
+                          estado = itens.State();
+                          janela.Close();
+                      });
+                  ui::TControl& aviso = Controle(5, "lblCreditoFornecedor");
+                  aviso.OnClick(&aviso);
+                  EXPECT_EQ(estado, data::TDataSetState::dsBrowse);
+              },
+              [&] { Sai(); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -18,11 +18,11 @@ struct ItemVencedores {
     double idCotacao = 0;
     double anoProcesso = 0;
     double numeroProcesso = 0;
-    std::string processoCompra;
+    std::string processoCompra{};
     double codigoMaterial = 0;
     double quantidadeSolicitacao = 0;
     // Per participant position, the supplier's code when it wins the item now, else empty.
-    std::vector<std::string> vencedoresPorPosicao;
+    std::vector<std::string> vencedoresPorPosicao{};
 };
 
 // The IN-list keys the dialog hands to the winner routine.

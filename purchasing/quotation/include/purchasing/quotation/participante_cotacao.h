@@ -23,11 +23,12 @@ struct ParticipanteInserido {
 std::optional<ParticipanteInserido> InsereParticipante(const ProcessoCotacao& processo,
                                                        double fornecedor, double material);
 
-// A participant of the quotation by its position, as its panel shows it.
+// A participant of the quotation by its position, as its panel shows it: the supplier's
+// trade name, else its legal name.
 struct Participante {
     double id = 0;
     double fornecedor = 0;
-    std::string razaoSocial;
+    std::string razaoSocialFornecedor;
 };
 std::optional<Participante> ParticipanteNaOrdem(double idCotacaoCompra, int ordem);
 

@@ -18,9 +18,9 @@ struct DadosGravacao {
     double totalParcelas = 0;
     bool solicitaJustificativa = false;
     // The memo's text as the user sees it.
-    std::string justificativa;
+    std::string justificativa{};
     // A day number; none when empty.
-    std::optional<double> previsaoEntrega;
+    std::optional<double> previsaoEntrega{};
 };
 
 struct RecusaGravacao {
