@@ -95,7 +95,7 @@ void CampoCodigo::Verificar() {
         ui::MessageDlg(config_.mensagemNaoEncontrado.Texto(), config_.tipoMensagem, ui::mbOK);
         if (config_.aoNaoEncontrar)
             config_.aoNaoEncontrar();
-        if (config_.edit->CanFocus())
+        if (config_.devolveFoco && config_.edit->CanFocus())
             config_.edit->SetFocus();
         if (config_.recusaSaida)
             rtl::Abort();

@@ -109,17 +109,27 @@ void TF_PesquisaMaterialFamiliaGrupo::Edit3Exit(ui::TObject*) {
                                "codigo_familia = " + std::to_string(Codigo(*Edit2)), grupo)));
 }
 
+std::string TF_PesquisaMaterialFamiliaGrupo::CondicaoFamiliaGrupo() const {
+    std::string condicao;
+    for (const auto& [coluna, codigo] :
+         {std::pair{"codigo_familia", Codigo(*Edit2)}, std::pair{"codigo_grupo", Codigo(*Edit3)}}) {
+        if (codigo == 0)
+            continue;
+        condicao += (condicao.empty() ? "" : " AND ") + std::string(coluna) + " = " +
+                    std::to_string(codigo);
+    }
+    return condicao;
+}
+
+// Without a family any material is named, as its lookup offers any.
 void TF_PesquisaMaterialFamiliaGrupo::Edit1Exit(ui::TObject*) {
     const int material = Codigo(*Edit1);
     if (material == 0) {
         lblNomeMaterial->SetCaption(kTodos);
         return;
     }
-    std::string condicao = "codigo_familia = " + std::to_string(Codigo(*Edit2));
-    if (Codigo(*Edit3) != 0)
-        condicao += " AND codigo_grupo = " + std::to_string(Codigo(*Edit3));
-    lblNomeMaterial->SetCaption(Nome(
-        shell::BuscaValor("ZEVRA_MAT.Material", "Nome", "Codigo_Material", condicao, material)));
+    lblNomeMaterial->SetCaption(Nome(shell::BuscaValor(
+        "ZEVRA_MAT.Material", "Nome", "Codigo_Material", CondicaoFamiliaGrupo(), material)));
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::Escolhido(ui::TNumericEdit& edit,
@@ -152,14 +162,8 @@ void TF_PesquisaMaterialFamiliaGrupo::SpeedButton3Click(ui::TObject*) {
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton1Click(ui::TObject*) {
     std::string sql =
         "SELECT Codigo_Material \"Código\", Nome \"Material\"\n  FROM ZEVRA_MAT.MATERIAL\n";
-    std::string clausula = " WHERE ";
-    for (const auto& [coluna, codigo] :
-         {std::pair{"codigo_familia", Codigo(*Edit2)}, std::pair{"codigo_grupo", Codigo(*Edit3)}}) {
-        if (codigo == 0)
-            continue;
-        sql += clausula + coluna + " = " + std::to_string(codigo) + "\n";
-        clausula = "   AND ";
-    }
+    if (const std::string condicao = CondicaoFamiliaGrupo(); !condicao.empty())
+        sql += " WHERE " + condicao + "\n";
     auto pesquisa = ui::CreateForm<framework::TF_PesquisaGlobal2>(this);
     const data::Variant codigo =
         pesquisa->Open(sql + " ORDER BY Nome", 1, 2, 1, framework::pgStyle::pgWordSearch);

@@ -37,6 +37,7 @@ std::unique_ptr<framework::CampoCodigo> NovoSeletorAutoTexto(const SeletorAutoTe
         .mensagemNaoEncontrado = kNaoLocalizado,
         .tipoMensagem = ui::TMsgDlgType::mtWarning,
         .recusaSaida = seletor.recusaNaoEncontrado,
+        .devolveFoco = seletor.recusaNaoEncontrado,
         .aoVerificar =
             [edit, coluna = seletor.colunaDescricao](const data::Variant& nome) {
                 data::TField* modelo = edit->Field();

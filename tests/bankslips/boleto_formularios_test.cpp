@@ -230,6 +230,24 @@ TEST(Formularios, TheTitleOfTheUnregisteredForm) {
               "Cobrança - 4512 - HSBC - Sacado: José da Silva Comércio");
 }
 
+// Banks 399 and 356 keep the size the unregistered form gives their label, 9 points in the
+// delivery receipt; the others take theirs from the bank.
+TEST(Formularios, TheUnregisteredFormsBankNameSizes) {
+    const struct {
+        const char* banco;
+        double entrega;
+        double compensacao;
+    } casos[] = {{"399", 9, 10}, {"356", 9, 10}, {"033", 15, 15}, {"341", 10, 10}};
+    for (const auto& caso : casos) {
+        TbsTitulo titulo = TituloImpresso(caso.banco);
+        titulo.CobrancaRegistrada = 0;
+        const Preenchido boleto = Preenche(titulo, "TBoletoSemRegistro");
+        EXPECT_EQ(boleto.Elemento("txtNomeBancoEntrega").Font().size, caso.entrega) << caso.banco;
+        EXPECT_EQ(boleto.Elemento("txtNomeBanco").Font().size, caso.compensacao) << caso.banco;
+        EXPECT_EQ(boleto.Elemento("txtNomeBanco3").Font().size, caso.compensacao) << caso.banco;
+    }
+}
+
 // Bank 104's payer's receipt always shows the digitable line, whatever the beneficiary asks.
 TEST(Formularios, Bank104AlwaysShowsTheLineInThePayersReceipt) {
     TbsTitulo titulo = TituloImpresso("104");

@@ -3,7 +3,7 @@
 // orders, in the database and in the list's rows; the checks that stop a send before
 // anything is rendered; a supplier without an address skipped alone; an attachment the queue
 // cannot take leaves no message; the size limit; printed orders of two years previewed and
-// marked together; the supplier row's choices carried to its orders.
+// marked together; the supplier row's choices carried to its orders, each only when changed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -336,6 +336,30 @@ TEST_F(EnviarOrdemDiretaTest, NoToTheQuestionStillPreviewsThePrintedOrders) {
         "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !");
     EXPECT_EQ(Envia(*janela), 0);
     EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+// A supplier with an order sent and one not: choosing its send form reaches both orders and
+// leaves the sent one unticked; its tick reaches both.
+TEST_F(EnviarOrdemDiretaTest, TheSendFormLeavesAnOrderAlreadySentUnticked) {
+    Executa(
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET CODIGO_FORNECEDOR = 1009 "
+        "WHERE ANO_ORDEM_COMPRA = 2026 AND NUMERO_ORDEM_COMPRA = 16");
+    auto janela = Abre({k2026_15, k2026_16});
+    const auto ordens = [&] {
+        std::vector<std::string> linhas;
+        data::TQuery& q = *janela->Q_Fornecedor;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas.push_back(q.FieldByName("ORDEM_COMPRA_FORNECEDOR").AsString() + " " +
+                             q.FieldByName("FORMA_ENVIO").AsString() + " " +
+                             q.FieldByName("ENVIAR_ORDEM").AsString());
+        return linhas;
+    };
+    ASSERT_TRUE(janela->DBTVFornecedor->CellEdited(Linha(*janela, 1009), kFormato, "Impresso"));
+    EXPECT_EQ(ordens(), (std::vector<std::string>{"2026/15 Impresso 1", "2026/16 Impresso 0"}));
+    ASSERT_TRUE(janela->DBTVFornecedor->CellToggled(Linha(*janela, 1009), kEnviar));
+    EXPECT_EQ(ordens(), (std::vector<std::string>{"2026/15 Impresso 0", "2026/16 Impresso 0"}));
+    ASSERT_TRUE(janela->DBTVFornecedor->CellToggled(Linha(*janela, 1009), kEnviar));
+    EXPECT_EQ(ordens(), (std::vector<std::string>{"2026/15 Impresso 1", "2026/16 Impresso 1"}));
 }
 
 }  // namespace

@@ -118,13 +118,19 @@ TEST_F(ComprasTest, TheSelectorsShowATemplateOfPurchasingAndRefuseAnyOther) {
                   EXPECT_EQ(Lista().FieldByName("DESC_AUTO_TEXTO_COTACAO").AsString(),
                             "Envio de ordem de compra");
                   Set("ID_AUTO_TEXTO_COTACAO", "5");  // a financial template
+                  e.DBEdit16->SetFocus();
                   EXPECT_THROW(sai(e.edtAutoTextoCotacao), rtl::EAbort);
+                  EXPECT_TRUE(e.edtAutoTextoCotacao->Focused());
                   EXPECT_TRUE(Lista().FieldByName("DESC_AUTO_TEXTO_COTACAO").IsNull());
                   Set("ID_AUTO_TEXTO_COTACAO", "");
                   sai(e.edtAutoTextoCotacao);
-                  // The web process's selector only warns and keeps the code.
+                  // The web process's selector only warns and keeps the code; the focus
+                  // moves on.
+                  Set("UTILIZA_PROCESSO_WEB", "1");
                   Set("ID_AUTO_TEXTO_PROCESSO_WEB", "5");
+                  e.edtLinkProcessoWEB->SetFocus();
                   EXPECT_NO_THROW(sai(e.edtAutoTextoProcessoWEB));
+                  EXPECT_TRUE(e.edtLinkProcessoWEB->Focused());
                   EXPECT_EQ(Lista().FieldByName("ID_AUTO_TEXTO_PROCESSO_WEB").AsString(), "5");
                   e.NO_Update = true;
                   e.Close();

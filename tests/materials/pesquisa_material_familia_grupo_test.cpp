@@ -116,6 +116,16 @@ TEST_F(PesquisaMaterialTest, ASearchFindingOneMaterialTicksIt) {
     EXPECT_EQ(Chave1(), (std::vector<int>{103}));
 }
 
+// The material's name is shown whether or not a family is given, and only within a family
+// or group given.
+TEST_F(PesquisaMaterialTest, TheMaterialIsNamedWithinTheFiltersGiven) {
+    Filtra(*window->Edit1, 103);
+    EXPECT_EQ(window->lblNomeMaterial->Caption(), "Amido de milho") << "any family";
+    Filtra(*window->Edit2, 30);
+    Filtra(*window->Edit1, 103);
+    EXPECT_EQ(window->lblNomeMaterial->Caption(), "") << "not of family 30";
+}
+
 TEST_F(PesquisaMaterialTest, TheGroupFollowsTheFamilyAndStaysInTheSearchWhenTheFamilyGoes) {
     EXPECT_FALSE(window->Edit3->Enabled());
     Filtra(*window->Edit2, 30);

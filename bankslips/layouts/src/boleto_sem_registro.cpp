@@ -19,10 +19,16 @@ using report::Screen;
 constexpr double kLinhaDoEndereco = 30;  // the height of the payer's receipt's address row
 
 // clang-format off
+// 399 and 356, whose logos print under the label, keep its size: 9 points in the delivery
+// receipt, 10 in the other bands.
 constexpr NomeEspecial kNomesEspeciais[] = {
+    {"399", nullptr, 0, std::nullopt},
+    {"356", nullptr, 0, std::nullopt},
     {"033", nullptr, 15, std::nullopt},
     {"004", nullptr, 8, std::nullopt},
 };
+
+constexpr double kPontosNomeBancoEntrega = 9;
 
 constexpr CodigoEspecial kCodigosEspeciais[] = {
     {"237", "229", "237-2", nullptr},
@@ -104,6 +110,7 @@ class TBoletoSemRegistro final : public TBoleto {
             vencimento.SetWidth(Screen(98));
             vencimento.SetAlignment(report::HAlign::Center);
         }
+        Existente(Via::Entrega, "txtNomeBanco").Font().size = kPontosNomeBancoEntrega;
         Retira(Via::Recibo, {"txtLinhaDigitavel", "lblReciboPagador"});
         report::Element& recibo = Existente(Via::Recibo, "lblReciboSacado");
         static_cast<report::Label&>(recibo).SetText("Recibo do Sacado");

@@ -134,6 +134,7 @@ class Preenchimento {
     void AreaDoBanco() {
         report::Label& rotulo = *Rotulo("txtNomeBanco");
         rotulo.SetText(nomeBanco_);
+        const double doFormulario = rotulo.Font().size;
         rotulo.Font().size = kPontosNomeBanco;
         for (const NomeEspecial& especial : regras_.nomesEspeciais) {
             if (banco_ != especial.banco) {
@@ -142,7 +143,7 @@ class Preenchimento {
             if (especial.texto != nullptr) {
                 rotulo.SetText(especial.texto);
             }
-            rotulo.Font().size = especial.pontos;
+            rotulo.Font().size = especial.pontos != 0 ? especial.pontos : doFormulario;
             if (especial.topo) {
                 rotulo.SetTop(Screen((*especial.topo)[static_cast<int>(via_)]));
             }

@@ -20,8 +20,8 @@ enum class CabecalhoDoRecibo { PeloCedente, Fixo, ComLinha };
 // The bank-name label of a bank that prints other than its name at 10 points.
 struct NomeEspecial {
     const char* banco;
-    const char* texto;  // null: the bank's name
-    double pontos;
+    const char* texto;                          // null: the bank's name
+    double pontos;                              // 0: the size the form gives the label
     std::optional<std::array<double, 4>> topo;  // by Via: where the label moves
 };
 

@@ -83,16 +83,23 @@ void MostraEnviadaNaLista(data::TDataSet& lista, double ano, double numero) {
         lista.GotoBookmark(atual);
 }
 
-void AplicaEscolhaDoFornecedor(data::TDataSet& fornecedor, data::TDataSet& ordens) {
+EscolhaDoFornecedor EscolhaDe(const data::TDataSet& fornecedor) {
+    return {.enviar = fornecedor.FieldByName("ENVIAR_ORDEM").AsInteger(),
+            .forma = fornecedor.FieldByName("FORMA_ENVIO").AsString()};
+}
+
+void AplicaEscolhaDoFornecedor(data::TDataSet& fornecedor, data::TDataSet& ordens,
+                               const EscolhaDoFornecedor& antes) {
     const double codigo = fornecedor.FieldByName("CODIGO_FORNECEDOR").AsFloat();
-    const int enviar = fornecedor.FieldByName("ENVIAR_ORDEM").AsInteger();
-    const std::string forma = fornecedor.FieldByName("FORMA_ENVIO").AsString();
+    const EscolhaDoFornecedor escolha = EscolhaDe(fornecedor);
     for (ordens.First(); !ordens.Eof(); ordens.Next()) {
         if (ordens.FieldByName("CODIGO_FORNECEDOR").AsFloat() != codigo)
             continue;
         ordens.Edit();
-        ordens.FieldByName("ENVIAR_ORDEM").SetAsInteger(enviar);
-        ordens.FieldByName("FORMA_ENVIO").SetAsString(forma);
+        if (escolha.enviar != antes.enviar)
+            ordens.FieldByName("ENVIAR_ORDEM").SetAsInteger(escolha.enviar);
+        if (escolha.forma != antes.forma)
+            ordens.FieldByName("FORMA_ENVIO").SetAsString(escolha.forma);
         ordens.Post();
     }
 }

@@ -36,8 +36,12 @@ void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterOpen(data::TDataSet&) {
     Q_Fornecedor->Open();
 }
 
+void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridBeforeEdit(data::TDataSet& DataSet) {
+    escolhaAntes_ = EscolhaDe(DataSet);
+}
+
 void TF_OrdemCompraDiretaEnviar::Q_FornecedorGridAfterPost(data::TDataSet& DataSet) {
-    AplicaEscolhaDoFornecedor(DataSet, *Q_Fornecedor);
+    AplicaEscolhaDoFornecedor(DataSet, *Q_Fornecedor, escolhaAntes_);
 }
 
 void TF_OrdemCompraDiretaEnviar::b_SelecionarTodosClick(ui::TObject*) {

@@ -65,6 +65,8 @@ class CampoCodigo {
         bool zeroEhVazio = true;
         // False: after the message the focus goes back, but leaving is not refused.
         bool recusaSaida = true;
+        // False (where leaving is not refused): after the message the focus moves on.
+        bool devolveFoco = true;
         Verificacao verificacao{};
         AoVerificar aoVerificar{};
         // A rule on a typed code before it is looked up, in the manner of verificacao.

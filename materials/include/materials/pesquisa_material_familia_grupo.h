@@ -49,6 +49,9 @@ class TF_PesquisaMaterialFamiliaGrupo : public framework::TF_Global_Form5,
 
     // The code in a filter edit; text that is no number counts as 0 ("any").
     static int Codigo(const ui::TNumericEdit& edit);
+    // The family and group filters given (not 0) as a condition on material columns; empty
+    // when neither is given.
+    std::string CondicaoFamiliaGrupo() const;
     // Sets each listed row's tick by `valor` (given the old tick) and rewrites key 1 with the
     // ticked codes, returning to the row that was current.
     void Remarca(const std::function<int(int)>& valor);

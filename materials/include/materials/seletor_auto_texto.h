@@ -15,7 +15,7 @@ struct SeletorAutoTexto {
     ui::TDBEdit* edit = nullptr;
     ui::TSpeedButton* botao = nullptr;
     std::string colunaDescricao;  // the derived column that shows the template's name
-    // False: an unknown template only warns; the code stays and the focus may move on.
+    // False: an unknown template only warns; the code stays and the focus moves on.
     bool recusaNaoEncontrado = true;
     bool f3 = true;  // F3 in the edit opens the lookup
 };

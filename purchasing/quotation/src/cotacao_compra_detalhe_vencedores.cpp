@@ -1,6 +1,7 @@
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores.h"
 
 #include "purchasing/common/consulta.h"
+#include "purchasing/common/edicao.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores_justificativa.h"
 #include "purchasing/quotation/cotacao_compra_precos.h"
@@ -28,6 +29,9 @@ void TF_CotacaoCompraDetalheVencedores::FormShow(ui::TObject*) {
     Q_Vencedores->ParamByName("NUMERO_PROCESSO").SetAsFloat(Item.numeroProcesso);
     Q_Vencedores->ParamByName("CODIGO_MATERIAL").SetAsFloat(Item.codigoMaterial);
     Q_Vencedores->Open();
+    // A typed quantity is stored at once: one its column cannot hold, or below 0, is refused
+    // at the cell.
+    LimitaValor(Q_Vencedores->FieldByName("QUANTIDADE"), 15, 4);
 }
 
 // A typed quantity is the participant's at once, whether or not the winners are confirmed.

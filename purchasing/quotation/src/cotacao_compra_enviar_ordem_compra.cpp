@@ -4,6 +4,7 @@
 #include "orders/remetentes.h"
 #include "purchasing/common/traducao.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_envio.h"
+#include "purchasing/quotation/editor/lista_cotacoes.h"
 #include "rtl/number_format.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"
@@ -61,6 +62,10 @@ const orders::EnvioEmail& TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::En
 
 void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::OrdemImpressa(double ano, double numero) {
     janela_.AtualizarOrdemCompra(ano, numero);
+}
+
+void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::OrdemEnviadaPorEmail(double, double) {
+    janela_.MostraEnviadaNaLista();
 }
 
 TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner)
@@ -137,6 +142,21 @@ void TF_CotacaoCompraEnviarOrdemCompra::b_EnviarClick(ui::TObject*) {
 
 void TF_CotacaoCompraEnviarOrdemCompra::AtualizarOrdemCompra(double Ano, double Numero) {
     orders::MarcaOrdemEnviada(Ano, Numero);
+    MostraEnviadaNaLista();
+}
+
+void TF_CotacaoCompraEnviarOrdemCompra::MostraEnviadaNaLista() {
+    auto* lista = dynamic_cast<ListaCotacoes*>(Owner());
+    data::TDataSet* processo = lista == nullptr ? nullptr : lista->FonteProcesso().DataSet();
+    if (processo == nullptr || !processo->Active() || processo->IsEmpty())
+        return;
+    data::TField& situacao = processo->FieldByName("SITUACAO_COMPRA");
+    if (situacao.AsString() != "Aprovado")
+        return;
+    if (processo->State() == data::TDataSetState::dsBrowse)
+        processo->Edit();
+    situacao.SetAsString("Aguardando Recebimento");
+    processo->Post();
 }
 
 }  // namespace purchasing

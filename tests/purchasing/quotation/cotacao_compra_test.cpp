@@ -500,10 +500,15 @@ TEST_F(CotacaoCompraTest, ButtonsFollowTheCurrentRowsSituation) {
             data::TQuery& f = *envio.Q_Fornecedor;
             enviar = {envio.Caption(), f.FieldByName("ORDEM_COMPRA_FORNECEDOR").AsString(),
                       f.FieldByName("ENVIAR_ORDEM").AsString()};
+            // A sent order shows at once in the list's row, until the list reads itself again.
+            envio.AtualizarOrdemCompra(f.FieldByName("ANO_ORDEM_COMPRA").AsFloat(),
+                                       f.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+            enviar.push_back(window->Q_Maintable->FieldByName("SITUACAO_COMPRA").AsString());
             envio.Close();
         });
     ui::PressKey(*window->cxGrid3, 'O', {.ctrl = true});
-    EXPECT_EQ(enviar, (std::vector<std::string>{"Enviar Orden(s) de Compra", "1999/31", "1"}));
+    EXPECT_EQ(enviar, (std::vector<std::string>{"Enviar Orden(s) de Compra", "1999/31", "1",
+                                                "Aguardando Recebimento"}));
     EXPECT_TRUE(errors.empty());
     Marca({});
     EXPECT_FALSE(window->b_EnviarOrdemCompra->Enabled()) << "an empty list has nothing to send";

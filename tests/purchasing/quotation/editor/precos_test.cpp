@@ -548,4 +548,31 @@ TEST_F(CotacaoCompraDetalhePrecosTest, SeveralWinnersWithTheirQuantities) {
     EXPECT_FALSE(Session().inTransaction());
 }
 
+// A quantity typed in the winners grid is stored as it is posted: a negative one, or one its
+// column cannot hold, stays in the cell with the field's message.
+TEST_F(CotacaoCompraDetalhePrecosTest, TheWinnersGridRefusesAQuantityItsColumnCannotHold) {
+    Processo(3, true, 10);
+    Session().execute(
+        "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET PERMITE_VARIOS_VENCEDORES = 1 "
+        "WHERE CODIGO_EMPRESA = 1");
+    const double antes = Item(2, "QUANTIDADE").asReal();
+    NoEditor(kDescricao, {[&] {
+                              QuandoModal<TF_CotacaoCompraDetalheVencedores>(
+                                  *editor, [&](TF_CotacaoCompraDetalheVencedores& janela) {
+                                      ui::TcxGridDBTableView& grade = *janela.cxGrid1DBTableView1;
+                                      EXPECT_FALSE(grade.CellEdited(1, 2, "-5"));
+                                      EXPECT_FALSE(grade.CellEdited(1, 2, "99999999999999"));
+                                      janela.Q_Vencedores->Cancel();
+                                      janela.B_Cancela->Click();
+                                  });
+                              editor->AdicionarRemoverVencedor(1);
+                          },
+                          [&] { Sai(); }});
+    EXPECT_EQ(errors.size(), 2u);
+    for (const std::string& erro : errors)
+        EXPECT_NE(erro.find("Os valores permitidos vão de 0 a 99999999999,9999"), std::string::npos)
+            << erro;
+    EXPECT_EQ(Item(2, "QUANTIDADE").asReal(), antes);
+}
+
 }  // namespace

@@ -45,7 +45,17 @@ class EnvioDireto : public orders::EnvioOrdens {
 // order the list does not show, changes nothing; the list's current row stays.
 void MostraEnviadaNaLista(data::TDataSet& lista, double ano, double numero);
 
-// The supplier row's tick and send form on every order of that supplier.
-void AplicaEscolhaDoFornecedor(data::TDataSet& fornecedor, data::TDataSet& ordens);
+// A supplier row's tick and send form.
+struct EscolhaDoFornecedor {
+    int enviar = 0;
+    std::string forma;
+};
+EscolhaDoFornecedor EscolhaDe(const data::TDataSet& fornecedor);
+
+// What the supplier row changed since `antes`, its tick or its send form, on every order of
+// that supplier. The other stays as each order has it: choosing a send form leaves an order
+// already sent unticked.
+void AplicaEscolhaDoFornecedor(data::TDataSet& fornecedor, data::TDataSet& ordens,
+                               const EscolhaDoFornecedor& antes);
 
 }  // namespace directorders

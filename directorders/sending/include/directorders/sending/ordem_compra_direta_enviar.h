@@ -27,7 +27,9 @@ class TF_OrdemCompraDiretaEnviar : public framework::TCF_Single_FormXE,
     void Enviar1Click(ui::TObject* Sender);
     void SelecionarTodos1Click(ui::TObject* Sender);
     void Q_FornecedorGridAfterOpen(data::TDataSet& DataSet);
-    // A supplier's tick or send form, posted at once, goes to each of its orders.
+    // A supplier's tick or send form, posted at once, goes to each of its orders: the one the
+    // user changed since the row's edit began.
+    void Q_FornecedorGridBeforeEdit(data::TDataSet& DataSet);
     void Q_FornecedorGridAfterPost(data::TDataSet& DataSet);
     // Marks one order sent, as the printed document's header does, and shows it in the list.
     void AtualizarOrdemCompra(double Numero, double Ano);
@@ -37,6 +39,7 @@ class TF_OrdemCompraDiretaEnviar : public framework::TCF_Single_FormXE,
 
     EnvioDireto envio_;
     data::TDataSet* listaOrdens_ = nullptr;
+    EscolhaDoFornecedor escolhaAntes_;
 };
 
 // Opens the window over the orders the list marked under IN-list keys 20 and 21, modally and

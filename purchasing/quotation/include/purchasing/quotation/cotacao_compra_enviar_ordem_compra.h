@@ -36,6 +36,9 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
     void SelecionarTodos1Click(ui::TObject* Sender);
     // Marks one order sent, as the printed document's header does.
     void AtualizarOrdemCompra(double Ano, double Numero);
+    // The list's process that showed "Aprovado" shows "Aguardando Recebimento" in its cache
+    // until the list reads itself again.
+    void MostraEnviadaNaLista();
 
   private:
     // The sending road of a process's orders: their messages carry the process and its
@@ -48,6 +51,7 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
         void PreparaEmails(const std::vector<orders::FornecedorEmail>& fornecedores) override;
         const orders::EnvioEmail& EnvioDe(const orders::FornecedorEmail& fornecedor) override;
         void OrdemImpressa(double ano, double numero) override;
+        void OrdemEnviadaPorEmail(double ano, double numero) override;
 
         TF_CotacaoCompraEnviarOrdemCompra& janela_;
         orders::EnvioEmail envio_;
