@@ -2,6 +2,7 @@
 #include "ui/speed_button.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QToolButton>
 
 #include "qt/glyph_icon.h"
@@ -44,6 +45,7 @@ void TSpeedButton::SetGlyphFile(const std::string& path) {
 
 void TSpeedButton::SetGlyph(TStandardGlyph glyph) {
     glyph_ = glyph;
+    glyphPicture_.clear();
     auto* button = static_cast<QToolButton*>(GetPeer().Widget());
     const QIcon icon = GlyphIcon(glyph);
     button->setIcon(icon);
@@ -57,6 +59,16 @@ void TSpeedButton::SetGlyph(TStandardGlyph glyph) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
+void TSpeedButton::SetGlyphPicture(const std::vector<std::uint8_t>& png) {
+    glyph_ = TStandardGlyph::sgNone;
+    glyphPicture_ = png;
+    QPixmap picture;
+    picture.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG");
+    auto* button = static_cast<QToolButton*>(GetPeer().Widget());
+    button->setIcon(QIcon(picture));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
 void TSpeedButton::Assign(const TComponent& source) {
     TGraphicControl::Assign(source);
     const auto& other = dynamic_cast<const TSpeedButton&>(source);
@@ -65,6 +77,8 @@ void TSpeedButton::Assign(const TComponent& source) {
     SetDown(other.down_);
     if (other.glyph_ != TStandardGlyph::sgNone)
         SetGlyph(other.glyph_);
+    else if (!other.glyphPicture_.empty())
+        SetGlyphPicture(other.glyphPicture_);
     else
         SetGlyphFile(other.glyphFile_);
 }

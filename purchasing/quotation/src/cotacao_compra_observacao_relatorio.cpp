@@ -83,6 +83,8 @@ void MontaRelatorioObservacao(framework::TF_Relatorio_Default& relatorio, report
     report::Report& report = relatorio.Report;
     relatorio.SetTitle("Observações e Histórico do Processo " + processo);
     relatorio.CarregaLogotipo();
+    // This listing's footer names the page as the purchase documents do.
+    relatorio.QRLabel6->SetText("Pag.:");
 
     report::Band& cabecalho = report.AddBand(report::BandKind::Title, "BandaFornecedor");
     cabecalho.SetHeight(report::Mm(kLinha + 2));

@@ -235,6 +235,29 @@ TEST_F(MoreControls, StandardButtonsCarryTheirPictures) {
               Qt::ToolButtonIconOnly);
 }
 
+// A window's own picture goes beside the caption, travels to a run-time copy and gives way to
+// a standard one.
+TEST_F(MoreControls, AButtonsOwnPictureIsShownAndCopied) {
+    const std::vector<std::uint8_t> figura = StandardGlyphPicture(TStandardGlyph::sgOK);
+    auto* enviar = Place<TSpeedButton>();
+    enviar->SetCaption("Enviar Proposta");
+    enviar->SetBounds(0, 0, 190, 26);
+    enviar->SetGlyph(TStandardGlyph::sgImprime);
+    enviar->SetGlyphPicture(figura);
+    auto* tool = static_cast<QToolButton*>(enviar->GetPeer().Widget());
+    EXPECT_FALSE(tool->icon().isNull());
+    EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(enviar->Glyph(), TStandardGlyph::sgNone);
+
+    auto* copia = Place<TSpeedButton>();
+    copia->Assign(*enviar);
+    EXPECT_EQ(copia->GlyphPicture(), figura);
+    EXPECT_FALSE(static_cast<QToolButton*>(copia->GetPeer().Widget())->icon().isNull());
+
+    copia->SetGlyph(TStandardGlyph::sgSair);
+    EXPECT_TRUE(copia->GlyphPicture().empty());
+}
+
 TEST_F(MoreControls, MainMenuIsDrawnAsTheMenuBarAboveTheClientArea) {
     auto* menu = new TMainMenu(form);
     auto* file = new TMenuItem(form);

@@ -4,6 +4,7 @@
 // notification window (queued, with its placeholders and file, or discarded), the web link,
 // and "Enviar Convites" over mixed formats.
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <filesystem>
 #include <fstream>
@@ -222,6 +223,7 @@ TEST_F(ConviteTest, ThePanelsSendButtonAndAttachmentFormatFollowTheSendingFormat
                      {"Enviar Proposta", "Enviar por E-mail a Proposta Compra", true},
                      {"Enviar Proposta", "Enviar por E-mail a Proposta Compra", true},
                  };
+                 std::vector<std::vector<std::uint8_t>> figuras;
                  for (int n = 1; n <= 3; ++n) {
                      auto* botao = editor->CopiaDoParticipante(n).btnEnviarProposta();
                      auto* anexo = editor->CopiaDoParticipante(n).cmbFormatoAnexo();
@@ -230,7 +232,15 @@ TEST_F(ConviteTest, ThePanelsSendButtonAndAttachmentFormatFollowTheSendingFormat
                      EXPECT_EQ(botao->Caption(), casos[n - 1].caption) << n;
                      EXPECT_EQ(botao->Hint(), casos[n - 1].hint) << n;
                      EXPECT_EQ(anexo->Visible(), casos[n - 1].anexo) << n;
+                     figuras.push_back(botao->GlyphPicture());
+                     EXPECT_FALSE(QImage::fromData(figuras.back().data(),
+                                                   static_cast<int>(figuras.back().size()))
+                                      .isNull())
+                         << n;
                  }
+                 // The fax of the printed request, the envelope of both e-mailed ones.
+                 EXPECT_NE(figuras[0], figuras[1]);
+                 EXPECT_EQ(figuras[1], figuras[2]);
                  EXPECT_EQ(editor->ListaTiposEnvio(), "Impresso\nE-Mail");
              }});
 }
@@ -307,6 +317,29 @@ TEST_F(ConviteWebTest, TheWebParticipantGetsItsLinkAndTheOthersTheCompanysUnderT
     EXPECT_EQ(Fila("MENSAGEM"),
               (std::vector<std::string>{"https://cotacao.zevra.example",
                                         "https://web.zevra.example/?c=L" + IdParticipante(3)}));
+}
+
+TEST_F(ConviteWebTest, AWebParticipantsButtonInvitesWithItsOwnPictureAndNoTermsOrFormat) {
+    Participantes(kParada, "IEW", "000");
+    NoEditor(kParada, {[&] {
+                 std::vector<std::vector<std::uint8_t>> figuras;
+                 for (int n = 1; n <= 3; ++n) {
+                     editor->ComboPropostaClick(n);
+                     figuras.push_back(
+                         editor->CopiaDoParticipante(n).btnEnviarProposta()->GlyphPicture());
+                 }
+                 const auto web = editor->CopiaDoParticipante(3);
+                 EXPECT_EQ(web.btnEnviarProposta()->Caption(), "Enviar Convite");
+                 EXPECT_EQ(web.btnEnviarProposta()->Hint(),
+                           "Enviar Convite por E-mail da Proposta Compra");
+                 EXPECT_FALSE(web.btnCadastroPrazoPagamento()->Visible());
+                 EXPECT_FALSE(web.cmbFormatoAnexo()->Visible());
+                 EXPECT_TRUE(editor->CopiaDoParticipante(2).btnCadastroPrazoPagamento()->Visible());
+                 EXPECT_FALSE(figuras[2].empty());
+                 EXPECT_NE(figuras[2], figuras[0]);
+                 EXPECT_NE(figuras[2], figuras[1]);
+                 EXPECT_EQ(editor->ListaTiposEnvio(), "Impresso\nE-Mail\nWeb");
+             }});
 }
 
 TEST_F(ConviteWebTest, ALinkTheServiceRefusesHandsNothingOver) {

@@ -258,6 +258,9 @@ TEST_F(CotacaoCompraParticipante, TheReportPrintsEachSectionUnderItsHeading) {
     }
     EXPECT_EQ(texto.find("Valor Anterior", texto.find("Observações Proposta")), std::string::npos)
         << "the history's titles print in its own section only";
+    for (const char* rodape : {"Emissão:", "Pag.:"})
+        EXPECT_NE(texto.find(rodape), std::string::npos) << rodape << "\n" << texto;
+    EXPECT_EQ(texto.find("Página:"), std::string::npos) << texto;
 }
 
 TEST_F(CotacaoCompraParticipante, ImprimeShowsTheParticipantsReport) {

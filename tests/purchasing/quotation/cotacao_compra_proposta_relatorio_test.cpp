@@ -17,6 +17,8 @@
 #include "report/pdf_device.h"
 #include "report/prepared_report.h"
 #include "report/units.h"
+#include "rtl/date_format.h"
+#include "rtl/datetime.h"
 #include "support/gallery.h"
 #include "support/module_test.h"
 
@@ -104,6 +106,63 @@ TEST_F(PropostaRelatorioTest, PrintsTheRequestOfOneParticipantWithTheProcesssDel
     EXPECT_NE(LineWith(texto, "Observação:").find("embalagem individual lacrada"),
               std::string::npos)
         << texto;
+}
+
+// Every fixed text of both layouts, read back in the order the page prints them; the two
+// layouts differ only in their column headings.
+TEST_F(PropostaRelatorioTest, BothLayoutsPrintEveryLabelInPageOrder) {
+    DocumentoProposta documento;
+    documento.Abre(Participante(1));
+    const std::vector<std::string> cabecalho = {
+        "Endereço:",        "Município:",       "Fone/Fax:", "CNPJ / I.E:",
+        "e-mail:",          "Processo Compra:", "2026 / 2",  "Solicitamos proposta",
+        "Obs: Devolver",    "Fornecedor:",      "CNPJ:",     "Endereço:",
+        "Inscr. Estadual:", "Cidade:",          "Fone:",     "Fax:",
+        "Vendedor(a):",     "Data Entrega:"};
+    const std::vector<std::string> rodape = {"Valor Total:",
+                                             "Local de Entrega:",
+                                             "OBS:",
+                                             "Condições de Fornecimentos:",
+                                             "Pagamento:",
+                                             "Frete por Conta:",
+                                             "Entrega Local:",
+                                             "Prazo Entrega:",
+                                             "Frete:",
+                                             "Local de Entrega:",
+                                             "Local de Entrega:",
+                                             "ZEVRA - Sistemas Corporativos",
+                                             "Página 1 de 1",
+                                             "Emissão:"};
+    struct Caso {
+        report::Report& relatorio;
+        const char* nome;
+        std::vector<std::string> colunas;
+    } casos[] = {
+        {documento.ppReport1,
+         "impresso",
+         {"VALOR VALOR PRAZO CÓDIGO",
+          "SEQ PRODUTO QTDE UND UNITÁRIO IMPOSTO TOTAL MARCA ENTREGA INTERNO"}},
+        {documento.ppReportMail,
+         "mail",
+         {"UND PRODUTO QTDE UND UNITÁRIO IMPOSTO TOTAL MARCA ENTREGA INTERNO"}},
+    };
+    for (Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string texto = Texto(caso.relatorio, caso.nome);
+        std::vector<std::string> ordem = cabecalho;
+        ordem.insert(ordem.end(), caso.colunas.begin(), caso.colunas.end());
+        ordem.insert(ordem.end(), rodape.begin(), rodape.end());
+        std::size_t anterior = 0;
+        for (const std::string& esperado : ordem) {
+            const std::size_t onde = texto.find(esperado, anterior);
+            ASSERT_NE(onde, std::string::npos) << esperado << "\n" << texto;
+            anterior = onde + esperado.size();
+        }
+        EXPECT_NE(texto.find("Emissão: " + rtl::FormatDateTime("dd/mm/yyyy", rtl::Date())),
+                  std::string::npos)
+            << texto;
+    }
+    EXPECT_EQ(Texto(documento.ppReportMail, "mail").find("SEQ"), std::string::npos);
 }
 
 TEST_F(PropostaRelatorioTest, DeliveryPlaceAndCompanyLinesFollowTheParticipantAndTheCountry) {

@@ -2,6 +2,9 @@
 // check) where it was.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ui/control.h"
 #include "ui/glyphs.h"
 
@@ -22,12 +25,16 @@ class TSpeedButton : public TGraphicControl {
     // low one, alone on a narrow one (the preview's page buttons).
     void SetGlyph(TStandardGlyph glyph);
     TStandardGlyph Glyph() const { return glyph_; }
+    // A picture of the window's own (PNG bytes), beside the caption; it replaces a standard one.
+    void SetGlyphPicture(const std::vector<std::uint8_t>& png);
+    const std::vector<std::uint8_t>& GlyphPicture() const { return glyphPicture_; }
     void Assign(const TComponent& source) override;
 
   private:
     bool down_ = false;
     std::string glyphFile_;
     TStandardGlyph glyph_ = TStandardGlyph::sgNone;
+    std::vector<std::uint8_t> glyphPicture_;
 };
 
 }  // namespace ui

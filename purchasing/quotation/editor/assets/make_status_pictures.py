@@ -4,7 +4,9 @@ sheet being filled in (request sent), a padlock (quotation closed) and a globe w
 (finished on the web), each on the aqua header of odd participants (Azul) and on the yellow
 header of even ones (Amarelo); writes them here as <picture><colour>.png, which the build
 embeds (cmake/Pictures.cmake). Also the mark of a process with traced (BRC) items, a green
-shield with a tick on the face of the item buttons, as ImageBRCFOOD.png. Run from this folder:
+shield with a tick on the face of the item buttons, as ImageBRCFOOD.png, and on the same face
+the send button's three pictures: a fax machine (printed request, ImageFax), an envelope
+(e-mailed request, ImageMail) and a globe (web invitation, ImageWeb). Run from this folder:
 python3 make_status_pictures.py"""
 import math
 import struct
@@ -61,6 +63,47 @@ def brc(x, y):
     return WHITE if tick else GREEN
 
 
+def fax(x, y):
+    # the sheet coming out on top, the machine's body with its keys below
+    if 6 <= x <= 13 and 2 <= y <= 7:
+        if x in (6, 13) or y == 2:
+            return INK
+        return BLUE if y == 5 and 8 <= x <= 11 else WHITE
+    if 2 <= x <= 17 and 8 <= y <= 16:
+        if x in (2, 17) or y in (8, 16):
+            return INK
+        if y in (11, 13) and x in (10, 12, 14):
+            return INK
+        if 4 <= x <= 7 and 10 <= y <= 14:
+            return BLUE
+        return GREY
+    return None
+
+
+def mail(x, y):
+    if not (2 <= x <= 17 and 4 <= y <= 15):
+        return None
+    if x in (2, 17) or y in (4, 15):
+        return INK
+    # the flap's two edges meeting in the middle
+    if abs(y - 4 - (x - 2) * 0.6) <= 0.6 and x <= 10 or abs(y - 4 - (17 - x) * 0.6) <= 0.6 and x >= 9:
+        return INK
+    return WHITE
+
+
+def web(x, y):
+    d = math.hypot(x - 9.5, y - 9.5)
+    if d > 8:
+        return None
+    if d >= 7 or abs(x - 9.5) < 0.6 or abs(y - 9.5) < 0.6 or abs(abs(x - 9.5) - 4) < 0.6:
+        return BLUE
+    if abs(abs(y - 9.5) - 4) < 0.6:
+        return BLUE
+    return WHITE
+
+
+BUTTON_PICTURES = {"ImageFax": fax, "ImageMail": mail, "ImageWeb": web}
+
 PICTURES = {"ImageCotacao": cotacao, "ImageEncerrado": encerrado, "ImageEncerradoWeb": encerrado_web}
 
 
@@ -85,6 +128,9 @@ def main():
                 f.write(png(draw, background))
     with open("ImageBRCFOOD.png", "wb") as f:
         f.write(png(brc, BUTTON_FACE))
+    for name, draw in BUTTON_PICTURES.items():
+        with open(name + ".png", "wb") as f:
+            f.write(png(draw, BUTTON_FACE))
 
 
 main()

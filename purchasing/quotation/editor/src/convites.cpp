@@ -10,6 +10,7 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "status_pictures.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/image.h"
@@ -62,6 +63,8 @@ void TF_CotacaoCompraDetalhe::ComboPropostaClick(int n) {
     if (auto* botao = CopiaDoParticipante(n).btnEnviarProposta()) {
         botao->SetCaption(aparencia.caption);
         botao->SetHint(aparencia.hint);
+        if (const std::vector<std::uint8_t>* figura = StatusPicture(aparencia.glyph))
+            botao->SetGlyphPicture(*figura);
     }
     if (auto* prazo = CopiaDoParticipante(n).btnCadastroPrazoPagamento())
         prazo->SetVisible(aparencia.prazoPagamentoVisivel);

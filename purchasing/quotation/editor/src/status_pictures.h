@@ -1,5 +1,6 @@
-// The status pictures of the participant panels (drawn by assets/make_status_pictures.py), as
-// PNG bytes by name (ImageCotacaoAzul, ImageEncerradoAmarelo, ...); none for another name.
+// The pictures of the participant panels (drawn by assets/make_status_pictures.py), as PNG
+// bytes by name: the status (ImageCotacaoAzul, ImageEncerradoAmarelo, ...) and the send
+// button's (ImageFax, ImageMail, ImageWeb); none for another name.
 #pragma once
 
 #include <cstdint>
