@@ -66,11 +66,7 @@ void TF_Parametros_Materiais_Detalhe::Q_CONFIG_ZEVRABeforePost(data::TDataSet& D
 }
 
 void TF_Parametros_Materiais_Detalhe::Q_CONFIG_ZEVRAAfterPost(data::TDataSet&) {
-    Q_CONFIG_ZEVRA->ApplyUpdates();
-    Q_CONFIG_ZEVRA->CommitUpdates();
-    data::TDatabase& database = Q_CONFIG_ZEVRA->Database();
-    if (database.InTransaction())
-        database.Commit();
+    GravaLista(*Q_CONFIG_ZEVRA);
     Q_CONFIG_ZEVRA->Close();
     Q_CONFIG_ZEVRA->Open();
 }

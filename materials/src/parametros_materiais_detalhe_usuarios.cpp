@@ -7,6 +7,7 @@
 #include "framework/pesquisa_global.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "rtl/exceptions.h"
+#include "shell/transacao.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -43,18 +44,18 @@ void TF_Parametros_Materiais_Detalhe::ExecutaGravando(
     const std::string& sql, const std::function<void(data::TQuery&)>& liga) {
     auto comando = shell::NewQuery(sql);
     liga(*comando);
-    comando->ExecSQL();
-    data::TDatabase& database = comando->Database();
-    if (database.InTransaction())
-        database.Commit();
+    shell::EmTransacao(
+        comando->Database(), [&] { comando->ExecSQL(); }, false);
 }
 
 void TF_Parametros_Materiais_Detalhe::GravaLista(data::TQuery& lista) {
-    lista.ApplyUpdates();
-    lista.CommitUpdates();
-    data::TDatabase& database = lista.Database();
-    if (database.InTransaction())
-        database.Commit();
+    shell::EmTransacao(
+        lista.Database(),
+        [&] {
+            lista.ApplyUpdates();
+            lista.CommitUpdates();
+        },
+        false);
 }
 
 void TF_Parametros_Materiais_Detalhe::ReabreUsuarios() {

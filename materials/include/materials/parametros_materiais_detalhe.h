@@ -215,11 +215,11 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void Q_ConferenciaFisicaUsuariosAfterPost(data::TDataSet& DataSet);
     // Saves a row being edited and edits it again; false when the save was refused.
     bool GravaAntesDeAdicionar();
-    // A statement run at once, committed when a transaction is open, as the lists stored
-    // outside the row's save are written.
+    // A statement run at once, committed when a transaction is open (rolled back on a
+    // failure), as the lists stored outside the row's save are written.
     static void ExecutaGravando(const std::string& sql,
                                 const std::function<void(data::TQuery&)>& liga);
-    // A list's cached change applied at once, committed when a transaction is open.
+    // A list's cached change applied at once, in the same way.
     static void GravaLista(data::TQuery& lista);
     // A role holder of the company's list, chosen in the lookup, as a new row of the table.
     void AdicionaUsuario(data::TQuery& lista, const std::string& tabela,
