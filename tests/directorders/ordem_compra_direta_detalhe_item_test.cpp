@@ -173,6 +173,31 @@ TEST_F(ItemTest, TheOrderCountsTheIpiItsItemStores) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Picking "Estoque" with the mouse left the focus on the group's button, whose exit the window
+// never saw: "Distribuição Financeira" stayed until the group was left by the keyboard.
+TEST_F(ItemTest, PickingTheApplicationWithTheMouseShowsOrHidesTheDistribution) {
+    Abre(Ordem(kEmDigitacao), {[&] {
+             NovoItem({[&] {
+                 TF_OrdemCompraDiretaDetalheItem& item = Item();
+                 const int semDistribuicao =
+                     item.tamanhoOriginalTela - item.tamanhoOriginalGrupoDistribuicao;
+                 ASSERT_TRUE(item.gbDistribuicao->Visible());
+                 support::ClickRadioItem(*item.rgAplicacao, 0);
+                 support::Click(*item.edtMaterial);
+                 EXPECT_FALSE(item.gbDistribuicao->Visible());
+                 EXPECT_EQ(item.Height(), semDistribuicao);
+                 EXPECT_EQ(Campo("TIPO_APLICACAO").AsString(), "E");
+                 support::ClickRadioItem(*item.rgAplicacao, 1);
+                 EXPECT_TRUE(item.gbDistribuicao->Visible());
+                 EXPECT_EQ(item.Height(), item.tamanhoOriginalTela);
+                 EXPECT_EQ(Campo("TIPO_APLICACAO").AsString(), "A");
+                 SaiSemGravar(*item.B_Sair);
+             }});
+             Sai();
+         }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // A changed item's amounts are worked out again and the order's totals read again.
 TEST_F(ItemTest, AChangedItemChangesTheTotals) {
     const double ordem = Ordem("Revisão preventiva das empilhadeiras");
