@@ -319,6 +319,45 @@ TEST_F(DigitacaoParcelaTest, LeavingWithInstalmentsThatDoNotAddUpAsks) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// The list kept "Parcelas não geradas" on the order's row after the editor had made and saved
+// them, until "Localiza".
+TEST_F(DigitacaoParcelaTest, TheListsRowShowsTheSavedOrderAtOnce) {
+    const double ordem = Ordem(kServico);
+    ComoDono("DELETE FROM ZEVRA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = " + Numero(ordem));
+    MostraOrdem(ordem);
+    ui::TcxGridTableView& grade = *lista->cxGridPrincipalDBTV;
+    int pendencia = 0;
+    while (grade.ColumnCaption(pendencia) != "Pendência")
+        ++pendencia;
+    const auto pendenciaMostrada = [&] {
+        const int linha = lista->MainTable.RecNo() - 1;  // the grid shows every row, unsorted
+        return grade.PaintRow(linha).texts[static_cast<std::size_t>(pendencia)];
+    };
+    ASSERT_NE(pendenciaMostrada().find("Parcelas não geradas"), std::string::npos)
+        << pendenciaMostrada();
+    support::WhileOpen(*editor, [&] { support::Click(*lista->btnAltera); }, {[&] {
+        editor->PageControl1->SetActivePage(editor->tsCondicoes);
+        support::Click(*editor->btnGeraParcelas);
+        support::Click(*editor->B_Grava);
+    }});
+    EXPECT_EQ(Parcelas(ordem), "2300.00");
+    EXPECT_EQ(pendenciaMostrada().find("Parcelas não geradas"), std::string::npos)
+        << pendenciaMostrada();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The row read again after the editor keeps the mark of an order that may be sent.
+TEST_F(DigitacaoParcelaTest, AMarkedOrderStaysMarkedAfterTheEditor) {
+    const double ordem = Ordem("Óleo de soja e gordura de palma");  // "Aprovado"
+    MostraOrdem(ordem);
+    Marca(lista->MainTable.RecNo() - 1);
+    ASSERT_EQ(Marcadas(), std::vector<double>{ordem});
+    support::WhileOpen(*editor, [&] { support::Click(*lista->btnAltera); },
+                       {[&] { support::Click(*editor->B_Sair); }});
+    EXPECT_EQ(Marcadas(), std::vector<double>{ordem});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The instalments' menu: Enter opens the current item, as the items' "Modifica" does.
 TEST_F(ParcelasTest, EnterInTheInstalmentsOpensTheCurrentItem) {
     directorders::TF_OrdemCompraDiretaDetalheItem& item = *editor->F_OrdemCompraDiretaDetalheItem;
