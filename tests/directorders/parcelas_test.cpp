@@ -319,6 +319,20 @@ TEST_F(DigitacaoParcelaTest, LeavingWithInstalmentsThatDoNotAddUpAsks) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A value left in its cell when the window closes is written, and the question counts it.
+TEST_F(DigitacaoParcelaTest, AValueLeftInItsCellCountsWhenLeaving) {
+    const double ordem = Ordem(kServico);
+    Abre(ordem, {[&] {
+             editor->PageControl1->SetActivePage(editor->tsCondicoes);
+             support::Click(*editor->btnAlteraParcela);
+             support::ClickCell(*editor->grdParcelas, 0, kValorParcela);
+             support::Type("2299,99");
+             SaiComParcelasDivergentes("2.299,99", "2.300,00");
+         }});
+    EXPECT_EQ(Parcelas(ordem), "2299.99");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // The list kept "Parcelas não geradas" on the order's row after the editor had made and saved
 // them, until "Localiza".
 TEST_F(DigitacaoParcelaTest, TheListsRowShowsTheSavedOrderAtOnce) {
