@@ -4,10 +4,12 @@
 // body's first element wraps the answer; a SOAP Fault there raises ESoapFault. The result of a
 // document/literal port is the wrapper's child named by the operation's registered return
 // name, "<operation>Result" when none is registered; that of an rpc/encoded port the wrapper's
-// first accessor. An answer without it raises, unless the operation's information marks the
-// result optional (it then holds no value). Out and in-out parameters are found by their
-// names. Values are read by the rules of value_reader.h, and in rpc/encoded answers of
-// encoded_value_reader.h, which resolves their multi-reference values.
+// first accessor. An answer without it raises, naming the element expected, whatever the
+// operation's information says of it (a result in another namespace is none). Out and in-out
+// parameters are found by their names; in a document answer an element in a namespace that
+// none of the operation's values has is refused. Values are read by the rules of value_reader.h,
+// and in rpc/encoded answers of encoded_value_reader.h, which resolves their multi-reference
+// values.
 #pragma once
 
 #include <string>
