@@ -192,6 +192,7 @@ TPixRespostaHttp TPixCDPSP::TransmitirHttp(const std::string& metodo, const std:
     const TPixCDLoc& cliente = Cliente();
     net::HttpsClient http;
     http.ExtraCaFile = configuracao_.CaAdicional;
+    http.MaxBodyBytes = configuracao_.TamanhoMaximoResposta;
     http.Proxy = {cliente.Proxy.Host, cliente.Proxy.Port, cliente.Proxy.User, cliente.Proxy.Pass};
     if (!cliente.Proxy.Host.empty())
         RegistrarLog(4, "Proxy: " + cliente.Proxy.Host + ":" + cliente.Proxy.Port);
