@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "hex_digit.h"
 #include "rtl/ascii.h"
 
 namespace net::detail {
@@ -42,20 +43,13 @@ std::vector<Unit> Units(std::string_view secret) {
     return units;
 }
 
-int HexDigit(char c) {
-    if (rtl::ascii::IsDigit(c))
-        return c - '0';
-    const char upper = rtl::ascii::ToUpper(c);
-    return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
-}
-
 // The number that hex digits spell, or -1.
 long Hex(std::string_view text, std::size_t at, std::size_t digits) {
     if (at + digits > text.size())
         return -1;
     long value = 0;
     for (std::size_t i = 0; i < digits; ++i) {
-        const int digit = HexDigit(text[at + i]);
+        const int digit = HexDigitValue(text[at + i]);
         if (digit < 0)
             return -1;
         value = value * 16 + digit;
