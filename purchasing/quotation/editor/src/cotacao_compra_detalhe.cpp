@@ -247,6 +247,7 @@ void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
         parametros.converter = converter_;
     }
     CarregaPivot(*Q_Material, CalculaPivotMaterial(parametros, participantes_));
+    TotalSegueValores(*Q_Material, participantes_);
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialBeforeOpen(data::TDataSet&) {
