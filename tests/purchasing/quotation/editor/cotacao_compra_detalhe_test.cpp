@@ -25,6 +25,7 @@
 #include "ui/cx_grid.h"
 #include "ui/image.h"
 #include "ui/panel.h"
+#include "ui/speed_button.h"
 
 namespace {
 
@@ -186,6 +187,21 @@ TEST_F(CotacaoCompraDetalheTest, EveryParticipantGetsItsColumnsBesideTheIdealVal
                             pivot.FieldByName("TOTAL_MENOR_VALOR").DisplayText());
               },
               [&] { Sai(); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The closing button of an open participant is set by the panels; in a Spanish session it
+// read "Encerrar Cotação".
+TEST_F(CotacaoCompraDetalheTest, AParticipantsClosingButtonFollowsTheLanguage) {
+    SetLanguage(2);
+    NoEditor(kReposicao, {[&] {
+                              EXPECT_EQ(De<ui::TSpeedButton>(1, "btnEncerrarCotacao").Caption(),
+                                        "Cerca Cotación");
+                          },
+                          [&] {
+                              SetLanguage(1);
+                              Sai();
+                          }});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
