@@ -111,6 +111,7 @@ TEST_F(PercursoCompradorTest, FromANewProcessToTheOrdersSent) {
              EXPECT_EQ(Processo("DESCRICAO").text(), "FARINHAS PARA A LINHA DE INTEGRAIS");
              EXPECT_EQ(editor->Q_Material->RecordCount(), 2);
              EXPECT_EQ(editor->TotalFornecedores(), 1);
+             EXPECT_EQ(Total(1), "9.150,00") << "the mill joined by its contract shows its total";
          },
          [&] {
              // The sugar mill, homologated for traced raw materials, from all suppliers.
