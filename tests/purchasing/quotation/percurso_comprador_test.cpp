@@ -191,6 +191,10 @@ TEST_F(PercursoCompradorTest, FromANewProcessToTheOrdersSent) {
             dialogs.Expect(DialogKind::Confirmation,
                            "Deseja enviar o E-Mail para todos os fornecedores selecionados ?",
                            ui::mrYes);
+            dialogs.Expect(DialogKind::Information,
+                           "Ordem(ns) de compra enviada(s) por e-mail: " +
+                               std::to_string(aprovada[0][1].asInteger()) + "/" +
+                               std::to_string(aprovada[0][2].asInteger()) + ".");
             support::Click(*envio.b_Enviar);
             support::CloseByTitleBar(envio);
         });
