@@ -31,6 +31,7 @@ namespace purchasing {
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
 const lang::Texts kEncerrarCotacao{"Encerrar Cotação", "Cerca Cotación", "Close Quotation"};
+const lang::Texts kEnviarConvite{"Enviar Convite", "Enviar Invitación", "Send Invitation"};
 
 std::string NoIdioma(const lang::Texts& textos) {
     return textos.In(shell::Module().languages->ActiveLanguage());
@@ -96,7 +97,7 @@ const TextoTraduzido kTraducoes[] = {
      Hint,
      {"Final dos Fornecedores", "Final de los Proveedores", "Last Suppliers"}},
     {"btnEncerrarCotacao", Caption, kEncerrarCotacao},
-    {"btnEnviarProposta", Caption, {"Enviar Convite", "Enviar Invitación", "Send Invitation"}},
+    {"btnEnviarProposta", Caption, kEnviarConvite},
     {"lblCreditoFornecedor",
      Caption,
      {"Existem Créditos...", "Existen Créditos...", "Credits to identify..."}},

@@ -190,18 +190,24 @@ TEST_F(CotacaoCompraDetalheTest, EveryParticipantGetsItsColumnsBesideTheIdealVal
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// The closing button of an open participant is set by the panels; in a Spanish session it
-// read "Encerrar Cotação".
-TEST_F(CotacaoCompraDetalheTest, AParticipantsClosingButtonFollowsTheLanguage) {
+// The closing button of an open participant and the send button of one invited by the web
+// are set by the panels; in a Spanish session they read "Encerrar Cotação" and "Enviar
+// Convite".
+TEST_F(CotacaoCompraDetalheTest, TheButtonsThePanelsSetFollowTheLanguage) {
+    Session().execute(
+        "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_PROCESSO_WEB = 1 WHERE CODIGO_EMPRESA "
+        "= 1");
     SetLanguage(2);
-    NoEditor(kReposicao, {[&] {
-                              EXPECT_EQ(De<ui::TSpeedButton>(1, "btnEncerrarCotacao").Caption(),
-                                        "Cerca Cotación");
-                          },
-                          [&] {
-                              SetLanguage(1);
-                              Sai();
-                          }});
+    NoEditor(
+        "Embalagens e insumos da linha de wafer",
+        {[&] {
+             EXPECT_EQ(De<ui::TSpeedButton>(3, "btnEncerrarCotacao").Caption(), "Cerca Cotación");
+             EXPECT_EQ(De<ui::TSpeedButton>(2, "btnEnviarProposta").Caption(), "Enviar Invitación");
+         },
+         [&] {
+             SetLanguage(1);
+             Sai();
+         }});
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
