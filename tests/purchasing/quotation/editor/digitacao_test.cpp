@@ -1,7 +1,8 @@
 // The quotation editor's price grids under the user's hands (Qt's own clicks and keys): a price
-// typed on any item row is stored, and an amount beyond what its column holds, or below zero,
-// is refused at the cell with one message, before a justification is asked or anything is
-// stored.
+// typed on any item row is stored (also an untraced row beside traced ones), an amount beyond
+// what its column holds, below zero, or whose total does not fit, is refused at the cell with
+// one message, before a justification is asked or anything is stored, and Esc drops a row
+// whose post is refused.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
