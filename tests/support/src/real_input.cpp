@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <stdexcept>
@@ -83,6 +84,18 @@ void DoubleClickCell(ui::TWinControl& grid, int row, int column) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
     Settle();
+}
+
+void ClickCellButton(ui::TWinControl& grid) {
+    QTableView* table = TableOf(grid);
+    for (auto* button : table->viewport()->findChildren<QToolButton*>()) {
+        if (button->isVisible() && button->parentWidget()->objectName() == "buttonEdit") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            Settle();
+            return;
+        }
+    }
+    throw std::logic_error("no cell button shown in the grid " + grid.Name());
 }
 
 void Type(const std::string& text) {

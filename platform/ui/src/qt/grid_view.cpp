@@ -164,7 +164,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.isValid() && Row(index.row()).group < 0 && !rows_.CellReadOnly(index.column())) {
+    if (!index.isValid() || Row(index.row()).group >= 0) {
+        return flags;
+    }
+    // A button cell opens its editor for the button also where its text is read-only.
+    if (rows_.CellHasButton(index.column())) {
+        flags |= Qt::ItemIsEditable;
+    } else if (!rows_.CellReadOnly(index.column())) {
         const bool check = Row(index.row()).checks[static_cast<std::size_t>(index.column())] >= 0;
         flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     }
@@ -242,8 +248,13 @@ GridView::GridView(GridRows& rows, QTableView* table)
         })));
     connections_.push_back(QObject::connect(
         table_, &QAbstractItemView::clicked, Guarded(nullptr, [this](const QModelIndex& index) {
-            if (index.isValid() && model_.IsGroupRow(index.row())) {
+            if (!index.isValid()) {
+                return;
+            }
+            if (model_.IsGroupRow(index.row())) {
                 rows_.GroupClicked(index.row());
+            } else if (rows_.CellHasButton(index.column())) {
+                table_->edit(index);  // a click shows the cell's button
             }
         })));
     connections_.push_back(QObject::connect(&model_, &QAbstractItemModel::modelReset,
