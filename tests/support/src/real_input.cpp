@@ -33,9 +33,17 @@ QWidget* WidgetOf(ui::TControl& control) {
     return Active(control.GetPeer().Widget());
 }
 
+// A modal window that just showed offscreen is not active yet: the user's keys go to it, to
+// the control it focused.
 QWidget* Focused() {
+    if (QWidget* widget = QApplication::focusWidget())
+        return widget;
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr)
+        return QApplication::activeWindow();
+    Active(window);
     QWidget* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget : QApplication::activeWindow();
+    return widget != nullptr ? widget : window;
 }
 
 QTableView* TableOf(ui::TWinControl& grid) {
@@ -118,7 +126,7 @@ void CloseByTitleBar(ui::TCustomForm& window) {
 }
 
 std::string FocusedText() {
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    if (auto* edit = qobject_cast<QLineEdit*>(Focused()))
         return edit->text().toStdString();
     return {};
 }
