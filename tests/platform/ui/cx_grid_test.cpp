@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <ui/application.h>
@@ -611,6 +612,57 @@ TEST_F(CellButtonTest, AViewThatDoesNotEditOffersNoButton) {
     support::Press(Qt::Key_F2);
     EXPECT_THROW(support::ClickCellButton(*grid), std::logic_error);
     EXPECT_TRUE(picked.empty());
+}
+
+class ColumnRoomTest : public CxGridTest {
+  protected:
+    // Three columns shown, each declared `width`, after the grid measured its texts.
+    TcxGridDBTableView* Shown(int width, bool fill) {
+        auto* view = MakeView();
+        for (const char* field : {"ID", "NOME", "LIMITE"})
+            AddColumn(*view, field, field).Width = width;
+        view->ColumnAutoWidth = fill;
+        view->Changed();
+        form->Show();
+        QCoreApplication::processEvents();
+        return view;
+    }
+    int Section(int column) const { return Table()->horizontalHeader()->sectionSize(column); }
+    int Sections() const { return Section(0) + Section(1) + Section(2); }
+    // Whether each column is as wide as Qt itself finds its cells and title need.
+    void ExpectNoTextCut() const {
+        const QAbstractItemView* view = Table();
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_GE(Section(column), view->sizeHintForColumn(column)) << column;
+            EXPECT_GE(Section(column), Table()->horizontalHeader()->sectionSizeHint(column))
+                << column;
+        }
+    }
+};
+
+// Columns declared too narrow for their texts widen into the free room and keep the rest free.
+TEST_F(ColumnRoomTest, ACutTextTakesTheFreeRoom) {
+    Shown(12, false);
+    ExpectNoTextCut();
+    EXPECT_LT(Sections(), Table()->viewport()->width());
+}
+
+// Filling columns add up to the grid's width whatever they declare, with no text cut while
+// the texts fit; when the grid narrows so far that they cannot, still no scroll bar.
+TEST_F(ColumnRoomTest, FillingColumnsAddUpToTheWidthWithoutCuttingTexts) {
+    for (const int declared : {12, 150, 900}) {
+        SCOPED_TRACE(declared);
+        TcxGridDBTableView* view = Shown(declared, true);
+        EXPECT_EQ(Sections(), Table()->viewport()->width());
+        ExpectNoTextCut();
+        view->Free();
+        grid->Free();
+    }
+    Shown(900, true);
+    grid->SetBounds(0, 0, 60, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Sections(), Table()->viewport()->width());
+    EXPECT_EQ(Table()->horizontalScrollBar()->maximum(), 0);
 }
 
 // The cells take the double click, not the control's frame: the grid hears it all the same.
