@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <stdexcept>
@@ -32,9 +33,17 @@ QWidget* WidgetOf(ui::TControl& control) {
     return Active(control.GetPeer().Widget());
 }
 
+// A modal window that just showed offscreen is not active yet: the user's keys go to it, to
+// the control it focused.
 QWidget* Focused() {
+    if (QWidget* widget = QApplication::focusWidget())
+        return widget;
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr)
+        return QApplication::activeWindow();
+    Active(window);
     QWidget* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget : QApplication::activeWindow();
+    return widget != nullptr ? widget : window;
 }
 
 QTableView* TableOf(ui::TWinControl& grid) {
@@ -85,6 +94,18 @@ void DoubleClickCell(ui::TWinControl& grid, int row, int column) {
     Settle();
 }
 
+void ClickCellButton(ui::TWinControl& grid) {
+    QTableView* table = TableOf(grid);
+    for (auto* button : table->viewport()->findChildren<QToolButton*>()) {
+        if (button->isVisible() && button->parentWidget()->objectName() == "buttonEdit") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            Settle();
+            return;
+        }
+    }
+    throw std::logic_error("no cell button shown in the grid " + grid.Name());
+}
+
 void Type(const std::string& text) {
     for (const QChar ch : QString::fromStdString(text))
         QTest::keyClick(Focused(), ch.toLatin1() != 0 ? ch.toLatin1() : ' ');
@@ -105,7 +126,7 @@ void CloseByTitleBar(ui::TCustomForm& window) {
 }
 
 std::string FocusedText() {
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    if (auto* edit = qobject_cast<QLineEdit*>(Focused()))
         return edit->text().toStdString();
     return {};
 }

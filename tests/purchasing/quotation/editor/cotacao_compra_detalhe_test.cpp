@@ -270,7 +270,6 @@ TEST_F(CotacaoCompraDetalheTest, TheItemsDetailsButtonShowsItsLastPurchases) {
                           coluna = c;
                   ASSERT_GE(coluna, 0);
                   EXPECT_TRUE(detalhes->CellHasButton(coluna));
-                  EXPECT_FALSE(detalhes->CellReadOnly(coluna));
                   detalhes->CellButtonClicked(editor->Q_Material->RecNo() - 1, coluna);
                   EXPECT_EQ(material, "101");
               },

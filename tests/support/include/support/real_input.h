@@ -20,6 +20,9 @@ void DoubleClick(ui::TControl& control);
 // them (0-based), Ctrl held to mark a row of a multi-select grid.
 void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl = false);
 void DoubleClickCell(ui::TWinControl& grid, int row, int column);
+// A click on the button beside the text of the grid's open cell editor (a button column's);
+// none shown fails.
+void ClickCellButton(ui::TWinControl& grid);
 // Typing into whatever has the keyboard focus, each character a key of its own.
 void Type(const std::string& text);
 // A key (Qt's key code, Qt::Key_Return...) pressed and released in the focused widget.
