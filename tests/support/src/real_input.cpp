@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <stdexcept>
@@ -65,6 +66,14 @@ void Click(ui::TControl& control) {
 
 void DoubleClick(ui::TControl& control) {
     QTest::mouseDClick(WidgetOf(control), Qt::LeftButton);
+    Settle();
+}
+
+void ClickBoxButton(ui::TControl& box) {
+    auto* button = WidgetOf(box)->findChild<QToolButton*>();
+    if (button == nullptr || !button->isVisible())
+        throw std::logic_error(box.Name() + " shows no button");
+    QTest::mouseClick(button, Qt::LeftButton);
     Settle();
 }
 
