@@ -77,6 +77,14 @@ void DoubleClick(ui::TControl& control) {
     Settle();
 }
 
+void ClickBoxButton(ui::TControl& box) {
+    auto* button = WidgetOf(box)->findChild<QToolButton*>();
+    if (button == nullptr || !button->isVisible())
+        throw std::logic_error(box.Name() + " shows no button");
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+}
+
 void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl) {
     QTableView* table = TableOf(grid);
     QTest::mouseClick(table->viewport(), Qt::LeftButton,

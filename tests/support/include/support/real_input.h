@@ -16,6 +16,8 @@ namespace support {
 // A left click (or a double click) in the middle of the control.
 void Click(ui::TControl& control);
 void DoubleClick(ui::TControl& control);
+// A left click on the button inside a box (a date box's calendar button).
+void ClickBoxButton(ui::TControl& box);
 // A click into a cell of a grid (the pack's or the data grid): row and column as the grid shows
 // them (0-based), Ctrl held to mark a row of a multi-select grid.
 void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl = false);
