@@ -19,11 +19,9 @@ std::string Erro(const std::string& arquivo, int codigo) {
     return "cannot write the file '" + arquivo + "': " + std::strerror(codigo);
 }
 
-// A new empty file beside the target, hidden, that no one else made: made with the mode a new
-// file gets (the umask applies), or the target's when it exists, as replacing keeps it.
+// A new empty file beside the target, hidden, that no one else made, with the mode a new file
+// gets (the umask applies).
 std::string CriaTemporario(const std::filesystem::path& alvo) {
-    struct stat existente {};
-    const bool existe = ::stat(alvo.c_str(), &existente) == 0;
     std::random_device aleatorio;
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         const std::filesystem::path temporario =
@@ -31,18 +29,12 @@ std::string CriaTemporario(const std::filesystem::path& alvo) {
             ("." + alvo.filename().string() + "." + std::to_string(aleatorio()) + ".tmp");
         const int descritor =
             ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descritor < 0 && errno == EEXIST)
-            continue;
-        if (descritor < 0)
-            throw std::runtime_error(Erro(alvo.string(), errno));
-        const bool modoCopiado = !existe || ::fchmod(descritor, existente.st_mode & 07777) == 0;
-        const int codigo = errno;
-        ::close(descritor);
-        if (!modoCopiado) {
-            ::unlink(temporario.c_str());
-            throw std::runtime_error(Erro(alvo.string(), codigo));
+        if (descritor >= 0) {
+            ::close(descritor);
+            return temporario.string();
         }
-        return temporario.string();
+        if (errno != EEXIST)
+            throw std::runtime_error(Erro(alvo.string(), errno));
     }
     throw std::runtime_error(Erro(alvo.string(), EEXIST));
 }
@@ -58,6 +50,12 @@ std::string TrocaNome(std::string texto, const std::string& de, const std::strin
 
 void GravaSubstituindo(const std::string& arquivo,
                        const std::function<void(const std::string& temporario)>& grava) {
+    // A file there is replaced as writing over it would: only when it may be written, and
+    // keeping its mode.
+    struct stat existente {};
+    const bool existe = ::stat(arquivo.c_str(), &existente) == 0;
+    if (existe && ::access(arquivo.c_str(), W_OK) != 0)
+        throw std::runtime_error(Erro(arquivo, errno));
     const std::string temporario = CriaTemporario(arquivo);
     try {
         grava(temporario);
@@ -65,7 +63,8 @@ void GravaSubstituindo(const std::string& arquivo,
         ::unlink(temporario.c_str());
         throw std::runtime_error(TrocaNome(erro.what(), temporario, arquivo));
     }
-    if (std::rename(temporario.c_str(), arquivo.c_str()) != 0) {
+    if ((existe && ::chmod(temporario.c_str(), existente.st_mode & 07777) != 0) ||
+        std::rename(temporario.c_str(), arquivo.c_str()) != 0) {
         const int codigo = errno;
         ::unlink(temporario.c_str());
         throw std::runtime_error(Erro(arquivo, codigo));

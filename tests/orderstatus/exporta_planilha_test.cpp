@@ -217,10 +217,14 @@ TEST_F(ExportaPlanilhaTest, EveryColumnOfEveryOrderFromTheFirst) {
     }
 }
 
-// A name chosen with its extension is the file itself: asked about, replaced, opened.
+// A name chosen with its extension is the file itself: asked about, replaced (its mode kept),
+// opened.
 TEST_F(ExportaPlanilhaTest, AChosenXlsxIsTheFileAskedAboutAndOpened) {
     const std::string arquivo = dir_.file("lista.xlsx");
     std::ofstream(arquivo) << "antigo";
+    namespace fs = std::filesystem;
+    const fs::perms modo = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(arquivo, modo);
     Exporta(arquivo, [](auto& d) { d.Expect(ui::DialogKind::Warning, kExiste, ui::mrNo); });
     std::ifstream lido(arquivo);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), "antigo") << "kept on No";
@@ -230,6 +234,7 @@ TEST_F(ExportaPlanilhaTest, AChosenXlsxIsTheFileAskedAboutAndOpened) {
             .Expect(ui::DialogKind::Confirmation, kConcluida, ui::mrYes);
     });
     EXPECT_EQ(report_test::SheetReader(arquivo).Cell("A1").value, "Consulta Ordem de Compra");
+    EXPECT_EQ(fs::status(arquivo).permissions(), modo) << "the replaced file's mode";
     EXPECT_EQ(abertos, std::vector<std::string>{arquivo});
     EXPECT_FALSE(std::filesystem::exists(arquivo + ".xlsx"));
 }
