@@ -96,6 +96,25 @@ TbsTitulo LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& l
     return titulo;
 }
 
+int IndiceDoTrailer(const rtl::TStringList& linhas) {
+    int indice = linhas.Count() - 1;
+    while (indice > 0 && linhas[indice].empty()) {
+        --indice;
+    }
+    return indice;
+}
+
+void ConfereTrailer(const TbsCobranca& cobranca, const rtl::TStringList& linhas, int indice,
+                    const TrailerDoRetorno& trailer) {
+    const RegistroLido linha(linhas[indice], indice + 1);
+    if (linha.Tamanho() != trailer.tamanho ||
+        linha.Texto(trailer.posicao, trailer.posicao) != trailer.tipo) {
+        throw EBoleto(
+            PreencheMensagem("O arquivo retorno %s está incompleto: a linha %s não é o %s",
+                             {cobranca.NomeArquivo, std::to_string(indice + 1), trailer.nome}));
+    }
+}
+
 void LeDetalheRetorno400(const RegistroLido& detalhe, TbsTitulo& titulo) {
     titulo.Cedente.TipoInscricao = TipoInscricaoLida400(detalhe.Texto(2, 3));
     titulo.Cedente.NumeroCPFCGC = detalhe.Texto(4, 17);

@@ -129,11 +129,31 @@ TbsTitulo LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& l
 //   325-354  payer's name
 void LeDetalheRetorno400(const RegistroLido& detalhe, TbsTitulo& titulo);
 
-// Each detail of a CNAB 400 return: the lines between the first and the last that start with
-// "1", each 400 characters long (another length raises EBoleto naming the line).
+// A trailer of a return file: its length and the record type at its position.
+struct TrailerDoRetorno {
+    int tamanho;
+    int posicao;
+    std::string_view tipo;
+    std::string_view nome;  // as the message names it: "trailer do arquivo"
+};
+inline constexpr TrailerDoRetorno kTrailer400 = {400, 1, "9", "trailer do arquivo"};
+
+// The index of the file's trailer: its last line that is not empty (an empty line after the
+// trailer is no record).
+int IndiceDoTrailer(const rtl::TStringList& linhas);
+// The line at `indice` must be the whole trailer: a file cut short ends in a detail or in part
+// of a record, and reading it would drop its last occurrence without a word. Otherwise
+// "O arquivo retorno %s está incompleto: a linha %s não é o trailer do arquivo".
+void ConfereTrailer(const TbsCobranca& cobranca, const rtl::TStringList& linhas, int indice,
+                    const TrailerDoRetorno& trailer);
+
+// Each detail of a CNAB 400 return: the lines between the first and the whole trailer that start
+// with "1", each 400 characters long (another length raises EBoleto naming the line).
 template <class Leitor>
-void ParaCadaDetalhe400(const rtl::TStringList& linhas, Leitor&& ler) {
-    for (int i = 1; i < linhas.Count() - 1; ++i) {
+void ParaCadaDetalhe400(const TbsCobranca& cobranca, const rtl::TStringList& linhas, Leitor&& ler) {
+    const int trailer = IndiceDoTrailer(linhas);
+    ConfereTrailer(cobranca, linhas, trailer, kTrailer400);
+    for (int i = 1; i < trailer; ++i) {
         if (linhas[i].starts_with('1')) {
             const RegistroLido detalhe(linhas[i], i + 1);
             detalhe.ConfereTamanho(400);

@@ -396,6 +396,10 @@ std::string TrailerDoArquivo(int titulos) {
         .Linha();
 }
 
+// The record type at position 8: 5 the lot's trailer, 9 the file's.
+constexpr TrailerDoRetorno kTrailerDoLote = {240, 8, "5", "trailer do lote"};
+constexpr TrailerDoRetorno kTrailerDoArquivo = {240, 8, "9", "trailer do arquivo"};
+
 TTipoInscricao InscricaoLida(std::string_view codigo) {
     return codigo == "1" ? tiPessoaFisica : codigo == "2" ? tiPessoaJuridica : tiOutro;
 }
@@ -490,12 +494,15 @@ void GerarRemessa240_104(const TbsCobranca& cobranca, rtl::TStringList& linhas,
 
 // Each occurrence is a new slip from the header's beneficiary, so a T segment without its U
 // never carries the amounts and credit date of the slip before it. A line that is neither
-// segment is passed over.
+// segment is passed over. The file ends in the lot's trailer and the file's, each whole.
 void LerRetorno240_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
                        const BancoDoArquivo& banco) {
     const TbsTitulo cedente = LeCabecalho(cobranca, RegistroLido(linhas[0], 1), banco);
     LeCabecalhoDoLote(cobranca, linhas);
-    const int fim = linhas.Count() - 2;
+    const int trailer = IndiceDoTrailer(linhas);
+    ConfereTrailer(cobranca, linhas, trailer, kTrailerDoArquivo);
+    ConfereTrailer(cobranca, linhas, trailer - 1, kTrailerDoLote);
+    const int fim = trailer - 1;
     for (int i = 2; i < fim;) {
         TbsTitulo titulo;
         titulo.Assign(cedente);

@@ -171,7 +171,7 @@ void LerRetorno400_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
     TbsTitulo titulo = LeCabecalhoRetorno400(
         cobranca, linhas, banco, " não é um arquivo de retorno de cobrança com layout CNAB400",
         {390, 394});
-    ParaCadaDetalhe400(linhas, [&](const RegistroLido& detalhe) {
+    ParaCadaDetalhe400(cobranca, linhas, [&](const RegistroLido& detalhe) {
         LeDetalhe(detalhe, titulo);
         cobranca.Titulos.Add(titulo);
     });

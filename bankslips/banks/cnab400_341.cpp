@@ -207,7 +207,7 @@ void LerRetornoCnab400Do341(TbsCobranca& cobranca, const rtl::TStringList& linha
     ConfereRetornoComLinhas(linhas);
     TbsTitulo titulo = LeCabecalhoRetorno400(
         cobranca, linhas, banco, " não é um arquivo de retorno de cobrança", {109, 113});
-    ParaCadaDetalhe400(linhas, [&](const RegistroLido& detalhe) {
+    ParaCadaDetalhe400(cobranca, linhas, [&](const RegistroLido& detalhe) {
         LeDetalhe(detalhe, titulo);
         cobranca.Titulos.Add(titulo);
     });

@@ -35,6 +35,11 @@ data::Variant FieldSearchLookup::Abre(const std::string& sql, int resultField, i
                                       int defaultOperator, pgStyle style,
                                       const std::string& orderField) {
     FechaAoSair fecha(*Query);
+    // The search text belongs to the statement it was typed for: another one starts empty.
+    if (sql != consultaDaPesquisa_) {
+        Word_Search->SetText("");
+        consultaDaPesquisa_ = sql;
+    }
     Query->Close();
     Query->SQL().Assign(EnvolvePesquisa(sql, orderField));
     Query->Open();

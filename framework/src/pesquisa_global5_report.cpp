@@ -108,6 +108,9 @@ void TF_PesquisaGlobal5Report::Prepara() {
     chkAtivos->SetVisible(!p.EscondeCheckAtivoInativo);
     chkInativos->SetVisible(!p.EscondeCheckAtivoInativo);
 
+    // The search text belongs to the statement it was typed for: another one starts empty.
+    if (p.Sql != sql_)
+        Word_Search->SetText("");
     sql_ = p.Sql;
     Query->SQL().Assign(EnvolvePesquisaComAlias(sql_));
     Query->Open();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/session.h"
+#include "ui/qt_translations.h"
 
 namespace host {
 
@@ -17,6 +18,11 @@ ModuleHost::~ModuleHost() {
     // Each module calls its LibExit as it goes, if finishAll has not.
     while (!loaded_.empty())
         loaded_.pop_back();
+}
+
+void ModuleHost::setLanguage(int language) {
+    language_ = language;
+    ui::LoadQtTranslations(language);
 }
 
 void ModuleHost::setCompany(int company) {

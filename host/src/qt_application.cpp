@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "ui/qt_translations.h"
 #include "ui/types.h"
 
 namespace host {
@@ -17,6 +18,8 @@ std::unique_ptr<QApplication> makeApplication() {
     QFont shown(QString::fromStdString(font.Name));
     shown.setPointSize(font.Size);
     QApplication::setFont(shown);
+    // The host's own windows are Portuguese, and so is the session until a language is chosen.
+    ui::LoadQtTranslations(1);
     return application;
 }
 

@@ -6,6 +6,7 @@
 #include "report/dataset_rows.h"
 #include "report/spreadsheet_device.h"
 #include "rtl/strings.h"
+#include "substituicao_arquivo.h"
 #include "ui/dialogs.h"
 #include "ui/shell_open.h"
 
@@ -27,7 +28,9 @@ void Grava(data::TDataSet& lista, const std::string& arquivo, const std::string&
         tabela.columns.push_back({nome, nome});
     }
     report::DataSetRows linhas(lista);
-    report::ExportSheet(linhas, tabela, arquivo);
+    GravaSubstituindo(arquivo, [&](const std::string& temporario) {
+        report::ExportSheet(linhas, tabela, temporario);
+    });
 }
 
 // The file in the program the desktop opens it with.

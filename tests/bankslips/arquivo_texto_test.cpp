@@ -1,13 +1,22 @@
 // The banks' files in Windows-1252 with CR LF, read back as written; the byte-order marks that
-// make a file UTF-8 or UTF-16; a character the code page lacks.
+// make a file UTF-8 or UTF-16; a character the code page lacks; writes that fail or are killed
+// halfway.
 #include "slips/arquivo_texto.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "arquivos.h"
 #include "mensagem_erro.h"
@@ -127,6 +136,60 @@ TEST(ArquivoTexto, AWriteThatFailsHalfwayLeavesTheFileAsItWasAndNothingBesideIt)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+std::vector<std::string> NomesNaPasta(const support::TempDir& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta.path())) {
+        nomes.push_back(entrada.path().filename().string());
+    }
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+// A process killed in the middle of its write (here by the signal of the size limit, whose
+// default ends it) leaves its partial file beside the good one; the next write into the folder
+// removes it, and only it: not the good file, not a file of another name, not the file another
+// writer still holds.
+TEST(ArquivoTexto, AWriteKilledMidwayLeavesAPartialFileThatTheNextWriteRemoves) {
+    support::TempDir pasta;
+    const std::string remessa = pasta.file("CB.REM");
+    GravaBytes(remessa, "anterior\r\n");
+    const std::string linha(400, 'x');
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        rlimit semCore{0, 0};
+        setrlimit(RLIMIT_CORE, &semCore);
+        rlimit limite{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, SIG_DFL);
+        GravaArquivoTexto(remessa, Linhas({linha.c_str(), linha.c_str(), linha.c_str()}));
+        _exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGXFSZ) << estado;
+    const std::vector<std::string> depoisDoFim = NomesNaPasta(pasta);
+    ASSERT_EQ(depoisDoFim.size(), 2u);
+    EXPECT_TRUE(std::regex_match(depoisDoFim[1], std::regex(R"(CB\.REM\.[0-9a-f]{8}~)")))
+        << depoisDoFim[1];
+    EXPECT_EQ(Bytes(pasta.file(depoisDoFim[1])).size(), 1000u);
+
+    GravaBytes(pasta.file("notas~"), "do usuário");
+    GravaBytes(pasta.file("CB.REM.bak~"), "do usuário");
+    const std::string emCurso = pasta.file("CB.REM2.0badcafe~");
+    GravaBytes(emCurso, "de outro processo");
+    const int outroProcesso = ::open(emCurso.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(outroProcesso, 0);
+    ASSERT_EQ(::flock(outroProcesso, LOCK_EX), 0);
+    GravaArquivoTexto(pasta.file("CB.REM3"), Linhas({"a"}));
+    ::close(outroProcesso);
+    EXPECT_EQ(NomesNaPasta(pasta),
+              (std::vector<std::string>{"CB.REM", "CB.REM.bak~", "CB.REM2.0badcafe~", "CB.REM3",
+                                        "notas~"}));
+    EXPECT_EQ(Bytes(remessa), "anterior\r\n");
+    EXPECT_EQ(Bytes(pasta.file("CB.REM3")), "a\r\n");
 }
 
 TEST(ArquivoTexto, FilesThatCannotBeReadOrWrittenAreNamed) {

@@ -287,7 +287,7 @@ rtl::TStringList Retorno341(std::initializer_list<std::string> detalhes,
     for (const std::string& detalhe : detalhes) {
         linhas.Add(detalhe);
     }
-    linhas.Add("9");
+    linhas.Add("9" + std::string(399, ' '));
     return linhas;
 }
 
@@ -348,8 +348,8 @@ TEST(Cnab400Retorno, EveryMessageOfTheReader) {
     }
 }
 
-// A field that is present but not a date or a number stops the reading at its line, which the
-// error names; the slips read before it stay.
+// A field that is present but not a date or a number stops the bank's reading at its line, which
+// the error names; the batch then drops the slips read before it (retorno_cortado_test.cpp).
 TEST(Cnab400Retorno, AFieldThatIsNoNumberNamesItsLine) {
     struct Case {
         const char* name;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "report/elements.h"
+#include "report/picture.h"
 #include "report/prepared_report.h"
 #include "report/report.h"
 #include "slips/codigo_barras.h"
@@ -86,6 +87,30 @@ inline void GravaFichasComCodigos(const std::vector<TbsCobCodBar>& codigos,
     report::ImageOptions a300;
     a300.dpi = 300;
     report::PreparedReport(relatorio).PageImage(0, a300).SavePng(png);
+}
+
+// The elements of the bars in a row of a picture, from its first dark pixel to its last, as '0'
+// narrow and '1' wide: a run of `larguraLarga` pixels or more is wide (3 at 96 dpi, where a
+// narrow element is one or two pixels and a wide one three or four; 6 at 300 dpi, where they are
+// some 3 and 10).
+inline std::string ElementosNaLinha(const report::Picture& imagem, int y, int larguraLarga) {
+    int inicio = 0, fim = imagem.Width() - 1;
+    while (inicio < fim && !imagem.IsDark(inicio, y)) {
+        ++inicio;
+    }
+    while (fim > inicio && !imagem.IsDark(fim, y)) {
+        --fim;
+    }
+    std::string elementos;
+    for (int x = inicio; x <= fim;) {
+        const bool escuro = imagem.IsDark(x, y);
+        int largura = 0;
+        for (; x <= fim && imagem.IsDark(x, y) == escuro; ++x) {
+            ++largura;
+        }
+        elementos += largura >= larguraLarga ? '1' : '0';
+    }
+    return elementos;
 }
 
 // What zbarimg reads in the files, in their order: one "I2/5:" line per symbol found.

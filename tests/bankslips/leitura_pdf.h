@@ -104,14 +104,21 @@ inline void ConfereTextosNosLugares(const std::vector<Palavra>& palavras,
     }
 }
 
-// The 300-dpi picture of a PDF's page, as a scanner sees the print, and what zbarimg reads in it.
+// A PDF's page drawn at 300 dpi in gray, as a scanner sees the print, written to `png`.
+inline constexpr double kDpiDaLeitura = 300;
+inline void DesenhaPagina(const std::string& pdf, int pagina, const std::string& png) {
+    const std::string p = std::to_string(pagina);
+    const std::string semExtensao = png.substr(0, png.rfind(".png"));
+    report_test::Run("pdftoppm -r 300 -gray -png -singlefile -f " + p + " -l " + p + " '" + pdf +
+                     "' '" + semExtensao + "'");
+}
+
+// What zbarimg reads in the 300-dpi picture of a PDF's page.
 inline std::string CodigosNaPagina(const std::string& pdf, int pagina) {
     const support::TempDir pasta;
-    const std::string p = std::to_string(pagina);
-    const std::string png = pasta.file("pagina" + p);
-    report_test::Run("pdftoppm -r 300 -gray -png -singlefile -f " + p + " -l " + p + " '" + pdf +
-                     "' '" + png + "'");
-    return report_test::DecodeCodes(png + ".png");
+    const std::string png = pasta.file("pagina" + std::to_string(pagina) + ".png");
+    DesenhaPagina(pdf, pagina, png);
+    return report_test::DecodeCodes(png);
 }
 
 }  // namespace bankslips

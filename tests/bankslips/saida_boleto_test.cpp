@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "leitura_codigo.h"
 #include "leitura_pdf.h"
 #include "mensagem_erro.h"
 #include "report/pdf_device.h"
@@ -169,29 +170,6 @@ TEST(SaidaBoleto, VisualizarShowsThePreviewWindow) {
     EXPECT_TRUE(mostrou);
 }
 
-// The elements of the bars in a row of a picture, from its first dark pixel to its last, as '0'
-// narrow and '1' wide: at 96 dpi a narrow element is one or two pixels and a wide one three or
-// four, so a run of three or more is wide.
-std::string ElementosNaLinha(const report::Picture& imagem, int y) {
-    int inicio = 0, fim = imagem.Width() - 1;
-    while (inicio < fim && !imagem.IsDark(inicio, y)) {
-        ++inicio;
-    }
-    while (fim > inicio && !imagem.IsDark(fim, y)) {
-        --fim;
-    }
-    std::string elementos;
-    for (int x = inicio; x <= fim;) {
-        const bool escuro = imagem.IsDark(x, y);
-        int largura = 0;
-        for (; x <= fim && imagem.IsDark(x, y) == escuro; ++x) {
-            ++largura;
-        }
-        elementos += largura >= 3 ? '1' : '0';
-    }
-    return elementos;
-}
-
 // The compensation slip at the foot of its page: its strip holds the slip and the bars of its
 // code whichever receipts print above it (on page 2 when all of them do). The strip is the 96-dpi
 // picture the form asks for, too coarse for zbarimg, so its bars are read element by element.
@@ -209,9 +187,10 @@ TEST(SaidaBoleto, PicturesHaveTheirSizesForEveryChoiceOfReceipts) {
             const report::Picture ficha = titulo.ImagemFichaCompensacao();
             EXPECT_EQ(ficha.Width(), 794) << caso;
             EXPECT_EQ(ficha.Height(), 404) << caso;
-            // The bar code's box: 316 to 365 units below the slip's top, 378 above the foot.
-            for (const int y : {404 - 378 + 320, 404 - 378 + 360}) {
-                EXPECT_EQ(ElementosNaLinha(ficha.Cropped(0, y, 460, 1), 0),
+            // The bar code's box: 316 to 365 units below the slip's top, which stands its 378
+            // units and the sheet's 2 mm (8 pixels) above the foot.
+            for (const int y : {404 - 8 - 378 + 320, 404 - 8 - 378 + 360}) {
+                EXPECT_EQ(ElementosNaLinha(ficha.Cropped(0, y, 460, 1), 0, 3),
                           PadraoInterleaved2of5(titulo.CodigoBarra().Codigo))
                     << caso << " row " << y;
             }

@@ -8,6 +8,7 @@
 
 #include "formulario_impresso.h"
 #include "leitura_pdf.h"
+#include "mensagem_erro.h"
 #include "pix/end_point_cobranca.h"
 #include "pix/pix_exception.h"
 #include "pix_bank_test.h"
@@ -170,6 +171,24 @@ TEST_F(TituloPix, MakingLetsTheRoutinesFailuresThrough) {
     emissao_.CompradorDocumento = "";
     EXPECT_THROW(titulo_.GerarCobrancaPix(), pix::EPixError);
     EXPECT_THROW(titulo_.GerarCobrancaImediataPix(), pix::EPixError);
+    EXPECT_TRUE(servidor_.Requests().empty());
+}
+
+// The API takes no charge with a due date without its debtor: a slip without the payer's name is
+// refused before the charge it had is removed, and keeps its outcome.
+TEST_F(TituloPix, AChargeWithDueDateWithoutThePayersNameIsRefusedBeforeAnythingIsSent) {
+    const TQrCodePIX antes{"21", "pix.example.com/qr/v2/cobv/21", "000201", "TXANTERIOR"};
+    for (const char* nome : {"", "   "}) {
+        titulo_.QRCodePix = antes;
+        emissao_.TXID = "TXANTERIOR";
+        emissao_.CompradorNome = nome;
+        EXPECT_EQ(MensagemDoErro([&] { titulo_.GerarCobrancaPix(); }),
+                  "O título (Nosso Número: 12345678) não tem o nome do pagador, o devedor que a "
+                  "cobrança PIX com vencimento exige")
+            << '"' << nome << '"';
+        EXPECT_EQ(emissao_.TXID, "TXANTERIOR");
+        EXPECT_EQ(titulo_.QRCodePix.QrCode, "000201");
+    }
     EXPECT_TRUE(servidor_.Requests().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "framework/module_context.h"
 #include "framework/pesquisa_global5_report.h"
 #include "support/module_test.h"
+#include "support/real_input.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
 #include "ui/input.h"
@@ -124,6 +125,23 @@ TEST_F(PesquisaGlobal5ReportTest, MultiSelectReturnsTheResultFieldOfTheTickedRow
     EXPECT_EQ(Items(chosen.get()), (std::vector<std::string>{"Ana Ribeiro", "Carla Mendes"}));
     EXPECT_TRUE(IsReset(Parametros()));
     EXPECT_FALSE(window_->Query->Active());
+    EXPECT_TRUE(errors.empty());
+}
+
+// The search made at showing does not take the text typed for another table: that lookup
+// starts empty and lists every active row.
+TEST_F(PesquisaGlobal5ReportTest, AnotherTableStartsWithAnEmptySearch) {
+    Parametros().Sql = kTresUsuarios;
+    Open([&] {
+        support::Type("an");
+        support::Press(Qt::Key_Escape);
+    });
+    Parametros().Sql = kComAtivo;
+    Open([&] {
+        EXPECT_EQ(support::FocusedText(), "");
+        EXPECT_EQ(Shown(0).size(), 4u) << "the demo's active users, BRUNO made inactive";
+        support::Press(Qt::Key_Escape);
+    });
     EXPECT_TRUE(errors.empty());
 }
 
@@ -295,11 +313,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PesquisaGlobal5ReportTest, F3SearchesWithTheChosenFieldOperatorAndCase) {
-    Parametros().Sql = "SELECT USUARIO, NOME FROM ZEVRA.USUARIO ORDER BY USUARIO";
-    Parametros().DefaultField = 1;
-    Parametros().DefaultOperator = 1;  // "Iniciado"
+    // Every use resets the parameters.
+    const auto logins = [this] {
+        Parametros().Sql = "SELECT USUARIO, NOME FROM ZEVRA.USUARIO ORDER BY USUARIO";
+        Parametros().DefaultField = 1;
+        Parametros().DefaultOperator = 1;  // "Iniciado"
+    };
     window_->RadioIdentico->SetChecked(true);
-    window_->Word_Search->SetText("d");
+    logins();
+    Open([&] {
+        window_->Word_Search->SetText("d");  // kept for the same statement's next opening
+        PressInGrid(ui::VK_ESCAPE);
+    });
+    logins();
     auto chosen = Open([&] {
         EXPECT_EQ(View().RowCount(), 0) << "no login starts with d as typed";
         window_->RadioMaiuscula->SetChecked(true);

@@ -4,6 +4,7 @@
 // still counts it, the optional sort, its Tag and its keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "framework/pesquisa_global_xe.h"
 #include "lookup_test_fixture.h"
 #include "rtl/strings.h"
+#include "support/real_input.h"
 #include "ui/input.h"
 
 namespace {
@@ -103,6 +105,25 @@ TYPED_TEST(PesquisaGlobal5Test, TwoRowsLeaveTheFirstCurrentAndNoneLeavesTheWindo
         EXPECT_EQ(this->Codigos(), (std::vector<std::string>{"1001", "1002"}));  // E_MAIL not null
     });
     EXPECT_TRUE(this->lookup_->Open(kEntidades, 1, 3, kContendo, pgWordSearch).IsNull());
+}
+
+// The text typed for one table stays with it: opened for the same statement again the lookup
+// shows it, opened for another table it starts with an empty search.
+TYPED_TEST(PesquisaGlobal5Test, AnotherTableStartsWithAnEmptySearch) {
+    const char* usuarios = "SELECT USUARIO, NOME FROM ZEVRA.USUARIO ORDER BY USUARIO";
+    const auto open = [&](const char* sql, const std::function<void()>& user) {
+        this->WhileShown(*this->lookup_, [&] {
+            user();
+            support::Press(Qt::Key_Escape);
+        });
+        return this->lookup_->Open(sql, 1, 2, kContendo, pgWordSearch);
+    };
+    EXPECT_TRUE(open(kEntidades, [] { support::Type("iguacu"); }).IsNull());
+    EXPECT_TRUE(open(kEntidades, [&] { EXPECT_EQ(support::FocusedText(), "iguacu"); }).IsNull());
+    EXPECT_TRUE(open(usuarios, [&] {
+                    EXPECT_EQ(support::FocusedText(), "");
+                    EXPECT_FALSE(this->lookup_->B_Localiza->Enabled());
+                }).IsNull());
 }
 
 TYPED_TEST(PesquisaGlobal5Test, ARowidFieldIsHiddenAndDefaultFieldStillCountsIt) {

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/module_context.h"
+#include "framework/pesquisa_global5.h"
 #include "materials/pesquisa_material_familia_grupo.h"
 #include "parametros_fixture.h"
 #include "shell/clausula_in.h"
+#include "support/real_input.h"
+#include "ui/page_control.h"
 
 namespace {
 
@@ -149,6 +153,32 @@ TEST_F(ListasTest, AGroupsProductLineIsStoredAtOnceAndAnUnknownOneIsRefused) {
     EXPECT_EQ(LinhaDoGrupo(10, 3), "BIS") << "stored though the row was not saved";
     EXPECT_EQ(LinhaDoGrupo(10, 1), "MAS") << "the unknown line stored nothing";
     EXPECT_EQ(LinhaDoGrupo(10, 2), "") << "a blank code takes the line away";
+}
+
+// The line code's lookup button shows to a click into the code while the list only browses
+// (no "Alterar Configurações" first), and the line chosen in the lookup is stored at once.
+TEST_F(ListasTest, AGroupsProductLineIsChosenWithTheCellsButton) {
+    ui::Application().CreateForm(framework::Module().F_PesquisaGlobal5);
+    framework::TF_PesquisaGlobal5& pesquisa = *framework::Module().F_PesquisaGlobal5;
+    bool escolhida = false;
+    NoEditor([&] {
+        auto& e = Editor();
+        e.PageControl1->SetActivePage(e.tbNomativaBRC);
+        e.pgcNormativaBRC->SetActivePage(e.tsConversaoMaterial);
+        ASSERT_EQ(e.Q_MateriaisBRC->State(), data::TDataSetState::dsBrowse);
+        support::ClickCell(*e.grdMateriaisBRC, 2, 4);  // group 3's line code
+        QTimer::singleShot(0, [&] {
+            if (pesquisa.Modal()) {
+                support::DoubleClickCell(*pesquisa.DBGrid1, 0, 0);  // "BIS"
+                escolhida = pesquisa.ModalResult() == ui::mrOk;
+            }
+            if (pesquisa.Modal() && pesquisa.ModalResult() == ui::mrNone)
+                pesquisa.SetModalResult(ui::mrCancel);
+        });
+        EXPECT_NO_THROW(support::ClickCellButton(*e.grdMateriaisBRC));
+        EXPECT_TRUE(escolhida) << "the button opened the product lines";
+    });
+    EXPECT_EQ(LinhaDoGrupo(10, 3), "BIS");
 }
 
 TEST_F(ListasTest, AUserWhoMayOnlyLookFindsBothListsLocked) {

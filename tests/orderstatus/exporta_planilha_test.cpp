@@ -3,8 +3,13 @@
 // value in its kind and format; the file a chosen name stands for, the question before
 // replacing one, opening it with the desktop's program, and what a failure shows.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +38,14 @@ double Numero(const std::string& texto) {
     double valor = 0;
     std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     return valor;
+}
+
+// The letters of a spreadsheet column from its index ("A" for 0).
+std::string Letras(int indice) {
+    std::string letras;
+    for (++indice; indice > 0; indice = (indice - 1) / 26)
+        letras.insert(letras.begin(), static_cast<char>('A' + (indice - 1) % 26));
+    return letras;
 }
 
 TEST(ArquivoPlanilha, TheExtensionOnlyWhenTheNameLacksIt) {
@@ -77,13 +90,9 @@ class ExportaPlanilhaTest : public status_test::StatusWindowTest {
         EXPECT_TRUE(errors.empty()) << errors.front();
         EXPECT_EQ(dialogs.Pending(), 0u);
     }
-    // The spreadsheet column of a field of the list ("A" for the first).
+    // The spreadsheet column of a field of the list.
     std::string Coluna(const char* campo) {
-        int indice = janela->Q_OrdemCompra->FieldByName(campo).Index();
-        std::string letras;
-        for (++indice; indice > 0; indice = (indice - 1) / 26)
-            letras.insert(letras.begin(), static_cast<char>('A' + (indice - 1) % 26));
-        return letras;
+        return Letras(janela->Q_OrdemCompra->FieldByName(campo).Index());
     }
 
     std::vector<std::string> abertos;
@@ -115,6 +124,55 @@ TEST_F(ExportaPlanilhaTest, EveryColumnOfEveryOrderFromTheFirst) {
         EXPECT_EQ(planilha.Cell(Coluna(campo.c_str()) + "2").value, campo);
     }
     EXPECT_EQ(planilha.Cell("A2").value, "CODIGO_EMPRESA");
+    // The list's columns in their order, the sums over every row after the order's own.
+    const char* const colunas[] = {"CODIGO_EMPRESA",
+                                   "EMPRESA",
+                                   "ORDEM_COMPRA",
+                                   "ANO_ORDEM_COMPRA",
+                                   "NUMERO_ORDEM_COMPRA",
+                                   "DATA_EMISSAO",
+                                   "TOTAL_OC",
+                                   "RAZAO_SOCIAL",
+                                   "CIDADE",
+                                   "FONE",
+                                   "CONDICAO_PAGAMENTO",
+                                   "SITUACAO",
+                                   "SITUACAO_DESCRICAO",
+                                   "ENVIADA",
+                                   "CODIGO_FORNECEDOR",
+                                   "PROCESSO",
+                                   "PREVISAO_ENTREGA",
+                                   "ANO_PROCESSO",
+                                   "NUMERO_PROCESSO",
+                                   "USUARIO_CRIACAO",
+                                   "SUBTOTAL",
+                                   "VALOR_FRETE",
+                                   "TOTAL_ITEM_IMPOSTO",
+                                   "DESCONTO",
+                                   "ACRESCIMOS",
+                                   "VALOR_IPI",
+                                   "VALOR_DESCONTO",
+                                   "VALOR_ACRESCIMO",
+                                   "TOTAL_ST",
+                                   "ID_CONDICAO_PAGAMENTO_COMPRA",
+                                   "DESC_CONDICAO_PAGAMENTO_COMPRA",
+                                   "NOMES",
+                                   "VALOR_TOTAL_ORDEM",
+                                   "TOTAL_VALOR_DESCONTO",
+                                   "TOTAL_VALOR_ACRESCIMO",
+                                   "TOTAL_GERAL_ITEM",
+                                   "TOTAL_GERAL_FRETE",
+                                   "TOTAL_GERAL_IMPOSTO",
+                                   "TOTAL_GERAL_OC",
+                                   "USUARIO",
+                                   "TOTAL_APROVADO",
+                                   "TOTAL_REPROVADA",
+                                   "TOTAL_PENDENTE"};
+    std::vector<std::string> titulos, esperados(std::begin(colunas), std::end(colunas));
+    esperados.emplace_back();  // nothing after the last
+    for (std::size_t i = 0; i < esperados.size(); ++i)
+        titulos.push_back(planilha.Cell(Letras(static_cast<int>(i)) + "2").value);
+    EXPECT_EQ(titulos, esperados);
 
     struct Celula {
         int linha;
@@ -159,10 +217,14 @@ TEST_F(ExportaPlanilhaTest, EveryColumnOfEveryOrderFromTheFirst) {
     }
 }
 
-// A name chosen with its extension is the file itself: asked about, replaced, opened.
+// A name chosen with its extension is the file itself: asked about, replaced (its mode kept),
+// opened.
 TEST_F(ExportaPlanilhaTest, AChosenXlsxIsTheFileAskedAboutAndOpened) {
     const std::string arquivo = dir_.file("lista.xlsx");
     std::ofstream(arquivo) << "antigo";
+    namespace fs = std::filesystem;
+    const fs::perms modo = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(arquivo, modo);
     Exporta(arquivo, [](auto& d) { d.Expect(ui::DialogKind::Warning, kExiste, ui::mrNo); });
     std::ifstream lido(arquivo);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), "antigo") << "kept on No";
@@ -172,6 +234,7 @@ TEST_F(ExportaPlanilhaTest, AChosenXlsxIsTheFileAskedAboutAndOpened) {
             .Expect(ui::DialogKind::Confirmation, kConcluida, ui::mrYes);
     });
     EXPECT_EQ(report_test::SheetReader(arquivo).Cell("A1").value, "Consulta Ordem de Compra");
+    EXPECT_EQ(fs::status(arquivo).permissions(), modo) << "the replaced file's mode";
     EXPECT_EQ(abertos, std::vector<std::string>{arquivo});
     EXPECT_FALSE(std::filesystem::exists(arquivo + ".xlsx"));
 }
@@ -194,10 +257,107 @@ TEST_F(ExportaPlanilhaTest, CancellingNoProgramToOpenItAndAFileThatCannotBeWritt
     Exporta(semPasta, [&](auto& d) {
         d.Expect(ui::DialogKind::Warning,
                  "Atenção: Ocorreu um erro ao gerar a exportação da planinha para o Excel! "
-                 "\rErro: cannot write the spreadsheet file '" +
-                     semPasta +
-                     ".xlsx': Error creating output xlsx file. Usually a permissions error.");
+                 "\rErro: cannot write the file '" +
+                     semPasta + ".xlsx': No such file or directory");
     });
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("nao")));
+}
+
+// The desktop's own opener: xdg-open, found on the PATH, opens the file, and the warning shows
+// only when it says nothing took the file or there is no xdg-open at all.
+TEST_F(ExportaPlanilhaTest, ViewingRunsTheDesktopsOpener) {
+    ui::SetDocumentOpener({});
+    const std::filesystem::path programas = dir_.path() / "programas";
+    std::filesystem::create_directory(programas);
+    const std::string chamadas = dir_.file("chamadas");
+    auto opener = [&](int saida) {
+        std::ofstream(programas / "xdg-open")
+            << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << chamadas << "'\nexit " << saida << "\n";
+        std::filesystem::permissions(programas / "xdg-open", std::filesystem::perms::owner_all);
+    };
+    const std::string caminho = std::getenv("PATH");
+    setenv("PATH", (programas.string() + ":/usr/bin:/bin").c_str(), 1);
+    const std::string aviso =
+        "Não foi possível iniciar o  Microsoft Excel.\r\n"
+        "Verifique se algum destes softwares estão instalado!";
+    const std::string arquivo = dir_.file("lista.xlsx");
+
+    opener(0);
+    Exporta(arquivo,
+            [](auto& d) { d.Expect(ui::DialogKind::Confirmation, kConcluida, ui::mrYes); });
+    std::ifstream lidas(chamadas);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lidas), {}), arquivo + "\n");
+
+    opener(3);  // xdg-open: no program for the file
+    Exporta(arquivo, [&](auto& d) {
+        d.Expect(ui::DialogKind::Warning, kExiste, ui::mrYes)
+            .Expect(ui::DialogKind::Confirmation, kConcluida, ui::mrYes)
+            .Expect(ui::DialogKind::Warning, aviso);
+    });
+
+    std::filesystem::remove(programas / "xdg-open");
+    setenv("PATH", programas.string().c_str(), 1);
+    Exporta(arquivo, [&](auto& d) {
+        d.Expect(ui::DialogKind::Warning, kExiste, ui::mrYes)
+            .Expect(ui::DialogKind::Confirmation, kConcluida, ui::mrYes)
+            .Expect(ui::DialogKind::Warning, aviso);
+    });
+    setenv("PATH", caminho.c_str(), 1);
+}
+
+// A disk that takes only 2 KB more (a file-size limit in a child process): replacing a
+// spreadsheet leaves the old one whole, a new one leaves nothing, and no temporary file stays;
+// the failure is shown.
+TEST_F(ExportaPlanilhaTest, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
+    const std::filesystem::path pasta = dir_.path() / "planilhas";
+    std::filesystem::create_directory(pasta);
+    const std::string antigo = (pasta / "lista.xlsx").string();
+    Exporta(antigo, [](auto& d) { d.Expect(ui::DialogKind::Confirmation, kConcluida, ui::mrNo); });
+    auto conteudo = [](const std::string& arquivo) {
+        std::ifstream lido(arquivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(lido), {});
+    };
+    const std::string bytes = conteudo(antigo);
+    ASSERT_GT(bytes.size(), 4096u);
+
+    // The child exports with the limit; the dialogs it showed, one a line.
+    auto exportaNoLimite = [&](const std::string& nome, const std::string& erro, bool existe) {
+        const std::string relato = dir_.file("relato");
+        const pid_t filho = fork();
+        if (filho == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite{2048, 2048};
+            setrlimit(RLIMIT_FSIZE, &limite);
+            if (existe)
+                dialogs.Expect(ui::DialogKind::Warning, kExiste, ui::mrYes);
+            dialogs.Expect(ui::DialogKind::Warning, erro);
+            orderstatus::ExportaPlanilha(*janela->Q_OrdemCompra, nome, janela->Caption());
+            std::ofstream saida(relato);
+            for (const ui::DialogRequest& pedido : dialogs.Asked())
+                saida << pedido.text << "\n";
+            saida.close();
+            _exit(dialogs.Pending() == 0 ? 0 : 1);
+        }
+        int estado = 0;
+        waitpid(filho, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << conteudo(relato);
+    };
+    auto erro = [](const std::string& arquivo) {
+        return "Atenção: Ocorreu um erro ao gerar a exportação da planinha para o Excel! \rErro: "
+               "cannot write the spreadsheet file '" +
+               arquivo + "': Zip generic error ZIP_ERRNO while creating the xlsx file.";
+    };
+
+    exportaNoLimite(antigo, erro(antigo), true);
+    const std::string depois = conteudo(antigo);
+    EXPECT_TRUE(depois == bytes) << "the old file whole: " << depois.size() << " bytes of "
+                                 << bytes.size();
+    const std::string nova = (pasta / "nova.xlsx").string();
+    exportaNoLimite(nova, erro(nova), false);
+    std::vector<std::string> restam;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta))
+        restam.push_back(entrada.path().filename().string());
+    EXPECT_EQ(restam, std::vector<std::string>{"lista.xlsx"});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // and the sums to the cent, the months first in the synthetic reports' dates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
 #include <string>
 
@@ -178,6 +180,41 @@ TEST_F(ImpressaoTest, TheSyntheticReportBySupplier) {
     EXPECT_EQ(Vezes(texto, "Fornecedor: 9002"), 1);
     EXPECT_EQ(Vezes(texto, "O. Compra"), 1);
     EXPECT_EQ(Vezes(texto, "Total por Empresa"), 0);
+    Terminou();
+}
+
+// A supplier's name longer than its column stops at the buyer's column.
+TEST_F(ImpressaoTest, ALongSupplierNameStaysInItsColumn) {
+    Session().execute(
+        "UPDATE ZEVRA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'Fornecedor de nome muito comprido "
+        "para a sua coluna Ltda' WHERE CODIGO_FORNECEDOR = :1",
+        {test_rows::kSupplier});
+    janela->rbTodas->SetChecked(true);
+    LocalizaMarco();
+    Imprime(1);
+    const std::string pdf = dir_.file("relatorio1.pdf");
+    // The page's margin is 10 mm; the supplier's column from 24 mm, the buyer's from 66 mm.
+    constexpr double kPonto = 72 / 25.4;
+    const double fornecedor = (10 + 24) * kPonto, comprador = (10 + 66) * kPonto;
+    const std::vector<report_test::PdfWord> pagina = report_test::PdfWords(pdf);
+    std::vector<double> linhas;  // of the orders
+    for (const report_test::PdfWord& palavra : pagina)
+        if (palavra.text.starts_with("0000091"))
+            linhas.push_back(palavra.top);
+    ASSERT_EQ(linhas.size(), 4u);
+    int palavras = 0, compradores = 0;
+    for (const report_test::PdfWord& palavra : pagina) {
+        const bool naLinha = std::any_of(linhas.begin(), linhas.end(), [&](double topo) {
+            return std::abs(topo - palavra.top) < 0.5;
+        });
+        if (naLinha && palavra.left >= fornecedor - 0.5 && palavra.left < comprador - 0.5) {
+            ++palavras;
+            EXPECT_LE(palavra.right, comprador + 1) << palavra.text;
+        }
+        compradores += palavra.text == "ANA" && std::abs(palavra.left - comprador) < 1;
+    }
+    EXPECT_GT(palavras, 4);
+    EXPECT_EQ(compradores, 2) << "the buyer of 2020/9101 and 2020/9106, a word of its own";
     Terminou();
 }
 

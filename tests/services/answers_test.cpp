@@ -1,7 +1,8 @@
 // Reading answers: the result is created by its declared type, exactly the members present end
-// up specified, nil is kept, what the contract does not declare is skipped, a Fault is an
-// error, and a value that does not fit its type is refused naming where it stands. Round trips
-// through the writer give back what was written, specified marks included.
+// up specified, nil is kept, what the contract does not declare is skipped where it stands in a
+// namespace of the contracts (refused in any other), a missing result and a Fault are errors, and a
+// value that does not fit its type is refused naming where it stands. Round trips through the
+// writer give back what was written, specified marks included.
 #include <gtest/gtest.h>
 
 #include "soap/message_reader.h"
@@ -123,17 +124,6 @@ TEST(Answers, UnqualifiedResultWithItsItemsInNoNamespace) {
     EXPECT_FALSE(RecordIn(fields[1]).IsSpecified("value"));
 }
 
-TEST(Answers, AMissingResultIsNoValueOnlyWhereTheOperationMarksItOptional) {
-    const SoapResponse place =
-        Read("IOrders", "Place", Answer(R"(<PlaceResponse xmlns="http://tempuri.org/"/>)"));
-    EXPECT_TRUE(HoldsNoValue(place.result));
-    EXPECT_EQ(ErrorOf([] {
-                  Read("IOrders", "Count",
-                       Answer(R"(<CountResponse xmlns="http://tempuri.org/"/>)"));
-              }),
-              "the answer of Count has no element CountResult");
-}
-
 TEST(Answers, AFaultIsAnErrorNeverAnEmptySuccess) {
     try {
         Read("IOrders", "Place", Answer(R"(
@@ -151,7 +141,8 @@ TEST(Answers, AFaultIsAnErrorNeverAnEmptySuccess) {
 struct BadAnswerCase {
     const char* name;
     const char* operation;
-    const char* answer;  // the whole message, or the body's content when it starts with '<P'
+    const char*
+        answer;  // the body's content, or the whole message when it starts with '<?' or '<s:'
     const char* error;
 };
 
@@ -162,9 +153,9 @@ void PrintTo(const BadAnswerCase& c, std::ostream* os) {
 class BadAnswer : public ::testing::TestWithParam<BadAnswerCase> {};
 
 TEST_P(BadAnswer, IsRefusedNamingWhereItWentWrong) {
-    const std::string answer = std::string(GetParam().answer).rfind("<P", 0) == 0
-                                   ? Answer(GetParam().answer)
-                                   : std::string(GetParam().answer);
+    const std::string given = GetParam().answer;
+    const bool whole = given.starts_with("<?") || given.starts_with("<s:");
+    const std::string answer = whole ? given : Answer(given);
     EXPECT_EQ(ErrorOf([&] { Read("IOrders", GetParam().operation, answer); }), GetParam().error);
 }
 
@@ -194,6 +185,34 @@ const BadAnswerCase kBadAnswers[] = {
     {"VariantOfItsOwnType", "Place",
      R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult><o:Order><o:Extra xmlns:x="http://www.w3.org/2001/XMLSchema" i:type="x:anyType">1</o:Extra></o:Order></PlaceResult></PlaceResponse>)",
      "PlaceResult.Order.Extra: a variant holds scalars only"},
+    // The result is required though Place's information marks it optional: a peer writes it,
+    // nil when it has none. A result or a member in a namespace of no contract is refused
+    // (the peer has moved its names), never read as one that is absent.
+    {"NoResult", "Place", R"(<PlaceResponse xmlns="http://tempuri.org/"/>)",
+     "the answer of Place has no element PlaceResult in the namespace http://tempuri.org/"},
+    {"NoResultOfAnOperationWithoutFlags", "Count", R"(<CountResponse xmlns="http://tempuri.org/"/>)",
+     "the answer of Count has no element CountResult in the namespace http://tempuri.org/"},
+    {"ResultInAnotherNamespace", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult xmlns="http://tempuri.org/v2"><o:Accepted>true</o:Accepted></PlaceResult></PlaceResponse>)",
+     "the answer of Place has no element PlaceResult in the namespace http://tempuri.org/; it holds PlaceResult in the namespace http://tempuri.org/v2"},
+    {"ResultInNoNamespace", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult xmlns=""/></PlaceResponse>)",
+     "the answer of Place has no element PlaceResult in the namespace http://tempuri.org/; it holds PlaceResult in no namespace"},
+    {"AnswerElementInAForeignNamespace", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult/><t:Trace xmlns:t="urn:trace"/></PlaceResponse>)",
+     "the answer of Place holds Trace in the namespace urn:trace, a namespace in which no contract is registered"},
+    {"MemberInAMovedNamespace", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult><v:Accepted xmlns:v="http://schemas.datacontract.org/2024/01/Test.Orders">true</v:Accepted></PlaceResult></PlaceResponse>)",
+     "PlaceResult holds Accepted in the namespace http://schemas.datacontract.org/2024/01/Test.Orders, a namespace in which no contract is registered; it expects Accepted in the namespace http://schemas.datacontract.org/2004/07/Test.Orders"},
+    {"MemberInTheServiceNamespace", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult><Accepted>true</Accepted></PlaceResult></PlaceResponse>)",
+     "PlaceResult holds Accepted in the namespace http://tempuri.org/, a namespace in which no contract is registered; it expects Accepted in the namespace http://schemas.datacontract.org/2004/07/Test.Orders"},
+    {"UndeclaredElementInAForeignNamespace", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult><o:Accepted>true</o:Accepted><z:Novo xmlns:z="urn:z"/></PlaceResult></PlaceResponse>)",
+     "PlaceResult holds Novo in the namespace urn:z, a namespace in which no contract is registered"},
+    {"ListItemsInAMovedNamespace", "Place",
+     R"(<PlaceResponse xmlns="http://tempuri.org/"><PlaceResult><o:Order><o:Lines><Line xmlns="urn:moved"><Quantity>1</Quantity></Line></o:Lines></o:Order></PlaceResult></PlaceResponse>)",
+     "PlaceResult.Order.Lines holds Line in the namespace urn:moved, a namespace in which no contract is registered; it expects Line in the namespace http://schemas.datacontract.org/2004/07/Test.Orders"},
     {"NoEnvelope", "Place", "<?xml version=\"1.0\"?><PlaceResponse/>",
      "the answer of Place is no SOAP 1.1 envelope"},
     {"NoBody", "Place",

@@ -1,6 +1,7 @@
 // Answers come from outside: a DOCTYPE is refused before anything of it is read (so no entity
-// is declared, expanded or fetched, and no local file is opened), nesting depth, size and text
-// length are capped, and whatever libxml2 finds wrong is an error naming the answer.
+// is declared, expanded or fetched, and no local file is opened), nesting depth, size, text
+// length and the attributes of one element are capped, and whatever libxml2 finds wrong is an error
+// naming the answer.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -81,6 +82,49 @@ TEST(HostileAnswers, SizeAndTextLengthAreCapped) {
     EXPECT_EQ(ReadError(Envelope(std::string(17, 'x')), limits),
               "the answer of Swap is refused: a text is longer than 16 bytes");
     EXPECT_EQ(ReadError(Envelope(std::string(16, 'x')), limits), "");
+}
+
+// libxml2 checks each attribute of a start tag against all the others before it: their count is
+// capped before it reads the text, namespace declarations included. The envelope and the wrapper
+// declare one namespace each.
+TEST(HostileAnswers, TheAttributesOfOneElementAreCappedBeforeTheParserReadsThem) {
+    std::string many;
+    for (int i = 0; i < 257; ++i)
+        many += " a" + std::to_string(i) + "=\"\"";
+    const auto withAttributes = [](const std::string& attributes, const std::string& value) {
+        std::string answer = Envelope(value);
+        return answer.insert(answer.find("<SwapResult") + 11, attributes);
+    };
+    EXPECT_EQ(ReadError(withAttributes(many, "x")),
+              "the answer of Swap is refused: an element has more than 256 attributes");
+    EXPECT_EQ(ReadError(withAttributes(many.substr(0, many.rfind(' ')), "x")), "");
+
+    ReadLimits three;
+    three.maxAttributes = 3;
+    const struct {
+        const char* name;
+        const char* attributes;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"at the cap", R"( a="1" b="2" c="3")", "x", ""},
+        {"beyond it", R"( a="1" b="2" c="3" d="4")", "x", "an element has more than 3 attributes"},
+        {"namespace declarations count", R"( xmlns:p="urn:p" p:a="1" b="2" c="3")", "x",
+         "an element has more than 3 attributes"},
+        {"quoted text does not", R"( a="x=y>z" b='"=' c="&#61;")", "x", ""},
+        {"nor comments, instructions and CDATA", "",
+         "<!-- a=1 b=2 c=3 d=4 -->x<?pi a=1 b=2 c=3 d=4?><![CDATA[a=1 b=2 c=3 d=4]]>", ""},
+        {"a start tag the parser reads after a broken value",
+         R"( a="<x b="1" c="2" d="3" e="4"/>")", "x", "an element has more than 3 attributes"},
+        {"a start tag the parser reads after a broken comment", "",
+         "<!-- \x01 <x a=\"1\" b=\"2\" c=\"3\" d=\"4\"/> -->",
+         "an element has more than 3 attributes"},
+    };
+    for (const auto& c : cases) {
+        const std::string expected =
+            *c.error == '\0' ? "" : std::string("the answer of Swap is refused: ") + c.error;
+        EXPECT_EQ(ReadError(withAttributes(c.attributes, c.value), three), expected) << c.name;
+    }
 }
 
 TEST(HostileAnswers, WhatIsNoWellFormedXmlIsAnError) {

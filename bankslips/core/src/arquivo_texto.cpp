@@ -1,15 +1,11 @@
 #include "slips/arquivo_texto.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <random>
 
+#include "arquivo_temporario.h"
 #include "rtl/unicode.h"
 #include "slips/erro_boleto.h"
 
@@ -72,60 +68,6 @@ std::string DeUtf16(std::string_view bytes, bool bigEndian, const std::string& c
     return rtl::Utf8Encode(caracteres);
 }
 
-// A new file beside the target, of a name no other file has, removed unless it is renamed.
-// It is created with the same permissions as a file written in place (0666 less the umask).
-struct ArquivoTemporario {
-    explicit ArquivoTemporario(const std::string& destino) {
-        std::random_device aleatorio;
-        for (int tentativa = 0; tentativa < 100 && descritor < 0; ++tentativa) {
-            char sufixo[16];
-            std::snprintf(sufixo, sizeof sufixo, ".%08x~", static_cast<unsigned>(aleatorio()));
-            caminho = destino + sufixo;
-            descritor = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (descritor < 0 && errno != EEXIST) {
-                break;
-            }
-        }
-        if (descritor < 0) {
-            caminho.clear();
-        }
-    }
-    ArquivoTemporario(const ArquivoTemporario&) = delete;
-    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
-    ~ArquivoTemporario() {
-        if (descritor >= 0) {
-            ::close(descritor);
-        }
-        if (!caminho.empty()) {
-            ::unlink(caminho.c_str());
-        }
-    }
-
-    // The whole content, on disk; false when any of it could not be written.
-    bool Grava(std::string_view conteudo) {
-        if (descritor < 0) {
-            return false;
-        }
-        while (!conteudo.empty()) {
-            const ssize_t gravados = ::write(descritor, conteudo.data(), conteudo.size());
-            if (gravados < 0 && errno == EINTR) {
-                continue;
-            }
-            if (gravados <= 0) {
-                return false;
-            }
-            conteudo.remove_prefix(static_cast<std::size_t>(gravados));
-        }
-        const bool gravado = ::fsync(descritor) == 0;
-        const bool fechado = ::close(descritor) == 0;
-        descritor = -1;
-        return gravado && fechado;
-    }
-
-    std::string caminho;
-    int descritor = -1;
-};
-
 }  // namespace
 
 // ASCII, which every record a bank class writes is, has the same bytes in both.
@@ -173,12 +115,11 @@ void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linha
         }
         conteudo += "\r\n";
     }
+    RemoveTemporariosAbandonados(caminho);
     ArquivoTemporario temporario(caminho);
-    if (!temporario.Grava(conteudo) ||
-        std::rename(temporario.caminho.c_str(), caminho.c_str()) != 0) {
+    if (!temporario.Substitui(conteudo)) {
         throw EBoleto("Não foi possível gravar o arquivo " + caminho);
     }
-    temporario.caminho.clear();
 }
 
 rtl::TStringList LeArquivoTexto(const std::string& caminho) {

@@ -84,7 +84,18 @@ bool TbsCobranca::LerRetorno() {
     }
     const std::string banco = BancoDoRetorno(*this, linhas);
     TipoMovimento = tmRetorno;
-    LerRetornoNoBanco(banco, *this, linhas);
+    // A file is applied whole or not at all: after a failure at any line the batch holds no slip
+    // of it, nor its number or date, so no caller settles the slips read before the bad line.
+    const int numero = NumeroArquivo;
+    const rtl::TDateTime data = DataArquivo;
+    try {
+        LerRetornoNoBanco(banco, *this, linhas);
+    } catch (...) {
+        Titulos = TbsTituloList();
+        NumeroArquivo = numero;
+        DataArquivo = data;
+        throw;
+    }
     return true;
 }
 

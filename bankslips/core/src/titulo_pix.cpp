@@ -5,6 +5,7 @@
 #include "pix/rotinas_cobranca_pix.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
+#include "slips/erro_boleto.h"
 #include "slips/titulo.h"
 
 namespace bankslips {
@@ -21,6 +22,16 @@ pix::TCobranca CobrancaDe(const TEmissaoQrCode& emissao) {
     return cobranca;
 }
 
+// The API takes no charge with a due date without its debtor: refused here, before the charge
+// the slip had is removed, rather than sent for the bank to refuse and the slip to print
+// without its QR code.
+void ConfereDevedorDaCobrancaComVencimento(const TbsTitulo& titulo) {
+    if (rtl::Trim(titulo.EmissaoQrCode.CompradorNome).empty())
+        throw EBoleto("O título (Nosso Número: " + titulo.NossoNumero +
+                      ") não tem o nome do pagador, o devedor que a cobrança PIX com vencimento "
+                      "exige");
+}
+
 // Whether idLocation names a location to read; a text that is no number raises.
 bool TemLocation(const TEmissaoQrCode& emissao) {
     return rtl::StrToInt64(emissao.idLocation) > 0;
@@ -31,6 +42,7 @@ bool TemLocation(const TEmissaoQrCode& emissao) {
 TQrCodePIX& TbsTitulo::GerarCobrancaPix() {
     if (EmissaoQrCode.Gerar != 1)
         return QRCodePix = {};
+    ConfereDevedorDaCobrancaComVencimento(*this);
     const pix::TCobranca cobranca = CobrancaDe(EmissaoQrCode);
     if (!EmissaoQrCode.TXID.empty()) {
         try {

@@ -18,6 +18,10 @@ using report::Screen;
 constexpr std::array<const char*, 4> kSufixos = {"Entrega", "", "2", "3"};
 constexpr double kLargura = 718;
 constexpr Via kVias[] = {Via::Entrega, Via::Recibo, Via::Registro, Via::Compensacao};
+// Many printers print nothing in the last 4 or 5 mm of the sheet. The compensation slip's bars
+// end 13 units (3.4 mm) above its foot, so the slip stands 2 mm above the edge and its bars
+// 5.4 mm; with both receipts above it the slip still fits on their page.
+constexpr double kMargemInferior = report::Mm(2);
 
 // clang-format off
 constexpr NomeEspecial kNomesEspeciais[] = {
@@ -109,7 +113,7 @@ TBoleto::TBoleto(const GeometriaBoleto& geometria, const RegrasBoleto& regras)
     : geometria_(geometria), regras_(regras) {
     relatorio_.Page().SetPaper(report::PaperSize::A4);
     relatorio_.Page().SetOrientation(report::Orientation::Portrait);
-    relatorio_.Page().SetMargins({report::Mm(10), report::Mm(5), report::Mm(10), 0});
+    relatorio_.Page().SetMargins({report::Mm(10), report::Mm(5), report::Mm(10), kMargemInferior});
     // The compensation slip at the foot of its page, where the banks' readers expect it.
     relatorio_.SetSummaryAtBottom(true);
     // The receipts are the report's detail, printed once, and its sub-details, which print also

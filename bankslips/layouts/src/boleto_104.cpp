@@ -67,7 +67,7 @@ constexpr Coluna kColunas[] = {
     {"txtDataDocumento", 8, 100},    {"linhaDataDocumento", 106},  {"lblNumeroDocumento", 113, 95},
     {"txtNumeroDocumento", 109, 120}, {"lblUsoBanco", 2, 104},     {"txtUsoBanco", 2, 104},
     {"lblCarteira", 113, 58},        {"txtCarteira", 109, 63},     {"linhaEspecieMoeda", 172},
-    {"lblEspecieMoeda", 176, 52},    {"txtEspecieMoeda", 172, 55},
+    {"lblEspecieMoeda", 173, 56},    {"txtEspecieMoeda", 172, 55},
 };
 // clang-format on
 

@@ -187,10 +187,12 @@ TPixRespostaHttp TPixCDPSP::AcessarEndPoint(const std::string& metodoPedido,
     return resposta;
 }
 
-TPixRespostaHttp TPixCDPSP::TransmitirHttp(const std::string& metodo, const std::string& url) {
+TPixRespostaHttp TPixCDPSP::TransmitirHttp(const std::string& metodo, const std::string& url,
+                                           TPixCorpoNoLog corpo) {
     const TPixCDLoc& cliente = Cliente();
     net::HttpsClient http;
     http.ExtraCaFile = configuracao_.CaAdicional;
+    http.MaxBodyBytes = configuracao_.TamanhoMaximoResposta;
     http.Proxy = {cliente.Proxy.Host, cliente.Proxy.Port, cliente.Proxy.User, cliente.Proxy.Pass};
     if (!cliente.Proxy.Host.empty())
         RegistrarLog(4, "Proxy: " + cliente.Proxy.Host + ":" + cliente.Proxy.Port);
@@ -220,7 +222,8 @@ TPixRespostaHttp TPixCDPSP::TransmitirHttp(const std::string& metodo, const std:
         resposta.StatusTexto = erro.what();
     }
     RegistrarLog(4, "Headers da resposta:" + Linhas(resposta.Headers));
-    RegistrarLog(3, "Corpo da resposta:\n" + resposta.Corpo);
+    RegistrarLog(3, corpo == TPixCorpoNoLog::Omitir ? std::string("Corpo da resposta omitido")
+                                                    : "Corpo da resposta:\n" + resposta.Corpo);
     if (QuandoReceberRespostaHttp)
         QuandoReceberRespostaHttp(destino, metodoEnviado, resposta.Headers, resposta.Status,
                                   resposta.Corpo);

@@ -1,5 +1,8 @@
 #include "pix/pix_settings.h"
 
+#include <charconv>
+
+#include "pix/pix_exception.h"
 #include "rtl/settings_file.h"
 
 namespace pix {
@@ -14,7 +17,17 @@ constexpr rtl::SettingSpec kSettings[] = {
      "bank 341: sandbox server of the test environment (host[:port])"},
     {"ca_adicional", "",
      "PEM file of a CA trusted besides the system's for the PIX servers (empty: none)"},
+    {"tamanho_maximo_resposta", "1048576",
+     "longest answer body taken from the PIX servers once decoded, in bytes"},
 };
+
+std::size_t Tamanho(const std::string& nome, const std::string& texto) {
+    std::size_t valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (erro != std::errc() || fim != texto.data() + texto.size() || valor == 0)
+        throw EPixError("Valor inválido de " + nome + " em pix.ini: " + texto);
+    return valor;
+}
 
 }  // namespace
 
@@ -24,7 +37,9 @@ TPixSettings LoadPixSettings() {
     return {.Itau = {.Autenticacao = values.at("itau_servidor_autenticacao"),
                      .Api = values.at("itau_servidor_api"),
                      .Sandbox = values.at("itau_servidor_sandbox")},
-            .CaAdicional = values.at("ca_adicional")};
+            .CaAdicional = values.at("ca_adicional"),
+            .TamanhoMaximoResposta =
+                Tamanho("tamanho_maximo_resposta", values.at("tamanho_maximo_resposta"))};
 }
 
 }  // namespace pix

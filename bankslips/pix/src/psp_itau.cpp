@@ -81,7 +81,7 @@ void TPixCDPSPItau::Autenticar() {
         formulario.Add("client_id", ClientID());
         formulario.Add("client_secret", ClientSecret());
         DefinirCorpo(formulario.AsURL(), "application/x-www-form-urlencoded");
-        const TPixRespostaHttp resposta = TransmitirHttp("POST", url);
+        const TPixRespostaHttp resposta = TransmitirHttp("POST", url, TPixCorpoNoLog::Omitir);
         if (resposta.Status != 200)
             ErroHttp(resposta.Status, "POST", url);
         const nlohmann::json corpo = detail::LerObjeto(resposta.Corpo);

@@ -58,6 +58,8 @@ class FieldSearchLookup : public LookupWindow {
     void OrdenaPorTitulo(const ui::TColumn& column);
 
     ui::TSpeedButton* botaoPesquisa_ = nullptr;
+    // The caller's statement of the last opening, whose search text the window keeps.
+    std::string consultaDaPesquisa_;
 };
 
 }  // namespace framework

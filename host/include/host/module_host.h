@@ -36,7 +36,8 @@ class ModuleHost {
     ModuleHost(const ModuleHost&) = delete;
     ModuleHost& operator=(const ModuleHost&) = delete;
 
-    void setLanguage(int language) { language_ = language; }
+    // The session's language of the next window; Qt's own texts take it at once.
+    void setLanguage(int language);
     // Also makes it the current company of the host's session.
     void setCompany(int company);
 

@@ -9,6 +9,7 @@
 #include "data/fields.h"
 #include "record_store.h"
 #include "rtl/date_format.h"
+#include "rtl/decimal.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
 
@@ -31,6 +32,22 @@ std::string_view FirstChars(std::string_view text, int count) {
         }
     }
     return text.substr(0, at);
+}
+
+// A number in a message as the user types it, never in scientific notation: 9999899999900000
+// rather than 9,9998999999E15.
+std::string PlainNumber(double value) {
+    if (!std::isfinite(value)) {
+        return rtl::FloatToStr(value, Settings());
+    }
+    const rtl::Decimal number(value);
+    std::string text = number.IsNegative() ? "-" : "";
+    const std::string integer = number.IntegerDigits();
+    text += integer.empty() ? "0" : integer;
+    if (const int decimals = number.FractionDigitCount(); decimals > 0) {
+        text += Settings().DecimalSeparator + number.FractionDigits(decimals);
+    }
+    return text;
 }
 
 }  // namespace
@@ -211,10 +228,9 @@ CellRef TFloatField::CellFromText(const std::string& text, std::string&) const {
 
 CellRef TFloatField::Checked(double value) const {
     if ((min_ != 0 || max_ != 0) && (value < min_ || value > max_)) {
-        throw EDatabaseError(
-            rtl::FloatToStr(value, Settings()) + " não é um valor válido para o campo '" +
-            DisplayLabel() + "'. Os valores permitidos vão de " +
-            rtl::FloatToStr(min_, Settings()) + " a " + rtl::FloatToStr(max_, Settings()));
+        throw EDatabaseError(PlainNumber(value) + " não é um valor válido para o campo '" +
+                             DisplayLabel() + "'. Os valores permitidos vão de " +
+                             PlainNumber(min_) + " a " + PlainNumber(max_));
     }
     return CellRef::OfReal(value);
 }

@@ -12,8 +12,16 @@ namespace net::detail {
 
 namespace {
 
+[[noreturn]] void TooLong(std::size_t maxBytes, const std::string& coding) {
+    throw EHttpError("Corpo da resposta maior que " + std::to_string(maxBytes) +
+                         " bytes depois de decodificado" +
+                         (coding.empty() ? std::string() : " (codificação " + coding + ")"),
+                     0);
+}
+
 // windowBits as zlib reads them: 16 + 15 gzip, 15 zlib, -15 raw deflate.
-bool Inflate(const std::string& compressed, int windowBits, std::string& out) {
+bool Inflate(const std::string& compressed, int windowBits, std::size_t maxBytes,
+             const std::string& coding, std::string& out) {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
         return false;
@@ -27,6 +35,10 @@ bool Inflate(const std::string& compressed, int windowBits, std::string& out) {
         stream.avail_out = sizeof buffer;
         result = inflate(&stream, Z_NO_FLUSH);
         inflated.append(buffer, sizeof buffer - stream.avail_out);
+        if (inflated.size() > maxBytes) {
+            inflateEnd(&stream);
+            TooLong(maxBytes, coding);
+        }
         if (result == Z_BUF_ERROR && stream.avail_in == 0)
             break;
     }
@@ -37,13 +49,14 @@ bool Inflate(const std::string& compressed, int windowBits, std::string& out) {
     return true;
 }
 
-std::string Decode(const std::string& body, const std::string& coding) {
+std::string Decode(const std::string& body, const std::string& coding, std::size_t maxBytes) {
     std::string decoded;
     if (coding == "gzip" || coding == "x-gzip") {
-        if (Inflate(body, 16 + MAX_WBITS, decoded))
+        if (Inflate(body, 16 + MAX_WBITS, maxBytes, coding, decoded))
             return decoded;
     } else if (coding == "deflate") {
-        if (Inflate(body, MAX_WBITS, decoded) || Inflate(body, -MAX_WBITS, decoded))
+        if (Inflate(body, MAX_WBITS, maxBytes, coding, decoded) ||
+            Inflate(body, -MAX_WBITS, maxBytes, coding, decoded))
             return decoded;
     } else {
         throw EHttpError("Codificação de conteúdo não suportada: " + coding, 0);
@@ -53,7 +66,8 @@ std::string Decode(const std::string& body, const std::string& coding) {
 
 }  // namespace
 
-std::string DecodeContent(std::string body, std::string_view contentEncoding) {
+std::string DecodeContent(std::string body, std::string_view contentEncoding,
+                          std::size_t maxBytes) {
     if (body.empty())
         return body;
     std::vector<std::string> codings;
@@ -68,7 +82,9 @@ std::string DecodeContent(std::string body, std::string_view contentEncoding) {
         start = end + 1;
     }
     for (auto coding = codings.rbegin(); coding != codings.rend(); ++coding)
-        body = Decode(body, *coding);
+        body = Decode(body, *coding, maxBytes);
+    if (body.size() > maxBytes)
+        TooLong(maxBytes, {});
     return body;
 }
 

@@ -140,8 +140,8 @@ HttpResponse SendOnce(const HttpsClient& client, const HttpRequest& request,
     detail::SetOption(c, CURLOPT_WRITEDATA, &response.body);
     response.status = detail::Perform(c, address.url);
     response.url = address.url;
-    response.body =
-        detail::DecodeContent(std::move(response.body), response.Header("Content-Encoding"));
+    response.body = detail::DecodeContent(std::move(response.body),
+                                          response.Header("Content-Encoding"), client.MaxBodyBytes);
     return response;
 }
 

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "net/exchange_log.h"
-#include "net/url_encoding.h"
+#include "secret_spellings.h"
 
 namespace net {
 
@@ -11,32 +11,9 @@ namespace {
 
 constexpr const char* kMask = "***";
 
-// A text as a JSON string carries it, without the quotes.
-std::string JsonEscaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            escaped += '\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
-void ReplaceAll(std::string& text, const std::string& value) {
-    if (value.empty())
-        return;
-    for (std::size_t at = text.find(value); at != std::string::npos;
-         at = text.find(value, at + std::char_traits<char>::length(kMask))) {
-        text.replace(at, value.size(), kMask);
-    }
-}
-
 void MaskNamedSecrets(std::string& text, const std::vector<std::string>& secrets) {
-    for (const std::string& secret : secrets) {
-        ReplaceAll(text, secret);
-        ReplaceAll(text, PercentEncode(secret));
-        ReplaceAll(text, JsonEscaped(secret));
-    }
+    for (const std::string& secret : secrets)
+        text = detail::MaskSpellings(text, secret, kMask);
 }
 
 // "-----BEGIN X-----" up to "-----END X-----" (or the end of the text) keeps only its two

@@ -1,5 +1,6 @@
 #include "net/url_encoding.h"
 
+#include "hex_digit.h"
 #include "rtl/ascii.h"
 
 namespace net {
@@ -7,13 +8,6 @@ namespace net {
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
-
-int HexValue(char c) {
-    if (rtl::ascii::IsDigit(c))
-        return c - '0';
-    const char upper = rtl::ascii::ToUpper(c);
-    return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
-}
 
 }  // namespace
 
@@ -38,8 +32,8 @@ std::string PercentDecode(std::string_view text) {
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = detail::HexDigitValue(text[i + 1]);
+            const int low = detail::HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
                 decoded += static_cast<char>(high * 16 + low);
                 i += 2;

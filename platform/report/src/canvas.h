@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -18,10 +20,17 @@ namespace report::detail {
 class FontCache {
   public:
     const QFont& For(const FontStyle& style);
+    // The font's measures on the reference device of 720 dpi (ten device pixels a point).
+    const QFontMetricsF& Metrics(const FontStyle& style);
+    // At least the width the text needs there, from each character's own advance, known once
+    // for the characters of Latin-1; nothing when the text has others.
+    std::optional<double> CharactersWidth(const FontStyle& style, const QString& text);
 
   private:
     FontStyle style_;
     std::optional<QFont> font_;
+    std::optional<QFontMetricsF> metrics_;
+    std::array<double, 256> advances_{};  // 0: not measured yet
 };
 
 class Canvas {

@@ -57,7 +57,10 @@ CxFieldBinding::CxFieldBinding(TcxCustomEdit& edit, TFieldDataLink& link)
     link_.OnDataChange = [this] {
         edit_.SetEditValue(link_.Field() ? link_.Field()->Value() : data::Variant::Null());
     };
-    link_.OnUpdateData = [this] { link_.Field()->SetValue(edit_.EditValue()); };
+    link_.OnUpdateData = [this] {
+        edit_.ValidateEdit();
+        link_.Field()->SetValue(edit_.EditValue());
+    };
 }
 
 bool CxFieldBinding::UpdateRecord(TObject* sender) {

@@ -273,9 +273,17 @@ void TcxGrid::ViewDataChanged() {
                        }));
 }
 
+bool TcxGrid::TakesKeyFirst(Word key, TShiftState shift) const {
+    return view_ != nullptr && DataSetRows::CancelsEdit(view_->DataSet(), key, shift);
+}
+
 bool TcxGrid::KeyDown(Word& key, TShiftState shift) {
     if (!TcxCustomGrid::KeyDown(key, shift)) {
         return false;
+    }
+    if (TakesKeyFirst(key, shift)) {
+        key = 0;
+        return RunHandler(this, [&] { view_->DataSet()->Cancel(); });
     }
     if (key != VK_RETURN || view_ == nullptr || !view_->GoToNextCellOnEnter ||
         view_->VisibleColumnCount() == 0) {

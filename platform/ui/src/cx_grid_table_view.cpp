@@ -469,11 +469,6 @@ bool TcxGridTableView::CellReadOnly(int column) const {
     }
     const TcxGridColumn& c = VisibleColumn(column);
     const data::TField* field = c.Field();
-    // A button column bound to no field only opens its editor for the button, which writes
-    // nothing: a window without the right to edit still offers it.
-    if (field == nullptr && c.Editor == TcxColumnEditor::ceButtonEdit) {
-        return false;
-    }
     if (!Editing) {
         return true;
     }
@@ -561,9 +556,15 @@ bool TcxGridTableView::CellToggled(int row, int column) {
     });
 }
 
+// The button works whether or not the cell's text may be typed in: a read-only column's
+// picker is the way to change it. A view that does not edit still offers the button of a
+// column bound to no field, which writes nothing itself.
 bool TcxGridTableView::CellHasButton(int column) const {
-    return column >= 0 && column < VisibleColumnCount() &&
-           VisibleColumn(column).Editor == TcxColumnEditor::ceButtonEdit;
+    if (column < 0 || column >= VisibleColumnCount()) {
+        return false;
+    }
+    const TcxGridColumn& c = VisibleColumn(column);
+    return c.Editor == TcxColumnEditor::ceButtonEdit && (Editing || c.Field() == nullptr);
 }
 
 void TcxGridTableView::CellButtonClicked(int row, int column) {

@@ -180,4 +180,10 @@ TAlignment NaturalAlignment(const data::TField* field) {
     }
 }
 
+bool DataSetRows::CancelsEdit(const data::TDataSet* dataSet, Word key, TShiftState shift) {
+    return key == VK_ESCAPE && !shift.shift && !shift.ctrl && !shift.alt && dataSet != nullptr &&
+           (dataSet->State() == data::TDataSetState::dsEdit ||
+            dataSet->State() == data::TDataSetState::dsInsert);
+}
+
 }  // namespace ui

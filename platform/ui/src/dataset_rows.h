@@ -54,6 +54,9 @@ class DataSetRows {
     // The same rows shown again in another arrangement (groups expanded or collapsed).
     void Reshow();
     void RowChanged(int row);
+    // Esc while the current row is being edited or inserted: the edit is cancelled (its values
+    // go back) instead of the window closing, so a row whose post is refused can be left.
+    static bool CancelsEdit(const data::TDataSet* dataSet, Word key, TShiftState shift);
 
   private:
     class Link;

@@ -291,9 +291,17 @@ bool TCustomDBGrid::CellEdited(int row, int column, const std::string& text) {
     return RunHandler(this, [&] { rows_->WriteCell(row, *VisibleColumn(column).Field(), text); });
 }
 
+bool TCustomDBGrid::TakesKeyFirst(Word key, TShiftState shift) const {
+    return DataSetRows::CancelsEdit(DataSet(), key, shift);
+}
+
 bool TCustomDBGrid::KeyDown(Word& key, TShiftState shift) {
     if (!TCustomGrid::KeyDown(key, shift)) {
         return false;
+    }
+    if (TakesKeyFirst(key, shift)) {
+        key = 0;
+        return RunHandler(this, [&] { DataSet()->Cancel(); });
     }
     if (key != VK_RETURN || VisibleColumnCount() == 0) {
         return true;

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "qt/qt_dialog_provider.h"
+#include "standard_text.h"
 #include "ui/application.h"
+#include "ui/qt_translations.h"
 
 namespace ui {
 
@@ -22,14 +24,7 @@ struct StandardText {
 };
 
 const char* In(const StandardText& text) {
-    switch (dialogLanguage) {
-        case 2:
-            return text.spanish;
-        case 3:
-            return text.english;
-        default:
-            return text.portuguese;
-    }
+    return InDialogLanguage(text.portuguese, text.spanish, text.english);
 }
 
 // In the order of DialogRequest::buttonCaptions.
@@ -135,6 +130,22 @@ DialogProvider* SetDialogProvider(DialogProvider* provider) {
 
 void SetDialogLanguage(int language) {
     dialogLanguage = language;
+    LoadQtTranslations(language);
+}
+
+int DialogLanguage() {
+    return dialogLanguage;
+}
+
+const char* InDialogLanguage(const char* portuguese, const char* spanish, const char* english) {
+    switch (dialogLanguage) {
+        case 2:
+            return spanish;
+        case 3:
+            return english;
+        default:
+            return portuguese;
+    }
 }
 
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {

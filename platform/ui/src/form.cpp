@@ -491,7 +491,7 @@ bool TCustomForm::IsShortCut(TWinControl* target, TShortCut shortCut) {
 }
 
 bool TCustomForm::DispatchKeyDown(TWinControl* target, Word& key, TShiftState shift) {
-    if (IsShortCut(target, ShortCut(key, shift))) {
+    if (!target->TakesKeyFirst(key, shift) && IsShortCut(target, ShortCut(key, shift))) {
         return true;
     }
     if (KeyPreview && target != this && (!KeyDown(key, shift) || key == 0)) {

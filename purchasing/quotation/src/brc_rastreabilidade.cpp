@@ -1,44 +1,8 @@
 #include "purchasing/quotation/brc_rastreabilidade.h"
 
 #include "purchasing/common/consulta.h"
-#include "purchasing/requests/solicitacao_compra_regras.h"
 
 namespace purchasing {
-
-namespace {
-
-constexpr const char* kRastreadoSemTipo =
-    "ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. "
-    "Por favor verifique.";
-constexpr const char* kNaoRastreadoComTipo =
-    "ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. "
-    "Por favor verifique.";
-
-}  // namespace
-
-std::string MensagemMisturaBRC(bool utilizaNormativa, int itensRastreados,
-                               const data::Variant& idTipoMaterialBrc) {
-    if (!utilizaNormativa) {
-        return {};
-    }
-    const bool rastreado = !data::VarIsClear(idTipoMaterialBrc) && idTipoMaterialBrc.ToDouble() > 0;
-    if (itensRastreados > 0 && !rastreado) {
-        return kRastreadoSemTipo;
-    }
-    if (itensRastreados == 0 && rastreado) {
-        return kNaoRastreadoComTipo;
-    }
-    return {};
-}
-
-void ValidaMaterialBRC(bool utilizaNormativa, int itensRastreados,
-                       const data::Variant& idTipoMaterialBrc) {
-    const std::string mensagem =
-        MensagemMisturaBRC(utilizaNormativa, itensRastreados, idTipoMaterialBrc);
-    if (!mensagem.empty()) {
-        Recusa(mensagem);
-    }
-}
 
 int VerificaHologBRCFornecedor(double codigoFornecedor) {
     if (codigoFornecedor <= 0) {

@@ -10,6 +10,7 @@
 #include "shell/module_settings.h"
 #include "shell/transacao.h"
 #include "shell/zevra_query.h"
+#include "ui/dialogs.h"
 
 namespace purchasing {
 
@@ -64,7 +65,9 @@ void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::OrdemImpressa(double an
     janela_.AtualizarOrdemCompra(ano, numero);
 }
 
-void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::OrdemEnviadaPorEmail(double, double) {
+void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::OrdemEnviadaPorEmail(double ano,
+                                                                              double numero) {
+    enviadasPorEmail.push_back(rtl::FloatToStr(ano) + "/" + rtl::FloatToStr(numero));
     janela_.MostraEnviadaNaLista();
 }
 
@@ -136,8 +139,18 @@ void TF_CotacaoCompraEnviarOrdemCompra::Enviar1Click(ui::TObject* Sender) {
     b_EnviarClick(Sender);
 }
 
+// The e-mails leave the window with no other sign: what was queued is confirmed (printed
+// orders show their preview).
 void TF_CotacaoCompraEnviarOrdemCompra::b_EnviarClick(ui::TObject*) {
+    envio_.enviadasPorEmail.clear();
     envio_.Envia(*Q_Fornecedor, *this);
+    if (envio_.enviadasPorEmail.empty())
+        return;
+    std::string ordens;
+    for (const std::string& ordem : envio_.enviadasPorEmail)
+        ordens += (ordens.empty() ? "" : ", ") + ordem;
+    ui::MessageDlg("Ordem(ns) de compra enviada(s) por e-mail: " + ordens + ".",
+                   ui::TMsgDlgType::mtInformation, ui::mbOK);
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::AtualizarOrdemCompra(double Ano, double Numero) {

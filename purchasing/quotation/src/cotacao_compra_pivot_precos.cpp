@@ -190,6 +190,19 @@ void RecalculaTotalItem(data::TDataSet& pivot, int participantes, IndicesMoeda& 
                       PercentualMenorValor(convertidos[n - 1], lowest));
 }
 
+void TotalSegueValores(data::TDataSet& pivot, int participantes) {
+    for (int n = 1; n <= participantes; ++n) {
+        const auto recalcula = [&pivot, n](data::TField&) {
+            DefineSeMudou(pivot.FieldByName("VALOR_TOTAL" + Sufixo(n)),
+                          CalculaTotalItem(ItemDe(pivot, n)).total);
+        };
+        for (const char* campo :
+             {"QUANTIDADE_COMPRA", "VALOR_UNITARIO", "TIPO_IMPOSTO", "VALOR_IMPOSTO",
+              "PERCENTUAL_ICMS", "VALOR_ICMS_ST", "VALOR_DESCONTO", "VALOR_ACRESCIMO"})
+            pivot.FieldByName(campo + Sufixo(n)).OnValidate = recalcula;
+    }
+}
+
 double QuantidadeNaUnidadeSolicitada(double material, const data::Variant& unidade,
                                      double quantidade) {
     auto query = Consulta(

@@ -41,6 +41,7 @@ class EncodedValueReader : public ValueReader {
                          const xml::InternedName& expected) const override;
     bool IsItem(const xml::StartTag& child, const xml::InternedName& item,
                 const Step& step) const override;
+    bool NamespacesAreSignificant() const override { return false; }
 
   private:
     class Reference;

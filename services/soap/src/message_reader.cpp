@@ -52,7 +52,8 @@ class FaultParts {
 struct Slot {
     const TypeInfo* type;
     std::string name;            // the element's, and the value's in errors
-    xml::InternedName element;   // the document answer's
+    xml::InternedName element;   // the document answer's, while the parse lasts
+    std::string described;       // that element, for the error of an answer without it
     std::optional<QName> items;  // a document answer's list items
     std::optional<Value> value;  // once read
 };
@@ -143,12 +144,13 @@ class AnswerReader final : public xml::XmlEvents {
         SoapResponse response;
         std::size_t next = 0;
         if (found_.operation->result != nullptr) {
+            // Required whatever the operation's flags say: a peer writes its result, nil when
+            // it has none, so an answer without it is broken, not empty.
             Slot& result = slots_[next++];
-            if (result.value)
-                response.result = std::move(*result.value);
-            else if (found_.method == nullptr || !found_.method->flags.Has(MemberFlag::Optional))
-                throw EInvalidMessage(what_ + (document_ ? " has no element " + result.name
+            if (!result.value)
+                throw EInvalidMessage(what_ + (document_ ? " has no element " + result.described
                                                          : std::string(" has no result accessor")));
+            response.result = std::move(*result.value);
         }
         for (; next < slots_.size(); ++next)
             response.outParameters.emplace_back(slots_[next].name,
@@ -181,9 +183,11 @@ class AnswerReader final : public xml::XmlEvents {
     void AddSlot(const TypeInfo& type, const std::string& name) {
         const auto* info = found_.method == nullptr ? nullptr : found_.method->FindParam(name);
         const bool unqualified = info != nullptr && info->flags.Has(MemberFlag::Unqualified);
-        Slot slot{&type, name, {}, std::nullopt, std::nullopt};
+        Slot slot{&type, name, {}, {}, std::nullopt, std::nullopt};
         if (document_) {
-            slot.element = names_->Intern(QName{unqualified ? "" : found_.port.ns, name});
+            const QName element{unqualified ? "" : found_.port.ns, name};
+            slot.element = names_->Intern(element);
+            slot.described = xml::Described(element.name, element.ns);
             slot.items = wire::ItemElement(
                 registries_, type, info == nullptr ? std::nullopt : info->info.Find(kArrayItemName),
                 unqualified);
@@ -214,6 +218,23 @@ class AnswerReader final : public xml::XmlEvents {
                 document_ || !isResult ? slot.name : std::string(xml::View(tag.Name().local)));
             return;
         }
+        if (document_)
+            RefuseForeignAccessor(tag);
+    }
+
+    // A document answer's element of a value's name in another namespace, or in a namespace
+    // of no value and no contract, is refused: the peer has moved its names.
+    void RefuseForeignAccessor(const xml::StartTag& tag) const {
+        bool known = false;
+        for (const Slot& slot : slots_) {
+            if (!slot.value && slot.element.local == tag.Name().local)
+                throw EInvalidMessage(what_ + " has no element " + slot.described + "; it holds " +
+                                      xml::Described(tag.Name()));
+            known = known || slot.element.ns == tag.Name().ns;
+        }
+        if (!known && !registries_.types.HasNamespace(xml::View(tag.Name().ns)))
+            throw EInvalidMessage(what_ + " holds " + xml::Described(tag.Name()) + ", " +
+                                  wire::kForeignNamespace);
     }
 
     const Registries& registries_;

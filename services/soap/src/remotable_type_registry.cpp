@@ -26,6 +26,7 @@ void TRemotableTypeRegistry::Append(const TypeInfo& type, std::string ns, std::s
             return;
     }
     firstEntries_.emplace(&type, entries_.size());
+    namespaces_.insert(ns);
     entries_.push_back(
         {&type, std::move(ns), std::move(name), std::move(externalName), {}, std::move(origin)});
 }
@@ -67,6 +68,11 @@ std::optional<ExtendedInfo> TRemotableTypeRegistry::MemberInfo(const RecordType&
         }
     }
     return std::nullopt;
+}
+
+bool TRemotableTypeRegistry::HasNamespace(std::string_view ns) const {
+    std::lock_guard lock(mutex_);
+    return namespaces_.contains(ns);
 }
 
 std::vector<TRemotableTypeRegistry::TypeEntry> TRemotableTypeRegistry::Entries() const {

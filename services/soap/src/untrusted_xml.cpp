@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "attribute_count.h"
 #include "soap/soap_errors.h"
 
 namespace soap::xml {
@@ -290,6 +291,9 @@ Document Parse(std::string_view text, std::string_view what, Guard& guard) {
     if (text.size() > guard.limits.maxBytes)
         throw EInvalidMessage(std::string(what) + " is refused: it is longer than " +
                               std::to_string(guard.limits.maxBytes) + " bytes");
+    if (SomeStartTagHasMoreAttributesThan(text, guard.limits.maxAttributes))
+        throw EInvalidMessage(std::string(what) + " is refused: an element has more than " +
+                              std::to_string(guard.limits.maxAttributes) + " attributes");
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(xmlNewParserCtxt(),
                                                                         &xmlFreeParserCtxt);
     if (!parser)

@@ -2,9 +2,9 @@
 //
 // It is parsed without entity substitution, DTD loading or network access; a DOCTYPE stops the
 // parser the moment it is seen (before any of its declarations is read), so no entity is ever
-// declared, let alone expanded, and no external file is opened. Depth and the length of the
-// whole text, of each text and of each attribute value are capped by ReadLimits; any error of
-// libxml2 is an EInvalidMessage.
+// declared, let alone expanded, and no external file is opened. Depth, the length of the whole
+// text, of each text and of each attribute value, and the attributes of one element are capped
+// by ReadLimits; any error of libxml2 is an EInvalidMessage.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "value_reader.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "soap/lexical.h"
@@ -32,6 +33,11 @@ Variant::Scalar AsVariantScalar(Value value, Path path) {
 }
 
 const QName kSoapArray{std::string(xml::kEncodingNamespace), "Array"};
+
+void AddNamespace(std::vector<const xmlChar*>& namespaces, const xmlChar* ns) {
+    if (std::find(namespaces.begin(), namespaces.end(), ns) == namespaces.end())
+        namespaces.push_back(ns);
+}
 
 }  // namespace
 
@@ -102,6 +108,8 @@ ValueReader::ReadLayout& ValueReader::LayoutOf(const RecordType& type) {
             {&member, names_->Intern(member.read),
              member.items ? std::optional(names_->Intern(*member.items)) : std::nullopt,
              member.member->flags.Has(MemberFlag::Reference)});
+        AddNamespace(layout.namespaces, layout.members.back().read.ns);
+        layout.anyNamespace = layout.anyNamespace || layout.members.back().byLocalName;
     }
     return readLayouts_.emplace(&type, std::move(layout)).first->second;
 }
@@ -235,6 +243,11 @@ void ValueReader::StartElement(const xml::StartTag& tag) {
             const Step step{{}, top.list->Count()};
             if (IsItem(tag, top.items, step))
                 StartValue(tag, top.list->Type().item(), nullptr, step, 0);
+            else if (NamespacesAreSignificant() && tag.Name().ns != top.items.ns &&
+                     !IsKnownNamespace(tag.Name()))
+                throw EInvalidMessage(PathText() + " holds " + xml::Described(tag.Name()) + ", " +
+                                      kForeignNamespace + "; it expects " +
+                                      xml::Described(top.items));
             else
                 ++top.skipped;
             return;
@@ -269,6 +282,7 @@ void ValueReader::StartMember(Frame& frame, const xml::StartTag& child) {
         }
     }
     if (at == count) {
+        RefuseForeignMember(frame, child);
         ++frame.skipped;  // not declared by the contract
         return;
     }
@@ -285,6 +299,28 @@ void ValueReader::StartMember(Frame& frame, const xml::StartTag& child) {
         throw EInvalidMessage(PathText(Step{member.name}) + " appears twice");
     frame.next = at + 1;
     StartValue(child, *member.type, entry.items ? &*entry.items : nullptr, Step{member.name}, at);
+}
+
+bool ValueReader::IsKnownNamespace(const xml::InternedName& element) const {
+    return registries_.types.HasNamespace(xml::View(element.ns));
+}
+
+void ValueReader::RefuseForeignMember(const Frame& frame, const xml::StartTag& child) const {
+    const ReadLayout& layout = *frame.layout;
+    if (!NamespacesAreSignificant() || layout.anyNamespace ||
+        std::find(layout.namespaces.begin(), layout.namespaces.end(), child.Name().ns) !=
+            layout.namespaces.end() ||
+        IsKnownNamespace(child.Name()))
+        return;
+    std::string error =
+        PathText() + " holds " + xml::Described(child.Name()) + ", " + kForeignNamespace;
+    for (const ReadMember& member : layout.members) {
+        if (member.read.local == child.Name().local) {
+            error += "; it expects " + xml::Described(member.read);
+            break;
+        }
+    }
+    throw EInvalidMessage(error);
 }
 
 void ValueReader::Characters(std::string_view text) {

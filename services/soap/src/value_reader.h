@@ -3,7 +3,12 @@
 // created by the type that is expected where it stands, never by a name or xsi:type on the
 // wire; each member element present is converted and set, so exactly the members present end
 // up specified; an element marked xsi:nil leaves its member without a value (specified); list
-// items are read in document order; elements that the contract does not declare are skipped.
+// items are read in document order; elements that the contract does not declare are skipped
+// when they stand in a namespace known to the reading (one of the record's members, or one in
+// which some contract is registered), and refused in any other: a peer that moved its contracts
+// to another namespace would otherwise read as one whose records and lists are all empty. A
+// record holding an element reference (a dataset: its schema, then content of any namespace)
+// takes elements of every namespace.
 // A member element given twice, a value that does not convert (a number beyond its type
 // included) or an unknown enumeration value raises EInvalidMessage with the path of the element
 // ("PlaceResult.Order.Lines[1].Quantity").
@@ -84,6 +89,9 @@ class ValueReader : public xml::XmlEvents {
                                  const xml::InternedName& expected) const;
     virtual bool IsItem(const xml::StartTag& child, const xml::InternedName& item,
                         const Step& step) const;
+    // Whether an element's namespace says which member or item it is; here it does, so an
+    // element in a namespace the contract does not know is refused.
+    virtual bool NamespacesAreSignificant() const { return true; }
 
     // The path of the value at that step below the frame on top, for errors.
     std::string PathText(const Step& step) const;
@@ -102,6 +110,8 @@ class ValueReader : public xml::XmlEvents {
         std::vector<ReadMember> members;
         bool hasUnboundedMembers = false;
         std::size_t lastCount = 0;  // members the last record of the type had: its room
+        std::vector<const xmlChar*> namespaces;  // of its members' elements
+        bool anyNamespace = false;               // it holds an element reference
     };
 
     struct XsiType {
@@ -150,6 +160,8 @@ class ValueReader : public xml::XmlEvents {
               const Step& step, std::size_t slot);
     Frame& Push(Reads reads, const Step& step, std::size_t slot);
     void StartMember(Frame& frame, const xml::StartTag& child);
+    void RefuseForeignMember(const Frame& frame, const xml::StartTag& child) const;
+    bool IsKnownNamespace(const xml::InternedName& element) const;
     Value Finish(Frame& frame);
     Value Converted(const TypeInfo& type, std::string_view text) const;
     void Deliver(Value value, std::size_t slot, const Step& step);

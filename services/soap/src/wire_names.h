@@ -10,6 +10,9 @@
 
 namespace soap::wire {
 
+// How the reader's errors describe the namespace of an element it refuses.
+inline constexpr const char* kForeignNamespace = "a namespace in which no contract is registered";
+
 // The namespace and XML name a contract travels under; raises when it is not registered.
 QName RegisteredName(const Registries& registries, const TypeInfo& type);
 std::string ContractNamespace(const Registries& registries, const TypeInfo& type);

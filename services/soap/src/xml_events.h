@@ -39,6 +39,15 @@ inline std::string_view View(const xmlChar* text) {
     return text == nullptr ? std::string_view() : reinterpret_cast<const char*>(text);
 }
 
+// For errors: "Lines in the namespace urn:x", "return in no namespace".
+inline std::string Described(std::string_view local, std::string_view ns) {
+    return std::string(local) +
+           (ns.empty() ? std::string(" in no namespace") : " in the namespace " + std::string(ns));
+}
+inline std::string Described(const InternedName& name) {
+    return Described(View(name.local), View(name.ns));
+}
+
 struct AttributeText {
     std::string_view ns;  // "" for none
     std::string_view prefix;

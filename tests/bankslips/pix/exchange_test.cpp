@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <fstream>
 #include <thread>
 
 #include "pix/end_point_loc.h"
@@ -159,6 +160,60 @@ TEST_F(Exchange, ACodingWithoutDecoderOrABrokenBodyIsAFailureOfTheExchange) {
     });
     EXPECT_FALSE(psp_->epLoc().ConsultarLocation("7"));
     EXPECT_EQ(psp_->epLoc().Problema.title, "Corpo da resposta inválido para a codificação gzip");
+}
+
+// pix.ini caps the body once decoded, here at 4 KiB: a location padded to the cap is read, a
+// byte more is refused, and so is a kilobyte of gzip or deflate that inflates to a megabyte.
+TEST_F(Exchange, AnAnswerLongerThanTheCapOnceDecodedIsAFailureOfTheExchange) {
+    constexpr std::size_t kCap = 4096;
+    std::ofstream(pasta_.path() / "config" / "zevra" / "pix.ini", std::ios::app)
+        << "tamanho_maximo_resposta=" << kCap << "\n";
+    NovoPsp();
+    const auto padded = [](std::size_t size) {
+        std::string body = kLocation7;
+        return body.append(size - body.size(), ' ');
+    };
+    const std::string bomb(1024 * 1024, '0');
+    const std::string refused = "Corpo da resposta maior que 4096 bytes depois de decodificado";
+    const struct {
+        const char* name;
+        const char* encoding;
+        std::string body;
+        std::string error;
+    } cases[] = {
+        {"at the cap", "gzip", Comprimir(padded(kCap), 31), ""},
+        {"a byte beyond it", "gzip", Comprimir(padded(kCap + 1), 31),
+         refused + " (codificação gzip)"},
+        {"a gzip bomb", "gzip", Comprimir(bomb, 31), refused + " (codificação gzip)"},
+        {"a raw deflate bomb", "deflate", Comprimir(bomb, -15), refused + " (codificação deflate)"},
+        {"uncompressed", "", padded(kCap + 1), refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(c.body.size(), 8 * 1024u);
+        Responder("/loc/7", [&](const Request&) {
+            return Reply{200, "OK", {{"Content-Encoding", c.encoding}}, c.body};
+        });
+        EXPECT_EQ(psp_->epLoc().ConsultarLocation("7"), c.error.empty());
+        EXPECT_EQ(psp_->epLoc().Problema.title, c.error);
+    }
+}
+
+TEST_F(Exchange, ACapThatIsNoPositiveWholeNumberIsRefusedNamingIt) {
+    const auto erroAoCriar = [this] {
+        try {
+            NovoPsp();
+        } catch (const pix::EPixError& erro) {
+            return std::string(erro.what());
+        }
+        return std::string();
+    };
+    for (const std::string valor : {"0", "4k", "-1", ""}) {
+        EscreverSettings(pki_.caFile);
+        std::ofstream(pasta_.path() / "config" / "zevra" / "pix.ini", std::ios::app)
+            << "tamanho_maximo_resposta=" << valor << "\n";
+        EXPECT_EQ(erroAoCriar(), "Valor inválido de tamanho_maximo_resposta em pix.ini: " + valor);
+    }
 }
 
 TEST_F(Exchange, ARedirectChainOfElevenStopsAfterTenWithTheLastStatus) {

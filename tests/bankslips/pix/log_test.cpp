@@ -1,12 +1,15 @@
 // The log of whole exchanges at its most detailed level: what it shows, and that no secret of
 // the test is anywhere in it.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "net/url_encoding.h"
 #include "pix/end_point_loc.h"
+#include "pix/pix_exception.h"
 #include "pix_bank_test.h"
 
 namespace pix_test {
@@ -75,6 +78,55 @@ TEST_F(Log, AtLevelFourShowsTheExchangesAndNoSecret) {
     for (std::size_t at = log.find("-----BEGIN "); at != std::string::npos;
          at = log.find("-----BEGIN ", at + 1))
         EXPECT_EQ(log.substr(log.find("-----", at + 11) + 5, 3), "***");
+}
+
+std::string Base64(const std::string& bytes) {
+    std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    encoded.resize(static_cast<std::size_t>(EVP_EncodeBlock(
+        reinterpret_cast<unsigned char*>(encoded.data()),
+        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()))));
+    return encoded;
+}
+
+// A bank that echoes the credentials in its error answers, in each encoding it might use: the
+// token request's body is never logged, and no spelling of a secret is left in any line.
+TEST_F(Log, NoSpellingOfTheSecretsTheBankEchoesReachesTheLog) {
+    const std::string arquivo = pasta_.file("pix.log");
+    cliente_.ArqLOG = arquivo;
+    cliente_.NivelLog = 4;
+    const std::string basic = Base64(std::string(kClientId) + ":" + kClientSecret);
+    const std::vector<std::string> grafias = {
+        kClientSecret,
+        R"(segredo\u0026do\u0020cliente\u003d93f0)",
+        "segredo%26do+cliente%3D93f0",
+        "segredo%26do%20cliente%3d93f0",
+        "SEGREDO&DO CLIENTE=93F0",
+        Base64(kClientSecret),
+        basic,
+        "ID-DO-CLIENTE-8C41",
+        "TOKEN-SECRETO-1",
+    };
+    std::string eco = R"({"title":"invalid_client","status":401,"detail":")";
+    for (const std::string& grafia : grafias)
+        eco += grafia + " ";
+    eco += R"("})";
+    const Rota ecoar = [&](const Request&) {
+        return Reply{401, "Unauthorized", {{"X-Eco", basic}}, eco};
+    };
+
+    Responder("/loc/8", ecoar);
+    EXPECT_FALSE(psp_->epLoc().ConsultarLocation("8"));  // a 401: the token is asked again
+    Responder("/api/jwt", ecoar);
+    EXPECT_THROW(psp_->epLoc().ConsultarLocation("7"), pix::EPixError);
+
+    const std::string log = Conteudo(arquivo);
+    EXPECT_NE(log.find("Corpo da resposta:\n{\"title\":\"invalid_client\""), std::string::npos);
+    EXPECT_NE(log.find("Corpo da resposta omitido"), std::string::npos);
+    EXPECT_NE(log.find("X-Eco: ***"), std::string::npos);
+    for (const std::string& grafia : grafias)
+        EXPECT_EQ(log.find(grafia), std::string::npos) << grafia;
+    EXPECT_EQ(std::filesystem::status(arquivo).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

@@ -48,6 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RedacaoCase{"NamedValue", "cliente id-123 pronto", "cliente *** pronto"},
         RedacaoCase{"NamedValuePercentEncoded", "client_x=s3gr%26do%20x&y=1", "client_x=***&y=1"},
+        RedacaoCase{"NamedValueInUpperCase", "recusado: S3GR&DO X", "recusado: ***"},
+        RedacaoCase{"NamedValueFormEncodedInLowerHex", "x=s3gr%26do+x&y=ID%2d123", "x=***&y=***"},
+        RedacaoCase{"NamedValueJsonEscaped", R"({"eco":"\u0073\u0033gr\u0026do\u0020X"})",
+                    R"({"eco":"***"})"},
+        RedacaoCase{"NamedValueInBase64", "eco czNnciZkbyB4 fim", "eco *** fim"},
+        RedacaoCase{"NamedValuesInBase64OfIdAndSecret",
+                    "Basic aWQtMTIzOnMzZ3ImZG8geA==", "Basic ***"},
+        RedacaoCase{"NamedValueInsideALongerBase64Text", "dG9rZW49czNnciZkbyB4Jnk9MQ== fim",
+                    "*** fim"},
         RedacaoCase{"AuthorizationHeader", "Headers:\nAuthorization: Bearer abc.def\nAccept: */*",
                     "Headers:\nAuthorization: ***\nAccept: */*"},
         RedacaoCase{"SandboxTokenHeader", "x-sandbox-token:abc", "x-sandbox-token: ***"},
@@ -65,6 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "x -----BEGIN CERTIFICATE REQUEST-----***"},
         RedacaoCase{"NothingSecret", "  ResultCode: 201", "  ResultCode: 201"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A secret with the characters that two spellings share ("%" as itself or as "%25", "\\" as
+// itself or escaped) and those that base64url writes otherwise.
+TEST(SecretSpellings, AreTakenOutWithTheCharactersTwoSpellingsShare) {
+    const std::vector<std::string> segredos = {"a%25b\\c/d", "chave?>?>x"};
+    for (const char* texto : {"a%25b\\c/d", "a%2525b%5Cc%2Fd", R"(a%25b\\c\/d)", "YSUyNWJcYy9k",
+                              "Y2hhdmU/Pj8+eA==", "Y2hhdmU_Pj8-eA==", "CHAVE%3F>%3f>X"})
+        EXPECT_EQ(net::Redact(texto, segredos), "***") << texto;
+    // Shorter than six bytes, a secret is no base64 text: "YWJj" is "abc".
+    EXPECT_EQ(net::Redact("abc YWJj", {"abc"}), "*** YWJj");
+}
 
 TEST(ExchangeLog, HandlerFirstThenTheFileWithinItsLevel) {
     const support::TempDir pasta;

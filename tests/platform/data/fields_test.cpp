@@ -147,6 +147,31 @@ TEST(FieldKinds, StringFieldCutsAtSize) {
     EXPECT_EQ(cds.FieldByName("S").AsString(), "açã");
 }
 
+// A value beyond a float field's range is named in plain digits, as it was typed, never in
+// scientific notation ("9,9998999999E15").
+TEST(FieldKinds, AFloatOutsideItsRangeIsRefusedInPlainDigits) {
+    data::TClientDataSet cds;
+    cds.FieldDefs().Add("T", TFieldType::ftFloat);
+    cds.CreateDataSet();
+    auto& total = static_cast<data::TFloatField&>(cds.FieldByName("T"));
+    total.SetDisplayLabel("Total");
+    total.SetMinValue(-0.5);
+    total.SetMaxValue(9999999999999.99);
+    cds.Append();
+    for (const auto& [value, shown] :
+         {std::pair{9999899999900000.0, "9999899999900000"}, std::pair{-0.50001, "-0,50001"}}) {
+        try {
+            total.SetAsFloat(value);
+            ADD_FAILURE() << shown;
+        } catch (const data::EDatabaseError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(shown) +
+                          " não é um valor válido para o campo 'Total'. Os valores permitidos "
+                          "vão de -0,5 a 9999999999999,99");
+        }
+    }
+}
+
 }  // namespace
 
 // Rows computed in code arrive as read rows: typed as their fields, unlogged, without insert or

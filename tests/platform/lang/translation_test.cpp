@@ -1,7 +1,10 @@
 // Translated windows: open windows switch at once, a window created later takes the active
 // language, a base window's table covers what its descendants inherit, empty cells keep the
-// Portuguese text; and the grid pack's localizer file.
+// Portuguese text; message boxes and Qt's own texts follow the language; and the grid pack's
+// localizer file.
 #include <gtest/gtest.h>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include <filesystem>
 #include <fstream>
@@ -124,6 +127,22 @@ TEST(TranslationTables, TheSessionsLanguageLabelsTheMessageBoxes) {
     dispatcher.SetActiveLanguage(7);
     EXPECT_EQ(ask(), "Confirmação &Sim &Não Cancelar") << "a language outside 1-3";
     ui::Screen().SetActiveForm(nullptr);
+}
+
+// Qt's own texts (a button box's, the file dialog's) follow the module's language as well.
+TEST(TranslationTables, TheSessionsLanguageTranslatesQtsOwnTexts) {
+    const auto yes = [] {
+        const QDialogButtonBox box(QDialogButtonBox::Yes);
+        return box.button(QDialogButtonBox::Yes)->text().toStdString();
+    };
+    TsiLangDispatcher dispatcher;
+    EXPECT_EQ(yes(), "&Sim");
+    dispatcher.SetActiveLanguage(langSpanish);
+    EXPECT_EQ(yes(), "&Sí");
+    dispatcher.SetActiveLanguage(langEnglish);
+    EXPECT_EQ(yes(), "&Yes");
+    dispatcher.SetActiveLanguage(langPortuguese);
+    EXPECT_EQ(yes(), "&Sim");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // hooks and run-time changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "readback.h"
@@ -355,6 +356,50 @@ TEST(Layout, StretchingMemoGrowsItsBandAndAClippedOneDoesNot) {
             EXPECT_LT(text.find("terceira linha"), text.find("fim"));
         }
     }
+}
+
+// Texts too long for their boxes, each aligned its own way, beside a short one: the page holds
+// only the whole characters inside each box (what the page shows), never a text that runs
+// under its neighbour's; a text that fits is whole.
+TEST(Layout, ATextIsClippedToItsWidth) {
+    support::TempDir dir;
+    Report r;
+    r.Page().SetMargins(0);
+    Band& band = r.AddBand(BandKind::PageHeader, "Header");
+    band.SetHeight(20);
+    struct Box {
+        const char* text;
+        HAlign align;
+        double x;
+    };
+    const Box boxes[] = {
+        {"Fornecedor de nome muito comprido Ltda", HAlign::Left, 0}, {"ANA", HAlign::Left, 62},
+        {"Comprador de nome muito comprido", HAlign::Right, 140},    {"ANA", HAlign::Left, 202},
+        {"Situação muito comprida do meio", HAlign::Center, 280},    {"ANA", HAlign::Left, 342}};
+    constexpr double kWidth = 60;
+    for (const Box& box : boxes) {
+        Label& label =
+            AddLabel(band, "T" + std::to_string(static_cast<int>(box.x)), box.text, box.x);
+        label.SetWidth(kWidth);
+        label.SetAlignment(box.align);
+    }
+    const std::string pdf = dir.file("clip.pdf");
+    ExportPdf(r, pdf);
+
+    std::vector<std::string> words;
+    for (const report_test::PdfWord& word : report_test::PdfWords(pdf)) {
+        words.push_back(word.text);
+        const bool inside = std::any_of(std::begin(boxes), std::end(boxes), [&](const Box& b) {
+            return word.left >= b.x - 1 && word.right <= b.x + kWidth + 1;
+        });
+        EXPECT_TRUE(inside) << word.text << " " << word.left << "-" << word.right;
+    }
+    EXPECT_EQ(std::count(words.begin(), words.end(), "ANA"), 3) << ::testing::PrintToString(words);
+    EXPECT_EQ(words.front(), "Fornecedor") << "the start of a text on the left";
+    EXPECT_NE(std::find(words.begin(), words.end(), "comprido"), words.end())
+        << "the end of a text on the right " << ::testing::PrintToString(words);
+    EXPECT_NE(std::find(words.begin(), words.end(), "muito"), words.end())
+        << "the middle of a centred one " << ::testing::PrintToString(words);
 }
 
 // Rows of a 40-point band: a memo at y 10 that needs three lines, a rule at y 24 and a text

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <regex>
@@ -90,6 +91,24 @@ std::string Run(const std::string& command) {
         out.append(buffer.data(), n);
     }
     return out;
+}
+
+std::vector<PdfWord> PdfWords(const std::string& pdf) {
+    const std::string page = Run("pdftotext -bbox -f 1 -l 1 " + Quote(pdf) + " -");
+    static const std::regex kWord(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">"
+        "([^<]*)</word>");
+    // Whatever the process's locale.
+    auto number = [](const std::ssub_match& digits) {
+        double value = 0;
+        std::from_chars(&*digits.first, &*digits.first + digits.length(), value);
+        return value;
+    };
+    std::vector<PdfWord> words;
+    ForEachMatch(page, kWord, [&](const std::smatch& m) {
+        words.push_back({XmlText(m[4]), number(m[1]), number(m[3]), number(m[2])});
+    });
+    return words;
 }
 
 std::string PdfText(const std::string& pdf) {

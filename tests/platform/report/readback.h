@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace report_test {
 
@@ -36,6 +37,14 @@ class SheetReader {
     std::map<std::string, SheetCell> cells_;
     std::string sheetName_;
 };
+
+// The words of a PDF's first page where pdftotext -bbox finds them, in points from the page's
+// top-left corner, in the order of the page's text.
+struct PdfWord {
+    std::string text;
+    double left = 0, right = 0, top = 0;
+};
+std::vector<PdfWord> PdfWords(const std::string& pdf);
 
 // The line of the text that contains the needle, or "" when none does.
 std::string LineWith(const std::string& text, const std::string& needle);

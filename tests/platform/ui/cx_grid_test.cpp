@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <ui/application.h>
@@ -541,6 +543,126 @@ TEST_F(CxGridTest, ColumnsFitTheirTextsAndFillTheWidth) {
     EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1), Table()->viewport()->width());
     EXPECT_NEAR(double(header->sectionSize(1)) / header->sectionSize(0),
                 double(*view->Columns(1).Width) / *view->Columns(0).Width, 0.05);
+}
+
+struct CellButtonCase {
+    const char* name;
+    std::function<void(TcxGrid&)> reach;  // how the user gets to Bruno's button cell
+};
+
+void PrintTo(const CellButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CellButtonTest : public CxGridTest, public ::testing::WithParamInterface<CellButtonCase> {
+  protected:
+    // "Tipo" is changed only by its button's picker, which stores "X"; the typing goes nowhere.
+    TcxGridDBTableView* ViewWithPicker() {
+        auto* view = MakeView();
+        AddColumn(*view, "NOME", "Nome");
+        auto& kind = AddColumn(*view, "TIPO", "Tipo");
+        kind.Editor = TcxColumnEditor::ceButtonEdit;
+        kind.Editing = false;
+        kind.OnButtonClick = [this](TObject*, int) {
+            picked.push_back(Stored("NOME"));
+            customers.Edit();
+            customers.FieldByName("TIPO").SetAsString("X");
+            customers.Post();
+        };
+        view->Changed();
+        return view;
+    }
+    std::vector<std::string> picked;
+};
+
+// A button column whose text is read-only still shows its button, which runs on the row's
+// record; the cell then shows what the picker stored, and the row stays current.
+TEST_P(CellButtonTest, AReadOnlyButtonColumnShowsItsButton) {
+    ViewWithPicker();
+    form->Show();
+    GetParam().reach(*grid);
+    support::Type("k");
+    support::ClickCellButton(*grid);
+    EXPECT_EQ(picked, std::vector<std::string>{"Bruno"});
+    EXPECT_EQ(Stored("TIPO"), "X");
+    EXPECT_EQ(Model()->data(Model()->index(1, 1)).toString(), "X");
+    EXPECT_EQ(Table()->currentIndex().row(), 1);
+}
+
+// clang-format off
+const CellButtonCase kCellButtonWays[] = {
+    {"Click",       [](TcxGrid& grid) { support::ClickCell(grid, 1, 1); }},
+    {"DoubleClick", [](TcxGrid& grid) { support::DoubleClickCell(grid, 1, 1); }},
+    {"F2",          [](TcxGrid& grid) {
+                        support::ClickCell(grid, 1, 0);
+                        support::Press(Qt::Key_Right);
+                        support::Press(Qt::Key_F2);
+                    }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Ways, CellButtonTest, ::testing::ValuesIn(kCellButtonWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A view that does not edit (a window that may not change the row) offers no field's button.
+TEST_F(CellButtonTest, AViewThatDoesNotEditOffersNoButton) {
+    ViewWithPicker()->Editing = false;
+    form->Show();
+    support::ClickCell(*grid, 1, 1);
+    support::Press(Qt::Key_F2);
+    EXPECT_THROW(support::ClickCellButton(*grid), std::logic_error);
+    EXPECT_TRUE(picked.empty());
+}
+
+class ColumnRoomTest : public CxGridTest {
+  protected:
+    // Three columns shown, each declared `width`, after the grid measured its texts.
+    TcxGridDBTableView* Shown(int width, bool fill) {
+        auto* view = MakeView();
+        for (const char* field : {"ID", "NOME", "LIMITE"})
+            AddColumn(*view, field, field).Width = width;
+        view->ColumnAutoWidth = fill;
+        view->Changed();
+        form->Show();
+        QCoreApplication::processEvents();
+        return view;
+    }
+    int Section(int column) const { return Table()->horizontalHeader()->sectionSize(column); }
+    int Sections() const { return Section(0) + Section(1) + Section(2); }
+    // Whether each column is as wide as Qt itself finds its cells and title need.
+    void ExpectNoTextCut() const {
+        const QAbstractItemView* view = Table();
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_GE(Section(column), view->sizeHintForColumn(column)) << column;
+            EXPECT_GE(Section(column), Table()->horizontalHeader()->sectionSizeHint(column))
+                << column;
+        }
+    }
+};
+
+// Columns declared too narrow for their texts widen into the free room and keep the rest free.
+TEST_F(ColumnRoomTest, ACutTextTakesTheFreeRoom) {
+    Shown(12, false);
+    ExpectNoTextCut();
+    EXPECT_LT(Sections(), Table()->viewport()->width());
+}
+
+// Filling columns add up to the grid's width whatever they declare, with no text cut while
+// the texts fit; when the grid narrows so far that they cannot, still no scroll bar.
+TEST_F(ColumnRoomTest, FillingColumnsAddUpToTheWidthWithoutCuttingTexts) {
+    for (const int declared : {12, 150, 900}) {
+        SCOPED_TRACE(declared);
+        TcxGridDBTableView* view = Shown(declared, true);
+        EXPECT_EQ(Sections(), Table()->viewport()->width());
+        ExpectNoTextCut();
+        view->Free();
+        grid->Free();
+    }
+    Shown(900, true);
+    grid->SetBounds(0, 0, 60, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Sections(), Table()->viewport()->width());
+    EXPECT_EQ(Table()->horizontalScrollBar()->maximum(), 0);
 }
 
 // The cells take the double click, not the control's frame: the grid hears it all the same.

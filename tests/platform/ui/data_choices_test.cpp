@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 
@@ -176,7 +175,8 @@ TEST_F(DataChoices, DateAndSpinEditsStoreWhatTheUserSets) {
     EXPECT_EQ(date->Text(), "");
     EXPECT_EQ(spin->Value(), 1);
     form->Show();
-    static_cast<QDateEdit*>(date->GetPeer().Widget())->setDate(QDate(2026, 12, 18));
+    FocusByUser(*date);
+    TypeText(*date, "18122026");
     static_cast<QDoubleSpinBox*>(spin->GetPeer().Widget())->setValue(7);
     EXPECT_EQ(customers.State(), data::TDataSetState::dsEdit);
     customers.Post();

@@ -16,6 +16,7 @@
 #include <ui/edit.h>
 #include <ui/input.h>
 #include <ui/label.h>
+#include <ui/menus.h>
 
 #include "data_controls_fixture.h"
 #include "qt/peer.h"
@@ -205,6 +206,29 @@ TEST_F(DBGridTest, EnterMovesToTheNextColumnAndWrapsToTheNextRow) {
     EXPECT_EQ(grid->SelectedIndex(), 0);
     EXPECT_EQ(customers.RecNo(), 2);
     EXPECT_EQ(Table(*grid)->currentIndex().column(), 0);
+}
+
+// A row whose post is refused kept the window's Esc closing it: Esc in the grid cancels the
+// row's edit first, and once no row is in edit it is the window's again.
+TEST_F(DBGridTest, EscCancelsTheRowsEditBeforeTheWindowsShortcut) {
+    auto* grid = MakeGrid();
+    int fechamentos = 0;
+    auto* menu = new TPopupMenu(form);
+    auto* sair = new TMenuItem(form);
+    sair->SetShortCut(VK_ESCAPE);
+    sair->OnClick = [&](TObject*) { ++fechamentos; };
+    menu->Items().Add(sair);
+    form->SetPopupMenu(menu);
+    form->Show();
+    grid->SetFocus();
+    customers.Edit();
+    customers.FieldByName("NOME").SetAsString("Beto");
+    PressKey(*grid, VK_ESCAPE);
+    EXPECT_EQ(customers.State(), data::TDataSetState::dsBrowse);
+    EXPECT_NE(customers.FieldByName("NOME").AsString(), "Beto");
+    EXPECT_EQ(fechamentos, 0);
+    PressKey(*grid, VK_ESCAPE);
+    EXPECT_EQ(fechamentos, 1);
 }
 
 TEST_F(DBGridTest, StyleCallbacksReadTheRowBeingDrawn) {

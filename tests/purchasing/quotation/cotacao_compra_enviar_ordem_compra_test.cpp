@@ -566,6 +566,11 @@ TEST_F(EnviarOrdemCompraTest, WindowMailsTheWebParticipantAndPreviewsThePrintedO
     const double antes = Notificacoes();
     dialogs.Expect(ui::DialogKind::Confirmation,
                    "Deseja enviar o E-Mail para todos os fornecedores selecionados ?", ui::mrYes);
+    // What was queued is confirmed; the printed order shows its preview.
+    dialogs.Expect(ui::DialogKind::Information,
+                   "Ordem(ns) de compra enviada(s) por e-mail: " +
+                       std::to_string(static_cast<int>(porForma["Web"].first)) + "/" +
+                       std::to_string(static_cast<int>(porForma["Web"].second)) + ".");
     EXPECT_EQ(EnviaContandoPrevias(*envio), 1);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(Notificacoes(), antes + 1);

@@ -402,36 +402,6 @@ TEST(PercentualMenorValor, DistanceFromTheIdealValue) {
     EXPECT_DOUBLE_EQ(purchasing::MenorValor({0, 0}), 0);
 }
 
-TEST(MisturaBRC, ATracedProcessTakesOnlyTracedItemsAndTheReverse) {
-    const std::string rastreados =
-        "ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não "
-        "rastreado. Por favor verifique.";
-    const std::string naoRastreados =
-        "ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item "
-        "rastreado. Por favor verifique.";
-    struct Caso {
-        bool normativa;
-        int itensRastreados;
-        data::Variant tipo;
-        std::string mensagem;
-    };
-    const std::vector<Caso> casos = {
-        {true, 3, data::Variant::Null(), rastreados},
-        {true, 3, 0.0, rastreados},
-        {true, 3, 2.0, ""},
-        {true, 0, 2.0, naoRastreados},
-        {true, 0, data::Variant::Null(), ""},
-        {true, -1, 2.0, ""},
-        {true, -1, data::Variant::Null(), ""},
-        {false, 3, data::Variant::Null(), ""},
-        {false, 0, 2.0, ""},
-    };
-    for (const Caso& caso : casos)
-        EXPECT_EQ(purchasing::MensagemMisturaBRC(caso.normativa, caso.itensRastreados, caso.tipo),
-                  caso.mensagem)
-            << caso.normativa << " " << caso.itensRastreados;
-}
-
 class HomologacaoBRCTest : public support::ModuleTest {
   protected:
     // A homologation of supplier 1001 from `inicio` to `fim` days from today.

@@ -111,6 +111,7 @@ TEST_F(PercursoCompradorTest, FromANewProcessToTheOrdersSent) {
              EXPECT_EQ(Processo("DESCRICAO").text(), "FARINHAS PARA A LINHA DE INTEGRAIS");
              EXPECT_EQ(editor->Q_Material->RecordCount(), 2);
              EXPECT_EQ(editor->TotalFornecedores(), 1);
+             EXPECT_EQ(Total(1), "9.150,00") << "the mill joined by its contract shows its total";
          },
          [&] {
              // The sugar mill, homologated for traced raw materials, from all suppliers.
@@ -190,6 +191,10 @@ TEST_F(PercursoCompradorTest, FromANewProcessToTheOrdersSent) {
             dialogs.Expect(DialogKind::Confirmation,
                            "Deseja enviar o E-Mail para todos os fornecedores selecionados ?",
                            ui::mrYes);
+            dialogs.Expect(DialogKind::Information,
+                           "Ordem(ns) de compra enviada(s) por e-mail: " +
+                               std::to_string(aprovada[0][1].asInteger()) + "/" +
+                               std::to_string(aprovada[0][2].asInteger()) + ".");
             support::Click(*envio.b_Enviar);
             support::CloseByTitleBar(envio);
         });

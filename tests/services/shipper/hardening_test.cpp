@@ -1,5 +1,6 @@
 // The reader on answers written as the shipper platform's peer writes them, and as it should
-// not: foreign prefixes and unknown elements are read past, missing elements stay unspecified,
+// not: foreign prefixes and unknown elements are read past, missing elements stay unspecified
+// (a missing result is an error, as are members in a namespace of no contract),
 // nil on a value member is no value (never false or 0), "1" and "0" are booleans; an int beyond
 // its range, an enumeration name the enumeration lacks, a DOCTYPE, nesting beyond the cap and
 // a Fault are errors that name what they found.
@@ -81,7 +82,8 @@ const ReadCase kReadCases[] = {
          for (const MemberInfo& member : carga.Type().members())
              EXPECT_FALSE(carga.IsSpecified(member)) << member.name;
      }},
-    {"AMissingResultIsNoValue", "BuscarCargaPorTransportador", "",
+    {"ANilResultIsNoValue", "BuscarCargaPorTransportador",
+     "<BuscarCargaPorTransportadorResult i:nil=\"true\"/>",
      [](const SoapResponse& response) { EXPECT_TRUE(HoldsNoValue(response.result)); }},
     {"NilOnValueMembersIsNoValue", "BuscarCargaPorTransportador",
      "<BuscarCargaPorTransportadorResult><r:CodigoMensagem i:nil=\"true\"/>"
@@ -140,6 +142,20 @@ TEST(ShipperAnswers, WhatCannotBeReadIsAnErrorNamingIt) {
                 "<!DOCTYPE s:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"),
          "the answer of BuscarCargaPorTransportador is refused: it declares a document type "
          "(DOCTYPE)"},
+        {"a missing result", "BuscarCargaPorTransportador",
+         Answer("BuscarCargaPorTransportador", ""),
+         "the answer of BuscarCargaPorTransportador has no element "
+         "BuscarCargaPorTransportadorResult in the namespace http://tempuri.org/"},
+        {"a record's members in a namespace the platform moved to", "BuscarCargaPorTransportador",
+         Answer("BuscarCargaPorTransportador",
+                "<BuscarCargaPorTransportadorResult><r:Objeto><k:NumeroCarga xmlns:k=\"" +
+                    ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.V2") +
+                    "\">C-77</k:NumeroCarga></r:Objeto></BuscarCargaPorTransportadorResult>"),
+         "BuscarCargaPorTransportadorResult.Objeto holds NumeroCarga in the namespace " +
+             ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga.V2") +
+             ", a namespace in which no contract is registered; it expects NumeroCarga in the "
+             "namespace " +
+             ContractNamespace("Dominio.ObjetosDeValor.WebService.Carga")},
         {"nesting beyond the cap", "AdicionarCarga",
          Answer("AdicionarCarga",
                 "<AdicionarCargaResult><r:Objeto>" + deep + "</r:Objeto></AdicionarCargaResult>"),

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <stdexcept>
@@ -33,9 +34,17 @@ QWidget* WidgetOf(ui::TControl& control) {
     return Active(control.GetPeer().Widget());
 }
 
+// A modal window that just showed offscreen is not active yet: the user's keys go to it, to
+// the control it focused.
 QWidget* Focused() {
+    if (QWidget* widget = QApplication::focusWidget())
+        return widget;
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr)
+        return QApplication::activeWindow();
+    Active(window);
     QWidget* widget = QApplication::focusWidget();
-    return widget != nullptr ? widget : QApplication::activeWindow();
+    return widget != nullptr ? widget : window;
 }
 
 QTableView* TableOf(ui::TWinControl& grid) {
@@ -69,6 +78,14 @@ void DoubleClick(ui::TControl& control) {
     Settle();
 }
 
+void ClickBoxButton(ui::TControl& box) {
+    auto* button = WidgetOf(box)->findChild<QToolButton*>();
+    if (button == nullptr || !button->isVisible())
+        throw std::logic_error(box.Name() + " shows no button");
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+}
+
 void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl) {
     QTableView* table = TableOf(grid);
     QTest::mouseClick(table->viewport(), Qt::LeftButton,
@@ -95,6 +112,18 @@ void ClickRadioItem(ui::TWinControl& group, int index) {
     Settle();
 }
 
+void ClickCellButton(ui::TWinControl& grid) {
+    QTableView* table = TableOf(grid);
+    for (auto* button : table->viewport()->findChildren<QToolButton*>()) {
+        if (button->isVisible() && button->parentWidget()->objectName() == "buttonEdit") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            Settle();
+            return;
+        }
+    }
+    throw std::logic_error("no cell button shown in the grid " + grid.Name());
+}
+
 void Type(const std::string& text) {
     for (const QChar ch : QString::fromStdString(text))
         QTest::keyClick(Focused(), ch.toLatin1() != 0 ? ch.toLatin1() : ' ');
@@ -115,7 +144,7 @@ void CloseByTitleBar(ui::TCustomForm& window) {
 }
 
 std::string FocusedText() {
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    if (auto* edit = qobject_cast<QLineEdit*>(Focused()))
         return edit->text().toStdString();
     return {};
 }

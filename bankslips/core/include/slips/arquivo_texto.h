@@ -21,7 +21,8 @@ std::string DeWindows1252(std::string_view bytes);
 // Creates or replaces the file with the lines in Windows-1252, each followed by CR LF. The lines
 // go to a new file beside it, which takes the file's name only once it is whole, so a line that
 // cannot be converted or a write that fails (a full disk) leaves an existing file as it was and
-// no part of a file under its name. Errors name the file (and the line).
+// no part of a file under its name. The partial new files that killed writes left in the folder
+// are removed first (arquivo_temporario.h). Errors name the file (and the line).
 void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linhas);
 
 // The file's lines, split at CR LF, LF or CR: Windows-1252, or UTF-8 or UTF-16 when the file

@@ -28,7 +28,8 @@ struct TbsCobranca {
     bool GerarRemessa();
     // Reads the return file NomeArquivo into Titulos through the bank its first line names.
     // False, with Titulos empty, for a file of fewer than three lines; true once the bank has
-    // read it.
+    // read it. A failure applies nothing of the file: Titulos empty, NumeroArquivo and
+    // DataArquivo as they were.
     bool LerRetorno();
 
     // The batch and each of its slips as lines of text.

@@ -115,8 +115,9 @@ class TbsTitulo {
     // four that answer QRCodePix update it in place and answer it.
     //
     // A charge with a due date: the one TXID names removed first (whatever the bank answers),
-    // then a new one; TXID is cleared. What the routines raise reaches the caller, with
-    // QRCodePix as far as it was changed.
+    // then a new one; TXID is cleared. Without the payer's name (CompradorNome), the debtor the
+    // API requires, EBoleto names the slip before anything is sent. What the routines raise
+    // reaches the caller, with QRCodePix as far as it was changed.
     TQrCodePIX& GerarCobrancaPix();
     // An immediate charge: TXID's while it is active, else a new one; TXID is cleared.
     TQrCodePIX& GerarCobrancaImediataPix();

@@ -3,10 +3,11 @@
 // locations themselves are created and read through the provider's endpoint (PSP()->epLoc()).
 //
 // The log: every line goes to QuandoGravarLog first; a line the handler leaves unhandled and
-// whose level is within NivelLog is appended to ArqLOG. Level 2 logs each endpoint call,
-// exchange and status; 3 also the preparation, the request headers and the response body; 4
-// also the proxy and time-out, the URL, transport errors and the response headers. No secret
-// ever reaches it (net/exchange_log.h).
+// whose level is within NivelLog is appended to ArqLOG (created readable by its owner only).
+// Level 2 logs each endpoint call, exchange and status; 3 also the preparation, the request
+// headers and the response body (but the token request's); 4 also the proxy and time-out, the
+// URL, transport errors and the response headers. No secret ever reaches it, in any spelling
+// (net/exchange_log.h).
 #pragma once
 
 #include <cstdint>

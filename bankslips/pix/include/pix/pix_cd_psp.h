@@ -39,6 +39,10 @@ class TPixCDLoc;
 class TACBrPixEndPointLoc;
 class TACBrPixEndPointCobranca;
 
+// Whether an exchange's response body may reach the log. The token request's never does: its
+// answer holds the token, and an error answer may echo the credentials in any encoding.
+enum class TPixCorpoNoLog { Registrar, Omitir };
+
 struct TPixRespostaHttp {
     int Status = 0;
     std::string StatusTexto;
@@ -150,7 +154,8 @@ class TPixCDPSP {
     void DefinirAutenticacao(std::string token, std::string refreshToken, rtl::TDateTime validade);
     // Sends the request as it stands to the URL: proxy and time-out of the client, the
     // certificate the URL wants, QuandoTransmitirHttp and QuandoReceberRespostaHttp.
-    TPixRespostaHttp TransmitirHttp(const std::string& metodo, const std::string& url);
+    TPixRespostaHttp TransmitirHttp(const std::string& metodo, const std::string& url,
+                                    TPixCorpoNoLog corpo = TPixCorpoNoLog::Registrar);
 
   private:
     void ChamarDepoisAutenticar();

@@ -9,10 +9,12 @@
 //   GET  https://h/a    ->  302 Location: http://h/b  fails    (plain http)
 //   GET  https://h/a    ->  302 Location: https://g/a fails    (another host)
 // The body is offered and decoded as gzip or deflate; "compress" has no decoder and is not
-// offered.
+// offered. A body longer than MaxBodyBytes once decoded fails the request, however small it
+// came: a few megabytes of gzip can hold gigabytes.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,9 +69,13 @@ class HttpsClient {
     std::string ExtraCaFile;
     // Presented when the server asks for one; null for none.
     std::shared_ptr<const ClientCertificate> Certificate;
+    // The longest body taken, decoded. The PIX answers run to some kilobytes.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 1024 * 1024;
+    std::size_t MaxBodyBytes = kDefaultMaxBodyBytes;
 
     // A failure of the transport (no connection, TLS, a time-out, a refused redirect, a body
-    // that does not decode) raises EHttpError with status 0; any HTTP status is an answer.
+    // that does not decode or is too long) raises EHttpError with status 0; any HTTP status is
+    // an answer.
     HttpResponse Send(HttpRequest request) const;
 };
 

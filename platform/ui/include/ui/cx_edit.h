@@ -25,6 +25,8 @@ class TcxCustomEdit : public TcxControl {
     void SetEditValue(const data::Variant& value);
     bool ReadOnly() const override { return readOnly_; }
     void SetReadOnly(bool readOnly);
+    // Makes what the user typed the EditValue; raises when the text is no value.
+    virtual void ValidateEdit() {}
     TNotifyEvent OnChange;
     TNotifyEvent OnEditValueChanged;
     void Assign(const TComponent& source) override;

@@ -345,6 +345,7 @@ class TcxGrid : public TcxCustomGrid {
     TcxGridTableView* ActiveView() const { return view_; }
     void SetActiveView(TcxGridTableView* view);
     bool KeyDown(Word& key, TShiftState shift) override;
+    bool TakesKeyFirst(Word key, TShiftState shift) const override;
     // Leaving the grid writes the text of a cell's open editor first, so the exit's handlers
     // (which post the row) see it.
     bool DoExit() override;

@@ -149,6 +149,7 @@ class TCustomDBGrid : public TCustomGrid, public GridRows {
     TDBGridCellStyleEvent OnGetCellStyle;
 
     bool KeyDown(Word& key, TShiftState shift) override;
+    bool TakesKeyFirst(Word key, TShiftState shift) const override;
     // Leaving the grid writes the text of a cell's open editor first, so the exit's handlers
     // (which post the row) see it.
     bool DoExit() override;

@@ -92,8 +92,10 @@ DialogProvider* SetDialogProvider(DialogProvider* provider);
 // texts in the session's language: 1 Portuguese ("Aviso", "Erro", "Informação", "Confirmação";
 // "&Sim", "&Não", "OK", "Cancelar"), the default, 2 Spanish, 3 English ("Warning", "&Yes"...,
 // the class library's); any other number shows Portuguese. The module's language dispatcher
-// sets it (lang/language_dispatcher.h).
+// sets it (lang/language_dispatcher.h). Qt's own texts (the file and print dialogs) and the
+// calendar's month and day names follow it too (ui/qt_translations.h).
 void SetDialogLanguage(int language);
+int DialogLanguage();
 
 int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                int helpContext = 0);

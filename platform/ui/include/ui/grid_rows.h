@@ -50,7 +50,8 @@ class GridRows {
     virtual bool CellToggled(int, int) { return false; }
     // The texts a drop-down offers for the column's cells; none: the cell is typed in.
     virtual std::vector<std::string> CellPickList(int) const { return {}; }
-    // A column whose cells carry a button beside the text, and a click on it.
+    // A column whose cells carry a button beside the text, which works also where the text
+    // is read-only (its editor opens on a click, a double click and F2), and a click on it.
     virtual bool CellHasButton(int) const { return false; }
     virtual void CellButtonClicked(int, int) {}
     virtual void RowPicked(int row, int column) = 0;

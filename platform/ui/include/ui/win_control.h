@@ -53,6 +53,9 @@ class TWinControl : public TControl {
     virtual bool KeyDown(Word& key, TShiftState shift);
     virtual bool KeyPress(Char& key);
     bool KeyUp(Word& key, TShiftState shift);
+    // A key the control answers before the window's shortcuts see it (a grid's Esc while its
+    // row is being edited cancels the edit rather than closing the window).
+    virtual bool TakesKeyFirst(Word, TShiftState) const { return false; }
 
   protected:
     using TControl::TControl;

@@ -34,6 +34,7 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         auto* edit = new QLineEdit(frame);
+        edit->setReadOnly(rows_.CellReadOnly(index.column()));
         auto* button = new QToolButton(frame);
         button->setText(QStringLiteral("…"));
         button->setFocusPolicy(Qt::NoFocus);
@@ -42,7 +43,13 @@ QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         frame->setFocusProxy(edit);
         const QPersistentModelIndex cell(index);
         GridRows& rows = rows_;
-        QObject::connect(button, &QToolButton::clicked, frame, Guarded(nullptr, [&rows, cell] {
+        auto* self = const_cast<PickListDelegate*>(this);
+        // The editor hands over its text and closes before the action: an action that reads
+        // the rows anew would hide an open editor, whose focus then picked another row.
+        QObject::connect(button, &QToolButton::clicked, frame,
+                         Guarded(nullptr, [&rows, self, frame, cell] {
+                             emit self->commitData(frame);
+                             emit self->closeEditor(frame, NoHint);
                              if (cell.isValid()) {
                                  rows.CellButtonClicked(cell.row(), cell.column());
                              }

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QTimer>
 
 #include <rtl/exceptions.h>
 
+#include "column_fit.h"
 #include "data/fields.h"
 #include "handler_scope.h"
 #include "qt/grid_pick_list.h"
@@ -45,15 +47,20 @@ QPixmap FilterMark() {
 
 }  // namespace
 
-// The view's width changes: the columns are shared out over it again.
-class GridView::Resizes : public QObject {
+// The view's width changes: the columns are shared out over it again. A measure still to come
+// runs before the rows are drawn, as they are read then anyway, so the first picture of the
+// rows already has the widths fitted to them.
+class GridView::ViewportEvents : public QObject {
   public:
-    explicit Resizes(GridView& view) : view_(view) {}
+    explicit ViewportEvents(GridView& view) : view_(view) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
             view_.ApplyWidths();
+            view_.MeasureSoon();
+        } else if (event->type() == QEvent::Paint && view_.measurePending_) {
+            view_.Measure();
         }
         return false;
     }
@@ -164,7 +171,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.isValid() && Row(index.row()).group < 0 && !rows_.CellReadOnly(index.column())) {
+    if (!index.isValid() || Row(index.row()).group >= 0) {
+        return flags;
+    }
+    // A button cell opens its editor for the button also where its text is read-only.
+    if (rows_.CellHasButton(index.column())) {
+        flags |= Qt::ItemIsEditable;
+    } else if (!rows_.CellReadOnly(index.column())) {
         const bool check = Row(index.row()).checks[static_cast<std::size_t>(index.column())] >= 0;
         flags |= check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     }
@@ -215,7 +228,7 @@ GridView::GridView(GridRows& rows, QTableView* table)
       model_(rows),
       pickList_(std::make_unique<PickListDelegate>(rows, nullptr)),
       tableDelegate_(table->itemDelegate()),
-      resizes_(std::make_unique<Resizes>(*this)) {
+      viewportEvents_(std::make_unique<ViewportEvents>(*this)) {
     table_->setModel(&model_);
     table_->setItemDelegate(pickList_.get());
     table_->verticalHeader()->hide();
@@ -242,12 +255,20 @@ GridView::GridView(GridRows& rows, QTableView* table)
         })));
     connections_.push_back(QObject::connect(
         table_, &QAbstractItemView::clicked, Guarded(nullptr, [this](const QModelIndex& index) {
-            if (index.isValid() && model_.IsGroupRow(index.row())) {
+            if (!index.isValid()) {
+                return;
+            }
+            if (model_.IsGroupRow(index.row())) {
                 rows_.GroupClicked(index.row());
+            } else if (rows_.CellHasButton(index.column())) {
+                table_->edit(index);  // a click shows the cell's button
             }
         })));
-    connections_.push_back(QObject::connect(&model_, &QAbstractItemModel::modelReset,
-                                            Guarded(nullptr, [this] { ApplySpans(); })));
+    connections_.push_back(
+        QObject::connect(&model_, &QAbstractItemModel::modelReset, Guarded(nullptr, [this] {
+            ApplySpans();
+            MeasureSoon();
+        })));
     connections_.push_back(
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked,
                          Guarded(nullptr, [this](int section) { rows_.TitleClicked(section); })));
@@ -262,7 +283,7 @@ GridView::GridView(GridRows& rows, QTableView* table)
     connections_.push_back(
         QObject::connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested,
                          Guarded(nullptr, [this](const QPoint& at) { ShowFilterMenu(at); })));
-    table_->viewport()->installEventFilter(resizes_.get());
+    table_->viewport()->installEventFilter(viewportEvents_.get());
 }
 
 void GridView::ShowFilterMenu(const QPoint& at) {
@@ -292,7 +313,7 @@ void GridView::ShowFilterMenu(const QPoint& at) {
 }
 
 GridView::~GridView() {
-    table_->viewport()->removeEventFilter(resizes_.get());
+    table_->viewport()->removeEventFilter(viewportEvents_.get());
     for (const QMetaObject::Connection& connection : connections_) {
         QObject::disconnect(connection);
     }
@@ -324,6 +345,7 @@ void GridView::Refresh() {
     } else {
         model_.Refresh();
     }
+    MeasureSoon();
 }
 
 void GridView::ShowCurrent(int row, int column) {
@@ -342,32 +364,65 @@ void GridView::ApplyLayout() {
     following_ = true;
     model_.Reset();
     following_ = false;
+    needed_.clear();
     ApplyWidths();
+    MeasureSoon();
 }
 
 void GridView::ApplyWidths() {
     const int columns = rows_.ShownColumnCount();
-    std::vector<int> widths;
-    int total = 0;
+    std::vector<int> declared;
     for (int i = 0; i < columns; ++i) {
-        widths.push_back(rows_.ColumnWidth(i));
-        total += widths.back();
+        declared.push_back(rows_.ColumnWidth(i));
     }
-    const int room = table_->viewport()->width();
-    if (rows_.ColumnsFillWidth() && total > 0 && total < room) {
-        int given = 0;
-        for (int i = 0; i < columns; ++i) {
-            const int share =
-                i + 1 < columns ? widths[static_cast<std::size_t>(i)] * room / total : room - given;
-            widths[static_cast<std::size_t>(i)] = share;
-            given += share;
-        }
-    }
+    const std::vector<int> widths =
+        FitColumnWidths(declared, needed_, table_->viewport()->width(), rows_.ColumnsFillWidth());
     following_ = true;
     for (int i = 0; i < columns; ++i) {
         table_->horizontalHeader()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
     }
     following_ = false;
+}
+
+void GridView::MeasureSoon() {
+    if (measurePending_) {
+        return;
+    }
+    measurePending_ = true;
+    QTimer::singleShot(0, viewportEvents_.get(), Guarded(nullptr, [this] { Measure(); }));
+}
+
+void GridView::Measure() {
+    measurePending_ = false;
+    if (!table_->isVisible()) {
+        return;  // the showing resizes the view, which measures again
+    }
+    const int rowCount = model_.rowCount({});
+    const int first = std::max(table_->rowAt(0), 0);
+    const int shownLast = table_->rowAt(table_->viewport()->height() - 1);
+    const int last = shownLast < 0 ? rowCount - 1 : shownLast;
+    QStyleOptionViewItem option;
+    option.initFrom(table_->viewport());
+    option.font = table_->font();
+    option.widget = table_;
+    const QAbstractItemDelegate* delegate = table_->itemDelegate();
+    const QHeaderView* header = table_->horizontalHeader();
+    const int gridLine = table_->showGrid() ? 1 : 0;
+    std::vector<int> needed;
+    for (int column = 0; column < rows_.ShownColumnCount(); ++column) {
+        int need = header->isHidden() ? 0 : header->sectionSizeHint(column);
+        for (int row = first; row <= last; ++row) {
+            if (!model_.IsGroupRow(row)) {
+                need = std::max(
+                    need, delegate->sizeHint(option, model_.index(row, column)).width() + gridLine);
+            }
+        }
+        needed.push_back(need);
+    }
+    if (needed != needed_) {
+        needed_ = std::move(needed);
+        ApplyWidths();
+    }
 }
 
 void GridView::ApplyOptions(bool titles, bool rowSelect) {

@@ -54,7 +54,8 @@ class GridView {
     void ShowCurrent(int row, int column);
     // Columns changed: reads them again with their widths.
     void ApplyLayout();
-    // The columns' widths, shared out over the view's width when the grid asks for it.
+    // The columns' widths fitted to the view's width (column_fit.h) by what their texts took
+    // when last measured.
     void ApplyWidths();
     // Values changed: the rows are read again, and reset only when they are other rows (one
     // more or less, or other group rows).
@@ -64,17 +65,24 @@ class GridView {
   private:
     // A group row is drawn across every column.
     void ApplySpans();
+    // What each column's texts and title take on the rows in sight, measured once the event
+    // loop is idle (the rows are read as they are drawn, outside the data's own events), and
+    // the widths fitted to it when it changed.
+    void MeasureSoon();
+    void Measure();
     // The menu of a column's title: "(Todos)" and the values to filter by.
     void ShowFilterMenu(const QPoint& at);
-    class Resizes;
+    class ViewportEvents;
     GridRows& rows_;
     QTableView* table_;
     GridModel model_;
     std::unique_ptr<PickListDelegate> pickList_;
     QAbstractItemDelegate* tableDelegate_;  // the table's own, back when the view goes
     bool following_ = false;
-    std::unique_ptr<Resizes> resizes_;
+    std::unique_ptr<ViewportEvents> viewportEvents_;
     std::vector<int> spannedRows_;  // the group rows drawn across the columns
+    std::vector<int> needed_;       // by column, as last measured
+    bool measurePending_ = false;
     std::vector<QMetaObject::Connection> connections_;
 };
 

@@ -14,6 +14,8 @@
 #include "handler_scope.h"
 #include "qt/peer.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/qt_translations.h"
 
 namespace ui {
 
@@ -101,6 +103,8 @@ QString QtFileFilter(const std::string& filter) {
 
 DialogAnswer QtDialogProvider::Ask(const DialogRequest& request) {
     EventLoopScope scope;
+    // Qt's texts are the process's: another module may have loaded its language since.
+    LoadQtTranslations(DialogLanguage());
     switch (request.kind) {
         case DialogKind::Input: {
             QInputDialog dialog;

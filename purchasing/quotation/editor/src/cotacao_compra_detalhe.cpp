@@ -5,6 +5,7 @@
 
 #include "database/cotacao_compra_fornecedor_columns.h"
 #include "framework/loading.h"
+#include "lang/language_dispatcher.h"
 #include "lang/translation_table.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_solicitacao.h"
@@ -13,6 +14,7 @@
 #include "purchasing/quotation/exclui_solicitacao_cotacao.h"
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
+#include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "shell/zevra_record.h"
@@ -27,6 +29,13 @@
 namespace purchasing {
 
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
+
+const lang::Texts kEncerrarCotacao{"Encerrar Cotação", "Cerca Cotación", "Close Quotation"};
+const lang::Texts kEnviarConvite{"Enviar Convite", "Enviar Invitación", "Send Invitation"};
+
+std::string NoIdioma(const lang::Texts& textos) {
+    return textos.In(shell::Module().languages->ActiveLanguage());
+}
 
 namespace {
 
@@ -87,8 +96,8 @@ const TextoTraduzido kTraducoes[] = {
     {"SpeedButton2",
      Hint,
      {"Final dos Fornecedores", "Final de los Proveedores", "Last Suppliers"}},
-    {"btnEncerrarCotacao", Caption, {"Encerrar Cotação", "Cerca Cotación", "Close Quotation"}},
-    {"btnEnviarProposta", Caption, {"Enviar Convite", "Enviar Invitación", "Send Invitation"}},
+    {"btnEncerrarCotacao", Caption, kEncerrarCotacao},
+    {"btnEnviarProposta", Caption, kEnviarConvite},
     {"lblCreditoFornecedor",
      Caption,
      {"Existem Créditos...", "Existen Créditos...", "Credits to identify..."}},
@@ -247,6 +256,7 @@ void TF_CotacaoCompraDetalhe::MontarAbrirQueryMaterial() {
         parametros.converter = converter_;
     }
     CarregaPivot(*Q_Material, CalculaPivotMaterial(parametros, participantes_));
+    TotalSegueValores(*Q_Material, participantes_);
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialBeforeOpen(data::TDataSet&) {

@@ -296,7 +296,8 @@ void TF_CotacaoCompraDetalhe::MostraEstadoFornecedor(int n, data::TDataSet& forn
 
     auto* encerrar = CopiaDoParticipante(n).btnEncerrarCotacao();
     encerrar->SetGlyph(encerrada ? ui::TStandardGlyph::sgCancela : ui::TStandardGlyph::sgOK);
-    encerrar->SetCaption(encerrada ? "Desfazer Encerramento Cotação" : "Encerrar Cotação");
+    encerrar->SetCaption(encerrada ? std::string("Desfazer Encerramento Cotação")
+                                   : NoIdioma(kEncerrarCotacao));
 
     ParticipanteConvite status;
     status.encerrada = encerrada;

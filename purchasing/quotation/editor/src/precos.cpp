@@ -6,7 +6,6 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/common/janela_de_uso.h"
-#include "purchasing/quotation/brc_rastreabilidade.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
@@ -88,8 +87,6 @@ void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
             CopiaDoParticipante(recusa->participante).cxGrid()->SetFocus();
         rtl::Abort();
     }
-    ValidaMaterialBRC(Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() == 1,
-                      FItensRastreados, DataSet.FieldByName("ID_TIPO_MATERIAL_BRC").Value());
     if (DataSet.State() == data::TDataSetState::dsEdit) {
         // A total beyond what its column holds refuses the row before a justification is
         // asked and stored for a quantity that would never be.

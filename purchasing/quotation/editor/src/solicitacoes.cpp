@@ -15,9 +15,12 @@ constexpr double kLiberadoAprovacao = 2;
 
 }  // namespace
 
+// The panels were read before the totals were stored: they read them again, so a participant
+// that joined with the requests (by its contract) shows its total at once.
 void TF_CotacaoCompraDetalhe::AtualizaValoresTotaisFornecedores() {
     for (const ParticipanteCotacao& participante : LeParticipantesCotacao(IdCotacao()))
         AtualizaValorTotalFornecedor(participante);
+    OpenQueryFornecedor();
 }
 
 void TF_CotacaoCompraDetalhe::RelocalizaProcesso() {

@@ -1,13 +1,15 @@
 // Reads a peer's SOAP 1.1 answer to an operation of a registered port. The answer comes from
 // outside: it is parsed without entity substitution or DTD loading, a DOCTYPE is refused
-// before anything of it is read, and size, depth and text length are capped (ReadLimits). The
-// body's first element wraps the answer; a SOAP Fault there raises ESoapFault. The result of a
-// document/literal port is the wrapper's child named by the operation's registered return
-// name, "<operation>Result" when none is registered; that of an rpc/encoded port the wrapper's
-// first accessor. An answer without it raises, unless the operation's information marks the
-// result optional (it then holds no value). Out and in-out parameters are found by their
-// names. Values are read by the rules of value_reader.h, and in rpc/encoded answers of
-// encoded_value_reader.h, which resolves their multi-reference values.
+// before anything of it is read, and size, depth, text length and the attributes of an element
+// are capped (ReadLimits). The body's first element wraps the answer; a SOAP Fault there raises
+// ESoapFault. The result of a document/literal port is the wrapper's child named by the
+// operation's registered return name, "<operation>Result" when none is registered; that of an
+// rpc/encoded port the wrapper's first accessor. An answer without it raises, naming the
+// element expected, whatever the operation's information says of it (a result in another
+// namespace is none). Out and in-out parameters are found by their names; in a document answer
+// an element of the wrapper in a namespace of none of the operation's values and of no
+// registered contract is refused. Values are read by the rules of value_reader.h, and in
+// rpc/encoded answers of encoded_value_reader.h, which resolves their multi-reference values.
 #pragma once
 
 #include <string>

@@ -14,6 +14,7 @@
 
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,8 @@ class TRemotableTypeRegistry {
     std::optional<QName> XmlNameOf(const TypeInfo& type) const;
     const TypeInfo* TypeFor(std::string_view ns, std::string_view xmlName) const;
     std::optional<ExtendedInfo> MemberInfo(const RecordType& type, std::string_view member) const;
+    // Whether some type is registered in that namespace.
+    bool HasNamespace(std::string_view ns) const;
 
     // In the order of registration.
     std::vector<TypeEntry> Entries() const;
@@ -69,6 +72,7 @@ class TRemotableTypeRegistry {
     std::vector<TypeEntry> entries_;
     // The place of each type's first entry: a writer asks it for every member it writes.
     std::unordered_map<const TypeInfo*, std::size_t> firstEntries_;
+    std::set<std::string, std::less<>> namespaces_;
 };
 
 }  // namespace soap

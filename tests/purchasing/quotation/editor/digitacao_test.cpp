@@ -1,7 +1,8 @@
 // The quotation editor's price grids under the user's hands (Qt's own clicks and keys): a price
-// typed on any item row is stored, and an amount beyond what its column holds, or below zero,
-// is refused at the cell with one message, before a justification is asked or anything is
-// stored.
+// typed on any item row is stored (also an untraced row beside traced ones), an amount beyond
+// what its column holds, below zero, or whose total does not fit, is refused at the cell with
+// one message, before a justification is asked or anything is stored, and Esc drops a row
+// whose post is refused.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
@@ -114,6 +115,60 @@ TEST_F(DigitacaoGradeTest, APriceTypedOnAnyItemRowIsStored) {
     EXPECT_EQ(Item(2, 102, "VALOR_UNITARIO").asReal(), 2.25);
 }
 
+// A winner determined by another buyer refuses the row's post; Esc in the grid drops the
+// row's edit (the price goes back) and the editor stays open, where Esc closed it.
+TEST_F(DigitacaoGradeTest, EscInTheGridCancelsARowWhosePostIsRefused) {
+    NoEditor(kDescricao,
+             {[&] {
+                  Session().execute(
+                      "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET VENCEDOR = 1 WHERE "
+                      "ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                      {IdParticipante(kProcesso, 2)});
+                  DigitaNaCelula(1, kFarinha, "VALOR_UNITARIO", "7");
+                  support::Press(Qt::Key_Return);
+                  dialogs.Expect(ui::DialogKind::Information,
+                                 "Não é possível alterar os dados, a cotação está encerrada!");
+                  support::ClickCell(De<ui::TcxGrid>(1, "cxGrid"), kAmido, 0);
+                  ASSERT_EQ(editor->Q_Material->State(), data::TDataSetState::dsEdit);
+                  support::Press(Qt::Key_Escape);
+                  EXPECT_TRUE(editor->Visible());
+                  EXPECT_EQ(editor->Q_Material->State(), data::TDataSetState::dsBrowse);
+                  EXPECT_EQ(editor->Q_Material->FieldByName("VALOR_UNITARIO_1").AsFloat(), 2);
+              },
+              [&] { support::Press(Qt::Key_Escape); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(Item(1, 102, "VALOR_UNITARIO").asReal(), 2);
+}
+
+// The demo's wide quotation holds traced flour and sugar beside untraced boxes: a new price
+// for the boxes, a row already in the process, is stored (it was refused as if the boxes were
+// being inserted, and every way out posted the row again).
+TEST_F(DigitacaoGradeTest, AnUntracedRowOfAProcessWithTracedItemsTakesItsPrice) {
+    constexpr int kCaixa = 1;
+    NoEditor("Cotação ampla de insumos e embalagens",
+             {[&] {
+                  ASSERT_GT(editor->FItensRastreados, 0);
+                  ASSERT_EQ(editor->Q_Material->FieldByName("CODIGO_MATERIAL").AsFloat(), 111);
+                  DigitaNaCelula(1, kCaixa, "VALOR_UNITARIO", "2,6");
+                  support::Press(Qt::Key_Return);
+                  support::ClickCell(De<ui::TcxGrid>(1, "cxGrid"), 0, 0);
+              },
+              [&] { support::Click(*editor->B_Sair); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(
+        Session()
+            .queryValue("SELECT CM.VALOR_UNITARIO FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM JOIN "
+                        "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA_FORNECEDOR "
+                        "= CM.ID_COTACAO_COMPRA_FORNECEDOR JOIN ZEVRA_MAT.COTACAO_COMPRA C ON "
+                        "C.ID_COTACAO_COMPRA = CF.ID_COTACAO_COMPRA JOIN ZEVRA_MAT.PROCESSO_COMPRA "
+                        "P ON P.ANO_PROCESSO = C.ANO_PROCESSO AND P.NUMERO_PROCESSO = "
+                        "C.NUMERO_PROCESSO WHERE P.DESCRICAO = 'Cotação ampla de insumos e "
+                        "embalagens' AND CF.ORDEM = 1 AND CM.CODIGO_MATERIAL = 211")
+            .asReal(),
+        2.6);
+}
+
 struct ValorRecusado {
     const char* nome;
     const char* campo;
@@ -158,6 +213,38 @@ const ValorRecusado kValoresRecusados[] = {
 
 INSTANTIATE_TEST_SUITE_P(Valores, ValorRecusadoTest, ::testing::ValuesIn(kValoresRecusados),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A price whose total (a stored huge quantity times it) its column cannot hold was taken, the
+// total shown stayed the old one, and the row was refused only at "Grava", in scientific
+// notation. The price is refused as its cell is left; the total shown follows the values.
+TEST_F(DigitacaoGradeTest, APriceWhoseTotalDoesNotFitIsRefusedAtTheCell) {
+    Session().execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET QUANTIDADE_COMPRA = 99999999999, "
+        "VALOR_TOTAL = 199999999998 WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1 AND "
+        "CODIGO_MATERIAL = 102",
+        {IdParticipante(kProcesso, 1)});
+    NoEditor(kDescricao,
+             {[&] {
+                  SemJustificativa();
+                  DigitaNaCelula(1, kFarinha, "VALOR_UNITARIO", "3");
+                  support::Press(Qt::Key_Return);
+                  EXPECT_EQ(editor->Q_Material->FieldByName("VALOR_TOTAL_1").AsFloat(),
+                            299999999997);
+                  DigitaNaCelula(1, kFarinha, "VALOR_UNITARIO", "99999");
+                  support::Press(Qt::Key_Return);
+                  EXPECT_EQ(errors, std::vector<std::string>{
+                                        "9999899999900000 não é um valor válido para o campo "
+                                        "'Total'. Os valores permitidos vão de 0 a "
+                                        "9999999999999,99"});
+                  errors.clear();
+                  EXPECT_EQ(editor->Q_Material->FieldByName("VALOR_UNITARIO_1").AsFloat(), 3);
+                  support::ClickCell(De<ui::TcxGrid>(1, "cxGrid"), kAmido, 0);
+              },
+              [&] { support::Click(*editor->B_Grava); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(1, 102, "VALOR_UNITARIO").asReal(), 3);
+    EXPECT_EQ(Item(1, 102, "VALOR_TOTAL").asReal(), 299999999997);
+}
 
 struct Fechamento {
     const char* nome;

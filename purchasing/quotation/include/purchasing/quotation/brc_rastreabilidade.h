@@ -1,21 +1,11 @@
-// The BRC traceability rules of the quotation editor: a process is either wholly traced or
-// wholly untraced, and a supplier's current homologation says which material types it may
-// supply. The pivot, the participant panels, the pickers and the winner check call them.
+// The BRC traceability rules of the quotation editor: a supplier's current homologation says
+// which material types it may supply. The participant panels, the pickers and the winner check
+// call them; the item mix is the request picker's rule (solicitacao_cotacao.h).
 #pragma once
-
-#include <string>
 
 #include "data/variant.h"
 
 namespace purchasing {
-
-// The refusal of an item row that would mix traced and untraced items, empty when it may be
-// posted. itensRastreados is the editor's count: -1 when the rule does not apply.
-std::string MensagemMisturaBRC(bool utilizaNormativa, int itensRastreados,
-                               const data::Variant& idTipoMaterialBrc);
-// Shows the refusal as an error and abandons the post.
-void ValidaMaterialBRC(bool utilizaNormativa, int itensRastreados,
-                       const data::Variant& idTipoMaterialBrc);
 
 // The supplier's current homologation (ZEVRA_MAT.V_BRC_HOMOLOGACAO_VIGENTE, the rule every
 // BRC check shares): its id when the latest one is in force, 0 when it is

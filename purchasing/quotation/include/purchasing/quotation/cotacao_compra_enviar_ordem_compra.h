@@ -46,6 +46,8 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
     class EnvioDoProcesso : public orders::EnvioOrdens {
       public:
         explicit EnvioDoProcesso(TF_CotacaoCompraEnviarOrdemCompra& janela);
+        // The orders e-mailed by the last send, "ano/numero" each, for the confirmation.
+        std::vector<std::string> enviadasPorEmail;
 
       private:
         void PreparaEmails(const std::vector<orders::FornecedorEmail>& fornecedores) override;

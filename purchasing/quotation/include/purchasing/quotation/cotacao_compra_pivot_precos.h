@@ -55,6 +55,11 @@ class IndicesMoeda {
 // on the current row in edit state; nothing else is touched.
 void RecalculaTotalItem(data::TDataSet& pivot, int participantes, IndicesMoeda& indices);
 
+// Each participant's item total follows the values it is made of as they are written, so the
+// cell shows it at once and a value whose total its column cannot hold is refused at the cell
+// (the value goes back), before the row is posted and anything is asked or stored.
+void TotalSegueValores(data::TDataSet& pivot, int participantes);
+
 // The offered quantity in the requested unit, rounded to 2 decimals.
 double QuantidadeNaUnidadeSolicitada(double material, const data::Variant& unidade,
                                      double quantidade);

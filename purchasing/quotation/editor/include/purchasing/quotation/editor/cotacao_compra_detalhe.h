@@ -304,4 +304,12 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
 // The one editor, made with the list and released with it.
 extern TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe;
 
+// A participant's closing button while its quotation is open, in the three languages: the
+// panels set it by code, so it follows the session's language as the table's row does.
+extern const lang::Texts kEncerrarCotacao;
+// The send button of a participant invited by the web link, which the panels set by code too.
+extern const lang::Texts kEnviarConvite;
+// The text in the session's language.
+std::string NoIdioma(const lang::Texts& textos);
+
 }  // namespace purchasing
