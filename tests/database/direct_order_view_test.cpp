@@ -1,8 +1,9 @@
 // The direct order list reads every column of ZEVRA_MAT.V_ORDEM_COMPRA_DIRETA, adds four of
 // its own, and writes the row back to ZEVRA_MAT.ORDEM_COMPRA leaving out the texts it shows
 // beside the order: so every other column of the view must be a column of the table under
-// the same name, and none may clash with the list's own. An item's IPI typed as an amount is
-// that amount in V_ITEM_COMPRA_VALOR, as the order editor counts it.
+// the same name, and none may clash with the list's own. An item's IPI is the amount it
+// stores in V_ITEM_COMPRA_VALOR, as the order editor counts it and the status window's item
+// list shows it; an item that stores only a rate counts it on the unrounded goods.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -62,6 +63,28 @@ TEST_F(DirectOrderViewTest, AnIpiTypedAsAnAmountIsThatAmount) {
     EXPECT_EQ(shown(rows[0][2]), "1234.56");
     EXPECT_EQ(shown(rows[0][3]), "101234.56");
     EXPECT_EQ(shown(rows[1][2]), "1230");
+}
+
+// 1 x 100.005 at 50 %: the direct order's item stores 50.01 (of the goods rounded to 100.01),
+// which the view took as 50.00 of the unrounded product; a quotation's item stores only its
+// rate, 50 % of 100.005 is 50.00.
+TEST_F(DirectOrderViewTest, AnIpiAtARateIsTheAmountTheItemStores) {
+    test_rows::insertQuotation(*session_);
+    direct_order_rows::order(*session_, 9101);
+    direct_order_rows::item(*session_, 9101, 9101, 1);
+    direct_order_rows::item(*session_, 9101, 9102, 1);
+    session_->execute(
+        "UPDATE ZEVRA_MAT.ITEM_COMPRA SET VALOR_UNITARIO = 100.005, VALOR_TOTAL = 100.01, "
+        "TIPO_IPI = 'P', PERCENTUAL_IPI = 50, VALOR_IPI = CASE ID_ITEM_COMPRA WHEN 9101 THEN "
+        "50.01 END WHERE NUMERO_ORDEM_COMPRA = 9101");
+    const auto rows = session_->query(
+        "SELECT V.VALOR_IPI, I.VALOR_IPI FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR V JOIN "
+        "ZEVRA_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = V.ID_ITEM_COMPRA WHERE "
+        "V.NUMERO_ORDEM_COMPRA = 9101 ORDER BY V.ID_ITEM_COMPRA");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(shown(rows[0][0]), "50.01");
+    EXPECT_EQ(shown(rows[0][0]), shown(rows[0][1])) << "the status window's figure";
+    EXPECT_EQ(shown(rows[1][0]), "50");
 }
 
 }  // namespace

@@ -548,4 +548,29 @@ TEST_F(GrupoDistribuicaoTest, AnItemThatDoesNotAddUpIsRefusedAndAStockItemLosesI
     EXPECT_TRUE(errors.empty());
 }
 
+// The grid showed the cost object's description after its code, where the commitment's goes.
+TEST_F(GrupoDistribuicaoTest, TheGridShowsTheCommitmentsDescriptionAfterTheCostObject) {
+    const std::string empenho =
+        Le("SELECT DESCRICAO FROM ZEVRA_GER.EMPENHO WHERE CODIGO_EMPENHO = 4").text();
+    const std::string objeto =
+        Le("SELECT DESCRICAO FROM ZEVRA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 13").text();
+    ASSERT_NE(empenho, objeto);
+    Abre(Ordem(kServico), {[&] {
+             AbreItem({[&] {
+                 ui::TcxGridTableView& grade = *Item().grdDistribuicaoView;
+                 std::vector<std::string> titulos;
+                 for (int coluna = 0; coluna < grade.ShownColumnCount(); ++coluna)
+                     titulos.push_back(grade.ColumnCaption(coluna));
+                 EXPECT_EQ(titulos,
+                           (std::vector<std::string>{"Objeto Custo", "Descrição", "Conta Contábil",
+                                                     "Descrição", "Valor"}));
+                 EXPECT_EQ(grade.PaintRow(0).texts,
+                           (std::vector<std::string>{"13", empenho, "4", objeto, "1.440,00"}));
+                 ui::ClickControl(*Item().B_Sair);
+             }});
+             ui::ClickControl(*editor->B_Sair);
+         }});
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(FechamentoTest, TheChecksStopAClosing) {
                  "ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ 2.299,99) está "
                  "divergente do Valor Total da Compra(R$ 2.300,00). Por favor verifique.");
              EsperaSituacao("Pendente", true);
-             Sai();
+             SaiComParcelasDivergentes("2.299,99", "2.300,00");
          }});
     EXPECT_EQ(Aprovacao(ordem), "- 0 0 -- / --");
 

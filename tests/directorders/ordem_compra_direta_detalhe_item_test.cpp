@@ -9,6 +9,7 @@
 
 #include "data/fields.h"
 #include "ordem_compra_direta_fixture.h"
+#include "support/real_input.h"
 #include "support/while_open.h"
 #include "ui/input.h"
 
@@ -124,6 +125,77 @@ TEST_F(ItemTest, ABuyerAddsAnItemAndTheOrdersTotalsFollow) {
          }});
     EXPECT_EQ(Itens(ordem), "301 E 4 4 2,5025 P 10 1 12,51");
     EXPECT_TRUE(errors.empty());
+}
+
+// The user types into the box with Qt's own keys, over what it holds, and leaves it.
+void DigitaComoUsuario(ui::TWinControl& edit, const std::string& texto) {
+    support::Click(edit);
+    support::Press(Qt::Key_Home);
+    support::Press(Qt::Key_End, true);
+    support::Type(texto);
+    support::Press(Qt::Key_Tab);
+}
+
+// 50 % of IPI on 1 x 100,005: the item stores 50.01, 50 % of the goods rounded to 100.01, and
+// the order counted 50.00, the unrounded product's: 150.01 in its total and its instalments.
+TEST_F(ItemTest, TheOrderCountsTheIpiItsItemStores) {
+    const double ordem = Ordem(kEmDigitacao);
+    ComoDono(
+        "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET PREVISAO_ENTREGA = TRUNC(SYSDATE) + 10, "
+        "ID_CONDICAO_PAGAMENTO_COMPRA = (SELECT ID_CONDICAO_PAGAMENTO_COMPRA FROM "
+        "ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA WHERE DESCRICAO = 'À vista') WHERE "
+        "NUMERO_ORDEM_COMPRA = " +
+        Numero(ordem));
+    Abre(ordem, {[&] {
+             NovoItem({[&] {
+                 TF_OrdemCompraDiretaDetalheItem& item = Item();
+                 support::ClickRadioItem(*item.rgAplicacao, 0);
+                 DigitaComoUsuario(*item.edtMaterial, "301");
+                 DigitaComoUsuario(*item.edtQuantidade, "1");
+                 DigitaComoUsuario(*item.edtValorUnitario, "100,005");
+                 DigitaComoUsuario(*item.edtIPI, "50");
+                 EXPECT_EQ(item.txtValorTotal->Caption(), "100,01");
+                 support::Click(*item.B_Grava);
+             }});
+             EXPECT_EQ(editor->txtIPI->Caption(), "50,01");
+             EXPECT_EQ(editor->txtTotalCompra->Caption(), "150,02");
+             editor->PageControl1->SetActivePage(editor->tsCondicoes);
+             support::Click(*editor->btnGeraParcelas);  // none yet: no question
+             support::Click(*editor->B_Grava);          // the instalments add up
+         }});
+    EXPECT_EQ(Itens(ordem), "301 E 1 1 100,005 P 50 50,01 100,01");
+    EXPECT_EQ(Mostrado(Le("SELECT IPI || ' ' || VALOR_TOTAL || ' ' || (SELECT SUM(VALOR_PARCELA) "
+                          "FROM ZEVRA_MAT.PAGAMENTO_ORDEM P WHERE P.NUMERO_ORDEM_COMPRA = "
+                          "O.NUMERO_ORDEM_COMPRA) FROM ZEVRA_MAT.ORDEM_COMPRA O WHERE "
+                          "NUMERO_ORDEM_COMPRA = " +
+                          Numero(ordem))),
+              "50,01 150,02 150,02");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Picking "Estoque" with the mouse left the focus on the group's button, whose exit the window
+// never saw: "Distribuição Financeira" stayed until the group was left by the keyboard.
+TEST_F(ItemTest, PickingTheApplicationWithTheMouseShowsOrHidesTheDistribution) {
+    Abre(Ordem(kEmDigitacao), {[&] {
+             NovoItem({[&] {
+                 TF_OrdemCompraDiretaDetalheItem& item = Item();
+                 const int semDistribuicao =
+                     item.tamanhoOriginalTela - item.tamanhoOriginalGrupoDistribuicao;
+                 ASSERT_TRUE(item.gbDistribuicao->Visible());
+                 support::ClickRadioItem(*item.rgAplicacao, 0);
+                 support::Click(*item.edtMaterial);
+                 EXPECT_FALSE(item.gbDistribuicao->Visible());
+                 EXPECT_EQ(item.Height(), semDistribuicao);
+                 EXPECT_EQ(Campo("TIPO_APLICACAO").AsString(), "E");
+                 support::ClickRadioItem(*item.rgAplicacao, 1);
+                 EXPECT_TRUE(item.gbDistribuicao->Visible());
+                 EXPECT_EQ(item.Height(), item.tamanhoOriginalTela);
+                 EXPECT_EQ(Campo("TIPO_APLICACAO").AsString(), "A");
+                 SaiSemGravar(*item.B_Sair);
+             }});
+             Sai();
+         }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // A changed item's amounts are worked out again and the order's totals read again.

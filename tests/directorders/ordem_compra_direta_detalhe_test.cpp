@@ -294,9 +294,9 @@ TEST_F(EditorTest, TheTermsChangeTheTotalsAndTheInstalmentsMustFollow) {
                             "Por favor verifique.");
              ui::PressKey(*editor, 'S', {.ctrl = true});
              EXPECT_TRUE(editor->Modal()) << "refused";
-             Sai();
+             SaiComParcelasDivergentes("2.300,00", "2.156,34");
          }});
-    EXPECT_EQ(dialogs.Asked().size(), 1u) << "saved already: closing asks nothing";
+    EXPECT_EQ(dialogs.Asked().size(), 2u) << "saved already: closing asks of the instalments only";
     EXPECT_EQ(Gravado("VALOR_TOTAL, VALOR_DESCONTOS, VALOR_ACRESCIMOS, DESCONTO, TIPO_DESCONTO, "
                       "ACRESCIMOS, TIPO_ACRESCIMO",
                       ordem),
@@ -321,7 +321,7 @@ TEST_F(EditorTest, AnIpiTypedAsAnAmountIsOneFigureEverywhere) {
                             "2.300,00) está divergente do Valor Total da Compra(R$ 2.423,45). "
                             "Por favor verifique.");
              ui::ClickControl(*editor->B_Grava);
-             Sai();
+             SaiComParcelasDivergentes("2.300,00", "2.423,45");
          }});
     EXPECT_EQ(Gravado("IPI, VALOR_TOTAL", ordem), "123.45 2423.45");
     EXPECT_EQ(Mostrado(Le("SELECT SUM(VALOR_IPI) FROM ZEVRA_MAT.V_ITEM_COMPRA_VALOR WHERE "
@@ -384,7 +384,7 @@ TEST_F(EditorTest, ClosingWithChangesAsksAndYesSavesAfterTheChecks) {
                  },
                  [&] {
                      EXPECT_TRUE(editor->Modal()) << "the checks refused the save";
-                     Sai();
+                     SaiComParcelasDivergentes("2.300,00", "2.350,00");
                  }});
     EXPECT_EQ(Gravado("FRETE, VALOR_TOTAL", ordem), "50 2350")
         << "the instalments' check keeps the row's changes";
@@ -392,7 +392,7 @@ TEST_F(EditorTest, ClosingWithChangesAsksAndYesSavesAfterTheChecks) {
     Abre(ordem, {[&] {
              Digita(*editor->edtTransportadora, "1");
              dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
-             Sai();
+             SaiComParcelasDivergentes("2.300,00", "2.350,00");
          }});
     EXPECT_EQ(Gravado("SEQUENCIAL_TRANSPORTADORA", ordem), "NULL");
     EXPECT_TRUE(errors.empty());
@@ -478,7 +478,8 @@ TEST_F(EditorTest, TwoItemsOfOneMaterialAreChangedAndDeletedApart) {
              EXPECT_EQ(quantidades(), "3x331");
              EXPECT_EQ(editor->txtSubTotal->Caption(), "300,00") << "the totals read again";
              dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
-             Sai();
+             // The item buttons saved the header with the items' 2,600.00.
+             SaiComParcelasDivergentes("2.300,00", "2.600,00");
          }});
     EXPECT_TRUE(errors.empty());
 }

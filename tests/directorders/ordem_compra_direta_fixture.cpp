@@ -81,6 +81,16 @@ void OrdemCompraDiretaTest::Sai() {
     ui::ClickControl(*editor->B_Sair);
 }
 
+void OrdemCompraDiretaTest::SaiComParcelasDivergentes(const std::string& parcelas,
+                                                      const std::string& total) {
+    dialogs.Expect(ui::DialogKind::Confirmation,
+                   "ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ " + parcelas +
+                       ") está divergente do Valor Total da Compra(R$ " + total +
+                       "). Deseja sair assim mesmo?",
+                   ui::mrYes);
+    Sai();
+}
+
 std::string OrdemCompraDiretaTest::Mostrado(const db::Value& valor) {
     if (valor.isNull())
         return "NULL";

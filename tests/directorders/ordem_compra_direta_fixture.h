@@ -40,6 +40,9 @@ class OrdemCompraDiretaTest : public directorders_test::ListaTest {
     static std::string Numero(double ordem);
     // The user leaves the editor with its exit button.
     void Sai();
+    // The user leaves an order whose instalments do not add up to its total (both as the
+    // editor shows them, "2.300,00") and answers Yes to leaving all the same.
+    void SaiComParcelasDivergentes(const std::string& parcelas, const std::string& total);
 
     directorders::TF_OrdemCompraDiretaDetalhe* editor = nullptr;
 

@@ -1,7 +1,8 @@
 // The instalments of a direct order, made by the editor's generation block on the demo's
 // orders: the split of the total to the cent with the remainder always on the same instalment,
 // the payment condition changed in the combo (its discount in the total), a generation that
-// fails, an instalment's value changed in place and the supplier's way of being paid.
+// fails, an instalment's value changed in place (typed into its cell with Qt's own keys) and
+// the supplier's way of being paid.
 #include <gtest/gtest.h>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "ordem_compra_direta_fixture.h"
 #include "quintoral_3/module_shell.h"
 #include "shell/global_library.h"
+#include "support/real_input.h"
 #include "support/while_open.h"
 #include "ui/cx_grid.h"
 #include "ui/input.h"
@@ -220,6 +222,154 @@ TEST_F(ParcelasTest, AnInstalmentsValueIsChangedInPlace) {
              Sai();
          }});
     EXPECT_TRUE(errors.empty());
+}
+
+// The user's hands on the instalments' grid of the demo's service order (one instalment of
+// 2,300.00): "Altera Parcela", its value cell typed into and Enter pressed.
+class DigitacaoParcelaTest : public ParcelasTest {
+  protected:
+    static constexpr int kValorParcela = 3;  // the payment columns are shown for company 1
+    void DigitaParcela(const std::string& texto) {
+        editor->PageControl1->SetActivePage(editor->tsCondicoes);
+        support::Click(*editor->btnAlteraParcela);
+        support::ClickCell(*editor->grdParcelas, 0, kValorParcela);
+        support::Type(texto);
+        support::Press(Qt::Key_Return);
+    }
+    // Enter in the cell is not the menu's Enter: an item editor opened by it fails the test
+    // and is closed, rather than waiting for a user.
+    void SemEditorDoItem() {
+        QObject::connect(&vigia_, &QTimer::timeout, [this] {
+            directorders::TF_OrdemCompraDiretaDetalheItem& item =
+                *editor->F_OrdemCompraDiretaDetalheItem;
+            if (!item.Modal())
+                return;
+            ADD_FAILURE() << "the item editor opened";
+            item.Close();
+        });
+        vigia_.start(10);
+    }
+    void TearDown() override {
+        vigia_.stop();
+        ParcelasTest::TearDown();
+    }
+
+  private:
+    QTimer vigia_;
+};
+
+// Enter in the value's cell opened the current item's editor and left the value unwritten.
+TEST_F(DigitacaoParcelaTest, EnterInTheValueCellWritesTheInstalment) {
+    const double ordem = Ordem(kServico);
+    SemEditorDoItem();
+    Abre(ordem, {[&] {
+                     DigitaParcela("2299,99");
+                     EXPECT_EQ(Parcelas(ordem), "2299.99") << "written at once";
+                     EXPECT_FALSE(editor->colValorParcela->Editing);
+                 },
+                 [&] { SaiComParcelasDivergentes("2.299,99", "2.300,00"); }});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A negative instalment was written at once, and stayed when the save refused the total.
+TEST_F(DigitacaoParcelaTest, ANegativeInstalmentIsRefusedAtTheCell) {
+    const double ordem = Ordem(kServico);
+    SemEditorDoItem();
+    Abre(ordem, {[&] {
+                     DigitaParcela("-100");
+                     EXPECT_EQ(Parcelas(ordem), "2300.00");
+                 },
+                 [&] { Sai(); }});
+    EXPECT_EQ(errors, std::vector<std::string>{"-100 não é um valor válido para o campo 'Valor "
+                                               "Parcela'. Os valores permitidos vão de 0 a "
+                                               "9999999999999,99"});
+    EXPECT_EQ(Parcelas(ordem), "2300.00");
+}
+
+// "Grava" refused instalments that do not add up, and "Sair" then closed without a word: the
+// question keeps the window open on No and closes it on Yes; whichever way the user leaves.
+TEST_F(DigitacaoParcelaTest, LeavingWithInstalmentsThatDoNotAddUpAsks) {
+    const double ordem = Ordem(kServico);
+    const std::string pergunta =
+        "ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ 2.299,99) está "
+        "divergente do Valor Total da Compra(R$ 2.300,00). Deseja sair assim mesmo?";
+    SemEditorDoItem();
+    Abre(ordem, {[&] {
+                     DigitaParcela("2299,99");
+                     dialogs.Expect(DialogKind::Error,
+                                    "ATENÇÃO! O Valor Total das Parcelas das Condições "
+                                    "Comerciais(R$ 2.299,99) está divergente do Valor Total da "
+                                    "Compra(R$ 2.300,00). Por favor verifique.");
+                     support::Click(*editor->B_Grava);
+                     dialogs.Expect(DialogKind::Confirmation, pergunta, ui::mrNo);
+                     support::Click(*editor->B_Sair);
+                 },
+                 [&] {
+                     EXPECT_TRUE(editor->Modal()) << "No keeps the window open";
+                     dialogs.Expect(DialogKind::Confirmation, pergunta, ui::mrNo);
+                     support::CloseByTitleBar(*editor);
+                 },
+                 [&] {
+                     EXPECT_TRUE(editor->Modal());
+                     dialogs.Expect(DialogKind::Confirmation, pergunta, ui::mrYes);
+                     support::Click(*editor->B_Sair);
+                 }});
+    EXPECT_FALSE(editor->Visible());
+    EXPECT_EQ(Parcelas(ordem), "2299.99");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A value left in its cell when the window closes is written, and the question counts it.
+TEST_F(DigitacaoParcelaTest, AValueLeftInItsCellCountsWhenLeaving) {
+    const double ordem = Ordem(kServico);
+    Abre(ordem, {[&] {
+             editor->PageControl1->SetActivePage(editor->tsCondicoes);
+             support::Click(*editor->btnAlteraParcela);
+             support::ClickCell(*editor->grdParcelas, 0, kValorParcela);
+             support::Type("2299,99");
+             SaiComParcelasDivergentes("2.299,99", "2.300,00");
+         }});
+    EXPECT_EQ(Parcelas(ordem), "2299.99");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The list kept "Parcelas não geradas" on the order's row after the editor had made and saved
+// them, until "Localiza".
+TEST_F(DigitacaoParcelaTest, TheListsRowShowsTheSavedOrderAtOnce) {
+    const double ordem = Ordem(kServico);
+    ComoDono("DELETE FROM ZEVRA_MAT.PAGAMENTO_ORDEM WHERE NUMERO_ORDEM_COMPRA = " + Numero(ordem));
+    MostraOrdem(ordem);
+    ui::TcxGridTableView& grade = *lista->cxGridPrincipalDBTV;
+    int pendencia = 0;
+    while (grade.ColumnCaption(pendencia) != "Pendência")
+        ++pendencia;
+    const auto pendenciaMostrada = [&] {
+        const int linha = lista->MainTable.RecNo() - 1;  // the grid shows every row, unsorted
+        return grade.PaintRow(linha).texts[static_cast<std::size_t>(pendencia)];
+    };
+    ASSERT_NE(pendenciaMostrada().find("Parcelas não geradas"), std::string::npos)
+        << pendenciaMostrada();
+    support::WhileOpen(*editor, [&] { support::Click(*lista->btnAltera); }, {[&] {
+        editor->PageControl1->SetActivePage(editor->tsCondicoes);
+        support::Click(*editor->btnGeraParcelas);
+        support::Click(*editor->B_Grava);
+    }});
+    EXPECT_EQ(Parcelas(ordem), "2300.00");
+    EXPECT_EQ(pendenciaMostrada().find("Parcelas não geradas"), std::string::npos)
+        << pendenciaMostrada();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The row read again after the editor keeps the mark of an order that may be sent.
+TEST_F(DigitacaoParcelaTest, AMarkedOrderStaysMarkedAfterTheEditor) {
+    const double ordem = Ordem("Óleo de soja e gordura de palma");  // "Aprovado"
+    MostraOrdem(ordem);
+    Marca(lista->MainTable.RecNo() - 1);
+    ASSERT_EQ(Marcadas(), std::vector<double>{ordem});
+    support::WhileOpen(*editor, [&] { support::Click(*lista->btnAltera); },
+                       {[&] { support::Click(*editor->B_Sair); }});
+    EXPECT_EQ(Marcadas(), std::vector<double>{ordem});
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The instalments' menu: Enter opens the current item, as the items' "Modifica" does.

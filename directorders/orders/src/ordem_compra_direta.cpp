@@ -116,10 +116,24 @@ void TF_OrdemCompraDireta::MainTableAfterPost(data::TDataSet& DataSet) {
 
 void TF_OrdemCompraDireta::B_NovoClick(ui::TObject*) {
     F_OrdemCompraDiretaDetalhe->NovoRegistro(MainTable);
+    MostraOrdemGravada();
 }
 
 void TF_OrdemCompraDireta::B_AlteraClick(ui::TObject*) {
     F_OrdemCompraDiretaDetalhe->AlteraRegistro(MainTable);
+    MostraOrdemGravada();
+}
+
+void TF_OrdemCompraDireta::MostraOrdemGravada() {
+    // Changes still to be written are the user's, not the database's.
+    if (!MainTable.Active() || MainTable.IsEmpty() || MainTable.UpdatesPending())
+        return;
+    const bool marcada = MainTable.FieldByName("SELECIONADO").AsString() == "1";
+    if (!MainTable.RefreshRecord() || !marcada || RecusaMarcacao(MainTable))
+        return;
+    MainTable.Edit();
+    MainTable.FieldByName("SELECIONADO").SetAsString("1");
+    MainTable.Post();
 }
 
 void TF_OrdemCompraDireta::B_ExcluiClick(ui::TObject*) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -99,6 +100,15 @@ void DoubleClickCell(ui::TWinControl& grid, int row, int column) {
     // A double click is a press, a release and a second press as a double click.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+}
+
+void ClickRadioItem(ui::TWinControl& group, int index) {
+    const QList<QRadioButton*> items = WidgetOf(group)->findChildren<QRadioButton*>();
+    if (index < 0 || index >= items.size())
+        throw std::logic_error(group.Name() + " has no radio button " + std::to_string(index));
+    // On its round mark: a radio button takes a click on its mark and caption only.
+    QTest::mouseClick(items[index], Qt::LeftButton, {}, QPoint(8, items[index]->height() / 2));
     Settle();
 }
 

@@ -91,6 +91,11 @@ void TF_OrdemCompraDiretaDetalheItem::rgAplicacaoExit(ui::TObject*) {
     AjustaDistribuicao();
 }
 
+void TF_OrdemCompraDiretaDetalheItem::rgAplicacaoClick(ui::TObject*) {
+    rgAplicacao->DataLink().UpdateRecord();
+    AjustaDistribuicao();
+}
+
 // The item is stored before its first row, so that the rows have it.
 void TF_OrdemCompraDiretaDetalheItem::GravaItemEmEdicao() {
     if (!EditandoItem())

@@ -18,6 +18,10 @@ bool DataInformada(const data::TField& data) {
     return !data.IsNull() && data.AsFloat() > 0;
 }
 
+// What VALOR_PARCELA, NUMBER(15,2), holds: an instalment is never below zero, so a negative
+// value typed in its cell is refused there, before it is written.
+constexpr double kMaiorParcela = 9999999999999.99;
+
 }  // namespace
 
 void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterOpen(data::TDataSet& DataSet) {
@@ -25,6 +29,9 @@ void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterOpen(data::TDataSet& D
     SetFlagField(DataSet, {"DIAS", "MEDIA", "TOTAL_PARCELAS"}, 0);
     for (const char* campo : {"VALOR_PARCELA", "TOTAL_PARCELAS"})
         DataSet.FieldByName(campo).SetDisplayFormat("###,###,##0.00");
+    auto& parcela = dynamic_cast<data::TFloatField&>(DataSet.FieldByName("VALOR_PARCELA"));
+    parcela.SetMinValue(0);
+    parcela.SetMaxValue(kMaiorParcela);
 }
 
 void TF_OrdemCompraDiretaDetalhe::GravaCabecalho() {
@@ -146,6 +153,12 @@ void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterPost(data::TDataSet& D
     DataSet.ApplyUpdates();
     DataSet.CommitUpdates();
     colValorParcela->Editing = false;
+}
+
+void TF_OrdemCompraDiretaDetalhe::grdParcelasViewEditKeyDown(ui::TObject*, ui::TcxGridColumn*,
+                                                             ui::Word& Key, ui::TShiftState Shift) {
+    if (Key == ui::VK_RETURN && Shift == ui::TShiftState{})
+        Key = ui::VK_TAB;
 }
 
 void TF_OrdemCompraDiretaDetalhe::colFormaPagamentoButtonClick(ui::TObject*, int) {

@@ -132,4 +132,27 @@ bool TF_OrdemCompraDiretaDetalhe::ValidaGravacao() {
     return recusas.empty();
 }
 
+void TF_OrdemCompraDiretaDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+    const data::Variant numero = Cabecalho().FieldByName("NUMERO_ORDEM_COMPRA").Value();
+    TCF_DetailGridXE::FormClose(Sender, Action);
+    // A new order left unsaved is gone, and with it the instalments it never had.
+    if (Action == ui::TCloseAction::caNone || !permiteAlteracao || Cabecalho().IsEmpty() ||
+        Cabecalho().FieldByName("NUMERO_ORDEM_COMPRA").Value() != numero)
+        return;
+    // A value left in its cell is written as Enter would write it, and counts.
+    const data::TDataSetState parcela = Q_CondicaoPagamento->State();
+    if (parcela == data::TDataSetState::dsEdit || parcela == data::TDataSetState::dsInsert)
+        Q_CondicaoPagamento->Post();
+    AbreParcelas();
+    // Without instalments the order shows them as not made yet; there is nothing to add up.
+    if (Q_CondicaoPagamento->IsEmpty())
+        return;
+    const std::optional<std::string> divergencia =
+        DivergenciaDasParcelas(Cabecalho().FieldByName("VALOR_TOTAL").AsFloat(),
+                               Q_CondicaoPagamento->FieldByName("TOTAL_PARCELAS").AsFloat());
+    if (divergencia && ui::MessageDlg(*divergencia + " Deseja sair assim mesmo?",
+                                      ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) != ui::mrYes)
+        Action = ui::TCloseAction::caNone;
+}
+
 }  // namespace directorders

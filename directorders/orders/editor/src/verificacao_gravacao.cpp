@@ -13,18 +13,22 @@ constexpr std::size_t kJustificativaMinima = 10;
 
 }  // namespace
 
+std::optional<std::string> DivergenciaDasParcelas(double valorTotal, double totalParcelas) {
+    const rtl::Decimal total = rtl::Decimal(valorTotal).Rounded(2);
+    const rtl::Decimal parcelas = rtl::Decimal(totalParcelas).Rounded(2);
+    if (total == parcelas)
+        return std::nullopt;
+    return "ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ " +
+           rtl::FormatFloat(kMoeda, parcelas.ToDouble()) +
+           ") está divergente do Valor Total da Compra(R$ " +
+           rtl::FormatFloat(kMoeda, total.ToDouble()) + ").";
+}
+
 std::vector<RecusaGravacao> RecusasDaGravacao(const DadosGravacao& dados) {
     std::vector<RecusaGravacao> recusas;
-    const rtl::Decimal total = rtl::Decimal(dados.valorTotal).Rounded(2);
-    const rtl::Decimal parcelas = rtl::Decimal(dados.totalParcelas).Rounded(2);
-    if (!(total == parcelas)) {
+    if (const auto divergencia = DivergenciaDasParcelas(dados.valorTotal, dados.totalParcelas))
         recusas.push_back({RecusaGravacao::Motivo::Parcelas, ui::TMsgDlgType::mtError,
-                           "ATENÇÃO! O Valor Total das Parcelas das Condições Comerciais(R$ " +
-                               rtl::FormatFloat(kMoeda, parcelas.ToDouble()) +
-                               ") está divergente do Valor Total da Compra(R$ " +
-                               rtl::FormatFloat(kMoeda, total.ToDouble()) +
-                               "). Por favor verifique."});
-    }
+                           *divergencia + " Por favor verifique."});
     if (dados.solicitaJustificativa &&
         rtl::Utf8Length(dados.justificativa) < kJustificativaMinima) {
         recusas.push_back({RecusaGravacao::Motivo::Justificativa, ui::TMsgDlgType::mtWarning,

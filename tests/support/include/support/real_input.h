@@ -22,6 +22,8 @@ void ClickBoxButton(ui::TControl& box);
 // them (0-based), Ctrl held to mark a row of a multi-select grid.
 void ClickCell(ui::TWinControl& grid, int row, int column, bool ctrl = false);
 void DoubleClickCell(ui::TWinControl& grid, int row, int column);
+// A click on the index-th button (0-based, in their order) of a radio group.
+void ClickRadioItem(ui::TWinControl& group, int index);
 // A click on the button beside the text of the grid's open cell editor (a button column's);
 // none shown fails.
 void ClickCellButton(ui::TWinControl& grid);

@@ -53,6 +53,10 @@ class TF_OrdemCompraDireta : public framework::TCF_EntryGridXE,
     void B_LocalizaClick(ui::TObject* Sender);
     void B_NovoClick(ui::TObject* Sender);
     void B_AlteraClick(ui::TObject* Sender);
+    // After the editor: the row read again, so that the texts the list's statement works out
+    // (the pending issues) show what the editor and its instalments wrote; a mark the order may
+    // still take is kept.
+    void MostraOrdemGravada();
     void B_ExcluiClick(ui::TObject* Sender);
     void B_PrintClick(ui::TObject* Sender);
     void btnEnviarOrdemCompraClick(ui::TObject* Sender);

@@ -64,6 +64,10 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
 
     void FormCreate(ui::TObject* Sender) override;
     void FormShow(ui::TObject* Sender) override;
+    // The base's question about the header's changes, then, for an order that may change, the
+    // question whether to leave with instalments that do not add up to its total (they are
+    // written as they change, outside the header's save).
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
     bool PodeGravar() override { return ValidaGravacao(); }
 
     bool PermiteAlteracao() const override { return permiteAlteracao; }
@@ -89,6 +93,10 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void btnGeraParcelasClick(ui::TObject* Sender);
     void btnAlteraParcelaClick(ui::TObject* Sender);
     void Q_CondicaoPagamentoAfterPost(data::TDataSet& DataSet);
+    // Enter in an instalment's open cell moves on as Tab does, which writes the value; the
+    // menu's Enter (the current item) is for the grid without an open cell.
+    void grdParcelasViewEditKeyDown(ui::TObject* Sender, ui::TcxGridColumn* AItem, ui::Word& Key,
+                                    ui::TShiftState Shift);
     void colFormaPagamentoButtonClick(ui::TObject* Sender, int AButtonIndex);
     // A failed generation from the combo: the header goes back to the condition (and its
     // discount) that the instalments still follow, in the database too.

@@ -32,4 +32,9 @@ struct RecusaGravacao {
 
 std::vector<RecusaGravacao> RecusasDaGravacao(const DadosGravacao& dados);
 
+// The instalments' total that differs from the order's, both to the cent, as the save's
+// message and the question on leaving begin: "ATENÇÃO! O Valor Total das Parcelas ... (R$
+// total).". None when they add up.
+std::optional<std::string> DivergenciaDasParcelas(double valorTotal, double totalParcelas);
+
 }  // namespace directorders
