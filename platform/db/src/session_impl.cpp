@@ -293,7 +293,7 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
             if (message.rfind("ORA-", 0) == 0)
                 raise(rc);
             raiseIfSqliteLimit(db_, message);
-            raiseIfCircularView(message);
+            raiseIfRefusedStatement(message);
             throw errors::internalError({"translation", message, text});
         }
         prepared->statements.push_back(st);
@@ -601,7 +601,7 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
             break;
     }
     raiseIfSqliteLimit(db_, message);
-    raiseIfCircularView(message);
+    raiseIfRefusedStatement(message);
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
