@@ -640,6 +640,13 @@ void SessionImpl::cursorClosed(OpenCursor& cursor) {
         openCursors_.erase(std::next(found).base());
 }
 
+void SessionImpl::endFinishedReads() {
+    // Each cursor that ends its read leaves the list.
+    const std::vector<OpenCursor*> open = openCursors_;
+    for (OpenCursor* cursor : open)
+        cursor->endFinishedRead();
+}
+
 void SessionImpl::releaseSnapshots() {
     // Each cursor leaves the list as it reads its last row.
     while (!openCursors_.empty())

@@ -86,6 +86,9 @@ class LocalFunctions {
 class OpenCursor {
   public:
     virtual void readRest() = 0;
+    // Ends the read of a query whose last row was handed out, before the session runs another
+    // statement (every statement reads as of its own start).
+    virtual void endFinishedRead() = 0;
 
   protected:
     ~OpenCursor() = default;
@@ -170,6 +173,8 @@ class SessionImpl {
     // ---- transactions ----
     void cursorOpened(OpenCursor& cursor) { openCursors_.push_back(&cursor); }
     void cursorClosed(OpenCursor& cursor);
+    // Before a top-level call: no query the session finished reading keeps its snapshot.
+    void endFinishedReads();
     void startTransaction();
     void commit();
     void rollback();
