@@ -225,15 +225,18 @@ class StatementImpl final : public Statement, private OpenCursor {
                     session_.run(prepared, slots, false);
                     cursor_ = prepared.statements.front();
                     session_.cursorOpened(*this);
-                    // The first row here, where a schema change can still run the call again;
-                    // kept, and the next one looked for, so that a query of one row lets go of
-                    // its read at once.
+                    // The first row here, where a schema change can still run the call again.
+                    // Outside a transaction it is kept and the next one looked for, so that a
+                    // query of one row lets go of its read at once; inside one the read is the
+                    // transaction's anyway.
                     if (!session_.step(cursor_, t)) {
                         closeCursor();
-                        break;
+                    } else if (sqlite3_get_autocommit(session_.connection())) {
+                        rows_.push_back(session_.rowValues(cursor_, t));
+                        stepAhead();
+                    } else {
+                        ahead_ = true;
                     }
-                    rows_.push_back(session_.rowValues(cursor_, t));
-                    stepAhead();
                 }
                 break;
             case Translation::Mode::Dml: {

@@ -641,6 +641,9 @@ void SessionImpl::cursorClosed(OpenCursor& cursor) {
 }
 
 void SessionImpl::endFinishedReads() {
+    // A transaction reads one state to its end, which endTransaction comes back for.
+    if (openCursors_.empty() || !sqlite3_get_autocommit(db_))
+        return;
     // Each cursor that ends its read leaves the list.
     const std::vector<OpenCursor*> open = openCursors_;
     for (OpenCursor* cursor : open)
@@ -679,6 +682,7 @@ void SessionImpl::endTransaction(const char* command) {
         exec(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
+    endFinishedReads();
     // A COMMIT or ROLLBACK inside a block: the block's own scope starts over after it.
     if (currentAtomic_)
         currentAtomic_->restart();

@@ -173,7 +173,8 @@ class SessionImpl {
     // ---- transactions ----
     void cursorOpened(OpenCursor& cursor) { openCursors_.push_back(&cursor); }
     void cursorClosed(OpenCursor& cursor);
-    // Before a top-level call: no query the session finished reading keeps its snapshot.
+    // Before a top-level call and after a transaction: no query the session finished reading
+    // keeps its snapshot.
     void endFinishedReads();
     void startTransaction();
     void commit();

@@ -72,6 +72,11 @@ const KeptCase kKeptCases[] = {
     {"NoKeptStatement", [](Session&) { return std::unique_ptr<Statement>(); }, Value()},
     {"KeptAfterItsOnlyRow", [](Session& s) {
         return executed(s, "SELECT ID FROM ZEVRA.N WHERE ID = 1", 1); }, Value(1)},
+    {"KeptAfterItsOnlyRowOfATransaction", [](Session& s) {
+        s.startTransaction();
+        auto st = executed(s, "SELECT ID FROM ZEVRA.N WHERE ID = 1", 1);
+        s.commit();
+        return st; }, Value(1)},
     {"KeptAfterItsLastRowUnasked", [](Session& s) {
         return executed(s, "SELECT ID FROM ZEVRA.N ORDER BY ID", 2); }, Value(2)},
     {"KeptWithoutRowsUnread", [](Session& s) {
@@ -105,11 +110,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptStatementTest, ::testing::ValuesIn(kKeptCase
 
 // Another session's commits go into the log, and its checkpoints start it over only once no
 // reader holds an older snapshot: with a lookup pinning one, the log would grow by every commit.
-TEST_F(StatementSnapshotTest, TheLogStopsGrowingWhileAKeptLookupIsIdle) {
+class IdleLookupTest : public StatementSnapshotTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IdleLookupTest, LetsTheLogStopGrowing) {
+    const bool inTransaction = GetParam();
+    if (inTransaction)
+        db().startTransaction();
     auto lookup = db().prepare("SELECT ID FROM ZEVRA.N WHERE ID = :1");
     lookup->bind(0, Value(1));
     lookup->execute();
     ASSERT_TRUE(lookup->next());
+    if (inTransaction)
+        db().commit();
     auto insert = writer_->prepare("INSERT INTO ZEVRA.N VALUES (:1, RPAD('x', 1000, 'x'))");
     for (int i = 0; i < 5000; ++i) {
         insert->bind(0, Value(i + 3));
@@ -119,6 +131,10 @@ TEST_F(StatementSnapshotTest, TheLogStopsGrowingWhileAKeptLookupIsIdle) {
     EXPECT_LT(walSize(), 6'000'000u);
     EXPECT_EQ(lookup->value(0), Value(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Taken, IdleLookupTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "InATransactionCommitted" : "OutsideATransaction");
+});
 
 }  // namespace
 }  // namespace db::testing
