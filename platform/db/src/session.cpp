@@ -10,6 +10,7 @@
 #include "db/session.h"
 #include "ddl.h"
 #include "error_internal.h"
+#include "kept_rows.h"
 #include "plsql_interpreter.h"
 #include "rtl/ascii.h"
 #include "session_impl.h"
@@ -100,7 +101,6 @@ class StatementImpl final : public Statement, private OpenCursor {
         closeCursor();
         rowsAffected_ = 0;
         rows_.clear();
-        rowIndex_ = 0;
         onKeptRow_ = false;
         restError_ = nullptr;
         session_.trace(cached_->text, cached_->paramNames, values_);
@@ -141,13 +141,11 @@ class StatementImpl final : public Statement, private OpenCursor {
     bool next() override {
         onRow_ = false;
         onKeptRow_ = false;
-        if (rowIndex_ < rows_.size()) {
-            current_ = std::move(rows_[rowIndex_++]);
+        if (!rows_.empty()) {
+            current_ = rows_.take();
             onKeptRow_ = true;
             return true;
         }
-        rows_.clear();
-        rowIndex_ = 0;
         if (restError_)
             std::rethrow_exception(std::exchange(restError_, nullptr));
         if (!cursor_)
@@ -194,8 +192,7 @@ class StatementImpl final : public Statement, private OpenCursor {
     bool ahead_ = false;  // the cursor stands on a row not handed out yet
     bool onRow_ = false;  // the current row is the cursor's, read in place
     // Rows read into memory, handed out before the cursor's; the current row when it is one.
-    std::vector<std::vector<Value>> rows_;
-    std::size_t rowIndex_ = 0;
+    KeptRows rows_;
     std::vector<Value> current_;
     bool onKeptRow_ = false;
     std::int64_t rowsAffected_ = 0;
@@ -219,7 +216,7 @@ class StatementImpl final : public Statement, private OpenCursor {
             case Translation::Mode::Query:
                 if (t.writes) {
                     SessionImpl::Atomic atomic(session_, true);
-                    rows_ = session_.run(prepared, slots, true).rows;
+                    rows_.assign(session_.run(prepared, slots, true).rows);
                     atomic.success();
                 } else {
                     session_.run(prepared, slots, false);
@@ -232,7 +229,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                     if (!session_.step(cursor_, t)) {
                         closeCursor();
                     } else if (sqlite3_get_autocommit(session_.connection())) {
-                        rows_.push_back(session_.rowValues(cursor_, t));
+                        rows_.push(session_.rowValues(cursor_, t));
                         stepAhead();
                     } else {
                         ahead_ = true;
@@ -348,7 +345,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                 row = session_.step(cursor_, t);
             }
             while (row) {
-                rows_.push_back(session_.rowValues(cursor_, t));
+                rows_.push(session_.rowValues(cursor_, t));
                 row = session_.step(cursor_, t);
             }
         } catch (...) {
