@@ -37,9 +37,14 @@ void createOwnerOnlyIfMissing(const std::string& path) {
 SequenceStore::SequenceStore(std::string databasePath) : path_(pathOf(databasePath)) {}
 
 SequenceStore::~SequenceStore() {
-    for (sqlite3_stmt* statement : {read_, write_, erase_})
-        sqlite3_finalize(statement);
-    sqlite3_close_v2(db_);
+    close();
+}
+
+void SequenceStore::close() {
+    for (sqlite3_stmt** statement : {&read_, &write_, &erase_})
+        sqlite3_finalize(std::exchange(*statement, nullptr));
+    sqlite3_close_v2(std::exchange(db_, nullptr));
+    held_.reset();
 }
 
 std::string SequenceStore::pathOf(const std::string& databasePath) {
@@ -58,8 +63,7 @@ void SequenceStore::open() {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         const OraError failure = fileError(db_, path_);
-        sqlite3_close_v2(std::exchange(db_, nullptr));
-        held_.reset();
+        close();
         throw failure;
     }
     try {
@@ -82,13 +86,7 @@ void SequenceStore::open() {
             }
         }
     } catch (...) {
-        for (sqlite3_stmt* statement :
-             {std::exchange(read_, nullptr), std::exchange(write_, nullptr),
-              std::exchange(erase_, nullptr)}) {
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close_v2(std::exchange(db_, nullptr));
-        held_.reset();
+        close();
         throw;
     }
 }

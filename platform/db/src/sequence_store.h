@@ -63,6 +63,7 @@ class SequenceStore {
     sqlite3_stmt* write_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     void open();
+    void close();
     void exec(const char* sql);
     [[noreturn]] void raise() const;
 };
