@@ -95,7 +95,8 @@ class Engine {
     Clock::time_point deadline_;
 
     void reopen() {
-        for (const char* suffix : {"", "-wal", "-shm"})
+        for (const char* suffix :
+             {"", "-wal", "-shm", "-sequences", "-sequences-wal", "-sequences-shm"})
             fs::remove(work_.string() + suffix);
         fs::copy_file(template_, work_);
         session_ = db::Session::openAsOwner(work_.string());
