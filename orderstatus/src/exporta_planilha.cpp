@@ -5,8 +5,8 @@
 
 #include "report/dataset_rows.h"
 #include "report/spreadsheet_device.h"
+#include "rtl/file_replacement.h"
 #include "rtl/strings.h"
-#include "substituicao_arquivo.h"
 #include "ui/dialogs.h"
 #include "ui/shell_open.h"
 
@@ -28,7 +28,7 @@ void Grava(data::TDataSet& lista, const std::string& arquivo, const std::string&
         tabela.columns.push_back({nome, nome});
     }
     report::DataSetRows linhas(lista);
-    GravaSubstituindo(arquivo, [&](const std::string& temporario) {
+    rtl::ReplaceFileWith(arquivo, [&](const std::string& temporario) {
         report::ExportSheet(linhas, tabela, temporario);
     });
 }

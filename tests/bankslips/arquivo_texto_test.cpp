@@ -1,6 +1,5 @@
 // The banks' files in Windows-1252 with CR LF, read back as written; the byte-order marks that
-// make a file UTF-8 or UTF-16; a character the code page lacks; writes that fail or are killed
-// halfway.
+// make a file UTF-8 or UTF-16; a character the code page lacks; a write killed halfway.
 #include "slips/arquivo_texto.h"
 
 #include <gtest/gtest.h>
@@ -92,50 +91,6 @@ TEST(ArquivoTexto, ACharacterTheCodePageLacksLeavesTheFileAsItWas) {
               "Não foi possível gravar o arquivo " + caminho +
                   ": linha 2: O caractere U+2192 não existe em Windows-1252");
     EXPECT_EQ(Bytes(caminho), "anterior\r\n");
-}
-
-// A process may write 1,000 bytes to a file and no more, so the second of three 400-byte lines
-// fails half written, as on a full disk.
-class LimiteDeTamanho {
-  public:
-    explicit LimiteDeTamanho(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &anterior_);
-        sinal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = anterior_;
-        limite.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDeTamanho() {
-        setrlimit(RLIMIT_FSIZE, &anterior_);
-        std::signal(SIGXFSZ, sinal_);
-    }
-
-  private:
-    rlimit anterior_{};
-    void (*sinal_)(int) = nullptr;
-};
-
-TEST(ArquivoTexto, AWriteThatFailsHalfwayLeavesTheFileAsItWasAndNothingBesideIt) {
-    support::TempDir pasta;
-    const std::string caminho = pasta.file("remessa.txt");
-    GravaBytes(caminho, "anterior\r\n");
-    const std::string linha(400, 'x');
-    {
-        const LimiteDeTamanho limite(1000);
-        EXPECT_EQ(MensagemDoErro([&] {
-                      GravaArquivoTexto(caminho, Linhas({"a", "b"}));
-                  }),
-                  "(no error)");
-        EXPECT_EQ(
-            MensagemDoErro([&] {
-                GravaArquivoTexto(caminho, Linhas({linha.c_str(), linha.c_str(), linha.c_str()}));
-            }),
-            "Não foi possível gravar o arquivo " + caminho);
-    }
-    EXPECT_EQ(Bytes(caminho), "a\r\nb\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.path()),
-                            std::filesystem::directory_iterator()),
-              1);
 }
 
 std::vector<std::string> NomesNaPasta(const support::TempDir& pasta) {

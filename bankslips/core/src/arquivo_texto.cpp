@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "arquivo_temporario.h"
+#include "rtl/file_replacement.h"
 #include "rtl/unicode.h"
 #include "slips/erro_boleto.h"
 
@@ -115,9 +115,9 @@ void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linha
         }
         conteudo += "\r\n";
     }
-    RemoveTemporariosAbandonados(caminho);
-    ArquivoTemporario temporario(caminho);
-    if (!temporario.Substitui(conteudo)) {
+    try {
+        rtl::ReplaceFile(caminho, conteudo);
+    } catch (const rtl::Exception&) {
         throw EBoleto("Não foi possível gravar o arquivo " + caminho);
     }
 }

@@ -22,7 +22,7 @@ std::string DeWindows1252(std::string_view bytes);
 // go to a new file beside it, which takes the file's name only once it is whole, so a line that
 // cannot be converted or a write that fails (a full disk) leaves an existing file as it was and
 // no part of a file under its name. The partial new files that killed writes left in the folder
-// are removed first (arquivo_temporario.h). Errors name the file (and the line).
+// are removed first (rtl/file_replacement.h). Errors name the file (and the line).
 void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linhas);
 
 // The file's lines, split at CR LF, LF or CR: Windows-1252, or UTF-8 or UTF-16 when the file
