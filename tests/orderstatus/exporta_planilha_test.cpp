@@ -8,10 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -260,7 +258,7 @@ TEST_F(ExportaPlanilhaTest, CancellingNoProgramToOpenItAndAFileThatCannotBeWritt
         d.Expect(ui::DialogKind::Warning,
                  "Atenção: Ocorreu um erro ao gerar a exportação da planinha para o Excel! "
                  "\rErro: cannot write the file '" +
-                     semPasta + ".xlsx': " + std::strerror(ENOENT));
+                     semPasta + ".xlsx': No such file or directory");
     });
     EXPECT_FALSE(std::filesystem::exists(dir_.file("nao")));
 }
