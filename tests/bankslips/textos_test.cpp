@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "slips/erro_boleto.h"
 
 namespace bankslips {
@@ -92,6 +94,18 @@ TEST(RemoverZerosEsquerda, StartsAtTheFirstSignOrSignificantDigit) {
     };
     for (const auto& [texto, esperado] : casos) {
         EXPECT_EQ(RemoverZerosEsquerda(texto), esperado) << texto;
+    }
+}
+
+// Read a word and a block at a time: a byte of another character is found at every place,
+// the block's, the word's and the last few bytes' alike.
+TEST(SoAscii, FindsAByteAboveAsciiAnywhere) {
+    EXPECT_TRUE(SoAscii(""));
+    EXPECT_TRUE(SoAscii(std::string(131, '~')));
+    for (std::size_t i = 0; i < 131; ++i) {
+        std::string texto(131, 'a');
+        texto[i] = '\x80';
+        EXPECT_FALSE(SoAscii(texto)) << i;
     }
 }
 

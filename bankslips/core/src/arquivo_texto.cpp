@@ -8,6 +8,7 @@
 #include "arquivo_temporario.h"
 #include "rtl/unicode.h"
 #include "slips/erro_boleto.h"
+#include "slips/textos.h"
 
 namespace bankslips {
 
@@ -72,8 +73,7 @@ std::string DeUtf16(std::string_view bytes, bool bigEndian, const std::string& c
 
 // ASCII, which every record a bank class writes is, has the same bytes in both.
 std::string ParaWindows1252(std::string_view texto) {
-    if (std::all_of(texto.begin(), texto.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (SoAscii(texto)) {
         return std::string(texto);
     }
     std::string bytes;
@@ -88,17 +88,20 @@ std::string ParaWindows1252(std::string_view texto) {
     return bytes;
 }
 
-// ASCII bytes are copied as they are; only the others go through the table and UTF-8.
+// Runs of ASCII bytes are copied whole; only the other bytes go through the table and UTF-8.
 std::string DeWindows1252(std::string_view bytes) {
     std::string texto;
     texto.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) {
-            texto += byte;
-        } else {
-            const char32_t c = CaractereDoByte(b);
+    const auto naoAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    for (auto de = bytes.begin(); de != bytes.end();) {
+        const auto ate = std::find_if(de, bytes.end(), naoAscii);
+        texto.append(de, ate);
+        if (ate != bytes.end()) {
+            const char32_t c = CaractereDoByte(static_cast<unsigned char>(*ate));
             texto += rtl::Utf8Encode(std::u32string_view(&c, 1));
+            de = ate + 1;
+        } else {
+            de = ate;
         }
     }
     return texto;
@@ -141,6 +144,8 @@ rtl::TStringList LeArquivoTexto(const std::string& caminho) {
         linhas.SetText(conteudo.substr(3));
     } else if (conteudo.starts_with("\xFF\xFE") || conteudo.starts_with("\xFE\xFF")) {
         linhas.SetText(DeUtf16(conteudo.substr(2), conteudo[0] == '\xFE', caminho));
+    } else if (SoAscii(conteudo)) {
+        linhas.SetText(conteudo);  // the same text in Windows-1252 and UTF-8
     } else {
         linhas.SetText(DeWindows1252(conteudo));
     }

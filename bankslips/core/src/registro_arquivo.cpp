@@ -1,6 +1,6 @@
 // Written fields are ASCII (FormatarCampo folds everything else), so a record's bytes are its
-// characters. A read line is ASCII almost always, and is then cut by bytes; a line with another
-// character is cut by code points.
+// characters. A read line is ASCII almost always, and is then cut by bytes and its numbers and
+// dates read in place; a line with another character is cut by code points.
 #include "slips/registro_arquivo.h"
 
 #include <algorithm>
@@ -23,11 +23,6 @@ constexpr std::int64_t kEscalaPorCentavo = rtl::Currency::kScale / 100;
 
 std::string Posicoes(int de, int ate) {
     return std::to_string(de) + " a " + std::to_string(ate);
-}
-
-bool SoAscii(std::string_view texto) {
-    return std::all_of(texto.begin(), texto.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool SemData(std::string_view texto) {
@@ -138,20 +133,32 @@ void RegistroLido::ConfereTamanho(int tamanho) const {
     }
 }
 
-std::string RegistroLido::Texto(int de, int ate) const {
+void RegistroLido::ConferePosicoes(int de, int ate) const {
     if (de < 1 || ate < de || ate > tamanho_) {
         throw EBoleto("A linha " + std::to_string(numero_) + " do arquivo retorno tem " +
                       std::to_string(tamanho_) + " caracteres e não tem as posições " +
                       Posicoes(de, ate));
     }
+}
+
+template <class Leitura>
+auto RegistroLido::ComTrecho(int de, int ate, Leitura&& ler) const {
+    ConferePosicoes(de, ate);
     const auto inicio = static_cast<std::size_t>(de - 1);
     const auto quantos = static_cast<std::size_t>(ate - de + 1);
-    return ascii_ ? std::string(linha_.substr(inicio, quantos))
-                  : rtl::Utf8Substr(linha_, inicio, quantos);
+    if (ascii_) {
+        return ler(linha_.substr(inicio, quantos));
+    }
+    const std::string trecho = rtl::Utf8Substr(linha_, inicio, quantos);
+    return ler(std::string_view(trecho));
+}
+
+std::string RegistroLido::Texto(int de, int ate) const {
+    return ComTrecho(de, ate, [](std::string_view trecho) { return std::string(trecho); });
 }
 
 std::string RegistroLido::TextoAparado(int de, int ate) const {
-    return rtl::Trim(Texto(de, ate));
+    return ComTrecho(de, ate, [](std::string_view trecho) { return rtl::Trim(trecho); });
 }
 
 void RegistroLido::FalhaConversao(int de, int ate, const std::string& motivo) const {
@@ -168,11 +175,12 @@ std::int64_t RegistroLido::InteiroDe(std::string_view digitos, int de, int ate) 
 }
 
 std::int64_t RegistroLido::Inteiro(int de, int ate) const {
-    return InteiroDe(Texto(de, ate), de, ate);
+    return ComTrecho(de, ate, [&](std::string_view trecho) { return InteiroDe(trecho, de, ate); });
 }
 
 std::int64_t RegistroLido::InteiroAparado(int de, int ate) const {
-    return InteiroDe(TextoAparado(de, ate), de, ate);
+    return ComTrecho(de, ate,
+                     [&](std::string_view trecho) { return InteiroDe(Aparado(trecho), de, ate); });
 }
 
 rtl::Currency RegistroLido::Valor(int de, int ate) const {
@@ -184,21 +192,24 @@ rtl::Currency RegistroLido::ValorAparado(int de, int ate) const {
 }
 
 rtl::TDateTime RegistroLido::Data(int de, int ate) const {
-    const std::string texto = Texto(de, ate);
-    if (SemData(texto)) {
-        return 0;
-    }
-    const bool digitos = std::all_of(texto.begin(), texto.end(), rtl::ascii::IsDigit);
-    rtl::TDateTime data = 0;
-    if (digitos) {
-        const int dia = std::stoi(texto.substr(0, 2));
-        const int mes = std::stoi(texto.substr(2, 2));
-        const int ano = std::stoi(texto.substr(4));
-        if (rtl::TryEncodeDate(texto.size() == 6 ? AnoDeDoisDigitos(ano) : ano, mes, dia, data)) {
-            return data;
+    return ComTrecho(de, ate, [&](std::string_view texto) {
+        if (SemData(texto)) {
+            return rtl::TDateTime(0);
         }
-    }
-    FalhaConversao(de, ate, "\"" + texto + "\" não é uma data");
+        const bool digitos = std::all_of(texto.begin(), texto.end(), rtl::ascii::IsDigit);
+        rtl::TDateTime data = 0;
+        if (digitos) {
+            const auto numero = [&](std::size_t de, std::size_t quantos) {
+                return static_cast<int>(InteiroDeDigitos(texto.substr(de, quantos)));
+            };
+            const int ano = numero(4, texto.size() - 4);
+            if (rtl::TryEncodeDate(texto.size() == 6 ? AnoDeDoisDigitos(ano) : ano, numero(2, 2),
+                                   numero(0, 2), data)) {
+                return data;
+            }
+        }
+        FalhaConversao(de, ate, "\"" + std::string(texto) + "\" não é uma data");
+    });
 }
 
 }  // namespace bankslips

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "rtl/ascii.h"
@@ -106,10 +108,7 @@ std::string CaracteresDoCampo(std::string_view texto) {
     return campo;
 }
 
-bool SoAscii(std::string_view texto) {
-    return std::all_of(texto.begin(), texto.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+}  // namespace
 
 std::string_view Aparado(std::string_view texto) {
     while (!texto.empty() && rtl::ascii::IsBlank(texto.front())) {
@@ -121,7 +120,33 @@ std::string_view Aparado(std::string_view texto) {
     return texto;
 }
 
-}  // namespace
+// Sixty-four bytes at a time, their high bits gathered before one test: every field written
+// and every line read is checked, and almost all are ASCII.
+bool SoAscii(std::string_view texto) {
+    constexpr std::uint64_t kBitsAltos = 0x8080808080808080u;
+    constexpr std::size_t kBloco = 64;
+    std::size_t i = 0;
+    for (; i + kBloco <= texto.size(); i += kBloco) {
+        std::uint64_t oito[kBloco / 8];
+        std::memcpy(oito, texto.data() + i, kBloco);
+        std::uint64_t altos = 0;
+        for (const std::uint64_t palavra : oito) {
+            altos |= palavra;
+        }
+        if ((altos & kBitsAltos) != 0) {
+            return false;
+        }
+    }
+    for (; i + 8 <= texto.size(); i += 8) {
+        std::uint64_t oito;
+        std::memcpy(&oito, texto.data() + i, sizeof oito);
+        if ((oito & kBitsAltos) != 0) {
+            return false;
+        }
+    }
+    return std::all_of(texto.begin() + static_cast<std::ptrdiff_t>(i), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 // Most fields are ASCII, and their bytes are folded straight into the fitted field. Other text
 // is folded by code point first; either way the folded characters are ASCII.

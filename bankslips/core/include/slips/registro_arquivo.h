@@ -75,6 +75,10 @@ class RegistroLido {
     rtl::TDateTime Data(int de, int ate) const;
 
   private:
+    void ConferePosicoes(int de, int ate) const;
+    // `ler` of the field's text: a view of the line itself when the line is ASCII.
+    template <class Leitura>
+    auto ComTrecho(int de, int ate, Leitura&& ler) const;
     [[noreturn]] void FalhaConversao(int de, int ate, const std::string& motivo) const;
     std::int64_t InteiroDe(std::string_view digitos, int de, int ate) const;
 

@@ -30,6 +30,12 @@ std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsque
 // A mask that does not say ";0" raises EBoleto.
 std::string AplicarMascara(std::string_view mascara, std::string_view valor);
 
+// The text without the blanks and control characters around it, as rtl::Trim, without a copy.
+std::string_view Aparado(std::string_view texto);
+
+// True when every byte is below 0x80.
+bool SoAscii(std::string_view texto);
+
 // From the first character that is '-' or a digit 1 to 9 to the end; empty when there is none.
 std::string RemoverZerosEsquerda(std::string_view texto);
 
