@@ -43,6 +43,16 @@ constexpr std::array<char, 128> kAsciiDoCampo = [] {
     return tabela;
 }();
 
+// The same for an ASCII character before it is upper-cased, so a field's byte takes one look.
+constexpr std::array<char, 128> kAsciiMaiusculoDoCampo = [] {
+    std::array<char, 128> tabela{};
+    for (std::size_t c = 0; c < tabela.size(); ++c) {
+        tabela[c] =
+            kAsciiDoCampo[static_cast<unsigned char>(rtl::ascii::ToUpper(static_cast<char>(c)))];
+    }
+    return tabela;
+}();
+
 // The character a field keeps for an upper-cased code point.
 char CaractereDoCampo(char32_t c) {
     if (c < kAsciiDoCampo.size()) {
@@ -169,7 +179,7 @@ std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsque
     const char* de = caracteres.data() + (alinharEsquerda ? 0 : caracteres.size() - usados);
     char* para = campo.data() + (alinharEsquerda ? 0 : tamanho - usados);
     for (std::size_t i = 0; i < usados; ++i) {
-        para[i] = kAsciiDoCampo[static_cast<unsigned char>(rtl::ascii::ToUpper(de[i]))];
+        para[i] = kAsciiMaiusculoDoCampo[static_cast<unsigned char>(de[i])];
     }
     return campo;
 }
