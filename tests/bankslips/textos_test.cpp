@@ -34,6 +34,9 @@ const CampoCase kCampos[] = {
     {"OtherLettersBecomeBlanks",       "Åßx",             3, true,  ' ', "  X"},
     {"InnerControlCharacterIsABlank",  "a\tb",            3, true,  ' ', "A B"},
     {"DottedIIsAnAsciiLetterToo",      "itaú",            4, true,  ' ', "ITAU"},
+    {"LetterWhoseCapitalIsNotLatin1",  "ÿa",              2, true,  ' ', " A"},
+    {"ThreeByteSignAmongLetters",      "ção€x",           5, true,  ' ', "CAO X"},
+    {"MalformedByteIsABlank",          "á\xC3x",          3, true,  ' ', "A X"},
     {"EmptyTextIsAllPad",              "",                3, false, '0', "000"},
     {"NoWidthNoText",                  "abc",             0, true,  ' ', ""},
 };

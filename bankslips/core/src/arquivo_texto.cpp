@@ -69,15 +69,12 @@ std::string DeUtf16(std::string_view bytes, bool bigEndian, const std::string& c
     return rtl::Utf8Encode(caracteres);
 }
 
-}  // namespace
-
 // ASCII, which every record a bank class writes is, has the same bytes in both.
-std::string ParaWindows1252(std::string_view texto) {
+void AcrescentaEmWindows1252(std::string& bytes, std::string_view texto) {
     if (SoAscii(texto)) {
-        return std::string(texto);
+        bytes.append(texto);
+        return;
     }
-    std::string bytes;
-    bytes.reserve(texto.size());
     for (const char32_t c : rtl::Utf8Decode(texto)) {
         const int byte = ByteDoCaractere(c);
         if (byte < 0) {
@@ -85,6 +82,14 @@ std::string ParaWindows1252(std::string_view texto) {
         }
         bytes += static_cast<char>(byte);
     }
+}
+
+}  // namespace
+
+std::string ParaWindows1252(std::string_view texto) {
+    std::string bytes;
+    bytes.reserve(texto.size());
+    AcrescentaEmWindows1252(bytes, texto);
     return bytes;
 }
 
@@ -108,10 +113,15 @@ std::string DeWindows1252(std::string_view bytes) {
 }
 
 void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linhas) {
+    std::size_t tamanho = 0;
+    for (int i = 0; i < linhas.Count(); ++i) {
+        tamanho += linhas[i].size() + 2;
+    }
     std::string conteudo;
+    conteudo.reserve(tamanho);
     for (int i = 0; i < linhas.Count(); ++i) {
         try {
-            conteudo += ParaWindows1252(linhas[i]);
+            AcrescentaEmWindows1252(conteudo, linhas[i]);
         } catch (const EBoleto& e) {
             throw EBoleto("Não foi possível gravar o arquivo " + caminho + ": linha " +
                           std::to_string(i + 1) + ": " + e.Message());

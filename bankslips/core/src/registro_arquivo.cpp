@@ -46,14 +46,31 @@ RegistroGravado::RegistroGravado(int tamanho, std::string titulo)
     linha_.reserve(static_cast<std::size_t>(tamanho));
 }
 
+bool RegistroGravado::Cabe(int de, int ate, std::size_t largura) const {
+    return de == static_cast<int>(linha_.size()) + 1 && ate - de + 1 == static_cast<int>(largura) &&
+           ate <= tamanho_;
+}
+
+void RegistroGravado::FalhaCampo(int de, int ate, std::string_view texto) const {
+    throw EBoleto("O campo das posições " + Posicoes(de, ate) + " do registro, \"" +
+                  std::string(texto) + "\", não cabe depois da posição " +
+                  std::to_string(linha_.size()));
+}
+
 RegistroGravado& RegistroGravado::Campo(int de, int ate, std::string_view texto) {
-    const int esperado = static_cast<int>(linha_.size()) + 1;
-    if (de != esperado || ate - de + 1 != static_cast<int>(texto.size()) || ate > tamanho_) {
-        throw EBoleto("O campo das posições " + Posicoes(de, ate) + " do registro, \"" +
-                      std::string(texto) + "\", não cabe depois da posição " +
-                      std::to_string(esperado - 1));
+    if (!Cabe(de, ate, texto.size())) {
+        FalhaCampo(de, ate, texto);
     }
     linha_.append(texto);
+    return *this;
+}
+
+RegistroGravado& RegistroGravado::Repetido(int de, int ate, char caractere) {
+    const auto largura = static_cast<std::size_t>(std::max(ate - de + 1, 0));
+    if (!Cabe(de, ate, largura)) {
+        FalhaCampo(de, ate, std::string(largura, caractere));
+    }
+    linha_.append(largura, caractere);
     return *this;
 }
 
@@ -61,40 +78,79 @@ RegistroGravado& RegistroGravado::Fixo(int de, int ate, std::string_view texto) 
     return Campo(de, ate, texto);
 }
 
-RegistroGravado& RegistroGravado::Numero(int de, int ate, std::string_view valor) {
-    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, false, '0'));
+// Fitted straight into the record; a field that does not fit is fitted alone for the message.
+RegistroGravado& RegistroGravado::Ajustado(int de, int ate, std::string_view valor,
+                                           bool alinharEsquerda, char preenchimento) {
+    const int largura = ate - de + 1;
+    if (largura <= 0 || !Cabe(de, ate, static_cast<std::size_t>(largura))) {
+        return Campo(de, ate, FormatarCampo(valor, largura, alinharEsquerda, preenchimento));
+    }
+    AcrescentaCampo(linha_, valor, largura, alinharEsquerda, preenchimento);
+    return *this;
 }
 
+RegistroGravado& RegistroGravado::Numero(int de, int ate, std::string_view valor) {
+    return Ajustado(de, ate, valor, false, '0');
+}
+
+// A number that is not negative is its last digits, zeros before them, as FormatarCampo fits its
+// text, written without the text.
 RegistroGravado& RegistroGravado::Numero(int de, int ate, std::int64_t valor) {
-    return Numero(de, ate, std::to_string(valor));
+    constexpr int kMaisDigitos = 32;
+    const int largura = ate - de + 1;
+    if (valor < 0 || largura <= 0 || largura > kMaisDigitos) {
+        return Numero(de, ate, std::to_string(valor));
+    }
+    char digitos[kMaisDigitos];
+    for (int i = largura; i-- > 0; valor /= 10) {
+        digitos[i] = static_cast<char>('0' + valor % 10);
+    }
+    return Campo(de, ate, std::string_view(digitos, static_cast<std::size_t>(largura)));
 }
 
 RegistroGravado& RegistroGravado::Texto(int de, int ate, std::string_view valor) {
-    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, true, ' '));
+    return Ajustado(de, ate, valor, true, ' ');
 }
 
 RegistroGravado& RegistroGravado::TextoComZerosADireita(int de, int ate, std::string_view valor) {
-    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, true, '0'));
+    return Ajustado(de, ate, valor, true, '0');
 }
 
 RegistroGravado& RegistroGravado::TextoComBrancosAEsquerda(int de, int ate,
                                                            std::string_view valor) {
-    return Campo(de, ate, FormatarCampo(valor, ate - de + 1, false, ' '));
+    return Ajustado(de, ate, valor, false, ' ');
 }
 
 RegistroGravado& RegistroGravado::Brancos(int de, int ate) {
-    return Campo(de, ate, std::string(static_cast<std::size_t>(std::max(ate - de + 1, 0)), ' '));
+    return Repetido(de, ate, ' ');
 }
 
 RegistroGravado& RegistroGravado::Zeros(int de, int ate) {
-    return Campo(de, ate, std::string(static_cast<std::size_t>(std::max(ate - de + 1, 0)), '0'));
+    return Repetido(de, ate, '0');
 }
 
+// The digits FormatDateTime writes for ddmmyy or ddmmyyyy, put straight in place for a year of
+// four digits or fewer.
 RegistroGravado& RegistroGravado::Data(int de, int ate, rtl::TDateTime data) {
     if (data == 0) {
         return Zeros(de, ate);
     }
-    return Campo(de, ate, rtl::FormatDateTime(ate - de + 1 == 6 ? "ddmmyy" : "ddmmyyyy", data));
+    const bool doisDigitos = ate - de + 1 == 6;
+    int ano, mes, dia;
+    rtl::DecodeDate(data, ano, mes, dia);
+    if (ano < 0 || ano > 9999) {
+        return Campo(de, ate, rtl::FormatDateTime(doisDigitos ? "ddmmyy" : "ddmmyyyy", data));
+    }
+    char texto[8];
+    const auto poe = [&texto](int at, int valor, int quantos) {
+        for (int i = at + quantos; i-- > at; valor /= 10) {
+            texto[i] = static_cast<char>('0' + valor % 10);
+        }
+    };
+    poe(0, dia, 2);
+    poe(2, mes, 2);
+    poe(4, doisDigitos ? ano % 100 : ano, doisDigitos ? 2 : 4);
+    return Campo(de, ate, std::string_view(texto, doisDigitos ? 6 : 8));
 }
 
 RegistroGravado& RegistroGravado::Hora(int de, int ate, rtl::TDateTime hora) {

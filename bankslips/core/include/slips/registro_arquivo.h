@@ -44,7 +44,12 @@ class RegistroGravado {
     std::string Linha() const;
 
   private:
+    bool Cabe(int de, int ate, std::size_t largura) const;
+    [[noreturn]] void FalhaCampo(int de, int ate, std::string_view texto) const;
     RegistroGravado& Campo(int de, int ate, std::string_view texto);
+    RegistroGravado& Repetido(int de, int ate, char caractere);
+    RegistroGravado& Ajustado(int de, int ate, std::string_view valor, bool alinharEsquerda,
+                              char preenchimento);
 
     int tamanho_;
     std::string titulo_;

@@ -20,6 +20,9 @@ namespace bankslips {
 // the left and keeps the last ones.
 std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsquerda,
                           char preenchimento);
+// The same field appended to `destino`, for a record written field after field.
+void AcrescentaCampo(std::string& destino, std::string_view texto, int largura,
+                     bool alinharEsquerda, char preenchimento);
 
 // The value laid out through an edit mask "mask;0;blank". In the mask '#' and '0' are places for
 // the value's characters, '\' takes the next character as a literal, '!' fills the places from
