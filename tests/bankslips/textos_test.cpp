@@ -100,7 +100,7 @@ TEST(RemoverZerosEsquerda, StartsAtTheFirstSignOrSignificantDigit) {
     }
 }
 
-// Read a word and a block at a time: a byte of another character is found at every place,
+// Read a block and a word at a time: a byte of another character is found at every place,
 // the block's, the word's and the last few bytes' alike.
 TEST(SoAscii, FindsAByteAboveAsciiAnywhere) {
     EXPECT_TRUE(SoAscii(""));

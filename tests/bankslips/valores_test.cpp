@@ -83,7 +83,9 @@ TEST(InteiroDeDigitos, ReadsLongNumbersEightDigitsAtATime) {
     EXPECT_EQ(InteiroDeDigitos("1234567890123"), 1234567890123);
     EXPECT_EQ(InteiroDeDigitos("9876543210987654"), 9876543210987654);
     EXPECT_EQ(InteiroDeDigitos("00000000"), 0);
-    for (std::size_t i = 0; i < 13; ++i) {
+    EXPECT_EQ(InteiroDeDigitos("100000009"), 100000009);
+    EXPECT_EQ(InteiroDeDigitos("123456789012345"), 123456789012345);
+    for (std::size_t i = 0; i < 13; ++i) {  // the word, and the digits after it
         for (const char ruim : {'/', ':', ' ', 'A', '\xB9'}) {
             std::string texto = "1234567890123";
             texto[i] = ruim;

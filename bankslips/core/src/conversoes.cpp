@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t kMaisDigitos = 18;  // every such number fits a signed 64-bit integer
 
+constexpr std::uint64_t kPotenciasDe10[] = {1,      10,      100,       1'000,
+                                            10'000, 100'000, 1'000'000, 10'000'000};
+
 // Eight characters as one number when all are digits, read from one word (the first character
 // its lowest byte): the amounts of a return file are 13 digits each, seven a line.
 bool OitoDigitos(const char* texto, std::uint64_t& valor) {
@@ -46,6 +49,17 @@ std::int64_t InteiroDeDigitos(std::string_view texto) {
     std::size_t i = 0;
     for (std::uint64_t oito; i + 8 <= texto.size() && OitoDigitos(texto.data() + i, oito); i += 8) {
         valor = valor * 100'000'000 + static_cast<std::int64_t>(oito);
+    }
+    // Fewer than eight left after a word: the word that ends with them, whose first digits are
+    // read already, gives them as its last ones.
+    const std::size_t restantes = texto.size() - i;
+    if (restantes > 0 && restantes < 8 && i >= 8) {
+        std::uint64_t oito;
+        if (OitoDigitos(texto.data() + texto.size() - 8, oito)) {
+            const auto potencia = kPotenciasDe10[restantes];
+            return valor * static_cast<std::int64_t>(potencia) +
+                   static_cast<std::int64_t>(oito % potencia);
+        }
     }
     for (; i < texto.size(); ++i) {
         valor = valor * 10 + ValorDigito(texto[i], texto);

@@ -150,27 +150,23 @@ std::string_view Aparado(std::string_view texto) {
     return texto;
 }
 
-// Sixty-four bytes at a time, their high bits gathered before one test: every field written
-// and every line read is checked, and almost all are ASCII.
+// Thirty-two bytes at a time, their high bits gathered before one test, then eight: every field
+// written and every line read is checked, and almost all are ASCII.
 bool SoAscii(std::string_view texto) {
     constexpr std::uint64_t kBitsAltos = 0x8080808080808080u;
-    constexpr std::size_t kBloco = 64;
+    const auto palavra = [&texto](std::size_t at) {
+        std::uint64_t oito;
+        std::memcpy(&oito, texto.data() + at, sizeof oito);
+        return oito;
+    };
     std::size_t i = 0;
-    for (; i + kBloco <= texto.size(); i += kBloco) {
-        std::uint64_t oito[kBloco / 8];
-        std::memcpy(oito, texto.data() + i, kBloco);
-        std::uint64_t altos = 0;
-        for (const std::uint64_t palavra : oito) {
-            altos |= palavra;
-        }
-        if ((altos & kBitsAltos) != 0) {
+    for (; i + 32 <= texto.size(); i += 32) {
+        if (((palavra(i) | palavra(i + 8) | palavra(i + 16) | palavra(i + 24)) & kBitsAltos) != 0) {
             return false;
         }
     }
     for (; i + 8 <= texto.size(); i += 8) {
-        std::uint64_t oito;
-        std::memcpy(&oito, texto.data() + i, sizeof oito);
-        if ((oito & kBitsAltos) != 0) {
+        if ((palavra(i) & kBitsAltos) != 0) {
             return false;
         }
     }
