@@ -183,8 +183,8 @@ bench::Side Slips() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<bench::Pair> pairs = {
-        {"bar code and digitable line of 100,000 slips of bank 341", Anchor(), Slips(), kTitulos}};
+    std::vector<bench::Pair> pairs = {{"bar code and digitable line of 100,000 slips of bank 341",
+                                       Anchor(), Slips(), kTitulos, 1.5}};
     for (bench::Pair& pair : Cnab400Pairs())
         pairs.push_back(std::move(pair));
     return bench::Run(argc, argv, pairs);

@@ -2,9 +2,11 @@
 // of 100,000 occurrences read back into slips. The batch is filled and the return file written
 // once, outside the timing; each pass writes or reads the whole file, file system included. A
 // slip is some 4 KB, so each side holds about 400 MB of slips while it runs (docs/bank_slips.md).
-// Anchors: the remittance's own bytes (taken from a first pass) written to a file and synced to
-// disk, as the batch writes its file; the return file read line by line into texts, as the
-// reader reads it before it parses the records.
+// Anchors: a writer and a reader of the layout written by hand (cnab400_plain.h), the writer
+// formatting every field of the same slips into one buffer, checked here to give the batch's
+// own bytes, and writing it as the batch writes its file; the reader parsing every field into
+// plain records. A third pair sets the batch's remittance against its I/O floor: its own bytes,
+// precomputed, only written and synced.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "cnab400_pairs.h"
+#include "cnab400_plain.h"
 #include "rtl/datetime.h"
 #include "slips/cobranca.h"
 
@@ -110,28 +113,45 @@ bench::Side RemessaDoLote() {
     }};
 }
 
-// The remittance's bytes written and synced, into a file then moved over the old one.
+// Written to a new file beside the target, synced and moved over it, as the batch writes.
+void GravaSincronizado(const std::string& caminho, const std::string& conteudo) {
+    const std::string novo = caminho + ".novo";
+    const int descritor = ::open(novo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::size_t gravados = 0;
+    while (descritor >= 0 && gravados < conteudo.size()) {
+        const ssize_t n =
+            ::write(descritor, conteudo.data() + gravados, conteudo.size() - gravados);
+        if (n <= 0)
+            break;
+        gravados += static_cast<std::size_t>(n);
+    }
+    if (descritor < 0 || gravados != conteudo.size() || ::fsync(descritor) != 0 ||
+        ::close(descritor) != 0 || ::rename(novo.c_str(), caminho.c_str()) != 0)
+        throw std::runtime_error("cannot write " + novo);
+}
+
+bench::Side RemessaEscritaAMao() {
+    return {[] {
+        const std::string caminho = bench::PrivateFile("cnab400-plain.rem");
+        auto cobranca = std::make_shared<bankslips::TbsCobranca>(Remessa(caminho));
+        const std::string nomeDoBanco =
+            cobranca->Titulos.GetItem(0).Cedente.ContaBancaria.Banco.Nome();
+        cobranca->GerarRemessa();
+        if (plain::Remittance341(*cobranca, nomeDoBanco) != Bytes(caminho))
+            throw std::runtime_error("the plain remittance differs from the batch's");
+        return bench::Work{[cobranca, nomeDoBanco, caminho] {
+            GravaSincronizado(caminho, plain::Remittance341(*cobranca, nomeDoBanco));
+        }};
+    }};
+}
+
 bench::Side MesmosBytes() {
     return {[] {
         const std::string caminho = bench::PrivateFile("cnab400-bytes.rem");
         bankslips::TbsCobranca cobranca = Remessa(caminho);
         cobranca.GerarRemessa();
         auto conteudo = std::make_shared<std::string>(Bytes(caminho));
-        return bench::Work{[conteudo, caminho] {
-            const std::string novo = caminho + ".novo";
-            const int descritor = ::open(novo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            std::size_t gravados = 0;
-            while (descritor >= 0 && gravados < conteudo->size()) {
-                const ssize_t n =
-                    ::write(descritor, conteudo->data() + gravados, conteudo->size() - gravados);
-                if (n <= 0)
-                    break;
-                gravados += static_cast<std::size_t>(n);
-            }
-            if (descritor < 0 || gravados != conteudo->size() || ::fsync(descritor) != 0 ||
-                ::close(descritor) != 0 || ::rename(novo.c_str(), caminho.c_str()) != 0)
-                throw std::runtime_error("cannot write " + novo);
-        }};
+        return bench::Work{[conteudo, caminho] { GravaSincronizado(caminho, *conteudo); }};
     }};
 }
 
@@ -149,18 +169,26 @@ bench::Side RetornoLido() {
     }};
 }
 
-bench::Side LinhasLidas() {
+bench::Side RetornoLidoAMao() {
     return {[] {
-        const std::string caminho = bench::PrivateFile("cnab400-lines.ret");
+        const std::string caminho = bench::PrivateFile("cnab400-plain.ret");
         GravaRetorno(caminho);
+        const plain::Return lido = plain::ReadReturn341(caminho);
+        bankslips::TbsCobranca cobranca;
+        cobranca.NomeArquivo = caminho;
+        cobranca.LerRetorno();
+        const bankslips::TbsTitulo& ultimo = cobranca.Titulos.GetItem(kTitulos - 1);
+        const plain::Payment& pagamento = lido.payments.back();
+        if (lido.payments.size() != kTitulos || pagamento.ourNumber != ultimo.NossoNumero ||
+            pagamento.yourNumber != ultimo.SeuNumero || pagamento.payerName != ultimo.Sacado.Nome ||
+            pagamento.amount * (rtl::Currency::kScale / 100) != ultimo.ValorDocumento.scaled() ||
+            pagamento.creditDate != static_cast<int>(ultimo.DataCredito))
+            throw std::runtime_error("the plain reader read another return than the batch");
         return bench::Work{[caminho] {
-            std::ifstream arquivo(caminho, std::ios::binary);
-            std::vector<std::string> linhas;
-            for (std::string linha; std::getline(arquivo, linha);)
-                linhas.push_back(std::move(linha));
-            if (linhas.size() != kTitulos + 2)
-                throw std::runtime_error("the return has another number of lines");
-            bench::Keep(linhas);
+            const plain::Return lido = plain::ReadReturn341(caminho);
+            if (lido.payments.size() != kTitulos)
+                throw std::runtime_error("the return read another number of slips");
+            bench::Keep(lido);
         }};
     }};
 }
@@ -168,8 +196,11 @@ bench::Side LinhasLidas() {
 }  // namespace
 
 std::vector<bench::Pair> Cnab400Pairs() {
-    return {{"CNAB 400 remittance of 100,000 slips of bank 341", MesmosBytes(), RemessaDoLote(),
-             kTitulos},
-            {"CNAB 400 return of 100,000 payments of bank 341", LinhasLidas(), RetornoLido(),
-             kTitulos}};
+    constexpr double kObjetivo = 1.5;
+    return {{"CNAB 400 remittance of 100,000 slips of bank 341", RemessaEscritaAMao(),
+             RemessaDoLote(), kTitulos, kObjetivo},
+            {"CNAB 400 return of 100,000 payments of bank 341", RetornoLidoAMao(), RetornoLido(),
+             kTitulos, kObjetivo},
+            {"CNAB 400 remittance of 100,000 slips of bank 341, against its I/O floor",
+             MesmosBytes(), RemessaDoLote(), kTitulos}};
 }

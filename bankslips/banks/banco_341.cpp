@@ -27,19 +27,31 @@ namespace bankslips {
 
 namespace {
 
+// M10(AG[4] + CC[5] + CA[3] + NN[8]), of the agency and account and of the portfolio and nosso
+// número.
+std::string DigitoNossoNumero(const std::string& agenciaConta, const std::string& carteiraNosso) {
+    std::string digitos = agenciaConta;
+    return CalcularModulo10(digitos.append(carteiraNosso));
+}
+
 class TbsBanco341 final
     : public ComCnab400Do341<Banco<ClasseBanco, "341", "Banco Itaú S.A.", Arquivos::DoBanco>> {
   public:
     std::string CalcularDigitoNossoNumero(const TbsTitulo& titulo) const override {
         const CamposDoTitulo c(titulo);
-        return CalcularModulo10(c.AG[4] + c.CC[5] + c.CA[3] + c.NN[8]);
+        return DigitoNossoNumero(c.AG[4] + c.CC[5], c.CA[3] + c.NN[8]);
     }
 
+    // Each field fitted once, for the free field and the digit it holds.
     std::string GetCampoLivreCodigoBarra(const TbsTitulo& titulo) const override {
         const CamposDoTitulo c(titulo);
         const std::string agenciaConta = c.AG[4] + c.CC[5];
-        return c.CA[3] + c.NN[8] + CalcularDigitoNossoNumero(titulo) + agenciaConta +
-               CalcularModulo10(agenciaConta) + "000";
+        std::string campoLivre = c.CA[3] + c.NN[8];
+        const std::string digito = DigitoNossoNumero(agenciaConta, campoLivre);
+        return campoLivre.append(digito)
+            .append(agenciaConta)
+            .append(CalcularModulo10(agenciaConta))
+            .append("000");
     }
 
     void FormatarBoleto(const TbsTitulo& titulo, TextosBoleto& textos) const override {

@@ -79,21 +79,18 @@ std::string Trailer400(int sequencia) {
     return RegistroGravado(400).Fixo(1, 1, "9").Brancos(2, 394).Numero(395, 400, sequencia).Linha();
 }
 
-TbsTitulo LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& linhas,
-                                const BancoDoArquivo& banco, std::string_view naoERetorno,
-                                PosicoesNumeroArquivo numeroArquivo) {
+CabecalhoRetorno400 LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                                          const BancoDoArquivo& banco, std::string_view naoERetorno,
+                                          PosicoesNumeroArquivo numeroArquivo) {
     const RegistroLido cabecalho(linhas[0], 1);
     if (cabecalho.Texto(1, 19) != "02RETORNO01COBRANCA") {
         throw EBoleto(cobranca.NomeArquivo + std::string(naoERetorno));
     }
     ConfereBancoDoRetorno(cabecalho.Texto(77, 79), banco);
-    TbsTitulo titulo;
-    titulo.Cedente.Nome = cabecalho.TextoAparado(47, 76);
-    titulo.Cedente.ContaBancaria.Banco.SetCodigo(banco.codigo);
     cobranca.DataArquivo = cabecalho.Data(95, 100);
     cobranca.NumeroArquivo =
         static_cast<int>(cabecalho.InteiroAparado(numeroArquivo.de, numeroArquivo.ate));
-    return titulo;
+    return {cabecalho.TextoAparado(47, 76), banco.codigo};
 }
 
 int IndiceDoTrailer(const rtl::TStringList& linhas) {

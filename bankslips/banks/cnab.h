@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -110,9 +111,13 @@ void GravaRemessa400(const TbsCobranca& cobranca, rtl::TStringList& linhas,
 struct PosicoesNumeroArquivo {
     int de, ate;
 };
-TbsTitulo LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& linhas,
-                                const BancoDoArquivo& banco, std::string_view naoERetorno,
-                                PosicoesNumeroArquivo numeroArquivo);
+struct CabecalhoRetorno400 {
+    std::string nomeCedente;
+    std::string codigoBanco;
+};
+CabecalhoRetorno400 LeCabecalhoRetorno400(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                                          const BancoDoArquivo& banco, std::string_view naoERetorno,
+                                          PosicoesNumeroArquivo numeroArquivo);
 
 // The fields both CNAB 400 return details have at the same positions:
 //   2-3      beneficiary's kind (01 person, 02 company, other)
@@ -148,16 +153,23 @@ void ConfereTrailer(const TbsCobranca& cobranca, const rtl::TStringList& linhas,
                     const TrailerDoRetorno& trailer);
 
 // Each detail of a CNAB 400 return: the lines between the first and the whole trailer that start
-// with "1", each 400 characters long (another length raises EBoleto naming the line).
+// with "1", each 400 characters long (another length raises EBoleto naming the line). Each is
+// read by `ler(detalhe, titulo)` into a new slip that holds the header's fields, made in its
+// place in the batch's list rather than copied there from a working slip.
 template <class Leitor>
-void ParaCadaDetalhe400(const TbsCobranca& cobranca, const rtl::TStringList& linhas, Leitor&& ler) {
+void LeDetalhesRetorno400(TbsCobranca& cobranca, const rtl::TStringList& linhas,
+                          const CabecalhoRetorno400& cabecalho, Leitor&& ler) {
     const int trailer = IndiceDoTrailer(linhas);
     ConfereTrailer(cobranca, linhas, trailer, kTrailer400);
     for (int i = 1; i < trailer; ++i) {
         if (linhas[i].starts_with('1')) {
             const RegistroLido detalhe(linhas[i], i + 1);
             detalhe.ConfereTamanho(400);
-            ler(detalhe);
+            auto titulo = std::make_unique<TbsTitulo>();
+            titulo->Cedente.Nome = cabecalho.nomeCedente;
+            titulo->Cedente.ContaBancaria.Banco.SetCodigo(cabecalho.codigoBanco);
+            ler(detalhe, *titulo);
+            cobranca.Titulos.Insert(cobranca.Titulos.Count(), std::move(titulo));
         }
     }
 }

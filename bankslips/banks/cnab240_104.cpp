@@ -91,6 +91,7 @@
 //      199-213  collection expenses
 //      214-223  the bank's reason for a refusal
 #include <cmath>
+#include <memory>
 
 #include "cnab_104.h"
 #include "slips/despacho_bancos.h"
@@ -504,23 +505,23 @@ void LerRetorno240_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
     ConfereTrailer(cobranca, linhas, trailer - 1, kTrailerDoLote);
     const int fim = trailer - 1;
     for (int i = 2; i < fim;) {
-        TbsTitulo titulo;
-        titulo.Assign(cedente);
+        auto titulo = std::make_unique<TbsTitulo>();
+        titulo->Assign(cedente);
         bool lido = false;
         if (const RegistroLido t(linhas[i], i + 1); ESegmento(t, "T")) {
-            LeSegmentoT(t, titulo);
+            LeSegmentoT(t, *titulo);
             lido = true;
             ++i;
         }
         if (i < fim) {
             if (const RegistroLido u(linhas[i], i + 1); ESegmento(u, "U")) {
-                LeSegmentoU(u, titulo);
+                LeSegmentoU(u, *titulo);
                 lido = true;
                 ++i;
             }
         }
         if (lido) {
-            cobranca.Titulos.Add(titulo);
+            cobranca.Titulos.Insert(cobranca.Titulos.Count(), std::move(titulo));
         } else {
             ++i;
         }

@@ -168,13 +168,10 @@ void GerarRemessa400_104(const TbsCobranca& cobranca, rtl::TStringList& linhas,
 
 void LerRetorno400_104(TbsCobranca& cobranca, const rtl::TStringList& linhas,
                        const BancoDoArquivo& banco) {
-    TbsTitulo titulo = LeCabecalhoRetorno400(
+    const CabecalhoRetorno400 cabecalho = LeCabecalhoRetorno400(
         cobranca, linhas, banco, " não é um arquivo de retorno de cobrança com layout CNAB400",
         {390, 394});
-    ParaCadaDetalhe400(cobranca, linhas, [&](const RegistroLido& detalhe) {
-        LeDetalhe(detalhe, titulo);
-        cobranca.Titulos.Add(titulo);
-    });
+    LeDetalhesRetorno400(cobranca, linhas, cabecalho, LeDetalhe);
 }
 
 }  // namespace bankslips

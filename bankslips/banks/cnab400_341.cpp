@@ -179,7 +179,7 @@ std::string Detalhe(const TbsTitulo& titulo, int sequencia) {
     return detalhe.Brancos(352, 394).Numero(395, 400, sequencia).Linha();
 }
 
-// The detail's fields into the working slip, which carries the header's.
+// The detail's fields into its new slip, which carries the header's.
 void LeDetalhe(const RegistroLido& detalhe, TbsTitulo& titulo) {
     LeDetalheRetorno400(detalhe, titulo);
     TbsCedente& cedente = titulo.Cedente;
@@ -205,12 +205,9 @@ void LerRetornoCnab400Do341(TbsCobranca& cobranca, const rtl::TStringList& linha
                             const BancoDoArquivo& banco) {
     cobranca.Titulos = TbsTituloList();
     ConfereRetornoComLinhas(linhas);
-    TbsTitulo titulo = LeCabecalhoRetorno400(
+    const CabecalhoRetorno400 cabecalho = LeCabecalhoRetorno400(
         cobranca, linhas, banco, " não é um arquivo de retorno de cobrança", {109, 113});
-    ParaCadaDetalhe400(cobranca, linhas, [&](const RegistroLido& detalhe) {
-        LeDetalhe(detalhe, titulo);
-        cobranca.Titulos.Add(titulo);
-    });
+    LeDetalhesRetorno400(cobranca, linhas, cabecalho, LeDetalhe);
 }
 
 }  // namespace bankslips

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "slips/erro_boleto.h"
 
 namespace bankslips {
@@ -32,6 +34,9 @@ const CampoCase kCampos[] = {
     {"OtherLettersBecomeBlanks",       "Åßx",             3, true,  ' ', "  X"},
     {"InnerControlCharacterIsABlank",  "a\tb",            3, true,  ' ', "A B"},
     {"DottedIIsAnAsciiLetterToo",      "itaú",            4, true,  ' ', "ITAU"},
+    {"LetterWhoseCapitalIsNotLatin1",  "ÿa",              2, true,  ' ', " A"},
+    {"ThreeByteSignAmongLetters",      "ção€x",           5, true,  ' ', "CAO X"},
+    {"MalformedByteIsABlank",          "á\xC3x",          3, true,  ' ', "A X"},
     {"EmptyTextIsAllPad",              "",                3, false, '0', "000"},
     {"NoWidthNoText",                  "abc",             0, true,  ' ', ""},
 };
@@ -92,6 +97,18 @@ TEST(RemoverZerosEsquerda, StartsAtTheFirstSignOrSignificantDigit) {
     };
     for (const auto& [texto, esperado] : casos) {
         EXPECT_EQ(RemoverZerosEsquerda(texto), esperado) << texto;
+    }
+}
+
+// Read a block and a word at a time: a byte of another character is found at every place,
+// the block's, the word's and the last few bytes' alike.
+TEST(SoAscii, FindsAByteAboveAsciiAnywhere) {
+    EXPECT_TRUE(SoAscii(""));
+    EXPECT_TRUE(SoAscii(std::string(131, '~')));
+    for (std::size_t i = 0; i < 131; ++i) {
+        std::string texto(131, 'a');
+        texto[i] = '\x80';
+        EXPECT_FALSE(SoAscii(texto)) << i;
     }
 }
 

@@ -2,6 +2,8 @@
 // digits and two-digit years.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
@@ -72,6 +74,29 @@ TEST(InteiroDeDigitos, ReadsDigitsOnly) {
     EXPECT_EQ(InteiroDeDigitos("999999999999999999"), 999999999999999999);
     for (const char* ruim : {"", " 12", "12 ", "-1", "+1", "12a", "1.5", "1234567890123456789"}) {
         EXPECT_THROW(InteiroDeDigitos(ruim), rtl::EConvertError) << '"' << ruim << '"';
+    }
+}
+
+// Eight digits are taken at once: a wrong character at any place of a word is still refused,
+// and named as a digit read alone is, the neighbours of '0' and '9' included.
+TEST(InteiroDeDigitos, ReadsLongNumbersEightDigitsAtATime) {
+    EXPECT_EQ(InteiroDeDigitos("1234567890123"), 1234567890123);
+    EXPECT_EQ(InteiroDeDigitos("9876543210987654"), 9876543210987654);
+    EXPECT_EQ(InteiroDeDigitos("00000000"), 0);
+    EXPECT_EQ(InteiroDeDigitos("100000009"), 100000009);
+    EXPECT_EQ(InteiroDeDigitos("123456789012345"), 123456789012345);
+    for (std::size_t i = 0; i < 13; ++i) {  // the word, and the digits after it
+        for (const char ruim : {'/', ':', ' ', 'A', '\xB9'}) {
+            std::string texto = "1234567890123";
+            texto[i] = ruim;
+            EXPECT_THROW(InteiroDeDigitos(texto), rtl::EConvertError) << '"' << texto << '"';
+        }
+    }
+    try {
+        InteiroDeDigitos("12345:7890123");
+        FAIL() << "a colon was read as a digit";
+    } catch (const rtl::EConvertError& e) {
+        EXPECT_EQ(e.Message(), "\"12345:7890123\" não é um número: ':' não é um dígito");
     }
 }
 

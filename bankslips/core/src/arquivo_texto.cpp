@@ -8,6 +8,7 @@
 #include "rtl/file_replacement.h"
 #include "rtl/unicode.h"
 #include "slips/erro_boleto.h"
+#include "slips/textos.h"
 
 namespace bankslips {
 
@@ -68,16 +69,12 @@ std::string DeUtf16(std::string_view bytes, bool bigEndian, const std::string& c
     return rtl::Utf8Encode(caracteres);
 }
 
-}  // namespace
-
 // ASCII, which every record a bank class writes is, has the same bytes in both.
-std::string ParaWindows1252(std::string_view texto) {
-    if (std::all_of(texto.begin(), texto.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return std::string(texto);
+void AcrescentaEmWindows1252(std::string& bytes, std::string_view texto) {
+    if (SoAscii(texto)) {
+        bytes.append(texto);
+        return;
     }
-    std::string bytes;
-    bytes.reserve(texto.size());
     for (const char32_t c : rtl::Utf8Decode(texto)) {
         const int byte = ByteDoCaractere(c);
         if (byte < 0) {
@@ -85,30 +82,46 @@ std::string ParaWindows1252(std::string_view texto) {
         }
         bytes += static_cast<char>(byte);
     }
+}
+
+}  // namespace
+
+std::string ParaWindows1252(std::string_view texto) {
+    std::string bytes;
+    bytes.reserve(texto.size());
+    AcrescentaEmWindows1252(bytes, texto);
     return bytes;
 }
 
-// ASCII bytes are copied as they are; only the others go through the table and UTF-8.
+// Runs of ASCII bytes are copied whole; only the other bytes go through the table and UTF-8.
 std::string DeWindows1252(std::string_view bytes) {
     std::string texto;
     texto.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80) {
-            texto += byte;
-        } else {
-            const char32_t c = CaractereDoByte(b);
+    const auto naoAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    for (auto de = bytes.begin(); de != bytes.end();) {
+        const auto ate = std::find_if(de, bytes.end(), naoAscii);
+        texto.append(de, ate);
+        if (ate != bytes.end()) {
+            const char32_t c = CaractereDoByte(static_cast<unsigned char>(*ate));
             texto += rtl::Utf8Encode(std::u32string_view(&c, 1));
+            de = ate + 1;
+        } else {
+            de = ate;
         }
     }
     return texto;
 }
 
 void GravaArquivoTexto(const std::string& caminho, const rtl::TStringList& linhas) {
+    std::size_t tamanho = 0;
+    for (int i = 0; i < linhas.Count(); ++i) {
+        tamanho += linhas[i].size() + 2;
+    }
     std::string conteudo;
+    conteudo.reserve(tamanho);
     for (int i = 0; i < linhas.Count(); ++i) {
         try {
-            conteudo += ParaWindows1252(linhas[i]);
+            AcrescentaEmWindows1252(conteudo, linhas[i]);
         } catch (const EBoleto& e) {
             throw EBoleto("Não foi possível gravar o arquivo " + caminho + ": linha " +
                           std::to_string(i + 1) + ": " + e.Message());
@@ -141,6 +154,8 @@ rtl::TStringList LeArquivoTexto(const std::string& caminho) {
         linhas.SetText(conteudo.substr(3));
     } else if (conteudo.starts_with("\xFF\xFE") || conteudo.starts_with("\xFE\xFF")) {
         linhas.SetText(DeUtf16(conteudo.substr(2), conteudo[0] == '\xFE', caminho));
+    } else if (SoAscii(conteudo)) {
+        linhas.SetText(conteudo);  // the same text in Windows-1252 and UTF-8
     } else {
         linhas.SetText(DeWindows1252(conteudo));
     }

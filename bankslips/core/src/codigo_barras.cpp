@@ -3,6 +3,7 @@
 // other picture and this code draws without the toolkit.
 #include "slips/codigo_barras.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -28,12 +29,12 @@ std::string_view Trecho(std::string_view codigo, std::size_t posicao, std::size_
 
 // A field of the line: its digits and their modulo-10 digit, split after the fifth.
 void AcrescentaCampo(std::string& linha, std::string_view digitos) {
-    const std::string digito = CalcularModulo10(digitos);
-    linha.append(digitos.substr(0, 5)).append(".");
+    const char digito = CalcularModulo10(digitos).front();
+    linha.append(digitos.substr(0, 5)) += '.';
     if (digitos.size() > 5) {
         linha.append(digitos.substr(5));
     }
-    linha.append(digito).append(" ");
+    (linha += digito) += ' ';
 }
 
 // A picture of `largura` by kAltura pixels whose dark pixels `escuro(x, y)` says.
@@ -77,10 +78,14 @@ report::Picture ImagemDeErro() {
 std::string TbsCobCodBar::LinhaDigitavel() const {
     std::string linha;
     linha.reserve(54);
-    AcrescentaCampo(linha, std::string(Trecho(Codigo, 1, 4)).append(Trecho(Codigo, 20, 5)));
+    char primeiro[9];  // positions 1-4 and 20-24, as many of them as the code holds
+    const std::string_view banco = Trecho(Codigo, 1, 4), inicioLivre = Trecho(Codigo, 20, 5);
+    std::copy(inicioLivre.begin(), inicioLivre.end(),
+              std::copy(banco.begin(), banco.end(), primeiro));
+    AcrescentaCampo(linha, std::string_view(primeiro, banco.size() + inicioLivre.size()));
     AcrescentaCampo(linha, Trecho(Codigo, 25, 10));
     AcrescentaCampo(linha, Trecho(Codigo, 35, 10));
-    return linha.append(Trecho(Codigo, 5, 1)).append(" ").append(Trecho(Codigo, 6, 14));
+    return linha.append(Trecho(Codigo, 5, 1)).append(1, ' ').append(Trecho(Codigo, 6, 14));
 }
 
 report::Picture TbsCobCodBar::Imagem() const {

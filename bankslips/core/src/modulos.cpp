@@ -40,11 +40,16 @@ std::string Digito(int digito) {
 std::string CalcularModulo10(std::string_view texto) {
     // The digits of twice each digit, summed: 2 x 7 = 14 counts 5.
     constexpr int kDobroSomado[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    // Two digits a turn from the right, the one that weighs 2 first, so no turn asks which
+    // weight is next.
     int soma = 0;
-    bool dobra = true;  // the rightmost digit weighs 2
-    for (std::size_t i = texto.size(); i-- > 0; dobra = !dobra) {
-        const int digito = ValorDigito(texto[i], texto);
-        soma += dobra ? kDobroSomado[digito] : digito;
+    std::size_t i = texto.size();
+    for (; i >= 2; i -= 2) {
+        soma += kDobroSomado[ValorDigito(texto[i - 1], texto)];
+        soma += ValorDigito(texto[i - 2], texto);
+    }
+    if (i == 1) {
+        soma += kDobroSomado[ValorDigito(texto[0], texto)];
     }
     return Digito((10 - soma % 10) % 10);
 }

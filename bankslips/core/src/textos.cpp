@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "rtl/ascii.h"
@@ -37,6 +39,16 @@ constexpr std::array<char, 128> kAsciiDoCampo = [] {
         const bool mantido = ascii == ' ' || rtl::ascii::IsLetterOrDigit(ascii) ||
                              kSinaisMantidos.find(ascii) != std::string_view::npos;
         tabela[c] = mantido ? ascii : ' ';
+    }
+    return tabela;
+}();
+
+// The same for an ASCII character before it is upper-cased, so a field's byte takes one look.
+constexpr std::array<char, 128> kAsciiMaiusculoDoCampo = [] {
+    std::array<char, 128> tabela{};
+    for (std::size_t c = 0; c < tabela.size(); ++c) {
+        tabela[c] =
+            kAsciiDoCampo[static_cast<unsigned char>(rtl::ascii::ToUpper(static_cast<char>(c)))];
     }
     return tabela;
 }();
@@ -97,19 +109,36 @@ Mascara LeMascara(std::string_view texto) {
     return lida;
 }
 
-// The characters of a text that is not all ASCII, upper-cased, trimmed and folded.
+// The characters of a text that is not all ASCII, trimmed, upper-cased and folded: upper-casing
+// neither makes nor removes the blanks and control characters a trim takes off, and a malformed
+// byte, kept as it is, folds to a blank either way. Names and cities have only ASCII and
+// two-byte letters, read here in one pass; a text with any other sequence is decoded whole.
 std::string CaracteresDoCampo(std::string_view texto) {
+    const std::string_view aparado = Aparado(texto);
     std::string campo;
-    for (const char32_t c : rtl::Utf8Decode(rtl::Trim(rtl::Utf8Upper(texto)))) {
-        campo += CaractereDoCampo(c);
+    campo.reserve(aparado.size());
+    const auto continua = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    for (std::size_t i = 0; i < aparado.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(aparado[i]);
+        if (byte < 0x80) {
+            campo += kAsciiMaiusculoDoCampo[byte];
+        } else if (byte >= 0xC2 && byte <= 0xDF && i + 1 < aparado.size() &&
+                   continua(aparado[i + 1])) {
+            const char32_t c =
+                ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(aparado[++i]) & 0x3Fu);
+            campo += CaractereDoCampo(rtl::UnicodeUpper(c));
+        } else {
+            campo.clear();
+            for (const char32_t c : rtl::Utf8Decode(aparado)) {
+                campo += CaractereDoCampo(rtl::UnicodeUpper(c));
+            }
+            return campo;
+        }
     }
     return campo;
 }
 
-bool SoAscii(std::string_view texto) {
-    return std::all_of(texto.begin(), texto.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+}  // namespace
 
 std::string_view Aparado(std::string_view texto) {
     while (!texto.empty() && rtl::ascii::IsBlank(texto.front())) {
@@ -121,14 +150,36 @@ std::string_view Aparado(std::string_view texto) {
     return texto;
 }
 
-}  // namespace
+// Thirty-two bytes at a time, their high bits gathered before one test, then eight: every field
+// written and every line read is checked, and almost all are ASCII.
+bool SoAscii(std::string_view texto) {
+    constexpr std::uint64_t kBitsAltos = 0x8080808080808080u;
+    const auto palavra = [&texto](std::size_t at) {
+        std::uint64_t oito;
+        std::memcpy(&oito, texto.data() + at, sizeof oito);
+        return oito;
+    };
+    std::size_t i = 0;
+    for (; i + 32 <= texto.size(); i += 32) {
+        if (((palavra(i) | palavra(i + 8) | palavra(i + 16) | palavra(i + 24)) & kBitsAltos) != 0) {
+            return false;
+        }
+    }
+    for (; i + 8 <= texto.size(); i += 8) {
+        if ((palavra(i) & kBitsAltos) != 0) {
+            return false;
+        }
+    }
+    return std::all_of(texto.begin() + static_cast<std::ptrdiff_t>(i), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 // Most fields are ASCII, and their bytes are folded straight into the fitted field. Other text
 // is folded by code point first; either way the folded characters are ASCII.
-std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsquerda,
-                          char preenchimento) {
+void AcrescentaCampo(std::string& destino, std::string_view texto, int largura,
+                     bool alinharEsquerda, char preenchimento) {
     if (largura <= 0) {
-        return "";
+        return;
     }
     std::string naoAscii;
     std::string_view caracteres = Aparado(texto);
@@ -140,12 +191,19 @@ std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsque
     const std::size_t usados = std::min(caracteres.size(), tamanho);
     const char pad =
         rtl::ascii::IsLetterOrDigit(preenchimento) ? rtl::ascii::ToUpper(preenchimento) : ' ';
-    std::string campo(tamanho, pad);
+    const std::size_t inicio = destino.size();
+    destino.append(tamanho, pad);
     const char* de = caracteres.data() + (alinharEsquerda ? 0 : caracteres.size() - usados);
-    char* para = campo.data() + (alinharEsquerda ? 0 : tamanho - usados);
+    char* para = destino.data() + inicio + (alinharEsquerda ? 0 : tamanho - usados);
     for (std::size_t i = 0; i < usados; ++i) {
-        para[i] = kAsciiDoCampo[static_cast<unsigned char>(rtl::ascii::ToUpper(de[i]))];
+        para[i] = kAsciiMaiusculoDoCampo[static_cast<unsigned char>(de[i])];
     }
+}
+
+std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsquerda,
+                          char preenchimento) {
+    std::string campo;
+    AcrescentaCampo(campo, texto, largura, alinharEsquerda, preenchimento);
     return campo;
 }
 

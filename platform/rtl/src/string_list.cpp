@@ -4,6 +4,7 @@
 #include "rtl/string_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "rtl/ascii.h"
 #include "rtl/strings.h"
@@ -103,12 +104,26 @@ std::string TStringList::Text() const {
     return out;
 }
 
+// A line ends at its first CR or LF: memchr finds the LF, then the CR in the line before it,
+// where find_first_of would test each character against the set of two.
 void TStringList::SetText(std::string_view text) {
     Clear();
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
-        Add(std::string(text.substr(i, end - i)));
+        const char* const from = text.data() + i;
+        const std::size_t rest = text.size() - i;
+        const void* const lf = std::memchr(from, '\n', rest);
+        std::size_t length =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : rest;
+        if (const void* const cr = std::memchr(from, '\r', length)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+        }
+        const std::size_t end = i + length;
+        if (sorted_) {
+            Add(std::string(text.substr(i, length)));
+        } else {
+            items_.emplace_back(text.substr(i, length));
+        }
         i = end;
         if (i < text.size() && text[i] == '\r') {
             ++i;

@@ -44,7 +44,12 @@ class RegistroGravado {
     std::string Linha() const;
 
   private:
+    bool Cabe(int de, int ate, std::size_t largura) const;
+    [[noreturn]] void FalhaCampo(int de, int ate, std::string_view texto) const;
     RegistroGravado& Campo(int de, int ate, std::string_view texto);
+    RegistroGravado& Repetido(int de, int ate, char caractere);
+    RegistroGravado& Ajustado(int de, int ate, std::string_view valor, bool alinharEsquerda,
+                              char preenchimento);
 
     int tamanho_;
     std::string titulo_;
@@ -75,6 +80,10 @@ class RegistroLido {
     rtl::TDateTime Data(int de, int ate) const;
 
   private:
+    void ConferePosicoes(int de, int ate) const;
+    // `ler` of the field's text: a view of the line itself when the line is ASCII.
+    template <class Leitura>
+    auto ComTrecho(int de, int ate, Leitura&& ler) const;
     [[noreturn]] void FalhaConversao(int de, int ate, const std::string& motivo) const;
     std::int64_t InteiroDe(std::string_view digitos, int de, int ate) const;
 

@@ -20,6 +20,9 @@ namespace bankslips {
 // the left and keeps the last ones.
 std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsquerda,
                           char preenchimento);
+// The same field appended to `destino`, for a record written field after field.
+void AcrescentaCampo(std::string& destino, std::string_view texto, int largura,
+                     bool alinharEsquerda, char preenchimento);
 
 // The value laid out through an edit mask "mask;0;blank". In the mask '#' and '0' are places for
 // the value's characters, '\' takes the next character as a literal, '!' fills the places from
@@ -29,6 +32,12 @@ std::string FormatarCampo(std::string_view texto, int largura, bool alinharEsque
 // '!', after them without), so "#####\-##;0; " shows the eight digits of a CEP as "12345-678".
 // A mask that does not say ";0" raises EBoleto.
 std::string AplicarMascara(std::string_view mascara, std::string_view valor);
+
+// The text without the blanks and control characters around it, as rtl::Trim, without a copy.
+std::string_view Aparado(std::string_view texto);
+
+// True when every byte is below 0x80.
+bool SoAscii(std::string_view texto);
 
 // From the first character that is '-' or a digit 1 to 9 to the end; empty when there is none.
 std::string RemoverZerosEsquerda(std::string_view texto);

@@ -1,6 +1,6 @@
 // A list that owns its slips. Add stores a copy made by Assign, so the caller keeps the slip it
-// passed and may go on changing it (the return readers fill one working slip and add it once per
-// occurrence); Insert and SetItem take the slip itself.
+// passed and may go on changing it; Insert and SetItem take the slip itself (the return readers
+// make each occurrence's slip and insert it at the end, without a copy).
 #pragma once
 
 #include <algorithm>
