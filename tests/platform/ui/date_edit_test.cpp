@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QImage>
 #include <QToolButton>
 
 #include <string>
@@ -16,9 +17,11 @@
 #include <ui/cx_date_edit.h>
 #include <ui/dialogs.h>
 #include <ui/edit.h>
+#include <ui/screenshot.h>
 
 #include "data_controls_fixture.h"
 #include "support/real_input.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -205,6 +208,24 @@ TEST_F(DateEditTest, ADayPickedInTheCalendarIsTheBoxsDate) {
     filled->SetReadOnly(true);  // a read-only box opens no calendar
     support::ClickBoxButton(*filled);
     EXPECT_EQ(Calendar(), nullptr);
+}
+
+// A locked box greys as the other edits do: the button face fills it, not the window colour.
+TEST_F(DateEditTest, ALockedBoxTakesTheButtonFace) {
+    support::TempDir dir;
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    ASSERT_NE(face, QApplication::palette().color(QPalette::Base));
+    for (TcxCustomDateEdit* box :
+         {static_cast<TcxCustomDateEdit*>(empty), static_cast<TcxCustomDateEdit*>(filled)}) {
+        box->SetReadOnly(true);
+        box->SetColor(clBtnFace);
+        const std::string file = dir.file(box == empty ? "empty.png" : "filled.png");
+        SaveScreenshot(*box, file);
+        const QImage picture(QString::fromStdString(file));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.pixelColor(picture.width() - 30, picture.height() / 2), face)
+            << (box == empty ? "empty" : "filled");
+    }
 }
 
 }  // namespace
