@@ -31,7 +31,6 @@ namespace purchasing {
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
 const lang::Texts kEncerrarCotacao{"Encerrar Cotação", "Cerca Cotación", "Close Quotation"};
-const lang::Texts kEnviarConvite{"Enviar Convite", "Enviar Invitación", "Send Invitation"};
 
 std::string NoIdioma(const lang::Texts& textos) {
     return textos.In(shell::Module().languages->ActiveLanguage());
@@ -61,6 +60,8 @@ const TextoTraduzido kTraducoes[] = {
      Caption,
      {"Detalhes Compra de Suprimentos", "Detalhes Compra de Suprimentos",
       "Supplies Purchase Details"}},
+    {"B_Novo", Caption, {"&Novo", "&Nuevo", "&New"}},
+    {"B_Grava", Caption, {"&Grava", "&Graba", "&Save"}},
     {"B_Sair", Caption, {"&Sair", "&Salir", "E&xit"}},
     {"B_Localiza", Caption, {"Localiza", "Encuentra", "Refresh"}},
     {"B_Localiza", Hint, {"Atualiza Tela", "Actualiza Pantalla", "Refresh the screen"}},
@@ -97,7 +98,7 @@ const TextoTraduzido kTraducoes[] = {
      Hint,
      {"Final dos Fornecedores", "Final de los Proveedores", "Last Suppliers"}},
     {"btnEncerrarCotacao", Caption, kEncerrarCotacao},
-    {"btnEnviarProposta", Caption, kEnviarConvite},
+    {"btnEnviarProposta", Caption, AparenciaDoFormato(FormatoEnvio::Web).caption},
     {"lblCreditoFornecedor",
      Caption,
      {"Existem Créditos...", "Existen Créditos...", "Credits to identify..."}},
@@ -321,7 +322,7 @@ void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
     const bool ordens = !Q_ExisteOrdemCompra->IsEmpty();
     const bool vencedor = !ordens && ExisteVencedor();
 
-    b_vencedor->SetCaption(ordens || vencedor ? "Limpar Venced&or" : "&Obter Vencedor");
+    MostraEstadoProcesso(ordens, vencedor);
     if (ordens) {
         b_vencedor->SetEnabled(false);
         b_AdicionaSolicitacao->SetEnabled(false);
@@ -329,7 +330,6 @@ void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
     } else {
         HabilitaDesabilitaBotaoVencedor();
     }
-    b_FecharCotacao->SetCaption(ordens ? "&Reabrir Compra" : "&Fechar Compra");
     b_FecharCotacao->SetEnabled(ordens || vencedor);
     b_EnviarConvite->SetEnabled(!ordens && !vencedor);
     btnAdicionaFornecedor->SetEnabled(!ordens && !vencedor && !SomenteLeitura());

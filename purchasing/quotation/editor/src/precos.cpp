@@ -3,6 +3,7 @@
 // into the single-winner and several-winners dialogs.
 #include <memory>
 
+#include "outro_usuario.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/common/janela_de_uso.h"
@@ -88,10 +89,15 @@ void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
         rtl::Abort();
     }
     if (DataSet.State() == data::TDataSetState::dsEdit) {
+        VerificaProcessoNaTela(true);
+        const std::vector<ParticipanteCotacao> participantes = LeParticipantesCotacao(IdCotacao());
+        if (ParticipanteEncerradoNoBanco(DataSet, participantes) != 0) {
+            Erro(kCotacaoEncerradaPorOutro);
+            rtl::Abort();
+        }
         // A total beyond what its column holds refuses the row before a justification is
         // asked and stored for a quantity that would never be.
         RecalculaTotalItem();
-        const std::vector<ParticipanteCotacao> participantes = LeParticipantesCotacao(IdCotacao());
         ValidaQuantidadeItem(participantes);
         ValidaValorItem(participantes);
     }
