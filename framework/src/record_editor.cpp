@@ -29,7 +29,7 @@ const Pergunta kPerguntas[] = {
       "Do you save record?"}},
     {"IDS_2",
      {"Não foi possível gravar as alterações. Deseja descartá-las e fechar a tela?",
-      "No fue posible grabar los cambios. ¿Desea descartarlos y cerrar la pantalla?",
+      "No fue posible grabar los cambios. Desea descartarlos y cerrar la pantalla?",
       "The changes could not be saved. Do you discard them and close?"}},
 };
 
