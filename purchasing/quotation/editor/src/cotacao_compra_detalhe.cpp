@@ -1,5 +1,6 @@
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -389,6 +390,17 @@ void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         GravaFornecedoresPendentes();
     if (lista_ != nullptr)
         lista_->Relocaliza();
+}
+
+void TF_CotacaoCompraDetalhe::DescartaAlteracoes() {
+    if (Q_Material->Active())
+        Q_Material->CancelUpdates();
+    for (int n = 1; n <= std::min(participantes_, FUltimoIndiceFornecedorCriado); ++n) {
+        data::TQuery* fornecedor = DadosFornecedor(n);
+        if (fornecedor != nullptr && fornecedor->Active())
+            fornecedor->CancelUpdates();
+    }
+    TF_DetailGrid2::DescartaAlteracoes();
 }
 
 // Binding or releasing requests changes the items, and contract suppliers may have joined:

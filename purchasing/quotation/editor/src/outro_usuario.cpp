@@ -6,7 +6,6 @@
 // still closes on winners another buyer determined.
 #include "outro_usuario.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "purchasing/common/consulta.h"
@@ -65,17 +64,6 @@ void TF_CotacaoCompraDetalhe::VerificaParticipanteNaTela(const data::TDataSet& f
 void TF_CotacaoCompraDetalhe::Grava() {
     VerificaProcessoNaTela(false);
     TF_DetailGrid2::Grava();
-}
-
-void TF_CotacaoCompraDetalhe::DescartaAlteracoes() {
-    if (Q_Material->Active())
-        Q_Material->CancelUpdates();
-    for (int n = 1; n <= std::min(participantes_, FUltimoIndiceFornecedorCriado); ++n) {
-        data::TQuery* fornecedor = DadosFornecedor(n);
-        if (fornecedor != nullptr && fornecedor->Active())
-            fornecedor->CancelUpdates();
-    }
-    TF_DetailGrid2::DescartaAlteracoes();
 }
 
 }  // namespace purchasing
