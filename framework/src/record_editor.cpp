@@ -6,6 +6,7 @@
 #include "shell/module_context.h"
 #include "shell/transacao.h"
 #include "shell/zevra_record.h"
+#include "ui/application.h"
 #include "ui/db_edit.h"
 #include "ui/dialogs.h"
 
@@ -26,10 +27,15 @@ const Pergunta kPerguntas[] = {
     {"IDS_1",
      {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?",
       "Do you save record?"}},
+    {"IDS_2",
+     {"Não foi possível gravar as alterações. Deseja descartá-las e fechar a tela?",
+      "No fue posible grabar los cambios. Desea descartarlos y cerrar la pantalla?",
+      "The changes could not be saved. Do you discard them and close?"}},
 };
 
 constexpr const char* kExclusao = "IDS_0";
 constexpr const char* kGravacao = "IDS_1";
+constexpr const char* kDescarte = "IDS_2";
 
 bool Editando(const data::TDataSet& dataSet) {
     return dataSet.State() == data::TDataSetState::dsInsert ||
@@ -113,7 +119,7 @@ RecordEditor<Frame>::RecordEditor(ui::TComponent* owner, const RecordEditorProfi
     this->OnShow = [this](ui::TObject* sender) { FormShow(sender); };
     this->OnActivate = [this](ui::TObject* sender) { FormActivate(sender); };
     this->OnClose = [this](ui::TObject* sender, ui::TCloseAction& action) {
-        FormClose(sender, action);
+        FechaOuDescarta(sender, action);
     };
     this->OnKeyPress = [this](ui::TObject* sender, ui::Char& key) { FormKeyPress(sender, key); };
 }
@@ -328,6 +334,34 @@ void RecordEditor<Frame>::FormClose(ui::TObject*, ui::TCloseAction& Action) {
         default:
             Action = ui::TCloseAction::caNone;
     }
+}
+
+template <class Frame>
+void RecordEditor<Frame>::FechaOuDescarta(ui::TObject* Sender, ui::TCloseAction& Action) {
+    const ui::TCloseAction pedida = Action;
+    try {
+        FormClose(Sender, Action);
+        return;
+    } catch (const std::exception& e) {
+        // A silent abort is a check that has shown its own message.
+        ui::Application().HandleException(this, e);
+    }
+    if (ui::MessageDlg(Texto(kDescarte), ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) !=
+        ui::mrYes) {
+        Action = ui::TCloseAction::caNone;
+        return;
+    }
+    DescartaAlteracoes();
+    Action = pedida;
+}
+
+template <class Frame>
+void RecordEditor<Frame>::DescartaAlteracoes() {
+    if (MainTable == nullptr || !MainTable->Active())
+        return;
+    MainTable->Cancel();
+    if (MainTable->CachedUpdates())
+        Cancela();
 }
 
 template <class Frame>

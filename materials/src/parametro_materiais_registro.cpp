@@ -7,6 +7,7 @@
 
 #include "database/parametro_materiais_columns.h"
 #include "rtl/exceptions.h"
+#include "shell/zevra_query.h"
 
 namespace materials {
 
@@ -120,6 +121,24 @@ void PreencheNovoParametro(data::TDataSet& Parametros, double id) {
                 campo.SetAsString(std::string(coluna.newRow));
         }
     }
+}
+
+std::vector<std::string> ValoresGravados(const data::Variant& id) {
+    std::string colunas;
+    for (const database::ManifestColumn& coluna : pm::kColumns)
+        if (coluna.kind == database::ColumnKind::Stored && coluna.updated)
+            colunas += (colunas.empty() ? "" : ", ") + std::string(coluna.name);
+    auto linha = shell::NewQuery("SELECT " + colunas +
+                                 " FROM ZEVRA_MAT.PARAMETRO_MATERIAIS"
+                                 " WHERE ID_PARAMETRO_MATERIAIS = :ID_PARAMETRO_MATERIAIS");
+    linha->ParamByName("ID_PARAMETRO_MATERIAIS").SetValue(id);
+    linha->Open();
+    std::vector<std::string> valores;
+    if (linha->IsEmpty())
+        return valores;
+    for (int i = 0; i < linha->Fields().Count(); ++i)
+        valores.push_back(data::VarToStr(linha->Fields()[i].Value()));
+    return valores;
 }
 
 void DefineColunaDerivada(data::TField& campo, const data::Variant& valor) {

@@ -29,6 +29,10 @@ constexpr const char* kEmpresaJaCadastrada =
 constexpr const char* kNotificacaoSemAutoTexto =
     "Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!";
 
+constexpr const char* kAlteradoDepoisDaAbertura =
+    "Os parâmetros desta empresa foram alterados depois que esta tela os leu! Por favor, saia e "
+    "entre novamente nesta tela para atualizá-la!";
+
 constexpr int kSemEmpresa = -1;
 
 ui::TMsgDlgType TipoDaCaixa(TipoAviso tipo) {
@@ -203,6 +207,23 @@ void TF_Parametros_Materiais_Detalhe::FormShow(ui::TObject* Sender) {
     ReabreCodigoBarras();
     AplicaRegrasAdiantamentoRessarcimento();
     GuardaAbertura();
+    GuardaGravado();
+}
+
+void TF_Parametros_Materiais_Detalhe::GuardaGravado() {
+    gravado_.clear();
+    if (MainTable->State() != data::TDataSetState::dsInsert)
+        gravado_ = ValoresGravados(MainTable->FieldByName("ID_PARAMETRO_MATERIAIS").OldValue());
+}
+
+void TF_Parametros_Materiais_Detalhe::Grava() {
+    if (!gravado_.empty() &&
+        ValoresGravados(MainTable->FieldByName("ID_PARAMETRO_MATERIAIS").OldValue()) != gravado_) {
+        ui::MessageDlg(kAlteradoDepoisDaAbertura, ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
+    framework::TF_DetailGrid2::Grava();
+    GuardaGravado();
 }
 
 void TF_Parametros_Materiais_Detalhe::ReabreFaixas() {

@@ -14,6 +14,7 @@
 #include "record_editor_fixture.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
+#include "support/real_input.h"
 #include "ui/bit_btn.h"
 #include "ui/db_edit.h"
 #include "ui/db_grid.h"
@@ -29,6 +30,8 @@ using framework::TF_DetailGrid5;
 using ui::DialogKind;
 
 constexpr const char* kGravar = "Dados alterados. Deseja gravar o registro?";
+constexpr const char* kDescartar =
+    "Não foi possível gravar as alterações. Deseja descartá-las e fechar a tela?";
 constexpr const char* kExcluir = "Deseja excluir registro?";
 const std::vector<std::string> kAntes{"1 A VISTA 0", "2 30 DIAS 5"};
 
@@ -355,6 +358,7 @@ TYPED_TEST(EveryBase, NoToTheClosingQuestionDropsTheChangesAndCancelKeepsTheWind
 TYPED_TEST(EveryBase, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOpen) {
     auto* e = this->editor;
     this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrYes)
+        .Expect(DialogKind::Confirmation, kDescartar, ui::mrNo)
         .Expect(DialogKind::Confirmation, kGravar, ui::mrYes);
     this->Altera({[&] {
                       this->Set("DESCONTO", "150");
@@ -370,6 +374,26 @@ TYPED_TEST(EveryBase, YesToTheClosingQuestionSavesAndAFailedSaveKeepsTheWindowOp
                   }});
     EXPECT_EQ(this->Condicoes()[0], "1 A VISTA 20");
     EXPECT_EQ(this->errors.size(), 1u);
+}
+
+// A row the database refuses never traps the window: closing by the title bar shows the
+// refusal, then Yes to dropping the changes closes and leaves the database as it was.
+TYPED_TEST(EveryBase, ARefusedSaveOnClosingOffersToDropTheChangesAndClose) {
+    auto* e = this->editor;
+    this->dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrYes)
+        .Expect(DialogKind::Confirmation, kDescartar, ui::mrYes);
+    this->Altera({[&] {
+        this->Set("DESCONTO", "150");
+        support::CloseByTitleBar(*e);
+    }});
+    EXPECT_FALSE(e->Modal());
+    EXPECT_EQ(this->dialogs.Pending(), 0u);
+    ASSERT_EQ(this->errors.size(), 1u);
+    EXPECT_NE(this->errors[0].find("ORA-02290"), std::string::npos) << this->errors[0];
+    EXPECT_EQ(this->Q_Condicao.State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(this->Q_Condicao.UpdatesPending());
+    EXPECT_EQ(this->Q_Condicao.FieldByName("DESCONTO").AsString(), "0");
+    EXPECT_EQ(this->Condicoes(), kAntes);
 }
 
 // Text typed into the focused edit reaches its field before the closing looks for changes, in

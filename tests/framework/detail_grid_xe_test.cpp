@@ -21,6 +21,8 @@ using framework::TCF_Global_FormXE;
 using ui::DialogKind;
 
 constexpr const char* kGravar = "Dados alterados. Deseja gravar o registro?";
+constexpr const char* kDescartar =
+    "Não foi possível gravar as alterações. Deseja descartá-las e fechar a tela?";
 const std::vector<std::string> kAntes{"1 A VISTA 0", "2 30 DIAS 5"};
 
 class DetailGridXETest : public editor_test::RecordEditorTest {
@@ -161,8 +163,9 @@ struct Recusa {
     const char* mensagem;
 };
 
-// Without the right the save is refused with a message, nothing is written, and the closing
-// question still comes, so that the user decides about what was typed.
+// Without the right the save is refused with a message, nothing is written, No to dropping the
+// changes keeps the window, and the closing question still comes, so that the user decides
+// about what was typed.
 TEST_F(DetailGridXETest, ASaveTheRightsForbidIsRefusedAndTheQuestionStays) {
     const Recusa recusas[] = {
         {"ChangeWithoutTheUpdateRight", "CARLA", false,
@@ -177,6 +180,7 @@ TEST_F(DetailGridXETest, ASaveTheRightsForbidIsRefusedAndTheQuestionStays) {
         Q_Visao.Open();
         errors.clear();
         dialogs.Expect(DialogKind::Confirmation, kGravar, ui::mrYes)
+            .Expect(DialogKind::Confirmation, kDescartar, ui::mrNo)
             .Expect(DialogKind::Confirmation, kGravar, ui::mrNo);
         WhileOpen(*editor,
                   [&] {

@@ -1,12 +1,15 @@
 // The parameter editor offscreen over the list's row: how it opens for a new and for a stored
 // row, the company choice that refuses a company with parameters, a refused save that keeps
-// what the user typed, the save button's own steps, and a save that reaches the database.
+// what the user typed, a row another session saved after the opening that is not written over,
+// the save button's own steps, and a save that reaches the database.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "parametros_fixture.h"
 #include "rtl/exceptions.h"
+#include "support/real_input.h"
+#include "ui/db_edit.h"
 
 namespace {
 
@@ -80,6 +83,41 @@ TEST_F(EditorTest, ARefusedSaveKeepsWhatTheUserTypedAndTheNextSaveStoresIt) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Stored("COMPLEMENTO_TITULO || ' ' || PORTA_IMPRESSAO_ETIQUETAS").front(),
               "Compras da matriz LPT2");
+}
+
+// Another session saves company 1's row after the editor opened on it: the save through the
+// button is refused with its message and writes nothing, closing offers to drop the typing,
+// and the other session's value stays.
+TEST_F(EditorTest, ARowAnotherSessionSavedAfterTheOpeningIsNotWrittenOver) {
+    const std::string alterado =
+        "Os parâmetros desta empresa foram alterados depois que esta tela os leu! Por favor, "
+        "saia e entre novamente nesta tela para atualizá-la!";
+    Open();
+    WhileOpen([&] { ui::ClickControl(*window_->B_Altera); }, {[&] {
+                  owner_->execute(
+                      "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = 77 "
+                      "WHERE CODIGO_EMPRESA = 1");
+                  support::Click(*Editor().DBEdit1);
+                  support::Type("Compras da matriz");
+                  dialogs.Expect(DialogKind::Error, alterado);
+                  support::Click(*Editor().B_Grava);
+                  EXPECT_TRUE(Editor().Modal());
+                  EXPECT_FALSE(Writes());
+                  dialogs
+                      .Expect(DialogKind::Confirmation,
+                              "Dados alterados. Deseja gravar o registro?", ui::mrYes)
+                      .Expect(DialogKind::Error, alterado)
+                      .Expect(DialogKind::Confirmation,
+                              "Não foi possível gravar as alterações. Deseja descartá-las e "
+                              "fechar a tela?",
+                              ui::mrYes);
+                  support::CloseByTitleBar(Editor());
+              }});
+    EXPECT_FALSE(Editor().Modal());
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Stored("TAMANHO_MAXIMO_ANEXO || '/' || COMPLEMENTO_TITULO").front(), "77/");
+    EXPECT_EQ(Lista().State(), data::TDataSetState::dsBrowse);
 }
 
 TEST_F(EditorTest, ARejectedNotificationWithoutTemplateStopsBeforeAnyCheck) {

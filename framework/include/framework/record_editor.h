@@ -105,6 +105,10 @@ class RecordEditor : public Frame, public DireitosDaJanela {
     // question, once the active edit's exit check has run: false saves nothing and keeps the
     // window open (each failing check shows its own message).
     virtual bool PodeGravar() { return true; }
+    // Drops what the window holds unsaved: the row's edit and its cached changes. Closing
+    // offers it when the pending changes cannot be saved; descendants with data of their own
+    // drop theirs too.
+    virtual void DescartaAlteracoes();
 
     virtual void FormCreate(ui::TObject* Sender);
     virtual void FormShow(ui::TObject* Sender);
@@ -136,6 +140,10 @@ class RecordEditor : public Frame, public DireitosDaJanela {
     void MostraModal();
     data::TQuery& Tabela() const;
     void ExecutaOnExitAntesDeGravar();
+    // FormClose; when it fails (a save or post refused), the refusal is shown and the user
+    // chooses between dropping the changes and closing, or staying: no refusal traps the
+    // window.
+    void FechaOuDescarta(ui::TObject* Sender, ui::TCloseAction& Action);
     std::string Texto(const std::string& key) const;
     // Steps shared by save and delete: a transaction when none is open, the change, apply,
     // the commit hook, commit; on failure rollback and `recupera`, then the failure again.

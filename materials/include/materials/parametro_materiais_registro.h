@@ -3,6 +3,9 @@
 // row starts with. No widget here, so the rules are tested on a bare query.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/dataset.h"
 #include "data/fields.h"
 #include "data/query.h"
@@ -21,6 +24,10 @@ void DefineCamposParametros(data::TDataSet& Parametros);
 // The new row being inserted gets the id, then every number and flag, the letters and short
 // texts, and last the six message texts, each as the manifest gives it.
 void PreencheNovoParametro(data::TDataSet& Parametros, double id);
+
+// The stored row's columns that the update writes, as text, read now from the table; none
+// when no row has the id.
+std::vector<std::string> ValoresGravados(const data::Variant& id);
 
 // Writes a derived column, read-only to the controls, and leaves it read-only again.
 void DefineColunaDerivada(data::TField& campo, const data::Variant& valor);

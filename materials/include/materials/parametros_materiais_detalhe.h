@@ -36,6 +36,10 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
 
     void FormShow(ui::TObject* Sender) override;
     void B_GravaClick(ui::TObject* Sender) override;
+    // A stored row is saved only while the table holds what the window read at its opening:
+    // a row another session saved (or deleted) since is refused with a message to open the
+    // window again, not written over.
+    void Grava() override;
 
     // Kept by each showing for the DIFAL account's checks.
     int plano_contas_unificado = 0;
@@ -235,6 +239,10 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
 
     std::vector<std::unique_ptr<framework::CampoCodigo>> camposCompras_;
     std::vector<std::string> abertura_;  // the row's values as showing left them
+    // The stored row as the table held it when the window opened on it, or after its last
+    // save; empty for a new row.
+    std::vector<std::string> gravado_;
+    void GuardaGravado();
 };
 
 // The editor of the list window made last; null once that window is gone.

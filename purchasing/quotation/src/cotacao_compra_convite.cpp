@@ -25,14 +25,6 @@ const char* const kMarcaEnviada =
     "UPDATE /*PRG# 7131*/ ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENVIOU_PROPOSTA = 1\n"
     " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR";
 
-// clang-format off
-constexpr AparenciaEnvio kAparencias[] = {
-    {"Imprimir Proposta", "Imprimir a Proposta Compra",                    "ImageFax",  true,  false},
-    {"Enviar Proposta",   "Enviar por E-mail a Proposta Compra",           "ImageMail", true,  true},
-    {"Enviar Convite",    "Enviar Convite por E-mail da Proposta Compra",  "ImageWeb",  false, false},
-};
-// clang-format on
-
 std::string Texto(const data::TDataSet& linha, const char* campo) {
     return linha.FieldByName(campo).AsString();
 }
@@ -43,7 +35,14 @@ std::string TiposEnvio(bool utilizaProcessoWeb) {
     return utilizaProcessoWeb ? "Impresso\nE-Mail\nWeb" : "Impresso\nE-Mail";
 }
 
-AparenciaEnvio AparenciaDoFormato(FormatoEnvio formato) {
+const AparenciaEnvio& AparenciaDoFormato(FormatoEnvio formato) {
+    // clang-format off
+    static const AparenciaEnvio kAparencias[] = {
+        {{"Imprimir Proposta", "Imprimir Propuesta", "Print Proposal"},    "Imprimir a Proposta Compra",                   "ImageFax",  true,  false},
+        {{"Enviar Proposta",   "Enviar Propuesta",   "Send Proposal"},     "Enviar por E-mail a Proposta Compra",          "ImageMail", true,  true},
+        {{"Enviar Convite",    "Enviar Invitación",  "Send Invitation"},   "Enviar Convite por E-mail da Proposta Compra", "ImageWeb",  false, false},
+    };
+    // clang-format on
     return kAparencias[static_cast<int>(formato)];
 }
 

@@ -258,6 +258,17 @@ void GravaValorTotalFornecedor(double idParticipante, double valorTotal) {
         {{"VALOR_TOTAL", valorTotal}, {"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}});
 }
 
+int ParticipanteEncerradoNoBanco(const data::TDataSet& pivot,
+                                 const std::vector<ParticipanteCotacao>& participantes) {
+    for (const ParticipanteCotacao& participante : participantes) {
+        const data::TField* encerrada = pivot.FindField("ENCERRADA" + Sufixo(participante.ordem));
+        if (participante.encerrada && encerrada != nullptr && !encerrada->IsNull() &&
+            encerrada->AsFloat() <= 0 && ItemMudou(pivot, participante.ordem))
+            return participante.ordem;
+    }
+    return 0;
+}
+
 void GravaItemParticipantes(const data::TDataSet& pivot,
                             const std::vector<ParticipanteCotacao>& participantes) {
     auto grava = shell::NewQuery(kGravaItem);

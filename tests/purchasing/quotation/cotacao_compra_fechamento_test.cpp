@@ -3,6 +3,7 @@
 // road from closed bids to released orders and back, the BRC rollback, and a second buyer on
 // the same process whose work the editor finds on every click.
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "rtl/strings.h"
 #include "support/demo_database.h"
 #include "support/gallery.h"
+#include "support/real_input.h"
 #include "support/temp_dir.h"
 #include "ui/button.h"
 #include "ui/speed_button.h"
@@ -425,6 +427,84 @@ TEST_F(FechamentoTest, AnotherBuyersWorkIsFoundOnEveryClick) {
          [&] { Sai(); }});
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// In a Spanish session the editor's own buttons read Spanish, and they do what they do in
+// Portuguese: the winner button cancels and determines the winners, and "&Cerrar Compra"
+// asks to close the purchase.
+TEST_F(FechamentoTest, TheSpanishEditorsButtonsWorkAsThePortugueseOnes) {
+    Session().execute(
+        "DELETE FROM ZEVRA_MAT.PARAMETRO_COTACAO_PARTICIPANTE WHERE ID_PARAMETRO_MATERIAIS = 1");
+    SetLanguage(2);
+    NoEditor(kCaixas, {[&] {
+                           EXPECT_EQ(editor->B_Novo->Caption(), "&Nuevo");
+                           EXPECT_EQ(editor->B_Grava->Caption(), "&Graba");
+                           EXPECT_EQ(editor->b_vencedor->Caption(), "Limpiar Ganad&or");
+                           EXPECT_EQ(editor->b_FecharCotacao->Caption(), "&Cerrar Compra");
+                           dialogs.Expect(DialogKind::Confirmation, kCancelar, ui::mrYes);
+                           support::Click(*editor->b_vencedor);
+                           EXPECT_EQ(Vencedores(), 0);
+                           EXPECT_EQ(editor->b_vencedor->Caption(), "&Obtener Ganador");
+                           dialogs.Expect(DialogKind::Confirmation, kApurar, ui::mrYes);
+                           support::Click(*editor->b_vencedor);
+                           EXPECT_GT(Vencedores(), 0);
+                           EXPECT_EQ(editor->b_vencedor->Caption(), "Limpiar Ganad&or");
+                           dialogs.Expect(DialogKind::Confirmation, "Deseja fechar a compra?",
+                                          ui::mrNo);
+                           support::Click(*editor->b_FecharCotacao);
+                       },
+                       [&] {
+                           SetLanguage(1);
+                           Sai();
+                       }});
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    ExpectSemErros();
+    EXPECT_EQ(Ordens(), 0);
+}
+
+// Another buyer closes the purchase into orders after the editor opened: the header's save
+// says so and writes nothing, and closing offers to drop the typing; the orders stay.
+TEST_F(FechamentoTest, AHeaderSavedAfterAnotherBuyerClosedThePurchaseIsRefused) {
+    const std::unique_ptr<db::Session> outro = OutroComprador();
+    const auto processo = Session().query(
+        "SELECT ANO_PROCESSO, NUMERO_PROCESSO FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE DESCRICAO = :1",
+        {kCaixas});
+    const std::string fechada =
+        "Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste "
+        "Processo de Compra para Atualizar sua tela! ";
+    double ordens = 0;
+    NoEditor(kCaixas, {[&] {
+                 outro->execute(
+                     "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.GERAR_ORDEM_COMPRA(:1, :2); END;",
+                     processo.at(0));
+                 ordens = Ordens();
+                 ASSERT_GT(ordens, 0);
+                 support::Click(*editor->DBEdit2);
+                 support::Press(Qt::Key_End);
+                 support::Type(" revisto");
+                 dialogs.Expect(DialogKind::Error, fechada);
+                 support::Click(*editor->B_Grava);
+                 EXPECT_TRUE(editor->Modal());
+                 dialogs
+                     .Expect(DialogKind::Confirmation, "Dados alterados. Deseja gravar o registro?",
+                             ui::mrYes)
+                     .Expect(DialogKind::Error, fechada)
+                     .Expect(DialogKind::Confirmation,
+                             "Não foi possível gravar as alterações. Deseja descartá-las e "
+                             "fechar a tela?",
+                             ui::mrYes);
+                 support::CloseByTitleBar(*editor);
+             }});
+    EXPECT_FALSE(editor->Modal());
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    ExpectSemErros();
+    EXPECT_EQ(Ordens(), ordens);
+    EXPECT_EQ(Session()
+                  .queryValue("SELECT COUNT(*) FROM ZEVRA_MAT.PROCESSO_COMPRA WHERE DESCRICAO = :1",
+                              {kCaixas})
+                  .asInteger(),
+              1)
+        << "the description as it was";
 }
 
 // Under the BRC rule an item that no homologated supplier quoted gets no winner: the

@@ -59,12 +59,9 @@ FormatoAnexo TF_CotacaoCompraDetalhe::FormatoAnexoParticipante(int n) {
 }
 
 void TF_CotacaoCompraDetalhe::ComboPropostaClick(int n) {
-    const AparenciaEnvio aparencia = AparenciaDoFormato(FormatoEnvioParticipante(n));
+    const AparenciaEnvio& aparencia = AparenciaDoFormato(FormatoEnvioParticipante(n));
     if (auto* botao = CopiaDoParticipante(n).btnEnviarProposta()) {
-        // The table translates the web invitation's caption only.
-        botao->SetCaption(aparencia.caption == kEnviarConvite.portuguese
-                              ? NoIdioma(kEnviarConvite)
-                              : std::string(aparencia.caption));
+        botao->SetCaption(NoIdioma(aparencia.caption));
         botao->SetHint(aparencia.hint);
         if (const std::vector<std::uint8_t>* figura = StatusPicture(aparencia.glyph))
             botao->SetGlyphPicture(*figura);

@@ -1,5 +1,6 @@
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,7 +32,6 @@ namespace purchasing {
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
 const lang::Texts kEncerrarCotacao{"Encerrar Cotação", "Cerca Cotación", "Close Quotation"};
-const lang::Texts kEnviarConvite{"Enviar Convite", "Enviar Invitación", "Send Invitation"};
 
 std::string NoIdioma(const lang::Texts& textos) {
     return textos.In(shell::Module().languages->ActiveLanguage());
@@ -61,6 +61,8 @@ const TextoTraduzido kTraducoes[] = {
      Caption,
      {"Detalhes Compra de Suprimentos", "Detalhes Compra de Suprimentos",
       "Supplies Purchase Details"}},
+    {"B_Novo", Caption, {"&Novo", "&Nuevo", "&New"}},
+    {"B_Grava", Caption, {"&Grava", "&Graba", "&Save"}},
     {"B_Sair", Caption, {"&Sair", "&Salir", "E&xit"}},
     {"B_Localiza", Caption, {"Localiza", "Encuentra", "Refresh"}},
     {"B_Localiza", Hint, {"Atualiza Tela", "Actualiza Pantalla", "Refresh the screen"}},
@@ -97,7 +99,7 @@ const TextoTraduzido kTraducoes[] = {
      Hint,
      {"Final dos Fornecedores", "Final de los Proveedores", "Last Suppliers"}},
     {"btnEncerrarCotacao", Caption, kEncerrarCotacao},
-    {"btnEnviarProposta", Caption, kEnviarConvite},
+    {"btnEnviarProposta", Caption, AparenciaDoFormato(FormatoEnvio::Web).caption},
     {"lblCreditoFornecedor",
      Caption,
      {"Existem Créditos...", "Existen Créditos...", "Credits to identify..."}},
@@ -321,7 +323,7 @@ void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
     const bool ordens = !Q_ExisteOrdemCompra->IsEmpty();
     const bool vencedor = !ordens && ExisteVencedor();
 
-    b_vencedor->SetCaption(ordens || vencedor ? "Limpar Venced&or" : "&Obter Vencedor");
+    MostraEstadoProcesso(ordens, vencedor);
     if (ordens) {
         b_vencedor->SetEnabled(false);
         b_AdicionaSolicitacao->SetEnabled(false);
@@ -329,7 +331,6 @@ void TF_CotacaoCompraDetalhe::HabilitaBotoes() {
     } else {
         HabilitaDesabilitaBotaoVencedor();
     }
-    b_FecharCotacao->SetCaption(ordens ? "&Reabrir Compra" : "&Fechar Compra");
     b_FecharCotacao->SetEnabled(ordens || vencedor);
     b_EnviarConvite->SetEnabled(!ordens && !vencedor);
     btnAdicionaFornecedor->SetEnabled(!ordens && !vencedor && !SomenteLeitura());
@@ -389,6 +390,17 @@ void TF_CotacaoCompraDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction& A
         GravaFornecedoresPendentes();
     if (lista_ != nullptr)
         lista_->Relocaliza();
+}
+
+void TF_CotacaoCompraDetalhe::DescartaAlteracoes() {
+    if (Q_Material->Active())
+        Q_Material->CancelUpdates();
+    for (int n = 1; n <= std::min(participantes_, FUltimoIndiceFornecedorCriado); ++n) {
+        data::TQuery* fornecedor = DadosFornecedor(n);
+        if (fornecedor != nullptr && fornecedor->Active())
+            fornecedor->CancelUpdates();
+    }
+    TF_DetailGrid2::DescartaAlteracoes();
 }
 
 // Binding or releasing requests changes the items, and contract suppliers may have joined:

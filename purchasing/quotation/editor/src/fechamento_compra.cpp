@@ -1,5 +1,6 @@
 // The quotation editor's closing of the purchase: the orders generated from the winners, the
 // closing window shown on them, and the list read again with the process's new situation.
+#include "outro_usuario.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/apuracao_vencedor.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
@@ -11,8 +12,6 @@
 namespace purchasing {
 
 namespace {
-
-constexpr const char* kFecharCompra = "&Fechar Compra";
 
 void Erro(const std::string& mensagem) {
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
@@ -39,7 +38,7 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick(ui::TObject*) {
     LeOrdensCompra();
     const bool ordens = !Q_ExisteOrdemCompra->IsEmpty();
     const bool vencedor = ExisteVencedor();
-    const bool fechar = b_FecharCotacao->Caption() == kFecharCompra;
+    const bool fechar = !ordensNaTela_;
     if (!ordens && !vencedor && fechar) {
         Erro(
             "Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre "
@@ -53,9 +52,7 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick(ui::TObject*) {
         return;
     }
     if (ordens && fechar) {
-        Erro(
-            "Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste "
-            "Processo de Compra para Atualizar sua tela! ");
+        Erro(kCompraFechadaPorOutro);
         return;
     }
     if (ui::MessageDlg(ordens ? "Deseja reabrir a compra?" : "Deseja fechar a compra?",
@@ -70,7 +67,7 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick(ui::TObject*) {
         }
         FechaCompra();
     }
-    DBCkB_Redespacho->SetEnabled(b_FecharCotacao->Caption() == kFecharCompra);
+    DBCkB_Redespacho->SetEnabled(!ordensNaTela_);
 }
 
 // With orders already there ("&Reabrir Compra") no routine runs: the closing window shows
@@ -108,7 +105,7 @@ void TF_CotacaoCompraDetalhe::FechaCompra() {
             gbOrdensCompras->SetVisible(true);
             for (int n = 1; n <= participantes_; ++n)
                 CopiaDoParticipante(n).PanelFornecedorBotoes()->SetEnabled(false);
-            b_FecharCotacao->SetCaption("&Reabrir Compra");
+            MostraEstadoProcesso(true, true);
             b_vencedor->SetEnabled(false);
             fechamento.ShowModal();
         },

@@ -3,6 +3,7 @@
 // into the single-winner and several-winners dialogs.
 #include <memory>
 
+#include "outro_usuario.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/common/janela_de_uso.h"
@@ -80,6 +81,17 @@ double TF_CotacaoCompraDetalhe::ValorTotalFornecedor(int n) {
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
+    const bool editando = DataSet.State() == data::TDataSetState::dsEdit;
+    std::vector<ParticipanteCotacao> participantes;
+    if (editando) {
+        // Another buyer's work since the window read the process refuses the row first.
+        VerificaProcessoNaTela(true);
+        participantes = LeParticipantesCotacao(IdCotacao());
+        if (ParticipanteEncerradoNoBanco(DataSet, participantes) != 0) {
+            Erro(kCotacaoEncerradaPorOutro);
+            rtl::Abort();
+        }
+    }
     if (const std::optional<RecusaItem> recusa =
             RecusaTipoImpostoOuUnidade(DataSet, participantes_)) {
         Erro(recusa->mensagem);
@@ -87,11 +99,10 @@ void TF_CotacaoCompraDetalhe::Q_MaterialBeforePost(data::TDataSet& DataSet) {
             CopiaDoParticipante(recusa->participante).cxGrid()->SetFocus();
         rtl::Abort();
     }
-    if (DataSet.State() == data::TDataSetState::dsEdit) {
+    if (editando) {
         // A total beyond what its column holds refuses the row before a justification is
         // asked and stored for a quantity that would never be.
         RecalculaTotalItem();
-        const std::vector<ParticipanteCotacao> participantes = LeParticipantesCotacao(IdCotacao());
         ValidaQuantidadeItem(participantes);
         ValidaValorItem(participantes);
     }

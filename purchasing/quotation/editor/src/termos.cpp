@@ -299,6 +299,8 @@ bool TF_CotacaoCompraDetalhe::SoPrazosAlterados(const data::TDataSet& fornecedor
 void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
     if (SomenteLeitura())
         rtl::Abort();
+    VerificaProcessoNaTela(true);
+    VerificaParticipanteNaTela(DataSet);
     const int n = NumeroParticipante(DataSet.Name());
     converter_ =
         Consulta(kConverter, {{"ID_COTACAO_COMPRA", IdCotacao()},

@@ -1,6 +1,7 @@
 // The quotation editor's winners and the closing of a participant's quotation: every click
 // compares what the screen believes with the database first, since another buyer may have
 // acted on the same process meanwhile.
+#include "outro_usuario.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/quotation/apuracao_vencedor.h"
@@ -15,8 +16,6 @@ namespace purchasing {
 
 namespace {
 
-constexpr const char* kObterVencedor = "&Obter Vencedor";
-
 void Erro(const std::string& mensagem) {
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
 }
@@ -30,11 +29,9 @@ bool Confirma(const std::string& pergunta) {
 
 void TF_CotacaoCompraDetalhe::b_vencedorClick(ui::TObject*) {
     bool seguiu;
-    if (b_vencedor->Caption() == kObterVencedor) {
+    if (!vencedorNaTela_) {
         if (ExisteVencedor()) {
-            Erro(
-                "O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente "
-                "neste Processo de Compra para Atualizar sua tela! ");
+            Erro(kVencedorApuradoPorOutro);
             return;
         }
         seguiu = ApuraVencedor();
@@ -136,9 +133,7 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
     const bool reabre = painel->FieldByName("ENCERRADA").AsInteger() != 0;
     if (reabre) {
         if (!encerradaNoBanco) {
-            Erro(
-                "Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste "
-                "Processo de Compra para Atualizar a sua tela! ");
+            Erro(kCotacaoDesfeitaPorOutro);
             return;
         }
     } else {
@@ -153,9 +148,7 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
             return;
         }
         if (encerradaNoBanco) {
-            Erro(
-                "Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste "
-                "Processo de Compra para Atualizar a sua tela! ");
+            Erro(kCotacaoEncerradaPorOutro);
             return;
         }
         ValorTotalFornecedor(n);

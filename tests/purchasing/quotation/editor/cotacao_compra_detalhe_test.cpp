@@ -190,9 +190,8 @@ TEST_F(CotacaoCompraDetalheTest, EveryParticipantGetsItsColumnsBesideTheIdealVal
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// The closing button of an open participant and the send button of one invited by the web
-// are set by the panels; in a Spanish session they read "Encerrar Cotação" and "Enviar
-// Convite".
+// The closing button of an open participant and the send buttons are set by the panels; in a
+// Spanish session they read "Encerrar Cotação" and the Portuguese of each sending format.
 TEST_F(CotacaoCompraDetalheTest, TheButtonsThePanelsSetFollowTheLanguage) {
     Session().execute(
         "UPDATE ZEVRA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_PROCESSO_WEB = 1 WHERE CODIGO_EMPRESA "
@@ -203,6 +202,9 @@ TEST_F(CotacaoCompraDetalheTest, TheButtonsThePanelsSetFollowTheLanguage) {
         {[&] {
              EXPECT_EQ(De<ui::TSpeedButton>(3, "btnEncerrarCotacao").Caption(), "Cerca Cotación");
              EXPECT_EQ(De<ui::TSpeedButton>(2, "btnEnviarProposta").Caption(), "Enviar Invitación");
+             EXPECT_EQ(De<ui::TSpeedButton>(3, "btnEnviarProposta").Caption(), "Enviar Propuesta");
+             EXPECT_EQ(De<ui::TSpeedButton>(4, "btnEnviarProposta").Caption(),
+                       "Imprimir Propuesta");
          },
          [&] {
              SetLanguage(1);

@@ -1,8 +1,9 @@
 // The quotation editor's price grids under the user's hands (Qt's own clicks and keys): a price
 // typed on any item row is stored (also an untraced row beside traced ones), an amount beyond
 // what its column holds, below zero, or whose total does not fit, is refused at the cell with
-// one message, before a justification is asked or anything is stored, and Esc drops a row
-// whose post is refused.
+// one message, before a justification is asked or anything is stored, Esc drops a row whose
+// post is refused, and a price or term typed over a bid another buyer closed meanwhile is
+// refused, closing then offering to drop it.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
@@ -29,6 +30,14 @@ constexpr const char* kDescricao = "Processo de teste 804";
 // The pivot's rows, by material name.
 constexpr int kAmido = 0;    // material 103
 constexpr int kFarinha = 1;  // material 102
+constexpr const char* kVencedorApuradoPorOutro =
+    "O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste "
+    "Processo de Compra para Atualizar sua tela! ";
+constexpr const char* kEncerradaPorOutro =
+    "Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo "
+    "de Compra para Atualizar a sua tela! ";
+constexpr const char* kDescartar =
+    "Não foi possível gravar as alterações. Deseja descartá-las e fechar a tela?";
 
 class DigitacaoGradeTest : public purchasing_test::EditorCotacaoTest {
   protected:
@@ -115,31 +124,103 @@ TEST_F(DigitacaoGradeTest, APriceTypedOnAnyItemRowIsStored) {
     EXPECT_EQ(Item(2, 102, "VALOR_UNITARIO").asReal(), 2.25);
 }
 
-// A winner determined by another buyer refuses the row's post; Esc in the grid drops the
-// row's edit (the price goes back) and the editor stays open, where Esc closed it.
+// A winner determined by another buyer refuses the row's post, telling the buyer to open the
+// process again; Esc in the grid drops the row's edit (the price goes back) and the editor
+// stays open, where Esc closed it.
 TEST_F(DigitacaoGradeTest, EscInTheGridCancelsARowWhosePostIsRefused) {
-    NoEditor(kDescricao,
-             {[&] {
-                  Session().execute(
-                      "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET VENCEDOR = 1 WHERE "
-                      "ID_COTACAO_COMPRA_FORNECEDOR = :1",
-                      {IdParticipante(kProcesso, 2)});
-                  DigitaNaCelula(1, kFarinha, "VALOR_UNITARIO", "7");
-                  support::Press(Qt::Key_Return);
-                  dialogs.Expect(ui::DialogKind::Information,
-                                 "Não é possível alterar os dados, a cotação está encerrada!");
-                  support::ClickCell(De<ui::TcxGrid>(1, "cxGrid"), kAmido, 0);
-                  ASSERT_EQ(editor->Q_Material->State(), data::TDataSetState::dsEdit);
-                  support::Press(Qt::Key_Escape);
-                  EXPECT_TRUE(editor->Visible());
-                  EXPECT_EQ(editor->Q_Material->State(), data::TDataSetState::dsBrowse);
-                  EXPECT_EQ(editor->Q_Material->FieldByName("VALOR_UNITARIO_1").AsFloat(), 2);
-              },
-              [&] { support::Press(Qt::Key_Escape); }});
+    NoEditor(kDescricao, {[&] {
+                              Session().execute(
+                                  "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET VENCEDOR = 1 WHERE "
+                                  "ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                                  {IdParticipante(kProcesso, 2)});
+                              DigitaNaCelula(1, kFarinha, "VALOR_UNITARIO", "7");
+                              support::Press(Qt::Key_Return);
+                              dialogs.Expect(ui::DialogKind::Error, kVencedorApuradoPorOutro);
+                              support::ClickCell(De<ui::TcxGrid>(1, "cxGrid"), kAmido, 0);
+                              ASSERT_EQ(editor->Q_Material->State(), data::TDataSetState::dsEdit);
+                              support::Press(Qt::Key_Escape);
+                              EXPECT_TRUE(editor->Visible());
+                              EXPECT_EQ(editor->Q_Material->State(), data::TDataSetState::dsBrowse);
+                              EXPECT_EQ(
+                                  editor->Q_Material->FieldByName("VALOR_UNITARIO_1").AsFloat(), 2);
+                          },
+                          [&] { support::Press(Qt::Key_Escape); }});
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Item(1, 102, "VALOR_UNITARIO").asReal(), 2);
 }
+
+// Another buyer closes a participant's quotation after the editor opened: what the window
+// still shows open is not written over the closed bid. Closing posts the pending row, shows
+// the refusal and offers to drop it; Yes closes and the other buyer's work stays.
+class EscritaRecusadaTest;
+
+struct EscritaRecusada {
+    const char* nome;
+    int participante;
+    // The focus leaving a participant's panel as the window closes saves its terms first, so
+    // their refusal shows twice.
+    int recusas;
+    std::function<void(EscritaRecusadaTest&)> digita;
+    std::function<void(purchasing::TF_CotacaoCompraDetalhe&)> fecha;
+};
+
+void PrintTo(const EscritaRecusada& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class EscritaRecusadaTest : public DigitacaoGradeTest,
+                            public ::testing::WithParamInterface<EscritaRecusada> {
+  public:
+    void Digita(int n, int linha, const std::string& campo, const std::string& texto) {
+        DigitaNaCelula(n, linha, campo, texto);
+    }
+    void DigitaNoPainel(int n, const std::string& edit, const std::string& texto) {
+        support::Click(De<ui::TDBEdit>(n, edit));
+        support::Type(texto);
+    }
+};
+
+TEST_P(EscritaRecusadaTest, AQuotationAnotherBuyerClosedIsNotWrittenOver) {
+    const EscritaRecusada& caso = GetParam();
+    NoEditor(kDescricao, {[&] {
+                 Session().execute(
+                     "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENCERRADA = 1 WHERE "
+                     "ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                     {IdParticipante(kProcesso, caso.participante)});
+                 caso.digita(*this);
+                 for (int i = 0; i < caso.recusas; ++i)
+                     dialogs.Expect(ui::DialogKind::Error, kEncerradaPorOutro);
+                 dialogs.Expect(ui::DialogKind::Confirmation, kDescartar, ui::mrYes);
+                 caso.fecha(*editor);
+             }});
+    EXPECT_FALSE(editor->Visible());
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Item(1, 102, "VALOR_UNITARIO").asReal(), 2);
+    EXPECT_EQ(Session()
+                  .queryValue("SELECT NVL(PRAZO_ENTREGA, 0) * 10 + ENCERRADA FROM "
+                              "ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE "
+                              "ID_COTACAO_COMPRA_FORNECEDOR = :1",
+                              {IdParticipante(kProcesso, caso.participante)})
+                  .asInteger(),
+              1)
+        << "the bid stays closed, without the typed terms";
+}
+
+// clang-format off
+const EscritaRecusada kEscritasRecusadas[] = {
+    {"PriceClosedByTheTitleBar", 1, 1,
+     [](EscritaRecusadaTest& t) { t.Digita(1, kFarinha, "VALOR_UNITARIO", "7"); },
+     [](purchasing::TF_CotacaoCompraDetalhe& e) { support::CloseByTitleBar(e); }},
+    {"TermsClosedBySair", 2, 2,
+     [](EscritaRecusadaTest& t) { t.DigitaNoPainel(2, "edtPrazoEntrega", "15"); },
+     [](purchasing::TF_CotacaoCompraDetalhe& e) { support::Click(*e.B_Sair); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Escritas, EscritaRecusadaTest, ::testing::ValuesIn(kEscritasRecusadas),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // The demo's wide quotation holds traced flour and sugar beside untraced boxes: a new price
 // for the boxes, a row already in the process, is stored (it was refused as if the boxes were

@@ -58,21 +58,21 @@ class EditorCotacaoTest : public support::ModuleTest {
     }
     void Sai() { editor->B_Sair->Click(); }
     // The editor on the process in the three languages, for the picture gallery: pictures
-    // named `prefixo` + "pt", "es" and "en".
+    // named `prefixo` + "pt", "es" and "en". Each language opens the list and the editor anew,
+    // as a session of that language does, so the captions set as the editor shows are in it.
     void GaleriaNosIdiomas(const std::string& descricao, const std::string& prefixo) {
         const char* const idiomas[] = {"pt", "es", "en"};
-        std::vector<std::function<void()>> passos;
-        for (int idioma = 1; idioma <= 3; ++idioma)
-            passos.push_back([this, idioma, &idiomas, &prefixo] {
-                SetLanguage(idioma);
-                ui::Application().ProcessMessages();
-                support::Gallery(*editor, prefixo + idiomas[idioma - 1]);
-            });
-        passos.push_back([this] {
-            SetLanguage(1);
-            Sai();
-        });
-        NoEditor(descricao, std::move(passos));
+        for (int idioma = 1; idioma <= 3; ++idioma) {
+            SetLanguage(idioma);
+            NoEditor(descricao, {[&] {
+                                     ui::Application().ProcessMessages();
+                                     support::Gallery(*editor, prefixo + idiomas[idioma - 1]);
+                                 },
+                                 [this] { Sai(); }});
+            lista->Free();
+            lista = nullptr;
+        }
+        SetLanguage(1);
     }
     // Process 1999/<numero> with `total` participants (suppliers 1001 on), those listed in
     // `encerrados` closed; answers its description.

@@ -10,6 +10,7 @@
 
 #include "data/dataset.h"
 #include "framework/notificacoes.h"
+#include "lang/translation_table.h"
 
 namespace purchasing {
 
@@ -24,13 +25,14 @@ std::string TiposEnvio(bool utilizaProcessoWeb);
 
 // What participant n's panel shows for a sending format (ComboPropostaClick).
 struct AparenciaEnvio {
-    const char* caption;
+    lang::Texts caption;  // Portuguese, Spanish, English
     const char* hint;
     const char* glyph;  // the hidden image whose picture the send button takes
     bool prazoPagamentoVisivel;
     bool formatoAnexoVisivel;
 };
-AparenciaEnvio AparenciaDoFormato(FormatoEnvio formato);
+// Safe to call while other files' tables are made: its own are made at the first call.
+const AparenciaEnvio& AparenciaDoFormato(FormatoEnvio formato);
 
 // The format a stored type selects: "I" printed, "E" e-mail, "W" web with the web process
 // (1), else e-mail; none for any other type.

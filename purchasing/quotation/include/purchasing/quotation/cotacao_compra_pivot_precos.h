@@ -69,6 +69,10 @@ void LimpaJustificativaQuantidade(double idParticipante, double material);
 bool PrecoDeContratoVigente(const ParticipanteCotacao& participante, double material,
                             double empresa);
 
+// The first participant whose prices on the pivot's current row changed while the pivot shows
+// its quotation open and the participants read now have it closed; 0 for none.
+int ParticipanteEncerradoNoBanco(const data::TDataSet& pivot,
+                                 const std::vector<ParticipanteCotacao>& participantes);
 // Writes the current row into the item row of every participant whose fields changed, then
 // the grand totals that changed, in one transaction.
 void GravaItemParticipantes(const data::TDataSet& pivot,

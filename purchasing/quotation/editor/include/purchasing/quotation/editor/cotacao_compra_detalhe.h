@@ -77,6 +77,11 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     void LeDireitoProrrogacao();
     void HabilitaBotoes();
     bool ExisteVencedor();
+    // The header is written as the save protocol writes it, once the process is still as the
+    // window shows it.
+    void Grava() override;
+    // The process's grids and panels drop their unsaved changes with the header's.
+    void DescartaAlteracoes() override;
     // Without update rights no control writes; with them a participant's fields follow the row.
     bool SomenteLeitura() const { return NO_Update; }
     void DefineEdicaoParticipante(int n, bool editavel);
@@ -150,6 +155,20 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
   private:
     void btnAdicionaFornecedorClick(ui::TObject* Sender);
     void SalvaProcessoEmEdicao();
+    // What another session did to the process since the window read it: every write checks
+    // the database against what the window shows first, and refuses with its message (then
+    // the silent abort), telling the buyer to open the process again.
+  private:
+    // The process as the buttons show it, set with their captions: a click decides by it,
+    // whatever language the captions are in.
+    bool ordensNaTela_ = false;
+    bool vencedorNaTela_ = false;
+    void MostraEstadoProcesso(bool ordens, bool vencedor);
+    // Orders made meanwhile refuse every write; winners made meanwhile refuse the prices and
+    // the terms (`comVencedores`), which they fix.
+    void VerificaProcessoNaTela(bool comVencedores);
+    // Participant n's quotation closed or reopened meanwhile refuses its terms' save.
+    void VerificaParticipanteNaTela(const data::TDataSet& fornecedor);
     // Winners, the participants' closing, and the purchase closed into orders.
   public:
     // btnEncerrarCotacao_n: closes participant n's quotation, or reopens a closed one.
@@ -307,8 +326,6 @@ extern TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe;
 // A participant's closing button while its quotation is open, in the three languages: the
 // panels set it by code, so it follows the session's language as the table's row does.
 extern const lang::Texts kEncerrarCotacao;
-// The send button of a participant invited by the web link, which the panels set by code too.
-extern const lang::Texts kEnviarConvite;
 // The text in the session's language.
 std::string NoIdioma(const lang::Texts& textos);
 
