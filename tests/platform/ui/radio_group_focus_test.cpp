@@ -14,17 +14,23 @@
 #include <support/real_input.h>
 #include <ui/cx_radio_group.h>
 #include <ui/edit.h>
+#include <ui/form.h>
 #include <ui/radio_group.h>
 
-#include "data_controls_fixture.h"
 #include "qt/peer.h"
 
 namespace {
 
 using namespace ui;
 
-class RadioGroupFocus : public ui_test::DataControlsTest {
+class RadioGroupFocus : public ::testing::Test {
   protected:
+    void SetUp() override {
+        form = CreateForm<TForm>(nullptr);
+        form->SetBounds(0, 0, 640, 480);
+    }
+    void TearDown() override { form->Free(); }
+
     // An edit, the group and another edit, in that tab order.
     TWinControl* Between(TWinControl* group) {
         before = Edit(10);
@@ -50,6 +56,7 @@ class RadioGroupFocus : public ui_test::DataControlsTest {
         return static_cast<int>(buttons.indexOf(QApplication::focusWidget()));
     }
 
+    TForm* form = nullptr;
     TEdit* before = nullptr;
     TEdit* after = nullptr;
     std::vector<std::string> events;
