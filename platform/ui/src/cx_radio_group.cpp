@@ -26,7 +26,7 @@ class TcxCustomRadioGroup::Buttons : public RadioButtons {
 
 TcxCustomRadioGroup::TcxCustomRadioGroup(TComponent* owner)
     : TcxCustomEdit(owner, std::make_unique<GroupBoxPeer>()) {
-    buttons_ = std::make_unique<Buttons>(GetPeer().Widget(), [this](int index) {
+    buttons_ = std::make_unique<Buttons>(GetPeer(), [this](int index) {
         const data::Variant before = EditValue();
         UserChanged(items_[static_cast<std::size_t>(index)].Value);
         if (!SameValue(before, EditValue())) {

@@ -104,13 +104,13 @@ void ClickBarTab(QTabBar* bar, int index) {
 }  // namespace
 
 void PressKey(TWinControl& control, Word key, TShiftState shift) {
-    SendKey(control.GetPeer().Input(), QtKeyFromVirtualKey(key), QtFromShift(shift),
+    SendKey(control.GetPeer().KeyboardWidget(), QtKeyFromVirtualKey(key), QtFromShift(shift),
             TextOfKey(key, shift));
 }
 
 void TypeText(TWinControl& control, const std::string& text) {
     for (const QChar ch : QString::fromStdString(text)) {
-        SendKey(control.GetPeer().Input(), Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        SendKey(control.GetPeer().KeyboardWidget(), Qt::Key_unknown, Qt::NoModifier, QString(ch));
     }
 }
 

@@ -15,7 +15,7 @@ class TCustomRadioGroup::Buttons : public RadioButtons {
 };
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner) {
-    buttons_ = std::make_unique<Buttons>(GetPeer().Widget(), [this](int id) {
+    buttons_ = std::make_unique<Buttons>(GetPeer(), [this](int id) {
         if (!CanPick()) {
             Rebuild();
             return;

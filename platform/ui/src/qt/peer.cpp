@@ -61,6 +61,15 @@ void Peer::Attach(TControl* control) {
     }
 }
 
+void Peer::AddFocusPart(QWidget* part) {
+    part->installEventFilter(this);
+}
+
+QWidget* Peer::KeyboardWidget() const {
+    QWidget* part = input_->focusProxy();
+    return part != nullptr ? part : input_;
+}
+
 // An event whose handling failed is swallowed: the widget does not act on a key or a close
 // request that its handler refused.
 bool Peer::eventFilter(QObject* watched, QEvent* event) {
@@ -71,6 +80,10 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
 bool Peer::Filter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
+            // Besides the widget and the input, the filter watches only the focus parts.
+            if (watched != widget_ && watched != input_) {
+                input_->setFocusProxy(static_cast<QWidget*>(watched));
+            }
             if (auto* control = dynamic_cast<TWinControl*>(control_)) {
                 if (TCustomForm* form = control->GetParentForm()) {
                     form->FocusArrived(control);
@@ -78,7 +91,8 @@ bool Peer::Filter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::KeyPress:
-            return watched == input_ && FilterKey(event);
+            // Once, where the key arrives: one a part ignores travels on to the group's box.
+            return watched == KeyboardWidget() && FilterKey(event);
         case QEvent::ContextMenu:
             if (control_->PopupMenu() != nullptr) {
                 const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();

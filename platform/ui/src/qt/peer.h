@@ -30,6 +30,12 @@ class Peer : public QObject {
     TControl* Control() const { return control_; }
     QWidget* Widget() const { return widget_; }
     QWidget* Input() const { return input_; }
+    // A child widget that takes the focus in the control's place (a radio group's buttons):
+    // focus arriving in it is focus arriving in the control, which then hands the focus to it
+    // (the input's focus proxy), and its keys are the control's.
+    void AddFocusPart(QWidget* part);
+    // Where the control's keys arrive: the part it hands the focus to, else its input.
+    QWidget* KeyboardWidget() const;
     // Where child controls go (the inner area of a scroll box or a tab sheet).
     virtual QWidget* ClientArea() const { return widget_; }
     // Places the widget in its parent (a form also lays out its menu bar and client area).

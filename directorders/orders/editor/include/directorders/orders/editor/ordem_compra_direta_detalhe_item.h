@@ -62,9 +62,8 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
     void DeclaraMaterial();
     void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
     void rgAplicacaoExit(ui::TObject* Sender);
-    // A pick with the mouse leaves the focus on the group's button, which the window does not
-    // see as the group, so its exit may never come: the pick itself writes the item's
-    // application and shows or hides the distribution.
+    // The pick itself writes the item's application and shows or hides the distribution at
+    // once, before the focus leaves the group.
     void rgAplicacaoClick(ui::TObject* Sender);
     void ValorExit(ui::TObject* Sender);
     void DeclaraDistribuicao();
