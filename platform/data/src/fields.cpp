@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/dataset.h"
+#include "dataset_internal.h"
 #include "record_store.h"
 #include "rtl/strings.h"
 
