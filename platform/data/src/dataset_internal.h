@@ -37,6 +37,10 @@ inline detail::CellRef TDataSet::ReadCell(const TField& field) const {
     return id >= 0 ? store_->layout.RefAt(store_->rows[id], field.slot_) : detail::CellRef{};
 }
 
+inline detail::CellRef TField::Read() const {
+    return dataSet_ ? dataSet_->ReadCell(*this) : detail::CellRef{};
+}
+
 namespace detail {
 
 // Shows one row through the fields for the guard's lifetime.

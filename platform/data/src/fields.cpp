@@ -44,10 +44,6 @@ bool TField::IsBlob() const {
     return dataType_ == TFieldType::ftBlob || dataType_ == TFieldType::ftMemo;
 }
 
-CellRef TField::Read() const {
-    return dataSet_ ? dataSet_->ReadCell(*this) : CellRef{};
-}
-
 void TField::Store(const CellRef& cell) {
     if (!dataSet_) {
         throw EDatabaseError("O campo '" + fieldName_ +
