@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "rtl/exceptions.h"
-
 namespace soap::xml {
 namespace {
 
@@ -46,18 +44,23 @@ char32_t Decode(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-void CheckWritable(std::string_view text, std::string_view what) {
+std::string Unwritable(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        const auto first = static_cast<unsigned char>(text[i]);
+        if (first >= 0x20 && first < 0x80) {  // most texts are printable ASCII
+            ++i;
+            continue;
+        }
         const char32_t c = Decode(text, i);
         if (c == 0xFFFFFFFF)
-            throw rtl::Exception(std::string(what) + " is no valid UTF-8 text");
+            return "is no valid UTF-8 text";
         if (!IsXmlChar(c)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-            throw rtl::Exception(std::string(what) + " holds " + code +
-                                 ", a character XML 1.0 forbids");
+            return std::string("holds ") + code + ", a character XML 1.0 forbids";
         }
     }
+    return {};
 }
 
 }  // namespace soap::xml
