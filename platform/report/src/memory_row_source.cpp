@@ -38,16 +38,18 @@ int MemoryRowSource::FieldIndex(const std::string& field) const {
     return it->second;
 }
 
-data::Variant MemoryRowSource::Value(const std::string& field) const {
+const data::Variant& MemoryRowSource::CurrentValue(const std::string& field) const {
+    static const data::Variant kNull = data::Variant::Null();
     const int column = FieldIndex(field);
-    if (rows_.empty()) {
-        return data::Variant::Null();
-    }
-    return rows_[std::min(row_, RowCount() - 1)][column];
+    return rows_.empty() ? kNull : rows_[std::min(row_, RowCount() - 1)][column];
+}
+
+data::Variant MemoryRowSource::Value(const std::string& field) const {
+    return CurrentValue(field);
 }
 
 std::string MemoryRowSource::DisplayText(const std::string& field) const {
-    return Value(field).ToString();
+    return CurrentValue(field).ToString();
 }
 
 }  // namespace report

@@ -46,6 +46,8 @@ class MemoryRowSource : public RowSource {
 
   private:
     int FieldIndex(const std::string& field) const;
+    // The field's value in the current row, Null when there are no rows.
+    const data::Variant& CurrentValue(const std::string& field) const;
 
     std::vector<std::string> fieldNames_;
     std::map<std::string, int> index_;  // upper-case name to position
