@@ -1,6 +1,8 @@
 #include "xml_characters.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace soap::xml {
@@ -42,12 +44,27 @@ char32_t Decode(std::string_view text, std::size_t& i) {
     return c;
 }
 
+// Whether the eight bytes at p are all printable ASCII (0x20-0x7F): no byte has its high bit
+// set, nor gets it when 0x20 is taken from it. A borrow into the next byte may only make a
+// printable byte look otherwise, which the caller then reads one byte at a time.
+bool PrintableAscii8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    return ((word | (word - 0x20 * kOnes)) & kHighBits) == 0;
+}
+
 }  // namespace
 
 std::string Unwritable(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        if (i + 8 <= text.size() && PrintableAscii8(text.data() + i)) {  // most texts
+            i += 8;
+            continue;
+        }
         const auto first = static_cast<unsigned char>(text[i]);
-        if (first >= 0x20 && first < 0x80) {  // most texts are printable ASCII
+        if (first >= 0x20 && first < 0x80) {
             ++i;
             continue;
         }
