@@ -172,7 +172,7 @@ double Canvas::TextHeight(const Element& element, double width, const std::strin
 }
 
 void Canvas::Text(const Element& element, const Rect& at, const std::string& text, bool pageText) {
-    auto& op = std::get<TextOp>(page_.ops.emplace_back(std::in_place_type<TextOp>));
+    TextOp op;
     op.box = ToQt(at);
     op.font = fonts_.For(element.Font());
     op.text = QString::fromStdString(text);
@@ -186,6 +186,7 @@ void Canvas::Text(const Element& element, const Rect& at, const std::string& tex
         op.background = ToQt(element.BackColor());
     }
     op.pageText = pageText;
+    page_.ops.push_back(std::move(op));
 }
 
 void ShiftVertically(PageOp& op, double dy) {
