@@ -298,6 +298,7 @@ Measured LayoutRun::Measure(Band& band, const RowReader* row) {
     measured.print = true;
     measured.height = band.Height();
     Canvas canvas(page_, row, moment_, fonts_);
+    measured.elements.reserve(band.Elements().size());
     for (const auto& element : band.Elements()) {
         if (!element->Visible()) {
             continue;
