@@ -1,9 +1,9 @@
 // A listing (10 columns, 50 rows a page) written to PDF by the report engine, offscreen.
 // Anchor: the same texts drawn directly with QPainter into a QPdfWriter with one font set
-// once. The note "peak MB" is the most memory the export itself held resident above what the
-// process held before it (the kernel's high-water mark is reset first), so it shows that
-// memory stays flat from 100 to 1,000 pages: the engine keeps only the page being laid out,
-// and the rows it prints were read in beforehand.
+// once; its texts are made before its passes, as the engine's rows are. The note "peak MB" is the
+// most memory the export itself held resident above what the process held before it (the kernel's
+// high-water mark is reset first), so it shows that memory stays flat from 100 to 1,000 pages: the
+// engine keeps only the page being laid out, and the rows it prints were read in beforehand.
 #include <malloc.h>
 
 #include <QGuiApplication>
@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "paired.h"
 #include "report/fonts.h"
@@ -103,11 +105,24 @@ bench::Side EngineListing(int pages) {
     }};
 }
 
+// The anchor's texts, made before its passes as the engine's rows are: the pass draws only.
+std::vector<QString> CellTexts(int pages) {
+    std::vector<QString> texts;
+    texts.reserve(static_cast<std::size_t>(pages) * kRowsPerPage * kColumns);
+    for (int r = 0; r < pages * kRowsPerPage; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            texts.push_back(QString::fromStdString(Cell(r, c)));
+        }
+    }
+    return texts;
+}
+
 bench::Side DirectPainter(int pages) {
     return {[pages] {
         const std::string path = bench::PrivateFile("direct.pdf");
         QFont font(QString::fromStdString(report::MappedFontFamily("Arial")));
         font.setPointSizeF(8);
+        auto texts = std::make_shared<const std::vector<QString>>(CellTexts(pages));
         return bench::Work{[=] {
             PeakGrowth peak;
             QPdfWriter writer(QString::fromStdString(path));
@@ -128,7 +143,7 @@ bench::Side DirectPainter(int pages) {
                         painter.drawText(QRectF((18 + c * kColumnWidth) * scale, y,
                                                 (kColumnWidth - 2) * scale, 12 * scale),
                                          Qt::AlignLeft | Qt::AlignTop,
-                                         QString::fromStdString(Cell(row, c)));
+                                         (*texts)[static_cast<std::size_t>(row) * kColumns + c]);
                     }
                 }
                 painter.drawText(QRectF(18 * scale, 810 * scale, 100 * scale, 12 * scale), 0,
@@ -148,5 +163,5 @@ int main(int argc, char** argv) {
     return bench::Run(
         argc, argv,
         {{"100-page listing to PDF", DirectPainter(100), EngineListing(100), 100},
-         {"1,000-page listing to PDF", DirectPainter(1000), EngineListing(1000), 1000, 1.05}});
+         {"1,000-page listing to PDF", DirectPainter(1000), EngineListing(1000), 1000, 1.0}});
 }

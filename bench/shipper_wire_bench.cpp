@@ -8,7 +8,7 @@
 //   - anchor: the same elements, namespaces, nil marks and texts, taken once from the project's
 //     text into a plain tree (untimed), built as an xmlDoc and serialised; the text parsed by
 //     xmlReadMemory and every element's text copied out, the document freed at the end.
-// Goal: each project side under 1.5 times its anchor.
+// Goals: the writing no slower than its anchor, the reading under 1.5 times its anchor.
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -323,7 +323,7 @@ bench::Side PassOf(Pass pass) {
 int main(int argc, char** argv) {
     return bench::Run(argc, argv,
                       {{"the shipper's answer of 10,000 loads written", PassOf(AnchorWrite),
-                        PassOf(ProjectWrite), records, 1.5},
+                        PassOf(ProjectWrite), records, 1.0},
                        {"the shipper's answer of 10,000 loads read", PassOf(AnchorRead),
                         PassOf(ProjectRead), records, 1.5}});
 }

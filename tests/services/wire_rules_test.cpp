@@ -178,7 +178,15 @@ const RefusalCase kRefusals[] = {
          order->Set("Customer", std::string("a\x01" "b"));
          Request("IOrders", "Place", Values(std::int32_t{1}, std::move(order))); },
      "the parameter order of Place.Customer holds U+0001, a character XML 1.0 forbids"},
+    {"ForbiddenCharacterAmongPrintableOnes", [] {
+         RecordPtr order = New("Order2");
+         order->Set("Customer", std::string("Mercado\x1F" "Central Ltda"));
+         Request("IOrders", "Place", Values(std::int32_t{1}, std::move(order))); },
+     "the parameter order of Place.Customer holds U+001F, a character XML 1.0 forbids"},
     {"InvalidUtf8", [] { Request("ILatin", "Echo", Values(std::string("caf\xE9"))); },
+     "the parameter text of Echo is no valid UTF-8 text"},
+    {"InvalidUtf8AfterPrintableOnes", [] {
+         Request("ILatin", "Echo", Values(std::string("Padaria S\xE3o Jorge"))); },
      "the parameter text of Echo is no valid UTF-8 text"},
     {"RequiredMemberWithoutValue", [] { Element(*New("Booking"), kOrders, "Booking"); },
      "Booking.Sent holds no value and is neither optional nor nillable"},

@@ -219,7 +219,9 @@ void TDataSet::NotifyDataSources(TDataEvent event, TField* field) {
         changedWhileDisabled_ = true;
         return;
     }
-    DeliverToDataSources(event, field);
+    if (!dataSources_.empty()) {  // a dataset walked by code is not shown
+        DeliverToDataSources(event, field);
+    }
 }
 
 void TDataSet::DeliverToDataSources(TDataEvent event, TField* field) {
@@ -292,7 +294,9 @@ void TDataSet::Last() {
 
 int TDataSet::MoveBy(int distance) {
     CheckActive();
-    CheckBrowseMode();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) {
+        CheckBrowseMode();
+    }
     {
         Operation operation(*this);
         Fire(BeforeScroll);
@@ -324,6 +328,15 @@ int TDataSet::MoveBy(int distance) {
     return to - from;
 }
 
+void TDataSet::CurrentChanged() {
+    for (TBlobField* blob : blobFields_) {
+        blob->SetModified(false);
+    }
+    if (!store_->calc.empty()) {
+        CalculateFields();
+    }
+}
+
 void TDataSet::ForRecord(int recNo, const std::function<void()>& action) {
     CheckActive();
     if (recNo < 1 || recNo > RecordCount()) {
@@ -339,20 +352,6 @@ void TDataSet::ForRecord(int recNo, const std::function<void()>& action) {
         throw;
     }
     store_->calc = std::move(calc);
-}
-
-CellRef TDataSet::ReadCell(const TField& field) const {
-    if (!store_) {
-        return {};
-    }
-    if (field.FieldKind() != TFieldKind::fkData) {
-        return detail::RefOf(store_->calc[field.slot_]);
-    }
-    if (store_->ShowsEdit()) {
-        return detail::RefOf(store_->edit[field.slot_]);
-    }
-    const std::int64_t id = store_->CurrentId();
-    return id >= 0 ? store_->layout.RefAt(store_->rows[id], field.slot_) : CellRef{};
 }
 
 CellRef TDataSet::ReadOldCell(const TField& field) const {

@@ -22,6 +22,25 @@ class TDataSet::Operation {
     TDataSet& dataSet_;
 };
 
+// Inline, as every field's read of the current record comes through here.
+inline detail::CellRef TDataSet::ReadCell(const TField& field) const {
+    if (!store_) {
+        return {};
+    }
+    if (field.FieldKind() != TFieldKind::fkData) {
+        return detail::RefOf(store_->calc[field.slot_]);
+    }
+    if (store_->ShowsEdit()) {
+        return detail::RefOf(store_->edit[field.slot_]);
+    }
+    const std::int64_t id = store_->CurrentId();
+    return id >= 0 ? store_->layout.RefAt(store_->rows[id], field.slot_) : detail::CellRef{};
+}
+
+inline detail::CellRef TField::Read() const {
+    return dataSet_ ? dataSet_->ReadCell(*this) : detail::CellRef{};
+}
+
 namespace detail {
 
 // Shows one row through the fields for the guard's lifetime.

@@ -361,13 +361,6 @@ void TDataSet::ReplaceCurrentRecord(const TDataSet& source) {
     NotifyDataSources(TDataEvent::deRecordChange);
 }
 
-void TDataSet::CurrentChanged() {
-    for (TBlobField* blob : blobFields_) {
-        blob->SetModified(false);
-    }
-    CalculateFields();
-}
-
 void TDataSet::CalculateFields() {
     if (store_->calc.empty()) {
         return;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/fields.h"
+#include "dataset_internal.h"
 #include "record_store.h"
 #include "rtl/date_format.h"
 #include "rtl/decimal.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/dataset.h"
+#include "dataset_internal.h"
 #include "record_store.h"
 #include "rtl/strings.h"
 
@@ -41,10 +42,6 @@ int TField::Index() const {
 
 bool TField::IsBlob() const {
     return dataType_ == TFieldType::ftBlob || dataType_ == TFieldType::ftMemo;
-}
-
-CellRef TField::Read() const {
-    return dataSet_ ? dataSet_->ReadCell(*this) : CellRef{};
 }
 
 void TField::Store(const CellRef& cell) {

@@ -31,11 +31,6 @@ bool IsVariable(Storage storage) {
     return storage == Storage::Text || storage == Storage::Bytes;
 }
 
-void StoreEnd(std::uint8_t* at, std::size_t end) {
-    const auto value = static_cast<std::uint32_t>(end);
-    std::memcpy(at, &value, sizeof value);
-}
-
 }  // namespace
 
 RowLayout::RowLayout(std::vector<Storage> storage) : storage_(std::move(storage)) {
@@ -106,24 +101,8 @@ Cell CellOf(const CellRef& ref, Storage storage) {
     }
 }
 
-void RowWriter::EndTextsBefore(int var) {
-    for (; nextVar_ < var; ++nextVar_) {
-        StoreEnd(row_ + layout_.varSlots_[nextVar_], written_ - layout_.fixedSize_);
-    }
-}
-
-void RowWriter::SetText(int index, std::string_view value) {
-    const int var = layout_.varIndex_[index];
-    if (var < nextVar_) {
-        throw std::logic_error("the texts of a row are written in the order of their fields");
-    }
-    EndTextsBefore(var);
-    row_ = arena_.Enlarge(row_, written_, written_ + value.size());
-    MarkPresent(index);
-    std::memcpy(row_ + written_, value.data(), value.size());
-    written_ += value.size();
-    StoreEnd(row_ + layout_.varSlots_[var], written_ - layout_.fixedSize_);
-    nextVar_ = var + 1;
+void RowWriter::TextOutOfOrder() {
+    throw std::logic_error("the texts of a row are written in the order of their fields");
 }
 
 void RowWriter::SetRef(int index, const CellRef& ref) {
@@ -141,12 +120,6 @@ void RowWriter::SetRef(int index, const CellRef& ref) {
             SetText(index, ref.s);
             break;
     }
-}
-
-std::uint8_t* RowWriter::Finish() {
-    EndTextsBefore(static_cast<int>(layout_.varSlots_.size()));
-    arena_.Take(written_);
-    return row_;
 }
 
 }  // namespace data::detail

@@ -61,7 +61,8 @@ class RowLayout {
     Storage StorageAt(int index) const { return storage_[index]; }
 
     bool IsNull(const std::uint8_t* row, int index) const {
-        return (row[index / 8] >> (index % 8)) & 1;
+        const auto bit = static_cast<unsigned>(index);
+        return (row[bit / 8] >> (bit % 8)) & 1;
     }
     std::int64_t Int(const std::uint8_t* row, int index) const {
         return Load<std::int64_t>(row + slot_[index]);
@@ -115,29 +116,65 @@ class RowWriter {
 
     void Begin() {
         row_ = arena_.Reserve(layout_.fixedSize_);
-        std::memset(row_, 0xFF, (layout_.storage_.size() + 7) / 8);
+        // Every field starts Null; a row of up to 8 fields has a bitmap of one byte.
+        const std::size_t bitmap = (layout_.storage_.size() + 7) / 8;
+        if (bitmap == 1) {
+            row_[0] = 0xFF;
+        } else {
+            std::memset(row_, 0xFF, bitmap);
+        }
         written_ = layout_.fixedSize_;
         nextVar_ = 0;
     }
-    void SetNull(int index) { row_[index / 8] |= static_cast<std::uint8_t>(1u << (index % 8)); }
+    void SetNull(int index) {
+        const auto bit = static_cast<unsigned>(index);
+        row_[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+    }
     void SetInt(int index, std::int64_t value) { SetFixed(index, value); }
     void SetReal(int index, double value) { SetFixed(index, value); }
-    void SetText(int index, std::string_view value);  // also a blob's bytes
+    void SetText(int index, std::string_view value) {  // also a blob's bytes
+        const int var = layout_.varIndex_[index];
+        if (var < nextVar_) {
+            TextOutOfOrder();
+        }
+        EndTextsBefore(var);
+        row_ = arena_.Enlarge(row_, written_, written_ + value.size());
+        MarkPresent(index);
+        std::memcpy(row_ + written_, value.data(), value.size());
+        written_ += value.size();
+        StoreEnd(layout_.varSlots_[var]);
+        nextVar_ = var + 1;
+    }
     void SetRef(int index, const CellRef& ref);
     void SetCell(int index, const Cell& cell) { SetRef(index, RefOf(cell)); }
-    std::uint8_t* Finish();  // the row, taken from the arena
+    std::uint8_t* Finish() {  // the row, taken from the arena
+        EndTextsBefore(static_cast<int>(layout_.varSlots_.size()));
+        arena_.Take(written_);
+        return row_;
+    }
 
   private:
     void MarkPresent(int index) {
-        row_[index / 8] &= static_cast<std::uint8_t>(~(1u << (index % 8)));
+        const auto bit = static_cast<unsigned>(index);
+        row_[bit / 8] &= static_cast<std::uint8_t>(~(1u << (bit % 8)));
     }
     template <typename T>
     void SetFixed(int index, T value) {
         MarkPresent(index);
         std::memcpy(row_ + layout_.slot_[index], &value, sizeof value);
     }
+    // Where the texts written so far end, stored in the end offset at slot.
+    void StoreEnd(std::uint32_t slot) {
+        const auto end = static_cast<std::uint32_t>(written_ - layout_.fixedSize_);
+        std::memcpy(row_ + slot, &end, sizeof end);
+    }
     // The texts not set before the variable field var end where the last one set ends.
-    void EndTextsBefore(int var);
+    void EndTextsBefore(int var) {
+        for (; nextVar_ < var; ++nextVar_) {
+            StoreEnd(layout_.varSlots_[nextVar_]);
+        }
+    }
+    [[noreturn]] static void TextOutOfOrder();
 
     const RowLayout& layout_;
     RowArena& arena_;

@@ -78,15 +78,13 @@ ColumnPacking::Kind PackingKindOf(TFieldType type) {
 
 namespace {
 
-// Packs a cell into slot of a row writer, or into anything with the writer's setters (a
-// computed row's cell).
+// Packs a cell that is not Null and not of its column's own kind (a number into a text field,
+// a text into a number field, a number into a Currency field) into slot of a row writer, or of
+// anything with the writer's setters (a computed row's cell).
 template <class Writer>
-void PackValue(Writer& writer, ColumnPacking::Kind packing, int slot, const db::CellView& cell) {
+void PackConverted(Writer& writer, ColumnPacking::Kind packing, int slot,
+                   const db::CellView& cell) {
     const db::ValueKind kind = cell.kind;
-    if (kind == db::ValueKind::Null) {
-        writer.SetNull(slot);
-        return;
-    }
     const bool integer = kind == db::ValueKind::Integer;
     switch (packing) {
         case ColumnPacking::Kind::Integer:
@@ -104,11 +102,7 @@ void PackValue(Writer& writer, ColumnPacking::Kind packing, int slot, const db::
             writer.SetReal(slot, RealOf(cell));  // a date's day number too
             break;
         case ColumnPacking::Kind::Text:
-            if (kind == db::ValueKind::Text) {
-                writer.SetText(slot, cell.bytes);
-            } else {
-                writer.SetText(slot, TextOf(cell));
-            }
+            writer.SetText(slot, TextOf(cell));
             break;
         case ColumnPacking::Kind::Bytes:
             if (kind == db::ValueKind::Blob || kind == db::ValueKind::Text) {
@@ -117,6 +111,45 @@ void PackValue(Writer& writer, ColumnPacking::Kind packing, int slot, const db::
                 writer.SetText(slot, TextOf(cell));
             }
             break;
+    }
+}
+
+// Packs a cell into slot: the cells a column mostly holds (a number into a number field, a text
+// into a text field, Null) here, inline in the loop over the rows; the others converted.
+template <class Writer>
+inline void PackValue(Writer& writer, ColumnPacking::Kind packing, int slot,
+                      const db::CellView& cell) {
+    const db::ValueKind kind = cell.kind;
+    switch (packing) {
+        case ColumnPacking::Kind::Real:
+            if (kind == db::ValueKind::Integer) {
+                writer.SetReal(slot, static_cast<double>(cell.integer));
+                return;
+            }
+            if (kind == db::ValueKind::Real || kind == db::ValueKind::Date) {
+                writer.SetReal(slot, cell.real);  // a date's day number too
+                return;
+            }
+            break;
+        case ColumnPacking::Kind::Integer:
+            if (kind == db::ValueKind::Integer) {
+                writer.SetInt(slot, cell.integer);
+                return;
+            }
+            break;
+        case ColumnPacking::Kind::Text:
+            if (kind == db::ValueKind::Text) {
+                writer.SetText(slot, cell.bytes);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    if (kind == db::ValueKind::Null) {
+        writer.SetNull(slot);
+    } else {
+        PackConverted(writer, packing, slot, cell);
     }
 }
 

@@ -191,7 +191,9 @@ void LayoutRun::BeginSegment() {
 
 void LayoutRun::OpenPage(bool columnHeaders) {
     const PageSetup& setup = report_.Page();
-    page_ = PageContent{setup.Width(), setup.Height(), {}};
+    page_.width = setup.Width();
+    page_.height = setup.Height();
+    page_.ops.clear();  // the room of the page before is kept: pages hold alike many operations
     open_ = true;
     ++pageNumber_;
     segmentCounts_[segment_] = ++pageInSegment_;
@@ -296,6 +298,7 @@ Measured LayoutRun::Measure(Band& band, const RowReader* row) {
     measured.print = true;
     measured.height = band.Height();
     Canvas canvas(page_, row, moment_, fonts_);
+    measured.elements.reserve(band.Elements().size());
     for (const auto& element : band.Elements()) {
         if (!element->Visible()) {
             continue;

@@ -7,7 +7,7 @@ namespace report {
 MemoryRowSource::MemoryRowSource(std::vector<std::string> fieldNames)
     : fieldNames_(std::move(fieldNames)) {
     for (std::size_t i = 0; i < fieldNames_.size(); ++i) {
-        index_[rtl::UpperCase(fieldNames_[i])] = static_cast<int>(i);
+        index_[fieldNames_[i]] = static_cast<int>(i);
     }
 }
 
@@ -30,24 +30,30 @@ void MemoryRowSource::Next() {
     }
 }
 
+bool MemoryRowSource::CaselessLess::operator()(std::string_view a, std::string_view b) const {
+    return rtl::CompareText(a, b) < 0;
+}
+
 int MemoryRowSource::FieldIndex(const std::string& field) const {
-    auto it = index_.find(rtl::UpperCase(field));
+    auto it = index_.find(std::string_view(field));
     if (it == index_.end()) {
         throw EReportError("field '" + field + "' not found");
     }
     return it->second;
 }
 
-data::Variant MemoryRowSource::Value(const std::string& field) const {
+const data::Variant& MemoryRowSource::CurrentValue(const std::string& field) const {
+    static const data::Variant kNull = data::Variant::Null();
     const int column = FieldIndex(field);
-    if (rows_.empty()) {
-        return data::Variant::Null();
-    }
-    return rows_[std::min(row_, RowCount() - 1)][column];
+    return rows_.empty() ? kNull : rows_[std::min(row_, RowCount() - 1)][column];
+}
+
+data::Variant MemoryRowSource::Value(const std::string& field) const {
+    return CurrentValue(field);
 }
 
 std::string MemoryRowSource::DisplayText(const std::string& field) const {
-    return Value(field).ToString();
+    return CurrentValue(field).ToString();
 }
 
 }  // namespace report

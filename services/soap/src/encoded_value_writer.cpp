@@ -62,7 +62,7 @@ void EncodedValueWriter::DescribeValue(xmlNode* element, const TypeInfo& type, c
 }
 
 void EncodedValueWriter::WriteNoValue(xmlNode* parent, const QName& name, MemberFlags,
-                                      const std::string&) {
+                                      const ValuePath&) {
     MarkNil(NewElement(document_, parent, name));
 }
 

@@ -34,7 +34,7 @@ class EncodedValueWriter : public ValueWriter {
                                       MemberFlags flags) const override;
     void DescribeValue(xmlNode* element, const TypeInfo& type, const Value& value) override;
     void WriteNoValue(xmlNode* parent, const QName& name, MemberFlags flags,
-                      const std::string& what) override;
+                      const ValuePath& what) override;
     QName VariantItems(xmlNode* element, std::size_t count) override;
 
   private:

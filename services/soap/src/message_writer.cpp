@@ -78,7 +78,7 @@ SoapRequest FormRequest(const Registries& registries, const PortType& port,
         writer->WriteElement(wrapper, writer->ParameterElement(entry.ns, parameter.name, flags),
                              *parameter.type, argument, flags,
                              info == nullptr ? std::nullopt : info->info.Find(kArrayItemName),
-                             what);
+                             wire::ValuePath(what));
     }
     return {SoapAction(registries, port, operation.name),
             xml::Serialize(message.document.get(), entry.encoding)};
@@ -90,7 +90,7 @@ std::string WriteElement(const Registries& registries, const TRemotable& record,
     xmlNode* root = wire::NewElement(document.document.get(), nullptr, element);
     document.DeclarePrefixes(root);
     wire::ValueWriter writer(registries, document.document.get(), document.schemaInstance);
-    writer.WriteMembers(root, record, record.Type().label());
+    writer.WriteMembers(root, record, wire::ValuePath(record.Type().label()));
     return xml::Serialize(document.document.get(), encoding);
 }
 

@@ -29,13 +29,13 @@ const auto kScalarText = Overloaded{
 constexpr const char* kVariantTypes[] = {"short",  "int",    "long",     "unsignedByte", "boolean",
                                          "double", "string", "dateTime", "decimal"};
 
-std::string ScalarText(const Value& value, const std::string& what) {
+std::string ScalarText(const Value& value, const ValuePath& what) {
     return std::visit(
         [&](const auto& held) -> std::string {
             if constexpr (std::is_invocable_v<decltype(kScalarText), decltype(held)>)
                 return kScalarText(held);
             else
-                throw rtl::Exception(what + " holds " + Describe(value) + ", no scalar");
+                throw rtl::Exception(what.Text() + " holds " + Describe(value) + ", no scalar");
         },
         value);
 }
@@ -54,8 +54,8 @@ xmlNode* NewElement(xmlDoc* document, xmlNode* parent, const QName& name) {
     else
         xmlAddChild(parent, element);
     xmlNs* inScope = parent == nullptr ? nullptr : xmlSearchNs(document, parent, nullptr);
-    const std::string scope =
-        inScope == nullptr ? std::string() : reinterpret_cast<const char*>(inScope->href);
+    const std::string_view scope =
+        inScope == nullptr ? std::string_view() : reinterpret_cast<const char*>(inScope->href);
     xmlNs* use = inScope;
     if (scope != name.ns)
         use = xmlNewNs(element, xml::Chars(name.ns), nullptr);
@@ -90,11 +90,11 @@ std::optional<QName> ValueWriter::ItemsElement(const TypeInfo& type,
 void ValueWriter::DescribeValue(xmlNode*, const TypeInfo&, const Value&) {}
 
 void ValueWriter::WriteNoValue(xmlNode* parent, const QName& name, MemberFlags flags,
-                               const std::string& what) {
+                               const ValuePath& what) {
     if (flags.Has(MemberFlag::Nillable))
         MarkNil(NewElement(document_, parent, name));
     else if (!flags.Has(MemberFlag::Optional))
-        throw rtl::Exception(what + " holds no value and is neither optional nor nillable");
+        throw rtl::Exception(what.Text() + " holds no value and is neither optional nor nillable");
 }
 
 QName ValueWriter::VariantItems(xmlNode* element, std::size_t) {
@@ -103,8 +103,7 @@ QName ValueWriter::VariantItems(xmlNode* element, std::size_t) {
 
 void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInfo& type,
                                const Value& value, MemberFlags flags,
-                               const std::optional<std::string>& itemName,
-                               const std::string& what) {
+                               const std::optional<std::string>& itemName, const ValuePath& what) {
     if (flags.Has(MemberFlag::Unbounded) && type.kind() == TypeInfo::Kind::List) {
         const auto& list = static_cast<const ListType&>(type);
         if (const auto* items = std::get_if<List>(&value))
@@ -124,19 +123,17 @@ void ValueWriter::WriteElement(xmlNode* parent, const QName& name, const TypeInf
     WriteContent(element, type, value, ItemsElement(type, itemName, flags), what);
 }
 
-void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record,
-                               const std::string& what) {
-    for (const MemberLayout& entry : layouts_.Of(record.Type()).members) {
-        const MemberInfo& member = *entry.member;
-        if (!record.IsSpecified(member))
-            continue;
-        WriteElement(element, entry.element, *member.type, record.Get(member), member.flags,
-                     entry.itemName, what + "." + member.name);
-    }
+void ValueWriter::WriteMembers(xmlNode* element, const TRemotable& record, const ValuePath& what) {
+    const std::vector<MemberLayout>& layout = layouts_.Of(record.Type()).members;
+    record.ForEachSpecified([&](const MemberInfo& member, const Value& value) {
+        const MemberLayout& entry = layout[member.index];
+        WriteElement(element, entry.element, *member.type, value, member.flags, entry.itemName,
+                     what.Member(member.name));
+    });
 }
 
 void ValueWriter::WriteContent(xmlNode* element, const TypeInfo& type, const Value& value,
-                               const std::optional<QName>& items, const std::string& what) {
+                               const std::optional<QName>& items, const ValuePath& what) {
     switch (type.kind()) {
         case TypeInfo::Kind::Record:
             WriteMembers(element, *std::get<RecordPtr>(value), what);
@@ -156,6 +153,8 @@ void ValueWriter::WriteContent(xmlNode* element, const TypeInfo& type, const Val
         case TypeInfo::Kind::Alias:
             if (const auto* variant = std::get_if<Variant>(&value))
                 WriteVariant(element, *variant, what);
+            else if (const auto* text = std::get_if<std::string>(&value))
+                SetText(element, *text, what);
             else
                 SetText(element, ScalarText(value, what), what);
             return;
@@ -163,7 +162,7 @@ void ValueWriter::WriteContent(xmlNode* element, const TypeInfo& type, const Val
 }
 
 void ValueWriter::WriteItems(xmlNode* parent, const QName& itemName, const List& list,
-                             const std::string& what) {
+                             const ValuePath& what) {
     const TypeInfo& itemType = list.Type().item();
     for (std::size_t i = 0; i < list.Count(); ++i) {
         xmlNode* item = NewElement(document_, parent, itemName);
@@ -172,11 +171,11 @@ void ValueWriter::WriteItems(xmlNode* parent, const QName& itemName, const List&
             continue;
         }
         DescribeValue(item, itemType, list[i]);
-        WriteContent(item, itemType, list[i], std::nullopt, what + "[" + std::to_string(i) + "]");
+        WriteContent(item, itemType, list[i], std::nullopt, what.Item(i));
     }
 }
 
-void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const std::string& what) {
+void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const ValuePath& what) {
     auto writeScalar = [&](xmlNode* holder, const Variant::Scalar& scalar) {
         xmlNewNsProp(holder, schemaInstance_, xml::Chars("type"),
                      xml::Chars(std::string("xsd:") + kVariantTypes[scalar.index()]));
@@ -192,15 +191,16 @@ void ValueWriter::WriteVariant(xmlNode* element, const Variant& variant, const s
 }
 
 void ValueWriter::WriteFragment(xmlNode* parent, const XmlFragment& fragment,
-                                const std::string& what) {
+                                const ValuePath& what) {
     const xml::Document source =
-        xml::ParseUntrusted(fragment.Text(), ReadLimits(), "the XML fragment of " + what);
+        xml::ParseUntrusted(fragment.Text(), ReadLimits(), "the XML fragment of " + what.Text());
     xmlNode* copy = xmlDocCopyNode(xmlDocGetRootElement(source.get()), document_, 1);
     xmlAddChild(parent, copy);
 }
 
-void ValueWriter::SetText(xmlNode* element, const std::string& text, const std::string& what) {
-    xml::CheckWritable(text, what);
+void ValueWriter::SetText(xmlNode* element, const std::string& text, const ValuePath& what) {
+    if (const std::string fault = xml::Unwritable(text); !fault.empty())
+        throw rtl::Exception(what.Text() + " " + fault);
     xmlNodeAddContentLen(element, xml::Chars(text), static_cast<int>(text.size()));
 }
 

@@ -20,6 +20,7 @@
 #include "record_layout.h"
 #include "soap/registries.h"
 #include "soap/remotable.h"
+#include "value_path.h"
 
 namespace soap::wire {
 
@@ -44,8 +45,8 @@ class ValueWriter {
     // A member's or a parameter's element for value, by the rules above.
     void WriteElement(xmlNode* parent, const QName& name, const TypeInfo& type, const Value& value,
                       MemberFlags flags, const std::optional<std::string>& itemName,
-                      const std::string& what);
-    void WriteMembers(xmlNode* element, const TRemotable& record, const std::string& what);
+                      const ValuePath& what);
+    void WriteMembers(xmlNode* element, const TRemotable& record, const ValuePath& what);
 
   protected:
     // What the rpc/encoded writer (encoded_value_writer.h) does otherwise: the element of a
@@ -57,7 +58,7 @@ class ValueWriter {
                                               MemberFlags flags) const;
     virtual void DescribeValue(xmlNode* element, const TypeInfo& type, const Value& value);
     virtual void WriteNoValue(xmlNode* parent, const QName& name, MemberFlags flags,
-                              const std::string& what);
+                              const ValuePath& what);
     virtual QName VariantItems(xmlNode* element, std::size_t count);
 
     void MarkNil(xmlNode* element);
@@ -69,12 +70,12 @@ class ValueWriter {
   private:
     // items: the element of a list's items.
     void WriteContent(xmlNode* element, const TypeInfo& type, const Value& value,
-                      const std::optional<QName>& items, const std::string& what);
+                      const std::optional<QName>& items, const ValuePath& what);
     void WriteItems(xmlNode* parent, const QName& itemName, const List& list,
-                    const std::string& what);
-    void WriteVariant(xmlNode* element, const Variant& variant, const std::string& what);
-    void WriteFragment(xmlNode* parent, const XmlFragment& fragment, const std::string& what);
-    void SetText(xmlNode* element, const std::string& text, const std::string& what);
+                    const ValuePath& what);
+    void WriteVariant(xmlNode* element, const Variant& variant, const ValuePath& what);
+    void WriteFragment(xmlNode* parent, const XmlFragment& fragment, const ValuePath& what);
+    void SetText(xmlNode* element, const std::string& text, const ValuePath& what);
 
     // The member elements by the virtual MemberElement, filled as the message's record types come.
     RecordLayouts layouts_;

@@ -1,9 +1,9 @@
 #include "xml_characters.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
-
-#include "rtl/exceptions.h"
 
 namespace soap::xml {
 namespace {
@@ -44,20 +44,40 @@ char32_t Decode(std::string_view text, std::size_t& i) {
     return c;
 }
 
+// Whether the eight bytes at p are all printable ASCII (0x20-0x7F): no byte has its high bit
+// set, nor gets it when 0x20 is taken from it. A borrow into the next byte may only make a
+// printable byte look otherwise, which the caller then reads one byte at a time.
+bool PrintableAscii8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    return ((word | (word - 0x20 * kOnes)) & kHighBits) == 0;
+}
+
 }  // namespace
 
-void CheckWritable(std::string_view text, std::string_view what) {
+std::string Unwritable(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        if (i + 8 <= text.size() && PrintableAscii8(text.data() + i)) {  // most texts
+            i += 8;
+            continue;
+        }
+        const auto first = static_cast<unsigned char>(text[i]);
+        if (first >= 0x20 && first < 0x80) {
+            ++i;
+            continue;
+        }
         const char32_t c = Decode(text, i);
         if (c == 0xFFFFFFFF)
-            throw rtl::Exception(std::string(what) + " is no valid UTF-8 text");
+            return "is no valid UTF-8 text";
         if (!IsXmlChar(c)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-            throw rtl::Exception(std::string(what) + " holds " + code +
-                                 ", a character XML 1.0 forbids");
+            return std::string("holds ") + code + ", a character XML 1.0 forbids";
         }
     }
+    return {};
 }
 
 }  // namespace soap::xml

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/variant.h"
@@ -46,9 +47,16 @@ class MemoryRowSource : public RowSource {
 
   private:
     int FieldIndex(const std::string& field) const;
+    // The field's value in the current row, Null when there are no rows.
+    const data::Variant& CurrentValue(const std::string& field) const;
 
     std::vector<std::string> fieldNames_;
-    std::map<std::string, int> index_;  // upper-case name to position
+    // Names without regard to case, as rtl::SameText compares them: a look-up makes no copy.
+    struct CaselessLess {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::map<std::string, int, CaselessLess> index_;  // name to position
     std::vector<std::vector<data::Variant>> rows_;
     int row_ = 0;
 };

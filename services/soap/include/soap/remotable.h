@@ -30,6 +30,18 @@ class TRemotable {
     const Value& Get(const MemberInfo& member) const;
     void Set(const MemberInfo& member, Value value);
     bool IsSpecified(const MemberInfo& member) const;
+    // Calls visit(member, value) for every member that IsSpecified, in member order, with the
+    // value Get answers: the writer's walk over a record, without a look-up per member.
+    template <class Visit>
+    void ForEachSpecified(Visit&& visit) const {
+        auto slot = set_.begin();
+        for (const MemberInfo& member : type_->members()) {
+            if (slot != set_.end() && slot->member == member.index)
+                visit(member, (slot++)->value);
+            else if (!member.IsOptional())
+                visit(member, SharedInitialValue(*member.type));
+        }
+    }
     // Room for that many members set, for a reader that knows how many elements it holds.
     void Reserve(std::size_t members) { set_.reserve(members); }
     // Whether the member was set, optional or not.
