@@ -293,7 +293,7 @@ std::vector<bench::Pair> Pairs() {
             // The goals are the engine's own cost, which shows inside a transaction.
             add({CaseName("10,000 key lookups", inTransaction, keep), RawLookups(inTransaction),
                  EngineLookups(inTransaction, keep), kRows,
-                 inTransaction ? (keep ? 1.3 : 1.2) : 0});
+                 inTransaction ? 1.2 : 0});
             add({CaseName("10,000 single-row inserts", inTransaction, keep),
                  RawInserts(inTransaction), EngineInserts(inTransaction, keep), kRows,
                  inTransaction ? 1.3 : 0});
