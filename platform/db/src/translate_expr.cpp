@@ -163,10 +163,10 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::Number:
             t.sql = e.text;
             t.type = numberType();
-            if (e.text.find_first_of(".E") == std::string::npos) {
+            if (e.text.find_first_of(".E") == std::string::npos)
                 t.type.scale = 0;
+            if (e.text.find_first_not_of("0123456789") == std::string::npos)
                 t.wholeDigits = wholeDigitsOf(static_cast<int>(e.text.size()));
-            }
             return t;
         case K::String:
             if (e.text.empty()) {
