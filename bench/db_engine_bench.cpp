@@ -10,7 +10,10 @@
 // transaction that cost shows. And the rights query of the browse windows, "SELECT
 // NVL(function, 0) FROM DUAL" with a function that looks a key up, registered as reading only
 // (anchor: the raw lookup) and as writing, which takes the write lock and commits (anchor:
-// the raw lookup in its own BEGIN IMMEDIATE ... COMMIT).
+// the raw lookup in its own BEGIN IMMEDIATE ... COMMIT). The autocommit cases and the rights
+// queries run each side in a process of its own with its own connection, as two programs
+// would: in one process SQLite shares its file locks among the connections, so a lock one
+// side held spared the other's locking its system calls.
 #include <memory>
 #include <string>
 
@@ -56,6 +59,15 @@ struct Items {
 Items& SharedItems() {
     static Items items;
     return items;
+}
+
+// The session of an engine side: the shared one, or, for a side in a process of its own
+// (the autocommit cases, where SQLite's locks are taken at every statement), one of that
+// process on the same file.
+std::shared_ptr<db::Session> SideSession(bool apart) {
+    if (apart)
+        return db::Session::openAsOwner(SharedItems().path);
+    return {std::shared_ptr<void>(), SharedItems().session.get()};
 }
 
 // The statement of each operation of an engine case: the one kept prepared, or a new one
@@ -107,11 +119,11 @@ void EndPass(RawConnection& raw, bool inTransaction) {
 
 bench::Side EngineLookups(bool inTransaction, bool keep) {
     return {[=] {
-        db::Session& session = *SharedItems().session;
+        std::shared_ptr<db::Session> session = SideSession(!inTransaction);
         auto statements = std::make_shared<EngineStatements>(
-            session, "SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1", keep);
-        return bench::Work{[=, &session] {
-            BeginPass(session, inTransaction);
+            *session, "SELECT NOME FROM ZEVRA.ITEM WHERE ID = :1", keep);
+        return bench::Work{[=] {
+            BeginPass(*session, inTransaction);
             for (int i = 1; i <= kRows; ++i) {
                 db::Statement& st = statements->next();
                 st.bind(0, db::Value(i));
@@ -119,7 +131,7 @@ bench::Side EngineLookups(bool inTransaction, bool keep) {
                 st.next();
                 bench::Keep(st.value(0));
             }
-            EndPass(session, inTransaction);
+            EndPass(*session, inTransaction);
         }};
     }};
 }
@@ -144,22 +156,21 @@ bench::Side RawLookups(bool inTransaction) {
 
 bench::Side EngineInserts(bool inTransaction, bool keep) {
     return {[=] {
-        db::Session& session = *SharedItems().session;
+        std::shared_ptr<db::Session> session = SideSession(!inTransaction);
         auto statements = std::make_shared<EngineStatements>(
-            session, "INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )",
+            *session, "INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )",
             keep);
-        return bench::Work{
-            [=, &session] {
-                BeginPass(session, inTransaction);
-                for (int i = 1; i <= kRows; ++i) {
-                    db::Statement& st = statements->next();
-                    st.bind(0, db::Value(99));
-                    st.bind(1, db::Value(i));
-                    st.execute();
-                }
-                EndPass(session, inTransaction);
-            },
-            [&session] { session.execute("DELETE ZEVRA.CLAUSULA_IN WHERE CHAVE = 99"); }};
+        return bench::Work{[=] {
+                               BeginPass(*session, inTransaction);
+                               for (int i = 1; i <= kRows; ++i) {
+                                   db::Statement& st = statements->next();
+                                   st.bind(0, db::Value(99));
+                                   st.bind(1, db::Value(i));
+                                   st.execute();
+                               }
+                               EndPass(*session, inTransaction);
+                           },
+                           [=] { session->execute("DELETE ZEVRA.CLAUSULA_IN WHERE CHAVE = 99"); }};
     }};
 }
 
@@ -187,16 +198,16 @@ bench::Side RawInserts(bool inTransaction) {
 
 bench::Side EngineSum(bool inTransaction, bool keep) {
     return {[=] {
-        db::Session& session = *SharedItems().session;
+        std::shared_ptr<db::Session> session = SideSession(!inTransaction);
         auto statements = std::make_shared<EngineStatements>(
-            session, "SELECT SUM(VALOR) FROM ZEVRA.LANCAMENTO", keep);
-        return bench::Work{[=, &session] {
-            BeginPass(session, inTransaction);
+            *session, "SELECT SUM(VALOR) FROM ZEVRA.LANCAMENTO", keep);
+        return bench::Work{[=] {
+            BeginPass(*session, inTransaction);
             db::Statement& st = statements->next();
             st.execute();
             st.next();
             bench::Keep(st.value(0));
-            EndPass(session, inTransaction);
+            EndPass(*session, inTransaction);
         }};
     }};
 }
@@ -230,11 +241,11 @@ void registerLookupFunction(const char* name, db::RoutineAccess access) {
 bench::Side FunctionQueries(const char* function, db::RoutineAccess access) {
     return {[=] {
         registerLookupFunction(function, access);
-        db::Session& session = *SharedItems().session;
+        std::shared_ptr<db::Session> session = SideSession(true);
         const std::string query = std::string("SELECT NVL(") + function + ", 'x') FROM DUAL";
-        return bench::Work{[query, &session] {
+        return bench::Work{[query, session] {
             for (int i = 1; i <= kRows; ++i)
-                bench::Keep(session.queryValue(query));
+                bench::Keep(session->queryValue(query));
         }};
     }};
 }
@@ -265,25 +276,37 @@ std::string CaseName(const char* work, bool inTransaction, bool keep) {
            (inTransaction ? ", in one transaction" : ", autocommit");
 }
 
+// A pair in autocommit runs each side in a process of its own, as two programs on the file.
+bench::Pair Apart(bench::Pair pair) {
+    pair.apart = true;
+    pair.setUp = [] { SharedItems(); };
+    return pair;
+}
+
 std::vector<bench::Pair> Pairs() {
     std::vector<bench::Pair> pairs;
     for (bool inTransaction : {true, false}) {
+        const auto add = [&](bench::Pair pair) {
+            pairs.push_back(inTransaction ? std::move(pair) : Apart(std::move(pair)));
+        };
         for (bool keep : {false, true}) {
             // The goals are the engine's own cost, which shows inside a transaction.
-            pairs.push_back({CaseName("10,000 key lookups", inTransaction, keep),
-                             RawLookups(inTransaction), EngineLookups(inTransaction, keep), kRows,
-                             inTransaction ? (keep ? 1.3 : 1.2) : 0});
-            pairs.push_back({CaseName("10,000 single-row inserts", inTransaction, keep),
-                             RawInserts(inTransaction), EngineInserts(inTransaction, keep), kRows,
-                             inTransaction ? 1.3 : 0});
-            pairs.push_back({CaseName("exact SUM of 100,000 amounts", inTransaction, keep),
-                             RawSum(inTransaction), EngineSum(inTransaction, keep), kAmounts});
+            add({CaseName("10,000 key lookups", inTransaction, keep), RawLookups(inTransaction),
+                 EngineLookups(inTransaction, keep), kRows,
+                 inTransaction ? 1.2 : 0});
+            add({CaseName("10,000 single-row inserts", inTransaction, keep),
+                 RawInserts(inTransaction), EngineInserts(inTransaction, keep), kRows,
+                 inTransaction ? 1.3 : 0});
+            add({CaseName("exact SUM of 100,000 amounts", inTransaction, keep),
+                 RawSum(inTransaction), EngineSum(inTransaction, keep), kAmounts});
         }
     }
-    pairs.push_back({"10,000 rights queries of a function that reads", RawFunctionLookups(false),
-                     FunctionQueries("ZEVRA.BENCH.LE_NOME", db::RoutineAccess::ReadsOnly), kRows});
-    pairs.push_back({"10,000 rights queries of a function that writes", RawFunctionLookups(true),
-                     FunctionQueries("ZEVRA.BENCH.GRAVA_NOME", db::RoutineAccess::Writes), kRows});
+    pairs.push_back(
+        Apart({"10,000 rights queries of a function that reads", RawFunctionLookups(false),
+               FunctionQueries("ZEVRA.BENCH.LE_NOME", db::RoutineAccess::ReadsOnly), kRows}));
+    pairs.push_back(
+        Apart({"10,000 rights queries of a function that writes", RawFunctionLookups(true),
+               FunctionQueries("ZEVRA.BENCH.GRAVA_NOME", db::RoutineAccess::Writes), kRows}));
     return pairs;
 }
 

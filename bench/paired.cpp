@@ -1,7 +1,7 @@
-// The pairs' runner: alternate timed passes in this process, then the instructions of one pass
-// of each side counted by callgrind in a second run of this program (its passes bracketed by
-// client requests, each pass its own dump) or, for a side that is a program, in a run of that
-// program under callgrind.
+// The pairs' runner: alternate timed passes in this process (or in each side's own), then the
+// instructions of one pass of each side counted by callgrind in a second run of this program (its
+// passes bracketed by client requests, each pass its own dump) or, for a side that is a program, in
+// a run of that program under callgrind.
 #include "paired.h"
 
 #include <fcntl.h>
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -143,6 +144,115 @@ double TimedPass(const Prepared& side, std::map<std::string, double>& notes) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// Runs work in a forked process of its own (a side apart), its exit code the work's success;
+// the child ends by _exit, without this program's exit handlers (which would remove the
+// private folder the parent still uses).
+[[noreturn]] void EndChild(const std::function<void()>& work) {
+    int status = 0;
+    try {
+        work();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "a side's own process failed: %s\n", e.what());
+        status = 1;
+    }
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+pid_t Fork() {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork a side's own process");
+    return child;
+}
+
+void AwaitChild(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("a side's own process failed");
+}
+
+void RunApart(const std::function<void()>& work) {
+    const pid_t child = Fork();
+    if (child == 0)
+        EndChild(work);
+    AwaitChild(child);
+}
+
+// A side prepared and timed in a process of its own: each pass is asked for over one pipe
+// and its time read back over another.
+class SideApart {
+  public:
+    explicit SideApart(const Side& side) {
+        int ask[2], answer[2];
+        if (pipe(ask) != 0)
+            throw std::runtime_error("cannot make a pipe to a side's own process");
+        if (pipe(answer) != 0) {
+            close(ask[0]);
+            close(ask[1]);
+            throw std::runtime_error("cannot make a pipe to a side's own process");
+        }
+        child_ = Fork();
+        if (child_ == 0) {
+            close(ask[1]);
+            close(answer[0]);
+            EndChild([&] { Serve(side, ask[0], answer[1]); });
+        }
+        close(ask[0]);
+        close(answer[1]);
+        ask_ = ask[1];
+        answer_ = answer[0];
+    }
+    SideApart(const SideApart&) = delete;
+    SideApart& operator=(const SideApart&) = delete;
+    // Closing the pipe ends the child's loop.
+    ~SideApart() {
+        close(ask_);
+        close(answer_);
+        waitpid(child_, nullptr, 0);
+    }
+    double Pass() {
+        const char go = 1;
+        double ms = 0;
+        if (write(ask_, &go, 1) != 1 || read(answer_, &ms, sizeof ms) != sizeof ms)
+            throw std::runtime_error("a side's own process failed");
+        return ms;
+    }
+
+  private:
+    static void Serve(const Side& side, int ask, int answer) {
+        const Prepared prepared(side);
+        std::map<std::string, double> notes;
+        char go = 0;
+        while (read(ask, &go, 1) == 1) {
+            const double ms = TimedPass(prepared, notes);
+            if (write(answer, &ms, sizeof ms) != sizeof ms)
+                throw std::runtime_error("cannot answer the runner");
+        }
+    }
+
+    pid_t child_ = -1;
+    int ask_ = -1, answer_ = -1;
+};
+
+// A side's timed passes, run in this process or in the side's own.
+class TimedSide {
+  public:
+    TimedSide(const Side& side, bool apart, std::map<std::string, double>& notes) : notes_(notes) {
+        if (apart)
+            apart_.emplace(side);
+        else
+            here_.emplace(side);
+    }
+    double Pass() { return apart_ ? apart_->Pass() : TimedPass(*here_, notes_); }
+
+  private:
+    std::map<std::string, double>& notes_;
+    std::optional<Prepared> here_;
+    std::optional<SideApart> apart_;
+};
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -158,19 +268,22 @@ struct Timing {
 // runs both, the anchor first in even rounds and the project first in odd ones.
 Timing Time(const Pair& pair, int rounds) {
     Timing timing;
-    const Prepared anchorSide(pair.anchor), projectSide(pair.project);
+    if (pair.setUp)
+        pair.setUp();
+    TimedSide anchorSide(pair.anchor, pair.apart, timing.anchorNotes);
+    TimedSide projectSide(pair.project, pair.apart, timing.projectNotes);
     if (pair.warmUp) {
-        TimedPass(anchorSide, timing.anchorNotes);
-        TimedPass(projectSide, timing.projectNotes);
+        anchorSide.Pass();
+        projectSide.Pass();
     }
     for (int round = 0; round < rounds; ++round) {
         double anchor = 0, project = 0;
         if (round % 2 == 0) {
-            anchor = TimedPass(anchorSide, timing.anchorNotes);
-            project = TimedPass(projectSide, timing.projectNotes);
+            anchor = anchorSide.Pass();
+            project = projectSide.Pass();
         } else {
-            project = TimedPass(projectSide, timing.projectNotes);
-            anchor = TimedPass(anchorSide, timing.anchorNotes);
+            project = projectSide.Pass();
+            anchor = anchorSide.Pass();
         }
         timing.anchorMs.push_back(anchor);
         timing.projectMs.push_back(project);
@@ -183,7 +296,8 @@ bool IsProgramPair(const Pair& pair) {
     return pair.anchor.program || pair.project.program;
 }
 
-// Whether the run under callgrind counts the pair's passes in this process.
+// Whether the run under callgrind counts the pair's passes in this program (a side apart in
+// a fork of it).
 bool CountedInProcess(const Pair& pair) {
     return pair.countsInstructions && !IsProgramPair(pair);
 }
@@ -200,16 +314,24 @@ void CountPasses(const std::vector<const Pair*>& pairs) {
         const Pair& pair = *pairs[i];
         if (!CountedInProcess(pair))
             continue;
+        if (pair.setUp)
+            pair.setUp();
         for (const auto& [side, label] : {std::pair{&pair.anchor, 'a'}, {&pair.project, 'p'}}) {
-            const Prepared prepared(*side);
-            RunPass(prepared);
-            After(prepared);
-            CALLGRIND_START_INSTRUMENTATION;
-            CALLGRIND_ZERO_STATS;
-            RunPass(prepared);
-            CALLGRIND_DUMP_STATS_AT(DumpLabel(i, label).c_str());
-            CALLGRIND_STOP_INSTRUMENTATION;
-            After(prepared);
+            const auto count = [&, side = side, label = label] {
+                const Prepared prepared(*side);
+                RunPass(prepared);
+                After(prepared);
+                CALLGRIND_START_INSTRUMENTATION;
+                CALLGRIND_ZERO_STATS;
+                RunPass(prepared);
+                CALLGRIND_DUMP_STATS_AT(DumpLabel(i, label).c_str());
+                CALLGRIND_STOP_INSTRUMENTATION;
+                After(prepared);
+            };
+            if (pair.apart)
+                RunApart(count);
+            else
+                count();
         }
     }
 }
@@ -244,7 +366,8 @@ std::map<std::string, Instructions> CountInstructions(const std::vector<const Pa
                                                       const Options& options) {
     std::map<std::string, Instructions> counted;
     PrivateFolder dumps;
-    std::vector<std::string> self = Callgrind(dumps.path() / "cg.out");
+    // A file per process, for the sides counted in processes of their own.
+    std::vector<std::string> self = Callgrind(dumps.path() / "cg.out.%p");
     self.push_back("--instr-atstart=no");
     self.push_back(std::filesystem::read_symlink("/proc/self/exe").string());
     self.insert(self.end(), {"--count-instructions", dumps.path().string()});

@@ -40,6 +40,12 @@ struct Pair {
     // one whose pass runs for minutes no warm pass before its rounds.
     bool countsInstructions = true;
     bool warmUp = true;
+    // Each side in a process of its own, forked before the side is prepared, as two programs
+    // on one file: SQLite shares a process's file locks among its connections, so a lock one
+    // side holds would spare the other's its system calls. What both sides share (a database
+    // file) is made by setUp, in this process before the fork; a side apart sets no notes.
+    bool apart = false;
+    std::function<void()> setUp = {};
 };
 
 // Runs the pairs that the command line selects and prints their table; the exit code.

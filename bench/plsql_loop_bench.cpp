@@ -86,7 +86,7 @@ std::vector<bench::Pair> Pairs() {
          EngineLoop("DECLARE nome VARCHAR2(40); BEGIN FOR i IN 1 .. :voltas LOOP "
                     "nome := 'item ' || TO_CHAR(i); "
                     "INSERT INTO ZEVRA.GIRO (ID, NOME) VALUES (i, nome); END LOOP; END;"),
-         kTurns, 2},
+         kTurns, 1.5},
     };
 }
 

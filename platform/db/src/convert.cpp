@@ -66,13 +66,17 @@ const char* kindName(ValueKind kind) {
 }
 
 Value fitText(const Value& value, const ColumnType& column, const NlsSettings& nls) {
+    if (value.kind() == ValueKind::Text && storesAsIs(value.text(), column))
+        return value;
     std::string text = valueToText(value, nls);
-    const auto length = static_cast<long>(rtl::Utf8Length(text));
-    if (column.size > 0 && length > column.size) {
-        throw errors::oraError<12899>(column.qualifiedName, length, column.size);
+    if (!fitsSize(text, column.size)) {
+        throw errors::oraError<12899>(column.qualifiedName,
+                                      static_cast<long>(rtl::Utf8Length(text)), column.size);
     }
-    if (column.type == OraType::Char && length < column.size) {
-        text.append(column.size - length, ' ');
+    if (column.type == OraType::Char) {
+        const auto length = static_cast<long>(rtl::Utf8Length(text));
+        if (length < column.size)
+            text.append(column.size - length, ' ');
     }
     return Value(std::move(text));
 }
@@ -214,13 +218,19 @@ double checkedDayNumber(double dayNumber) {
     return dayNumber;
 }
 
+// A text of n bytes has at most n characters, so one no longer than the size in bytes is not
+// counted.
+bool fitsSize(std::string_view text, int size) {
+    const auto most = static_cast<std::size_t>(size);
+    return size <= 0 || text.size() <= most || rtl::Utf8Length(text) <= most;
+}
+
 bool storesAsIs(std::int64_t whole, const ColumnType& column) {
     return column.type == OraType::Number && unitsFitUnrounded(whole, 0, column);
 }
 
 bool storesAsIs(std::string_view text, const ColumnType& column) {
-    return column.type == OraType::Varchar2 && !text.empty() &&
-           (column.size <= 0 || rtl::Utf8Length(text) <= static_cast<std::size_t>(column.size));
+    return column.type == OraType::Varchar2 && !text.empty() && fitsSize(text, column.size);
 }
 
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,

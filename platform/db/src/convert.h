@@ -51,6 +51,8 @@ struct ColumnType {
 // text into a DATE is completed from the clock's statement time, read only then.
 Value convertForColumn(const Value& value, const ColumnType& column, const NlsSettings& nls,
                        const SessionClock& clock);
+// Whether a text has no more characters than a column of the size holds (any, for size 0).
+bool fitsSize(std::string_view text, int size);
 // Whether the column takes the value as it is, so that the common writes need no Value: a
 // whole number within a NUMBER's precision (ORA-01438 beyond it), non-empty text within a
 // VARCHAR2's length. False leaves the value to convertForColumn.

@@ -267,6 +267,14 @@ void Interpreter::assign(const Target& target, const Value& value, sql::Pos pos)
         variable.fields[target.field] = fitted(value, variable.type.fields[target.field]);
         return;
     }
+    // A non-empty text within a VARCHAR2 variable's size, the common assignment, fits as it is.
+    const ColumnInfo& scalar = variable.type.info;
+    if (variable.type.kind == VarType::Kind::Scalar && scalar.type == OraType::Varchar2 &&
+        value.kind() == ValueKind::Text && !value.text().empty() &&
+        fitsSize(value.text(), scalar.size)) {
+        variable.value = value;
+        return;
+    }
     Value held = fitVariable(value, variable.type, session_.nls(), session_.clock(), pos);
     if (variable.notNull && held.isNull())
         throw errors::oraError<6502>("");

@@ -165,6 +165,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
             t.type = numberType();
             if (e.text.find_first_of(".E") == std::string::npos)
                 t.type.scale = 0;
+            if (e.text.find_first_not_of("0123456789") == std::string::npos)
+                t.wholeDigits = wholeDigitsOf(static_cast<int>(e.text.size()));
             return t;
         case K::String:
             if (e.text.empty()) {
@@ -373,10 +375,25 @@ Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const 
     }
     if (dateA || dateB)
         throw errors::oraError<932>("NUMBER", "DATE");
+    t.type = numberType();
+    const int digitsA = isNumber(a.type) ? a.wholeDigits : 0;
+    const int digitsB = isNumber(b.type) ? b.wholeDigits : 0;
+    if (digitsA > 0 && digitsB > 0 && op != "/") {
+        t.wholeDigits =
+            wholeDigitsOf(op == "*" ? digitsA + digitsB : std::max(digitsA, digitsB) + 1);
+        if (t.wholeDigits > 0) {
+            t.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+            return t;
+        }
+    }
     static const std::map<std::string, std::string> kOperators = {
         {"+", "ora_add"}, {"-", "ora_sub"}, {"*", "ora_mul"}, {"/", "ora_div"}};
     t.sql = call(kOperators.at(op), {asNumber(a), asNumber(b)});
-    t.type = numberType();
+    if (op == "/" && digitsA > 0 && digitsB > 0 &&
+        b.sql.find_first_not_of('0') != std::string::npos &&
+        b.sql.find_first_not_of("0123456789") == std::string::npos) {
+        t.truncated = Typed::Whole{"CAST(" + a.sql + " / " + b.sql + " AS INTEGER)", digitsA};
+    }
     return t;
 }
 

@@ -143,6 +143,11 @@ const std::map<std::string, FunctionSpec>& functionTable() {
                           (a[0].type.type == O::Unknown && a.size() > 1 && isDateFormat(a[1]));
               if (date)
                   return plain("ora_trunc_date", a, O::Date);
+              if (a.size() == 1 && a[0].truncated && a[0].type.type == O::Number) {
+                  Typed t = make(a[0].truncated->sql, O::Number);
+                  t.wholeDigits = a[0].truncated->digits;
+                  return t;
+              }
               return plain("ora_trunc", numeric(a), O::Number);
           }}},
         {"ROUND",
@@ -238,6 +243,11 @@ Typed Translator::Impl::function(const sql::Expr& e, Scope& scope) {
             return externalCall(*local, scope);
         bool found = false;
         Typed t = builtin(parts[0], e, scope, found);
+        // A function's value is whole only where TRUNC made it so: NVL and its kin copy an
+        // argument's, which the other arguments need not share.
+        t.truncated.reset();
+        if (parts[0] != "TRUNC")
+            t.wholeDigits = 0;
         if (found)
             return t;
     }

@@ -22,7 +22,24 @@ struct Typed {
     bool nullLiteral = false;
     bool stringLiteral = false;
     std::string literal;  // the value of a string literal
+    // A whole number of at most this many digits in every row (an integer literal, a NUMBER(p)
+    // column of a table, their sums, differences and products), 0 when not known: SQLite's own
+    // integer arithmetic computes it exactly, without the decimal functions.
+    int wholeDigits = 0;
+    // Set on a whole number divided by an integer literal other than zero: its TRUNC as
+    // SQLite's integer division, which truncates toward zero as TRUNC does.
+    struct Whole {
+        std::string sql;
+        int digits = 0;
+    };
+    std::optional<Whole> truncated;
 };
+
+// The digits of a whole number that SQLite's 64-bit integers hold whatever its value (up to
+// 18), 0 beyond them.
+inline int wholeDigitsOf(int digits) {
+    return digits > 0 && digits <= 18 ? digits : 0;
+}
 
 // One FROM item as the query sees it.
 struct Source {
@@ -37,6 +54,8 @@ struct Source {
     std::string rowsAlias;
     std::string columnPrefix;
     std::string sqlName;  // what SQLite calls it, when not by name (RETURNING: the table)
+    // A table's own rows, whose values were fitted to their columns' types when written.
+    bool stored = false;
     std::string sqlAlias() const { return sqlName.empty() ? "\"" + name + "\"" : sqlName; }
     std::string columnSql(const std::string& column) const;
     std::string rowidSql() const;

@@ -63,6 +63,8 @@ bool findInScope(const std::vector<std::string>& parts, const Scope& scope, Type
     }
     out.sql = found->columnSql(info->name);
     out.type = *info;
+    if (found->stored && info->type == OraType::Number && info->scale == 0)
+        out.wholeDigits = wholeDigitsOf(info->precision);
     return true;
 }
 

@@ -136,6 +136,7 @@ Source Translator::Impl::tableSource(const sql::Name& name, const std::string& a
     source.name = alias.empty() ? table->name : alias;
     source.aliased = !alias.empty();
     source.hasRowid = table->kind != CatalogTable::Kind::View;
+    source.stored = source.hasRowid;
     for (const auto& c : table->columns)
         source.columns.push_back(c.info);
     return source;

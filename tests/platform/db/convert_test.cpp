@@ -234,6 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "ORA-12899: value too large for column \"ZEVRA\".\"T\".\"C\" (actual: 6, "
                   "maximum: 5)"},
         ColumnRow{"CharPadded", Value("ab"), column(OraType::Char, 4), Value("ab  "), ""},
+        ColumnRow{"CharPaddedToCharacters", Value("çã"), column(OraType::Char, 3), Value("çã "),
+                  ""},
+        ColumnRow{"TextTooLongInCharacters", Value("açõesé"), column(OraType::Varchar2, 5), Value(),
+                  "ORA-12899: value too large for column \"ZEVRA\".\"T\".\"C\" (actual: 6, "
+                  "maximum: 5)"},
         ColumnRow{"TextIntoNumber", Value("1,25"), column(OraType::Number, 0, 5, 2), Value(1.25),
                   ""},
         ColumnRow{"RoundsHalfAwayFromZero", Value("1,005"), column(OraType::Number, 0, 5, 2),

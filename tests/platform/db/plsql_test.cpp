@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"WhileNullConditionEnds",
                    "DECLARE i NUMBER; BEGIN :r := 0; WHILE i < 4 LOOP :r := 1; END LOOP; END;",
                    Value(0)},
+        ResultCase{"VarcharHoldsCharactersNotBytes",
+                   "DECLARE s VARCHAR2(4); BEGIN s := 'ação'; :r := s; END;", Value("ação")},
         ResultCase{"ForReverse",
                    "DECLARE s VARCHAR2(20); BEGIN FOR i IN REVERSE 1..3 LOOP s := s || i; "
                    "END LOOP; :r := s; END;",
@@ -411,6 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "DECLARE v NUMBER; BEGIN SELECT CHAVE, NOME INTO v FROM ZEVRA.ITEM; END;",
                   "ORA-00913: too many values"},
         ErrorCase{"VarcharOverflow", "DECLARE s VARCHAR2(3); BEGIN s := 'abcd'; END;",
+                  "ORA-06502: PL/SQL: numeric or value error: character string buffer too small"},
+        ErrorCase{"VarcharOverflowInCharacters", "DECLARE s VARCHAR2(3); BEGIN s := 'ação'; END;",
                   "ORA-06502: PL/SQL: numeric or value error: character string buffer too small"},
         ErrorCase{"ColumnTypeOverflow",
                   "DECLARE s ZEVRA.ITEM.NOME%TYPE; BEGIN s := RPAD('x', 21, 'x'); END;",
