@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -358,7 +359,9 @@ TEST_P(GeracaoTest, TheTableMakesRowsThatAddUp) {
                    "Deseja incluir a Distribuição Financeira com base na Tabela Limpeza das "
                    "linhas e da qualidade (terços)?",
                    ui::mrYes);
-    EXPECT_TRUE(directorders::GeraDistribuicaoDaTabela(" 2", IdItem()));
+    const std::optional<long long> tabela = directorders::TabelaConfirmada(" 2");
+    ASSERT_EQ(tabela, 2);
+    directorders::GeraDistribuicao(*tabela, IdItem());
     EXPECT_EQ(Gravadas(), GetParam().linhas);
     EXPECT_TRUE(
         directorders::ValidaDistribuicao({.idItemCompra = IdItem(),
@@ -381,15 +384,15 @@ TEST_F(DistribuicaoTest, AnUnknownTableIsRefusedBeforeAnythingRuns) {
     for (const char* texto : {"77", "dois", "2x"}) {
         SCOPED_TRACE(texto);
         dialogs.Expect(DialogKind::Error, directorders::kTabelaNaoLocalizada);
-        EXPECT_FALSE(directorders::GeraDistribuicaoDaTabela(texto, IdItem()));
+        EXPECT_EQ(directorders::TabelaConfirmada(texto), std::nullopt);
         EXPECT_TRUE(data::VarIsNull(directorders::DescricaoDaTabela(texto)));
     }
-    EXPECT_FALSE(directorders::GeraDistribuicaoDaTabela("", IdItem()));
+    EXPECT_EQ(directorders::TabelaConfirmada(""), std::nullopt);
     dialogs.Expect(DialogKind::Confirmation,
                    "Deseja incluir a Distribuição Financeira com base na Tabela Manutenção "
                    "fábrica e logística (60/40)?",
                    ui::mrNo);
-    EXPECT_FALSE(directorders::GeraDistribuicaoDaTabela("1", IdItem()));
+    EXPECT_EQ(directorders::TabelaConfirmada("1"), std::nullopt);
     EXPECT_EQ(Gravadas(), std::vector<std::string>{"4/13 100"});
 }
 

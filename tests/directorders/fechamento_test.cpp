@@ -9,6 +9,7 @@
 #include "data/fields.h"
 #include "directorders/orders/editor/fechamento_ordem.h"
 #include "ordem_compra_direta_fixture.h"
+#include "support/real_input.h"
 #include "ui/input.h"
 
 namespace {
@@ -230,6 +231,42 @@ TEST_F(FechamentoTest, TheChecksStopAClosing) {
              Sai();
          }});
     EXPECT_EQ(Aprovacao(semItens), "- 0 0 -- / nenhum");
+    EXPECT_TRUE(errors.empty());
+}
+
+// A program ended between the rows of the service's distribution left 1,000.00 of its
+// 2,400.00: the closing is refused, naming the item and both amounts, and the order stays
+// pending; the rows made whole, it closes.
+TEST_F(FechamentoTest, AHalfDistributionStopsAClosing) {
+    const double ordem = Ordem(kServico);
+    const std::string item =
+        "(SELECT ID_ITEM_COMPRA FROM ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
+        Numero(ordem) + ")";
+    ComoDono("DELETE FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = " + item);
+    ComoDono(
+        "INSERT INTO ZEVRA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, "
+        "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) SELECT "
+        "ZEVRA_MAT.SQ_ITEM_COMPRA_CUSTO.NEXTVAL, ID_ITEM_COMPRA, 4, 13, 1000 FROM "
+        "ZEVRA_MAT.ITEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = " +
+        Numero(ordem));
+    const std::string material =
+        Le("SELECT NOME FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = 331").text();
+    Abre(
+        ordem, {[&] {
+            dialogs.Expect(DialogKind::Confirmation, kFechar, ui::mrYes)
+                .Expect(DialogKind::Error,
+                        "OPERAÇÃO NÃO PERMITIDA! Item 331 - " + material +
+                            ": Valor da distribuição divergente!\rValor do Item: 2.400,00 , "
+                            "Valor distribuido: 1.000,00");
+            support::Click(*editor->B_FecharReabrir);
+            EsperaSituacao("Pendente", true);
+            ComoDono("UPDATE ZEVRA_MAT.ITEM_COMPRA_CUSTO SET VALOR = 2400 WHERE ID_ITEM_COMPRA = " +
+                     item);
+            dialogs.Expect(DialogKind::Confirmation, kFechar, ui::mrYes);
+            support::Click(*editor->B_FecharReabrir);
+            EsperaSituacao("Liberado Aprovação", false);
+            support::Click(*editor->B_Sair);
+        }});
     EXPECT_TRUE(errors.empty());
 }
 

@@ -15,6 +15,7 @@
 
 namespace {
 
+using direct_orders_test::DigitaComoUsuario;
 using direct_orders_test::OrdemCompraDiretaTest;
 using directorders::TF_OrdemCompraDiretaDetalheItem;
 using ui::DialogKind;
@@ -125,15 +126,6 @@ TEST_F(ItemTest, ABuyerAddsAnItemAndTheOrdersTotalsFollow) {
          }});
     EXPECT_EQ(Itens(ordem), "301 E 4 4 2,5025 P 10 1 12,51");
     EXPECT_TRUE(errors.empty());
-}
-
-// The user types into the box with Qt's own keys, over what it holds, and leaves it.
-void DigitaComoUsuario(ui::TWinControl& edit, const std::string& texto) {
-    support::Click(edit);
-    support::Press(Qt::Key_Home);
-    support::Press(Qt::Key_End, true);
-    support::Type(texto);
-    support::Press(Qt::Key_Tab);
 }
 
 // 50 % of IPI on 1 x 100,005: the item stores 50.01, 50 % of the goods rounded to 100.01, and

@@ -1,11 +1,14 @@
 #include "ordem_compra_direta_fixture.h"
 
+#include <qnamespace.h>
+
 #include <charconv>
 
 #include "framework/pesquisa_global_xe.h"
 #include "quintoral_3/module_shell.h"
 #include "rtl/datetime.h"
 #include "shell/module_shell.h"
+#include "support/real_input.h"
 #include "support/while_open.h"
 #include "ui/application.h"
 #include "ui/input.h"
@@ -19,6 +22,14 @@ const rtl::TDateTime kDesde = rtl::EncodeDate(2000, 1, 1);
 const rtl::TDateTime kAte = rtl::EncodeDate(2099, 12, 31);
 
 }  // namespace
+
+void DigitaComoUsuario(ui::TWinControl& caixa, const std::string& texto) {
+    support::Click(caixa);
+    support::Press(Qt::Key_Home);
+    support::Press(Qt::Key_End, true);
+    support::Type(texto);
+    support::Press(Qt::Key_Tab);
+}
 
 void OrdemCompraDiretaTest::SetUp() {
     ListaTest::SetUp();

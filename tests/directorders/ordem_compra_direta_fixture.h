@@ -17,6 +17,9 @@
 
 namespace direct_orders_test {
 
+// The user types into the box with Qt's own keys, over what it holds, and leaves it with Tab.
+void DigitaComoUsuario(ui::TWinControl& caixa, const std::string& texto);
+
 class OrdemCompraDiretaTest : public directorders_test::ListaTest {
   protected:
     void SetUp() override;

@@ -55,11 +55,19 @@ DistribuicaoDoItem::DistribuicaoDoItem(data::TQuery& distrib, data::TQuery& tota
         valorAntigo_ = linhas.FieldByName("VALOR").AsFloat();
     };
     distrib_.BeforePost = [this](data::TDataSet& linhas) {
+        const ContextoDistribuicao contexto = contexto_();
+        if (contexto.confereOrdem)
+            contexto.confereOrdem();
         VerificaLinhaDistribuicao(
             linhas,
             {.aDistribuir = total_.FieldByName("VALOR_A_DISTRIBUIR").AsFloat(),
              .valorAntigo = valorAntigo_},
-            contexto_());
+            contexto);
+    };
+    distrib_.BeforeDelete = [this](data::TDataSet&) {
+        const ContextoDistribuicao contexto = contexto_();
+        if (contexto.confereOrdem)
+            contexto.confereOrdem();
     };
     total_.AfterOpen = [](data::TDataSet& total) {
         for (const char* campo : {"VALOR_DISTRIBUIDO", "VALOR_A_DISTRIBUIR"})

@@ -6,8 +6,10 @@
 #include "data/dataset.h"
 #include "data/fields.h"
 #include "directorders/orders/editor/habilitacao_campos.h"
+#include "directorders/orders/editor/situacao_gravada.h"
 #include "directorders/orders/editor/situacao_ordem.h"
 #include "rtl/exceptions.h"
+#include "shell/transacao.h"
 #include "shell/zevra_query.h"
 #include "ui/form.h"
 
@@ -20,6 +22,7 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(ui::TComponent* owner)
     Adiciona1->OnClick = [this](ui::TObject* sender) { B_AdicionaClick(sender); };
     Modifica1->OnClick = [this](ui::TObject* sender) { B_AlteraClick(sender); };
     Exclui1->OnClick = [this](ui::TObject* sender) { B_ExcluiClick(sender); };
+    Q_ItemCompra->BeforeDelete = [this](data::TDataSet&) { ConfereSituacao(); };
     DeclaraCampos();
 }
 
@@ -60,6 +63,7 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(ui::TObject* Sender) {
     parametros_ = &Lista().ParametrosDaEmpresa();
     FItensRastreados = -1;
     PageControl1->SetActivePage(tsItens);
+    situacaoEsperada_ = cabecalho.FieldByName("SITUACAO_COMPRA").AsString();
     // Before the totals, which write the row only while the order may change.
     AplicaSituacao();
     AtualizaTotais();
@@ -83,6 +87,32 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(ui::TObject* Sender) {
     colFormaPagamento->Visible = pagamentoValidado;
     colDadosPagamento->Visible = pagamentoValidado;
     grdParcelasView->Changed();
+}
+
+void TF_OrdemCompraDiretaDetalhe::ConfereSituacao() const {
+    data::TDataSet& cabecalho = Cabecalho();
+    if (cabecalho.State() == data::TDataSetState::dsInsert)
+        return;
+    ConfereSituacaoGravada(cabecalho.FieldByName("ANO_ORDEM_COMPRA").Value(),
+                           cabecalho.FieldByName("NUMERO_ORDEM_COMPRA").Value(), situacaoEsperada_);
+}
+
+void TF_OrdemCompraDiretaDetalhe::GravaNaOrdem(const std::function<void()>& grava) {
+    shell::EmTransacao(Lista().Ordens().Database(), [&] {
+        ConfereSituacao();
+        grava();
+    });
+}
+
+void TF_OrdemCompraDiretaDetalhe::Grava() {
+    GravaNaOrdem([this] { TCF_DetailGridXE::Grava(); });
+}
+
+void TF_OrdemCompraDiretaDetalhe::AssumeSituacaoGravada() {
+    data::TDataSet& cabecalho = Cabecalho();
+    situacaoEsperada_ = SituacaoGravada(cabecalho.FieldByName("ANO_ORDEM_COMPRA").Value(),
+                                        cabecalho.FieldByName("NUMERO_ORDEM_COMPRA").Value())
+                            .value_or("");
 }
 
 void TF_OrdemCompraDiretaDetalhe::AplicaSituacao() {

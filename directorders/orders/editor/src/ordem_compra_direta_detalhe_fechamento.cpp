@@ -1,11 +1,16 @@
 // The closing button: a pending order is closed, approved at once by a buyer whose authority
 // covers every item of it and otherwise handed to the approval workflow; a closed one is
 // reopened, every approval taken back. The approval and the reopening commit on their own, so
-// what they wrote stays even when the header's save after them fails.
+// what they wrote stays even when the header's save after them fails. Each runs only while the
+// order is still in the situation the editor expects, and the one it writes is expected after.
+#include <optional>
+#include <string>
+
 #include "data/fields.h"
 #include "directorders/orders/editor/fechamento_ordem.h"
 #include "directorders/orders/editor/ordem_compra_direta_detalhe.h"
 #include "directorders/orders/editor/situacao_ordem.h"
+#include "directorders/orders/editor/validacao_distribuicao.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"
@@ -21,7 +26,7 @@ bool Confirma(const char* pergunta) {
     return ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes;
 }
 
-void Recusa(const char* mensagem) {
+void Recusa(const std::string& mensagem) {
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
     rtl::Abort();
 }
@@ -65,22 +70,31 @@ void TF_OrdemCompraDiretaDetalhe::Fecha() {
         Recusa(
             "OPERAÇÃO NÃO PERMITIDA! É obrigatório informar o(s) Iten(s) da Ordem de Compra. "
             "Por favor verifique.");
+    if (const std::optional<std::string> divergencia =
+            DistribuicaoDivergenteDaOrdem(cabecalho.FieldByName("ANO_ORDEM_COMPRA").Value(),
+                                          cabecalho.FieldByName("NUMERO_ORDEM_COMPRA").Value()))
+        Recusa(*divergencia);
     if (PossuiAlcada()) {
-        AprovaOrdem(cabecalho.FieldByName("SEQUENCIAL_ORDEM_COMPRA").Value(),
-                    shell::UsuarioAtual());
+        GravaNaOrdem([&] {
+            AprovaOrdem(cabecalho.FieldByName("SEQUENCIAL_ORDEM_COMPRA").Value(),
+                        shell::UsuarioAtual());
+        });
+        AssumeSituacaoGravada();
         if (!EditandoCabecalho())
             Altera();
         cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString(kAguardandoRecebimento);
         cabecalho.FieldByName("ENVIADA").SetAsInteger(1);
         GravaCabecalho();
     } else {
-        if (!EditandoCabecalho())
-            Altera();
-        cabecalho.FieldByName("WORKFLOW").SetAsInteger(1);
-        cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString(kLiberadoAprovacao);
-        // Outside the editor's save: the connection commits it at once.
-        cabecalho.Post();
-        cabecalho.ApplyUpdates();
+        // Not the editor's save, whose checks ran above: posted and written, then committed.
+        GravaNaOrdem([&] {
+            if (!EditandoCabecalho())
+                Altera();
+            cabecalho.FieldByName("WORKFLOW").SetAsInteger(1);
+            cabecalho.FieldByName("SITUACAO_COMPRA").SetAsString(kLiberadoAprovacao);
+            cabecalho.Post();
+            cabecalho.ApplyUpdates();
+        });
         cabecalho.CommitUpdates();
         Altera();
     }
@@ -91,7 +105,8 @@ void TF_OrdemCompraDiretaDetalhe::Fecha() {
 
 void TF_OrdemCompraDiretaDetalhe::Reabre() {
     data::TDataSet& cabecalho = Cabecalho();
-    ReabreOrdem(cabecalho.FieldByName("SEQUENCIAL_ORDEM_COMPRA").Value());
+    GravaNaOrdem([&] { ReabreOrdem(cabecalho.FieldByName("SEQUENCIAL_ORDEM_COMPRA").Value()); });
+    AssumeSituacaoGravada();
     if (!EditandoCabecalho())
         Altera();
     cabecalho.FieldByName("WORKFLOW").SetAsInteger(0);
@@ -104,6 +119,7 @@ void TF_OrdemCompraDiretaDetalhe::Reabre() {
 }
 
 void TF_OrdemCompraDiretaDetalhe::MostraSituacao() {
+    AssumeSituacaoGravada();
     HabilitaCampos();
     AtualizaCorSituacao();
     RecarregaCabecalho();

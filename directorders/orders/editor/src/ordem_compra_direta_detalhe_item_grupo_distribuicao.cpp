@@ -5,12 +5,15 @@
 // reach the controls before they follow the order's state. The rows' rules are
 // DistribuicaoDoItem's; the row being typed is the distribution editor's, made anew for each
 // item of direct application.
+#include <utility>
+
 #include "data/fields.h"
 #include "directorders/orders/editor/ordem_compra_direta_detalhe_item.h"
 #include "directorders/orders/editor/ordem_compra_direta_detalhe_item_distribuicao.h"
 #include "directorders/orders/editor/tabela_rateio.h"
 #include "directorders/orders/editor/validacao_distribuicao.h"
 #include "rtl/exceptions.h"
+#include "shell/transacao.h"
 #include "ui/form.h"
 
 namespace directorders {
@@ -28,6 +31,7 @@ void TF_OrdemCompraDiretaDetalheItem::DeclaraDistribuicao() {
                     return editor.verifica_conta_contabil(empenho);
                 },
             .dispensaValidacao = [this] { vNaoValidarDistribuicao = true; },
+            .confereOrdem = [this] { Ordem().ConfereSituacao(); },
         };
     });
     Adiciona1->OnClick = [this](ui::TObject* sender) { B_AdicionaClick(sender); };
@@ -161,13 +165,40 @@ void TF_OrdemCompraDiretaDetalheItem::edtTabelaDistribuicaoExit(ui::TObject*) {
         txtTabelaDistribuicao->SetCaption(data::VarToStr(descricao));
 }
 
+// The question comes first, so that no dialog waits while the save holds the write lock.
 void TF_OrdemCompraDiretaDetalheItem::btnGerarDistribuicaoClick(ui::TObject*) {
     if (!btnGerarDistribuicao->Enabled())
         return;
-    GravaItemEmEdicao();
-    if (GeraDistribuicaoDaTabela(edtTabelaDistribuicao->Text(),
-                                 Item().FieldByName("ID_ITEM_COMPRA").Value()))
-        distribuicao_->Abre(Item().FieldByName("ID_ITEM_COMPRA").Value());
+    const std::optional<long long> tabela = TabelaConfirmada(edtTabelaDistribuicao->Text());
+    if (!tabela) {
+        GravaItemEmEdicao();
+        return;
+    }
+    GravaItemComDistribuicao(*tabela);
+    distribuicao_->Abre(Item().FieldByName("ID_ITEM_COMPRA").Value());
+}
+
+// The rows are made from the item's value inside its save's transaction, before the commit:
+// the item and its distribution are stored together or not at all.
+void TF_OrdemCompraDiretaDetalheItem::GravaItemComDistribuicao(long long tabela) {
+    const data::Variant idItem = Item().FieldByName("ID_ITEM_COMPRA").Value();
+    const auto gera = [&] {
+        Ordem().ConfereSituacao();
+        GeraDistribuicao(tabela, idItem);
+    };
+    if (!EditandoItem()) {
+        shell::NaTransacao(MainTable->Database(), gera);
+        return;
+    }
+    const std::function<void(bool)> anterior = std::exchange(OnCommit, [&](bool) { gera(); });
+    try {
+        Grava();
+    } catch (...) {
+        OnCommit = anterior;
+        throw;
+    }
+    OnCommit = anterior;
+    Altera();
 }
 
 }  // namespace directorders

@@ -30,6 +30,7 @@ void TF_OrdemCompraDiretaDetalhe::Q_ItemCompraAfterInsert(data::TDataSet& DataSe
 }
 
 void TF_OrdemCompraDiretaDetalhe::Q_ItemCompraBeforePost(data::TDataSet& DataSet) {
+    ConfereSituacao();
     DataSet.FieldByName("QUANTIDADE_GERADA").SetValue(DataSet.FieldByName("QUANTIDADE").Value());
     data::TDataSet& cabecalho = Cabecalho();
     const std::optional<RecusaItem> recusa = regrasItem_.Recusa({

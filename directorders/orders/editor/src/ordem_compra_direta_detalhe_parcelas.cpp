@@ -76,7 +76,7 @@ void TF_OrdemCompraDiretaDetalhe::GeraParcelas() {
             cabecalho.FieldByName(coluna).Value());
     Q_GeraParcelasPagamento->ParamByName("PREVISAO_ENTREGA").SetAsDateTime(previsao.AsDateTime());
     try {
-        Q_GeraParcelasPagamento->ExecSQL();
+        GravaNaOrdem([this] { Q_GeraParcelasPagamento->ExecSQL(); });
     } catch (...) {
         AbreParcelas();
         throw;
@@ -150,9 +150,9 @@ void TF_OrdemCompraDiretaDetalhe::btnAlteraParcelaClick(ui::TObject*) {
 }
 
 void TF_OrdemCompraDiretaDetalhe::Q_CondicaoPagamentoAfterPost(data::TDataSet& DataSet) {
-    DataSet.ApplyUpdates();
-    DataSet.CommitUpdates();
     colValorParcela->Editing = false;
+    GravaNaOrdem([&] { DataSet.ApplyUpdates(); });
+    DataSet.CommitUpdates();
 }
 
 void TF_OrdemCompraDiretaDetalhe::grdParcelasViewEditKeyDown(ui::TObject*, ui::TcxGridColumn*,

@@ -34,24 +34,23 @@ std::string PesquisaTabelaRateioSql() {
 void GeraDistribuicao(long long tabela, const data::Variant& idItemCompra) {
     shell::Executa(
         "BEGIN ZEVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA("
-        ":TABELA, :ITEM); COMMIT; END;",
+        ":TABELA, :ITEM); END;",
         {{"TABELA", data::Variant(static_cast<double>(tabela))}, {"ITEM", idItemCompra}});
 }
 
-bool GeraDistribuicaoDaTabela(const std::string& texto, const data::Variant& idItemCompra) {
+std::optional<long long> TabelaConfirmada(const std::string& texto) {
     if (rtl::Trim(texto).empty())
-        return false;
+        return std::nullopt;
     const data::Variant descricao = DescricaoDaTabela(texto);
     if (data::VarIsNull(descricao)) {
         ui::MessageDlg(kTabelaNaoLocalizada, ui::TMsgDlgType::mtError, ui::mbOK);
-        return false;
+        return std::nullopt;
     }
     if (ui::MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " +
                            data::VarToStr(descricao) + "?",
                        ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
-        return false;
-    GeraDistribuicao(*NumeroDaTabela(texto), idItemCompra);
-    return true;
+        return std::nullopt;
+    return NumeroDaTabela(texto);
 }
 
 }  // namespace directorders

@@ -24,6 +24,27 @@ std::optional<std::string> DivergenciaDaDistribuicao(const data::Variant& idItem
            " , Valor distribuido: " + soma->FieldByName("TEXTO").AsString();
 }
 
+std::optional<std::string> DistribuicaoDivergenteDaOrdem(const data::Variant& ano,
+                                                         const data::Variant& numero) {
+    const auto itens = shell::Consulta(
+        "SELECT I.ID_ITEM_COMPRA, I.CODIGO_MATERIAL, M.NOME, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL "
+        "FROM ZEVRA_MAT.ITEM_COMPRA I JOIN ZEVRA_MAT.MATERIAL M "
+        "ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL WHERE I.ANO_ORDEM_COMPRA = :ANO "
+        "AND I.NUMERO_ORDEM_COMPRA = :NUMERO AND I.TIPO_APLICACAO = 'A' "
+        "ORDER BY I.ID_ITEM_COMPRA",
+        {{"ANO", ano}, {"NUMERO", numero}});
+    for (; !itens->Eof(); itens->Next()) {
+        const std::optional<std::string> divergencia =
+            DivergenciaDaDistribuicao(itens->FieldByName("ID_ITEM_COMPRA").Value(),
+                                      itens->FieldByName("VALOR_TOTAL").AsFloat());
+        if (divergencia)
+            return "OPERAÇÃO NÃO PERMITIDA! Item " +
+                   itens->FieldByName("CODIGO_MATERIAL").AsString() + " - " +
+                   itens->FieldByName("NOME").AsString() + ": " + *divergencia;
+    }
+    return std::nullopt;
+}
+
 void ExcluiDistribuicao(const data::Variant& idItemCompra) {
     shell::Executa(
         "BEGIN DELETE FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = :ITEM; "

@@ -69,9 +69,13 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     // written as they change, outside the header's save).
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action) override;
     bool PodeGravar() override { return ValidaGravacao(); }
+    // The header's save, refused when another session moved the order meanwhile.
+    void Grava() override;
 
     bool PermiteAlteracao() const override { return permiteAlteracao; }
     data::TDataSet& CabecalhoDaOrdem() const override { return Cabecalho(); }
+    // A new order, not stored yet, has nothing another session could have moved.
+    void ConfereSituacao() const override;
 
   private:
     void BuildComponents();
@@ -111,6 +115,12 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void RecarregaCabecalho();
     // The header saved and put back into editing, when it is being edited.
     void GravaCabecalho();
+    // Writes of the order in one transaction that first makes sure its stored situation is
+    // still the one the editor expects.
+    void GravaNaOrdem(const std::function<void()>& grava);
+    // After the editor's own closing or reopening wrote the order's situation: the one it
+    // expects from then on.
+    void AssumeSituacaoGravada();
 
     ListaOrdemCompraDireta& Lista() const;
     data::TDataSet& Cabecalho() const;
@@ -126,6 +136,9 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     void OperaItem(ui::TSpeedButton& botao, const std::function<void()>& operacao);
 
     ListaOrdemCompraDireta* lista_ = nullptr;
+    // The stored situation the editor's writes expect: the one the order opened with, or the
+    // one its own closing or reopening wrote.
+    std::string situacaoEsperada_;
     data::TDataSet* parametros_ = nullptr;
     std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
     std::unique_ptr<framework::CampoCodigo> campoCategoria_;

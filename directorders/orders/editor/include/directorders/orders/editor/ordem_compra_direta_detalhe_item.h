@@ -70,6 +70,7 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
     TF_OrdemCompraDiretaDetalheItemDistribuicao& EditorDistribuicao() const;
     void LiberaEditorDistribuicao();
     void GravaItemEmEdicao();
+    void GravaItemComDistribuicao(long long tabela);
     void B_AdicionaClick(ui::TObject* Sender);
     void B_AlteraClick(ui::TObject* Sender);
     void B_ExcluiClick(ui::TObject* Sender);

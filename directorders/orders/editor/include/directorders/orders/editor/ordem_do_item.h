@@ -16,6 +16,9 @@ class OrdemDoItem {
     // The order's row: its category's APLICACAO ("A" lets each item choose, "E" stock, any
     // other direct application) and CODIGO_EMPRESA among its columns.
     virtual data::TDataSet& CabecalhoDaOrdem() const = 0;
+    // Inside the transaction of a write of the order's items: raises when another session has
+    // moved the order's situation since the editor opened it (situacao_gravada.h).
+    virtual void ConfereSituacao() const = 0;
 };
 
 }  // namespace directorders

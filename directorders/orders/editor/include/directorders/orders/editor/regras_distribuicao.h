@@ -25,6 +25,9 @@ struct ContextoDistribuicao {
     std::function<ContaDaDistribuicao(const data::Variant& codigoEmpenho)> verificaContaContabil;
     // Lets the item editor close without its distribution check, after an approval warning.
     std::function<void()> dispensaValidacao;
+    // Raises when another session moved the order meanwhile; asked first, before each write
+    // of a row (none: nothing to ask).
+    std::function<void()> confereOrdem{};
 };
 
 struct SaldoDistribuicao {

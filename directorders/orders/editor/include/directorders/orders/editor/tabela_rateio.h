@@ -15,12 +15,13 @@ std::optional<long long> NumeroDaTabela(const std::string& texto);
 data::Variant DescricaoDaTabela(const std::string& texto);
 // The lookup: "Tabela" (returned) and "Descrição".
 std::string PesquisaTabelaRateioSql();
-// The item's distribution made anew from the table, in a block that commits.
+// The item's distribution made anew from the table: all its rows or none, in the caller's
+// transaction (committed at once outside one).
 void GeraDistribuicao(long long tabela, const data::Variant& idItemCompra);
-// btnGerarDistribuicao once the item is saved: nothing for an empty field; a text that names
-// no table refused with its message before anything runs; else, after the user's Yes to the
-// question naming the table's description, the generation. True when it ran.
-bool GeraDistribuicaoDaTabela(const std::string& texto, const data::Variant& idItemCompra);
+// btnGerarDistribuicao: the table to make the distribution from, none for an empty field; a text
+// that names no table refused with its message; else the table once the user said Yes to the
+// question naming its description.
+std::optional<long long> TabelaConfirmada(const std::string& texto);
 
 inline constexpr const char* kTabelaNaoLocalizada =
     "ATENÇÃO! Tabela Distribuição não localizada. Por favor verifique.";
