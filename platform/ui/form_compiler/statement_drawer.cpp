@@ -1,7 +1,7 @@
 // Reading a drawer of named statements and writing its header. A statement ends at the line
 // that ends with ";" (a block, begun by BEGIN or DECLARE, at a line holding only "/", as the
-// console reads it); a part at the next marker. Between entries only blank lines and "--"
-// comments stand, which describe the entry below them.
+// console reads it); a part is the "--|" lines below its marker. Between entries only blank
+// lines and "--" comments stand, which describe the entry below them.
 #include "statement_drawer.h"
 
 #include <algorithm>
@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kName = "-- name:";
 constexpr std::string_view kPart = "-- part:";
 constexpr std::string_view kBinds = "-- binds:";
+constexpr std::string_view kPartLine = "--|";
 
 bool IsIdentifier(const std::string& text) {
     if (text.empty() || !(rtl::ascii::IsLetter(text[0]) || text[0] == '_'))
@@ -138,13 +139,26 @@ class DrawerReader {
              s.name + (block ? " ends with a line holding \"/\"" : " ends with \";\""));
     }
 
-    // Its lines up to the comments and blank lines before the next entry.
-    std::string PartText(const NamedStatement& s, std::vector<std::string>& body) {
-        while (!body.empty() && IsBetweenEntries(body.back()))
-            body.pop_back();
-        if (body.empty())
-            Fail(s.line - 1, s.name + " has no text");
-        return Joined(body);
+    // Its "--|" lines, each without the mark and the one blank after it; a comment to the
+    // console, so that a whole file still pastes into it.
+    std::string PartText(const NamedStatement& s, const std::vector<std::string>& body) {
+        const std::size_t first = at_ - body.size();
+        std::vector<std::string> lines;
+        std::size_t i = 0;
+        for (; i < body.size() && body[i].starts_with(kPartLine); ++i) {
+            std::string line = rtl::TrimRight(body[i].substr(kPartLine.size()));
+            if (line.starts_with(' '))
+                line.erase(0, 1);
+            lines.push_back(std::move(line));
+        }
+        if (lines.empty())
+            Fail(s.line - 1, s.name + " has no \"--|\" lines");
+        for (; i < body.size(); ++i) {
+            if (body[i].starts_with(kPartLine) || !IsBetweenEntries(body[i]))
+                Fail(first + i,
+                     "the lines of " + s.name + " stand together, each begun by \"--|\"");
+        }
+        return Joined(lines);
     }
 
     std::string path_;

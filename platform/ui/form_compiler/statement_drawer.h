@@ -6,7 +6,10 @@
 //   SELECT 0, '<Todas>', 0 FROM DUAL;
 // is the statement "SELECT 0, '<Todas>', 0 FROM DUAL" (the final ";" ends it for the console
 // and is no part of its text). "-- part: Name" heads a fixed piece of a statement that code
-// builds at run time: its lines, exactly, with no ";".
+// builds at run time, written as comments to the console, one "--| " line each:
+//   -- part: NotaEntradaDaEmpresa
+//   --|    AND N.CODIGO_EMPRESA =
+// is "   AND N.CODIGO_EMPRESA =" (the builder writes " 2" after it).
 #pragma once
 
 #include <string>

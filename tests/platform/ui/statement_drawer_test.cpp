@@ -34,9 +34,9 @@ const ReadCase kRead[] = {
     {"MarkerCommentsInsideStay",     "-- name: A\n-- binds: none\n/*PRG# 1548*/\n-- the year\nSELECT 1 FROM DUAL;\n",
                                      "/*PRG# 1548*/\n-- the year\nSELECT 1 FROM DUAL", ""},
     {"ASemicolonInsideAQuoteLine",   "-- name: A\n-- binds: none\nSELECT ';' X FROM DUAL;\n", "SELECT ';' X FROM DUAL", ""},
-    {"APartKeepsItsLinesExactly",    "-- part: P\n   AND N.CODIGO =\n\n-- before Q\n-- part: Q\n O\n",
-                                     " O", ""},
-    {"APartUpToTheCommentsBelowIt",  "-- part: P\n   AND N.CODIGO =\n\n-- before Q\n", "   AND N.CODIGO =", ""},
+    {"APartKeepsTheBlanksAfterItsMark", "-- part: P\n--|    AND N.CODIGO =\n\n-- before Q\n-- part: Q\n--|  O\n--|\n--| X \n",
+                                     " O\n\nX", ""},
+    {"APartUpToTheCommentsBelowIt",  "-- part: P\n--|    AND N.CODIGO =\n\n-- before Q\n", "   AND N.CODIGO =", ""},
     {"ABlockEndsAtItsSlash",         "-- name: B\n-- binds: :A\nBEGIN\n  X(:A);\nEND;\n/\n", "BEGIN\n  X(:A);\nEND;", ":A"},
     {"CarriageReturnsAreDropped",    "-- name: A\r\n-- binds: none\r\nSELECT 1\r\n  FROM DUAL;\r\n", "SELECT 1\n  FROM DUAL", ""},
 };
@@ -71,7 +71,9 @@ const RefusedCase kRefused[] = {
     {"TextAfterTheEnd",     "-- name: A\n-- binds: none\nSELECT 1 FROM DUAL;\nSELECT 2 FROM DUAL;\n",
                                                                               "t.sql:4: a text after the end of A"},
     {"BlockWithoutSlash",   "-- name: B\n-- binds: none\nBEGIN\n  NULL;\nEND;\n", "t.sql:5: B ends with a line holding \"/\""},
-    {"EmptyPart",           "-- part: P\n\n",                                 "t.sql:1: P has no text"},
+    {"PartWithoutItsMarks", "-- part: P\n   AND N.CODIGO =\n",               "t.sql:1: P has no \"--|\" lines"},
+    {"PartLinesApart",      "-- part: P\n--| A\n\n--| B\n",                  "t.sql:4: the lines of P stand together, each begun by \"--|\""},
+    {"PartThenAText",       "-- part: P\n--| A\nSELECT 1 FROM DUAL;\n",       "t.sql:3: the lines of P stand together, each begun by \"--|\""},
 };
 // clang-format on
 
