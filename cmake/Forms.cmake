@@ -73,9 +73,11 @@ function(zv_statements target library)
     VERBATIM)
   target_sources(${target} PRIVATE ${header})
   target_include_directories(${target} PUBLIC ${generated}/include)
-  add_custom_target(${target}_statements DEPENDS ${header})
+  # A target of its own (a room's drawer beside its family's), for the statements test to wait on.
+  string(MAKE_C_IDENTIFIER ${library} drawer)
+  add_custom_target(zv_statements_${drawer} DEPENDS ${header})
   set_property(GLOBAL APPEND PROPERTY ZV_STATEMENT_DRAWERS
-    "${namespace}|${library}/statements.h|${generated}/include|${target}_statements")
+    "${namespace}|${library}/statements.h|${generated}/include|zv_statements_${drawer}")
 endfunction()
 
 # A library of the system's own code: its sources and form files in src/, its public headers

@@ -175,6 +175,20 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+// A text as adjacent literals, one for each of its lines, so that the header reads as the
+// drawer does.
+std::string LiteralByLines(const std::string& text) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        const bool last = end == std::string::npos;
+        out += "\n    " + Literal(text.substr(start, last ? end : end + 1 - start));
+        if (last)
+            return out;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 std::vector<NamedStatement> ReadDrawer(const std::string& text, const std::string& path) {
@@ -202,7 +216,7 @@ std::string WriteDrawerHeader(const std::vector<NamedStatement>& statements,
         << command << "\n#pragma once\n\nnamespace " << nameSpace << " {\n\n";
     for (const NamedStatement& s : statements) {
         out << "// " << s.path << ":" << s.line << (s.part ? ", a part" : "") << "\n"
-            << "inline constexpr char " << s.name << "[] = " << Literal(s.text) << ";\n";
+            << "inline constexpr char " << s.name << "[] =" << LiteralByLines(s.text) << ";\n";
     }
     out << "\n// Every entry of the drawer: the statements test prepares those that are no part.\n"
         << "struct NamedStatement {\n"
