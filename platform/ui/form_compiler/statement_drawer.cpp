@@ -1,7 +1,8 @@
 // Reading a drawer of named statements and writing its header. A statement ends at the line
 // that ends with ";" (a block, begun by BEGIN or DECLARE, at a line holding only "/", as the
-// console reads it); a part is the "--|" lines below its marker. Between entries only blank
-// lines and "--" comments stand, which describe the entry below them.
+// console reads it); a part is the "--|" lines below its marker. A line's trailing blanks are
+// no part of a text, as in a form's "| " lines. Between entries only blank lines and "--"
+// comments stand, which describe the entry below them.
 #include "statement_drawer.h"
 
 #include <algorithm>
@@ -121,9 +122,13 @@ class DrawerReader {
         const std::size_t first = at_ - body.size();
         if (std::all_of(body.begin(), body.end(), IsBetweenEntries))
             Fail(s.line - 1, s.name + " has no text");
+        if (rtl::Trim(body.front()).empty())
+            Fail(first, "the text of " + s.name + " starts on the line below its binds line");
+        for (std::string& line : body)
+            line = rtl::TrimRight(line);
         const bool block = IsBlock(body);
         for (std::size_t i = 0; i < body.size(); ++i) {
-            const std::string end = rtl::TrimRight(body[i]);
+            const std::string& end = body[i];
             if (block ? end != "/" : !end.ends_with(';'))
                 continue;
             for (std::size_t j = i + 1; j < body.size(); ++j) {
@@ -132,7 +137,7 @@ class DrawerReader {
             }
             body.resize(block ? i : i + 1);
             if (!block)
-                body.back() = end.substr(0, end.size() - 1);
+                body.back().pop_back();
             return Joined(body);
         }
         Fail(first + body.size() - 1,

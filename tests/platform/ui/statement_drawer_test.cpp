@@ -38,6 +38,7 @@ const ReadCase kRead[] = {
                                      " O\n\nX", ""},
     {"APartUpToTheCommentsBelowIt",  "-- part: P\n--|    AND N.CODIGO =\n\n-- before Q\n", "   AND N.CODIGO =", ""},
     {"ABlockEndsAtItsSlash",         "-- name: B\n-- binds: :A\nBEGIN\n  X(:A);\nEND;\n/\n", "BEGIN\n  X(:A);\nEND;", ":A"},
+    {"TrailingBlanksAreNoText",      "-- name: A\n-- binds: none\nSELECT 1  \n  FROM DUAL ;  \n", "SELECT 1\n  FROM DUAL ", ""},
     {"CarriageReturnsAreDropped",    "-- name: A\r\n-- binds: none\r\nSELECT 1\r\n  FROM DUAL;\r\n", "SELECT 1\n  FROM DUAL", ""},
 };
 // clang-format on
@@ -67,6 +68,7 @@ const RefusedCase kRefused[] = {
     {"NameNoIdentifier",    "-- name: Consulta Ordens\n",                     "t.sql:1: 'Consulta Ordens' is no statement name (a C++ identifier)"},
     {"BindsLineMissing",    "-- name: A\nSELECT 1 FROM DUAL;\n",              "t.sql:2: A lacks its \"-- binds:\" line (\"-- binds: none\" for none)"},
     {"NoText",              "-- name: A\n-- binds: none\n\n-- name: B\n",     "t.sql:1: A has no text"},
+    {"BlankLineBeforeTheText", "-- name: A\n-- binds: none\n\nSELECT 1 FROM DUAL;\n", "t.sql:3: the text of A starts on the line below its binds line"},
     {"NoSemicolon",         "-- name: A\n-- binds: none\nSELECT 1\n  FROM DUAL\n", "t.sql:4: A ends with \";\""},
     {"TextAfterTheEnd",     "-- name: A\n-- binds: none\nSELECT 1 FROM DUAL;\nSELECT 2 FROM DUAL;\n",
                                                                               "t.sql:4: a text after the end of A"},
