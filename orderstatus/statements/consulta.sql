@@ -18,7 +18,9 @@ SELECT 0, '<Todas>', 0 FROM DUAL
 -- An order is listed when one of its items passes; its sums cover the items that pass. The
 -- sums per order come first, then the sums over every order listed, on each row.
 -- name: ConsultaOrdens
--- binds: :APROVADO, :CODIGO_EMPRESA, :CODIGO_FORNECEDOR, :NUMERO_ORDEM_COMPRA, :ANO_ORDEM_COMPRA, :TIPO, :USUARIO, :DATA_INICIAL, :DATA_FINAL, :CODIGO_MATERIAL, :NOTA_ENTRADA, :NUMERO_SOLICITACAO
+-- binds: :APROVADO, :CODIGO_EMPRESA, :CODIGO_FORNECEDOR, :NUMERO_ORDEM_COMPRA, :ANO_ORDEM_COMPRA
+-- binds: :TIPO, :USUARIO, :DATA_INICIAL, :DATA_FINAL, :CODIGO_MATERIAL, :NOTA_ENTRADA
+-- binds: :NUMERO_SOLICITACAO
 SELECT T.*,
        ROUND(SUM(T.VALOR_DESCONTO) OVER (), 2) TOTAL_VALOR_DESCONTO,
        ROUND(SUM(T.VALOR_ACRESCIMO) OVER (), 2) TOTAL_VALOR_ACRESCIMO,

@@ -102,12 +102,15 @@ class DrawerReader {
         if (!IsIdentifier(s.name))
             Fail(at_, "'" + s.name + "' is no statement name (a C++ identifier)");
         ++at_;
-        if (at_ < lines_.size() && lines_[at_].starts_with(kBinds)) {
-            s.binds = rtl::Trim(lines_[at_].substr(kBinds.size()));
-            if (s.binds == "none")
-                s.binds.clear();
-            ++at_;
-        } else if (!s.part) {
+        // A long list goes on over further binds lines.
+        const std::size_t bindsLine = at_;
+        for (; at_ < lines_.size() && lines_[at_].starts_with(kBinds); ++at_) {
+            const std::string more = rtl::Trim(lines_[at_].substr(kBinds.size()));
+            s.binds += (s.binds.empty() || more.empty() ? "" : ", ") + more;
+        }
+        if (s.binds == "none") {
+            s.binds.clear();
+        } else if (at_ == bindsLine && !s.part) {
             Fail(at_, s.name + " lacks its \"-- binds:\" line (\"-- binds: none\" for none)");
         }
         std::vector<std::string> body;

@@ -28,6 +28,8 @@ struct ReadCase {
 const ReadCase kRead[] = {
     {"TheSemicolonEndsTheStatement", "-- name: A\n-- binds: :X\nSELECT 1\n  FROM DUAL WHERE 1 = :X;\n",
                                      "SELECT 1\n  FROM DUAL WHERE 1 = :X", ":X"},
+    {"BindsOverSeveralLines",        "-- name: A\n-- binds: :X, :Y\n-- binds: :Z\nSELECT :X, :Y, :Z FROM DUAL;\n",
+                                     "SELECT :X, :Y, :Z FROM DUAL", ":X, :Y, :Z"},
     {"BindsNoneIsNoBind",            "-- name: A\n-- binds: none\nSELECT 1 FROM DUAL;\n", "SELECT 1 FROM DUAL", ""},
     {"CommentsAboveAnEntryAreNoText","-- the file\n\n-- name: A\n-- binds: none\nSELECT 1 FROM DUAL;\n\n-- of B\n"
                                      "-- name: B\n-- binds: none\nSELECT 2 FROM DUAL;\n", "SELECT 2 FROM DUAL", ""},
