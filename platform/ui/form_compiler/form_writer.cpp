@@ -2,7 +2,9 @@
 // [biSystemMenu, biMinimize] the bits ::ui::biSystemMenu | ::ui::biMinimize. A bare name is a
 // component of the form when one has that name (set once every component exists), a colour or
 // modal-result constant of the toolkit when it starts with cl or mr (clWhite), and otherwise an
-// enumerator of the property's own type (bvNone), which the compiler finds.
+// enumerator of the property's own type (bvNone), which the compiler finds. A statement
+// @ConsultaOrdens is the constant of that name in the family's drawer header
+// (::orderstatus::statements::ConsultaOrdens), so that its text is in the build once.
 #include "form_writer.h"
 
 #include <set>
