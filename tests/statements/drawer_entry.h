@@ -13,12 +13,13 @@ struct DrawerEntry {
     bool part = false;
     std::string binds;
     std::string text;
+    std::string where;  // "orderstatus/statements/consulta.sql:4"
 };
 
 template <class Registry>
 void Add(std::vector<DrawerEntry>& all, const char* family, const Registry& registry) {
     for (const auto& s : registry)
-        all.push_back({family, s.name, s.part, s.binds, s.text});
+        all.push_back({family, s.name, s.part, s.binds, s.text, s.where});
 }
 
 }  // namespace statements_test

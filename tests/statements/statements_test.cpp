@@ -28,9 +28,9 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// What is wrong with the entry, named; empty when nothing is.
+// What is wrong with the entry, named with its place in the drawer; empty when nothing is.
 std::string Fault(db::Session& session, const DrawerEntry& entry) {
-    const std::string who = entry.family + "::" + entry.name + ": ";
+    const std::string who = entry.family + "::" + entry.name + " (" + entry.where + "): ";
     try {
         const std::unique_ptr<db::Statement> statement = session.prepare(entry.text);
         std::string binds;
@@ -96,8 +96,9 @@ class ScratchStatement : public StatementsTest,
 TEST_P(ScratchStatement, FailsNamingTheStatement) {
     const ScratchCase& c = GetParam();
     const std::string fault =
-        Fault(*session, {"scratch::statements", c.name, false, c.binds, c.text});
-    EXPECT_NE(fault.find(std::string("scratch::statements::") + c.name + ": "), std::string::npos)
+        Fault(*session, {"scratch::statements", c.name, false, c.binds, c.text, "scratch.sql:3"});
+    EXPECT_TRUE(
+        fault.starts_with(std::string("scratch::statements::") + c.name + " (scratch.sql:3): "))
         << fault;
     EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
 }
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScratchStatement, ::testing::ValuesIn(kScratch),
 TEST_F(StatementsTest, ARightScratchStatementHasNoFault) {
     EXPECT_EQ(Fault(*session, {"scratch::statements", "Fornecedores", false, ":codigo",
                                "SELECT RAZAO_SOCIAL FROM ZEVRA_MAT.FORNECEDOR"
-                               " WHERE CODIGO_FORNECEDOR = :CODIGO"}),
+                               " WHERE CODIGO_FORNECEDOR = :CODIGO",
+                               "scratch.sql:3"}),
               "");
 }
 

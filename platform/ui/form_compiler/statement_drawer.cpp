@@ -232,10 +232,12 @@ std::string WriteDrawerHeader(const std::vector<NamedStatement>& statements,
         << "    bool part;\n"
         << "    const char* binds;  // \":ANO, :NUMERO\", as the drawer lists them\n"
         << "    const char* text;\n"
+        << "    const char* where;  // the drawer's file and line\n"
         << "};\n\ninline constexpr NamedStatement kRegistry[] = {\n";
     for (const NamedStatement& s : statements) {
         out << "    {" << Literal(s.name) << ", " << (s.part ? "true" : "false") << ", "
-            << Literal(s.binds) << ", " << s.name << "},\n";
+            << Literal(s.binds) << ", " << s.name << ", "
+            << Literal(s.path + ":" + std::to_string(s.line)) << "},\n";
     }
     out << "};\n\n}  // namespace " << nameSpace << "\n";
     return out.str();
