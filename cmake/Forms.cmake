@@ -6,9 +6,16 @@
 #     reads framework/src/notify.form, writes framework/notify_form.h and notify_form.cpp in
 #     the build folder, and compiles the source into zv_framework; the window class is in
 #     "framework/notify.h" (WINDOW <header> names another header). A form is a path relative
-#     to the calling folder or an absolute one (as file(GLOB) gives).
+#     to the calling folder or an absolute one (as file(GLOB) gives). STATEMENTS names the
+#     family's drawer (zv_statements), which SQL.Text=@Name refers to.
 function(zv_forms target library)
-  cmake_parse_arguments(ARG "" "WINDOW" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "WINDOW" "STATEMENTS" ${ARGN})
+  set(drawer)
+  zv_absolute_paths(drawer_files ${ARG_STATEMENTS})
+  if(drawer_files)
+    zv_statements_namespace(namespace ${library})
+    set(drawer ${namespace} ${library}/statements.h ${drawer_files})
+  endif()
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/forms)
   foreach(form ${ARG_UNPARSED_ARGUMENTS})
     get_filename_component(stem ${form} NAME_WE)
@@ -23,12 +30,54 @@ function(zv_forms target library)
     add_custom_command(
       OUTPUT ${header} ${source}
       COMMAND zv_form_compiler ${CMAKE_SOURCE_DIR} ${form_path} ${header} ${source} ${window}
-      DEPENDS zv_form_compiler ${form_path}
+              ${drawer}
+      DEPENDS zv_form_compiler ${form_path} ${drawer_files}
       COMMENT "Compiling the form ${shown}"
       VERBATIM)
     target_sources(${target} PRIVATE ${header} ${source})
   endforeach()
   target_include_directories(${target} PUBLIC ${generated}/include)
+endfunction()
+
+# A family's drawer of named statements (<library>/statements/*.sql, the format is in
+# platform/ui/form_compiler/statement_drawer.h), turned by zv_statement_compiler into
+# <library>/statements.h in the build folder: a constexpr text per statement and the registry
+# of them all, in <library's namespace>::statements. The drawer joins the list that the
+# statements test prepares (ZV_STATEMENT_DRAWERS: namespace, header, include folder, target).
+#   zv_statements(zv_orderstatus orderstatus statements/consulta.sql statements/detalhes.sql)
+function(zv_statements_namespace out library)
+  string(REPLACE "/" "::" namespace ${library})
+  set(${out} ${namespace}::statements PARENT_SCOPE)
+endfunction()
+
+# Files relative to the calling folder, as the commands run elsewhere take them.
+function(zv_absolute_paths out)
+  set(paths)
+  foreach(file ${ARGN})
+    get_filename_component(path ${file} ABSOLUTE)
+    list(APPEND paths ${path})
+  endforeach()
+  set(${out} ${paths} PARENT_SCOPE)
+endfunction()
+
+function(zv_statements target library)
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/forms)
+  set(header ${generated}/include/${library}/statements.h)
+  zv_statements_namespace(namespace ${library})
+  zv_absolute_paths(files ${ARGN})
+  add_custom_command(
+    OUTPUT ${header}
+    COMMAND zv_statement_compiler ${CMAKE_SOURCE_DIR} ${namespace} ${header} ${files}
+    DEPENDS zv_statement_compiler ${files}
+    COMMENT "Compiling the statements of ${library}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${header})
+  target_include_directories(${target} PUBLIC ${generated}/include)
+  # A target of its own (a room's drawer beside its family's), for the statements test to wait on.
+  string(MAKE_C_IDENTIFIER ${library} drawer)
+  add_custom_target(zv_statements_${drawer} DEPENDS ${header})
+  set_property(GLOBAL APPEND PROPERTY ZV_STATEMENT_DRAWERS
+    "${namespace}|${library}/statements.h|${generated}/include|zv_statements_${drawer}")
 endfunction()
 
 # A library of the system's own code: its sources and form files in src/, its public headers
@@ -56,7 +105,13 @@ function(zv_library_room target library)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/src/*.cpp)
   file(GLOB forms CONFIGURE_DEPENDS ${folder}/src/*.form)
+  file(GLOB drawer CONFIGURE_DEPENDS ${folder}/statements/*.sql)
   target_sources(${target} PRIVATE ${sources})
-  zv_forms(${target} ${library} ${forms})
+  if(drawer)
+    zv_statements(${target} ${library} ${drawer})
+    zv_forms(${target} ${library} ${forms} STATEMENTS ${drawer})
+  else()
+    zv_forms(${target} ${library} ${forms})
+  endif()
   target_include_directories(${target} PUBLIC ${folder}/include)
 endfunction()

@@ -144,6 +144,8 @@ const std::vector<Mirror> kMirrors = {
     // The direct orders' windows are tried inside their module.
     {"tests/directorders",              {"directorders/orders", "directorders/sending", "quintoral_3"}},
     {"tests/gallery",                   {}},
+    // Every family's drawer, through the list of drawers the build writes.
+    {"tests/statements",                {}},
     {"tests/layering",                  {}},
     // The benchmarks measure the layers against raw SQLite and Qt, and the modules' windows.
     {"bench",                           {"quintoral_2", "quintoral_3", "quintoral", "host", "slips",

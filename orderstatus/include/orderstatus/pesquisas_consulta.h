@@ -1,6 +1,6 @@
 // The statements of the status window's lookups, as the shared lookup window takes them: SQL
-// text. The filters they depend on reach the text only as whole numbers and as dates written
-// by the program, never as a field's text.
+// text, from the drawer (statements/pesquisas.sql). The filters they depend on reach the text
+// only as whole numbers and as dates written by the program, never as a field's text.
 #pragma once
 
 #include <cstdint>

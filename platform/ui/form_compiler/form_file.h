@@ -26,14 +26,15 @@ class FormError : public std::runtime_error {
 };
 
 enum class ValueKind {
-    Text,      // "Pesquisa ", or a block of | lines
-    Number,    // 380, -1, 1.5
-    Boolean,   // true, false
-    Color,     // $FFFFD7 (blue-green-red, as the class library writes colours)
-    Set,       // [biSystemMenu, biMinimize]
-    Braces,    // {{"Arquivo", 420}}: a C++ initializer, for a list of records
-    Name,      // bvNone, clWhite, DS_Fornecedor: an enumerator, a constant or a component
-    ShortCut,  // Ctrl+Del
+    Text,       // "Pesquisa ", or a block of | lines
+    Number,     // 380, -1, 1.5
+    Boolean,    // true, false
+    Color,      // $FFFFD7 (blue-green-red, as the class library writes colours)
+    Set,        // [biSystemMenu, biMinimize]
+    Braces,     // {{"Arquivo", 420}}: a C++ initializer, for a list of records
+    Name,       // bvNone, clWhite, DS_Fornecedor: an enumerator, a constant or a component
+    ShortCut,   // Ctrl+Del
+    Statement,  // @ConsultaEmpresas: a named statement of the family's drawer (SQL.Text only)
 };
 
 struct Value {

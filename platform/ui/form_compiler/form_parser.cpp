@@ -424,6 +424,12 @@ Value Reader::ReadValue(const std::string& key, const std::string& text) const {
     if (text == "|") {
         return Valued(ValueKind::Text);
     }
+    if (text[0] == '@') {
+        if (key != "SQL.Text" || !IsIdentifier(text.substr(1))) {
+            Fail("@Name names a statement of the family's drawer, as SQL.Text's value");
+        }
+        return Valued(ValueKind::Statement, text.substr(1));
+    }
     if (text[0] == '"') {
         if (text.size() < 2 || text.back() != '"') {
             Fail("cannot read the text " + text);

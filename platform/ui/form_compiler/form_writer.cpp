@@ -2,7 +2,9 @@
 // [biSystemMenu, biMinimize] the bits ::ui::biSystemMenu | ::ui::biMinimize. A bare name is a
 // component of the form when one has that name (set once every component exists), a colour or
 // modal-result constant of the toolkit when it starts with cl or mr (clWhite), and otherwise an
-// enumerator of the property's own type (bvNone), which the compiler finds.
+// enumerator of the property's own type (bvNone), which the compiler finds. A statement
+// @ConsultaOrdens is the constant of that name in the family's drawer header
+// (::orderstatus::statements::ConsultaOrdens), so that its text is in the build once.
 #include "form_writer.h"
 
 #include <set>
@@ -12,8 +14,6 @@
 #include <rtl/strings.h>
 
 namespace forms {
-
-namespace {
 
 std::string Literal(const std::string& text) {
     std::string out = "\"";
@@ -37,6 +37,8 @@ std::string Literal(const std::string& text) {
     }
     return out + "\"";
 }
+
+namespace {
 
 bool IsToolkitConstant(const std::string& name) {
     return name.size() > 2 && (name.starts_with("cl") || name.starts_with("mr")) &&
@@ -87,6 +89,7 @@ class Writer {
     void Statement(int line, const std::string& text);
     void Place(const Component& c, const std::string& object);
     void Properties(const Component& c, const std::string& object);
+    void CheckStatement(const Property& p);
 
     const FormFile& form_;
     const WriteOptions& options_;
@@ -95,6 +98,7 @@ class Writer {
     std::set<std::string> names_;
     std::ostringstream body_;
     std::ostringstream references_;
+    bool usesStatements_ = false;  // the source includes the drawer's header
 };
 
 std::string Writer::Expression(const Value& value) const {
@@ -121,6 +125,8 @@ std::string Writer::Expression(const Value& value) const {
             }
             return bits + ")";
         }
+        case ValueKind::Statement:
+            return "::" + options_.statementsNamespace + "::" + value.text;
         case ValueKind::ShortCut:
             return "::ui::form::ShortCutKey<::ui::TextToShortCut(" + Literal(value.text) + ")>()";
         case ValueKind::Name:
@@ -153,9 +159,27 @@ void Writer::Place(const Component& c, const std::string& object) {
                           (bounds.empty() ? "" : ", " + std::to_string(bounds[0])) + ");");
 }
 
+// A named statement exists in the family's drawer, or the form does not build.
+void Writer::CheckStatement(const Property& p) {
+    if (p.value.kind != ValueKind::Statement) {
+        return;
+    }
+    if (options_.statements.contains(p.value.text)) {
+        usesStatements_ = true;
+        return;
+    }
+    throw FormError(
+        options_.shownPath, p.line,
+        options_.statements.empty()
+            ? "@" + p.value.text + " names a statement, but the family has no statements/ drawer"
+            : "no statement @" + p.value.text + " in the family's drawer (" +
+                  options_.statementsDrawer + ")");
+}
+
 void Writer::Properties(const Component& c, const std::string& object) {
     for (const Property& p : c.properties) {
         const Value& v = p.value;
+        CheckStatement(p);
         if (IsEvent(p.name)) {
             Statement(p.line, object + "->" + p.name + " = [this](auto&&... a_) { " + v.text +
                                   "(a_...); };");
@@ -271,7 +295,11 @@ std::string Writer::Source() {
     }
     std::ostringstream out;
     out << Opening() << "#include \"" << options_.windowHeader << "\"\n\n"
-        << "#include \"ui/form_builder.h\"\n\n"
+        << "#include \"ui/form_builder.h\"\n";
+    if (usesStatements_) {
+        out << "#include \"" << options_.statementsHeader << "\"\n";
+    }
+    out << "\n"
         << "namespace " << namespace_ << " {\n\n"
         << "void " << class_ << "::BuildComponents() {\n"
         << body_.str() << "    // The references, once every component exists.\n"

@@ -5,6 +5,7 @@
 // statement carries the #line of the form line it comes from.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "form_file.h"
@@ -16,12 +17,21 @@ struct WriteOptions {
     std::string shownPath;     // the form file as the opening comment names it
     std::string windowHeader;  // the include of the window's class, for the source
     std::string command;       // the command that wrote the files, for the opening comment
+    // The family's drawer, which SQL.Text=@Name refers to: its header's include, the namespace
+    // of its constants and the names it holds (none without a drawer).
+    std::string statementsHeader;
+    std::string statementsDrawer;  // orderstatus/statements/*.sql, for messages
+    std::string statementsNamespace;
+    std::set<std::string> statements;
 };
 
 struct GeneratedForm {
     std::string header;
     std::string source;
 };
+
+// A text as a C++ string literal.
+std::string Literal(const std::string& text);
 
 GeneratedForm WriteForm(const FormFile& form, const WriteOptions& options);
 

@@ -1,7 +1,9 @@
 // The form compiler, run by the build for each form file (cmake/Forms.cmake):
 //   zv_form_compiler <source root> <form file> <header> <source> <window header>
+//                    [<statements namespace> <statements header> <drawer files...>]
 // writes the header and the source of the form, or prints the form's error as a compiler
 // would ("framework/src/notify.form:12: error: duplicate name btnEnviar") and fails the build.
+// The family's drawer, when it has one, is what SQL.Text=@Name finds its statement in.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +11,7 @@
 
 #include "form_file.h"
 #include "form_writer.h"
+#include "statement_drawer.h"
 
 namespace {
 
@@ -36,9 +39,10 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
+    if (argc != 6 && argc < 9) {
         std::cerr << "usage: zv_form_compiler <source root> <form file> <header> <source> "
-                     "<window header>\n";
+                     "<window header> [<statements namespace> <statements header> <drawer "
+                     "files...>]\n";
         return 2;
     }
     const fs::path root = fs::absolute(argv[1]);
@@ -48,15 +52,27 @@ int main(int argc, char** argv) {
         const forms::FormFile form = forms::ParseForm(ReadFile(formPath), shown);
         const std::string command = std::string("zv_form_compiler <source root> ") + shown +
                                     " <header> <source> " + argv[5];
-        const forms::GeneratedForm generated =
-            forms::WriteForm(form, {.linePath = formPath.generic_string(),
+        forms::WriteOptions options{.linePath = formPath.generic_string(),
                                     .shownPath = shown,
                                     .windowHeader = argv[5],
-                                    .command = command});
+                                    .command = command};
+        if (argc > 6) {
+            options.statementsNamespace = argv[6];
+            options.statementsHeader = argv[7];
+            const std::vector<std::string> drawer(argv + 8, argv + argc);
+            options.statementsDrawer =
+                fs::relative(fs::absolute(drawer.front()).parent_path(), root).generic_string() +
+                "/*.sql";
+            for (const forms::NamedStatement& s : forms::ReadDrawers(drawer)) {
+                options.statements.insert(s.name);
+            }
+        }
+        const forms::GeneratedForm generated = forms::WriteForm(form, options);
         WriteFile(argv[3], generated.header);
         WriteFile(argv[4], generated.source);
     } catch (const forms::FormError& e) {
-        std::cerr << formPath.generic_string() << ":" << e.line << ": error: " << e.message << "\n";
+        const std::string path = e.path == shown ? formPath.generic_string() : e.path;
+        std::cerr << path << ":" << e.line << ": error: " << e.message << "\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "zv_form_compiler: " << e.what() << "\n";
