@@ -92,8 +92,9 @@ ServerParameters::ServerParameters(const std::vector<Value>& values) {
             case ValueKind::Null:
                 break;
             case ValueKind::Integer:
+                // bigint, which meets an int column's index where numeric would not
                 texts_.push_back(std::to_string(value.asInteger()));
-                type = kNumeric;
+                type = kInt8;
                 break;
             case ValueKind::Real:
                 texts_.push_back(realText(value.asReal()));

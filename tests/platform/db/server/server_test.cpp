@@ -1,5 +1,9 @@
 #include "server_test.h"
 
+#include <exception>
+#include <memory>
+#include <string>
+
 #include "rtl/ascii.h"
 #include "support/postgres_server.h"
 
@@ -8,7 +12,14 @@ namespace {
 
 class ServerEnvironment : public ::testing::Environment {
   public:
-    void SetUp() override { server_ = std::make_unique<support::PostgresServer>(); }
+    // A server that does not start fails the run once, with its log, and runs no test.
+    void SetUp() override {
+        try {
+            server_ = std::make_unique<support::PostgresServer>();
+        } catch (const std::exception& e) {
+            GTEST_FAIL() << e.what();
+        }
+    }
     void TearDown() override { server_.reset(); }
     static const support::PostgresServer& server() { return *server_; }
 
@@ -19,7 +30,8 @@ class ServerEnvironment : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
 
-// "ServerErrors/UniqueKey" -> "servererrors_uniquekey", a server name needing no quotes.
+// "ServerTest.DeadlockIsOra00060" -> "servertest_deadlockisora00060", a name needing no
+// quotes, within the server's 63 bytes.
 std::string databaseNameOfTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
