@@ -15,12 +15,18 @@ endfunction()
 # What every test process finds in its environment.
 set(ZV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 
-# One test executable per layer; CTest sees each case on its own.
+# One test executable per layer; CTest sees each case on its own, or with WHOLE the program
+# as one test, for a suite whose cases share what its process starts once (a server).
 function(zv_test_executable name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   zv_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(ARG_WHOLE)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENVIRONMENT}")
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_cases)
   # The discovery hands a property's value on as separate words, so the cases would get only
   # the first variable of the environment: they get it from a file of their own instead, which

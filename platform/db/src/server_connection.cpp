@@ -1,0 +1,152 @@
+#include "server_connection.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+
+#include "error_internal.h"
+#include "server_values.h"
+
+namespace db::server {
+namespace {
+
+std::string field(const PGresult* result, int code) {
+    const char* value = PQresultErrorField(result, code);
+    return value ? value : "";
+}
+
+ServerError serverErrorOf(const PGresult* result) {
+    ServerError error;
+    error.sqlState = field(result, PG_DIAG_SQLSTATE);
+    error.message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    error.schema = field(result, PG_DIAG_SCHEMA_NAME);
+    error.table = field(result, PG_DIAG_TABLE_NAME);
+    error.column = field(result, PG_DIAG_COLUMN_NAME);
+    error.constraint = field(result, PG_DIAG_CONSTRAINT_NAME);
+    const std::string position = field(result, PG_DIAG_STATEMENT_POSITION);
+    std::from_chars(position.data(), position.data() + position.size(), error.position);
+    return error;
+}
+
+// The client library's message without its final line break.
+std::string clientMessage(const PGconn* connection) {
+    std::string message = PQerrorMessage(connection);
+    while (!message.empty() && message.back() == '\n')
+        message.pop_back();
+    return message;
+}
+
+// "zevra on /run/zv port 5432": what a failed open names, never the URI, which may hold a
+// password.
+std::string targetOf(const PGconn* connection) {
+    auto text = [](const char* value) { return std::string(value ? value : ""); };
+    return text(PQdb(connection)) + " on " + text(PQhost(connection)) + " port " +
+           text(PQport(connection));
+}
+
+}  // namespace
+
+ServerRows::ServerRows(pg_result* result) : result_(result, &PQclear) {}
+
+int ServerRows::rowCount() const {
+    return PQntuples(result_.get());
+}
+
+int ServerRows::columnCount() const {
+    return PQnfields(result_.get());
+}
+
+std::string ServerRows::columnName(int column) const {
+    return PQfname(result_.get(), column);
+}
+
+bool ServerRows::isNull(int row, int column) const {
+    return PQgetisnull(result_.get(), row, column) != 0;
+}
+
+std::string_view ServerRows::text(int row, int column) const {
+    return {PQgetvalue(result_.get(), row, column),
+            static_cast<std::size_t>(PQgetlength(result_.get(), row, column))};
+}
+
+Value ServerRows::value(int row, int column) const {
+    if (isNull(row, column))
+        return Value();
+    return valueOfServerText(PQftype(result_.get(), column), text(row, column));
+}
+
+std::int64_t ServerRows::affectedRows() const {
+    const std::string_view count = PQcmdTuples(result_.get());
+    std::int64_t rows = 0;
+    std::from_chars(count.data(), count.data() + count.size(), rows);
+    return rows;
+}
+
+ServerConnection::ServerConnection(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
+    if (!connection_)
+        throw errors::internalError({"server connection", "out of memory"});
+    if (PQstatus(connection_) != CONNECTION_OK) {
+        const std::string why = targetOf(connection_) + "\n" + clientMessage(connection_);
+        PQfinish(connection_);
+        throw errors::oraError<12154>(why);
+    }
+    // The server's notices (an implicit index, a dropped table that was not there) are no
+    // errors and go nowhere.
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
+    PQsetClientEncoding(connection_, "UTF8");
+    // Dates come back as ISO text, whatever the server's or the account's default.
+    try {
+        execute("SET DateStyle = ISO, YMD");
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+ServerConnection::~ServerConnection() {
+    close();
+}
+
+ServerRows ServerConnection::execute(std::string_view sql, const std::vector<Value>& parameters,
+                                     const StatementWrites& writes) {
+    if (!connection_)
+        throw notConnected(gone_);
+    const std::string statement(sql);
+    const ServerParameters bound(parameters);
+    PGresult* result = PQexecParams(connection_, statement.c_str(), bound.count(), bound.types(),
+                                    bound.values(), bound.lengths(), bound.formats(), 0);
+    ServerRows rows(result);  // frees the result whichever way this call leaves
+    if (!result || PQstatus(connection_) == CONNECTION_BAD) {
+        gone_ = clientMessage(connection_);
+        close();
+        throw connectionLost(gone_);
+    }
+    switch (PQresultStatus(result)) {
+        case PGRES_COMMAND_OK:
+        case PGRES_TUPLES_OK:
+        case PGRES_EMPTY_QUERY:
+            return rows;
+        case PGRES_FATAL_ERROR:
+            throw oraErrorOf(serverErrorOf(result), sql, writes);
+        default:
+            throw errors::internalError({"server result", PQresStatus(PQresultStatus(result))});
+    }
+}
+
+int ServerConnection::backendPid() const {
+    if (!connection_)
+        throw notConnected(gone_);
+    return PQbackendPID(connection_);
+}
+
+void ServerConnection::close() {
+    if (!connection_)
+        return;
+    PQfinish(connection_);
+    connection_ = nullptr;
+    if (gone_.empty())
+        gone_ = "the connection was closed";
+}
+
+}  // namespace db::server

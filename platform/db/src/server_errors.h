@@ -1,0 +1,43 @@
+// The server store's errors as the engine's: one table from PostgreSQL's SQLSTATE to the ORA
+// number the windows and routines expect, its details taken from the fields the server
+// reports, and the server's own message kept on the line after the ORA text, so the error
+// window still reads its details from the first line:
+//   23505 on constraint "t_pkey" of schema "public"
+//   -> ORA-00001: unique constraint (public.t_pkey) violated
+//      duplicate key value violates unique constraint "t_pkey"
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "db/error.h"
+
+namespace db::server {
+
+enum class WriteKind { None, Insert, Update, Delete };
+
+// What a statement writes, as the engine's translation knows it. The server names the
+// referencing table for both sides of a broken foreign key and one SQLSTATE for a NULL put
+// into a mandatory column, where the ORA numbers tell an insert from an update or delete.
+struct StatementWrites {
+    WriteKind kind = WriteKind::None;
+    std::string table;  // "schema.table" as the server names them
+};
+
+// What the server reported about a failed statement.
+struct ServerError {
+    std::string sqlState;
+    std::string message;  // the primary message
+    std::string schema, table, column, constraint;
+    int position = 0;  // of the offending token, in characters of the statement from 1; 0: none
+};
+
+OraError oraErrorOf(const ServerError& error, std::string_view statement,
+                    const StatementWrites& writes);
+
+// The connection went away while a call used it (ORA-03113), or a call found it gone
+// (ORA-03114); `why` is the client library's account of it.
+OraError connectionLost(std::string_view why);
+OraError notConnected(std::string_view why);
+
+}  // namespace db::server

@@ -1,0 +1,145 @@
+#include "server_values.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+#include "error_internal.h"
+#include "rtl/datetime.h"
+
+namespace db::server {
+namespace {
+
+// The server's built-in type numbers (its catalog pg_type), fixed since its first releases.
+constexpr TypeOid kUnknown = 0;
+constexpr TypeOid kBytea = 17;
+constexpr TypeOid kInt8 = 20;
+constexpr TypeOid kInt2 = 21;
+constexpr TypeOid kInt4 = 23;
+constexpr TypeOid kFloat4 = 700;
+constexpr TypeOid kFloat8 = 701;
+constexpr TypeOid kDate = 1082;
+constexpr TypeOid kTimestamp = 1114;
+constexpr TypeOid kNumeric = 1700;
+
+std::string realText(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string timestampText(double dayNumber) {
+    const rtl::DateTimeParts parts = rtl::DecodeDateTime(dayNumber);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", parts.year, parts.month,
+                  parts.day, parts.hour, parts.minute, parts.second);
+    return buffer;
+}
+
+int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + count, value);
+    if (error != std::errc() || end != text.data() + at + count)
+        throw errors::internalError({"server date", std::string(text)});
+    return value;
+}
+
+// "2026-12-18" or "2026-12-18 12:00:00[.fraction]" (ISO, the connection's DateStyle); a date
+// BC has no day number.
+Value dateOfText(std::string_view text) {
+    if (text.size() < 10 || text.ends_with(" BC"))
+        throw errors::oraError<1841>();
+    rtl::TDateTime date =
+        rtl::EncodeDate(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (text.size() >= 19) {
+        date =
+            rtl::ComposeDateTime(date, rtl::EncodeTime(digitsAt(text, 11, 2), digitsAt(text, 14, 2),
+                                                       digitsAt(text, 17, 2), 0));
+    }
+    return Value::date(date);
+}
+
+// A whole number that fits is an integer, as the file store keeps it; any other a double.
+Value numberOfText(std::string_view text) {
+    std::int64_t whole = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (error == std::errc() && end == text.data() + text.size())
+        return Value(whole);
+    double real = 0;
+    std::from_chars(text.data(), text.data() + text.size(), real);
+    return Value(real);
+}
+
+Value blobOfText(std::string_view text) {
+    std::size_t length = 0;
+    const std::unique_ptr<unsigned char, decltype(&PQfreemem)> bytes(
+        PQunescapeBytea(reinterpret_cast<const unsigned char*>(std::string(text).c_str()), &length),
+        &PQfreemem);
+    if (!bytes)
+        throw errors::internalError({"server bytea", "out of memory"});
+    return Value::blob(Bytes(bytes.get(), bytes.get() + length));
+}
+
+}  // namespace
+
+ServerParameters::ServerParameters(const std::vector<Value>& values) {
+    for (const Value& value : values) {
+        TypeOid type = kUnknown;
+        int format = 0;
+        switch (value.kind()) {
+            case ValueKind::Null:
+                break;
+            case ValueKind::Integer:
+                // bigint, which meets an int column's index where numeric would not
+                texts_.push_back(std::to_string(value.asInteger()));
+                type = kInt8;
+                break;
+            case ValueKind::Real:
+                texts_.push_back(realText(value.asReal()));
+                type = kNumeric;
+                break;
+            case ValueKind::Text:
+                texts_.push_back(value.text());
+                break;
+            case ValueKind::Date:
+                texts_.push_back(timestampText(value.dayNumber()));
+                type = kTimestamp;
+                break;
+            case ValueKind::Blob:
+                texts_.emplace_back(value.bytes().begin(), value.bytes().end());
+                type = kBytea;
+                format = 1;
+                break;
+        }
+        if (value.isNull())
+            texts_.emplace_back();
+        types_.push_back(type);
+        formats_.push_back(format);
+        lengths_.push_back(static_cast<int>(texts_.back().size()));
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        pointers_.push_back(values[i].isNull() ? nullptr : texts_[i].c_str());
+}
+
+Value valueOfServerText(TypeOid type, std::string_view text) {
+    switch (type) {
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kNumeric:
+        case kFloat4:
+        case kFloat8:
+            return numberOfText(text);
+        case kDate:
+        case kTimestamp:
+            return dateOfText(text);
+        case kBytea:
+            return blobOfText(text);
+        default:
+            return Value(std::string(text));
+    }
+}
+
+}  // namespace db::server

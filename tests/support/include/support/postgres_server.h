@@ -1,0 +1,32 @@
+// A throwaway PostgreSQL 15 cluster for the tests of the server store: initdb into a fresh
+// temporary folder, started listening on a Unix socket in that folder only (no TCP at all),
+// stopped and removed with the object. Its bootstrap account needs no password on that
+// socket, which no one but the folder's owner can reach. As root the cluster runs as the
+// `postgres` system user, since initdb refuses root:
+//   PostgresServer server;  server.uri("zevra")
+//   -> "postgresql:///zevra?host=/…/zv-test-Ab12Cd&port=5432&user=zv_test"
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/temp_dir.h"
+
+namespace support {
+
+class PostgresServer {
+  public:
+    PostgresServer();  // throws std::runtime_error with the server's log when it cannot start
+    ~PostgresServer();
+    PostgresServer(const PostgresServer&) = delete;
+    PostgresServer& operator=(const PostgresServer&) = delete;
+
+    // The libpq URI of one of the cluster's databases ("postgres" is there from the start).
+    std::string uri(std::string_view database = "postgres") const;
+
+  private:
+    TempDir folder_;
+    bool started_ = false;
+};
+
+}  // namespace support
