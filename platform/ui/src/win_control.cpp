@@ -49,7 +49,9 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
     std::erase(controls_, control);
-    std::erase(tabList_, static_cast<TWinControl*>(dynamic_cast<TWinControl*>(control)));
+    // By address: a control taken out by its own destructor is no longer a TWinControl to a
+    // dynamic_cast, and must not stay in the tab order.
+    std::erase_if(tabList_, [control](TWinControl* windowed) { return windowed == control; });
     if (TCustomForm* form = GetParentForm()) {
         form->ControlRemoved(control);
     }

@@ -3,6 +3,8 @@
 // code or by the sheets going fires no page events, the user's pick does.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <ui/check_box.h>
 #include <ui/edit.h>
 #include <ui/form.h>
@@ -103,6 +105,21 @@ TEST(StandardControls, TabPickedByTheUserFiresOnChange) {
     tabs->ClearTabs();
     EXPECT_EQ(tabs->TabIndex(), -1);
     EXPECT_EQ(changes, 1);
+    form->Free();
+}
+
+// A windowed control freed while its parent lives leaves the parent's tab order, so a Tab after
+// it walks only the controls that are there.
+TEST(StandardControls, AFreedControlLeavesItsParentsTabOrder) {
+    auto* form = CreateForm<TForm>(nullptr);
+    auto* first = new TEdit(form);
+    first->SetParent(form);
+    auto* freed = new TEdit(form);
+    freed->SetParent(form);
+    auto* last = new TEdit(form);
+    last->SetParent(form);
+    freed->Free();
+    EXPECT_EQ(form->GetTabOrderList(), (std::vector<TWinControl*>{first, last}));
     form->Free();
 }
 
