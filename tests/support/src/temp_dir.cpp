@@ -15,8 +15,9 @@ std::filesystem::path tempRoot() {
 
 }  // namespace
 
-TempDir::TempDir() {
-    std::filesystem::path root = tempRoot();
+TempDir::TempDir() : TempDir(tempRoot()) {}
+
+TempDir::TempDir(const std::filesystem::path& root) {
     std::filesystem::create_directories(root);
     std::string pattern = (root / "zv-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {

@@ -7,6 +7,7 @@
 //   -> "postgresql:///zevra?host=/…/zv-test-Ab12Cd&port=5432&user=zv_test"
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,9 @@ class PostgresServer {
     std::string uri(std::string_view database = "postgres") const;
 
   private:
-    TempDir folder_;
+    // In the system's temporary folder, not the build's: the server's system user must reach
+    // it through every folder above, and a socket's path may be at most 107 bytes long.
+    TempDir folder_{std::filesystem::temp_directory_path()};
     bool started_ = false;
 };
 

@@ -12,6 +12,8 @@ namespace support {
 class TempDir {
   public:
     TempDir();
+    // Under `root` itself, whatever $ZV_TEST_TMP says.
+    explicit TempDir(const std::filesystem::path& root);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
