@@ -90,6 +90,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         throw errors::oraError<12154>(message);
     }
     try {
+        writerTurn_ = std::make_unique<WriterTurn>(path);
         configureConnection();
         Translation schemaVersion;
         schemaVersion.mode = Translation::Mode::Query;
@@ -647,7 +648,21 @@ void SessionImpl::releaseSnapshots() {
 
 void SessionImpl::beginWriting() {
     releaseSnapshots();
-    exec("BEGIN IMMEDIATE");
+    takeWriterTurn();
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (...) {
+        lockWaitFromTurn_ = false;
+        writerTurn_->release();
+        throw;
+    }
+    lockWaitFromTurn_ = false;
+}
+
+void SessionImpl::endWriting(const char* command) {
+    exec(command);
+    if (sqlite3_get_autocommit(db_))
+        writerTurn_->release();
 }
 
 void SessionImpl::startTransaction() {
@@ -668,7 +683,7 @@ void SessionImpl::rollback() {
 
 void SessionImpl::endTransaction(const char* command) {
     if (!sqlite3_get_autocommit(db_))
-        exec(command);
+        endWriting(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
     // A COMMIT or ROLLBACK inside a block: the block's own scope starts over after it.
@@ -771,7 +786,7 @@ void SessionImpl::Atomic::success() {
         return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
-            session_.exec("COMMIT");
+            session_.endWriting("COMMIT");
             session_.deleteTemporaryRowsOnCommit();
         }
     } else {
