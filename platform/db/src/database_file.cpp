@@ -40,9 +40,11 @@ struct HeldFiles {
     std::map<FileId, int> sessions;
 };
 
+// Never destroyed: a session that a static made before the first session holds ends among
+// the static destructors, after a static registry would have gone.
 HeldFiles& heldFiles() {
-    static HeldFiles files;
-    return files;
+    static HeldFiles* const files = new HeldFiles;
+    return *files;
 }
 
 // The one descriptor of a database file that the engine opens outside SQLite; refused for a

@@ -403,6 +403,7 @@ void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
         "INSERT INTO \"SYS.SEQUENCES\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
         {s.owner, s.name, cs.start, cs.increment, cs.minValue ? Value(*cs.minValue) : Value(),
          cs.maxValue ? Value(*cs.maxValue) : Value(), cs.cycle ? "Y" : "N"});
+    session.sequences().forget(s.owner + "." + s.name);
 }
 
 void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {

@@ -10,6 +10,7 @@
 #include "db/session.h"
 #include "ddl.h"
 #include "error_internal.h"
+#include "kept_rows.h"
 #include "plsql_interpreter.h"
 #include "rtl/ascii.h"
 #include "session_impl.h"
@@ -100,7 +101,7 @@ class StatementImpl final : public Statement, private OpenCursor {
         closeCursor();
         rowsAffected_ = 0;
         rows_.clear();
-        materialized_ = false;
+        onKeptRow_ = false;
         restError_ = nullptr;
         session_.trace(cached_->text, cached_->paramNames, values_);
         const sql::Statement& tree = *cached_->tree;
@@ -111,6 +112,8 @@ class StatementImpl final : public Statement, private OpenCursor {
             session_.forgetInterrupt();  // one that came between two calls
         else
             moment_.at = session_.clock().statementTime();  // the call's around it
+        if (depth.topLevel)
+            session_.endFinishedReads();
         session_.useCurrentSchema(*cached_, depth.topLevel && block);
         if (block) {
             runBlockStatement();
@@ -136,20 +139,18 @@ class StatementImpl final : public Statement, private OpenCursor {
     }
 
     bool next() override {
-        if (materialized_) {
-            if (rowIndex_ < rows_.size()) {
-                current_ = std::move(rows_[rowIndex_++]);
-                return true;
-            }
-            current_.clear();
-            if (restError_)
-                std::rethrow_exception(std::exchange(restError_, nullptr));
-            return false;
+        onRow_ = false;
+        onKeptRow_ = false;
+        if (!rows_.empty()) {
+            current_ = rows_.take();
+            onKeptRow_ = true;
+            return true;
         }
+        if (restError_)
+            std::rethrow_exception(std::exchange(restError_, nullptr));
         if (!cursor_)
             return false;
-        const bool row = std::exchange(firstStepped_, false) ? firstRow_ : stepLater();
-        if (row) {
+        if (std::exchange(ahead_, false) || stepLater()) {
             onRow_ = true;
             return true;
         }
@@ -165,16 +166,16 @@ class StatementImpl final : public Statement, private OpenCursor {
         return cached_->prepared->translation.columns.at(static_cast<std::size_t>(index));
     }
     Value value(int index) const override {
-        if (materialized_)
+        if (onKeptRow_)
             return current_.at(static_cast<std::size_t>(index));
-        if (!cursor_ || !onRow_)
+        if (!onRow_)
             throw errors::oraError<1002>();
         return session_.columnValue(cursor_, index, column(index));
     }
     CellView cell(int index) const override {
-        if (materialized_)
+        if (onKeptRow_)
             return cellOfValue(current_.at(static_cast<std::size_t>(index)));
-        if (!cursor_ || !onRow_)
+        if (!onRow_)
             throw errors::oraError<1002>();
         return session_.columnCell(cursor_, index, column(index));
     }
@@ -186,14 +187,14 @@ class StatementImpl final : public Statement, private OpenCursor {
     std::shared_ptr<CachedStatement> cached_;
     std::vector<Value>& values_;
     std::vector<ParamMode> modes_;  // empty while every parameter is IN, as most are
+    // The query's SQLite statement while it may have rows to come, holding its read snapshot.
     sqlite3_stmt* cursor_ = nullptr;
-    bool firstStepped_ = false;  // execute read the first row (firstRow_: there is one)
-    bool firstRow_ = false;
-    bool onRow_ = false;
-    bool materialized_ = false;
-    std::vector<std::vector<Value>> rows_;
-    std::size_t rowIndex_ = 0;
+    bool ahead_ = false;  // the cursor stands on a row not handed out yet
+    bool onRow_ = false;  // the current row is the cursor's, read in place
+    // Rows read into memory, handed out before the cursor's; the current row when it is one.
+    KeptRows rows_;
     std::vector<Value> current_;
+    bool onKeptRow_ = false;
     std::int64_t rowsAffected_ = 0;
     SessionClock::Moment moment_;   // the query's, fixed at its first reading
     std::exception_ptr restError_;  // where reading the rest failed, raised after its rows
@@ -215,16 +216,24 @@ class StatementImpl final : public Statement, private OpenCursor {
             case Translation::Mode::Query:
                 if (t.writes) {
                     SessionImpl::Atomic atomic(session_, true);
-                    rows_ = session_.run(prepared, slots, true).rows;
+                    rows_.assign(session_.run(prepared, slots, true).rows);
                     atomic.success();
-                    materialized_ = true;
                 } else {
                     session_.run(prepared, slots, false);
                     cursor_ = prepared.statements.front();
                     session_.cursorOpened(*this);
                     // The first row here, where a schema change can still run the call again.
-                    firstRow_ = session_.step(cursor_, t);
-                    firstStepped_ = true;
+                    // Outside a transaction it is kept and the next one looked for, so that a
+                    // query of one row lets go of its read at once; inside one the read is the
+                    // transaction's anyway.
+                    if (!session_.step(cursor_, t)) {
+                        closeCursor();
+                    } else if (sqlite3_get_autocommit(session_.connection())) {
+                        rows_.push(session_.rowValues(cursor_, t));
+                        stepAhead();
+                    } else {
+                        ahead_ = true;
+                    }
                 }
                 break;
             case Translation::Mode::Dml: {
@@ -275,15 +284,45 @@ class StatementImpl final : public Statement, private OpenCursor {
         }
     }
 
+    // Rows read into memory stay to be handed out.
     void closeCursor() {
         if (cursor_) {
             sqlite3_reset(cursor_);
             session_.cursorClosed(*this);
         }
         cursor_ = nullptr;
-        firstStepped_ = false;
+        ahead_ = false;
         onRow_ = false;
-        rowIndex_ = 0;
+    }
+
+    // The current row of the cursor goes into memory, its values still read the same.
+    void keepCurrentRow() {
+        current_ = session_.rowValues(cursor_, cached_->prepared->translation);
+        onRow_ = false;
+        onKeptRow_ = true;
+    }
+
+    // Looks for the next row; at the end the statement lets go of its read. A row that fails
+    // to read fails when the reader reaches it.
+    void stepAhead() {
+        try {
+            ahead_ = stepLater();
+        } catch (...) {
+            restError_ = std::current_exception();
+            ahead_ = false;
+        }
+        if (!ahead_)
+            closeCursor();
+    }
+
+    // The session runs another statement: a query at its last row ends its read now, rather
+    // than when the reader asks for the next. One with rows to come keeps its read, as SQLite
+    // holds its snapshot until the statement ends.
+    void endFinishedRead() override {
+        if (!onRow_)
+            return;
+        keepCurrentRow();
+        stepAhead();
     }
 
     // Rows fetched later still read the moment the query was opened.
@@ -299,21 +338,20 @@ class StatementImpl final : public Statement, private OpenCursor {
         const Translation& t = cached_->prepared->translation;
         SessionClock::Hold moment(session_.clock(), moment_);
         SessionImpl::RecompilesRefused notThisCall(session_, false);
-        std::vector<std::vector<Value>> rows;
         try {
-            if (onRow_)
-                current_ = session_.rowValues(cursor_, t);
-            bool row = std::exchange(firstStepped_, false) ? firstRow_ : true;
-            if (row && !onRow_)
-                rows.push_back(session_.rowValues(cursor_, t));
-            while (row && session_.step(cursor_, t))
-                rows.push_back(session_.rowValues(cursor_, t));
+            bool row = ahead_;
+            if (onRow_) {
+                keepCurrentRow();
+                row = session_.step(cursor_, t);
+            }
+            while (row) {
+                rows_.push(session_.rowValues(cursor_, t));
+                row = session_.step(cursor_, t);
+            }
         } catch (...) {
             restError_ = std::current_exception();
         }
         closeCursor();
-        rows_ = std::move(rows);
-        materialized_ = true;
     }
 
     void runBlockStatement() {

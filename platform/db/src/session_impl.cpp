@@ -69,9 +69,10 @@ PreparedSql::~PreparedSql() {
 
 SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
                          const std::string& password)
-    : path_(path) {
+    : path_(path), sequences_(path) {
     if (mode == OpenMode::Create) {
         createOwnerOnlyFile(path);
+        SequenceStore::removeLeftover(path);
     } else if (!std::filesystem::exists(path)) {
         throw errors::oraError<12154>(path);
     }
@@ -294,7 +295,7 @@ std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
             if (message.rfind("ORA-", 0) == 0)
                 raise(rc);
             raiseIfSqliteLimit(db_, message);
-            raiseIfCircularView(message);
+            raiseIfRefusedStatement(message);
             throw errors::internalError({"translation", message, text});
         }
         prepared->statements.push_back(st);
@@ -602,7 +603,7 @@ void SessionImpl::raise(int rc, const Translation* translation) const {
             break;
     }
     raiseIfSqliteLimit(db_, message);
-    raiseIfCircularView(message);
+    raiseIfRefusedStatement(message);
     throw errors::internalError({"sqlite " + std::to_string(extended), message});
 }
 
@@ -638,6 +639,16 @@ void SessionImpl::cursorClosed(OpenCursor& cursor) {
     const auto found = std::find(openCursors_.rbegin(), openCursors_.rend(), &cursor);
     if (found != openCursors_.rend())
         openCursors_.erase(std::next(found).base());
+}
+
+void SessionImpl::endFinishedReads() {
+    // A transaction reads one state to its end, which endTransaction comes back for.
+    if (openCursors_.empty() || !sqlite3_get_autocommit(db_))
+        return;
+    // Each cursor that ends its read leaves the list.
+    const std::vector<OpenCursor*> open = openCursors_;
+    for (OpenCursor* cursor : open)
+        cursor->endFinishedRead();
 }
 
 void SessionImpl::releaseSnapshots() {
@@ -686,6 +697,7 @@ void SessionImpl::endTransaction(const char* command) {
         endWriting(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
+    endFinishedReads();
     // A COMMIT or ROLLBACK inside a block: the block's own scope starts over after it.
     if (currentAtomic_)
         currentAtomic_->restart();
@@ -859,26 +871,23 @@ Value SessionImpl::nextValue(const std::string& sequence) {
         sqlite3_reset(read);
         throw errors::oraError<2289>();
     }
-    double value = sqlite3_column_double(read, 0);
-    double increment = sqlite3_column_double(read, 1);
-    double minValue =
-        sqlite3_column_type(read, 2) == SQLITE_NULL ? 1 : sqlite3_column_double(read, 2);
-    bool hasMax = sqlite3_column_type(read, 3) != SQLITE_NULL;
-    double maxValue = sqlite3_column_double(read, 3);
+    SequenceDefinition definition;
+    definition.next = sqlite3_column_double(read, 0);
+    definition.increment = sqlite3_column_double(read, 1);
+    if (sqlite3_column_type(read, 2) != SQLITE_NULL)
+        definition.minValue = sqlite3_column_double(read, 2);
+    if (sqlite3_column_type(read, 3) != SQLITE_NULL)
+        definition.maxValue = sqlite3_column_double(read, 3);
     const unsigned char* cycleFlag = sqlite3_column_text(read, 4);
-    bool cycle = cycleFlag && cycleFlag[0] == 'Y';
+    definition.cycle = cycleFlag && cycleFlag[0] == 'Y';
     sqlite3_reset(read);
-    if (hasMax && value > maxValue) {
-        if (!cycle) {
-            throw errors::oraError<8004>(sequence);
-        }
-        value = minValue;
-    }
+    const double value = sequences_.take(sequence, definition, lockTimeout_);
     sqlite3_stmt* write = sequenceWrite_->statements[0];
     sqlite3_reset(write);
     bindCell(write, 1, name);
-    bindCell(write, 2,
-             {.kind = ValueKind::Real, .integer = 0, .real = value + increment, .bytes = {}});
+    bindCell(
+        write, 2,
+        {.kind = ValueKind::Real, .integer = 0, .real = value + definition.increment, .bytes = {}});
     while (step(write, sequenceWrite_->translation)) {
     }
     sqlite3_reset(write);

@@ -17,6 +17,7 @@
 #include "database_file.h"
 #include "db/nls.h"
 #include "db/session.h"
+#include "sequence_store.h"
 #include "session_clock.h"
 #include "translator.h"
 #include "writer_turn.h"
@@ -86,6 +87,9 @@ class LocalFunctions {
 class OpenCursor {
   public:
     virtual void readRest() = 0;
+    // Ends the read of a query whose last row was handed out, before the session runs another
+    // statement (every statement reads as of its own start).
+    virtual void endFinishedRead() = 0;
 
   protected:
     ~OpenCursor() = default;
@@ -170,6 +174,9 @@ class SessionImpl {
     // ---- transactions ----
     void cursorOpened(OpenCursor& cursor) { openCursors_.push_back(&cursor); }
     void cursorClosed(OpenCursor& cursor);
+    // Before a top-level call and after a transaction: no query the session finished reading
+    // keeps its snapshot.
+    void endFinishedReads();
     void startTransaction();
     void commit();
     void rollback();
@@ -229,6 +236,7 @@ class SessionImpl {
     SessionClock& clock() { return clock_; }
     const SessionClock& clock() const { return clock_; }
     Value nextValue(const std::string& sequence);
+    SequenceStore& sequences() { return sequences_; }
     Value currentValue(const std::string& sequence) const;
     // NEXTVAL at a place of a statement's row: one number per row. Another row number, or a
     // place taken a second time where the statement has no row number, starts the next row.
@@ -346,6 +354,7 @@ class SessionImpl {
     void beginWriting();
     void endWriting(const char* command);
     std::unique_ptr<PreparedSql> sequenceRead_, sequenceWrite_;
+    SequenceStore sequences_;
 
     int currentSchemaVersion() const;
     std::string foreignKeyName(const Translation& translation) const;

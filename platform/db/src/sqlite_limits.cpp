@@ -52,9 +52,13 @@ void raiseIfSqliteLimit(sqlite3* db, const std::string& message) {
     }
 }
 
-void raiseIfCircularView(const std::string& message) {
+void raiseIfRefusedStatement(const std::string& message) {
     if (message.starts_with("view ") && message.ends_with(" is circularly defined"))
         throw errors::oraError<1731>();
+    // An aggregate where no aggregate may stand, also one of an outer query's columns inside
+    // a sub-query of that query's WHERE, which makes it the outer query's.
+    if (message.starts_with("misuse of aggregate"))
+        throw errors::oraError<934>();
 }
 
 void raiseBindFailure(sqlite3_stmt* statement, int rc, std::uint64_t bytes) {

@@ -15,8 +15,9 @@ namespace db {
 // otherwise, for the caller's own error.
 void raiseIfSqliteLimit(sqlite3* db, const std::string& message);
 
-// ORA-01731 for SQLite's "view ... is circularly defined"; returns otherwise.
-void raiseIfCircularView(const std::string& message);
+// ORA-01731 for SQLite's "view ... is circularly defined", ORA-00934 for its "misuse of
+// aggregate"; returns otherwise.
+void raiseIfRefusedStatement(const std::string& message);
 
 // The error of a value SQLite would not take as a parameter (result code rc): ORA-22813 naming
 // the largest value it stores when the value of `bytes` bytes is larger.

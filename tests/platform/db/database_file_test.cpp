@@ -113,6 +113,21 @@ TEST_F(DatabaseFileTest, TheCheckRefusesAFileThatASessionHolds) {
     EXPECT_NO_THROW(requireEngineDatabase(path()));
 }
 
+// The registry of held files ends after every session, those a static holds among them.
+TEST_F(DatabaseFileTest, SessionsHeldByAStaticEndCleanlyAtExit) {
+    const std::string file = (dir_ / "static.db").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl(ZV_STATIC_OWNER_PROGRAM, ZV_STATIC_OWNER_PROGRAM, file.c_str(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(DatabaseFileTest, ANewDatabaseAndItsJournalsAreTheOwnersOnly) {
     run("CREATE TABLE T (N NUMBER)");
     run("INSERT INTO T VALUES (1)");

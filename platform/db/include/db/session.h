@@ -142,7 +142,8 @@ class ZV_DB_API Statement {
     virtual const ColumnInfo& column(int index) const = 0;
     virtual Value value(int index) const = 0;
     // The same column read in place, for a caller that copies it at once (a dataset packing
-    // its rows): valid until the next call of next() or execute().
+    // its rows): valid until the next call of next() or execute(), or until the session runs
+    // another statement.
     virtual CellView cell(int index) const = 0;
     virtual std::int64_t rowsAffected() const = 0;
     // An OUT or IN OUT parameter of a block after execute().

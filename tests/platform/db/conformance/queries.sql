@@ -111,6 +111,12 @@ SELECT N FROM T GROUP BY N HAVING RANK() OVER (ORDER BY N) = 1;
 ! ORA-30483: window  functions are not allowed here
 SELECT N FROM T WHERE N IN (SELECT ROW_NUMBER() OVER (ORDER BY N) FROM T);
 > (no rows)
+SELECT N FROM T A WHERE N = (SELECT MAX(A.N) FROM DUAL);
+! ORA-00934: group function is not allowed here
+SELECT N FROM T A WHERE N IN (SELECT SUM(A.N) FROM T B);
+! ORA-00934: group function is not allowed here
+UPDATE T A SET N = (SELECT MAX(A.N) FROM DUAL);
+! ORA-00934: group function is not allowed here
 
 -- case: NextvalGivesOneNumberPerRow
 CREATE SEQUENCE S;
