@@ -467,9 +467,12 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
     for (sqlite3_stmt* st : prepared.statements) {
         if (currentAtomic_ && (t.writes || !sqlite3_stmt_readonly(st)))
             currentAtomic_->beforeWrite();
-        // A write of its own in autocommit takes the lock as it steps.
-        if (!openCursors_.empty() && sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st))
+        // A write of its own in autocommit takes the lock as it steps, in its turn.
+        std::optional<OwnWriteTurn> turn;
+        if (sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st)) {
             releaseSnapshots();
+            turn.emplace(*this);
+        }
         if (t.statementKey)
             forgetRows(t.statementKey);
         // Every run resets its statement once done or failed; only a row's conversion that
@@ -668,6 +671,22 @@ void SessionImpl::beginWriting() {
         throw;
     }
     lockWaitFromTurn_ = false;
+}
+
+// A statement that a running one calls runs in the caller's turn.
+SessionImpl::OwnWriteTurn::OwnWriteTurn(SessionImpl& session)
+    : session_(session), own_(!session.writerTurn_->held()) {
+    if (own_)
+        session_.takeWriterTurn();
+}
+
+// SQLite's hooks gave the turn back if the statement committed or was undone; one that wrote
+// nothing gives it back here.
+SessionImpl::OwnWriteTurn::~OwnWriteTurn() {
+    if (!own_)
+        return;
+    session_.lockWaitFromTurn_ = false;
+    session_.writerTurn_->release();
 }
 
 void SessionImpl::endWriting(const char* command) {

@@ -353,6 +353,18 @@ class SessionImpl {
     // snapshot; endWriting runs COMMIT or ROLLBACK and gives the turn back once it ended.
     void beginWriting();
     void endWriting(const char* command);
+    // The turn of a write statement in autocommit, for as long as it runs.
+    class OwnWriteTurn {
+      public:
+        explicit OwnWriteTurn(SessionImpl& session);
+        ~OwnWriteTurn();
+        OwnWriteTurn(const OwnWriteTurn&) = delete;
+        OwnWriteTurn& operator=(const OwnWriteTurn&) = delete;
+
+      private:
+        SessionImpl& session_;
+        bool own_;
+    };
     std::unique_ptr<PreparedSql> sequenceRead_, sequenceWrite_;
     SequenceStore sequences_;
 
