@@ -4,10 +4,11 @@
 // own write), the winners determined and the purchase closed into orders in one transaction,
 // and the closing undone in another. Anchor: one program walking the same road alone for the
 // same time, so that what the eight wait for the file's one writer shows beside what each
-// operation costs. Notes: the walks done, each operation's longest time, the operations that
-// took over a second, and the failures (any error, ORA-00054 after the lock timeout among
-// them; each failure's message goes to the error stream). The measure is waiting, so no
-// instructions are counted.
+// operation costs. Notes: the walks done (and a second; the eight's against one alone's), the
+// operations' times (median, 99th percentile, longest), the operations that took over a
+// second, and the failures (any error, ORA-00054 after the lock timeout among them; each
+// failure's message goes to the error stream). The measure is waiting, so no instructions
+// are counted.
 //
 // Each walker is this program run again on one process (Walk).
 #include <spawn.h>
@@ -228,7 +229,15 @@ int Walk(int argc, char** argv) {
 // ---- the pass: that many walkers at once ----
 
 struct Tally {
-    double walks = 0, longest = 0, slow = 0, failed = 0;
+    double walks = 0, failed = 0;
+    std::vector<double> operations;  // ms
+
+    double Quantile(double q) const {
+        std::vector<double> sorted = operations;
+        const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(q * (sorted.size() - 1));
+        std::nth_element(sorted.begin(), at, sorted.end());
+        return *at;
+    }
 };
 
 void Read(const std::filesystem::path& file, Tally& tally) {
@@ -240,10 +249,30 @@ void Read(const std::filesystem::path& file, Tally& tally) {
             tally.walks += value;
             continue;
         }
-        tally.longest = std::max(tally.longest, value);
-        tally.slow += value > kSlow;
+        tally.operations.push_back(value);
         tally.failed += status != "ok";
     }
+}
+
+// The walks of the pass of one walker alone, for the eight's throughput beside it.
+double walksAlone = 0;
+
+void NoteTally(int walkers, const Tally& tally) {
+    if (tally.operations.empty())
+        throw std::runtime_error("the walkers timed no operation");
+    bench::Note("walks", tally.walks);
+    bench::Note("walks a second", tally.walks / kSeconds);
+    bench::Note("operation ms, median", tally.Quantile(0.5));
+    bench::Note("operation ms, 99th percentile", tally.Quantile(0.99));
+    bench::Note("longest operation ms", tally.Quantile(1));
+    bench::Note("operations over 1 s",
+                static_cast<double>(std::count_if(tally.operations.begin(), tally.operations.end(),
+                                                  [](double ms) { return ms > kSlow; })));
+    bench::Note("operations failed", tally.failed);
+    if (walkers == 1)
+        walksAlone = tally.walks;
+    else if (walksAlone > 0)
+        bench::Note("walks against one walker alone", tally.walks / walksAlone);
 }
 
 bench::Side Walkers(int walkers) {
@@ -282,10 +311,7 @@ bench::Side Walkers(int walkers) {
             Tally tally;
             for (const auto& output : outputs)
                 Read(output, tally);
-            bench::Note("walks", tally.walks);
-            bench::Note("longest operation ms", tally.longest);
-            bench::Note("operations over 1 s", tally.slow);
-            bench::Note("operations failed", tally.failed);
+            NoteTally(walkers, tally);
         }};
     }};
 }

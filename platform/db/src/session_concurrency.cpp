@@ -26,12 +26,16 @@ constexpr int kProgressSteps = 1000;
 // last finds it taken again each time it wakes: naps growing to 50 ms left one of eight
 // buyers waiting 3 s while the others went on. A look costs a few microseconds.
 constexpr std::chrono::milliseconds kLockNap{1};
+// SQLite's own threshold for a checkpoint after a commit (wal_autocheckpoint).
+constexpr int kCheckpointFrames = 1000;
 
 }  // namespace
 
 void SessionImpl::watchOtherSessions() {
     sqlite3_set_authorizer(db_, authorize, this);
     sqlite3_busy_handler(db_, waitForLock, this);
+    sqlite3_wal_hook(db_, afterCommit, this);
+    sqlite3_rollback_hook(db_, afterRollback, this);
     sqlite3_progress_handler(db_, kProgressSteps, progress, this);
 }
 
@@ -75,12 +79,40 @@ void SessionImpl::catchUpWithSchema(CachedStatement& statement, bool lookAtFile)
 
 // ---- waiting and interrupting ----
 
-// SQLite's busy handler: naps until the lock timeout has passed since the first attempt, and
-// gives up at once when an interrupt is requested.
+// The writers of the file take their turns in order (writer_turn.h); a wait that ends in
+// the timeout or an interrupt is the same error as SQLite's.
+void SessionImpl::takeWriterTurn() {
+    lockWaitStart_ = std::chrono::steady_clock::now();
+    lockWaitFromTurn_ = true;
+    if (writerTurn_->take(lockWaitStart_ + lockTimeout_, interruptRequested_))
+        return;
+    lockWaitFromTurn_ = false;
+    if (interruptRequested_.exchange(false))
+        throw errors::oraError<1013>();
+    throw errors::oraError<54>();
+}
+
+// The commit's lock is already free here, so the next writer goes on while this session
+// checkpoints (passively, as SQLite would in its place).
+int SessionImpl::afterCommit(void* data, sqlite3* connection, const char* database, int frames) {
+    static_cast<SessionImpl*>(data)->writerTurn_->release();
+    if (frames >= kCheckpointFrames)
+        sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                  nullptr);
+    return SQLITE_OK;
+}
+
+// Also when SQLite undoes the transaction itself after a failed write.
+void SessionImpl::afterRollback(void* data) {
+    static_cast<SessionImpl*>(data)->writerTurn_->release();
+}
+
+// SQLite's busy handler: naps until the lock timeout has passed since the first attempt (or
+// since the wait for the turn began), and gives up at once when an interrupt is requested.
 int SessionImpl::waitForLock(void* data, int attempt) {
     auto& session = *static_cast<SessionImpl*>(data);
     const auto now = std::chrono::steady_clock::now();
-    if (attempt == 0)
+    if (attempt == 0 && !std::exchange(session.lockWaitFromTurn_, false))
         session.lockWaitStart_ = now;
     const std::chrono::steady_clock::duration left =
         session.lockTimeout_ - (now - session.lockWaitStart_);

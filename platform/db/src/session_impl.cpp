@@ -91,6 +91,7 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         throw errors::oraError<12154>(message);
     }
     try {
+        writerTurn_ = std::make_unique<WriterTurn>(path);
         configureConnection();
         Translation schemaVersion;
         schemaVersion.mode = Translation::Mode::Query;
@@ -466,9 +467,12 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
     for (sqlite3_stmt* st : prepared.statements) {
         if (currentAtomic_ && (t.writes || !sqlite3_stmt_readonly(st)))
             currentAtomic_->beforeWrite();
-        // A write of its own in autocommit takes the lock as it steps.
-        if (!openCursors_.empty() && sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st))
+        // A write of its own in autocommit takes the lock as it steps, in its turn.
+        std::optional<OwnWriteTurn> turn;
+        if (sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st)) {
             releaseSnapshots();
+            turn.emplace(*this);
+        }
         if (t.statementKey)
             forgetRows(t.statementKey);
         // Every run resets its statement once done or failed; only a row's conversion that
@@ -658,7 +662,37 @@ void SessionImpl::releaseSnapshots() {
 
 void SessionImpl::beginWriting() {
     releaseSnapshots();
-    exec("BEGIN IMMEDIATE");
+    takeWriterTurn();
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (...) {
+        lockWaitFromTurn_ = false;
+        writerTurn_->release();
+        throw;
+    }
+    lockWaitFromTurn_ = false;
+}
+
+// A statement that a running one calls runs in the caller's turn.
+SessionImpl::OwnWriteTurn::OwnWriteTurn(SessionImpl& session)
+    : session_(session), own_(!session.writerTurn_->held()) {
+    if (own_)
+        session_.takeWriterTurn();
+}
+
+// SQLite's hooks gave the turn back if the statement committed or was undone; one that wrote
+// nothing gives it back here.
+SessionImpl::OwnWriteTurn::~OwnWriteTurn() {
+    if (!own_)
+        return;
+    session_.lockWaitFromTurn_ = false;
+    session_.writerTurn_->release();
+}
+
+void SessionImpl::endWriting(const char* command) {
+    exec(command);
+    if (sqlite3_get_autocommit(db_))
+        writerTurn_->release();
 }
 
 void SessionImpl::startTransaction() {
@@ -679,7 +713,7 @@ void SessionImpl::rollback() {
 
 void SessionImpl::endTransaction(const char* command) {
     if (!sqlite3_get_autocommit(db_))
-        exec(command);
+        endWriting(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
     endFinishedReads();
@@ -783,7 +817,7 @@ void SessionImpl::Atomic::success() {
         return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
-            session_.exec("COMMIT");
+            session_.endWriting("COMMIT");
             session_.deleteTemporaryRowsOnCommit();
         }
     } else {

@@ -20,6 +20,7 @@
 #include "sequence_store.h"
 #include "session_clock.h"
 #include "translator.h"
+#include "writer_turn.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -285,6 +286,8 @@ class SessionImpl {
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.
     std::unique_ptr<HeldDatabaseFile> held_;
+    // Taken before BEGIN IMMEDIATE, given back as the transaction ends.
+    std::unique_ptr<WriterTurn> writerTurn_;
     std::string user_;
     std::int64_t userId_ = 0;
     Catalog catalog_;
@@ -319,6 +322,8 @@ class SessionImpl {
     Atomic* currentAtomic_ = nullptr;
     std::chrono::milliseconds lockTimeout_{10000};
     std::chrono::steady_clock::time_point lockWaitStart_;
+    // The wait for SQLite's lock goes on from the wait for the turn, within one timeout.
+    bool lockWaitFromTurn_ = false;
     // Set by another thread, consumed by the error it raises.
     mutable std::atomic<bool> interruptRequested_{false};
     // RecompilesRefused's scope; inside one of its sqlite3_step calls; what the authorizer did.
@@ -331,6 +336,11 @@ class SessionImpl {
     static int authorize(void* session, int action, const char*, const char*, const char*,
                          const char*);
     static int waitForLock(void* session, int attempt);
+    void takeWriterTurn();
+    // SQLite's hooks at the end of a write transaction: the turn goes to the next writer, and
+    // a due checkpoint runs only after that.
+    static int afterCommit(void* session, sqlite3* connection, const char* database, int frames);
+    static void afterRollback(void* session);
     static int progress(void* session);
     bool writeStatementRunning() const;
     void translate(CachedStatement& statement);
@@ -339,8 +349,22 @@ class SessionImpl {
     std::vector<OpenCursor*> openCursors_;
     // Has every open cursor read its rest, so that the session holds no read snapshot.
     void releaseSnapshots();
-    // BEGIN IMMEDIATE, once the open cursors have let go of their snapshot.
+    // BEGIN IMMEDIATE in the session's writer turn, once the open cursors have let go of their
+    // snapshot; endWriting runs COMMIT or ROLLBACK and gives the turn back once it ended.
     void beginWriting();
+    void endWriting(const char* command);
+    // The turn of a write statement in autocommit, for as long as it runs.
+    class OwnWriteTurn {
+      public:
+        explicit OwnWriteTurn(SessionImpl& session);
+        ~OwnWriteTurn();
+        OwnWriteTurn(const OwnWriteTurn&) = delete;
+        OwnWriteTurn& operator=(const OwnWriteTurn&) = delete;
+
+      private:
+        SessionImpl& session_;
+        bool own_;
+    };
     std::unique_ptr<PreparedSql> sequenceRead_, sequenceWrite_;
     SequenceStore sequences_;
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,56 @@ TEST_F(LockingTest, ASecondSessionOfThisProgramKeepsTheFileLocked) {
     second.reset();
     ProcessSession later(path(), kLongWait);
     EXPECT_EQ(later.run("SELECT COUNT(*) FROM ZEVRA.ITEM"), "3");
+}
+
+// Writers queue for their turn on the file (a kernel lock of a side file) before SQLite's
+// own lock: every one of them commits, whoever holds the turn when it dies or gives up
+// waiting keeps it from no one, and a second session of this program waits for the first's
+// turn only as long as its lock timeout.
+TEST_F(LockingTest, ProgramsWritingAtOnceAllCommit) {
+    constexpr int kPrograms = 6, kTransactions = 40;
+    std::vector<std::unique_ptr<ProcessSession>> writers;
+    for (int k = 0; k < kPrograms; ++k)
+        writers.push_back(std::make_unique<ProcessSession>(path(), kLongWait));
+    for (auto& writer : writers)
+        writer->send("BEGIN FOR i IN 1 .. " + std::to_string(kTransactions) +
+                     " LOOP INSERT INTO ZEVRA.ITEM VALUES (i); COMMIT; END LOOP; END;");
+    for (auto& writer : writers)
+        EXPECT_EQ(writer->answer(), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.ITEM"), Value(1 + kPrograms * kTransactions));
+}
+
+TEST_F(LockingTest, AProgramKilledInItsTransactionLeavesTheTurnToTheOthers) {
+    ProcessSession holder(path(), kLongWait), other(path(), kShortWait);
+    holder.startTransaction();
+    ASSERT_EQ(holder.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), "1");
+    holder.kill();
+    EXPECT_EQ(other.run("INSERT INTO ZEVRA.ITEM VALUES (3)"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM ZEVRA.ITEM"), Value(2));
+}
+
+// The wait given up stays queued in the kernel; the turn it gets later goes back at once.
+TEST_F(LockingTest, AWriterThatGaveUpWaitingKeepsTheTurnFromNoOne) {
+    ProcessSession holder(path(), kLongWait), other(path(), kShortWait);
+    holder.startTransaction();
+    ASSERT_EQ(holder.run("INSERT INTO ZEVRA.ITEM VALUES (2)"), "1");
+    db().setLockTimeout(kShortWait);
+    EXPECT_EQ(oraMessage([&] { run("INSERT INTO ZEVRA.ITEM VALUES (3)"); }), kBusy);
+    ASSERT_EQ(holder.run("COMMIT"), "0");
+    EXPECT_EQ(other.run("INSERT INTO ZEVRA.ITEM VALUES (4)"), "1");
+    run("INSERT INTO ZEVRA.ITEM VALUES (5)");
+    EXPECT_EQ(other.run("SELECT SUM(ID) FROM ZEVRA.ITEM"), "12");
+}
+
+TEST_F(LockingTest, ASecondSessionOfThisProgramWaitsForTheFirstsTurnUpToItsTimeout) {
+    auto second = Session::openAsOwner(path());
+    second->setLockTimeout(kShortWait);
+    db().startTransaction();
+    run("INSERT INTO ZEVRA.ITEM VALUES (2)");
+    EXPECT_EQ(oraMessage([&] { second->execute("INSERT INTO ZEVRA.ITEM VALUES (3)"); }), kBusy);
+    db().commit();
+    second->execute("INSERT INTO ZEVRA.ITEM VALUES (4)");
+    EXPECT_EQ(one("SELECT SUM(ID) FROM ZEVRA.ITEM"), Value(7));
 }
 
 std::string integrityCheck(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "process_session.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,15 +27,15 @@ void writeAll(int fd, const std::string& data) {
 }  // namespace
 
 ProcessSession::ProcessSession(const std::string& path, std::chrono::milliseconds lockTimeout) {
+    // Close-on-exec, so that no other session program holds this one's input open: it ends
+    // when its own input closes, whatever the order the sessions end in.
     int toChild[2], fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe for the session program");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-    posix_spawn_file_actions_addclose(&actions, toChild[1]);
-    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
     std::vector<std::string> args = {ZV_SESSION_PROGRAM, path, std::to_string(lockTimeout.count())};
     std::vector<char*> argv;
     for (std::string& a : args)
