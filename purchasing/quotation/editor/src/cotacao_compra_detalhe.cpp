@@ -32,6 +32,8 @@ namespace purchasing {
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
 const lang::Texts kEncerrarCotacao{"Encerrar Cotação", "Cerca Cotación", "Close Quotation"};
+const lang::Texts kDesfazerEncerramento{"Desfazer Encerramento Cotação", "Deshacer Cierre Cotación",
+                                        "Undo Quotation Close"};
 
 std::string NoIdioma(const lang::Texts& textos) {
     return textos.In(shell::Module().languages->ActiveLanguage());

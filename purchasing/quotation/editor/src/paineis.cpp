@@ -296,8 +296,7 @@ void TF_CotacaoCompraDetalhe::MostraEstadoFornecedor(int n, data::TDataSet& forn
 
     auto* encerrar = CopiaDoParticipante(n).btnEncerrarCotacao();
     encerrar->SetGlyph(encerrada ? ui::TStandardGlyph::sgCancela : ui::TStandardGlyph::sgOK);
-    encerrar->SetCaption(encerrada ? std::string("Desfazer Encerramento Cotação")
-                                   : NoIdioma(kEncerrarCotacao));
+    encerrar->SetCaption(NoIdioma(encerrada ? kDesfazerEncerramento : kEncerrarCotacao));
 
     ParticipanteConvite status;
     status.encerrada = encerrada;

@@ -201,6 +201,8 @@ TEST_F(CotacaoCompraDetalheTest, TheButtonsThePanelsSetFollowTheLanguage) {
         "Embalagens e insumos da linha de wafer",
         {[&] {
              EXPECT_EQ(De<ui::TSpeedButton>(3, "btnEncerrarCotacao").Caption(), "Cerca Cotación");
+             EXPECT_EQ(De<ui::TSpeedButton>(1, "btnEncerrarCotacao").Caption(),
+                       "Deshacer Cierre Cotación");
              EXPECT_EQ(De<ui::TSpeedButton>(2, "btnEnviarProposta").Caption(), "Enviar Invitación");
              EXPECT_EQ(De<ui::TSpeedButton>(3, "btnEnviarProposta").Caption(), "Enviar Propuesta");
              EXPECT_EQ(De<ui::TSpeedButton>(4, "btnEnviarProposta").Caption(),

@@ -323,9 +323,11 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
 // The one editor, made with the list and released with it.
 extern TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe;
 
-// A participant's closing button while its quotation is open, in the three languages: the
-// panels set it by code, so it follows the session's language as the table's row does.
+// A participant's closing button while its quotation is open, and while it is closed, in the
+// three languages: the panels set it by code, so it follows the session's language as the
+// table's row does.
 extern const lang::Texts kEncerrarCotacao;
+extern const lang::Texts kDesfazerEncerramento;
 // The text in the session's language.
 std::string NoIdioma(const lang::Texts& textos);
 
