@@ -4,14 +4,11 @@
 // private copy as a SQLite TEMP table.
 #include "ddl.h"
 
-#include <sqlite3.h>
-
 #include <set>
 
 #include "ddl_internal.h"
 #include "error_internal.h"
 #include "session_impl.h"
-#include "sqlite_values.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -99,17 +96,7 @@ class Writer {
     explicit Writer(SessionImpl& s) : session_(s) {}
 
     void run(const char* sqlText, const std::vector<Value>& values) {
-        sqlite3* db = session_.connection();
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sqlText, -1, &st, nullptr) != SQLITE_OK)
-            session_.raise(sqlite3_errcode(db));
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            bindValue(st, static_cast<int>(i + 1), values[i]);
-        }
-        int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            session_.raise(rc);
+        session_.store().run(sqlText, values);
     }
 
     void object(const OwnedName& n, const char* kind, const std::string& onCommit,
@@ -148,19 +135,16 @@ bool objectExists(SessionImpl& s, const OwnedName& n) {
 class ConstraintNames {
   public:
     explicit ConstraintNames(SessionImpl& s) {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(s.connection(),
-                                    "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
-                                    "\"SYS.CONSTRAINTS\" WHERE CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'",
-                                    -1, &st, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW)
-            next_ = sqlite3_column_int(st, 0) + 1;
-        sqlite3_finalize(st);
-        // Names counted from 1 again would collide with those already given.
-        if (rc != SQLITE_ROW)
-            s.raise(rc);
+        // Names counted from 1 again would collide with those already given: a failure to
+        // read them fails the statement.
+        const std::string generated = s.store().isServer() ? "CONSTRAINT_NAME ~ '^SYS_C[0-9]+$'"
+                                                           : "CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'";
+        const StoreRows highest = s.store().run(
+            "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
+            "\"SYS.CONSTRAINTS\" WHERE " +
+            generated);
+        const Value& last = highest.rows.at(0).at(0);
+        next_ = (last.isNumber() ? static_cast<int>(last.asInteger()) : 0) + 1;
     }
     std::string make() {
         char buffer[32];
@@ -469,13 +453,7 @@ void drop(SessionImpl& session, const sql::Drop& d) {
 }
 
 bool hasRows(SessionImpl& session, const CatalogTable& table) {
-    sqlite3_stmt* st = nullptr;
-    const std::string sqlText = "SELECT 1 FROM " + table.sqliteName() + " LIMIT 1";
-    if (sqlite3_prepare_v2(session.connection(), sqlText.c_str(), -1, &st, nullptr) != SQLITE_OK)
-        session.raise(sqlite3_errcode(session.connection()));
-    const bool found = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    return found;
+    return !session.store().run("SELECT 1 FROM " + table.sqliteName() + " LIMIT 1").rows.empty();
 }
 
 // SQLite adds a mandatory column only with a default of its own. It is never read: the

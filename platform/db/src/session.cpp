@@ -228,7 +228,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                     // transaction's anyway.
                     if (!session_.step(cursor_, t)) {
                         closeCursor();
-                    } else if (sqlite3_get_autocommit(session_.connection())) {
+                    } else if (!session_.inStoreTransaction()) {
                         rows_.push(session_.rowValues(cursor_, t));
                         stepAhead();
                     } else {

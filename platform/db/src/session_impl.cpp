@@ -21,6 +21,7 @@
 #include "parser.h"
 #include "rtl/ascii.h"
 #include "sql_functions.h"
+#include "sqlite_connection.h"
 #include "sqlite_limits.h"
 #include "sqlite_values.h"
 #include "translate_internal.h"
@@ -81,15 +82,10 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
             requireEngineDatabase(path);
     });
     ignoreFileSizeSignal();
-    // A session is used by one thread at a time (the host's GUI thread), so the connection
-    // needs no mutex of its own around every call.
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw errors::oraError<12154>(message);
-    }
+    auto file = std::make_unique<SqliteConnection>(path);
+    file->raiseWith([this](int rc) { raise(rc); });
+    db_ = file->sqlite();
+    store_ = std::move(file);
     try {
         writerTurn_ = std::make_unique<WriterTurn>(path);
         configureConnection();
@@ -99,14 +95,14 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         schemaVersionRead_ = prepare(std::move(schemaVersion));
         if (mode == OpenMode::Create) {
             exec("BEGIN IMMEDIATE");
-            createDictionary(db_, clock_.now());
+            createDictionary(*store_, clock_.now());
             exec("COMMIT");
         } else {
-            upgradeDictionary(db_, clock_.now());
+            upgradeDictionary(*store_, clock_.now());
         }
         if (mode == OpenMode::Login) {
             user_ = rtl::ascii::Upper(user);
-            const std::optional<std::int64_t> id = verifyLogin(db_, user_, password);
+            const std::optional<std::int64_t> id = verifyLogin(*store_, user_, password);
             if (!id)
                 throw errors::oraError<1017>();
             userId_ = *id;
@@ -116,10 +112,10 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         }
         catalog_.useRights(granted_);
         schemaVersion_ = currentSchemaVersion();
-        catalog_.load(db_);
+        catalog_.load(*store_);
         createTemporaryTables();
     } catch (...) {
-        sqlite3_close_v2(db_);
+        store_.reset();
         db_ = nullptr;
         throw;
     }
@@ -131,11 +127,7 @@ SessionImpl::~SessionImpl() {
     sequenceRead_.reset();
     sequenceWrite_.reset();
     schemaVersionRead_.reset();
-    if (db_) {
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db_);
-    }
+    store_.reset();
 }
 
 void SessionImpl::configureConnection() {
@@ -173,7 +165,7 @@ void SessionImpl::createTemporaryTables() {
 void SessionImpl::reloadCatalog() {
     // Read first: a change made while the catalog loads then shows at the next look.
     schemaVersion_ = currentSchemaVersion();
-    catalog_.load(db_);
+    catalog_.load(*store_);
     createTemporaryTables();
     // A GRANT is DDL, and another session's shows here too.
     loadRights();
@@ -197,7 +189,7 @@ void SessionImpl::loadRights() {
     std::vector<std::string> grantees = enabledRoles_;
     grantees.push_back(user_);
     grantees.push_back(kPublic);
-    granted_ = Rights(user_, objectGrants(db_, grantees), ++rightsStates_);
+    granted_ = Rights(user_, objectGrants(*store_, grantees), ++rightsStates_);
 }
 
 int SessionImpl::currentSchemaVersion() const {
@@ -213,13 +205,14 @@ int SessionImpl::currentSchemaVersion() const {
 }
 
 void SessionImpl::exec(const std::string& sqliteSql) {
-    char* message = nullptr;
     const bool guard = std::exchange(recompileGuard_, false);
-    int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message);
+    try {
+        store_->execute(sqliteSql);
+    } catch (...) {
+        recompileGuard_ = guard;
+        throw;
+    }
     recompileGuard_ = guard;
-    sqlite3_free(message);
-    if (rc != SQLITE_OK)
-        raise(rc);
 }
 
 // ---- statements ----
@@ -389,7 +382,7 @@ bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
 // deferred, inside a savepoint that is then undone, and ask which key its rows break.
 SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
     // Inside another statement running in autocommit there is no transaction to nest in.
-    if (depth_ > 1 && sqlite3_get_autocommit(db_))
+    if (depth_ > 1 && !store_->inTransaction())
         return {};
     BrokenForeignKey broken;
     if (sqlite3_exec(db_, "SAVEPOINT zv_foreign_key; PRAGMA defer_foreign_keys = ON", nullptr,
@@ -469,7 +462,7 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
             currentAtomic_->beforeWrite();
         // A write of its own in autocommit takes the lock as it steps, in its turn.
         std::optional<OwnWriteTurn> turn;
-        if (sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st)) {
+        if (!store_->inTransaction() && !sqlite3_stmt_readonly(st)) {
             releaseSnapshots();
             turn.emplace(*this);
         }
@@ -646,7 +639,7 @@ void SessionImpl::cursorClosed(OpenCursor& cursor) {
 
 void SessionImpl::endFinishedReads() {
     // A transaction reads one state to its end, which endTransaction comes back for.
-    if (openCursors_.empty() || !sqlite3_get_autocommit(db_))
+    if (openCursors_.empty() || !!store_->inTransaction())
         return;
     // Each cursor that ends its read leaves the list.
     const std::vector<OpenCursor*> open = openCursors_;
@@ -664,7 +657,7 @@ void SessionImpl::beginWriting() {
     releaseSnapshots();
     takeWriterTurn();
     try {
-        exec("BEGIN IMMEDIATE");
+        store_->begin();
     } catch (...) {
         lockWaitFromTurn_ = false;
         writerTurn_->release();
@@ -691,14 +684,14 @@ SessionImpl::OwnWriteTurn::~OwnWriteTurn() {
 
 void SessionImpl::endWriting(const char* command) {
     exec(command);
-    if (sqlite3_get_autocommit(db_))
+    if (!store_->inTransaction())
         writerTurn_->release();
 }
 
 void SessionImpl::startTransaction() {
     if (explicitTransaction_)
         throw errors::oraError<1453>();
-    if (sqlite3_get_autocommit(db_))
+    if (!store_->inTransaction())
         beginWriting();
     explicitTransaction_ = true;
 }
@@ -712,7 +705,7 @@ void SessionImpl::rollback() {
 }
 
 void SessionImpl::endTransaction(const char* command) {
-    if (!sqlite3_get_autocommit(db_))
+    if (!!store_->inTransaction())
         endWriting(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
@@ -728,7 +721,7 @@ void SessionImpl::deleteTemporaryRowsOnCommit() {
 }
 
 void SessionImpl::afterAutocommit() {
-    if (!explicitTransaction_ && sqlite3_get_autocommit(db_))
+    if (!explicitTransaction_ && !store_->inTransaction())
         deleteTemporaryRowsOnCommit();
 }
 
@@ -736,7 +729,7 @@ void SessionImpl::savepoint(const std::string& name) {
     beforeWrite();
     // SQLite's SAVEPOINT would begin a deferred transaction, whose first write fails at once
     // when another session committed after its first read.
-    if (sqlite3_get_autocommit(db_))
+    if (!store_->inTransaction())
         startTransaction();
     exec("SAVEPOINT \"USER_" + name + "\"");
 }
@@ -747,15 +740,8 @@ void SessionImpl::beforeWrite() {
 }
 
 void SessionImpl::rollbackToSavepoint(const std::string& name) {
-    if (sqlite3_get_autocommit(db_))
+    if (!store_->inTransaction() || !store_->rollbackTo("\"USER_" + name + "\""))
         throw errors::oraError<1086>(name);
-    char* message = nullptr;
-    int rc = sqlite3_exec(db_, ("ROLLBACK TO \"USER_" + name + "\"").c_str(), nullptr, nullptr,
-                          &message);
-    sqlite3_free(message);
-    if (rc != SQLITE_OK) {
-        throw errors::oraError<1086>(name);
-    }
 }
 
 SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
@@ -766,7 +752,7 @@ SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
         // A nested call that may write begins the scope of the block around it.
         session_.beforeWrite();
         // A nested call inside a running autocommit statement is covered by that statement.
-        if (sqlite3_get_autocommit(session_.db_))
+        if (!session_.store_->inTransaction())
             return;
     }
     number_ = ++session_.atomicCounter_;
@@ -785,7 +771,7 @@ std::string SessionImpl::Atomic::savepointName() const {
 void SessionImpl::Atomic::restart() {
     active_ = true;
     done_ = false;
-    pending_ = start_ == Start::AtFirstWrite && sqlite3_get_autocommit(session_.db_);
+    pending_ = start_ == Start::AtFirstWrite && !session_.store_->inTransaction();
     if (!pending_)
         open();
 }
@@ -793,7 +779,7 @@ void SessionImpl::Atomic::restart() {
 void SessionImpl::Atomic::beforeWrite() {
     // Also when SQLite undid the scope's transaction with a failed write (an interrupted
     // one) and a handler of the block went on.
-    if (pending_ || (active_ && !done_ && outer_ && sqlite3_get_autocommit(session_.db_)))
+    if (pending_ || (active_ && !done_ && outer_ && !session_.store_->inTransaction()))
         open();
 }
 
@@ -802,7 +788,7 @@ void SessionImpl::Atomic::beforeWrite() {
 // savepoint.
 void SessionImpl::Atomic::open() {
     pending_ = false;
-    outer_ = sqlite3_get_autocommit(session_.db_) != 0;
+    outer_ = !session_.store_->inTransaction() != 0;
     if (outer_)
         session_.beginWriting();
     else
@@ -813,7 +799,7 @@ void SessionImpl::Atomic::success() {
     if (!active_ || done_)
         return;
     done_ = true;
-    if (pending_ || sqlite3_get_autocommit(session_.db_))
+    if (pending_ || !session_.store_->inTransaction())
         return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
@@ -830,14 +816,18 @@ SessionImpl::Atomic::~Atomic() {
         session_.currentAtomic_ = previous_;
     if (!active_ || done_ || pending_)
         return;
-    if (sqlite3_get_autocommit(session_.db_))
+    if (!session_.store_->inTransaction())
         return;
-    if (outer_ && !session_.explicitTransaction_) {
-        sqlite3_exec(session_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    } else if (!outer_) {
-        const std::string name = savepointName();
-        std::string undo = "ROLLBACK TO \"" + name + "\"; RELEASE \"" + name + "\"";
-        sqlite3_exec(session_.db_, undo.c_str(), nullptr, nullptr, nullptr);
+    try {
+        if (outer_ && !session_.explicitTransaction_) {
+            session_.store_->execute("ROLLBACK");
+        } else if (!outer_) {
+            const std::string name = "\"" + savepointName() + "\"";
+            if (session_.store_->rollbackTo(name))
+                session_.store_->execute("RELEASE " + name);
+        }
+    } catch (...) {
+        // The failure that brought the scope down is the one its caller hears of.
     }
 }
 
@@ -953,7 +943,7 @@ Value& SessionImpl::packageVariable(const std::string& package, const std::strin
 
 void SessionImpl::setRole(const std::string& role, const std::string& password) {
     const std::string name = rtl::ascii::Upper(role);
-    if (!name.empty() && !checkRole(db_, user_, name, password, user_ == "SYS"))
+    if (!name.empty() && !checkRole(*store_, user_, name, password, user_ == "SYS"))
         throw errors::oraError<1979>(name);
     enabledRoles_.clear();
     if (!name.empty())
@@ -963,15 +953,15 @@ void SessionImpl::setRole(const std::string& role, const std::string& password) 
 }
 
 void SessionImpl::createUser(const std::string& name, const std::string& password) {
-    storeUser(db_, rtl::ascii::Upper(name), password, clock_.now());
+    storeUser(*store_, rtl::ascii::Upper(name), password, clock_.now());
 }
 
 void SessionImpl::createRole(const std::string& name, const std::string& password) {
-    storeRole(db_, rtl::ascii::Upper(name), password);
+    storeRole(*store_, rtl::ascii::Upper(name), password);
 }
 
 void SessionImpl::grantRole(const std::string& role, const std::string& user) {
-    storeGrant(db_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
+    storeGrant(*store_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
 }
 
 SessionImpl::OwnerRights::OwnerRights(SessionImpl& session)
