@@ -89,7 +89,9 @@ void storeUser(StoreConnection& store, const std::string& user, const std::strin
                double now) {
     if (user == "SYS")
         throw errors::oraError<1920>(user);
-    const std::vector<Value> stored = nameAndPassword(user, password);
+    // On the server the password is the role's, which the server checks: none is kept here.
+    const std::vector<Value> stored = store.isServer() ? std::vector<Value>{user, Value(), Value()}
+                                                       : nameAndPassword(user, password);
     run(store,
         "INSERT INTO \"SYS.USERS\" (USERNAME, SALT, PASSWORD_HASH, USER_ID, CREATED) "
         "SELECT ?1, ?2, ?3, CASE WHEN MAX(USER_ID) + 1 > ?5 THEN MAX(USER_ID) + 1 ELSE ?5 END, ?4 "

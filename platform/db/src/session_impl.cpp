@@ -20,6 +20,8 @@
 #include "engine_limits.h"
 #include "parser.h"
 #include "rtl/ascii.h"
+#include "server_accounts.h"
+#include "server_store.h"
 #include "sql_functions.h"
 #include "sqlite_connection.h"
 #include "sqlite_limits.h"
@@ -71,6 +73,10 @@ PreparedSql::~PreparedSql() {
 SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
                          const std::string& password)
     : path_(path), sequences_(path) {
+    if (isServerUri(path)) {
+        openServer(mode, user, password);
+        return;
+    }
     if (mode == OpenMode::Create) {
         createOwnerOnlyFile(path);
         SequenceStore::removeLeftover(path);
@@ -121,6 +127,35 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
     }
 }
 
+// The server checks a login's password itself (SCRAM): the session connects as the user's
+// role, with the password handed to the client library at connect.
+void SessionImpl::openServer(OpenMode mode, const std::string& user, const std::string& password) {
+    const bool login = mode == OpenMode::Login;
+    if (login && password.empty())
+        throw errors::oraError<1017>();
+    user_ = login ? rtl::ascii::Upper(user) : "SYS";
+    auto store = std::make_unique<server::ServerStore>(path_, login ? user_ : "", password);
+    server_ = store.get();
+    store_ = std::move(store);
+    if (mode == OpenMode::Create)
+        server_->createSchemas([&] { createDictionary(*store_, clock_.now()); });
+    else
+        server_->requireEngine();
+    server_->connection().execute("SELECT set_config('zevra.user', $1, false)", {user_});
+    store_->setLockTimeout(lockTimeout_);
+    if (login) {
+        const StoreRows id =
+            store_->run("SELECT USER_ID FROM \"SYS.USERS\" WHERE USERNAME = ?1", {user_});
+        if (id.rows.empty())
+            throw errors::oraError<1017>();
+        userId_ = id.rows.front().front().asInteger();
+        loadRights();
+    }
+    catalog_.useRights(granted_);
+    schemaVersion_ = currentSchemaVersion();
+    catalog_.load(*store_);
+}
+
 SessionImpl::~SessionImpl() {
     lastCheckedIn_.reset();
     cache_.clear();
@@ -144,6 +179,8 @@ void SessionImpl::configureConnection() {
 
 void SessionImpl::createTemporaryTables() {
     deleteOnCommit_.clear();
+    if (server_)
+        return;
     for (const CatalogTable* table : catalog_.temporaryTables()) {
         if (table->onCommitDelete)
             deleteOnCommit_.push_back(table->sqliteName());
@@ -172,6 +209,11 @@ void SessionImpl::reloadCatalog() {
     dropIdleStatements();
 }
 
+void SessionImpl::schemaChanged() {
+    if (server_)
+        store_->run("UPDATE \"SYS.SCHEMA_VERSION\" SET VERSION = VERSION + 1");
+}
+
 void SessionImpl::dropIdleStatements() {
     lastCheckedIn_.reset();
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -193,6 +235,10 @@ void SessionImpl::loadRights() {
 }
 
 int SessionImpl::currentSchemaVersion() const {
+    if (server_) {
+        const StoreRows version = server_->run("SELECT VERSION FROM \"SYS.SCHEMA_VERSION\"");
+        return static_cast<int>(version.rows.at(0).at(0).asInteger());
+    }
     sqlite3_stmt* st = schemaVersionRead_->statements.front();
     const int rc = sqlite3_step(st);
     const int version = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
@@ -278,6 +324,8 @@ void SessionImpl::checkin(std::shared_ptr<CachedStatement> statement) {
 std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
     auto prepared = std::make_unique<PreparedSql>();
     prepared->translation = std::move(translation);
+    if (server_)
+        return prepared;  // the server takes each text as it runs
     for (const std::string& text : prepared->translation.sqlite) {
         sqlite3_stmt* st = nullptr;
         const bool guard = std::exchange(recompileGuard_, false);
@@ -452,7 +500,62 @@ std::vector<Value> SessionImpl::rowValues(sqlite3_stmt* st, const Translation& t
     return row;
 }
 
+RunResult SessionImpl::runOnServer(const Translation& t, SlotValues& values) {
+    RunResult result;
+    SessionClock::OwnMoment moment(clock_);
+    server::StatementWrites writes;
+    writes.kind = t.isDelete                         ? server::WriteKind::Delete
+                  : t.isUpdate                       ? server::WriteKind::Update
+                  : t.mode == Translation::Mode::Dml ? server::WriteKind::Insert
+                                                     : server::WriteKind::None;
+    if (!t.targetTable.empty())
+        writes.table = "zevra_data." + t.targetTable;
+    const int stored = static_cast<int>(t.storedParameters.size());
+    std::vector<Value> bound;
+    bound.reserve(t.slots.size());
+    Value scratch;
+    for (int p = 0; p < static_cast<int>(t.slots.size()); ++p) {
+        const std::size_t i = static_cast<std::size_t>(p);
+        const Value& value = values.value(t.slots[i], scratch);
+        const int storeId = p < stored ? t.storedParameters[i] : -1;
+        // The server keeps a date as a date; any other value is checked as on the file.
+        if (storeId >= 0 && value.kind() != ValueKind::Date &&
+            !storesAsIs(cellOfValue(value), storeColumn(storeId))) {
+            bound.push_back(storedValue(value, storeId));
+        } else {
+            bound.push_back(value);
+        }
+    }
+    for (const std::string& text : t.sqlite) {
+        if (currentAtomic_ && (t.writes || t.mode != Translation::Mode::Query))
+            currentAtomic_->beforeWrite();
+        if (t.statementKey)
+            forgetRows(t.statementKey);
+        const server::ServerRows rows = server_->runStatement(text, bound, writes);
+        if (t.mode != Translation::Mode::Query) {
+            result.rowsAffected += rows.affectedRows();
+            continue;
+        }
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            std::vector<Value> row;
+            row.reserve(t.columns.size());
+            for (int c = 0; c < static_cast<int>(t.columns.size()); ++c) {
+                // A whole number reads as an integer, as on the file: 6.00 of a money column
+                // is 6.
+                Value v = rows.value(r, c);
+                if (v.kind() == ValueKind::Real && isWhole(v.asReal()))
+                    v = Value(static_cast<std::int64_t>(v.asReal()));
+                row.push_back(std::move(v));
+            }
+            result.rows.push_back(std::move(row));
+        }
+    }
+    return result;
+}
+
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
+    if (server_)
+        return runOnServer(prepared.translation, values);
     RunResult result;
     const Translation& t = prepared.translation;
     // One moment for the whole statement: the call's, or in a block the statement's own.
@@ -654,6 +757,10 @@ void SessionImpl::releaseSnapshots() {
 }
 
 void SessionImpl::beginWriting() {
+    if (server_) {
+        store_->begin();
+        return;
+    }
     releaseSnapshots();
     takeWriterTurn();
     try {
@@ -684,7 +791,7 @@ SessionImpl::OwnWriteTurn::~OwnWriteTurn() {
 
 void SessionImpl::endWriting(const char* command) {
     exec(command);
-    if (!store_->inTransaction())
+    if (writerTurn_ && !store_->inTransaction())
         writerTurn_->release();
 }
 
@@ -856,7 +963,18 @@ SessionImpl::DepthGuard::~DepthGuard() {
 
 // ---- sequences, package state ----
 
+// The server's own sequence, which no rollback gives back, as the server's.
+Value SessionImpl::nextValueOnServer(const std::string& sequence) {
+    const StoreRows next =
+        server_->run("SELECT nextval(?1::regclass)", {"zevra_data." + quoteIdentifier(sequence)});
+    const Value v = next.rows.at(0).at(0);
+    currentValues_[sequence] = v;
+    return v;
+}
+
 Value SessionImpl::nextValue(const std::string& sequence) {
+    if (server_)
+        return nextValueOnServer(sequence);
     // The engine's own statements recompile as SQLite pleases.
     RecompilesRefused own(*this, false);
     if (!sequenceRead_) {
@@ -953,7 +1071,10 @@ void SessionImpl::setRole(const std::string& role, const std::string& password) 
 }
 
 void SessionImpl::createUser(const std::string& name, const std::string& password) {
-    storeUser(*store_, rtl::ascii::Upper(name), password, clock_.now());
+    const std::string user = rtl::ascii::Upper(name);
+    storeUser(*store_, user, password, clock_.now());
+    if (server_)
+        createServerLogin(*server_, user, password);
 }
 
 void SessionImpl::createRole(const std::string& name, const std::string& password) {

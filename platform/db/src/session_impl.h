@@ -28,6 +28,10 @@ struct sqlite3_stmt;
 
 namespace db {
 
+namespace server {
+class ServerStore;
+}
+
 // A translated statement with its prepared SQLite statements, reused while the text is the
 // same. A statement in use by a caller is not handed out twice; a second user gets its own.
 struct PreparedSql {
@@ -109,12 +113,16 @@ class SessionImpl {
     // The file's SQLite connection, for the file's own paths; null on the server.
     sqlite3* connection() const { return db_; }
     StoreConnection& store() const { return *store_; }
+    bool onServer() const { return server_ != nullptr; }
     bool inStoreTransaction() const { return store_->inTransaction(); }
     const std::string& user() const { return user_; }
     std::int64_t userId() const { return userId_; }  // UID: 0 for SYS, the owner
     const std::string& path() const { return path_; }
     const Catalog& catalog() const { return catalog_; }
     void reloadCatalog();
+    // After DDL: on the server other sessions learn of it by the dictionary's version, as
+    // the file's schema cookie tells them there.
+    void schemaChanged();
     NlsSettings& nls() { return nls_; }
 
     // ---- statements ----
@@ -293,6 +301,10 @@ class SessionImpl {
 
   private:
     std::unique_ptr<StoreConnection> store_;
+    server::ServerStore* server_ = nullptr;  // the store, when it is the server
+    void openServer(OpenMode mode, const std::string& user, const std::string& password);
+    RunResult runOnServer(const Translation& translation, SlotValues& values);
+    Value nextValueOnServer(const std::string& sequence);
     sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.
