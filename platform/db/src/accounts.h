@@ -7,24 +7,25 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
-
 namespace db {
+
+class StoreConnection;
 
 // The first number of an account the engine makes: the server numbers its own below it.
 constexpr int kFirstAccountNumber = 100;
 
 // The account's number (USER_ID) when the password fits. SYS, the owner, has no password and
 // never logs in this way.
-std::optional<std::int64_t> verifyLogin(sqlite3* db, const std::string& user,
+std::optional<std::int64_t> verifyLogin(StoreConnection& store, const std::string& user,
                                         const std::string& password);
 // A new account gets the next number and its creation time (a day number); an account that
 // exists keeps both and takes the new password.
-void storeUser(sqlite3* db, const std::string& user, const std::string& password, double now);
-void storeRole(sqlite3* db, const std::string& role, const std::string& password);
-void storeGrant(sqlite3* db, const std::string& role, const std::string& user);
+void storeUser(StoreConnection& store, const std::string& user, const std::string& password,
+               double now);
+void storeRole(StoreConnection& store, const std::string& role, const std::string& password);
+void storeGrant(StoreConnection& store, const std::string& role, const std::string& user);
 // A user or a role of that name exists.
-bool accountExists(sqlite3* db, const std::string& name);
+bool accountExists(StoreConnection& store, const std::string& name);
 // An object privilege: on OWNER.NAME, or on every object of the schema when the name is
 // empty ("SELECT ANY TABLE").
 struct ObjectGrant {
@@ -32,11 +33,12 @@ struct ObjectGrant {
     std::string name;
     std::string privilege;
 };
-void storeObjectGrant(sqlite3* db, const std::string& grantee, const ObjectGrant& grant);
+void storeObjectGrant(StoreConnection& store, const std::string& grantee, const ObjectGrant& grant);
 // The object privileges granted to any of the grantees.
-std::vector<ObjectGrant> objectGrants(sqlite3* db, const std::vector<std::string>& grantees);
+std::vector<ObjectGrant> objectGrants(StoreConnection& store,
+                                      const std::vector<std::string>& grantees);
 // The role exists, is granted to the user (the owner holds every role) and the password fits.
-bool checkRole(sqlite3* db, const std::string& user, const std::string& role,
+bool checkRole(StoreConnection& store, const std::string& user, const std::string& role,
                const std::string& password, bool owner);
 
 }  // namespace db

@@ -1,11 +1,11 @@
 // Loading the dictionary into the session's memory and resolving names against it.
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <string_view>
 
 #include "catalog.h"
 #include "error_internal.h"
+#include "store_connection.h"
 
 namespace db {
 namespace {
@@ -28,25 +28,13 @@ OraType typeFromName(const std::string& t) {
     return OraType::Unknown;
 }
 
-std::string text(sqlite3_stmt* st, int i) {
-    const unsigned char* p = sqlite3_column_text(st, i);
-    return p ? reinterpret_cast<const char*>(p) : std::string();
+std::string text(const Value& v) {
+    return v.kind() == ValueKind::Text ? v.text() : std::string();
 }
 
-class Query {
-  public:
-    Query(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) {
-            throw errors::internalError({"dictionary", sqlite3_errmsg(db)});
-        }
-    }
-    ~Query() { sqlite3_finalize(st_); }
-    bool next() { return sqlite3_step(st_) == SQLITE_ROW; }
-    sqlite3_stmt* operator*() const { return st_; }
-
-  private:
-    sqlite3_stmt* st_ = nullptr;
-};
+int number(const Value& v) {
+    return v.isNumber() ? static_cast<int>(v.asInteger()) : 0;
+}
 
 std::vector<std::string> splitColumns(const std::string& list) {
     std::vector<std::string> out;
@@ -86,17 +74,18 @@ const CatalogColumn* CatalogTable::findColumn(const std::string& column) const {
     return nullptr;
 }
 
-void Catalog::load(sqlite3* db) {
+void Catalog::load(StoreConnection& store) {
     tables_.clear();
     sequences_.clear();
     storeColumns_.clear();
     {
-        Query q(db, "SELECT OWNER, NAME, KIND, ON_COMMIT, DEFINITION FROM \"SYS.OBJECTS\"");
-        while (q.next()) {
+        for (const auto& q :
+             store.run("SELECT OWNER, NAME, KIND, ON_COMMIT, DEFINITION FROM \"SYS.OBJECTS\"")
+                 .rows) {
             auto table = std::make_unique<CatalogTable>();
-            table->owner = text(*q, 0);
-            table->name = text(*q, 1);
-            std::string kind = text(*q, 2);
+            table->owner = text(q[0]);
+            table->name = text(q[1]);
+            std::string kind = text(q[2]);
             if (kind == "SEQUENCE") {
                 sequences_[table->qualified()] = true;
                 continue;
@@ -106,32 +95,32 @@ void Catalog::load(sqlite3* db) {
             table->kind = kind == "VIEW"        ? CatalogTable::Kind::View
                           : kind == "TEMPORARY" ? CatalogTable::Kind::Temporary
                                                 : CatalogTable::Kind::Table;
-            table->onCommitDelete = text(*q, 3) == "DELETE";
-            table->definition = text(*q, 4);
+            table->onCommitDelete = text(q[3]) == "DELETE";
+            table->definition = text(q[4]);
             std::string key = table->qualified();
             tables_[key] = std::move(table);
         }
     }
     {
-        Query q(db,
-                "SELECT OWNER, TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, DATA_PRECISION, "
-                "DATA_SCALE, NULLABLE, DATA_DEFAULT FROM \"SYS.COLUMNS\" "
-                "ORDER BY OWNER, TABLE_NAME, COLUMN_ID");
-        while (q.next()) {
-            auto it = tables_.find(text(*q, 0) + "." + text(*q, 1));
+        for (const auto& q :
+             store
+                 .run("SELECT OWNER, TABLE_NAME, COLUMN_NAME, DATA_TYPE, DATA_LENGTH, "
+                      "DATA_PRECISION, DATA_SCALE, NULLABLE, DATA_DEFAULT FROM \"SYS.COLUMNS\" "
+                      "ORDER BY OWNER, TABLE_NAME, COLUMN_ID")
+                 .rows) {
+            auto it = tables_.find(text(q[0]) + "." + text(q[1]));
             if (it == tables_.end())
                 continue;
             CatalogTable& table = *it->second;
             CatalogColumn c;
-            c.name = text(*q, 2);
+            c.name = text(q[2]);
             c.info.name = c.name;
-            c.info.type = typeFromName(text(*q, 3));
-            c.info.size = sqlite3_column_int(*q, 4);
-            c.info.precision = sqlite3_column_int(*q, 5);
-            c.info.scale =
-                sqlite3_column_type(*q, 6) == SQLITE_NULL ? -1 : sqlite3_column_int(*q, 6);
-            c.info.nullable = text(*q, 7) != "N";
-            c.defaultText = text(*q, 8);
+            c.info.type = typeFromName(text(q[3]));
+            c.info.size = number(q[4]);
+            c.info.precision = number(q[5]);
+            c.info.scale = q[6].isNull() ? -1 : number(q[6]);
+            c.info.nullable = text(q[7]) != "N";
+            c.defaultText = text(q[8]);
             c.storeId = static_cast<int>(storeColumns_.size());
             ColumnType store;
             store.type = c.info.type;
@@ -145,19 +134,20 @@ void Catalog::load(sqlite3* db) {
         }
     }
     {
-        Query q(db,
-                "SELECT OWNER, CONSTRAINT_NAME, TABLE_NAME, CONSTRAINT_TYPE, COLUMNS, R_OWNER, "
-                "R_TABLE_NAME FROM \"SYS.CONSTRAINTS\"");
-        while (q.next()) {
-            auto it = tables_.find(text(*q, 0) + "." + text(*q, 2));
+        for (const auto& q :
+             store
+                 .run("SELECT OWNER, CONSTRAINT_NAME, TABLE_NAME, CONSTRAINT_TYPE, COLUMNS, "
+                      "R_OWNER, R_TABLE_NAME FROM \"SYS.CONSTRAINTS\"")
+                 .rows) {
+            auto it = tables_.find(text(q[0]) + "." + text(q[2]));
             if (it == tables_.end())
                 continue;
             CatalogConstraint c;
-            c.name = text(*q, 1);
-            c.type = text(*q, 3).empty() ? 'C' : text(*q, 3)[0];
-            c.columns = splitColumns(text(*q, 4));
-            c.refOwner = text(*q, 5);
-            c.refTable = text(*q, 6);
+            c.name = text(q[1]);
+            c.type = text(q[3]).empty() ? 'C' : text(q[3])[0];
+            c.columns = splitColumns(text(q[4]));
+            c.refOwner = text(q[5]);
+            c.refTable = text(q[6]);
             it->second->constraints.push_back(std::move(c));
         }
     }

@@ -15,9 +15,9 @@
 #include "db/types.h"
 #include "privileges.h"
 
-struct sqlite3;
-
 namespace db {
+
+class StoreConnection;
 
 struct CatalogColumn {
     std::string name;
@@ -58,7 +58,7 @@ std::string constraintOfNullPartIndex(const std::string& index);
 
 class Catalog {
   public:
-    void load(sqlite3* db);
+    void load(StoreConnection& store);
 
     const CatalogTable* find(const std::string& owner, const std::string& name) const;
     // One-part names resolve in the user's schema first, then to the only schema that has

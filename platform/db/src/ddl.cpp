@@ -4,14 +4,12 @@
 // private copy as a SQLite TEMP table.
 #include "ddl.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <set>
 
 #include "ddl_internal.h"
 #include "error_internal.h"
 #include "session_impl.h"
-#include "sqlite_values.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -66,6 +64,29 @@ ColumnType2 mapType(const sql::TypeSpec& t) {
     throw errors::oraError<902>();
 }
 
+// The column's type as the store keeps it: SQLite's affinity on the file, the server's own
+// type there, so that other tools read the server's data as it is.
+std::string storedType(const SessionImpl& session, const ColumnType2& type) {
+    if (!session.onServer())
+        return type.affinity;
+    const std::string length = "(" + std::to_string(type.length) + ")";
+    if (type.oracle == "VARCHAR2")
+        return "varchar" + length;
+    if (type.oracle == "CHAR")
+        return "char" + length;
+    if (type.oracle == "NUMBER") {
+        if (type.precision <= 0)
+            return "numeric";
+        return "numeric(" + std::to_string(type.precision) + "," +
+               std::to_string(std::max(type.scale, 0)) + ")";
+    }
+    if (type.oracle == "DATE")
+        return "timestamp(0)";
+    if (type.oracle == "BLOB")
+        return "bytea";
+    return "text";
+}
+
 // SQLite applies the rule itself, inside the deleting statement.
 const char* deleteRuleSql(sql::DeleteRule rule) {
     switch (rule) {
@@ -99,17 +120,7 @@ class Writer {
     explicit Writer(SessionImpl& s) : session_(s) {}
 
     void run(const char* sqlText, const std::vector<Value>& values) {
-        sqlite3* db = session_.connection();
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sqlText, -1, &st, nullptr) != SQLITE_OK)
-            session_.raise(sqlite3_errcode(db));
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            bindValue(st, static_cast<int>(i + 1), values[i]);
-        }
-        int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            session_.raise(rc);
+        session_.store().run(sqlText, values);
     }
 
     void object(const OwnedName& n, const char* kind, const std::string& onCommit,
@@ -148,19 +159,16 @@ bool objectExists(SessionImpl& s, const OwnedName& n) {
 class ConstraintNames {
   public:
     explicit ConstraintNames(SessionImpl& s) {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(s.connection(),
-                                    "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
-                                    "\"SYS.CONSTRAINTS\" WHERE CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'",
-                                    -1, &st, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW)
-            next_ = sqlite3_column_int(st, 0) + 1;
-        sqlite3_finalize(st);
-        // Names counted from 1 again would collide with those already given.
-        if (rc != SQLITE_ROW)
-            s.raise(rc);
+        // Names counted from 1 again would collide with those already given: a failure to
+        // read them fails the statement.
+        const std::string generated = s.store().isServer() ? "CONSTRAINT_NAME ~ '^SYS_C[0-9]+$'"
+                                                           : "CONSTRAINT_NAME GLOB 'SYS_C[0-9]*'";
+        const StoreRows highest = s.store().run(
+            "SELECT MAX(CAST(substr(CONSTRAINT_NAME, 6) AS INTEGER)) FROM "
+            "\"SYS.CONSTRAINTS\" WHERE " +
+            generated);
+        const Value& last = highest.rows.at(0).at(0);
+        next_ = (last.isNumber() ? static_cast<int>(last.asInteger()) : 0) + 1;
     }
     std::string make() {
         char buffer[32];
@@ -252,7 +260,8 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
         if (!seen.insert(c.name).second)
             throw errors::oraError<957>();
         ColumnType2 type = mapType(c.type);
-        body += (body.empty() ? "" : ", ") + quoteIdentifier(c.name) + " " + type.affinity;
+        body +=
+            (body.empty() ? "" : ", ") + quoteIdentifier(c.name) + " " + storedType(session, type);
         bool notNull = c.notNull || c.primaryKey;
         if (notNull)
             body += " NOT NULL";
@@ -328,6 +337,8 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
     for (const auto& p : constraints)
         writer.constraint(t, p.name, p.type, p.columns, p.refOwner, p.refTable);
     std::string create = "TABLE " + t.sqlite() + " (" + body + ")";
+    if (ct.globalTemporary && session.onServer())
+        throw errors::internalError({"server store", "no global temporary tables yet"});
     if (ct.globalTemporary) {
         std::string definition = "CREATE TEMP " + create;
         writer.object(t, "TEMPORARY", ct.onCommitDelete ? "DELETE" : "PRESERVE", definition);
@@ -336,7 +347,7 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
         writer.object(t, "TABLE", {}, {});
         session.exec("CREATE " + create);
         for (const auto& p : constraints) {
-            if (p.type == 'U')
+            if (p.type == 'U' && !session.onServer())
                 createNullPartIndex(session, {t.owner, p.name}, t.sqlite(), p.columns);
         }
     }
@@ -392,6 +403,21 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
     }
 }
 
+// The server's own sequence, with the bounds the server gives one it makes without them.
+std::string serverSequence(const OwnedName& s, const sql::CreateSequence& cs) {
+    constexpr double kLargest = 9.2e18;  // of the server's 64-bit sequences
+    auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+    const bool ascending = cs.increment > 0;
+    const double low = cs.minValue ? *cs.minValue : ascending ? std::min(1.0, cs.start) : -kLargest;
+    const double high = cs.maxValue ? *cs.maxValue
+                        : ascending ? kLargest
+                                    : std::max(-1.0, cs.start);
+    return "CREATE SEQUENCE zevra_data." + s.sqlite() + " INCREMENT BY " + whole(cs.increment) +
+           " MINVALUE " + whole(std::max(low, -kLargest)) + " MAXVALUE " +
+           whole(std::min(high, kLargest)) + " START WITH " + whole(cs.start) +
+           (cs.cycle ? " CYCLE" : " NO CYCLE");
+}
+
 void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
     OwnedName s = owned(cs.sequence, session.user());
     requireOwnSchema(session, s.owner);
@@ -403,7 +429,10 @@ void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
         "INSERT INTO \"SYS.SEQUENCES\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
         {s.owner, s.name, cs.start, cs.increment, cs.minValue ? Value(*cs.minValue) : Value(),
          cs.maxValue ? Value(*cs.maxValue) : Value(), cs.cycle ? "Y" : "N"});
-    session.sequences().forget(s.owner + "." + s.name);
+    if (session.onServer())
+        session.exec(serverSequence(s, cs));
+    else
+        session.sequences().forget(s.owner + "." + s.name);
 }
 
 void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {
@@ -442,6 +471,8 @@ void drop(SessionImpl& session, const sql::Drop& d) {
         requireOwnSchema(session, n.owner);
         writer.run("DELETE FROM \"SYS.SEQUENCES\" WHERE OWNER = ?1 AND SEQUENCE_NAME = ?2",
                    {n.owner, n.name});
+        if (session.onServer())
+            session.exec("DROP SEQUENCE zevra_data." + n.sqlite());
     } else if (type == "INDEX") {
         requireOwnSchema(session, n.owner);
         session.exec("DROP INDEX IF EXISTS " + n.sqlite());
@@ -469,13 +500,7 @@ void drop(SessionImpl& session, const sql::Drop& d) {
 }
 
 bool hasRows(SessionImpl& session, const CatalogTable& table) {
-    sqlite3_stmt* st = nullptr;
-    const std::string sqlText = "SELECT 1 FROM " + table.sqliteName() + " LIMIT 1";
-    if (sqlite3_prepare_v2(session.connection(), sqlText.c_str(), -1, &st, nullptr) != SQLITE_OK)
-        session.raise(sqlite3_errcode(session.connection()));
-    const bool found = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    return found;
+    return !session.store().run("SELECT 1 FROM " + table.sqliteName() + " LIMIT 1").rows.empty();
 }
 
 // SQLite adds a mandatory column only with a default of its own. It is never read: the
@@ -508,7 +533,7 @@ void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
             throw errors::oraError<1758>();
         ColumnType2 type = mapType(c.type);
         session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " +
-                     quoteIdentifier(c.name) + " " + type.affinity +
+                     quoteIdentifier(c.name) + " " + storedType(session, type) +
                      (c.notNull ? kStandInDefault : ""));
         writer.column(t, ++id, c.name, type, !c.notNull, c.defaultText);
         if (!c.defaultText.empty())

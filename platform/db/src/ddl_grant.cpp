@@ -77,7 +77,7 @@ std::vector<ObjectGrant> schemaGrants(const SessionImpl& session, const sql::Gra
         throw errors::oraError<1435>();
     const std::string& schema = grant.object.parts[0];
     if (!session.catalog().ownsObjects(schema) && !hasRoutineIn(schema) &&
-        !accountExists(session.connection(), schema)) {
+        !accountExists(session.store(), schema)) {
         throw errors::oraError<1435>();
     }
     requireOwnSchema(session, schema);
@@ -97,10 +97,10 @@ void grant(SessionImpl& session, const sql::Grant& grant) {
     const std::vector<ObjectGrant> grants =
         grant.onSchema ? schemaGrants(session, grant) : objectGrants(session, grant);
     for (const std::string& grantee : grant.grantees) {
-        if (grantee != kPublic && !accountExists(session.connection(), grantee))
+        if (grantee != kPublic && !accountExists(session.store(), grantee))
             throw errors::oraError<1917>(grantee);
         for (const ObjectGrant& row : grants)
-            storeObjectGrant(session.connection(), grantee, row);
+            storeObjectGrant(session.store(), grantee, row);
     }
 }
 

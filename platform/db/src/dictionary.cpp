@@ -12,31 +12,44 @@
 #include "dictionary.h"
 #include "error_internal.h"
 #include "privileges.h"
-#include "sqlite_values.h"
+#include "store_connection.h"
 
 namespace db {
 namespace {
 
 // Runs each statement of the text, binding the values to ?1, ?2, ... of every one of them.
-void run(sqlite3* db, const std::string& sql, const std::vector<Value>& values = {}) {
-    const char* rest = sql.c_str();
-    while (*rest) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, rest, -1, &st, &rest) != SQLITE_OK)
-            throw errors::internalError({"dictionary", sqlite3_errmsg(db)});
-        if (!st)
-            break;
-        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
-            bindValue(st, i, values.at(static_cast<std::size_t>(i - 1)));
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            throw errors::internalError({"dictionary", sqlite3_errmsg(db)});
+// The texts hold no ';' of their own.
+void run(StoreConnection& store, const std::string& sql, const std::vector<Value>& values = {}) {
+    std::size_t start = 0;
+    while (start < sql.size()) {
+        std::size_t end = sql.find(';', start);
+        if (end == std::string::npos)
+            end = sql.size();
+        const std::string statement = sql.substr(start, end - start);
+        if (statement.find_first_not_of(" \n") != std::string::npos) {
+            try {
+                store.run(statement, values);
+            } catch (const OraError& e) {
+                throw errors::internalError({"dictionary", e.what()});
+            }
+        }
+        start = end + 1;
     }
 }
 
-void grantReadingToAll(sqlite3* db, const std::string& object) {
-    run(db, "INSERT OR IGNORE INTO \"SYS.OBJECT_GRANTS\" VALUES (?1, 'SYS', ?2, 'SELECT')",
+// The words of the dictionary's tables that the stores spell differently: a blob, and the
+// date an account was made (a day number on the file).
+std::string blobType(const StoreConnection& store) {
+    return store.isServer() ? "bytea" : "BLOB";
+}
+
+std::string dateType(const StoreConnection& store) {
+    return store.isServer() ? "timestamp(0)" : "REAL";
+}
+
+void grantReadingToAll(StoreConnection& db, const std::string& object) {
+    run(db,
+        "INSERT INTO \"SYS.OBJECT_GRANTS\" VALUES (?1, 'SYS', ?2, 'SELECT') ON CONFLICT DO NOTHING",
         {kPublic, object});
 }
 
@@ -97,7 +110,7 @@ CREATE TABLE "SYS.OBJECT_GRANTS" (GRANTEE TEXT NOT NULL, OWNER TEXT NOT NULL, NA
   PRIVILEGE TEXT NOT NULL, PRIMARY KEY (GRANTEE, OWNER, NAME, PRIVILEGE));
 )";
 
-void createView(sqlite3* db, const View& view) {
+void createView(StoreConnection& db, const View& view) {
     std::string names, values;
     for (const ViewColumn& c : view.columns) {
         names += std::string(names.empty() ? "" : ", ") + c.name;
@@ -120,35 +133,36 @@ void createView(sqlite3* db, const View& view) {
     }
 }
 
-constexpr const char* kUsersTable = R"(
-CREATE TABLE "SYS.USERS" (USERNAME TEXT PRIMARY KEY, SALT BLOB, PASSWORD_HASH BLOB,
-  USER_ID INTEGER NOT NULL UNIQUE, CREATED REAL NOT NULL);
-INSERT INTO "SYS.USERS" VALUES ('SYS', NULL, NULL, 0, ?1);
-)";
+std::string usersTable(const StoreConnection& store) {
+    return "CREATE TABLE \"SYS.USERS\" (USERNAME TEXT PRIMARY KEY, SALT " + blobType(store) +
+           ", PASSWORD_HASH " + blobType(store) + ", USER_ID INTEGER NOT NULL UNIQUE, CREATED " +
+           dateType(store) +
+           " NOT NULL); INSERT INTO \"SYS.USERS\" VALUES ('SYS', NULL, NULL, 0, ?1)";
+}
 
-void createAccounts(sqlite3* db, double now) {
-    run(db, kUsersTable, {Value::date(now)});
+void createAccounts(StoreConnection& db, double now) {
+    run(db, usersTable(db), {Value::date(now)});
     for (const View& view : accountViews())
         createView(db, view);
 }
 
 // Whether the statement compiles: the dictionary has the table and columns it reads.
-bool compiles(sqlite3* db, const char* sql) {
+bool compiles(StoreConnection& store, const char* sql) {
     sqlite3_stmt* st = nullptr;
-    const bool has = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+    const bool has = sqlite3_prepare_v2(store.sqlite(), sql, -1, &st, nullptr) == SQLITE_OK;
     sqlite3_finalize(st);
     return has;
 }
 
-bool hasAccountNumbers(sqlite3* db) {
+bool hasAccountNumbers(StoreConnection& db) {
     return compiles(db, "SELECT USER_ID FROM \"SYS.USERS\"");
 }
 
-bool hasObjectGrants(sqlite3* db) {
+bool hasObjectGrants(StoreConnection& db) {
     return compiles(db, "SELECT 1 FROM \"SYS.OBJECT_GRANTS\"");
 }
 
-void numberAccounts(sqlite3* db, double now) {
+void numberAccounts(StoreConnection& db, double now) {
     run(db, "ALTER TABLE \"SYS.USERS\" RENAME TO \"SYS.USERS_BEFORE\"");
     createAccounts(db, now);
     run(db,
@@ -160,7 +174,7 @@ void numberAccounts(sqlite3* db, double now) {
 
 // Before privileges every account reached everything: SYS's objects stay readable by all, and
 // the roles, which the modules enable, keep every schema.
-void grantWhatEveryAccountReached(sqlite3* db) {
+void grantWhatEveryAccountReached(StoreConnection& db) {
     run(db, kObjectGrantsTable);
     run(db,
         "INSERT INTO \"SYS.OBJECT_GRANTS\" SELECT ?1, OWNER, NAME, 'SELECT' FROM \"SYS.OBJECTS\" "
@@ -176,7 +190,7 @@ void grantWhatEveryAccountReached(sqlite3* db) {
 
 }  // namespace
 
-void upgradeDictionary(sqlite3* db, double now) {
+void upgradeDictionary(StoreConnection& db, double now) {
     if (hasAccountNumbers(db) && hasObjectGrants(db))
         return;
     run(db, "BEGIN IMMEDIATE");
@@ -189,12 +203,14 @@ void upgradeDictionary(sqlite3* db, double now) {
             numberAccounts(db, now);
         run(db, "COMMIT");
     } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        db.execute("ROLLBACK");
         throw;
     }
 }
 
-void createDictionary(sqlite3* db, double now) {
+void createDictionary(StoreConnection& db, double now) {
+    const std::string roles = "CREATE TABLE \"SYS.ROLES\" (ROLE TEXT PRIMARY KEY, SALT " +
+                              blobType(db) + ", PASSWORD_HASH " + blobType(db) + ")";
     static const char* const ddl = R"(
 CREATE TABLE "SYS.OBJECTS" (OWNER TEXT NOT NULL, NAME TEXT NOT NULL, KIND TEXT NOT NULL,
   ON_COMMIT TEXT, DEFINITION TEXT, PRIMARY KEY (OWNER, NAME));
@@ -208,7 +224,8 @@ CREATE TABLE "SYS.CONSTRAINTS" (OWNER TEXT NOT NULL, CONSTRAINT_NAME TEXT NOT NU
 CREATE TABLE "SYS.SEQUENCES" (OWNER TEXT NOT NULL, SEQUENCE_NAME TEXT NOT NULL,
   NEXT_VALUE NUMERIC NOT NULL, INCREMENT_BY NUMERIC NOT NULL, MIN_VALUE NUMERIC,
   MAX_VALUE NUMERIC, CYCLE_FLAG TEXT, PRIMARY KEY (OWNER, SEQUENCE_NAME));
-CREATE TABLE "SYS.ROLES" (ROLE TEXT PRIMARY KEY, SALT BLOB, PASSWORD_HASH BLOB);
+)";
+    static const char* const grants = R"(
 CREATE TABLE "SYS.ROLE_GRANTS" (GRANTEE TEXT NOT NULL, ROLE TEXT NOT NULL, PRIMARY KEY (GRANTEE, ROLE));
 CREATE TABLE "SYS.DUAL" (DUMMY TEXT);
 INSERT INTO "SYS.DUAL" VALUES ('X');
@@ -216,6 +233,8 @@ INSERT INTO "SYS.OBJECTS" VALUES ('SYS', 'DUAL', 'TABLE', NULL, NULL);
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL, NULL, 'Y', NULL);
 )";
     run(db, ddl);
+    run(db, roles);
+    run(db, grants);
     run(db, kObjectGrantsTable);
     grantReadingToAll(db, "DUAL");
     createAccounts(db, now);

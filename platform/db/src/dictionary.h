@@ -3,17 +3,17 @@
 // granted to them, and DUAL.
 #pragma once
 
-struct sqlite3;
-
 namespace db {
+
+class StoreConnection;
 
 // Creates the dictionary in a new, empty database file; now (a day number) is when SYS was
 // made.
-void createDictionary(sqlite3* db, double now);
+void createDictionary(StoreConnection& store, double now);
 // A file made before the accounts were numbered gets the numbers (SYS 0, the accounts from
 // 100 on in the order they were made, all dated now) and the views of the accounts; one made
 // before object privileges gets their table, and each role every schema privilege on each
 // schema that owns objects.
-void upgradeDictionary(sqlite3* db, double now);
+void upgradeDictionary(StoreConnection& store, double now);
 
 }  // namespace db

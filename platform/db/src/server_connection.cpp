@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <memory>
 
 #include "error_internal.h"
 #include "server_values.h"
@@ -82,14 +83,36 @@ std::int64_t ServerRows::affectedRows() const {
     return rows;
 }
 
-ServerConnection::ServerConnection(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
+ServerConnection::ServerConnection(const std::string& uri, const std::string& user,
+                                   const std::string& password) {
+    // Later keywords override what the URI says.
+    std::vector<const char*> keywords = {"dbname"};
+    std::vector<const char*> values = {uri.c_str()};
+    if (!user.empty()) {
+        keywords.push_back("user");
+        values.push_back(user.c_str());
+    }
+    if (!password.empty()) {
+        keywords.push_back("password");
+        values.push_back(password.c_str());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    connection_ = PQconnectdbParams(keywords.data(), values.data(), 1);
     if (!connection_)
         throw errors::internalError({"server connection", "out of memory"});
     if (PQstatus(connection_) != CONNECTION_OK) {
+        // The server answers a wrong password and an unknown role alike, after the password
+        // exchange; what failed before it is the way to the server.
+        const bool refused = !password.empty() && PQconnectionUsedPassword(connection_);
         const std::string why = targetOf(connection_) + "\n" + clientMessage(connection_);
         PQfinish(connection_);
+        connection_ = nullptr;
+        if (refused)
+            throw errors::oraError<1017>();
         throw errors::oraError<12154>(why);
     }
+    cancel_ = PQgetCancel(connection_);
     // The server's notices (an implicit index, a dropped table that was not there) are no
     // errors and go nowhere.
     PQsetNoticeProcessor(
@@ -114,8 +137,41 @@ ServerRows ServerConnection::execute(std::string_view sql, const std::vector<Val
         throw notConnected(gone_);
     const std::string statement(sql);
     const ServerParameters bound(parameters);
-    PGresult* result = PQexecParams(connection_, statement.c_str(), bound.count(), bound.types(),
-                                    bound.values(), bound.lengths(), bound.formats(), 0);
+    return checked(PQexecParams(connection_, statement.c_str(), bound.count(), bound.types(),
+                                bound.values(), bound.lengths(), bound.formats(), 0),
+                   sql, writes);
+}
+
+void ServerConnection::executeScript(const std::string& sql) {
+    if (!connection_)
+        throw notConnected(gone_);
+    checked(PQexec(connection_, sql.c_str()), sql, {});
+}
+
+bool ServerConnection::inTransaction() const {
+    return connection_ && PQtransactionStatus(connection_) != PQTRANS_IDLE;
+}
+
+void ServerConnection::cancel() {
+    char why[256];
+    if (cancel_)
+        PQcancel(cancel_, why, sizeof why);  // one that comes too late finds nothing to cancel
+}
+
+std::string ServerConnection::passwordVerifier(const std::string& role,
+                                               const std::string& password) {
+    if (!connection_)
+        throw notConnected(gone_);
+    const std::unique_ptr<char, decltype(&PQfreemem)> verifier(
+        PQencryptPasswordConn(connection_, password.c_str(), role.c_str(), "scram-sha-256"),
+        &PQfreemem);
+    if (!verifier)
+        throw errors::internalError({"server password", clientMessage(connection_)});
+    return verifier.get();
+}
+
+ServerRows ServerConnection::checked(pg_result* result, std::string_view sql,
+                                     const StatementWrites& writes) {
     ServerRows rows(result);  // frees the result whichever way this call leaves
     if (!result || PQstatus(connection_) == CONNECTION_BAD) {
         gone_ = clientMessage(connection_);
@@ -141,6 +197,10 @@ int ServerConnection::backendPid() const {
 }
 
 void ServerConnection::close() {
+    if (cancel_) {
+        PQfreeCancel(cancel_);
+        cancel_ = nullptr;
+    }
     if (!connection_)
         return;
     PQfinish(connection_);

@@ -18,6 +18,7 @@
 
 struct pg_conn;
 struct pg_result;
+struct pg_cancel;
 
 namespace db::server {
 
@@ -41,21 +42,35 @@ class ServerRows {
 
 class ServerConnection {
   public:
-    // The password comes from the URI's environment or password file, never from the caller.
-    // A server that cannot be reached is ORA-12154 naming the database, host and port.
-    explicit ServerConnection(const std::string& uri);
+    // Without a password it comes from the URI's environment or password file; a login's is
+    // handed to the client library as a keyword, never put in the URI. A server that cannot
+    // be reached is ORA-12154 naming the database, host and port; a password the server
+    // refuses is ORA-01017.
+    explicit ServerConnection(const std::string& uri, const std::string& user = {},
+                              const std::string& password = {});
     ~ServerConnection();
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
 
     ServerRows execute(std::string_view sql, const std::vector<Value>& parameters = {},
                        const StatementWrites& writes = {});
+    // Statements without parameters, several separated by ';'.
+    void executeScript(const std::string& sql);
+    // A transaction is open (or failed and not yet ended).
+    bool inTransaction() const;
+    // From any thread: asks the server to cancel the statement running (57014, ORA-01013).
+    void cancel();
+    // The SCRAM verifier of a password for a role, made here so that the password itself
+    // never travels in a statement.
+    std::string passwordVerifier(const std::string& role, const std::string& password);
     // The server's number of this session, which another session may cancel or end.
     int backendPid() const;
     void close();
 
   private:
     pg_conn* connection_ = nullptr;
+    pg_cancel* cancel_ = nullptr;
+    ServerRows checked(pg_result* result, std::string_view sql, const StatementWrites& writes);
     // Why the connection is no longer there, for the calls after it went.
     std::string gone_;
 };

@@ -214,7 +214,13 @@ class StatementImpl final : public Statement, private OpenCursor {
         ParameterValues slots(values_);
         switch (t.mode) {
             case Translation::Mode::Query:
-                if (t.writes) {
+                if (session_.onServer()) {
+                    // The server hands a query's rows whole, each statement reading as of its
+                    // own start.
+                    SessionImpl::Atomic atomic(session_, t.writes);
+                    rows_.assign(session_.run(prepared, slots, true).rows);
+                    atomic.success();
+                } else if (t.writes) {
                     SessionImpl::Atomic atomic(session_, true);
                     rows_.assign(session_.run(prepared, slots, true).rows);
                     atomic.success();
@@ -228,7 +234,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                     // transaction's anyway.
                     if (!session_.step(cursor_, t)) {
                         closeCursor();
-                    } else if (sqlite3_get_autocommit(session_.connection())) {
+                    } else if (!session_.inStoreTransaction()) {
                         rows_.push(session_.rowValues(cursor_, t));
                         stepAhead();
                     } else {
@@ -238,7 +244,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                 break;
             case Translation::Mode::Dml: {
                 // One SQLite statement that calls nothing that writes is atomic by itself.
-                if (prepared.statements.size() > 1 || t.writes) {
+                if (t.sqlite.size() > 1 || t.writes) {
                     SessionImpl::Atomic atomic(session_, true);
                     rowsAffected_ = session_.run(prepared, slots, true).rowsAffected;
                     atomic.success();
@@ -255,6 +261,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                 try {
                     SessionImpl::Atomic atomic(session_, true);
                     executeDdl(session_, tree);
+                    session_.schemaChanged();
                     atomic.success();
                 } catch (...) {
                     // The catalog may have read a change that the failure then undid.
@@ -475,12 +482,22 @@ void Session::fixClock(double dayNumber) {
 void Session::setLockTimeout(std::chrono::milliseconds timeout) {
     impl_->setLockTimeout(timeout);
 }
+// The server's largest field is a gigabyte, which a session does not lower.
+constexpr std::int64_t kServerLargestValue = (INT64_C(1) << 30) - 1;
+
 std::int64_t Session::largestValue() const {
+    if (!impl_->connection())
+        return kServerLargestValue;
     return sqlite3_limit(impl_->connection(), SQLITE_LIMIT_LENGTH, -1);
 }
 void Session::setLargestValue(std::int64_t bytes) {
     if (bytes < 0 || bytes > largestValue())
         throw errors::oraError<22813>(": a session may only lower its largest value");
+    if (!impl_->connection()) {
+        if (bytes != kServerLargestValue)
+            throw errors::oraError<22813>(": the server keeps its own largest value");
+        return;
+    }
     sqlite3_limit(impl_->connection(), SQLITE_LIMIT_LENGTH, static_cast<int>(bytes));
 }
 void Session::interrupt() {

@@ -20,7 +20,10 @@
 #include "engine_limits.h"
 #include "parser.h"
 #include "rtl/ascii.h"
+#include "server_accounts.h"
+#include "server_store.h"
 #include "sql_functions.h"
+#include "sqlite_connection.h"
 #include "sqlite_limits.h"
 #include "sqlite_values.h"
 #include "translate_internal.h"
@@ -70,6 +73,10 @@ PreparedSql::~PreparedSql() {
 SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::string& user,
                          const std::string& password)
     : path_(path), sequences_(path) {
+    if (isServerUri(path)) {
+        openServer(mode, user, password);
+        return;
+    }
     if (mode == OpenMode::Create) {
         createOwnerOnlyFile(path);
         SequenceStore::removeLeftover(path);
@@ -81,15 +88,10 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
             requireEngineDatabase(path);
     });
     ignoreFileSizeSignal();
-    // A session is used by one thread at a time (the host's GUI thread), so the connection
-    // needs no mutex of its own around every call.
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw errors::oraError<12154>(message);
-    }
+    auto file = std::make_unique<SqliteConnection>(path);
+    file->raiseWith([this](int rc) { raise(rc); });
+    db_ = file->sqlite();
+    store_ = std::move(file);
     try {
         writerTurn_ = std::make_unique<WriterTurn>(path);
         configureConnection();
@@ -99,14 +101,14 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         schemaVersionRead_ = prepare(std::move(schemaVersion));
         if (mode == OpenMode::Create) {
             exec("BEGIN IMMEDIATE");
-            createDictionary(db_, clock_.now());
+            createDictionary(*store_, clock_.now());
             exec("COMMIT");
         } else {
-            upgradeDictionary(db_, clock_.now());
+            upgradeDictionary(*store_, clock_.now());
         }
         if (mode == OpenMode::Login) {
             user_ = rtl::ascii::Upper(user);
-            const std::optional<std::int64_t> id = verifyLogin(db_, user_, password);
+            const std::optional<std::int64_t> id = verifyLogin(*store_, user_, password);
             if (!id)
                 throw errors::oraError<1017>();
             userId_ = *id;
@@ -116,13 +118,42 @@ SessionImpl::SessionImpl(const std::string& path, OpenMode mode, const std::stri
         }
         catalog_.useRights(granted_);
         schemaVersion_ = currentSchemaVersion();
-        catalog_.load(db_);
+        catalog_.load(*store_);
         createTemporaryTables();
     } catch (...) {
-        sqlite3_close_v2(db_);
+        store_.reset();
         db_ = nullptr;
         throw;
     }
+}
+
+// The server checks a login's password itself (SCRAM): the session connects as the user's
+// role, with the password handed to the client library at connect.
+void SessionImpl::openServer(OpenMode mode, const std::string& user, const std::string& password) {
+    const bool login = mode == OpenMode::Login;
+    if (login && password.empty())
+        throw errors::oraError<1017>();
+    user_ = login ? rtl::ascii::Upper(user) : "SYS";
+    auto store = std::make_unique<server::ServerStore>(path_, login ? user_ : "", password);
+    server_ = store.get();
+    store_ = std::move(store);
+    if (mode == OpenMode::Create)
+        server_->createSchemas([&] { createDictionary(*store_, clock_.now()); });
+    else
+        server_->requireEngine();
+    server_->connection().execute("SELECT set_config('zevra.user', $1, false)", {user_});
+    store_->setLockTimeout(lockTimeout_);
+    if (login) {
+        const StoreRows id =
+            store_->run("SELECT USER_ID FROM \"SYS.USERS\" WHERE USERNAME = ?1", {user_});
+        if (id.rows.empty())
+            throw errors::oraError<1017>();
+        userId_ = id.rows.front().front().asInteger();
+        loadRights();
+    }
+    catalog_.useRights(granted_);
+    schemaVersion_ = currentSchemaVersion();
+    catalog_.load(*store_);
 }
 
 SessionImpl::~SessionImpl() {
@@ -131,11 +162,7 @@ SessionImpl::~SessionImpl() {
     sequenceRead_.reset();
     sequenceWrite_.reset();
     schemaVersionRead_.reset();
-    if (db_) {
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db_);
-    }
+    store_.reset();
 }
 
 void SessionImpl::configureConnection() {
@@ -152,6 +179,8 @@ void SessionImpl::configureConnection() {
 
 void SessionImpl::createTemporaryTables() {
     deleteOnCommit_.clear();
+    if (server_)
+        return;
     for (const CatalogTable* table : catalog_.temporaryTables()) {
         if (table->onCommitDelete)
             deleteOnCommit_.push_back(table->sqliteName());
@@ -173,11 +202,16 @@ void SessionImpl::createTemporaryTables() {
 void SessionImpl::reloadCatalog() {
     // Read first: a change made while the catalog loads then shows at the next look.
     schemaVersion_ = currentSchemaVersion();
-    catalog_.load(db_);
+    catalog_.load(*store_);
     createTemporaryTables();
     // A GRANT is DDL, and another session's shows here too.
     loadRights();
     dropIdleStatements();
+}
+
+void SessionImpl::schemaChanged() {
+    if (server_)
+        store_->run("UPDATE \"SYS.SCHEMA_VERSION\" SET VERSION = VERSION + 1");
 }
 
 void SessionImpl::dropIdleStatements() {
@@ -197,10 +231,14 @@ void SessionImpl::loadRights() {
     std::vector<std::string> grantees = enabledRoles_;
     grantees.push_back(user_);
     grantees.push_back(kPublic);
-    granted_ = Rights(user_, objectGrants(db_, grantees), ++rightsStates_);
+    granted_ = Rights(user_, objectGrants(*store_, grantees), ++rightsStates_);
 }
 
 int SessionImpl::currentSchemaVersion() const {
+    if (server_) {
+        const StoreRows version = server_->run("SELECT VERSION FROM \"SYS.SCHEMA_VERSION\"");
+        return static_cast<int>(version.rows.at(0).at(0).asInteger());
+    }
     sqlite3_stmt* st = schemaVersionRead_->statements.front();
     const int rc = sqlite3_step(st);
     const int version = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
@@ -213,13 +251,14 @@ int SessionImpl::currentSchemaVersion() const {
 }
 
 void SessionImpl::exec(const std::string& sqliteSql) {
-    char* message = nullptr;
     const bool guard = std::exchange(recompileGuard_, false);
-    int rc = sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message);
+    try {
+        store_->execute(sqliteSql);
+    } catch (...) {
+        recompileGuard_ = guard;
+        throw;
+    }
     recompileGuard_ = guard;
-    sqlite3_free(message);
-    if (rc != SQLITE_OK)
-        raise(rc);
 }
 
 // ---- statements ----
@@ -285,6 +324,8 @@ void SessionImpl::checkin(std::shared_ptr<CachedStatement> statement) {
 std::unique_ptr<PreparedSql> SessionImpl::prepare(Translation translation) {
     auto prepared = std::make_unique<PreparedSql>();
     prepared->translation = std::move(translation);
+    if (server_)
+        return prepared;  // the server takes each text as it runs
     for (const std::string& text : prepared->translation.sqlite) {
         sqlite3_stmt* st = nullptr;
         const bool guard = std::exchange(recompileGuard_, false);
@@ -389,7 +430,7 @@ bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
 // deferred, inside a savepoint that is then undone, and ask which key its rows break.
 SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
     // Inside another statement running in autocommit there is no transaction to nest in.
-    if (depth_ > 1 && sqlite3_get_autocommit(db_))
+    if (depth_ > 1 && !store_->inTransaction())
         return {};
     BrokenForeignKey broken;
     if (sqlite3_exec(db_, "SAVEPOINT zv_foreign_key; PRAGMA defer_foreign_keys = ON", nullptr,
@@ -459,7 +500,62 @@ std::vector<Value> SessionImpl::rowValues(sqlite3_stmt* st, const Translation& t
     return row;
 }
 
+RunResult SessionImpl::runOnServer(const Translation& t, SlotValues& values) {
+    RunResult result;
+    SessionClock::OwnMoment moment(clock_);
+    server::StatementWrites writes;
+    writes.kind = t.isDelete                         ? server::WriteKind::Delete
+                  : t.isUpdate                       ? server::WriteKind::Update
+                  : t.mode == Translation::Mode::Dml ? server::WriteKind::Insert
+                                                     : server::WriteKind::None;
+    if (!t.targetTable.empty())
+        writes.table = "zevra_data." + t.targetTable;
+    const int stored = static_cast<int>(t.storedParameters.size());
+    std::vector<Value> bound;
+    bound.reserve(t.slots.size());
+    Value scratch;
+    for (int p = 0; p < static_cast<int>(t.slots.size()); ++p) {
+        const std::size_t i = static_cast<std::size_t>(p);
+        const Value& value = values.value(t.slots[i], scratch);
+        const int storeId = p < stored ? t.storedParameters[i] : -1;
+        // The server keeps a date as a date; any other value is checked as on the file.
+        if (storeId >= 0 && value.kind() != ValueKind::Date &&
+            !storesAsIs(cellOfValue(value), storeColumn(storeId))) {
+            bound.push_back(storedValue(value, storeId));
+        } else {
+            bound.push_back(value);
+        }
+    }
+    for (const std::string& text : t.sqlite) {
+        if (currentAtomic_ && (t.writes || t.mode != Translation::Mode::Query))
+            currentAtomic_->beforeWrite();
+        if (t.statementKey)
+            forgetRows(t.statementKey);
+        const server::ServerRows rows = server_->runStatement(text, bound, writes);
+        if (t.mode != Translation::Mode::Query) {
+            result.rowsAffected += rows.affectedRows();
+            continue;
+        }
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            std::vector<Value> row;
+            row.reserve(t.columns.size());
+            for (int c = 0; c < static_cast<int>(t.columns.size()); ++c) {
+                // A whole number reads as an integer, as on the file: 6.00 of a money column
+                // is 6.
+                Value v = rows.value(r, c);
+                if (v.kind() == ValueKind::Real && isWhole(v.asReal()))
+                    v = Value(static_cast<std::int64_t>(v.asReal()));
+                row.push_back(std::move(v));
+            }
+            result.rows.push_back(std::move(row));
+        }
+    }
+    return result;
+}
+
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
+    if (server_)
+        return runOnServer(prepared.translation, values);
     RunResult result;
     const Translation& t = prepared.translation;
     // One moment for the whole statement: the call's, or in a block the statement's own.
@@ -469,7 +565,7 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
             currentAtomic_->beforeWrite();
         // A write of its own in autocommit takes the lock as it steps, in its turn.
         std::optional<OwnWriteTurn> turn;
-        if (sqlite3_get_autocommit(db_) && !sqlite3_stmt_readonly(st)) {
+        if (!store_->inTransaction() && !sqlite3_stmt_readonly(st)) {
             releaseSnapshots();
             turn.emplace(*this);
         }
@@ -646,7 +742,7 @@ void SessionImpl::cursorClosed(OpenCursor& cursor) {
 
 void SessionImpl::endFinishedReads() {
     // A transaction reads one state to its end, which endTransaction comes back for.
-    if (openCursors_.empty() || !sqlite3_get_autocommit(db_))
+    if (openCursors_.empty() || !!store_->inTransaction())
         return;
     // Each cursor that ends its read leaves the list.
     const std::vector<OpenCursor*> open = openCursors_;
@@ -661,10 +757,14 @@ void SessionImpl::releaseSnapshots() {
 }
 
 void SessionImpl::beginWriting() {
+    if (server_) {
+        store_->begin();
+        return;
+    }
     releaseSnapshots();
     takeWriterTurn();
     try {
-        exec("BEGIN IMMEDIATE");
+        store_->begin();
     } catch (...) {
         lockWaitFromTurn_ = false;
         writerTurn_->release();
@@ -691,14 +791,14 @@ SessionImpl::OwnWriteTurn::~OwnWriteTurn() {
 
 void SessionImpl::endWriting(const char* command) {
     exec(command);
-    if (sqlite3_get_autocommit(db_))
+    if (writerTurn_ && !store_->inTransaction())
         writerTurn_->release();
 }
 
 void SessionImpl::startTransaction() {
     if (explicitTransaction_)
         throw errors::oraError<1453>();
-    if (sqlite3_get_autocommit(db_))
+    if (!store_->inTransaction())
         beginWriting();
     explicitTransaction_ = true;
 }
@@ -712,7 +812,7 @@ void SessionImpl::rollback() {
 }
 
 void SessionImpl::endTransaction(const char* command) {
-    if (!sqlite3_get_autocommit(db_))
+    if (!!store_->inTransaction())
         endWriting(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
@@ -728,7 +828,7 @@ void SessionImpl::deleteTemporaryRowsOnCommit() {
 }
 
 void SessionImpl::afterAutocommit() {
-    if (!explicitTransaction_ && sqlite3_get_autocommit(db_))
+    if (!explicitTransaction_ && !store_->inTransaction())
         deleteTemporaryRowsOnCommit();
 }
 
@@ -736,7 +836,7 @@ void SessionImpl::savepoint(const std::string& name) {
     beforeWrite();
     // SQLite's SAVEPOINT would begin a deferred transaction, whose first write fails at once
     // when another session committed after its first read.
-    if (sqlite3_get_autocommit(db_))
+    if (!store_->inTransaction())
         startTransaction();
     exec("SAVEPOINT \"USER_" + name + "\"");
 }
@@ -747,15 +847,8 @@ void SessionImpl::beforeWrite() {
 }
 
 void SessionImpl::rollbackToSavepoint(const std::string& name) {
-    if (sqlite3_get_autocommit(db_))
+    if (!store_->inTransaction() || !store_->rollbackTo("\"USER_" + name + "\""))
         throw errors::oraError<1086>(name);
-    char* message = nullptr;
-    int rc = sqlite3_exec(db_, ("ROLLBACK TO \"USER_" + name + "\"").c_str(), nullptr, nullptr,
-                          &message);
-    sqlite3_free(message);
-    if (rc != SQLITE_OK) {
-        throw errors::oraError<1086>(name);
-    }
 }
 
 SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
@@ -766,7 +859,7 @@ SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
         // A nested call that may write begins the scope of the block around it.
         session_.beforeWrite();
         // A nested call inside a running autocommit statement is covered by that statement.
-        if (sqlite3_get_autocommit(session_.db_))
+        if (!session_.store_->inTransaction())
             return;
     }
     number_ = ++session_.atomicCounter_;
@@ -785,7 +878,7 @@ std::string SessionImpl::Atomic::savepointName() const {
 void SessionImpl::Atomic::restart() {
     active_ = true;
     done_ = false;
-    pending_ = start_ == Start::AtFirstWrite && sqlite3_get_autocommit(session_.db_);
+    pending_ = start_ == Start::AtFirstWrite && !session_.store_->inTransaction();
     if (!pending_)
         open();
 }
@@ -793,7 +886,7 @@ void SessionImpl::Atomic::restart() {
 void SessionImpl::Atomic::beforeWrite() {
     // Also when SQLite undid the scope's transaction with a failed write (an interrupted
     // one) and a handler of the block went on.
-    if (pending_ || (active_ && !done_ && outer_ && sqlite3_get_autocommit(session_.db_)))
+    if (pending_ || (active_ && !done_ && outer_ && !session_.store_->inTransaction()))
         open();
 }
 
@@ -802,7 +895,7 @@ void SessionImpl::Atomic::beforeWrite() {
 // savepoint.
 void SessionImpl::Atomic::open() {
     pending_ = false;
-    outer_ = sqlite3_get_autocommit(session_.db_) != 0;
+    outer_ = !session_.store_->inTransaction() != 0;
     if (outer_)
         session_.beginWriting();
     else
@@ -813,7 +906,7 @@ void SessionImpl::Atomic::success() {
     if (!active_ || done_)
         return;
     done_ = true;
-    if (pending_ || sqlite3_get_autocommit(session_.db_))
+    if (pending_ || !session_.store_->inTransaction())
         return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
@@ -830,14 +923,18 @@ SessionImpl::Atomic::~Atomic() {
         session_.currentAtomic_ = previous_;
     if (!active_ || done_ || pending_)
         return;
-    if (sqlite3_get_autocommit(session_.db_))
+    if (!session_.store_->inTransaction())
         return;
-    if (outer_ && !session_.explicitTransaction_) {
-        sqlite3_exec(session_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    } else if (!outer_) {
-        const std::string name = savepointName();
-        std::string undo = "ROLLBACK TO \"" + name + "\"; RELEASE \"" + name + "\"";
-        sqlite3_exec(session_.db_, undo.c_str(), nullptr, nullptr, nullptr);
+    try {
+        if (outer_ && !session_.explicitTransaction_) {
+            session_.store_->execute("ROLLBACK");
+        } else if (!outer_) {
+            const std::string name = "\"" + savepointName() + "\"";
+            if (session_.store_->rollbackTo(name))
+                session_.store_->execute("RELEASE " + name);
+        }
+    } catch (...) {
+        // The failure that brought the scope down is the one its caller hears of.
     }
 }
 
@@ -866,7 +963,18 @@ SessionImpl::DepthGuard::~DepthGuard() {
 
 // ---- sequences, package state ----
 
+// The server's own sequence, which no rollback gives back, as the server's.
+Value SessionImpl::nextValueOnServer(const std::string& sequence) {
+    const StoreRows next =
+        server_->run("SELECT nextval(?1::regclass)", {"zevra_data." + quoteIdentifier(sequence)});
+    const Value v = next.rows.at(0).at(0);
+    currentValues_[sequence] = v;
+    return v;
+}
+
 Value SessionImpl::nextValue(const std::string& sequence) {
+    if (server_)
+        return nextValueOnServer(sequence);
     // The engine's own statements recompile as SQLite pleases.
     RecompilesRefused own(*this, false);
     if (!sequenceRead_) {
@@ -953,7 +1061,7 @@ Value& SessionImpl::packageVariable(const std::string& package, const std::strin
 
 void SessionImpl::setRole(const std::string& role, const std::string& password) {
     const std::string name = rtl::ascii::Upper(role);
-    if (!name.empty() && !checkRole(db_, user_, name, password, user_ == "SYS"))
+    if (!name.empty() && !checkRole(*store_, user_, name, password, user_ == "SYS"))
         throw errors::oraError<1979>(name);
     enabledRoles_.clear();
     if (!name.empty())
@@ -963,15 +1071,18 @@ void SessionImpl::setRole(const std::string& role, const std::string& password) 
 }
 
 void SessionImpl::createUser(const std::string& name, const std::string& password) {
-    storeUser(db_, rtl::ascii::Upper(name), password, clock_.now());
+    const std::string user = rtl::ascii::Upper(name);
+    storeUser(*store_, user, password, clock_.now());
+    if (server_)
+        createServerLogin(*server_, user, password);
 }
 
 void SessionImpl::createRole(const std::string& name, const std::string& password) {
-    storeRole(db_, rtl::ascii::Upper(name), password);
+    storeRole(*store_, rtl::ascii::Upper(name), password);
 }
 
 void SessionImpl::grantRole(const std::string& role, const std::string& user) {
-    storeGrant(db_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
+    storeGrant(*store_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
 }
 
 SessionImpl::OwnerRights::OwnerRights(SessionImpl& session)

@@ -19,6 +19,7 @@
 #include "db/session.h"
 #include "sequence_store.h"
 #include "session_clock.h"
+#include "store_connection.h"
 #include "translator.h"
 #include "writer_turn.h"
 
@@ -26,6 +27,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
+
+namespace server {
+class ServerStore;
+}
 
 // A translated statement with its prepared SQLite statements, reused while the text is the
 // same. A statement in use by a caller is not handed out twice; a second user gets its own.
@@ -105,12 +110,19 @@ class SessionImpl {
     Session* facade = nullptr;
     LocalFunctions* localFunctions = nullptr;
     int callDepth = 0;  // local subprogram calls under way, in every block of the session
+    // The file's SQLite connection, for the file's own paths; null on the server.
     sqlite3* connection() const { return db_; }
+    StoreConnection& store() const { return *store_; }
+    bool onServer() const { return server_ != nullptr; }
+    bool inStoreTransaction() const { return store_->inTransaction(); }
     const std::string& user() const { return user_; }
     std::int64_t userId() const { return userId_; }  // UID: 0 for SYS, the owner
     const std::string& path() const { return path_; }
     const Catalog& catalog() const { return catalog_; }
     void reloadCatalog();
+    // After DDL: on the server other sessions learn of it by the dictionary's version, as
+    // the file's schema cookie tells them there.
+    void schemaChanged();
     NlsSettings& nls() { return nls_; }
 
     // ---- statements ----
@@ -265,11 +277,17 @@ class SessionImpl {
 
     // ---- waiting and interrupting ----
     // How long a statement waits for another session's lock before ORA-00054.
-    void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+    void setLockTimeout(std::chrono::milliseconds timeout) {
+        lockTimeout_ = timeout;
+        store_->setLockTimeout(timeout);
+    }
     // From any thread: the call running stops with ORA-01013 at its next SQLite step, PL/SQL
     // statement or lock wait. A request that finds no call running is dropped when the next
     // top-level call starts.
-    void interrupt() { interruptRequested_.store(true); }
+    void interrupt() {
+        interruptRequested_.store(true);
+        store_->interrupt();
+    }
     void forgetInterrupt() { interruptRequested_.store(false); }
     // Raises ORA-01013 when an interrupt was requested.
     void checkInterrupt();
@@ -282,7 +300,12 @@ class SessionImpl {
     void removeTraceObserver(int id);
 
   private:
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<StoreConnection> store_;
+    server::ServerStore* server_ = nullptr;  // the store, when it is the server
+    void openServer(OpenMode mode, const std::string& user, const std::string& password);
+    RunResult runOnServer(const Translation& translation, SlotValues& values);
+    Value nextValueOnServer(const std::string& sequence);
+    sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.
     std::unique_ptr<HeldDatabaseFile> held_;

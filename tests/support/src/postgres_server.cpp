@@ -92,6 +92,13 @@ PostgresServer::PostgresServer() {
              << "max_wal_size = 64MB\n"
              << "autovacuum = off\n";
     }
+    {
+        // The bootstrap account needs no password; every other role logs in with its SCRAM
+        // password, as a login on a real server does.
+        std::ofstream hba(data / "pg_hba.conf", std::ios::trunc);
+        hba << "local all " << kAccount << " trust\n"
+            << "local all all scram-sha-256\n";
+    }
     if (!runServerTool(
             "pg_ctl",
             {"start", "--wait", "--silent", "--pgdata=" + data.string(), "--log=" + log.string()},

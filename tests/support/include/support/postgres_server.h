@@ -1,7 +1,8 @@
 // A throwaway PostgreSQL 15 cluster for the tests of the server store: initdb into a fresh
 // temporary folder, started listening on a Unix socket in that folder only (no TCP at all),
 // stopped and removed with the object. Its bootstrap account needs no password on that
-// socket, which no one but the folder's owner can reach. As root the cluster runs as the
+// socket, which no one but the folder's owner can reach; any other role logs in with its
+// SCRAM password. As root the cluster runs as the
 // `postgres` system user, since initdb refuses root:
 //   PostgresServer server;  server.uri("zevra")
 //   -> "postgresql:///zevra?host=/…/zv-test-Ab12Cd&port=5432&user=zv_test"

@@ -1,0 +1,132 @@
+// Sessions of the engine on a database of the throwaway server, opened by its URI: what a
+// session does on the file (DDL, DML, queries, transactions) done on the server's own
+// mechanisms, with the server's locks and sequences.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/session.h"
+#include "engine_test_support.h"
+#include "named_cases.h"
+#include "server_test.h"
+
+namespace db::testing {
+namespace {
+
+using Rows = std::vector<std::vector<Value>>;
+
+class ServerSessionTest : public ServerTest {
+  protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        owner_ = Session::create(uri());
+        owner_->execute(
+            "CREATE TABLE ITEMS (ID NUMBER(6) PRIMARY KEY, NAME VARCHAR2(20), "
+            "PRICE NUMBER(10,2), MADE DATE)");
+    }
+    void TearDown() override {
+        owner_.reset();
+        ServerTest::TearDown();
+    }
+    Session& owner() { return *owner_; }
+
+  private:
+    std::unique_ptr<Session> owner_;
+};
+
+TEST_F(ServerSessionTest, WritesAndReadsRowsOfTheServersTypes) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME, PRICE, MADE) VALUES (:1, :2, :3, :4)",
+                    {Value(1), Value("bolt"), Value(12.5), Value::date(46374.5)});
+    owner().execute("INSERT INTO ITEMS (ID, NAME, PRICE) VALUES (2, 'nut', 3)");
+    EXPECT_EQ(owner().execute("UPDATE ITEMS SET PRICE = 6 WHERE ID = 2"), 1);
+    EXPECT_EQ(owner().query("SELECT ID, NAME, PRICE, MADE FROM ITEMS ORDER BY ID"),
+              (Rows{{Value(1), Value("bolt"), Value(12.5), Value::date(46374.5)},
+                    {Value(2), Value("nut"), Value(6), Value()}}));
+    EXPECT_EQ(owner().execute("DELETE FROM ITEMS WHERE ID = 1"), 1);
+    EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM ITEMS"), Value(1));
+    // Other tools read the columns as the server's own types.
+    EXPECT_EQ(db().execute("SELECT data_type FROM information_schema.columns "
+                           "WHERE table_name = 'SYS.ITEMS' AND column_name = 'MADE'")
+                  .text(0, 0),
+              "timestamp without time zone");
+}
+
+TEST_F(ServerSessionTest, AnotherSessionSeesOnlyCommittedRows) {
+    auto other = Session::openAsOwner(uri());
+    owner().startTransaction();
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'kept')");
+    EXPECT_EQ(other->queryValue("SELECT COUNT(*) FROM ITEMS"), Value(0));
+    owner().commit();
+    EXPECT_EQ(other->queryValue("SELECT COUNT(*) FROM ITEMS"), Value(1));
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (2, 'undone')");  // autocommit
+    owner().startTransaction();
+    owner().execute("DELETE FROM ITEMS");
+    owner().rollback();
+    EXPECT_EQ(other->query("SELECT NAME FROM ITEMS ORDER BY ID"),
+              (Rows{{Value("kept")}, {Value("undone")}}));
+}
+
+TEST_F(ServerSessionTest, AFailedStatementUndoesItselfAndKeepsTheTransaction) {
+    owner().startTransaction();
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'first')");
+    EXPECT_EQ(
+        oraMessage([&] { owner().execute("INSERT INTO ITEMS (ID) VALUES (1)"); }).substr(0, 9),
+        "ORA-00001");
+    EXPECT_EQ(oraMessage([&] { owner().query("SELECT NOTHING FROM ITEMS"); }).substr(0, 9),
+              "ORA-00904");
+    owner().execute("SAVEPOINT A");
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (2, 'second')");
+    owner().execute("ROLLBACK TO SAVEPOINT A");
+    EXPECT_EQ(oraMessage([&] { owner().execute("ROLLBACK TO SAVEPOINT NONE"); }).substr(0, 9),
+              "ORA-01086");
+    owner().commit();
+    EXPECT_EQ(owner().query("SELECT NAME FROM ITEMS"), (Rows{{Value("first")}}));
+}
+
+TEST_F(ServerSessionTest, ARowLockedByAnotherSessionIsOra00054) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'locked')");
+    auto other = Session::openAsOwner(uri());
+    other->setLockTimeout(std::chrono::milliseconds(50));
+    owner().startTransaction();
+    owner().execute("UPDATE ITEMS SET NAME = 'mine' WHERE ID = 1");
+    EXPECT_EQ(oraMessage([&] {
+                  other->execute("UPDATE ITEMS SET NAME = 'theirs' WHERE ID = 1");
+              }).substr(0, 9),
+              "ORA-00054");
+    owner().commit();
+    EXPECT_EQ(other->execute("UPDATE ITEMS SET NAME = 'theirs' WHERE ID = 1"), 1);
+}
+
+TEST_F(ServerSessionTest, SequencesAreTheServersAndNoRollbackGivesANumberBack) {
+    owner().execute("CREATE SEQUENCE ITEM_IDS START WITH 10 INCREMENT BY 5");
+    EXPECT_EQ(owner().queryValue("SELECT ITEM_IDS.NEXTVAL FROM DUAL"), Value(10));
+    owner().startTransaction();
+    EXPECT_EQ(owner().queryValue("SELECT ITEM_IDS.NEXTVAL FROM DUAL"), Value(15));
+    owner().rollback();
+    auto other = Session::openAsOwner(uri());
+    EXPECT_EQ(other->queryValue("SELECT ITEM_IDS.NEXTVAL FROM DUAL"), Value(20));
+    EXPECT_EQ(owner().queryValue("SELECT ITEM_IDS.CURRVAL FROM DUAL"), Value(15));
+}
+
+TEST_F(ServerSessionTest, ALoginIsARoleWhosePasswordTheServerChecks) {
+    owner().createUser("clerk", "s3cret");
+    owner().execute("GRANT SELECT ON ITEMS TO CLERK");
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'seen')");
+    auto clerk = Session::login(uri(), "clerk", "s3cret");
+    EXPECT_EQ(clerk->user(), "CLERK");
+    EXPECT_EQ(clerk->query("SELECT NAME FROM SYS.ITEMS"), (Rows{{Value("seen")}}));
+    EXPECT_EQ(oraMessage([&] { Session::login(uri(), "clerk", "wrong"); }),
+              "ORA-01017: invalid username/password; logon denied");
+    EXPECT_EQ(oraMessage([&] { Session::login(uri(), "nobody", "s3cret"); }),
+              "ORA-01017: invalid username/password; logon denied");
+}
+
+TEST_F(ServerTest, ADatabaseWithoutTheEngineIsRefused) {
+    EXPECT_EQ(oraMessage([&] { Session::openAsOwner(uri()); }).substr(0, 9), "ORA-01565");
+}
+
+}  // namespace
+}  // namespace db::testing
