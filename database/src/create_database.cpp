@@ -88,6 +88,8 @@ void createDatabase(const std::string& path, const CreateOptions& options) {
         fill(*session, options);
     } catch (...) {
         session.reset();
+        if (db::Session::isServerLocation(path))
+            throw;  // what a failed init made on a server is its administrator's to drop
         try {
             removeDatabaseFiles(path);
         } catch (const std::exception&) {

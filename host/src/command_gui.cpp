@@ -1,7 +1,7 @@
-// erp-host [DB]: the program a user starts. Without DB it opens the demo database at its
-// default place, creating it on first use; then the login, then the main window. Quitting
-// (closing the main window) calls LibExit for every loaded module and unloads them before
-// the QApplication goes.
+// erp-host [DB]: the program a user starts. Without DB it opens the settings' server, or the
+// demo database at its default place, creating it on first use; then the login, then the main
+// window. Quitting (closing the main window) calls LibExit for every loaded module and unloads
+// them before the QApplication goes.
 #include <QApplication>
 
 #include "db/session.h"
@@ -19,13 +19,14 @@ namespace host {
 int runGui(const std::vector<std::string>& args) {
     if (args.size() > 1)
         throw UsageError("expected at most one database file");
-    std::filesystem::path path =
-        args.empty() ? defaultDemoDatabase() : std::filesystem::path(args.front());
-    prepareDatabase(path, args.empty());
+    const DatabaseLocation database =
+        args.empty() ? defaultDatabase() : databaseLocation(args.front());
+    prepareDatabase(database, args.empty());
     std::unique_ptr<QApplication> application = makeApplication();
 
     HostSettings settings = loadHostSettings();
-    std::optional<LoggedIn> loggedIn = askLogin(path, {settings.demoUser, settings.demoPassword});
+    std::optional<LoggedIn> loggedIn =
+        askLogin(database.text, {settings.demoUser, settings.demoPassword});
     if (!loggedIn)
         return 0;
     ModuleHost modules(*loggedIn->session, loggedIn->login, moduleFolder());

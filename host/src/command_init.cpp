@@ -1,6 +1,8 @@
 // erp-host init DB [--force] [--no-demo]: a new database file with the whole schema and,
 // unless --no-demo, the demo data. An existing file stays unless --force replaces it. The
-// passwords of the role and of the demo accounts come from the host's settings.
+// passwords of the role and of the demo accounts come from the host's settings. DB may be a
+// server's URI: the schemas are made in that database, which must hold none of this engine;
+// replacing one is its administrator's work (DROP DATABASE, CREATE DATABASE), not --force's.
 //
 // The database is built under a hidden name beside DB (".demo.db.partial-4711") and takes its
 // name only once it is complete, so that an init that fails or is killed leaves no half-made
@@ -22,6 +24,7 @@
 #include "db/session.h"
 #include "host/arguments.h"
 #include "host/commands.h"
+#include "host/database_location.h"
 #include "host/settings.h"
 
 namespace host {
@@ -78,10 +81,24 @@ void sayWhatReplacingDestroys(const std::filesystem::path& path) {
 
 int runInit(const std::vector<std::string>& args) {
     Arguments arguments(args, {{"--force"}, {"--no-demo"}});
-    const std::filesystem::path path = arguments.single("database file");
+    const DatabaseLocation database = databaseLocation(arguments.single("database"));
     bool demo = !arguments.has("--no-demo");
 
     HostSettings settings = loadHostSettings();
+    const database::CreateOptions options{.demoData = demo,
+                                          .rolePassword = settings.rolePassword,
+                                          .demoPassword = settings.demoPassword};
+    if (database.server) {
+        if (arguments.has("--force"))
+            throw UsageError(
+                "--force replaces a file; a server's database is replaced by its "
+                "administrator (DROP DATABASE, CREATE DATABASE), then init");
+        database::createDatabase(database.text, options);
+        std::cout << "created the schemas" << (demo ? " and the demo data" : "") << " in "
+                  << database.text << "\n";
+        return 0;
+    }
+    const std::filesystem::path path = database.text;
     if (std::filesystem::exists(path)) {
         if (!arguments.has("--force"))
             throw rtl::Exception(path.string() + " already exists; --force replaces it");
@@ -89,9 +106,7 @@ int runInit(const std::vector<std::string>& args) {
     }
     const std::filesystem::path partial = partialPath(path);
     database::removeDatabaseFiles(partial.string());
-    database::createDatabase(partial.string(), {.demoData = demo,
-                                                .rolePassword = settings.rolePassword,
-                                                .demoPassword = settings.demoPassword});
+    database::createDatabase(partial.string(), options);
     database::removeDatabaseFiles(path.string());
     renameDatabaseFiles(partial, path);
     std::cout << "created " << path.string() << (demo ? " with the demo data" : "") << "\n";

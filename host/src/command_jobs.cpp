@@ -7,14 +7,15 @@
 #include "database/job_runner.h"
 #include "host/arguments.h"
 #include "host/commands.h"
+#include "host/database_location.h"
 
 namespace host {
 
 int runJobs(const std::vector<std::string>& args) {
     Arguments arguments(args, {});
-    const std::string path = arguments.single("database file");
+    const DatabaseLocation database = databaseLocation(arguments.single("database"));
     database::registerRoutines();
-    auto session = db::Session::openAsOwner(path);
+    auto session = db::Session::openAsOwner(database.text);
     int status = 0;
     for (const database::JobExecutado& executado : database::ExecutaJobsPendentes(*session)) {
         if (executado.erro.empty()) {

@@ -32,8 +32,8 @@
 namespace host {
 namespace {
 
-Login loginOf(const Arguments& arguments) {
-    if (std::optional<Login> login = loginFromArguments(arguments))
+Login loginOf(const Arguments& arguments, const DatabaseLocation& database) {
+    if (std::optional<Login> login = loginFromArguments(arguments, database))
         return *login;
     HostSettings settings = loadHostSettings();
     return {settings.demoUser, settings.demoPassword};
@@ -133,7 +133,7 @@ int runRun(const std::vector<std::string>& args) {
                                kPasswordFileOption,
                                {"--screenshot", true},
                                {"--clock-offset", true}});
-    const std::string& path = arguments.single("database file");
+    const DatabaseLocation database = databaseLocation(arguments.single("database"));
     std::string moduleName = required(arguments, "--module");
     std::string exportName = required(arguments, "--export");
     bool modal = arguments.has("--modal");
@@ -141,15 +141,15 @@ int runRun(const std::vector<std::string>& args) {
     int company = intOption(arguments, "--company", 1);
     double offset = clockOffset(arguments);
     auto screenshot = arguments.value("--screenshot");
-    Login login = loginOf(arguments);
+    Login login = loginOf(arguments, database);
 
     if (const ModuleProfile* profile = findModule(moduleName);
         profile && profile->connection == ConnectionKind::ParameterText && offset != 0)
         throw rtl::Exception("--clock-offset moves the clock of the host's session, which " +
                              moduleName + " does not use");
-    prepareDatabase(path, false);
+    prepareDatabase(database, false);
     std::unique_ptr<QApplication> application = makeApplication();
-    std::unique_ptr<db::Session> session = openHostSession(path, login);
+    std::unique_ptr<db::Session> session = openHostSession(database.text, login);
     session->setClockOffset(offset);
     requireCompany(*session, company);
 

@@ -10,28 +10,30 @@
 #include "host/commands.h"
 #include "host/console.h"
 #include "host/console_cancel.h"
+#include "host/database_location.h"
 #include "host/login_arguments.h"
 
 namespace host {
 namespace {
 
-std::unique_ptr<db::Session> openSession(const std::string& path, const Arguments& arguments) {
-    const std::optional<Login> login = loginFromArguments(arguments);
+std::unique_ptr<db::Session> openSession(const DatabaseLocation& database,
+                                         const Arguments& arguments) {
+    const std::optional<Login> login = loginFromArguments(arguments, database);
     // Opening a missing file would create an empty one.
-    if (!std::filesystem::exists(path))
-        throw rtl::Exception("no database file " + path);
+    if (!database.server && !std::filesystem::exists(database.text))
+        throw rtl::Exception("no database file " + database.text);
     if (!login)
-        return db::Session::openAsOwner(path);
-    return db::Session::login(path, login->user, login->password);
+        return db::Session::openAsOwner(database.text);
+    return db::Session::login(database.text, login->user, login->password);
 }
 
 }  // namespace
 
 int runSql(const std::vector<std::string>& args) {
     Arguments arguments(args, {kUserOption, kPasswordOption, kPasswordFileOption, {"-c", true}});
-    const std::string& path = arguments.single("database file");
+    const DatabaseLocation database = databaseLocation(arguments.single("database"));
     database::registerRoutines();
-    std::unique_ptr<db::Session> session = openSession(path, arguments);
+    std::unique_ptr<db::Session> session = openSession(database, arguments);
 
     ConsoleCancel cancel(*session);
     Console console(*session, std::cout, std::cerr);

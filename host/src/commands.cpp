@@ -33,8 +33,8 @@ constexpr Command kCommands[] = {
 // clang-format on
 
 constexpr Command kMainWindow = {"", "[DB]",
-                                 "the main window on DB, or on the demo database (created on "
-                                 "first use)",
+                                 "the main window on DB, or on the settings' database, or on "
+                                 "the demo database (created on first use)",
                                  runGui};
 
 void printUsage(std::ostream& out) {
@@ -42,9 +42,11 @@ void printUsage(std::ostream& out) {
     for (const Command& command : kCommands) {
         out << "  erp-host " << command.usage << "\n      " << command.summary << "\n";
     }
-    out << "the password of --user comes from --password-file F (its first line), the\n"
+    out << "DB is a database file or a server's URI without password\n"
+           "(postgresql://host/zevra, postgresql:///zevra?host=/run/zevra&user=ana)\n"
+           "the password of --user comes from --password-file F (its first line), the\n"
            "environment variable ZEVRA_PASSWORD, or a prompt on a terminal; --password P also\n"
-           "works, but every local user can read a command line\n";
+           "works for a file, but every local user can read a command line\n";
 }
 
 const Command* findCommand(std::string_view name) {

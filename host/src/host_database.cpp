@@ -14,8 +14,16 @@ std::filesystem::path defaultDemoDatabase() {
     return rtl::DataFolderPath() / "demo.db";
 }
 
-void prepareDatabase(const std::filesystem::path& path, bool createIfMissing) {
-    if (std::filesystem::exists(path))
+DatabaseLocation defaultDatabase() {
+    const std::string configured = loadHostSettings().database;
+    if (!configured.empty())
+        return databaseLocation(configured);
+    return {defaultDemoDatabase().string(), false};
+}
+
+void prepareDatabase(const DatabaseLocation& database, bool createIfMissing) {
+    const std::filesystem::path path = database.text;
+    if (database.server || std::filesystem::exists(path))
         return;
     if (!createIfMissing)
         throw rtl::Exception("no database file " + path.string());
@@ -27,10 +35,9 @@ void prepareDatabase(const std::filesystem::path& path, bool createIfMissing) {
     std::cerr << "created the demo database " << path.string() << "\n";
 }
 
-std::unique_ptr<db::Session> openHostSession(const std::filesystem::path& path,
-                                             const Login& login) {
+std::unique_ptr<db::Session> openHostSession(const std::string& database, const Login& login) {
     database::registerRoutines();
-    auto session = db::Session::login(path.string(), login.user, login.password);
+    auto session = db::Session::login(database, login.user, login.password);
     session->setRole(database::kUserRole, loadHostSettings().rolePassword);
     return session;
 }

@@ -40,7 +40,8 @@ std::string prompted(const std::string& user) {
 
 }  // namespace
 
-std::optional<Login> loginFromArguments(const Arguments& arguments) {
+std::optional<Login> loginFromArguments(const Arguments& arguments,
+                                        const DatabaseLocation& database) {
     const auto user = arguments.value("--user");
     const auto password = arguments.value("--password");
     const auto file = arguments.value("--password-file");
@@ -49,6 +50,11 @@ std::optional<Login> loginFromArguments(const Arguments& arguments) {
             throw UsageError("--password and --password-file go with --user");
         return std::nullopt;
     }
+    if (password && database.server)
+        throw UsageError(
+            "a server's password is not taken from the command line: "
+            "--password-file FILE, " +
+            std::string(kPasswordVariable) + " or the prompt");
     if (password && file)
         throw UsageError("--password and --password-file exclude each other");
     if (password)

@@ -13,11 +13,11 @@
 
 namespace host {
 
-std::optional<LoggedIn> askLogin(const std::filesystem::path& database, const Login& proposed) {
+std::optional<LoggedIn> askLogin(const std::string& database, const Login& proposed) {
     QDialog dialog;
     dialog.setWindowTitle("Zevra - Login");
     auto* layout = new QFormLayout(&dialog);
-    layout->addRow(new QLabel(QString::fromStdString(database.string())));
+    layout->addRow(new QLabel(QString::fromStdString(database)));
     auto* user = new QLineEdit(QString::fromStdString(proposed.user));
     auto* password = new QLineEdit(QString::fromStdString(proposed.password));
     password->setEchoMode(QLineEdit::Password);

@@ -10,6 +10,7 @@ constexpr rtl::SettingSpec kSettings[] = {
     {"demo_password", "demo",  "password of the demo accounts of a new database"},
     {"role_password", "zevra", "password of the database role ZEVRA_USER"},
     {"demo_user",     "ANA",   "user proposed by the login dialog"},
+    {"database",      "",      "database that erp-host opens without one named: a server's URI without password (postgresql://host/zevra), or empty for the demo file"},
 };
 // clang-format on
 
@@ -25,7 +26,8 @@ HostSettings loadHostSettings() {
         "Settings of erp-host. Change the passwords before creating a database.", kSettings);
     return {.demoPassword = values.at("demo_password"),
             .rolePassword = values.at("role_password"),
-            .demoUser = values.at("demo_user")};
+            .demoUser = values.at("demo_user"),
+            .database = values.at("database")};
 }
 
 }  // namespace host

@@ -271,6 +271,11 @@ const UsageCase kUsageCases[] = {
     {"RunWithoutModule",     {"run", "x.db", "--export", "Ex_F_CotacaoCompra"}},
     {"RunLanguageNotANumber", {"run", "x.db", "--module", "M", "--export", "E", "--language", "pt"}},
     {"RunClockOffsetNotANumber", {"run", "x.db", "--module", "M", "--export", "E", "--clock-offset", "3h"}},
+    // A server's password stands on no command line.
+    {"ServerUriWithPassword",  {"sql", "postgresql://ana:segredo@db.example/zevra"}},
+    {"ServerUriPasswordParameter", {"jobs", "postgresql:///zevra?host=/run/zv&password=segredo"}},
+    {"ServerPasswordOption",   {"sql", "postgres://db.example/zevra", "--user", "ANA", "--password", "a"}},
+    {"ServerInitForce",        {"init", "postgresql://db.example/zevra", "--force"}},
 };
 // clang-format on
 

@@ -20,6 +20,6 @@ struct LoggedIn {
 };
 
 // Empty when the user cancels.
-std::optional<LoggedIn> askLogin(const std::filesystem::path& database, const Login& proposed);
+std::optional<LoggedIn> askLogin(const std::string& database, const Login& proposed);
 
 }  // namespace host

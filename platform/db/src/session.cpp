@@ -404,6 +404,10 @@ bool Session::holdsFile(const std::string& path) {
     return isHeldDatabaseFile(path);
 }
 
+bool Session::isServerLocation(const std::string& database) {
+    return isServerUri(database);
+}
+
 const std::string& Session::user() const {
     return impl_->user();
 }

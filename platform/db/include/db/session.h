@@ -46,6 +46,9 @@ class ZV_DB_API Session {
     // locks belong to the program: a descriptor of the file opened and closed outside the
     // engine drops every lock of its sessions, so such a file must not be read so.
     static bool holdsFile(const std::string& path);
+    // Whether a database argument names a server (a postgresql:// or postgres:// URI) rather
+    // than a file.
+    static bool isServerLocation(const std::string& database);
 
     ~Session();
     Session(const Session&) = delete;
