@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "directorders/orders/nova_ordem_compra.h"
+#include "directorders/orders/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -56,9 +57,7 @@ const Verificacao kVerificacoes[] = {
 // clang-format on
 
 bool NumeroTomado(const data::TDataSet& ordem) {
-    auto consulta = shell::NewQuery(
-        "SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND "
-        "NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+    auto consulta = shell::NewQuery(orders::statements::OrdemComNumero);
     for (const char* chave : {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA"})
         consulta->ParamByName(chave).SetValue(Campo(ordem, chave).Value());
     consulta->Open();

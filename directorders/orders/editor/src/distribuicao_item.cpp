@@ -1,12 +1,15 @@
 #include "directorders/orders/editor/distribuicao_item.h"
 
 #include "data/fields.h"
+#include "directorders/orders/editor/statements.h"
 #include "framework/global_form.h"
 #include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
 namespace directorders {
+
+namespace sql = orders::editor::statements;
 
 namespace {
 
@@ -21,21 +24,10 @@ DistribuicaoDoItem::DistribuicaoDoItem(data::TQuery& distrib, data::TQuery& tota
         if (query->DatabaseName().empty())
             query->SetDatabaseName(shell::Module().databaseName);
     }
-    distrib_.SQL().SetText(
-        "SELECT D.ID_ITEM_COMPRA_CUSTO, D.ID_ITEM_COMPRA, D.CODIGO_EMPENHO, "
-        "D.CODIGO_OBJETO_CUSTO, D.VALOR, O.DESCRICAO DESCRICAO_OBJ, "
-        "E.DESCRICAO DESCRICAO_EMPENHO FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO D "
-        "LEFT JOIN ZEVRA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = D.CODIGO_OBJETO_CUSTO "
-        "LEFT JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = D.CODIGO_EMPENHO "
-        "WHERE D.ID_ITEM_COMPRA = :ID_ITEM_COMPRA ORDER BY D.ID_ITEM_COMPRA_CUSTO");
+    distrib_.SQL().SetText(sql::LinhasDaDistribuicao);
     distrib_.SetCachedUpdates(true);
     distrib_.SetUpdateTableName("ZEVRA_MAT.ITEM_COMPRA_CUSTO");
-    total_.SQL().SetText(
-        "SELECT NVL(SUM(D.VALOR), 0) VALOR_DISTRIBUIDO, "
-        "NVL(I.VALOR_TOTAL, 0) - NVL(SUM(D.VALOR), 0) VALOR_A_DISTRIBUIR "
-        "FROM ZEVRA_MAT.ITEM_COMPRA I LEFT JOIN ZEVRA_MAT.ITEM_COMPRA_CUSTO D "
-        "ON D.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA WHERE I.ID_ITEM_COMPRA = :ID_ITEM_COMPRA "
-        "GROUP BY I.ID_ITEM_COMPRA, I.VALOR_TOTAL");
+    total_.SQL().SetText(sql::TotalDaDistribuicao);
 
     distrib_.AfterOpen = [](data::TDataSet& linhas) {
         framework::TCF_Global_FormXE::SetFlagKey(linhas, {"ID_ITEM_COMPRA_CUSTO"});

@@ -1,11 +1,16 @@
+// A commitment's conditions and lookups are put together from the drawer's parts
+// (statements/contas.sql): a bind in a check, a number in a lookup, after a part ending in "=".
 #include "directorders/orders/editor/empenho_distribuicao.h"
 
 #include <cmath>
 
 #include "directorders/orders/editor/conta_contabil_distribuicao.h"
+#include "directorders/orders/editor/statements.h"
 #include "shell/zevra_query.h"
 
 namespace directorders {
+
+namespace sql = orders::editor::statements;
 
 namespace {
 
@@ -16,33 +21,13 @@ std::string Numero(const data::Variant& valor) {
 // The three ways a material's group allows a commitment: its own one, one linked to its family
 // and group when it has none, or every one.
 std::string CondicaoAplicacaoDireta(const std::string& material, bool soDespesaOuInvestimento) {
-    const std::string tipoDoGrupo = soDespesaOuInvestimento
-                                        ? " AND EXISTS (SELECT 1 FROM ZEVRA_GER.GRUPO_EMPENHO GE "
-                                          "WHERE GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO "
-                                          "AND GE.TIPO IN ('D', 'I'))"
-                                        : "";
-    return "E.ATIVO = 1" + tipoDoGrupo +
-           " AND EXISTS (SELECT 1 FROM ZEVRA_MAT.MATERIAL M JOIN ZEVRA_MAT.GRUPO G "
-           "ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO "
-           "WHERE M.CODIGO_MATERIAL = " +
-           material +
-           " AND ((G.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND G.PERMITE_TODAS_CONTAS_CONSUMO = 0) "
-           "OR (G.CODIGO_EMPENHO IS NULL AND G.PERMITE_TODAS_CONTAS_CONSUMO = 0 AND EXISTS "
-           "(SELECT 1 FROM ZEVRA_MAT.GRUPO_OBJETO_EMPENHO GO WHERE GO.CODIGO_FAMILIA = "
-           "G.CODIGO_FAMILIA AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO "
-           "AND GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO)) "
-           "OR G.PERMITE_TODAS_CONTAS_CONSUMO = 1))";
+    return sql::EmpenhoAtivo +
+           std::string(soDespesaOuInvestimento ? sql::EmpenhoDeDespesaOuInvestimento : "") +
+           sql::EmpenhoDoGrupoDoMaterial + " " + material + sql::EmpenhoPermitidoNoGrupo;
 }
 
 std::string CondicaoFuncionario(const std::string& empresa) {
-    return "E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND EXISTS (SELECT 1 "
-           "FROM ZEVRA_GER.GRUPO_EMPENHO GE WHERE GE.CODIGO_GRUPO_EMPENHO = "
-           "E.CODIGO_GRUPO_EMPENHO AND GE.TIPO IN ('D', 'I')) AND EXISTS (SELECT 1 "
-           "FROM ZEVRA_GER.EMPENHO_CONTA EC JOIN ZEVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF "
-           "ON OCF.CODIGO_OBJETO_CUSTO = EC.CODIGO_OBJETO_CUSTO JOIN ZEVRA_RH.FUNCIONARIO F "
-           "ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO "
-           "WHERE EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = " +
-           empresa + " AND F.USERNAME = USER)";
+    return sql::EmpenhoDoFuncionario + (" " + empresa) + sql::FuncionarioDoUsuario;
 }
 
 }  // namespace
@@ -69,7 +54,7 @@ bool EmpenhoAceito(const ContextoEmpenho& contexto, const data::Variant& codigo)
     }
     const bool direta = contexto.variante == VarianteEmpenho::AplicacaoDireta;
     const auto q = shell::Consulta(
-        "SELECT 1 FROM ZEVRA_GER.EMPENHO E WHERE E.CODIGO_EMPENHO = :EMPENHO AND " + condicao,
+        sql::EmpenhoDoCodigo + (" " + condicao),
         direta
             ? shell::Parametros{{"EMPENHO", codigo}, {"MATERIAL", contexto.codigoMaterial}}
             : shell::Parametros{{"EMPENHO", codigo}, {"EMPRESA", data::Variant(contexto.empresa)}});
@@ -97,7 +82,7 @@ std::string PesquisaEmpenhoSql(const ContextoEmpenho& contexto) {
     // The lookup's statement holds no parameters: the numbers are written into it.
     const std::string empresa = std::to_string(contexto.empresa);
     std::string condicao;
-    const char* coluna = "Conta Contábil";
+    const char* cabeca = sql::PesquisaContasContabeis;
     switch (contexto.variante) {
         case VarianteEmpenho::AplicacaoDireta:
             condicao = CondicaoAplicacaoDireta(Numero(contexto.codigoMaterial), true);
@@ -107,11 +92,10 @@ std::string PesquisaEmpenhoSql(const ContextoEmpenho& contexto) {
             break;
         case VarianteEmpenho::EstoqueFuncionario:
             condicao = CondicaoFuncionario(empresa);
-            coluna = "Código Empenho";
+            cabeca = sql::PesquisaEmpenhosDoFuncionario;
             break;
     }
-    return std::string("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"") + coluna +
-           "\" FROM ZEVRA_GER.EMPENHO E WHERE " + condicao + " ORDER BY E.DESCRICAO";
+    return cabeca + (" " + condicao) + sql::EmpenhosPorDescricao;
 }
 
 }  // namespace directorders

@@ -1,18 +1,20 @@
+// The cost-object lookup of an account is put together from the drawer's parts
+// (statements/contas.sql), the account's number after the part that ends with "=".
 #include "directorders/orders/editor/objeto_custo_distribuicao.h"
 
 #include <cmath>
 
 #include "data/fields.h"
 #include "directorders/orders/editor/caixa_advertencia.h"
+#include "directorders/orders/editor/statements.h"
 #include "shell/zevra_query.h"
 
 namespace directorders {
 
+namespace sql = orders::editor::statements;
+
 ObjetoCusto LeObjetoCusto(const data::Variant& codigo) {
-    const auto q = shell::Consulta(
-        "SELECT DESCRICAO, ATIVO FROM ZEVRA_GER.OBJETO_CUSTO "
-        "WHERE CODIGO_OBJETO_CUSTO = :OBJETO",
-        {{"OBJETO", codigo}});
+    const auto q = shell::Consulta(sql::ObjetoCustoDoCodigo, {{"OBJETO", codigo}});
     ObjetoCusto objeto;
     if (q->IsEmpty())
         return objeto;
@@ -37,15 +39,11 @@ void AvisaObjetoCusto(const ObjetoCusto& objeto) {
 
 std::string PesquisaObjetoCustoSql(const ContaDaDistribuicao* conta) {
     if (conta != nullptr && conta->encontrada && conta->possuiObjetoCusto > 1) {
-        return "SELECT O.CODIGO_OBJETO_CUSTO \"Objeto Custo\", O.DESCRICAO \"Descrição\" "
-               "FROM ZEVRA_GER.OBJETO_CUSTO O JOIN ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO P "
-               "ON P.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO WHERE O.ATIVO = 1 "
-               "AND P.CODIGO_CONTA_CONTABIL = " +
+        return sql::ObjetosCustoDaConta + std::string(" ") +
                std::to_string(std::llround(conta->codigoContaContabil.ToDouble())) +
-               " ORDER BY O.CODIGO_OBJETO_CUSTO";
+               sql::ObjetosPorCodigo;
     }
-    return "SELECT CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" "
-           "FROM ZEVRA_GER.OBJETO_CUSTO WHERE ATIVO = 1 ORDER BY CODIGO_OBJETO_CUSTO";
+    return sql::PesquisaObjetosCustoAtivos;
 }
 
 }  // namespace directorders

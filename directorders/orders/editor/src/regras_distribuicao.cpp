@@ -2,6 +2,7 @@
 
 #include "data/fields.h"
 #include "directorders/orders/editor/caixa_advertencia.h"
+#include "directorders/orders/editor/statements.h"
 #include "rtl/decimal.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
@@ -9,6 +10,8 @@
 #include "ui/dialogs.h"
 
 namespace directorders {
+
+namespace sql = orders::editor::statements;
 
 namespace {
 
@@ -45,11 +48,7 @@ void VerificaContaUnificada(data::TDataSet& linha, const ContextoDistribuicao& c
 }
 
 bool AlcadasAtivas(const data::Variant& empresa) {
-    const auto q = shell::Consulta(
-        "SELECT NVL(ATIVAR_ALCADAS_COMPRAS, 0) ATIVAR "
-        "FROM ZEVRA_MAT.PARAMETRO_MATERIAIS "
-        "WHERE CODIGO_EMPRESA = :EMPRESA",
-        {{"EMPRESA", empresa}});
+    const auto q = shell::Consulta(sql::AlcadasAtivasNaDistribuicao, {{"EMPRESA", empresa}});
     return !q->IsEmpty() && q->FieldByName("ATIVAR").AsInteger() == 1;
 }
 
@@ -57,30 +56,19 @@ bool AlcadasAtivas(const data::Variant& empresa) {
 // distribution row.
 void VerificaAlcada(data::TDataSet& linha, const ContextoDistribuicao& contexto) {
     const data::Variant objeto = linha.FieldByName("CODIGO_OBJETO_CUSTO").Value();
-    const auto primeiro = shell::Consulta(
-        "SELECT NVL((SELECT D.CODIGO_OBJETO_CUSTO FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO D "
-        "WHERE D.ID_ITEM_COMPRA_CUSTO = (SELECT MIN(P.ID_ITEM_COMPRA_CUSTO) "
-        "FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO P WHERE P.ID_ITEM_COMPRA = :ITEM)), 0) OBJETO "
-        "FROM DUAL",
-        {{"ITEM", linha.FieldByName("ID_ITEM_COMPRA").Value()}});
+    const auto primeiro = shell::Consulta(sql::ObjetoDaPrimeiraLinha,
+                                          {{"ITEM", linha.FieldByName("ID_ITEM_COMPRA").Value()}});
     const data::Variant objetoPrimeiro = primeiro->FieldByName("OBJETO").Value();
-    const std::string regras =
-        "FROM ZEVRA_GER.ALCADA_WF_CUSTO C JOIN ZEVRA_GER.ALCADA_WF A "
-        "ON A.ID_ALCADA_WF = C.ID_ALCADA_WF "
-        "WHERE A.CODIGO_EMPRESA = :EMPRESA ";
     const data::Variant empresa(contexto.empresa);
     const std::string nome =
         "Essa solicitação não pode ser incluída no processo de compras "
         "porque a Regra de Alçada para o Objeto de Custo " +
         rtl::FloatToStr(objeto.ToDouble()) + " - " + linha.FieldByName("DESCRICAO_OBJ").AsString();
     const auto propria =
-        shell::Consulta("SELECT COUNT(*) N " + regras + "AND C.CODIGO_OBJETO_CUSTO = :OBJETO",
-                        {{"EMPRESA", empresa}, {"OBJETO", objeto}});
-    const auto distintas = shell::Consulta(
-        "SELECT COUNT(*) N FROM (SELECT DISTINCT C.ALCADA_VALOR, C.NIVEL_1, C.NIVEL_2, "
-        "C.NIVEL_3, C.NIVEL_4 " +
-            regras + "AND C.CODIGO_OBJETO_CUSTO IN (:OBJETO, :PRIMEIRO))",
-        {{"EMPRESA", empresa}, {"OBJETO", objeto}, {"PRIMEIRO", objetoPrimeiro}});
+        shell::Consulta(sql::RegrasDoObjeto, {{"EMPRESA", empresa}, {"OBJETO", objeto}});
+    const auto distintas =
+        shell::Consulta(sql::RegrasDistintasDosObjetos,
+                        {{"EMPRESA", empresa}, {"OBJETO", objeto}, {"PRIMEIRO", objetoPrimeiro}});
     std::string aviso;
     if (propria->FieldByName("N").AsInteger() == 0)
         aviso = nome;

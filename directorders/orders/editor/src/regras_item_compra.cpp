@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "data/fields.h"
+#include "directorders/orders/editor/statements.h"
 #include "rtl/ascii.h"
 #include "shell/module_context.h"
 
 namespace directorders {
+
+namespace sql = orders::editor::statements;
 
 namespace {
 
@@ -37,39 +40,13 @@ RegrasItemCompra::RegrasItemCompra() {
          {&Q_FornecedorHomologBRC, &Q_TipoMaterialHomologBRC, &Q_DadosPrimeiroItemIncluido,
           &Q_AtivaAlcadas, &Q_GrupoMaterial, &Q_AlcadasGrupo, &Q_RegrasDistintas})
         query->SetDatabaseName(shell::Module().databaseName);
-    Q_FornecedorHomologBRC.SQL().SetText(
-        "SELECT ID_HOMOLOG_FORNECEDOR, DESCRICAO_SITUACAO FROM ZEVRA_MAT.V_BRC_HOMOLOG_FORNCEDOR "
-        "WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR ORDER BY DATA_FINAL DESC");
-    Q_TipoMaterialHomologBRC.SQL().SetText(
-        "SELECT 1 FROM ZEVRA_MAT.BRC_HOMOLOG_FORNEC_MATERIAL "
-        "WHERE ID_HOMOLOG_FORNECEDOR = :ID_HOMOLOG_FORNECEDOR "
-        "AND ID_TIPO_MATERIAL_BRC = :ID_TIPO_MATERIAL_BRC");
-    Q_DadosPrimeiroItemIncluido.SQL().SetText(
-        "SELECT M.CODIGO_FAMILIA, M.CODIGO_GRUPO FROM ZEVRA_MAT.ITEM_COMPRA I "
-        "JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL "
-        "WHERE I.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
-        ":NUMERO_ORDEM_COMPRA AND I.TIPO_APLICACAO = 'E' ORDER BY I.ID_ITEM_COMPRA");
-    Q_AtivaAlcadas.SQL().SetText(
-        "SELECT NVL(ATIVAR_ALCADAS_COMPRAS, 0) ATIVAR_ALCADAS_COMPRAS "
-        "FROM ZEVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    Q_GrupoMaterial.SQL().SetText(
-        "SELECT M.CODIGO_FAMILIA, F.NOME NOME_FAMILIA, M.CODIGO_GRUPO, G.NOME NOME_GRUPO "
-        "FROM ZEVRA_MAT.MATERIAL M "
-        "JOIN ZEVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA "
-        "AND G.CODIGO_GRUPO = M.CODIGO_GRUPO "
-        "JOIN ZEVRA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA "
-        "WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-    const std::string alcadas =
-        "FROM ZEVRA_GER.ALCADA_WF_GRUPO G JOIN ZEVRA_GER.ALCADA_WF W "
-        "ON W.ID_ALCADA_WF = G.ID_ALCADA_WF WHERE W.CODIGO_EMPRESA = :CODIGO_EMPRESA ";
-    Q_AlcadasGrupo.SQL().SetText("SELECT COUNT(*) QUANTAS " + alcadas +
-                                 "AND G.CODIGO_FAMILIA = :FAMILIA AND G.CODIGO_GRUPO = :GRUPO");
-    Q_RegrasDistintas.SQL().SetText(
-        "SELECT COUNT(*) QUANTAS FROM (SELECT DISTINCT G.ALCADA_VALOR, G.NIVEL_1, G.NIVEL_2, "
-        "G.NIVEL_3, G.NIVEL_4 " +
-        alcadas +
-        "AND ((G.CODIGO_FAMILIA = :FAMILIA AND G.CODIGO_GRUPO = :GRUPO) "
-        "OR (G.CODIGO_FAMILIA = :FAMILIA_PRIMEIRO AND G.CODIGO_GRUPO = :GRUPO_PRIMEIRO)))");
+    Q_FornecedorHomologBRC.SQL().SetText(sql::FornecedorHomologadoBrc);
+    Q_TipoMaterialHomologBRC.SQL().SetText(sql::TipoMaterialHomologadoBrc);
+    Q_DadosPrimeiroItemIncluido.SQL().SetText(sql::PrimeiroItemDeEstoque);
+    Q_AtivaAlcadas.SQL().SetText(sql::AlcadasAtivasNoItem);
+    Q_GrupoMaterial.SQL().SetText(sql::GrupoDoMaterial);
+    Q_AlcadasGrupo.SQL().SetText(sql::RegrasDoGrupo);
+    Q_RegrasDistintas.SQL().SetText(sql::RegrasDistintasDosGrupos);
 }
 
 std::optional<RecusaItem> RegrasItemCompra::Recusa(const ItemEmGravacao& item) {

@@ -1,16 +1,15 @@
 #include "directorders/orders/editor/situacao_gravada.h"
 
 #include "data/fields.h"
+#include "directorders/orders/editor/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
 
 namespace directorders {
 
 std::optional<std::string> SituacaoGravada(const data::Variant& ano, const data::Variant& numero) {
-    const auto situacao = shell::Consulta(
-        "SELECT SITUACAO_COMPRA FROM ZEVRA_MAT.V_SITUACAO_ORDEM_COMPRA "
-        "WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
-        {{"ANO", ano}, {"NUMERO", numero}});
+    const auto situacao = shell::Consulta(orders::editor::statements::SituacaoGravada,
+                                          {{"ANO", ano}, {"NUMERO", numero}});
     if (situacao->IsEmpty())
         return std::nullopt;
     return situacao->FieldByName("SITUACAO_COMPRA").AsString();

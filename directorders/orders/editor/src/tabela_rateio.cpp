@@ -2,12 +2,15 @@
 
 #include <charconv>
 
+#include "directorders/orders/editor/statements.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 
 namespace directorders {
+
+namespace sql = orders::editor::statements;
 
 std::optional<long long> NumeroDaTabela(const std::string& texto) {
     const std::string numero = rtl::Trim(texto);
@@ -27,14 +30,12 @@ data::Variant DescricaoDaTabela(const std::string& texto) {
 }
 
 std::string PesquisaTabelaRateioSql() {
-    return "SELECT ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" "
-           "FROM ZEVRA_GER.TABELA_RATEIO ORDER BY ID_TABELA_RATEIO";
+    return sql::PesquisaTabelasRateio;
 }
 
 void GeraDistribuicao(long long tabela, const data::Variant& idItemCompra) {
     shell::Executa(
-        "BEGIN ZEVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_COMPRA("
-        ":TABELA, :ITEM); END;",
+        sql::GeraDistribuicaoDaTabela,
         {{"TABELA", data::Variant(static_cast<double>(tabela))}, {"ITEM", idItemCompra}});
 }
 

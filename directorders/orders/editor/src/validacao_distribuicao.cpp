@@ -1,6 +1,7 @@
 #include "directorders/orders/editor/validacao_distribuicao.h"
 
 #include "data/fields.h"
+#include "directorders/orders/editor/statements.h"
 #include "rtl/decimal.h"
 #include "rtl/number_format.h"
 #include "shell/zevra_query.h"
@@ -8,14 +9,12 @@
 
 namespace directorders {
 
+namespace sql = orders::editor::statements;
+
 std::optional<std::string> DivergenciaDaDistribuicao(const data::Variant& idItemCompra,
                                                      double valorTotal) {
     // The sum as the database writes it, comma decimals and point groups.
-    const auto soma = shell::Consulta(
-        "SELECT ROUND(NVL(SUM(VALOR), 0), 2) SOMA, TO_CHAR(ROUND(NVL(SUM(VALOR), 0), 2), "
-        "'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''') TEXTO "
-        "FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = :ITEM",
-        {{"ITEM", idItemCompra}});
+    const auto soma = shell::Consulta(sql::SomaDaDistribuicao, {{"ITEM", idItemCompra}});
     const rtl::Decimal distribuido(soma->FieldByName("SOMA").AsFloat());
     if (distribuido == rtl::Decimal(valorTotal).Rounded(2))
         return std::nullopt;
@@ -26,13 +25,8 @@ std::optional<std::string> DivergenciaDaDistribuicao(const data::Variant& idItem
 
 std::optional<std::string> DistribuicaoDivergenteDaOrdem(const data::Variant& ano,
                                                          const data::Variant& numero) {
-    const auto itens = shell::Consulta(
-        "SELECT I.ID_ITEM_COMPRA, I.CODIGO_MATERIAL, M.NOME, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL "
-        "FROM ZEVRA_MAT.ITEM_COMPRA I JOIN ZEVRA_MAT.MATERIAL M "
-        "ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL WHERE I.ANO_ORDEM_COMPRA = :ANO "
-        "AND I.NUMERO_ORDEM_COMPRA = :NUMERO AND I.TIPO_APLICACAO = 'A' "
-        "ORDER BY I.ID_ITEM_COMPRA",
-        {{"ANO", ano}, {"NUMERO", numero}});
+    const auto itens =
+        shell::Consulta(sql::ItensDeAplicacaoDireta, {{"ANO", ano}, {"NUMERO", numero}});
     for (; !itens->Eof(); itens->Next()) {
         const std::optional<std::string> divergencia =
             DivergenciaDaDistribuicao(itens->FieldByName("ID_ITEM_COMPRA").Value(),
@@ -46,10 +40,7 @@ std::optional<std::string> DistribuicaoDivergenteDaOrdem(const data::Variant& an
 }
 
 void ExcluiDistribuicao(const data::Variant& idItemCompra) {
-    shell::Executa(
-        "BEGIN DELETE FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = :ITEM; "
-        "COMMIT; END;",
-        {{"ITEM", idItemCompra}});
+    shell::Executa(sql::ExcluiDistribuicao, {{"ITEM", idItemCompra}});
 }
 
 bool ValidaDistribuicao(const ItemDistribuido& item) {
