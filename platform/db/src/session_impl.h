@@ -123,6 +123,8 @@ class SessionImpl {
     // After DDL: on the server other sessions learn of it by the dictionary's version, as
     // the file's schema cookie tells them there.
     void schemaChanged();
+    // After the clock was fixed or moved: the server's SYSDATE follows it.
+    void clockChanged();
     NlsSettings& nls() { return nls_; }
 
     // ---- statements ----
