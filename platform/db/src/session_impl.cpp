@@ -322,10 +322,23 @@ void SessionImpl::translate(CachedStatement& cached) {
         binds = BindNames(cached.paramNames);
         translation = Translator(catalog_, user_, binds).translate(*cached.tree);
     }
+    if (server_)
+        lockRowsOnServer(*cached.tree, translation);
     cached.prepared = prepare(std::move(translation));
     cached.schemaVersion = schemaVersion_;
     // A reload of the catalog on the way loaded the rights again.
     cached.rights = catalog_.rights().state();
+}
+
+// The file has one writer at a time, so its FOR UPDATE locks nothing; the server locks the
+// rows read, waiting up to the lock timeout, or not at all with NOWAIT (ORA-00054 either way).
+void SessionImpl::lockRowsOnServer(const sql::Statement& tree, Translation& translation) {
+    if (tree.kind != sql::Statement::Kind::Select || !tree.select ||
+        tree.select->blocks.size() != 1 || !tree.select->blocks.front()->forUpdate) {
+        return;
+    }
+    translation.sqlite.front() +=
+        tree.select->blocks.front()->noWait ? " FOR UPDATE NOWAIT" : " FOR UPDATE";
 }
 
 void SessionImpl::checkin(std::shared_ptr<CachedStatement> statement) {
