@@ -134,6 +134,7 @@ struct QueryBlock {
     ExprPtr having;
     SelectPtr parenthesized;  // "( SELECT ... )" standing as one member of a compound
     bool forUpdate = false;
+    bool noWait = false;  // FOR UPDATE NOWAIT: a locked row fails at once
 };
 
 // WITH NAME [(columns)] AS (query): a sub-query named for the query that follows.

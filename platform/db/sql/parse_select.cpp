@@ -96,7 +96,8 @@ std::unique_ptr<QueryBlock> Parser::queryBlock() {
                 qualifiedName();
             } while (acceptSymbol(","));
         }
-        if (!acceptWord("NOWAIT") && acceptWord("WAIT"))
+        block->noWait = acceptWord("NOWAIT");
+        if (!block->noWait && acceptWord("WAIT"))
             advance();
     }
     return block;

@@ -77,8 +77,7 @@ std::string storedType(const SessionImpl& session, const ColumnType2& type) {
     if (type.oracle == "NUMBER") {
         if (type.precision <= 0)
             return "numeric";
-        return "numeric(" + std::to_string(type.precision) + "," +
-               std::to_string(std::max(type.scale, 0)) + ")";
+        return "numeric(" + std::to_string(type.precision) + "," + std::to_string(type.scale) + ")";
     }
     if (type.oracle == "DATE")
         return "timestamp(0)";
@@ -220,6 +219,18 @@ void createNullPartIndex(SessionImpl& session, const OwnedName& constraint,
                          const std::string& tableSql, const std::vector<std::string>& columns) {
     if (columns.size() < 2)
         return;
+    if (session.onServer()) {
+        // The server's own unique index that takes NULLs as equal, without the rows wholly
+        // NULL in the key.
+        std::string allNull;
+        for (const auto& c : columns)
+            allNull += (allNull.empty() ? "" : " AND ") + quoteIdentifier(c) + " IS NULL";
+        session.exec("CREATE UNIQUE INDEX " +
+                     quoteIdentifier(nullPartIndexName(constraint.owner, constraint.name)) +
+                     " ON " + tableSql + " (" + joinQuoted(columns) +
+                     ") NULLS NOT DISTINCT WHERE NOT (" + allNull + ")");
+        return;
+    }
     std::string key, anyNull;
     for (const auto& c : columns) {
         key += (key.empty() ? "ifnull(" : ", ifnull(") + quoteIdentifier(c) + ", x'')";
@@ -283,6 +294,9 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
                                    ref.owner,
                                    ref.name});
             std::string refColumn = c.referencesColumn;
+            // The server names the key in its errors by the name the dictionary keeps.
+            if (session.onServer())
+                body += " CONSTRAINT " + quoteIdentifier(constraints.back().name);
             body += " REFERENCES " + ref.sqlite() +
                     (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")") +
                     deleteRuleSql(c.onDelete);
@@ -347,7 +361,7 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
         writer.object(t, "TABLE", {}, {});
         session.exec("CREATE " + create);
         for (const auto& p : constraints) {
-            if (p.type == 'U' && !session.onServer())
+            if (p.type == 'U')
                 createNullPartIndex(session, {t.owner, p.name}, t.sqlite(), p.columns);
         }
     }

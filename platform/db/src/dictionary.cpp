@@ -113,7 +113,8 @@ CREATE TABLE "SYS.OBJECT_GRANTS" (GRANTEE TEXT NOT NULL, OWNER TEXT NOT NULL, NA
 void createView(StoreConnection& db, const View& view) {
     std::string names, values;
     for (const ViewColumn& c : view.columns) {
-        names += std::string(names.empty() ? "" : ", ") + c.name;
+        // Quoted, as the translated statements name them: the server folds a bare name.
+        names += std::string(names.empty() ? "" : ", ") + "\"" + c.name + "\"";
         values += std::string(values.empty() ? "" : ", ") + c.value;
     }
     run(db, "CREATE VIEW \"SYS." + std::string(view.name) + "\" (" + names + ") AS SELECT " +
@@ -227,7 +228,7 @@ CREATE TABLE "SYS.SEQUENCES" (OWNER TEXT NOT NULL, SEQUENCE_NAME TEXT NOT NULL,
 )";
     static const char* const grants = R"(
 CREATE TABLE "SYS.ROLE_GRANTS" (GRANTEE TEXT NOT NULL, ROLE TEXT NOT NULL, PRIMARY KEY (GRANTEE, ROLE));
-CREATE TABLE "SYS.DUAL" (DUMMY TEXT);
+CREATE TABLE "SYS.DUAL" ("DUMMY" TEXT);
 INSERT INTO "SYS.DUAL" VALUES ('X');
 INSERT INTO "SYS.OBJECTS" VALUES ('SYS', 'DUAL', 'TABLE', NULL, NULL);
 INSERT INTO "SYS.COLUMNS" VALUES ('SYS', 'DUAL', 1, 'DUMMY', 'VARCHAR2', 1, NULL, NULL, 'Y', NULL);

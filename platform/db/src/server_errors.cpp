@@ -112,6 +112,7 @@ constexpr Mapping kMappings[] = {
                    ? errors::oraMessage<1407>(columnOf(f))
                    : errors::oraMessage<1400>(columnOf(f)); }},
     {"22001", [](const Failure& f) { return errors::oraMessage<12899>("?", "?", maximumOf(f)); }},
+    {"22003", [](const Failure&) { return errors::oraMessage<1438>(); }},
     {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
 };

@@ -16,6 +16,13 @@ constexpr const char* kSearchPath = "SET search_path = zevra_data, zevra_diction
 constexpr const char* kSessionFunctions =
     "CREATE FUNCTION zevra_engine.ora_user() RETURNS text LANGUAGE sql STABLE "
     "AS $$ SELECT current_setting('zevra.user', true) $$; "
+    "CREATE FUNCTION zevra_engine.ora_uid() RETURNS bigint LANGUAGE sql STABLE "
+    "AS $$ SELECT current_setting('zevra.uid', true)::bigint $$; "
+    // The statement's time, as the session's clock has it: fixed, or moved by an offset.
+    "CREATE FUNCTION zevra_engine.ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE "
+    "AS $$ SELECT coalesce(nullif(current_setting('zevra.clock_fixed', true), '')::timestamp(0), "
+    "(statement_timestamp()::timestamp + coalesce(nullif(current_setting('zevra.clock_offset', "
+    "true), ''), '0')::float8 * interval '1 day')::timestamp(0)) $$; "
     "CREATE FUNCTION zevra_engine.ora_store(v anyelement, column_id integer) "
     "RETURNS anyelement LANGUAGE sql IMMUTABLE AS $$ SELECT v $$; "
     "CREATE FUNCTION zevra_engine.ora_store(v text, column_id integer) "

@@ -479,9 +479,11 @@ void Session::removeTraceObserver(int id) {
 }
 void Session::setClockOffset(double days) {
     impl_->clock().setOffset(days);
+    impl_->clockChanged();
 }
 void Session::fixClock(double dayNumber) {
     impl_->clock().fix(dayNumber);
+    impl_->clockChanged();
 }
 void Session::setLockTimeout(std::chrono::milliseconds timeout) {
     impl_->setLockTimeout(timeout);

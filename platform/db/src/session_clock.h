@@ -26,6 +26,8 @@ class SessionClock {
     // outside any.
     double statementTime() const;
     bool holding() const { return held_ != nullptr; }
+    bool isFixed() const { return fixed_.has_value(); }
+    double offset() const { return offset_; }
 
     // One statement's moment: empty until the first reading inside the statement.
     struct Moment {

@@ -151,6 +151,8 @@ void SessionImpl::openServer(OpenMode mode, const std::string& user, const std::
         userId_ = id.rows.front().front().asInteger();
         loadRights();
     }
+    server_->connection().execute("SELECT set_config('zevra.uid', $1, false)",
+                                  {std::to_string(userId_)});
     catalog_.useRights(granted_);
     schemaVersion_ = currentSchemaVersion();
     catalog_.load(*store_);
@@ -207,6 +209,16 @@ void SessionImpl::reloadCatalog() {
     // A GRANT is DDL, and another session's shows here too.
     loadRights();
     dropIdleStatements();
+}
+
+void SessionImpl::clockChanged() {
+    if (!server_)
+        return;
+    const Value fixed = clock_.isFixed() ? Value::date(clock_.now()) : Value();
+    server_->connection().execute(
+        "SELECT set_config('zevra.clock_fixed', coalesce($1::timestamp(0)::text, ''), false), "
+        "set_config('zevra.clock_offset', $2, false)",
+        {fixed, std::to_string(clock_.offset())});
 }
 
 void SessionImpl::schemaChanged() {
@@ -310,10 +322,23 @@ void SessionImpl::translate(CachedStatement& cached) {
         binds = BindNames(cached.paramNames);
         translation = Translator(catalog_, user_, binds).translate(*cached.tree);
     }
+    if (server_)
+        lockRowsOnServer(*cached.tree, translation);
     cached.prepared = prepare(std::move(translation));
     cached.schemaVersion = schemaVersion_;
     // A reload of the catalog on the way loaded the rights again.
     cached.rights = catalog_.rights().state();
+}
+
+// The file has one writer at a time, so its FOR UPDATE locks nothing; the server locks the
+// rows read, waiting up to the lock timeout, or not at all with NOWAIT (ORA-00054 either way).
+void SessionImpl::lockRowsOnServer(const sql::Statement& tree, Translation& translation) {
+    if (tree.kind != sql::Statement::Kind::Select || !tree.select ||
+        tree.select->blocks.size() != 1 || !tree.select->blocks.front()->forUpdate) {
+        return;
+    }
+    translation.sqlite.front() +=
+        tree.select->blocks.front()->noWait ? " FOR UPDATE NOWAIT" : " FOR UPDATE";
 }
 
 void SessionImpl::checkin(std::shared_ptr<CachedStatement> statement) {
@@ -508,8 +533,7 @@ RunResult SessionImpl::runOnServer(const Translation& t, SlotValues& values) {
                   : t.isUpdate                       ? server::WriteKind::Update
                   : t.mode == Translation::Mode::Dml ? server::WriteKind::Insert
                                                      : server::WriteKind::None;
-    if (!t.targetTable.empty())
-        writes.table = "zevra_data." + t.targetTable;
+    writes.table = t.targetTable;
     const int stored = static_cast<int>(t.storedParameters.size());
     std::vector<Value> bound;
     bound.reserve(t.slots.size());

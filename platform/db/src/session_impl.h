@@ -123,6 +123,8 @@ class SessionImpl {
     // After DDL: on the server other sessions learn of it by the dictionary's version, as
     // the file's schema cookie tells them there.
     void schemaChanged();
+    // After the clock was fixed or moved: the server's SYSDATE follows it.
+    void clockChanged();
     NlsSettings& nls() { return nls_; }
 
     // ---- statements ----
@@ -305,6 +307,7 @@ class SessionImpl {
     void openServer(OpenMode mode, const std::string& user, const std::string& password);
     RunResult runOnServer(const Translation& translation, SlotValues& values);
     Value nextValueOnServer(const std::string& sequence);
+    void lockRowsOnServer(const sql::Statement& tree, Translation& translation);
     sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.

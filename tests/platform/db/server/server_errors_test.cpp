@@ -91,6 +91,9 @@ const ErrorCase kErrorCases[] = {
      {WriteKind::Insert, "public.t"},
      "ORA-12899: value too large for column ? (actual: ?, maximum: 3)\n"
      "value too long for type character varying(3)"},
+    {"NumberBeyondItsPrecision", {}, {}, "SELECT 1000::numeric(3,0)", {},
+     "ORA-01438: value larger than specified precision allowed for this column\n"
+     "numeric field overflow"},
     {"DivisionByZero", {}, {}, "SELECT 1 / 0", {},
      "ORA-01476: divisor is equal to zero\ndivision by zero"},
     {"StatementCancelled", {"SET statement_timeout = 50"}, {}, "SELECT pg_sleep(5)", {},

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "db/session.h"
@@ -86,17 +87,42 @@ TEST_F(ServerSessionTest, AFailedStatementUndoesItselfAndKeepsTheTransaction) {
     EXPECT_EQ(owner().query("SELECT NAME FROM ITEMS"), (Rows{{Value("first")}}));
 }
 
+// The session's first words of the error a statement raises.
+std::string oraCode(Session& session, const std::string& sql) {
+    return oraMessage([&] { session.execute(sql); }).substr(0, 9);
+}
+
 TEST_F(ServerSessionTest, ARowLockedByAnotherSessionIsOra00054) {
     owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'locked')");
     auto other = Session::openAsOwner(uri());
+    owner().startTransaction();
+    EXPECT_EQ(owner().query("SELECT NAME FROM ITEMS WHERE ID = 1 FOR UPDATE"),
+              (Rows{{Value("locked")}}));
+    // NOWAIT refuses at once, however long the session would wait.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(oraCode(*other, "SELECT NAME FROM ITEMS FOR UPDATE NOWAIT"), "ORA-00054");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     other->setLockTimeout(std::chrono::milliseconds(50));
+    EXPECT_EQ(oraCode(*other, "UPDATE ITEMS SET NAME = 'theirs' WHERE ID = 1"), "ORA-00054");
+    owner().commit();
+    EXPECT_EQ(other->execute("UPDATE ITEMS SET NAME = 'theirs' WHERE ID = 1"), 1);
+}
+
+TEST_F(ServerSessionTest, AnInterruptCancelsTheWaitOnTheServer) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'locked')");
+    auto other = Session::openAsOwner(uri());
+    other->setLockTimeout(std::chrono::seconds(30));
     owner().startTransaction();
     owner().execute("UPDATE ITEMS SET NAME = 'mine' WHERE ID = 1");
-    EXPECT_EQ(oraMessage([&] {
-                  other->execute("UPDATE ITEMS SET NAME = 'theirs' WHERE ID = 1");
-              }).substr(0, 9),
-              "ORA-00054");
-    owner().commit();
+    std::thread interrupter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other->interrupt();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(oraCode(*other, "UPDATE ITEMS SET NAME = 'theirs' WHERE ID = 1"), "ORA-01013");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    interrupter.join();
+    owner().rollback();
     EXPECT_EQ(other->execute("UPDATE ITEMS SET NAME = 'theirs' WHERE ID = 1"), 1);
 }
 
