@@ -43,6 +43,17 @@ LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
     SELECT zevra_engine.format_date(d, zevra_engine.nls_date_format())
 $$;
 
+-- TO_CHAR of text under a date model: the date it reads as under the session's format.
+CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_date(t text, model text) RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_to_char_date(zevra_engine.ora_implicit_date(t), model)
+$$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_date(t text) RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_to_char_date(zevra_engine.ora_implicit_date(t))
+$$;
+
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_number(n numeric, model text) RETURNS text
 LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
     SELECT CASE WHEN model <> '' THEN zevra_engine.format_number(n, model) END

@@ -115,6 +115,7 @@ constexpr Mapping kMappings[] = {
     {"22001", [](const Failure& f) { return errors::oraMessage<12899>("?", "?", maximumOf(f)); }},
     {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
+    {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
     {"22003", [](const Failure&) { return errors::oraMessage<1426>(); }},
     {"22P02", [](const Failure&) { return errors::oraMessage<1722>(); }},
 };

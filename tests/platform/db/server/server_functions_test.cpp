@@ -15,6 +15,7 @@
 
 #include "convert.h"
 #include "db/session.h"
+#include "error_internal.h"
 #include "named_cases.h"
 #include "rtl/datetime.h"
 #include "server_test.h"
@@ -410,6 +411,18 @@ TEST_F(ServerTest, ListaggIsStringAggInTheKeysOrder) {
                   .value(0, 0),
               file->queryValue("SELECT LISTAGG(name, ', ') WITHIN GROUP (ORDER BY rank)"
                                " FROM item WHERE rank > 5"));
+}
+
+// MERGE's check of the source rows that match one target row, which the file's translation
+// also calls.
+TEST_F(ServerTest, MergeMatchRefusesASecondMatch) {
+    server::installServerFunctions(db());
+    const server::ServerRows rows =
+        db().execute("SELECT zevra_engine.ora_merge_match(0), zevra_engine.ora_merge_match(1)");
+    EXPECT_EQ(rows.value(0, 0), Value(0));
+    EXPECT_EQ(rows.value(0, 1), Value(1));
+    EXPECT_EQ(oraMessage([&] { db().execute("SELECT zevra_engine.ora_merge_match(2)"); }),
+              errors::oraError<30926>().what());
 }
 
 TEST_F(ServerTest, SecondInstallReplacesTheFunctions) {
