@@ -63,12 +63,18 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
     SELECT greatest(-9007199254740992, least(9007199254740992, trunc(n)))::bigint
 $$;
 
+-- A number of decimal places, within -1000 and 1000.
+CREATE OR REPLACE FUNCTION zevra_engine.decimal_places(n numeric) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+    SELECT greatest(-1000, least(1000, trunc(n)))::integer
+$$;
+
 -- Upper and lower case by Unicode, whatever the database's own locale.
 CREATE OR REPLACE FUNCTION zevra_engine.unicode_upper(t text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT upper(t COLLATE "und-x-icu") $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT upper(t COLLATE "und-x-icu") $$;
 
 CREATE OR REPLACE FUNCTION zevra_engine.unicode_lower(t text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT lower(t COLLATE "und-x-icu") $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT lower(t COLLATE "und-x-icu") $$;
 
 -- A number as the server prints it without a format: at most 15 significant digits, no
 -- trailing zeros, the session's decimal char, ",5" for 0.5, the exponent form beyond 40

@@ -11,14 +11,13 @@ CREATE OR REPLACE FUNCTION zevra_engine.date_model(model text, OUT elements text
                                                    OUT texts text[], OUT quoted boolean[])
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
-    -- Longest spellings first, so that "DDD" is not read as "DD" and "D".
-    spellings constant text[] := ARRAY['SSSSS', 'MONTH', 'RRRR', 'YYYY', 'HH24', 'HH12', 'A.M.',
-        'P.M.', 'YYY', 'MON', 'DDD', 'DAY', 'YY', 'RR', 'MM', 'DD', 'DY', 'HH', 'MI', 'SS', 'AM',
-        'PM', 'WW', 'IW', 'FM', 'FX', 'Y', 'D', 'Q', 'W', 'J'];
+    -- The regular expression takes the longest spelling, so that "DDD" is not read as "DD"
+    -- and "D".
+    spellings constant text := '^(SSSSS|MONTH|RRRR|YYYY|HH24|HH12|A\.M\.|P\.M\.|YYY|MON|DDD|DAY|YY|'
+        'RR|MM|DD|DY|HH|MI|SS|AM|PM|WW|IW|FM|FX|Y|D|Q|W|J)';
     pos integer := 1;
     c text;
     closing integer;
-    spelling text;
     spelling_found text;
 BEGIN
     elements := '{}';
@@ -36,13 +35,7 @@ BEGIN
             quoted := array_append(quoted, true);
             pos := pos + closing + 1;
         ELSIF c ~ '^[A-Za-z0-9]$' THEN
-            spelling_found := NULL;
-            FOREACH spelling IN ARRAY spellings LOOP
-                IF upper(substr(model, pos, char_length(spelling))) = spelling THEN
-                    spelling_found := spelling;
-                    EXIT;
-                END IF;
-            END LOOP;
+            spelling_found := substring(upper(substr(model, pos, 5)) FROM spellings);
             IF spelling_found IS NULL THEN
                 PERFORM zevra_engine.ora_raise(1821);
             END IF;
@@ -66,7 +59,7 @@ END $$;
 -- padded with blanks to width while fill is on.
 CREATE OR REPLACE FUNCTION zevra_engine.name_as_written(upper_name text, written text, width integer,
                                                         fill boolean)
-RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN fill AND char_length(t) < width THEN rpad(t, width) ELSE t END
     FROM (SELECT CASE WHEN left(written, 1) ~ '[a-z]' THEN zevra_engine.unicode_lower(upper_name)
                       WHEN substr(written, 2, 1) ~ '[a-z]' THEN zevra_engine.ora_initcap(upper_name)
@@ -74,7 +67,7 @@ RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION zevra_engine.padded(value integer, width integer, fill boolean)
-RETURNS text LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN fill AND char_length(value::text) < width THEN lpad(value::text, width, '0')
                 ELSE value::text END
 $$;
@@ -138,7 +131,7 @@ END $$;
 
 -- Digits a numeric element reads at most.
 CREATE OR REPLACE FUNCTION zevra_engine.element_width(element text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN element IN ('YYYY', 'RRRR') THEN 4
                 WHEN element IN ('YYY', 'DDD') THEN 3
                 WHEN element IN ('YY', 'RR', 'MM', 'DD', 'HH12', 'HH24', 'MI', 'SS', 'WW', 'IW') THEN 2
@@ -150,7 +143,7 @@ $$;
 
 -- Elements that set the same part of a date may appear only once in an input model.
 CREATE OR REPLACE FUNCTION zevra_engine.element_field(element text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN element IN ('YYYY', 'YYY', 'YY', 'Y', 'RRRR', 'RR') THEN 'year'
                 WHEN element IN ('MM', 'MON', 'MONTH') THEN 'month'
                 WHEN element IN ('D', 'DY', 'DAY') THEN 'weekday'
@@ -159,7 +152,7 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION zevra_engine.is_word_character(c text) RETURNS boolean
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT c ~ '^[A-Za-z0-9\u00C0-\u00D6\u00D8-\u00F6\u00F8-\U0010FFFF]$'
 $$;
 

@@ -16,7 +16,7 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT floor(n) $$;
 -- Digits within -1000 and 1000; halves away from zero, as numeric rounds.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_round(n numeric, digits numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
-    SELECT round(n, greatest(-1000, least(1000, zevra_engine.whole(digits)))::integer)
+    SELECT round(n, zevra_engine.decimal_places(digits))
 $$;
 
 CREATE OR REPLACE FUNCTION zevra_engine.ora_round(n numeric) RETURNS numeric
@@ -24,7 +24,7 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT round(n) $$;
 
 CREATE OR REPLACE FUNCTION zevra_engine.ora_trunc(n numeric, digits numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
-    SELECT trunc(n, greatest(-1000, least(1000, zevra_engine.whole(digits)))::integer)
+    SELECT trunc(n, zevra_engine.decimal_places(digits))
 $$;
 
 CREATE OR REPLACE FUNCTION zevra_engine.ora_trunc(n numeric) RETURNS numeric
