@@ -63,6 +63,16 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
     SELECT greatest(-9007199254740992, least(9007199254740992, trunc(n)))::bigint
 $$;
 
+-- A number within the server's NUMBER: ORA-01426 from 1E126, zero below 1E-130.
+CREATE OR REPLACE FUNCTION zevra_engine.number_in_range(n numeric) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+BEGIN
+    IF abs(n) >= 1e126 THEN
+        PERFORM zevra_engine.ora_raise(1426);
+    END IF;
+    RETURN CASE WHEN abs(n) < 1e-130 THEN 0 ELSE n END;
+END $$;
+
 -- A number of decimal places, within -1000 and 1000.
 CREATE OR REPLACE FUNCTION zevra_engine.decimal_places(n numeric) RETURNS integer
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$

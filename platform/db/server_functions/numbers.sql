@@ -36,8 +36,8 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
     SELECT CASE WHEN n = 0 THEN m ELSE mod(m, n) END
 $$;
 
--- A whole exponent raises exactly; a negative base takes no fractional exponent; what has no
--- finite value is ORA-01426.
+-- A whole exponent raises exactly; a negative base takes no fractional exponent; what lies
+-- beyond a NUMBER is ORA-01426.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_power(base numeric, exponent numeric) RETURNS numeric
 LANGUAGE plpgsql STABLE STRICT PARALLEL SAFE AS $$
 BEGIN
@@ -47,7 +47,7 @@ BEGIN
     IF base = 0 AND exponent < 0 THEN
         PERFORM zevra_engine.ora_raise(1426);
     END IF;
-    RETURN power(base, exponent);
+    RETURN zevra_engine.number_in_range(power(base, exponent));
 EXCEPTION
     WHEN numeric_value_out_of_range OR program_limit_exceeded THEN
         PERFORM zevra_engine.ora_raise(1426);

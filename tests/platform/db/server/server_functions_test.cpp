@@ -105,12 +105,17 @@ std::string fileExpression(const FunctionCase& c) {
             expression += (i ? ", $" : "$") + std::to_string(i + 1);
         expression += ")";
     }
-    for (std::size_t i = c.args.size(); i > 0; --i) {
-        const std::string placeholder = "$" + std::to_string(i);
-        for (std::size_t at; (at = expression.find(placeholder)) != std::string::npos;)
-            expression.replace(at, placeholder.size(), fileLiteral(c.args[i - 1]));
+    // One pass, as an argument's literal may itself hold a "$".
+    std::string filled;
+    for (std::size_t at = 0; at < expression.size(); ++at) {
+        if (expression[at] == '$' && at + 1 < expression.size() &&
+            std::isdigit(static_cast<unsigned char>(expression[at + 1]))) {
+            filled += fileLiteral(c.args[expression[++at] - '1']);
+        } else {
+            filled += expression[at];
+        }
     }
-    return expression;
+    return filled;
 }
 
 std::string serverCall(const FunctionCase& c) {
@@ -255,6 +260,8 @@ const FunctionCase kNumberCases[] = {
     {"PowerFractional",           "ora_power",     {whole(2), number(0.5)}},
     {"PowerNegativeBaseFraction", "ora_power",     {whole(-8), number(0.5)}},
     {"PowerZeroToNegative",       "ora_power",     {whole(0), whole(-1)}},
+    {"PowerBeyondTheLargestNumber", "ora_power",  {whole(10), whole(400)}},
+    {"PowerOfNegativeBase",       "ora_power",     {whole(-2), whole(3)}},
     {"SqrtExact",                 "ora_sqrt",      {whole(16)}},
     {"SqrtIrrational",            "ora_sqrt",      {whole(2)}},
     {"SqrtNegative",              "ora_sqrt",      {whole(-4)}},
@@ -331,6 +338,17 @@ const FunctionCase kConversionCases[] = {
     {"NumberModelScientific",     "ora_to_char_number", {number(12345.678), text("9D99EEEE")}, "TO_CHAR($1, $2)"},
     {"NumberModelHex",            "ora_to_char_number", {whole(255), text("0XXX")}, "TO_CHAR($1, $2)"},
     {"NumberModelMultiplier",     "ora_to_char_number", {number(1.5), text("99V99")}, "TO_CHAR($1, $2)"},
+    {"NumberModelNegativeRoundedToZero", "ora_to_char_number", {number(-0.004), text("9D99")}, "TO_CHAR($1, $2)"},
+    {"NumberModelLonelyZero",     "ora_to_char_number", {number(0.4), text("FM9")}, "TO_CHAR($1, $2)"},
+    {"NumberModelScientificZero", "ora_to_char_number", {whole(0), text("9D9EEEE")}, "TO_CHAR($1, $2)"},
+    {"NumberModelScientificSmall", "ora_to_char_number", {number(0.00001234), text("9D99EEEE")}, "TO_CHAR($1, $2)"},
+    {"NumberModelHexZero",        "ora_to_char_number", {whole(0), text("XX")}, "TO_CHAR($1, $2)"},
+    {"NumberModelHexNegative",    "ora_to_char_number", {whole(-1), text("XX")}, "TO_CHAR($1, $2)"},
+    {"NumberModelLiteralMarks",   "ora_to_char_number", {number(1234.5), text("9,999.99")}, "TO_CHAR($1, $2)"},
+    {"NumberModelLeadingSign",    "ora_to_char_number", {number(3.5), text("S9D9")}, "TO_CHAR($1, $2)"},
+    {"NumberModelDollar",         "ora_to_char_number", {number(-3.5), text("$9D99")}, "TO_CHAR($1, $2)"},
+    {"NumberModelFillNegative",   "ora_to_char_number", {number(-3.5), text("FM990D00")}, "TO_CHAR($1, $2)"},
+    {"NumberModelTwoDecimals",    "ora_to_char_number", {whole(1), text("9DD9")}, "TO_CHAR($1, $2)"},
     {"NumberModelInvalid",        "ora_to_char_number", {whole(1), text("9Z")}, "TO_CHAR($1, $2)"},
     {"ToNumberDecimalComma",      "ora_to_number",  {text(" 1,5 ")}},
     {"ToNumberExponent",          "ora_to_number",  {text("-1,5E3")}},
@@ -339,6 +357,12 @@ const FunctionCase kConversionCases[] = {
     {"ToNumberModelGroups",       "ora_to_number",  {text("1.234,5"), text("9G999D9")}},
     {"ToNumberModelBrackets",     "ora_to_number",  {text("<12>"), text("99PR")}},
     {"ToNumberModelTooManyDigits", "ora_to_number", {text("1234"), text("999")}},
+    {"ToNumberModelGroupsPoint",  "ora_to_number",  {text("1,234.5"), text("9G999D9")}, "", "", ".,"},
+    {"ToNumberModelTrailingMinus", "ora_to_number", {text("12-"), text("99MI")}},
+    {"ToNumberModelMultiplier",   "ora_to_number",  {text("150"), text("9V99")}},
+    {"ToNumberModelScientific",   "ora_to_number",  {text("1,5E+03"), text("9D9EEEE")}},
+    {"ToNumberModelDollar",       "ora_to_number",  {text("$12,50"), text("$99D99")}},
+    {"ToNumberOfBlanks",          "ora_to_number",  {text("  "), text("99")}},
     {"ToNumberModelHex",          "ora_to_number",  {text("ff"), text("XX")}},
     {"ImplicitNumberBlanks",      "ora_implicit_number", {text("\t2 ")}, "$1 + 0"},
     {"ImplicitNumberInvalid",     "ora_implicit_number", {text("2x")}, "$1 + 0"},
@@ -356,6 +380,23 @@ const FunctionCase kConversionCases[] = {
     {"DateModelNumbers",          "ora_to_char_date", {at("2026-01-04 13:05:09"), text("Y YY YYY DDD D Q WW IW W J SSSSS")},
                                   "TO_CHAR($1, $2)"},
     {"DateModelUnknown",          "ora_to_char_date", {at("2026-01-04 13:05:09"), text("DD/XX")}, "TO_CHAR($1, $2)"},
+    {"DateModelEarlyYear",        "ora_to_char_date", {at("0026-02-07 00:00:00"), text("YYYY Y YY DD/MM")}, "TO_CHAR($1, $2)"},
+    {"DateModelQuotedAndPunctuation", "ora_to_char_date", {at("2026-12-18 18:00:00"), text("\"dia\" DD, HH12 PM")}, "TO_CHAR($1, $2)"},
+    {"DateModelCapitalMeridian",  "ora_to_char_date", {at("2026-12-18 18:00:00"), text("Am P.m.")}, "TO_CHAR($1, $2)"},
+    {"DateModelUnclosedQuote",    "ora_to_char_date", {at("2026-12-18 18:00:00"), text("DD \"de")}, "TO_CHAR($1, $2)"},
+    {"ToDateAbbreviatedMonth",    "ora_to_date",    {text("18-dez-2026"), text("DD-MON-YYYY")}},
+    {"ToDateDayNameIgnored",      "ora_to_date",    {text("sexta-feira, 18/12/2026"), text("DAY, DD/MM/YYYY")}},
+    {"ToDateBlanksAround",        "ora_to_date",    {text("  18/12/2026  ")}},
+    {"ToDateEndsEarly",           "ora_to_date",    {text("18/12"), text("DD/MM/YYYY HH24:MI")}},
+    {"ToDateSecondsOfDay",        "ora_to_date",    {text("2026-12-18 52200"), text("YYYY-MM-DD SSSSS")}},
+    {"ToDateNoonTwelveHour",      "ora_to_date",    {text("12:00 AM 18/12/2026"), text("HH:MI AM DD/MM/YYYY")}},
+    {"ToDateHour13TwelveHour",    "ora_to_date",    {text("13:00 18/12/2026"), text("HH:MI DD/MM/YYYY")}},
+    {"ToDateRoundYearFourDigits", "ora_to_date",    {text("18/12/1926"), text("DD/MM/RR")}},
+    {"ToDateYearZero",            "ora_to_date",    {text("18/12/0000")}},
+    {"ToDateDayOfYearBeyond",     "ora_to_date",    {text("2026 366"), text("YYYY DDD")}},
+    {"ToDateMinuteOutOfRange",    "ora_to_date",    {text("18/12/2026 10:60"), text("DD/MM/YYYY HH24:MI")}},
+    {"ToDateMissingMeridian",     "ora_to_date",    {text("18/12/2026 10:00 XM"), text("DD/MM/YYYY HH:MI AM")}},
+    {"ToDateBadDayName",          "ora_to_date",    {text("xyz 18/12/2026"), text("DY DD/MM/YYYY")}},
     {"ToDateSessionFormat",       "ora_to_date",    {text("18/12/2026")}},
     {"ToDateLenientPunctuation",  "ora_to_date",    {text("18-12.2026 14.30"), text("DD/MM/YYYY HH24:MI")}},
     {"ToDateDigitsRun",           "ora_to_date",    {text("18122026"), text("DDMMYYYY")}},
