@@ -9,6 +9,11 @@ CREATE TABLE IF NOT EXISTS zevra_engine.error_text (
     text text NOT NULL
 );
 
+-- Every login calls the functions and reads the texts they raise with; the functions
+-- themselves reach no data.
+GRANT USAGE ON SCHEMA zevra_engine TO PUBLIC;
+GRANT SELECT ON zevra_engine.error_text TO PUBLIC;
+
 -- Raises "ORA-nnnnn: text" with the details in the order of the text's placeholders, under
 -- SQLSTATE ZV000, which the engine reads back as the ORA error itself.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_raise(code integer, VARIADIC details text[] DEFAULT '{}')

@@ -196,6 +196,7 @@ const FunctionCase kTextCases[] = {
     {"LowerAccents",              "ora_lower",     {text("AÇÃO É")}},
     {"UpperEmptyIsNull",          "ora_upper",     {text("")}},
     {"InitcapWords",              "ora_initcap",   {text("o'neil SÃO-joão 2x abc")}},
+    {"InitcapSignsEndWords",      "ora_initcap",   {text("ÀÉ×x÷y")}},
     {"SubstrByCharacter",         "ora_substr",    {text("ação"), whole(2), whole(2)}},
     {"SubstrFromEnd",             "ora_substr",    {text("abcdef"), whole(-3)}},
     {"SubstrZeroIsOne",           "ora_substr",    {text("abc"), whole(0), whole(2)}},
@@ -234,6 +235,7 @@ const FunctionCase kTextCases[] = {
     {"ChrOutOfRange",             "ora_chr",       {number(-1.5)}},
     {"AsciiFirstCodePoint",       "ora_ascii",     {text("ção")}},
     {"TranslateRemovesBeyondTo",  "ora_translate", {text("a-b_c"), text("-_"), text(" ")}},
+    {"TranslateAccents",          "ora_translate", {text("ação"), text("çã"), text("ca")}},
     {"TranslateFirstMappingWins", "ora_translate", {text("aab"), text("aa"), text("xy")}},
     {"ConcatNullIsEmpty",         "ora_concat",    {text("a"), kNull, text("b")}, "$1 || $2 || $3"},
     {"ConcatOfNullsIsNull",       "ora_concat",    {kNull, text("")}, "$1 || $2"},
@@ -379,6 +381,8 @@ const FunctionCase kConversionCases[] = {
                                   "TO_CHAR($1, $2)"},
     {"DateModelNumbers",          "ora_to_char_date", {at("2026-01-04 13:05:09"), text("Y YY YYY DDD D Q WW IW W J SSSSS")},
                                   "TO_CHAR($1, $2)"},
+    {"DateModelIsoWeekAcrossYears", "ora_to_char_date", {at("2027-01-01 00:00:00"), text("IW WW W D")},
+                                  "TO_CHAR($1, $2)"},
     {"DateModelUnknown",          "ora_to_char_date", {at("2026-01-04 13:05:09"), text("DD/XX")}, "TO_CHAR($1, $2)"},
     {"DateModelEarlyYear",        "ora_to_char_date", {at("0026-02-07 00:00:00"), text("YYYY Y YY DD/MM")}, "TO_CHAR($1, $2)"},
     {"DateModelQuotedAndPunctuation", "ora_to_char_date", {at("2026-12-18 18:00:00"), text("\"dia\" DD, HH12 PM")}, "TO_CHAR($1, $2)"},
@@ -464,6 +468,18 @@ TEST_F(ServerTest, MergeMatchRefusesASecondMatch) {
     EXPECT_EQ(rows.value(0, 1), Value(1));
     EXPECT_EQ(oraMessage([&] { db().execute("SELECT zevra_engine.ora_merge_match(2)"); }),
               errors::oraError<30926>().what());
+}
+
+// A login of no rights of its own calls them and gets the engine's error texts.
+TEST_F(ServerTest, EveryLoginCallsTheFunctions) {
+    server::installServerFunctions(db());
+    db().execute("CREATE ROLE clerk");
+    db().execute("SET ROLE clerk");
+    EXPECT_EQ(db().execute("SELECT zevra_engine.ora_lpad('7', 3, '0')").value(0, 0), Value("007"));
+    EXPECT_EQ(oraMessage([&] { db().execute("SELECT zevra_engine.ora_sqrt(-4)"); }),
+              "ORA-01428: argument '-4' is out of range");
+    db().execute("RESET ROLE");
+    db().execute("DROP ROLE clerk");
 }
 
 TEST_F(ServerTest, SecondInstallReplacesTheFunctions) {
