@@ -1,6 +1,7 @@
 #include "server_errors.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "error_internal.h"
 #include "rtl/ascii.h"
@@ -112,16 +113,38 @@ constexpr Mapping kMappings[] = {
                    ? errors::oraMessage<1407>(columnOf(f))
                    : errors::oraMessage<1400>(columnOf(f)); }},
     {"22001", [](const Failure& f) { return errors::oraMessage<12899>("?", "?", maximumOf(f)); }},
-    {"22003", [](const Failure&) { return errors::oraMessage<1438>(); }},
+    // A numeric column's precision when the statement writes one, else arithmetic's limit.
+    {"22003", [](const Failure& f) {
+        return f.writes.kind == WriteKind::Insert || f.writes.kind == WriteKind::Update
+                   ? errors::oraMessage<1438>()
+                   : errors::oraMessage<1426>(); }},
     {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
+    {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
+    {"22P02", [](const Failure&) { return errors::oraMessage<1722>(); }},
 };
 // clang-format on
+
+// The engine's functions on the server raise under ZV000 with "ORA-nnnnn: text" as the
+// message, the text as on the file (server_functions.h).
+std::optional<OraError> raisedByEngine(const ServerError& error) {
+    const std::string& message = error.message;
+    constexpr std::string_view kPrefix = "ORA-";
+    if (error.sqlState != kEngineSqlState || !message.starts_with(kPrefix) ||
+        message.size() < kPrefix.size() + 7 || message.compare(kPrefix.size() + 5, 2, ": ") != 0)
+        return std::nullopt;
+    const std::string_view digits = std::string_view(message).substr(kPrefix.size(), 5);
+    if (!std::all_of(digits.begin(), digits.end(), rtl::ascii::IsDigit))
+        return std::nullopt;
+    return OraError(std::stoi(std::string(digits)), message.substr(kPrefix.size() + 7));
+}
 
 }  // namespace
 
 OraError oraErrorOf(const ServerError& error, std::string_view statement,
                     const StatementWrites& writes) {
+    if (const std::optional<OraError> raised = raisedByEngine(error))
+        return *raised;
     const Failure failure{error, statement, writes};
     for (const Mapping& mapping : kMappings) {
         if (mapping.sqlState == error.sqlState) {

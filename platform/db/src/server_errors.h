@@ -14,6 +14,9 @@
 
 namespace db::server {
 
+// The SQLSTATE under which the engine's own functions on the server raise their ORA errors.
+inline constexpr std::string_view kEngineSqlState = "ZV000";
+
 enum class WriteKind { None, Insert, Update, Delete };
 
 // What a statement writes, as the engine's translation knows it. The server names the

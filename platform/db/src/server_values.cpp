@@ -62,13 +62,19 @@ Value dateOfText(std::string_view text) {
 }
 
 // A whole number that fits is an integer, as the file store keeps it; any other a double.
+// Beyond a double it is ORA-01426, below the least one zero (numeric prints no exponent).
 Value numberOfText(std::string_view text) {
     std::int64_t whole = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
     if (error == std::errc() && end == text.data() + text.size())
         return Value(whole);
     double real = 0;
-    std::from_chars(text.data(), text.data() + text.size(), real);
+    if (std::from_chars(text.data(), text.data() + text.size(), real).ec ==
+        std::errc::result_out_of_range) {
+        if (!text.starts_with("0.") && !text.starts_with("-0."))
+            throw errors::oraError<1426>();
+        real = 0;
+    }
     return Value(real);
 }
 

@@ -58,6 +58,12 @@ TEST_F(ServerTest, DateBeforeTheFirstYearIsOra01841) {
               "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
 }
 
+TEST_F(ServerTest, NumberBeyondADoubleIsOra01426AndBelowTheLeastIsZero) {
+    const server::ServerRows rows = db().execute("SELECT 1e400::numeric, -1e-400::numeric");
+    EXPECT_EQ(oraMessage([&] { rows.value(0, 0); }), "ORA-01426: numeric overflow");
+    EXPECT_EQ(rows.value(0, 1), Value(0.0));
+}
+
 TEST_F(ServerTest, WritesCountTheirRowsAndRowsReadAsText) {
     db().execute("CREATE TABLE item (id int PRIMARY KEY, name varchar(20), price numeric)");
     for (int id : {1, 2, 3}) {
