@@ -134,6 +134,7 @@ struct QueryBlock {
     ExprPtr having;
     SelectPtr parenthesized;  // "( SELECT ... )" standing as one member of a compound
     bool forUpdate = false;
+    bool nowait = false;  // FOR UPDATE NOWAIT
 };
 
 // WITH NAME [(columns)] AS (query): a sub-query named for the query that follows.

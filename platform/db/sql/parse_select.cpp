@@ -96,7 +96,8 @@ std::unique_ptr<QueryBlock> Parser::queryBlock() {
                 qualifiedName();
             } while (acceptSymbol(","));
         }
-        if (!acceptWord("NOWAIT") && acceptWord("WAIT"))
+        block->nowait = acceptWord("NOWAIT");
+        if (!block->nowait && acceptWord("WAIT"))
             advance();
     }
     return block;
