@@ -19,6 +19,7 @@
 namespace db {
 
 struct Typed;
+enum class SessionValue;
 
 class Dialect {
   public:
@@ -37,8 +38,9 @@ class Dialect {
     // numbers (the file, through ora_nextval).
     virtual std::optional<std::string> sequenceValue(const std::string& sequence,
                                                      bool next) const = 0;
-    // SYSDATE, USER and UID as parameters the session binds, rather than ora_sysdate() ...
-    virtual bool bindsSessionValues() const = 0;
+    // SYSDATE, USER or UID as the SQL text that reads it, or nullopt for a parameter that
+    // the session binds.
+    virtual std::optional<std::string> sessionValue(SessionValue value) const = 0;
     // Stored functions and a block's own functions called from the SQL text (ora_call,
     // ora_local); without, the session computes them before the statement runs.
     virtual bool callsClient() const = 0;
@@ -96,5 +98,9 @@ class Dialect {
 const Dialect& fileDialect();
 // PostgreSQL 15, with the engine's functions installed in schema zevra_engine.
 const Dialect& serverDialect();
+// The server's, for the text the server keeps (views, checks, defaults), where no parameter
+// can stand: SYSDATE is the server's clock, USER and UID the settings zevra.user and
+// zevra.uid that the session makes at login.
+const Dialect& serverDefinitionDialect();
 
 }  // namespace db

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine_limits.h"
+#include "error_internal.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -38,7 +39,19 @@ class FileDialect final : public Dialect {
     std::optional<std::string> sequenceValue(const std::string&, bool) const override {
         return std::nullopt;
     }
-    bool bindsSessionValues() const override { return false; }
+    std::optional<std::string> sessionValue(SessionValue value) const override {
+        switch (value) {
+            case SessionValue::Sysdate:
+                return "ora_sysdate()";
+            case SessionValue::User:
+                return "ora_user()";
+            case SessionValue::Uid:
+                return "ora_uid()";
+            case SessionValue::None:
+                break;
+        }
+        throw errors::internalError({"translation", "session value"});
+    }
     bool callsClient() const override { return true; }
 
     std::string dateLiteral(double dayNumber) const override {

@@ -4,6 +4,7 @@
 // server has (schema zevra_engine) keep their names; the session's own values are parameters.
 #include <charconv>
 
+#include "error_internal.h"
 #include "rtl/datetime.h"
 #include "translate_internal.h"
 
@@ -29,7 +30,7 @@ std::string movedDate(const std::string& date, const std::string& days) {
     return "CAST(" + date + " + make_interval(secs => " + days + " * 86400) AS timestamp(0))";
 }
 
-class ServerDialect final : public Dialect {
+class ServerDialect : public Dialect {
   public:
     // A parameter of a known type says so: a number bound as bigint must not divide as one.
     std::string parameter(std::size_t number, const ColumnInfo& type) const override {
@@ -70,7 +71,7 @@ class ServerDialect final : public Dialect {
                                              bool next) const override {
         return std::string(next ? "nextval('" : "currval('") + quotedSequence(sequence) + "')";
     }
-    bool bindsSessionValues() const override { return true; }
+    std::optional<std::string> sessionValue(SessionValue) const override { return std::nullopt; }
     bool callsClient() const override { return false; }
 
     std::string dateLiteral(double dayNumber) const override { return timestampLiteral(dayNumber); }
@@ -165,10 +166,32 @@ class ServerDialect final : public Dialect {
     }
 };
 
+class ServerDefinitionDialect final : public ServerDialect {
+  public:
+    std::optional<std::string> sessionValue(SessionValue value) const override {
+        switch (value) {
+            case SessionValue::Sysdate:
+                return "LOCALTIMESTAMP(0)";
+            case SessionValue::User:
+                return "current_setting('zevra.user')";
+            case SessionValue::Uid:
+                return "CAST(current_setting('zevra.uid') AS numeric)";
+            case SessionValue::None:
+                break;
+        }
+        throw errors::internalError({"translation", "session value"});
+    }
+};
+
 }  // namespace
 
 const Dialect& serverDialect() {
     static const ServerDialect dialect;
+    return dialect;
+}
+
+const Dialect& serverDefinitionDialect() {
+    static const ServerDefinitionDialect dialect;
     return dialect;
 }
 

@@ -113,6 +113,9 @@ constexpr Mapping kMappings[] = {
                    : errors::oraMessage<1400>(columnOf(f)); }},
     {"22001", [](const Failure& f) { return errors::oraMessage<12899>("?", "?", maximumOf(f)); }},
     {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
+    {"22003", [](const Failure&) { return errors::oraMessage<1438>(); }},
+    {"23514", [](const Failure& f) { return errors::oraMessage<2290>(constraintOf(f)); }},
+    {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
 };
 // clang-format on

@@ -9,20 +9,6 @@
 namespace db {
 namespace {
 
-const char* engineFunction(SessionValue value) {
-    switch (value) {
-        case SessionValue::Sysdate:
-            return "ora_sysdate()";
-        case SessionValue::User:
-            return "ora_user()";
-        case SessionValue::Uid:
-            return "ora_uid()";
-        case SessionValue::None:
-            break;
-    }
-    throw errors::internalError({"translation", "session value"});
-}
-
 bool isSequenceValue(const sql::Expr& e) {
     return e.kind == sql::ExprKind::Column && e.name.parts.size() >= 2 &&
            (e.name.parts.back() == "NEXTVAL" || e.name.parts.back() == "CURRVAL");
@@ -40,8 +26,8 @@ std::size_t sessionParameter(Translation& out) {
 Typed Translator::Impl::sessionValue(SessionValue value, OraType type) {
     Typed t;
     t.type.type = type;
-    if (!dialect.bindsSessionValues()) {
-        t.sql = engineFunction(value);
+    if (auto text = dialect.sessionValue(value)) {
+        t.sql = *text;
         return t;
     }
     // One parameter for the statement: every place reads the same clock.
