@@ -35,6 +35,10 @@ constexpr const char* kFunctionStubs[] = {
     "LANGUAGE sql IMMUTABLE AS 'SELECT v'",
     "CREATE FUNCTION zevra_engine.ora_implicit_date(v timestamp) RETURNS timestamp(0) "
     "LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE FUNCTION zevra_engine.ora_rownum_rows(op text, n numeric) RETURNS bigint "
+    "LANGUAGE sql IMMUTABLE AS 'SELECT CASE op WHEN ''<='' THEN floor(n) WHEN ''>='' THEN -1 END'",
+    "CREATE FUNCTION zevra_engine.ora_merge_match(n bigint) RETURNS boolean LANGUAGE plpgsql "
+    "AS 'BEGIN IF n > 1 THEN RAISE EXCEPTION ''two matches''; END IF; RETURN n = 1; END'",
 };
 
 const char* const kSchema[] = {
@@ -246,6 +250,8 @@ const QueryCase kQueryCases[] = {
     {"RownumBeforeOrdering",   "SELECT ROWNUM, NOME FROM ITEM WHERE ROWNUM < 3 ORDER BY NOME", {}},
     {"RownumOfOrderedRows",    "SELECT ROWNUM, NOME FROM (SELECT NOME FROM ITEM ORDER BY NOME) "
                                "WHERE ROWNUM <= 3", {}},
+    {"RownumAgainstBind",      "SELECT COUNT(*) FROM ITEM WHERE ROWNUM <= :1", {Value(2.5)}},
+    {"RownumBindLettingAll",   "SELECT COUNT(*) FROM ITEM WHERE ROWNUM >= :1", {Value(1)}},
     {"RownumLettingAllThrough", "SELECT COUNT(*) FROM ITEM WHERE ROWNUM > 0", {}},
     {"Grouping",               "SELECT GRUPO, COUNT(*), SUM(PRECO), AVG(QTD), MIN(NOME), MAX(CRIADO) "
                                "FROM ITEM GROUP BY GRUPO HAVING COUNT(*) > 0 ORDER BY GRUPO", {}},
@@ -298,6 +304,9 @@ const WriteCase kWriteCases[] = {
     {"DeleteCascades",        "DELETE FROM ITEM WHERE GRUPO = 'A'", {}},
     {"InsertWithDefault",     "INSERT INTO ITEM (ID, NOME) VALUES (9, 'novo')", {}},
     {"InsertSelected",        "INSERT INTO PAR SELECT ID, NULL FROM ITEM WHERE ID < 3", {}},
+    {"Merge",                 "MERGE INTO PAR P USING (SELECT ID, QTD FROM ITEM) S ON (P.A = S.ID) "
+                              "WHEN MATCHED THEN UPDATE SET B = S.QTD "
+                              "WHEN NOT MATCHED THEN INSERT (A, B) VALUES (S.ID, S.QTD / 2)", {}},
     {"UniqueKeyOfTwoColumns", "INSERT INTO PAR SELECT 1, NULL FROM ITEM", {}, true},
     {"RowsWhollyNullInKey",   "INSERT INTO PAR SELECT NULL, NULL FROM ITEM", {}},
     {"CheckConstraint",       "UPDATE ITEM SET QTD = 0 WHERE ID = 2", {}, true},
