@@ -290,6 +290,32 @@ std::vector<std::string> drop(const sql::Drop& d, const Catalog& catalog, const 
     throw errors::oraError<950>();
 }
 
+// Columns only: constraints on added columns are refused, as on the file. The rows there take
+// the default, a NOT NULL column without one needs the table empty, as the server's.
+std::vector<std::string> alterTableAdd(const sql::AlterTableAdd& a, const Catalog& catalog,
+                                       const std::string& user) {
+    const CatalogTable* table = catalog.resolve(a.table.parts, user);
+    if (!table)
+        throw errors::oraError<942>();
+    std::vector<std::string> statements;
+    for (const auto& c : a.columns) {
+        statements.push_back("ALTER TABLE " + serverDialect().table(*table) + " ADD COLUMN " +
+                             quoteIdentifier(c.name) + " " + serverType(c.type).sql +
+                             defaultSql(catalog, user, c) + (c.notNull ? " NOT NULL" : ""));
+    }
+    return statements;
+}
+
+// The rows go, the table stays; a table that another references refuses (ORA-02266 on the
+// file, checked before).
+std::vector<std::string> truncate(const sql::Truncate& tr, const Catalog& catalog,
+                                  const std::string& user) {
+    const CatalogTable* table = catalog.resolve(tr.table.parts, user);
+    if (!table || table->kind == CatalogTable::Kind::View)
+        throw errors::oraError<942>();
+    return {"TRUNCATE TABLE " + serverDialect().table(*table)};
+}
+
 }  // namespace
 
 std::string createSchemaSql(const std::string& owner) {
@@ -310,6 +336,10 @@ std::vector<std::string> serverDdl(const sql::Statement& st, const Catalog& cata
             return createView(*st.createView, catalog, user);
         case K::Drop:
             return drop(*st.drop, catalog, user);
+        case K::AlterTableAdd:
+            return alterTableAdd(*st.alterTable, catalog, user);
+        case K::Truncate:
+            return truncate(*st.truncate, catalog, user);
         default:
             throw errors::oraError<900>(": not DDL of the server store");
     }

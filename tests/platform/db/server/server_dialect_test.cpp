@@ -334,6 +334,43 @@ TEST_P(ServerWrites, LeaveTheFilesRows) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ServerWrites, ::testing::ValuesIn(kWriteCases), rowName<WriteCase>);
 
+// Other tools read the columns in the server's own types, text compared as bytes.
+TEST_F(ServerDialectTest, ColumnsHaveTheServersTypes) {
+    const server::ServerRows rows = db().execute(
+        "SELECT column_name, data_type, character_maximum_length, numeric_precision, "
+        "numeric_scale, datetime_precision, collation_name, is_nullable "
+        "FROM information_schema.columns WHERE table_schema = 'ZEVRA' AND table_name = 'ITEM' "
+        "ORDER BY ordinal_position");
+    std::vector<std::string> columns;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        std::string line;
+        for (int c = 0; c < rows.columnCount(); ++c)
+            line += (c ? " " : "") + std::string(rows.isNull(r, c) ? "-" : rows.text(r, c));
+        columns.push_back(line);
+    }
+    EXPECT_EQ(columns, (std::vector<std::string>{
+                           "ID numeric - 10 0 - - NO",
+                           "NOME character varying 40 - - - C NO",
+                           "PRECO numeric - 15 2 - - YES",
+                           "QTD numeric - - - - - YES",
+                           "CRIADO timestamp without time zone - - - 0 - YES",
+                           "GRUPO character 3 - - - C YES",
+                           "OBS character varying 100 - - - C YES",
+                       }));
+}
+
+// A column added to a filled table takes its default on both; TRUNCATE and DROP go as on the
+// file.
+TEST_F(ServerDialectTest, TablesChangeAsOnTheFile) {
+    ddl("ALTER TABLE ZEVRA.ITEM ADD (ATIVO CHAR(1) DEFAULT 'S' NOT NULL, VISTO DATE)");
+    EXPECT_EQ(onServer("SELECT * FROM ITEM ORDER BY ID"), onFile("SELECT * FROM ITEM ORDER BY ID"));
+    ddl("TRUNCATE TABLE ZEVRA.MOV");
+    EXPECT_EQ(onServer("SELECT COUNT(*) FROM MOV"), (Answer{{{Value(0)}}, {}}));
+    ddl("DROP VIEW ZEVRA.V_ITEM");
+    EXPECT_EQ(db().execute("SELECT count(*) FROM pg_views WHERE schemaname = 'ZEVRA'").value(0, 0),
+              Value(0));
+}
+
 // SYSDATE, USER and UID are the session's: parameters it binds, one each for the statement.
 TEST_F(ServerDialectTest, SessionValuesAreParametersOfTheSession) {
     const Translation t = translate(
