@@ -1,6 +1,7 @@
-// Built-in functions: each maps to SQLite's own function where the semantics agree, else to
-// the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) with
-// the arguments in the routine's declared order.
+// Built-in functions: each maps to the store's own function where the semantics agree, else
+// to the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) on
+// the file, with the arguments in the routine's declared order, and a call the session makes
+// before the statement on the server.
 #include <charconv>
 #include <functional>
 #include <map>

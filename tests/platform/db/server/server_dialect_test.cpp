@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog.h"
@@ -369,6 +371,45 @@ TEST_F(ServerDialectTest, TablesChangeAsOnTheFile) {
     ddl("DROP VIEW ZEVRA.V_ITEM");
     EXPECT_EQ(db().execute("SELECT count(*) FROM pg_views WHERE schemaname = 'ZEVRA'").value(0, 0),
               Value(0));
+}
+
+// A block's variables of known type: N NUMBER (bound as a bigint) and D DATE.
+class TypedVariables : public BindNames {
+  public:
+    std::optional<ExternalRef> variable(const std::vector<std::string>& parts) override {
+        ExternalRef ref;
+        if (parts == std::vector<std::string>{"N"}) {
+            ref.slot = 0;
+            ref.type.type = OraType::Number;
+        } else if (parts == std::vector<std::string>{"D"}) {
+            ref.slot = 1;
+            ref.type.type = OraType::Date;
+        } else {
+            return std::nullopt;
+        }
+        return ref;
+    }
+};
+
+// What the interpreter evaluates alone: a value, and a condition as 1, 0 or NULL.
+TEST_F(ServerDialectTest, ExpressionsAndConditionsOfABlock) {
+    TypedVariables variables;
+    Translator translator(catalog_, file_->user(), variables, serverDialect());
+    auto valueOf = [&](Translation t, const std::vector<Value>& values) {
+        return db().execute(t.sqlite[0], parameters(t, values)).value(0, 0);
+    };
+    const std::vector<Value> seven{Value(7), Value::date(46374)};
+    EXPECT_EQ(valueOf(translator.expression(*sql::parseExpression("N / 2")), seven), Value(3.5));
+    EXPECT_EQ(valueOf(translator.expression(*sql::parseExpression("D + N / 2")), seven),
+              Value::date(46377.5));
+    for (const auto& [condition, expected] :
+         std::vector<std::pair<std::string, Value>>{{"N > 6", Value(1)},
+                                                    {"N / 2 = 3", Value(0)},
+                                                    {"N > NULL", Value()},
+                                                    {"D < DATE '2027-01-01'", Value(1)}}) {
+        EXPECT_EQ(valueOf(translator.condition(*sql::parseExpression(condition)), seven), expected)
+            << condition;
+    }
 }
 
 // SYSDATE, USER and UID are the session's: parameters it binds, one each for the statement.
