@@ -160,9 +160,12 @@ class ServerDialect : public Dialect {
     // The server raises its own error at a second row (ORA-01427 by its SQLSTATE).
     std::string singleRow(const std::string& value) const override { return value; }
     // Converted as the server converts implicitly; the column's type checks length and
-    // precision and rounds to its scale.
+    // precision and rounds to its scale. An empty blob is stored as NULL, as on the file.
     std::string storeValue(const Typed& value, const CatalogColumn& column) const override {
-        return Translator::Impl::convertTo(value, column.info).sql;
+        const std::string converted = Translator::Impl::convertTo(value, column.info).sql;
+        if (column.info.type == OraType::Blob)
+            return "NULLIF(" + converted + ", " + emptyBlob() + ")";
+        return converted;
     }
 };
 

@@ -53,6 +53,7 @@ const char* const kSchema[] = {
     "NUMBER(12,3), DATA DATE, CONSTRAINT FK_MOV_ITEM FOREIGN KEY (ID_ITEM) REFERENCES "
     "ZEVRA.ITEM (ID) ON DELETE CASCADE)",
     "CREATE TABLE ZEVRA.PAR (A NUMBER, B NUMBER, CONSTRAINT UK_PAR UNIQUE (A, B))",
+    "CREATE TABLE ZEVRA.ANEXO (ID NUMBER(5), DADOS BLOB)",
     "CREATE INDEX ZEVRA.IX_MOV_DATA ON ZEVRA.MOV (DATA)",
     "CREATE SEQUENCE ZEVRA.SQ_MOV START WITH 10 INCREMENT BY 5",
     "CREATE VIEW ZEVRA.V_ITEM AS SELECT I.ID, I.NOME, G.DESCR FROM ZEVRA.ITEM I, ZEVRA.GRUPO G "
@@ -309,6 +310,8 @@ const WriteCase kWriteCases[] = {
     {"Merge",                 "MERGE INTO PAR P USING (SELECT ID, QTD FROM ITEM) S ON (P.A = S.ID) "
                               "WHEN MATCHED THEN UPDATE SET B = S.QTD "
                               "WHEN NOT MATCHED THEN INSERT (A, B) VALUES (S.ID, S.QTD / 2)", {}},
+    {"EmptyAndBoundBlobs",    "INSERT INTO ANEXO SELECT 1, EMPTY_BLOB() FROM DUAL UNION ALL "
+                              "SELECT 2, :1 FROM DUAL", {Value::blob({0, 7, 255})}},
     {"UniqueKeyOfTwoColumns", "INSERT INTO PAR SELECT 1, NULL FROM ITEM", {}, true},
     {"RowsWhollyNullInKey",   "INSERT INTO PAR SELECT NULL, NULL FROM ITEM", {}},
     {"CheckConstraint",       "UPDATE ITEM SET QTD = 0 WHERE ID = 2", {}, true},
@@ -328,7 +331,7 @@ TEST_P(ServerWrites, LeaveTheFilesRows) {
     });
     EXPECT_EQ(file.error.empty(), !row.fails) << file.error;
     EXPECT_EQ(server.error, file.error);
-    for (const char* table : {"ITEM", "MOV", "PAR"}) {
+    for (const char* table : {"ITEM", "MOV", "PAR", "ANEXO"}) {
         const std::string all = std::string("SELECT * FROM ") + table + " ORDER BY 1, 2";
         EXPECT_EQ(onServer(all), onFile(all)) << table;
     }
@@ -458,6 +461,17 @@ TEST_F(ServerDialectTest, StoredFunctionsAreComputedBeforeTheStatement) {
     EXPECT_EQ(oraMessage([&] { translate("SELECT PKG_DIALETO.DOBRO(QTD) FROM ITEM"); }),
               "ORA-00900: invalid SQL statement: ZEVRA.PKG_DIALETO.DOBRO is called with values "
               "of the rows, which the server store does not support");
+}
+
+// A ROWID read from a row finds that row again, in a query and as a write's target, until
+// the row is written (the server's row moves where the file's stays).
+TEST_F(ServerDialectTest, RowidFindsItsRowAgain) {
+    const Rows rowids = serverRows("SELECT ROWID FROM ITEM WHERE ID = 2", {});
+    ASSERT_EQ(rowids.size(), 1u);
+    EXPECT_EQ(serverRows("SELECT ID FROM ITEM I WHERE I.ROWID = :1", rowids[0]),
+              (Rows{{Value(2)}}));
+    serverRows("UPDATE ITEM SET OBS = 'achado' WHERE ROWID = :1", rowids[0]);
+    EXPECT_EQ(serverRows("SELECT OBS FROM ITEM WHERE ID = 2", {}), (Rows{{Value("achado")}}));
 }
 
 // NOWAIT stays on the server, where rows lock one by one.
