@@ -119,6 +119,9 @@ constexpr Mapping kMappings[] = {
                    ? errors::oraMessage<1438>()
                    : errors::oraMessage<1426>(); }},
     {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
+    {"22003", [](const Failure&) { return errors::oraMessage<1438>(); }},
+    {"23514", [](const Failure& f) { return errors::oraMessage<2290>(constraintOf(f)); }},
+    {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
     {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
     {"22P02", [](const Failure&) { return errors::oraMessage<1722>(); }},

@@ -61,12 +61,19 @@ Value dateOfText(std::string_view text) {
     return Value::date(date);
 }
 
-// A whole number that fits is an integer, as the file store keeps it; any other a double.
-// Beyond a double it is ORA-01426, below the least one zero (numeric prints no exponent).
+// A whole number that fits is an integer, as the file store keeps it, also with zeros after
+// the point ("7.00" of a numeric(10,2)); any other a double. Beyond a double it is ORA-01426,
+// below the least one zero (numeric prints no exponent).
 Value numberOfText(std::string_view text) {
+    std::string_view digits = text;
+    if (const std::size_t point = text.find('.');
+        point != std::string_view::npos &&
+        text.find_first_not_of('0', point + 1) == std::string_view::npos) {
+        digits = text.substr(0, point);
+    }
     std::int64_t whole = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
-    if (error == std::errc() && end == text.data() + text.size())
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+    if (error == std::errc() && end == digits.data() + digits.size())
         return Value(whole);
     double real = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), real).ec ==

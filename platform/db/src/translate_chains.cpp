@@ -1,7 +1,7 @@
-// Chains of one level's operators (AND; OR; + - ||; * /) written for SQLite without deep
-// nesting. One design decision: a chain of more than limits::kChainGroup terms goes out in
-// groups of that many, so that SQLite's parser and its expression depth see a tree of a few
-// levels. 200 conditions joined by AND are (c1 AND ... AND c64) AND (c65 AND ...) AND ...;
+// Chains of one level's operators (AND; OR; + - ||; * /) written without deep nesting. One
+// design decision: a chain of more than limits::kChainGroup terms goes out in groups of that
+// many, so that SQLite's parser and its expression depth see a tree of a few levels. 200
+// conditions joined by AND are (c1 AND ... AND c64) AND (c65 AND ...) AND ...; on the file,
 // numbers go to ora_chain, which applies the operators left to right, and a group after the
 // first is taken relative to the operator before it: a - b + c ... grouped as a - (b - c ...).
 #include <algorithm>
@@ -12,11 +12,6 @@
 
 namespace db {
 namespace {
-
-struct Term {
-    std::string sql;
-    std::string op;  // the operator before the term; empty for the first
-};
 
 // The operator that a group after an inverting one takes: a - (b - c) is a - b + c.
 std::string inverse(const std::string& op) {
@@ -31,17 +26,22 @@ std::string inverse(const std::string& op) {
     return op;
 }
 
-// Writes a group of two or more terms as one self-contained SQL expression; the first
-// term's operator is not part of it.
-using GroupWriter = std::function<std::string(const std::vector<Term>&)>;
+bool isDateTyped(const Typed& t) {
+    return t.type.type == OraType::Date;
+}
 
-std::string grouped(std::vector<Term> terms, const GroupWriter& write) {
+}  // namespace
+
+// Writes a group of two or more terms as one self-contained SQL expression; the first term's
+// operator is not part of it.
+std::string groupedChain(std::vector<ChainTerm> terms,
+                         const std::function<std::string(const std::vector<ChainTerm>&)>& write) {
     const auto size = static_cast<std::size_t>(limits::kChainGroup);
     while (terms.size() > size) {
-        std::vector<Term> groups;
+        std::vector<ChainTerm> groups;
         for (std::size_t first = 0; first < terms.size(); first += size) {
-            std::vector<Term> group(terms.begin() + first,
-                                    terms.begin() + std::min(first + size, terms.size()));
+            std::vector<ChainTerm> group(terms.begin() + first,
+                                         terms.begin() + std::min(first + size, terms.size()));
             const std::string leading = group.front().op;
             if (leading == "-" || leading == "/") {
                 for (std::size_t i = 1; i < group.size(); ++i)
@@ -54,84 +54,52 @@ std::string grouped(std::vector<Term> terms, const GroupWriter& write) {
     return terms.size() == 1 ? terms.front().sql : write(terms);
 }
 
-std::string joined(const std::vector<Term>& terms, const std::string& separator) {
-    std::string out;
-    for (const Term& t : terms) {
-        if (!out.empty())
-            out += separator;
-        out += t.sql;
-    }
-    return out;
-}
-
-std::vector<Term> termsOf(const std::vector<std::string>& sqls, const std::string& op) {
-    std::vector<Term> terms;
-    for (const std::string& sql : sqls)
-        terms.push_back({sql, terms.empty() ? "" : op});
-    return terms;
-}
-
-bool isDateTyped(const Typed& t) {
-    return t.type.type == OraType::Date;
-}
-
-}  // namespace
-
 std::string logicalChain(const std::vector<std::string>& conditions, const std::string& op) {
-    return grouped(termsOf(conditions, op), [&](const std::vector<Term>& group) {
-        return "(" + joined(group, " " + op + " ") + ")";
+    std::vector<ChainTerm> terms;
+    for (const std::string& c : conditions)
+        terms.push_back({c, terms.empty() ? "" : op});
+    return groupedChain(terms, [&](const std::vector<ChainTerm>& group) {
+        std::string out;
+        for (const ChainTerm& t : group)
+            out += (out.empty() ? "" : " " + op + " ") + t.sql;
+        return "(" + out + ")";
     });
 }
 
 Typed Translator::Impl::concat(const std::vector<Typed>& parts) {
-    std::vector<std::string> texts;
-    for (const Typed& part : parts)
-        texts.push_back(part.type.type == OraType::Date ? asText(part) : part.sql);
     Typed t;
-    // NULL counts as empty text, so ora_concat of ora_concat is one concatenation.
-    t.sql = grouped(termsOf(texts, "||"), [](const std::vector<Term>& group) {
-        return "ora_concat(" + joined(group, ", ") + ")";
-    });
+    t.sql = dialect.concat(parts);
     t.type.type = OraType::Varchar2;
     return t;
 }
 
-// Numbers in a run of + and - (or * and /); two terms are the operator's own function.
+// Numbers in a run of + and - (or * and /); two terms are the operator's own.
 Typed Translator::Impl::numberChain(const Typed& first, const std::vector<std::string>& operators,
                                     const std::vector<Typed>& operands) {
     if (operands.size() == 1)
         return arithmetic(operators.front(), first, operands.front());
-    std::vector<Term> terms{{asNumber(first), ""}};
-    for (std::size_t i = 0; i < operands.size(); ++i)
-        terms.push_back({asNumber(operands[i]), operators[i]});
+    std::vector<std::string> terms{asNumber(first)};
+    for (const Typed& operand : operands)
+        terms.push_back(asNumber(operand));
     Typed t;
-    t.sql = grouped(terms, [](const std::vector<Term>& group) {
-        std::string ops;
-        for (std::size_t i = 1; i < group.size(); ++i)
-            ops += group[i].op;
-        return "ora_chain('" + ops + "', " + joined(group, ", ") + ")";
-    });
+    t.sql = dialect.numberChain(terms, operators);
     t.type.type = OraType::Number;
     return t;
 }
 
-// A date and the days added to it and taken from it, d + 1 - 0.5: one ora_date_add for as
-// many steps as SQLite takes in one call, each step to the second as alone.
+// A date and the days added to it and taken from it, d + 1 - 0.5, each step to the second as
+// alone.
 Typed Translator::Impl::dateSteps(const Typed& date, const std::vector<std::string>& operators,
                                   const std::vector<Typed>& days) {
     if (days.size() == 1)
         return arithmetic(operators.front(), date, days.front());
-    Typed t;
-    t.sql = date.sql;
-    const auto group = static_cast<std::size_t>(limits::kChainGroup);
-    for (std::size_t first = 0; first < days.size(); first += group) {
-        std::string call = "ora_date_add(" + t.sql;
-        for (std::size_t i = first; i < std::min(first + group, days.size()); ++i) {
-            const std::string number = asNumber(days[i]);
-            call += ", " + (operators[i] == "-" ? "(-" + number + ")" : number);
-        }
-        t.sql = call + ")";
+    std::vector<std::string> steps;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const std::string number = asNumber(days[i]);
+        steps.push_back(operators[i] == "-" ? "(-" + number + ")" : number);
     }
+    Typed t;
+    t.sql = dialect.addDays(date.sql, steps);
     t.type.type = OraType::Date;
     return t;
 }

@@ -1,8 +1,9 @@
-// INSERT, UPDATE, DELETE and MERGE. Every value written to a column passes
+// INSERT, UPDATE, DELETE and MERGE. On the file every value written to a column passes
 // ora_store(value, column), which converts and checks it as the server does (text to
-// number or date with the session formats, length, precision); omitted columns get their
-// defaults; MERGE becomes an UPDATE of the matched rows, each matched by one source row at
-// most, followed by an INSERT of the others.
+// number or date with the session formats, length, precision); on the server the value is
+// converted and the column's own type checks it. Omitted columns get their defaults; MERGE becomes
+// an UPDATE of the matched rows, each matched by one source row at most, followed by an INSERT of
+// the others.
 #include <algorithm>
 
 #include "db/error.h"
@@ -26,7 +27,7 @@ const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, unsigned 
 std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn& column) {
     if (value.nullLiteral)
         return "NULL";
-    return "ora_store(" + value.sql + ", " + std::to_string(column.storeId) + ")";
+    return dialect.storeValue(value, column);
 }
 
 // A bare parameter, which the session checks for the column as it binds it: the row's one
@@ -34,17 +35,15 @@ std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn
 // parameter that the value added is taken over; one used before gets a copy.
 std::string Translator::Impl::storedParameter(const Typed& value, const CatalogColumn& column,
                                               bool added) {
-    const std::string& sql = value.sql;
-    if (sql.size() < 2 || sql[0] != '?' ||
-        sql.find_first_not_of("0123456789", 1) != std::string::npos) {
+    const std::size_t number = dialect.bareParameter(value.sql);
+    if (!number)
         return storeValue(value, column);
-    }
-    const std::size_t index = std::stoul(sql.substr(1)) - 1;
+    const std::size_t index = number - 1;
     if (!added || index + 1 != out.slots.size())
         out.slots.push_back(out.slots[index]);
     out.storedParameters.resize(out.slots.size(), -1);
     out.storedParameters.back() = column.storeId;
-    return "?" + std::to_string(out.slots.size());
+    return dialect.parameter(out.slots.size(), {});
 }
 
 std::string Translator::Impl::defaultValue(const CatalogColumn& column, Scope& scope) {
@@ -184,7 +183,7 @@ void Translator::Impl::insert(const sql::Insert& ins) {
             const Typed value = expr(*row[i], none);
             values += storedParameter(value, *columns[i], out.slots.size() > parameters);
         }
-        out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList +
+        out.sqlite.push_back("INSERT INTO " + dialect.table(table) + " (" + columnList +
                              ") VALUES (" + values + defaults + ")");
         return;
     }
@@ -201,8 +200,8 @@ void Translator::Impl::insert(const sql::Insert& ins) {
         values += (i ? ", " : "") + storeValue(v, *columns[i]);
     }
     out.sqlite.push_back("WITH \"$src\"(" + names + ") AS (" + inner + ") INSERT INTO " +
-                         table.sqliteName() + " (" + columnList + ") SELECT " + values + defaults +
-                         " FROM \"$src\"");
+                         dialect.table(table) + " (" + columnList + ") SELECT " + values +
+                         defaults + " FROM \"$src\"");
 }
 
 std::vector<std::string> Translator::Impl::setList(const std::vector<sql::SetClause>& sets,
@@ -240,7 +239,7 @@ void Translator::Impl::update(const sql::Update& upd) {
     for (const auto& a : setList(upd.sets, table, scope))
         sets += (sets.empty() ? "" : ", ") + a;
     std::string sqlText =
-        "UPDATE " + table.sqliteName() + " AS " + scope.sources[0].sqlAlias() + " SET " + sets;
+        "UPDATE " + dialect.table(table) + " AS " + scope.sources[0].sqlAlias() + " SET " + sets;
     if (upd.where)
         sqlText += " WHERE " + condition(*upd.where, scope);
     out.sqlite.push_back(sqlText);
@@ -252,7 +251,7 @@ void Translator::Impl::remove(const sql::Delete& del) {
     Scope scope;
     scope.sources.push_back(targetSource(table, del.alias));
     std::string sqlText =
-        "DELETE FROM " + table.sqliteName() + " AS " + scope.sources[0].sqlAlias();
+        "DELETE FROM " + dialect.table(table) + " AS " + scope.sources[0].sqlAlias();
     if (del.where)
         sqlText += " WHERE " + condition(*del.where, scope);
     out.sqlite.push_back(sqlText);
@@ -288,9 +287,10 @@ void Translator::Impl::merge(const sql::Merge& m) {
             sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c.name) + " = " + storeValue(v, c);
         }
         // Counting stops at a second match, which ora_merge_match refuses.
-        out.sqlite.push_back("UPDATE " + table.sqliteName() + " AS " + targetAlias + " SET " +
+        out.sqlite.push_back("UPDATE " + dialect.table(table) + " AS " + targetAlias + " SET " +
                              sets + " WHERE ora_merge_match((SELECT COUNT(*) FROM (SELECT 1 FROM " +
-                             fromSql + " WHERE " + where + " LIMIT 2)))");
+                             fromSql + " WHERE " + where + " LIMIT 2)" +
+                             dialect.derivedAlias("$matches") + "))");
     }
     if (m.hasNotMatched) {
         Scope sourceScope;
@@ -321,17 +321,18 @@ void Translator::Impl::merge(const sql::Merge& m) {
         existsScope.parent = &sourceScope;
         existsScope.sources.push_back(targetSource(table, m.alias));
         std::string on = condition(*m.on, existsScope);
-        std::string where = "NOT EXISTS (SELECT 1 FROM " + table.sqliteName() + " AS " +
+        std::string where = "NOT EXISTS (SELECT 1 FROM " + dialect.table(table) + " AS " +
                             targetAlias + " WHERE " + on + ")";
         if (m.insertWhere)
             where += " AND " + condition(*m.insertWhere, sourceScope);
-        out.sqlite.push_back("INSERT INTO " + table.sqliteName() + " (" + columnList + ") SELECT " +
-                             values + " FROM " + fromSql + " WHERE " + where);
+        out.sqlite.push_back("INSERT INTO " + dialect.table(table) + " (" + columnList +
+                             ") SELECT " + values + " FROM " + fromSql + " WHERE " + where);
     }
 }
 
 // RETURNING of a block's INSERT, UPDATE or DELETE: the statement gives the row it wrote
-// (or deleted) as a query would. SQLite's RETURNING knows the target by its table name only.
+// (or deleted) as a query would. SQLite's RETURNING knows the target by its table name only,
+// the server's by its alias.
 void Translator::Impl::returning(const sql::Statement& st) {
     using K = sql::Statement::Kind;
     const sql::Name* name = nullptr;
@@ -352,7 +353,7 @@ void Translator::Impl::returning(const sql::Statement& st) {
     const CatalogTable& table = dmlTarget(*name, 0);
     Scope scope;
     scope.sources.push_back(targetSource(table, *alias));
-    scope.sources.back().sqlName = table.sqliteName();
+    scope.sources.back().sqlName = dialect.returningTarget(table);
     std::string list;
     for (const auto& value : st.returning) {
         Typed t = expr(*value, scope);

@@ -1,7 +1,6 @@
 // Expressions: names, literals, operators with the server's implicit conversions, and the
 // built-in functions mapped to SQLite or to the engine's ora_* functions.
 #include <algorithm>
-#include <map>
 
 #include "error_internal.h"
 #include "rtl/datetime.h"
@@ -151,7 +150,7 @@ Typed Translator::Impl::external(const ExternalRef& ref) {
     if (index == out.slots.size())
         out.slots.push_back(ref.slot);
     Typed t;
-    t.sql = "?" + std::to_string(index + 1);
+    t.sql = dialect.parameter(index + 1, ref.type);
     t.type = ref.type;
     return t;
 }
@@ -194,7 +193,7 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
             if (!rtl::TryEncodeDate(y, m, d, day)) {
                 throw errors::oraError<1847>();
             }
-            t.sql = std::to_string(static_cast<long long>(day)) + ".0";
+            t.sql = dialect.dateLiteral(day);
             t.type = dateType();
             return t;
         }
@@ -222,11 +221,10 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
                 t.sql = "(NOT " + operand.sql + ")";
                 return t;
             }
-            // SQLite's own minus overflows on the least integer; the server's has no edge.
             const bool plain =
                 e.text == "+" || isDate(operand.type) || e.args[0]->kind == sql::ExprKind::Number;
             t.sql = plain ? "(" + e.text + asNumber(operand) + ")"
-                          : call("ora_sub", {"0", asNumber(operand)});
+                          : dialect.negative(asNumber(operand));
             t.type = isDate(operand.type) ? dateType() : numberType();
             return t;
         }
@@ -351,8 +349,9 @@ Typed Translator::Impl::binary(const sql::Expr& e, Scope& scope) {
     return t;
 }
 
-// Numbers add, subtract, multiply and divide as decimals (ora_add ...); date +/- number is a
-// date, date - date a number of days.
+// Numbers add, subtract, multiply and divide as decimals (on the file ora_add ..., where whole
+// numbers known to fit take SQLite's integers); date +/- number is a date, date - date a
+// number of days.
 Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const Typed& b) {
     Typed t;
     // A bind before "- date" can only hold a date.
@@ -362,14 +361,14 @@ Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const 
         if (op == "+")
             throw errors::oraError<975>();
         if (op == "-") {
-            t.sql = call("ora_date_diff", {asDate(a), b.sql});
+            t.sql = dialect.dayDifference(asDate(a), b.sql);
             t.type = numberType();
             return t;
         }
     } else if ((dateA || dateB) && (op == "+" || (op == "-" && dateA))) {
         const Typed& date = dateA ? a : b;
         const std::string days = asNumber(dateA ? b : a);
-        t.sql = call("ora_date_add", {date.sql, op == "-" ? "(-" + days + ")" : days});
+        t.sql = dialect.addDays(date.sql, {op == "-" ? "(-" + days + ")" : days});
         t.type = dateType();
         return t;
     }
@@ -378,6 +377,10 @@ Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const 
     t.type = numberType();
     const int digitsA = isNumber(a.type) ? a.wholeDigits : 0;
     const int digitsB = isNumber(b.type) ? b.wholeDigits : 0;
+    if (!dialect.decimalFunctions()) {
+        t.sql = dialect.arithmetic(op, asNumber(a), asNumber(b));
+        return t;
+    }
     if (digitsA > 0 && digitsB > 0 && op != "/") {
         t.wholeDigits =
             wholeDigitsOf(op == "*" ? digitsA + digitsB : std::max(digitsA, digitsB) + 1);
@@ -386,9 +389,7 @@ Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const 
             return t;
         }
     }
-    static const std::map<std::string, std::string> kOperators = {
-        {"+", "ora_add"}, {"-", "ora_sub"}, {"*", "ora_mul"}, {"/", "ora_div"}};
-    t.sql = call(kOperators.at(op), {asNumber(a), asNumber(b)});
+    t.sql = dialect.arithmetic(op, asNumber(a), asNumber(b));
     if (op == "/" && digitsA > 0 && digitsB > 0 &&
         b.sql.find_first_not_of('0') != std::string::npos &&
         b.sql.find_first_not_of("0123456789") == std::string::npos) {

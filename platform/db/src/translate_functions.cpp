@@ -1,6 +1,7 @@
-// Built-in functions: each maps to SQLite's own function where the semantics agree, else to
-// the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) with
-// the arguments in the routine's declared order.
+// Built-in functions: each maps to the store's own function where the semantics agree, else
+// to the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) on
+// the file, with the arguments in the routine's declared order, and a call the session makes
+// before the statement on the server.
 #include <charconv>
 #include <functional>
 #include <map>
@@ -212,7 +213,6 @@ const std::map<std::string, FunctionSpec>& functionTable() {
               a[1].sql = Translator::Impl::asDate(a[1]);
               return plain("ora_extract", a, O::Number);
           }}},
-        {"EMPTY_BLOB", {0, 0, [](T&) { return make("zeroblob(0)", O::Blob); }}},
         {"EMPTY_CLOB", {0, 0, [](T&) { return make("NULL", O::Clob); }}},
     };
     return table;
@@ -289,7 +289,8 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
             inner += (i ? ", " : "") + args[i];
         // SUM and AVG add exactly, as decimals.
         const bool sum = name == "SUM" || name == "AVG";
-        t.sql = (sum ? "ora_" : "") + rtl::ascii::Lower(name) + "(" +
+        const std::string lower = rtl::ascii::Lower(name);
+        t.sql = (sum ? dialect.exactAggregate(lower) : lower) + "(" +
                 (e.distinct ? "DISTINCT " : "") + inner + ")";
         if (e.over)
             t.sql += " " + window(*e.over, scope);
@@ -328,7 +329,8 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
             Typed search = expr(*e.args[i], scope);
             coerceForComparison(left, search);
             results.push_back(expr(*e.args[i + 1], scope));
-            sqlText += " WHEN " + left.sql + " IS " + search.sql + " THEN " + results.back().sql;
+            sqlText += " WHEN " + dialect.nullSafeEqual(left.sql, search.sql) + " THEN " +
+                       results.back().sql;
         }
         if (i < e.args.size()) {
             results.push_back(expr(*e.args[i], scope));
@@ -350,6 +352,11 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         }
         t.type.name.clear();
         return t;
+    }
+    if (name == "EMPTY_BLOB") {
+        if (!e.args.empty())
+            throw errors::oraError<939>();
+        return make(dialect.emptyBlob(), OraType::Blob);
     }
     auto it = functionTable().find(name);
     if (it == functionTable().end()) {
@@ -388,25 +395,24 @@ Typed Translator::Impl::groupedArgument(const sql::Expr& arg, Scope& scope) {
     return inner;
 }
 
-// LISTAGG(x, sep) WITHIN GROUP (ORDER BY k ...): ora_listagg(x, sep, 'AL', k, ...) gathers
-// the values with their keys and sorts them at the end, each key by its direction and
-// place of NULLs ("AL": ascending, NULLs last).
+// LISTAGG(x, sep) WITHIN GROUP (ORDER BY k ...), each key by its direction and place of NULLs
+// ("AL": ascending, NULLs last).
 Typed Translator::Impl::listagg(const sql::Expr& e, Scope& scope) {
     if (e.args.empty() || e.args.size() > 2)
         throw errors::oraError<909>();
     if (e.over || e.distinct)
         throw errors::oraError<900>(": LISTAGG is supported as an aggregate of all its values");
-    std::string sqlText = "ora_listagg(" + asText(groupedArgument(*e.args[0], scope)) + ", " +
-                          (e.args.size() > 1 ? expr(*e.args[1], scope).sql : "NULL");
+    const std::string value = asText(groupedArgument(*e.args[0], scope));
+    const std::string separator = e.args.size() > 1 ? expr(*e.args[1], scope).sql : "NULL";
     std::string directions;
-    std::string keys;
+    std::vector<std::string> keys;
     for (const sql::OrderItem& item : e.withinGroup) {
         directions += item.descending ? 'D' : 'A';
         directions += item.nullsFirst.value_or(item.descending) ? 'F' : 'L';
-        keys += ", " + expr(*item.expr, scope).sql;
+        keys.push_back(expr(*item.expr, scope).sql);
     }
     Typed t;
-    t.sql = sqlText + ", " + quoteLiteral(directions) + keys + ")";
+    t.sql = dialect.listagg(value, separator, directions, keys);
     t.type.type = OraType::Varchar2;
     t.type.size = 4000;
     return t;
@@ -415,6 +421,7 @@ Typed Translator::Impl::listagg(const sql::Expr& e, Scope& scope) {
 Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string& name,
                                     const sql::Expr* callExpr, Scope& scope) {
     std::vector<std::string> values(routine.params.size());
+    std::vector<const sql::Expr*> valueExprs;
     std::vector<bool> given(routine.params.size(), false);
     std::size_t position = 0;
     if (callExpr) {
@@ -435,6 +442,7 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
                 throw wrongArgumentsInCall(name);
             }
             values[index] = expr(*valueExpr, scope).sql;
+            valueExprs.push_back(valueExpr);
             given[index] = true;
         }
     }
@@ -455,8 +463,13 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
             case ValueKind::Integer:
                 values[p] = std::to_string(d.asInteger());
                 break;
-            case ValueKind::Real:
-            case ValueKind::Date: {
+            case ValueKind::Date:
+                if (!dialect.callsClient()) {
+                    values[p] = dialect.dateLiteral(d.dayNumber());
+                    break;
+                }
+                [[fallthrough]];
+            case ValueKind::Real: {
                 // Seventeen digits round-trip; the text is SQL, so never the locale's comma.
                 char buffer[64];
                 const auto end = std::to_chars(buffer, buffer + sizeof buffer, d.asReal(),
@@ -473,18 +486,35 @@ Typed Translator::Impl::routineCall(const RoutineDef& routine, const std::string
                 break;
         }
     }
+    out.callsStored = true;
+    out.writes = out.writes || routine.access == RoutineAccess::Writes;
+    ColumnInfo type;
+    type.type = routine.returnType;
+    if (!dialect.callsClient()) {
+        ClientCall call;
+        call.function = name;
+        return clientCall(std::move(call), valueExprs, values, type, scope);
+    }
     Typed t;
     t.sql = "ora_call(" + quoteLiteral(name);
     for (const auto& v : values)
         t.sql += ", " + v;
     t.sql += ")";
-    t.type.type = routine.returnType;
-    out.callsStored = true;
-    out.writes = out.writes || routine.access == RoutineAccess::Writes;
+    t.type = type;
     return t;
 }
 
 Typed Translator::Impl::externalCall(const ExternalCall& call, Scope& scope) {
+    if (!dialect.callsClient()) {
+        std::vector<std::string> args;
+        for (const sql::Expr* arg : call.args)
+            args.push_back(expr(*arg, scope).sql);
+        ClientCall c;
+        c.kind = ClientCall::Kind::Block;
+        c.function = call.function;
+        c.constants = call.constants;
+        return clientCall(std::move(c), call.args, args, call.type, scope);
+    }
     std::string list;
     for (const std::string& constant : call.constants)
         list += (list.empty() ? "" : ", ") + constant;

@@ -11,11 +11,12 @@
 #include "ast.h"
 #include "catalog.h"
 #include "db/routines.h"
+#include "dialect.h"
 #include "translator.h"
 
 namespace db {
 
-// An expression written as SQLite SQL, with the Oracle type the server would give it.
+// An expression written as the store's SQL, with the Oracle type the server would give it.
 struct Typed {
     std::string sql;
     ColumnInfo type;
@@ -58,7 +59,7 @@ struct Source {
     bool stored = false;
     std::string sqlAlias() const { return sqlName.empty() ? "\"" + name + "\"" : sqlName; }
     std::string columnSql(const std::string& column) const;
-    std::string rowidSql() const;
+    std::string rowidSql(const Dialect& dialect) const;
 };
 
 // The clause of the query block being written, for what the server allows in it.
@@ -87,6 +88,7 @@ struct Translator::Impl {
     const std::string& user;
     ExternalResolver& externals;
     Translation& out;
+    const Dialect& dialect = fileDialect();
 
     int subqueryDepth = 0;
     bool singleRow = false;
@@ -112,15 +114,25 @@ struct Translator::Impl {
     Typed binary(const sql::Expr& e, Scope& scope);
     // Chains of AND, OR, + - || and * / (translate_chains.cpp).
     Typed chain(const sql::Expr& e, Scope& scope);
-    static Typed numberChain(const Typed& first, const std::vector<std::string>& operators,
-                             const std::vector<Typed>& operands);
-    static Typed dateSteps(const Typed& date, const std::vector<std::string>& operators,
-                           const std::vector<Typed>& days);
-    static Typed concat(const std::vector<Typed>& parts);
-    static Typed arithmetic(const std::string& op, const Typed& a, const Typed& b);
+    Typed numberChain(const Typed& first, const std::vector<std::string>& operators,
+                      const std::vector<Typed>& operands);
+    Typed dateSteps(const Typed& date, const std::vector<std::string>& operators,
+                    const std::vector<Typed>& days);
+    Typed concat(const std::vector<Typed>& parts);
+    Typed arithmetic(const std::string& op, const Typed& a, const Typed& b);
     Typed caseExpr(const sql::Expr& e, Scope& scope);
     Typed external(const ExternalRef& ref);
     Typed externalCall(const ExternalCall& call, Scope& scope);
+    // SYSDATE, USER or UID: the engine's function, or a parameter the session binds.
+    Typed sessionValue(SessionValue value, OraType type);
+    // A call the session makes before the statement runs (ClientCall), its value a parameter;
+    // a call whose arguments depend on the rows is refused.
+    Typed clientCall(ClientCall call, const std::vector<const sql::Expr*>& args,
+                     const std::vector<std::string>& argumentSql, const ColumnInfo& type,
+                     Scope& scope);
+    // Whether no part of e depends on the row: no column of a query level, ROWID, ROWNUM or
+    // sub-query (translate_rownum.cpp).
+    bool sameForEveryRow(const sql::Expr& e, Scope& scope);
     std::string window(const sql::WindowSpec& w, Scope& scope);
     std::string orderItems(const std::vector<sql::OrderItem>& items, Scope& scope);
     std::string condition(const sql::Expr& e, Scope& scope) { return expr(e, scope).sql; }
@@ -134,8 +146,8 @@ struct Translator::Impl {
     // Whether the WHERE conjuncts fix a primary or unique key of the block's one table.
     bool keyedToOneRow(const std::vector<const sql::Expr*>& where, Scope& scope);
     // The one value of a sub-query's column; ORA-01427 when it gives two rows.
-    static std::string singleRowValue(const std::string& sub, const std::string& column,
-                                      bool singleRow);
+    std::string singleRowValue(const std::string& sub, const std::string& column,
+                               bool singleRow) const;
 
     // Conversions the server makes implicitly.
     static std::string asDate(const Typed& t);
@@ -195,6 +207,16 @@ struct Translator::Impl {
                                      const CatalogTable& table, Scope& scope);
     std::string defaultValue(const CatalogColumn& column, Scope& scope);
 };
+
+// One term of a chain of operators, with the operator before it (empty for the first).
+struct ChainTerm {
+    std::string sql;
+    std::string op;
+};
+// The terms in groups of limits::kChainGroup, each written by write as one self-contained
+// expression: the shape SQLite's parser and expression depth take (translate_chains.cpp).
+std::string groupedChain(std::vector<ChainTerm> terms,
+                         const std::function<std::string(const std::vector<ChainTerm>&)>& write);
 
 // Conditions joined by AND or OR in groups that SQLite's expression depth allows.
 std::string logicalChain(const std::vector<std::string>& conditions, const std::string& op);

@@ -26,7 +26,8 @@ ColumnInfo rowidType() {
 }
 
 // Finds the column in one scope level. Returns false when no source of the level has it.
-bool findInScope(const std::vector<std::string>& parts, const Scope& scope, Typed& out) {
+bool findInScope(const std::vector<std::string>& parts, const Scope& scope, const Dialect& dialect,
+                 Typed& out) {
     const std::string& column = parts.back();
     const Source* found = nullptr;
     const ColumnInfo* info = nullptr;
@@ -57,7 +58,7 @@ bool findInScope(const std::vector<std::string>& parts, const Scope& scope, Type
     if (!found)
         return false;
     if (!info) {
-        out.sql = found->rowidSql();
+        out.sql = found->rowidSql(dialect);
         out.type = rowidType();
         return true;
     }
@@ -88,9 +89,9 @@ std::string Source::columnSql(const std::string& column) const {
            quoteIdentifier(columnPrefix + column);
 }
 
-std::string Source::rowidSql() const {
+std::string Source::rowidSql(const Dialect& dialect) const {
     if (rowsAlias.empty())
-        return "CAST(" + sqlAlias() + ".rowid AS TEXT)";
+        return dialect.rowid(sqlAlias());
     return rowsAlias + "." + quoteIdentifier(columnPrefix + "ROWID");
 }
 
@@ -106,11 +107,15 @@ Typed Translator::Impl::sequence(const std::string& sequence, bool next, const S
     t.type.type = OraType::Number;
     t.type.scale = 0;
     out.callsStored = true;
+    out.writes = out.writes || next;
+    if (auto own = dialect.sequenceValue(sequence, next)) {
+        t.sql = *own;
+        return t;
+    }
     if (!next) {
         t.sql = currvalCall(sequence) + scope.rowNumber + ")";
         return t;
     }
-    out.writes = true;
     if (!out.statementKey)
         out.statementKey = newStatementKey();
     t.sql = nextvalCall(sequence) + std::to_string(out.statementKey) + ", " +
@@ -146,26 +151,21 @@ Typed Translator::Impl::column(const sql::Expr& e, Scope& scope) {
     }
     if (parts.size() <= 3) {
         for (Scope* s = &scope; s; s = s->parent) {
-            if (findInScope(parts, *s, t))
+            if (findInScope(parts, *s, dialect, t))
                 return t;
         }
     }
     if (parts.size() == 1) {
         const std::string& name = parts[0];
-        if (name == "SYSDATE" || name == "SYSTIMESTAMP" || name == "CURRENT_DATE") {
-            t.sql = "ora_sysdate()";
-            t.type.type = OraType::Date;
-            return t;
-        }
+        if (name == "SYSDATE" || name == "SYSTIMESTAMP" || name == "CURRENT_DATE")
+            return sessionValue(SessionValue::Sysdate, OraType::Date);
         if (name == "USER") {
-            t.sql = "ora_user()";
-            t.type.type = OraType::Varchar2;
+            t = sessionValue(SessionValue::User, OraType::Varchar2);
             t.type.size = 30;
             return t;
         }
         if (name == "UID") {
-            t.sql = "ora_uid()";
-            t.type.type = OraType::Number;
+            t = sessionValue(SessionValue::Uid, OraType::Number);
             t.type.scale = 0;
             return t;
         }

@@ -1,4 +1,4 @@
-// Queries: FROM items become aliased SQLite sources, "*" is expanded from the catalog,
+// Queries: FROM items become aliased sources, "*" is expanded from the catalog,
 // old-style outer joins (+) become LEFT JOINs, ROWNUM limits become LIMIT (taken before
 // grouping and sorting, as the server numbers the rows), WITH names become SQLite's, and
 // every result column gets the name the server would give it.
@@ -158,7 +158,7 @@ void Translator::Impl::addSource(const sql::TableRef& ref, Scope& scope, Scope* 
             }
             Source source = tableSource(ref.table, ref.alias, ref.pos);
             const CatalogTable* table = catalog.find(source.owner, source.table);
-            fromSql += table->sqliteName() + " AS " + source.sqlAlias();
+            fromSql += dialect.table(*table) + " AS " + source.sqlAlias();
             scope.sources.push_back(std::move(source));
             return;
         }
@@ -287,7 +287,7 @@ std::string Translator::Impl::fromClause(const sql::QueryBlock& qb, Scope& scope
         if (!onConditions[i].empty())
             continue;
         if (!first)
-            fromSql += ", ";
+            fromSql += dialect.crossJoin();
         fromSql += itemSql[i];
         first = false;
     }
@@ -321,7 +321,7 @@ std::string Translator::Impl::takenRows(Scope& scope, const std::string& rowsSql
         for (const ColumnInfo& c : s.columns)
             add(s.columnSql(c.name), prefix + c.name);
         if (s.hasRowid)
-            add(s.rowidSql(), prefix + "ROWID");
+            add(s.rowidSql(dialect), prefix + "ROWID");
         s.rowsAlias = alias;
         s.columnPrefix = prefix;
     }
@@ -374,7 +374,7 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
                                     const std::vector<sql::OrderItem>* orderBy) {
     if (qb.parenthesized) {
         std::string inner = query(*qb.parenthesized, parent, columns);
-        return "SELECT * FROM (" + inner + ")";
+        return "SELECT * FROM (" + inner + ")" + dialect.derivedAlias("$member");
     }
     Scope scope;
     scope.parent = parent;
@@ -402,7 +402,7 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
     const bool windowed = listsContain(qb.items, orderBy, isWindow);
     const bool nested = listsContain(qb.items, nullptr, isNestedAggregate);
     if (!limit.empty())
-        rowsSql += " LIMIT " + limit + " OFFSET 0";  // OFFSET: SQLite takes the rows as they come
+        rowsSql += dialect.rowLimit(limit);
     if ((!limit.empty() || numbered) && (grouped || qb.distinct || ordered || windowed))
         rowsSql = takenRows(scope, rowsSql, numbered);
 
@@ -455,7 +455,7 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
     singleRow = nested || (grouped && qb.groupBy.empty()) ||
                 (constantLimit && *constantLimit >= 0 && *constantLimit <= 1) ||
                 (!grouped && keyedToOneRow(where, scope));
-    return sqlText + orderSql;
+    return sqlText + orderSql + (qb.forUpdate ? dialect.forUpdate(qb.noWait) : "");
 }
 
 // WITH NAME AS (query), ...: each name is visible to the names after it and to the query.
@@ -523,7 +523,7 @@ std::string Translator::Impl::query(const sql::Select& select, Scope* parent,
         }
         // A member that has its own ORDER BY or LIMIT must be a sub-query for SQLite.
         if (part.find(" LIMIT ") != std::string::npos || select.blocks[i]->parenthesized) {
-            part = "SELECT * FROM (" + part + ")";
+            part = "SELECT * FROM (" + part + ")" + dialect.derivedAlias("$member");
         }
         sqlText += part;
     }

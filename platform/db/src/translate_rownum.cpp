@@ -48,6 +48,21 @@ std::optional<double> literalNumber(const sql::Expr& e) {
 
 }  // namespace
 
+// A value is the same for every row when no column of any query level is in it.
+bool Translator::Impl::sameForEveryRow(const sql::Expr& value, Scope& scope) {
+    bool rowBound = false;
+    visit(value, [&](const sql::Expr& x) {
+        if (x.subquery || isRownum(x))
+            rowBound = true;
+        if (x.kind == sql::ExprKind::Column) {
+            for (Scope* s = &scope; s && !rowBound; s = s->parent)
+                rowBound = sourceOf(x, *s) >= 0 || x.name.parts.back() == "ROWID";
+        }
+        return !rowBound;
+    });
+    return !rowBound;
+}
+
 bool isRownum(const sql::Expr& e) {
     return e.kind == sql::ExprKind::Column && e.name.parts.size() == 1 &&
            e.name.parts[0] == "ROWNUM";
@@ -55,27 +70,13 @@ bool isRownum(const sql::Expr& e) {
 
 std::string Translator::Impl::rownumLimit(std::vector<const sql::Expr*>& where, Scope& scope,
                                           std::optional<long long>& constant) {
-    // A value is the same for every row when no column of any query level is in it.
-    auto sameForEveryRow = [&](const sql::Expr& value) {
-        bool rowBound = false;
-        visit(value, [&](const sql::Expr& x) {
-            if (x.subquery || isRownum(x))
-                rowBound = true;
-            if (x.kind == sql::ExprKind::Column) {
-                for (Scope* s = &scope; s && !rowBound; s = s->parent)
-                    rowBound = sourceOf(x, *s) >= 0 || x.name.parts.back() == "ROWID";
-            }
-            return !rowBound;
-        });
-        return !rowBound;
-    };
     auto test = [&](const std::string& op, const sql::Expr& left, const sql::Expr& right,
                     std::vector<RownumTest>& tests) {
-        if (isRownum(left) && sameForEveryRow(right)) {
+        if (isRownum(left) && sameForEveryRow(right, scope)) {
             tests.push_back({op, &right});
             return true;
         }
-        if (isRownum(right) && sameForEveryRow(left)) {
+        if (isRownum(right) && sameForEveryRow(left, scope)) {
             tests.push_back({mirrored(op), &left});
             return true;
         }
@@ -88,7 +89,7 @@ std::string Translator::Impl::rownumLimit(std::vector<const sql::Expr*>& where, 
         if (e.kind == sql::ExprKind::Binary && isComparison(e.text)) {
             taken = test(e.text, *e.args[0], *e.args[1], tests);
         } else if (e.kind == sql::ExprKind::Between && !e.negated && isRownum(*e.args[0]) &&
-                   sameForEveryRow(*e.args[1]) && sameForEveryRow(*e.args[2])) {
+                   sameForEveryRow(*e.args[1], scope) && sameForEveryRow(*e.args[2], scope)) {
             tests.push_back({">=", e.args[1].get()});
             tests.push_back({"<=", e.args[2].get()});
             taken = true;

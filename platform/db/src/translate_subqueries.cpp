@@ -13,11 +13,10 @@
 namespace db {
 
 std::string Translator::Impl::singleRowValue(const std::string& sub, const std::string& column,
-                                             bool singleRow) {
+                                             bool singleRow) const {
     const std::string value = "\"$one\"." + quoteIdentifier(column);
-    if (singleRow)
-        return "(SELECT " + value + " FROM (" + sub + ") AS \"$one\")";
-    return "(SELECT ora_single_row(" + value + ") FROM (" + sub + ") AS \"$one\")";
+    return "(SELECT " + (singleRow ? value : dialect.singleRow(value)) + " FROM (" + sub +
+           ") AS \"$one\")";
 }
 
 bool Translator::Impl::keyedToOneRow(const std::vector<const sql::Expr*>& where, Scope& scope) {
@@ -93,9 +92,9 @@ Typed Translator::Impl::quantified(const sql::Expr& e, Scope& scope) {
     right.type = columns[0];
     const std::string c = compare(right);
     // ANY: max of the comparisons; ALL: min. count(*) > count(c) when one was unknown.
-    t.sql = "(SELECT CASE WHEN " + std::string(all ? "NOT min(" : "max(") + c + ") THEN " +
-            (all ? "0" : "1") + " WHEN count(*) > count(" + c + ") THEN NULL ELSE " +
-            (all ? "1" : "0") + " END FROM (" + sub + ") AS \"$any\")";
+    t.sql = "(SELECT CASE WHEN " + (all ? dialect.someNotTrue(c) : dialect.someTrue(c)) + " THEN " +
+            dialect.truth(!all) + " WHEN count(*) > count(" + c + ") THEN NULL ELSE " +
+            dialect.truth(all) + " END FROM (" + sub + ") AS \"$any\")";
     return t;
 }
 

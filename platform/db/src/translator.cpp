@@ -13,12 +13,13 @@ std::optional<ExternalRef> BindNames::bind(const std::string& name) {
     return ExternalRef{static_cast<int>(names_.size() - 1), {}};
 }
 
-Translator::Translator(const Catalog& catalog, std::string user, ExternalResolver& externals)
-    : catalog_(catalog), user_(std::move(user)), externals_(externals) {}
+Translator::Translator(const Catalog& catalog, std::string user, ExternalResolver& externals,
+                       const Dialect& dialect)
+    : catalog_(catalog), user_(std::move(user)), externals_(externals), dialect_(dialect) {}
 
 Translation Translator::translate(const sql::Statement& st) {
     Translation out;
-    Impl impl{catalog_, user_, externals_, out};
+    Impl impl{catalog_, user_, externals_, out, dialect_};
     using K = sql::Statement::Kind;
     switch (st.kind) {
         case K::Select:
@@ -76,7 +77,7 @@ Translation Translator::translate(const sql::Statement& st) {
 Translation Translator::query(const sql::Select& select) {
     Translation out;
     out.mode = Translation::Mode::Query;
-    Impl impl{catalog_, user_, externals_, out};
+    Impl impl{catalog_, user_, externals_, out, dialect_};
     out.sqlite.push_back(impl.query(select, nullptr, out.columns));
     impl.finish();
     return out;
@@ -85,7 +86,7 @@ Translation Translator::query(const sql::Select& select) {
 Translation Translator::expression(const sql::Expr& e) {
     Translation out;
     out.mode = Translation::Mode::Query;
-    Impl impl{catalog_, user_, externals_, out};
+    Impl impl{catalog_, user_, externals_, out, dialect_};
     Scope scope;
     Typed t = impl.expr(e, scope);
     out.sqlite.push_back("SELECT " + t.sql + " AS \"V\"");
@@ -98,11 +99,11 @@ Translation Translator::expression(const sql::Expr& e) {
 Translation Translator::condition(const sql::Expr& e) {
     Translation out;
     out.mode = Translation::Mode::Query;
-    Impl impl{catalog_, user_, externals_, out};
+    Impl impl{catalog_, user_, externals_, out, dialect_};
     Scope scope;
     std::string c = impl.condition(e, scope);
     // The condition once: it may call a function, which must not run twice.
-    out.sqlite.push_back("SELECT " + c + " AS \"V\"");
+    out.sqlite.push_back("SELECT " + dialect_.conditionValue(c) + " AS \"V\"");
     impl.finish();
     ColumnInfo info;
     info.name = "V";

@@ -1,8 +1,9 @@
-// The translator turns one parsed Oracle statement into SQLite SQL. It resolves every name
-// against the catalog (columns, sequences, stored functions, and, inside blocks, variables),
-// infers the Oracle type of each expression, and inserts the conversions the server would
-// make implicitly: '18/12/2026' compared with a DATE column becomes
-// ora_implicit_date('18/12/2026'), a value written to NUMBER(15,2) passes ora_store.
+// The translator turns one parsed Oracle statement into the SQL of a store (SQLite on the
+// file, PostgreSQL on the server: dialect.h). It resolves every name against the catalog
+// (columns, sequences, stored functions, and, inside blocks, variables), infers the Oracle
+// type of each expression, and inserts the conversions the server would make implicitly:
+// '18/12/2026' compared with a DATE column becomes ora_implicit_date('18/12/2026'), a value
+// written to NUMBER(15,2) passes ora_store.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +15,12 @@
 #include "ast.h"
 #include "catalog.h"
 #include "db/types.h"
+#include "dialect.h"
 
 namespace db {
 
-// A value that the SQLite statement takes as a parameter: a bind of the caller (":NAME") or,
-// inside a block, a variable of the block. Each distinct slot is one "?N" parameter.
+// A value that the statement takes as a parameter: a bind of the caller (":NAME") or, inside
+// a block, a variable of the block. Each distinct slot is one "?N" (or "$N") parameter.
 struct ExternalRef {
     int slot = -1;
     ColumnInfo type;
@@ -67,6 +69,23 @@ class BindNames : public ExternalResolver {
     std::vector<std::string> names_;
 };
 
+// A value of the session that a parameter of the server's statement holds (SYSDATE, USER,
+// UID), bound by the session as the statement runs.
+enum class SessionValue { None, Sysdate, User, Uid };
+
+// A call that the server cannot make, since the function is the engine's (a stored routine
+// registered in C++, or a block's own): the session makes it before the statement runs, with
+// the values of `arguments` (a query of one row over the statement's own parameters), and
+// binds its result to the parameter.
+struct ClientCall {
+    enum class Kind { Routine, Block };
+    Kind kind = Kind::Routine;
+    std::string function;                // the routine's name, or the block's function
+    std::vector<std::string> constants;  // the block's leading arguments
+    std::string arguments;               // "SELECT a, b", or empty without arguments
+    int parameter = 0;                   // index of the $N parameter (N = index + 1)
+};
+
 struct Translation {
     enum class Mode { Query, Dml, Ddl, Commit, Rollback, SetRole, Savepoint, RollbackTo, Block };
     Mode mode = Mode::Dml;
@@ -75,9 +94,13 @@ struct Translation {
     // The column (store id) whose check the value of a ?N parameter passes as it is bound,
     // where ora_store would check it in SQLite: a bare value of INSERT ... VALUES (-1: none).
     std::vector<int> storedParameters;
-    std::vector<ColumnInfo> columns;  // result columns of a query
-    bool callsStored = false;         // calls a sequence or a stored function
-    bool writes = false;              // NEXTVAL or a stored function that writes: a query too
+    // Of each parameter, the session's value it holds (None: a bind or variable of its slot,
+    // or a client call's value); None past its end. Such a parameter's slot is -1.
+    std::vector<SessionValue> sessionValues;
+    std::vector<ClientCall> clientCalls;  // in the order they must be made
+    std::vector<ColumnInfo> columns;      // result columns of a query
+    bool callsStored = false;             // calls a sequence or a stored function
+    bool writes = false;                  // NEXTVAL or a stored function that writes: a query too
     // The key under which the session keeps the sequence numbers of the current row of a
     // statement that takes NEXTVAL (0: none); unique in the process.
     std::int64_t statementKey = 0;
@@ -88,7 +111,8 @@ struct Translation {
 
 class Translator {
   public:
-    Translator(const Catalog& catalog, std::string user, ExternalResolver& externals);
+    Translator(const Catalog& catalog, std::string user, ExternalResolver& externals,
+               const Dialect& dialect = fileDialect());
 
     Translation translate(const sql::Statement& statement);
     // A query on its own (a block's cursor or FOR loop query).
@@ -104,6 +128,7 @@ class Translator {
     const Catalog& catalog_;
     std::string user_;
     ExternalResolver& externals_;
+    const Dialect& dialect_;
 };
 
 }  // namespace db

@@ -27,6 +27,7 @@ const ValueCase kValueCases[] = {
     {"WholeNumberIsInteger",        "SELECT $1::numeric",          {Value(42)},                Value(42)},
     {"BigintBeyondDoubleStaysExact", "SELECT $1::int8",            {Value(INT64_C(9007199254740993))},
                                                                                                 Value(INT64_C(9007199254740993))},
+    {"WholeWithZeroDecimalsIsInteger", "SELECT 7.00::numeric(10,2)", {},                Value(7)},
     {"FractionIsReal",              "SELECT $1::numeric(10,2)",    {Value(12.5)},              Value(12.5)},
     {"ShortestDecimalTravels",      "SELECT $1::numeric + 0.2",    {Value(0.1)},               Value(0.3)},
     {"TextWithAccents",             "SELECT $1::varchar",          {Value("ação")},            Value("ação")},

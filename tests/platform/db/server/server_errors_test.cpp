@@ -96,6 +96,17 @@ const ErrorCase kErrorCases[] = {
      "numeric field overflow"},
     {"DivisionByZero", {}, {}, "SELECT 1 / 0", {},
      "ORA-01476: divisor is equal to zero\ndivision by zero"},
+    {"NumberBeyondPrecision", {"CREATE TABLE n (v numeric(4,2))"}, {},
+     "INSERT INTO n VALUES (123.4)", {WriteKind::Insert, "public.n"},
+     "ORA-01438: value larger than specified precision allowed for this column\n"
+     "numeric field overflow"},
+    {"CheckConstraint", {"CREATE TABLE c (v int CONSTRAINT c_positive CHECK (v > 0))"}, {},
+     "INSERT INTO c VALUES (0)", {WriteKind::Insert, "public.c"},
+     "ORA-02290: check constraint (public.c_positive) violated\n"
+     "new row for relation \"c\" violates check constraint \"c_positive\""},
+    {"SubqueryOfTwoRows", {}, {}, "SELECT (SELECT 1 UNION ALL SELECT 2)", {},
+     "ORA-01427: single-row subquery returns more than one row\n"
+     "more than one row returned by a subquery used as an expression"},
     {"StatementCancelled", {"SET statement_timeout = 50"}, {}, "SELECT pg_sleep(5)", {},
      "ORA-01013: user requested cancel of current operation\n"
      "canceling statement due to statement timeout"},
