@@ -113,17 +113,11 @@ constexpr Mapping kMappings[] = {
                    ? errors::oraMessage<1407>(columnOf(f))
                    : errors::oraMessage<1400>(columnOf(f)); }},
     {"22001", [](const Failure& f) { return errors::oraMessage<12899>("?", "?", maximumOf(f)); }},
-    // A numeric column's precision when the statement writes one, else arithmetic's limit.
-    {"22003", [](const Failure& f) {
-        return f.writes.kind == WriteKind::Insert || f.writes.kind == WriteKind::Update
-                   ? errors::oraMessage<1438>()
-                   : errors::oraMessage<1426>(); }},
-    {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
     {"22003", [](const Failure&) { return errors::oraMessage<1438>(); }},
+    {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
     {"23514", [](const Failure& f) { return errors::oraMessage<2290>(constraintOf(f)); }},
     {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
-    {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
     {"22P02", [](const Failure&) { return errors::oraMessage<1722>(); }},
 };
 // clang-format on

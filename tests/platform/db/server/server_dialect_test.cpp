@@ -4,7 +4,6 @@
 // compared: numbers, dates, NULLs, joins, outer joins, ROWNUM, groups, DECODE and NVL, text
 // with NULL, errors.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "parser.h"
 #include "server_ddl.h"
 #include "server_test.h"
+#include "session_impl.h"
 #include "support/temp_dir.h"
 #include "translator.h"
 
@@ -119,8 +119,6 @@ class ServerDialectTest : public ServerTest {
             return;
         path_ = (folder_.path() / "file.db").string();
         file_ = Session::create(path_);
-        ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &dictionary_, SQLITE_OPEN_READONLY, nullptr),
-                  SQLITE_OK);
         for (const char* sql : kFunctionStubs)
             db().execute(sql);
         db().execute("SET search_path = public, zevra_engine");
@@ -136,15 +134,13 @@ class ServerDialectTest : public ServerTest {
 
     void TearDown() override {
         file_.reset();
-        if (dictionary_)
-            sqlite3_close(dictionary_);
         ServerTest::TearDown();
     }
 
     // On the file by the engine, on the server by server_ddl with the file's dictionary.
     void ddl(const std::string& sql) {
         file_->execute(sql);
-        catalog_.load(dictionary_);
+        catalog_.load(file_->impl().store());
         const auto statement = sql::parseStatement(sql);
         for (const std::string& text :
              server::serverDdl(*statement, catalog_, file_->user(), [this] { return newName(); }))
@@ -204,7 +200,6 @@ class ServerDialectTest : public ServerTest {
     support::TempDir folder_;
     std::string path_;
     std::unique_ptr<Session> file_;
-    sqlite3* dictionary_ = nullptr;
     Catalog catalog_;
     int names_ = 0;
 };

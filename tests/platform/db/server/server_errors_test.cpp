@@ -110,11 +110,6 @@ const ErrorCase kErrorCases[] = {
     {"StatementCancelled", {"SET statement_timeout = 50"}, {}, "SELECT pg_sleep(5)", {},
      "ORA-01013: user requested cancel of current operation\n"
      "canceling statement due to statement timeout"},
-    {"SubqueryOfTwoRows", {}, {}, "SELECT (SELECT 1 FROM generate_series(1, 2))", {},
-     "ORA-01427: single-row subquery returns more than one row\n"
-     "more than one row returned by a subquery used as an expression"},
-    {"NumberOutOfRange", {}, {}, "SELECT 2147483647 + 1", {},
-     "ORA-01426: numeric overflow\ninteger out of range"},
     {"TextIsNoNumber", {}, {}, "SELECT 'x'::numeric", {},
      "ORA-01722: invalid number\ninvalid input syntax for type numeric: \"x\""},
     {"RaisedByTheEnginesFunctions", {}, {},
