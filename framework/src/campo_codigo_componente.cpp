@@ -38,6 +38,13 @@ void TCampoCodigo::SetSuspenso(bool suspenso) {
     Campo().SetSuspenso(suspenso);
 }
 
+std::string TCampoCodigo::DescriptionText() {
+    std::string texto = descriptionSql_;
+    if (OnDescriptionSQL)
+        OnDescriptionSQL(this, texto);
+    return texto;
+}
+
 CampoCodigo::Config TCampoCodigo::Configuracao() {
     const auto sql = [this] {
         std::string texto = lookupSql_;
@@ -103,7 +110,7 @@ data::Variant TCampoCodigo::Descreve(const data::Variant& code) {
         OnDescribe(this, code, descricao);
         return descricao;
     }
-    lido_ = shell::NewQuery(descriptionSql_);
+    lido_ = shell::NewQuery(DescriptionText());
     shell::BindValue(lido_->ParamByName("CODIGO"), code);
     if (OnDescriptionParams)
         OnDescriptionParams(this, *lido_);

@@ -62,9 +62,11 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     : framework::TF_DetailGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
-    DeclaraCamposDevolucao();
-    DeclaraCamposDifal();
-    DeclaraCamposRessarcimento();
+    SpB_ObjetoCustoDifal->OnClick = [this](ui::TObject* sender) {
+        PesquisaObjetoCustoDifal(sender);
+    };
+    // Two lookups keep rules of their own around the code field's.
+    Spb_ContaCorrente->OnClick = [this](ui::TObject* sender) { PesquisaContaCorrente(sender); };
     Adiciona1->OnClick = [this](ui::TObject*) { B_Adiciona->Click(); };
     Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
     Modifica1->Visible = false;

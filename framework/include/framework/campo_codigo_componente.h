@@ -66,6 +66,8 @@ class TCampoCodigo : public ui::TComponent {
     // an unknown code. Takes the place of DescriptionSQL.
     std::function<void(ui::TObject* Sender, const data::Variant& code, data::Variant& description)>
         OnDescribe;
+    // The description's statement as it runs, for a reading that follows the record.
+    std::function<void(ui::TObject* Sender, std::string& sql)> OnDescriptionSQL;
     // Binds the description statement's further parameters.
     std::function<void(ui::TObject* Sender, data::TQuery& query)> OnDescriptionParams;
     // The row the description statement read, before it counts: a rule that refuses the code
@@ -92,7 +94,8 @@ class TCampoCodigo : public ui::TComponent {
     data::TDataSet* Lido() const { return lido_.get(); }
 
     ui::TDBEdit* Edit() const { return edit_; }
-    const std::string& DescriptionSQL() const { return descriptionSql_; }
+    // The description's statement, as OnDescriptionSQL adapts it.
+    std::string DescriptionText();
     ui::TSpeedButton* Button() const { return button_; }
 
   protected:

@@ -1,5 +1,5 @@
-// The lookups and readings that several tabs of the parameter editor share: agents, companies,
-// charge species and the accounts of the record's company or of its head office.
+// The rules and readings that several tabs of the parameter editor share: an active agent, a
+// refused code, the accounts of the record's company or of its head office.
 #pragma once
 
 #include <string>
@@ -9,35 +9,17 @@
 
 namespace materials {
 
-inline constexpr const char* kPesquisaEmpresas =
-    "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZEVRA_FIS.EMPRESA "
-    "ORDER BY CODIGO_EMPRESA";
-
 inline constexpr const char* kAgenteInativoDevolucao =
     "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 inline constexpr const char* kAgenteInativoRessarcimento =
     "ATENÇÃO! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
-// The agents with their entity, code first, then the name titled nome ("Nome Fantasia" shows
-// the trade name, any other title the company name), by trade name.
-std::string PesquisaAgentes(const std::string& nome);
-// The agent's company name as coluna, with its entity for ConfereAgenteAtivo.
-std::string LeituraAgente(const std::string& coluna);
 // An agent whose entity is inactive: the error, then the abort.
 void ConfereAgenteAtivo(const data::TDataSet& lido, const char* mensagem);
 
 // A code refused by a rule of its own: the warning, then the abort that keeps the focus.
 [[noreturn]] void RecusaComAviso(const std::string& mensagem);
 
-enum OrdemColunas { kCodigoPrimeiro, kDescricaoPrimeiro };
-// The charge species with their type in words, by description.
-std::string PesquisaEspeciesCobranca(OrdemColunas ordem);
-
-// The active last-level accounts of the company or of its head office ("Conta",
-// "Classificação", "Descrição"), by classification.
-std::string PesquisaContasDevolucao(const data::Variant& empresa);
-// An account of those by its number (:CODIGO, :EMPRESA): its description and internal code.
-std::string LeituraContaDevolucao(const std::string& descricao, const std::string& codigo);
 // The condition of the accounts of the company bound as :EMPRESA or of its head office, on the
 // account alias C.
 inline constexpr const char* kContaDaEmpresa =

@@ -143,7 +143,10 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void Habilita(ui::TSpeedButton& botao, bool ligado);
 
     // Devolução
-    void DeclaraCamposDevolucao();
+    void ComEmpresaDaLinha(ui::TObject* Sender, std::string& sql);
+    void EmpresaDaLinha(ui::TObject* Sender, data::TQuery& leitura);
+    void AgenteAtivoDevolucao(ui::TObject* Sender, data::TDataSet& lido);
+    void ContaAdtoPreenchida(ui::TObject* Sender);
     void AtualizaOpcoesDevolucaoFinanceira(const data::Variant& padraoSuprimento,
                                            const data::Variant& padraoMateriaPrima);
     void AplicaPermiteAlterarDevFinanceira();
@@ -165,14 +168,29 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     bool aplicandoDevolucao_ = false;
 
     // DIFAL
-    void DeclaraCamposDifal();
+    void ComEmpresaDifal(ui::TObject* Sender, std::string& sql);
+    void EmpresaDifal(ui::TObject* Sender, data::TQuery& leitura);
+    void ContaDifalAtiva(ui::TObject* Sender, data::TDataSet& lido);
+    std::string RestricaoObjetoCustoDifal(bool naVerificacao);
+    void ObjetosCustoDifal(ui::TObject* Sender, std::string& sql);
+    void ObjetoCustoDifal(ui::TObject* Sender, std::string& sql);
+    void ObjetoCustoDifalAtivo(ui::TObject* Sender, data::TDataSet& lido);
+    void PesquisaObjetoCustoDifal(ui::TObject* Sender);
     void HabilitaTituloPagarDifal(bool ligado);
     void Ckb_GerarTituloPagarDifalClick(ui::TObject* Sender);
     void RdG_BuscaTipoImpostoDifalClick(ui::TObject* Sender);
     bool NotaEntradaDifal() const;
 
     // Ressarcimento
-    void DeclaraCamposRessarcimento();
+    void LimpaBancoRessarcimento();
+    void EspecieRessarcimentoAplicada(ui::TObject* Sender);
+    void ContaRessarcimentoConfere(ui::TObject* Sender, data::TDataSet& lido);
+    void AgenteAtivoRessarcimento(ui::TObject* Sender, data::TDataSet& lido);
+    void ComBancoDaLinha(ui::TObject* Sender, std::string& sql);
+    void ContaCorrenteDoBanco(ui::TObject* Sender, data::TQuery& leitura);
+    void BancoConfere(ui::TObject* Sender, data::TDataSet& lido);
+    void BancoLimpo(ui::TObject* Sender);
+    void PesquisaContaCorrente(ui::TObject* Sender);
     void HabilitaRessarcimento(bool ligado);
     void HabilitaBancoRessarcimento(bool ligado);
     void RdG_RessarcimentoAutomaticoClick(ui::TObject* Sender);
