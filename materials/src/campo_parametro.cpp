@@ -74,4 +74,42 @@ data::Variant TCampoParametro::Descreve(const data::Variant& codigo) {
     return descricao.IsNull() ? data::Variant(std::string()) : descricao;
 }
 
+TCampoDescrito::TCampoDescrito(ui::TComponent* owner) : framework::TCampoCodigo(owner) {}
+
+data::TDataSet& TCampoDescrito::Registro() const {
+    return *Edit()->Field()->DataSet();
+}
+
+void TCampoDescrito::LimpaId() {
+    if (!colunaId_.empty())
+        Registro().FieldByName(colunaId_).Clear();
+}
+
+framework::CampoCodigo::Config TCampoDescrito::Configuracao() {
+    framework::CampoCodigo::Config config = framework::TCampoCodigo::Configuracao();
+    const framework::CampoCodigo::AoVerificar descrito = config.aoVerificar;
+    config.aoVerificar = [this, descrito](const data::Variant& descricao) {
+        if (!colunaDescricao_.empty()) {
+            const bool vazia = data::VarIsNull(descricao) || data::VarToStr(descricao).empty();
+            DefineColunaDerivada(Registro().FieldByName(colunaDescricao_),
+                                 vazia ? data::Variant::Null() : descricao);
+        }
+        descrito(descricao);
+    };
+    for (std::function<void()>* evento : {&config.aoNaoEncontrar, &config.aoEsvaziar}) {
+        *evento = [this, outro = *evento] {
+            LimpaId();
+            outro();
+        };
+    }
+    return config;
+}
+
+data::Variant TCampoDescrito::Descreve(const data::Variant& codigo) {
+    const data::Variant descricao = framework::TCampoCodigo::Descreve(codigo);
+    if (!colunaId_.empty() && Lido() != nullptr)
+        Registro().FieldByName(colunaId_).SetAsString(Lido()->Fields()[1].AsString());
+    return descricao;
+}
+
 }  // namespace materials

@@ -70,10 +70,7 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     Adiciona1->OnClick = [this](ui::TObject*) { B_Adiciona->Click(); };
     Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
     Modifica1->Visible = false;
-    DeclaraCamposGeral();
-    DeclaraCamposMovimentacao();
-    DeclaraCamposRequisicoes();
-    DeclaraCamposNormativaBRC();
+    DBEdit20->SetLimits(1, 9999);
     DeclaraCamposCompras();
     const ui::TCloseEvent fechaBase = OnClose;
     OnClose = [this, fechaBase](ui::TObject* sender, ui::TCloseAction& action) {
@@ -92,17 +89,6 @@ bool TF_Parametros_Materiais_Detalhe::Editando() const {
 void TF_Parametros_Materiais_Detalhe::DefineDerivada(const std::string& coluna,
                                                      const data::Variant& valor) {
     DefineColunaDerivada(MainTable->FieldByName(coluna), valor);
-}
-
-framework::CampoCodigo::AoVerificar TF_Parametros_Materiais_Detalhe::NaColuna(std::string coluna) {
-    return [this, coluna = std::move(coluna)](const data::Variant& descricao) {
-        const bool vazia = data::VarIsNull(descricao) || data::VarToStr(descricao).empty();
-        DefineDerivada(coluna, vazia ? data::Variant::Null() : descricao);
-    };
-}
-
-void TF_Parametros_Materiais_Detalhe::Declara(framework::CampoCodigo::Config config) {
-    campos_.push_back(std::make_unique<framework::CampoCodigo>(std::move(config)));
 }
 
 void TF_Parametros_Materiais_Detalhe::LigaParametros(data::TDataSource& parametros) {

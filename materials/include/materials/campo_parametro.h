@@ -1,7 +1,9 @@
-// A code field of the parameter editor whose check fills columns of the row, declared in the
-// form: its DescriptionSQL binds the typed code as :CODIGO and names its columns after the
-// row's columns it fills (the first is the description: a row without it is still found).
-// The columns are written even where the row keeps them read-only to the controls.
+// The parameter editor's own kinds of code field, declared in its form.
+//
+// TCampoParametro, a code field whose check fills columns of the row: its DescriptionSQL binds the
+// typed code as :CODIGO and names its columns after the row's columns it fills (the first is the
+// description: a row without it is still found). The columns are written even where the row keeps
+// them read-only to the controls.
 //     materials::TCampoParametro campoMoeda - Edit=edtMoeda Button=btnMoeda
 //         LookupSQL=@CampoMoedaPesquisa DescriptionSQL=@CampoMoedaLeitura
 //         Columns={"DESC_MOEDA_TIT"} NotFoundMessage="ATENÇÃO! Moeda não encontrada."
@@ -53,6 +55,31 @@ class TCampoParametro : public framework::TCampoCodigo {
     std::vector<std::string> colunas_;
     std::vector<std::string> esvazia_;
     bool qualquerEstado_ = false;
+};
+
+// TCampoDescrito, a code field that writes its description into a derived column of the row
+// after every check (an empty one as Null), in any state of the row; a code typed in place of
+// a stored id also writes the id that its DescriptionSQL reads second.
+class TCampoDescrito : public framework::TCampoCodigo {
+    UI_CLASS(TCampoDescrito, framework::TCampoCodigo)
+  public:
+    explicit TCampoDescrito(ui::TComponent* owner);
+
+    void SetDescriptionColumn(std::string coluna) { colunaDescricao_ = std::move(coluna); }
+    // The row's column of the id: set from the reading's second column as text, cleared when
+    // the code is unknown or left empty.
+    void SetIdColumn(std::string coluna) { colunaId_ = std::move(coluna); }
+
+  protected:
+    framework::CampoCodigo::Config Configuracao() override;
+    data::Variant Descreve(const data::Variant& codigo) override;
+
+  private:
+    data::TDataSet& Registro() const;
+    void LimpaId();
+
+    std::string colunaDescricao_;
+    std::string colunaId_;
 };
 
 }  // namespace materials

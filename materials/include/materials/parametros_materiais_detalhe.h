@@ -86,29 +86,27 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     bool Editando() const;
     // Writes a derived column of the row, read-only to the controls.
     void DefineDerivada(const std::string& coluna, const data::Variant& valor);
-    void Declara(framework::CampoCodigo::Config config);
-    // What a code field found, written into the row's description column (empty when
-    // nothing was found).
-    framework::CampoCodigo::AoVerificar NaColuna(std::string coluna);
 
     // "Geral", "Custo Médio" and "Alçada".
-    void DeclaraCamposGeral();
+    void EspecieGeralDescrita(ui::TObject* Sender, const data::Variant& descricao);
+    void LayoutEtiquetaAtivo(ui::TObject* Sender, const data::Variant& codigo);
     void ckbUtilizaWorkflowProdutoClick(ui::TObject* Sender);
     // The reasons are editable exactly while the product workflow is on; also when shown.
     void HabilitaMotivosWorkflow(bool ligado);
     void DBCheckBox3Click(ui::TObject* Sender);
 
     // "Tipo Movimentação Estoque".
-    void DeclaraCamposMovimentacao();
+    void TipoPorInteiro(ui::TObject* Sender, data::TQuery& leitura);
+    void TipoMovimentacaoConfere(ui::TObject* Sender, data::TDataSet& tipo);
 
-    // A warehouse of the editor's company as a code field (reservations, BRC reception).
-    void DeclaraAlmoxarifado(ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* coluna,
-                             const char* descricao);
-    // The editor's company as a statement's condition.
-    std::string CondicaoDaEmpresa() const;
+    // The warehouses of the editor's company (reservations, BRC reception).
+    int EmpresaOuZero() const;
+    void ComEmpresaOuZero(ui::TObject* Sender, std::string& sql);
+    void EmpresaDoAlmoxarifado(ui::TObject* Sender, data::TQuery& leitura);
+    // A code field's unknown code dropped from the row.
+    void LimpaCodigo(ui::TObject* Sender);
 
     // "Requisições".
-    void DeclaraCamposRequisicoes();
     void ckbGerarReservaMateriaisExecucaoPreventivasClick(ui::TObject* Sender);
     void DBCheckBox10Click(ui::TObject* Sender);
     void edtHoraExecucaoJobReservaExit(ui::TObject* Sender);
@@ -126,7 +124,7 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
 
     // "Nota Energia Elétrica" and "Normativa BRC".
     void AbreListasNotaEnergia();
-    void DeclaraCamposNormativaBRC();
+    void CodigoPeloValor(ui::TObject* Sender, data::TQuery& leitura);
     void chkUtilizaBRCClick(ui::TObject* Sender);
     void ckbEnviaItensRecepcionadosControleQualidadeClick(ui::TObject* Sender);
     // The product lines of the groups (parametros_materiais_detalhe_linhas_brc.cpp).
