@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/fields.h"
+#include "framework/pesquisa_global.h"
 #include "rtl/exceptions.h"
 #include "shell/module_context.h"
 #include "shell/zevra_query.h"
@@ -57,6 +58,11 @@ CampoCodigo::Config TCampoCodigo::Configuracao() {
         case TJanelaPesquisa::pjGlobal2:
             pesquisa = NaPesquisaGlobal2(sql, resultField_, defaultField_.value_or(1),
                                          defaultOperator_.value_or(1));
+            break;
+        case TJanelaPesquisa::pjPalavras:
+            pesquisa = [sql, resultado = resultField_] {
+                return PesquisaPorPalavras(sql(), resultado);
+            };
             break;
         case TJanelaPesquisa::pjGlobalXE:
             pesquisa = NaPesquisaGlobalXE(sql, resultField_, defaultField_.value_or(2),

@@ -85,15 +85,27 @@ void TCampoDescrito::LimpaId() {
         Registro().FieldByName(colunaId_).Clear();
 }
 
+void TCampoDescrito::EscreveDescricao(const data::Variant& descricao) {
+    data::TField* codigo = Edit()->Field();
+    if (soEmEdicao_) {
+        if (codigo == nullptr || !EmEdicao(*codigo->DataSet()))
+            return;
+        data::TField& coluna = codigo->DataSet()->FieldByName(colunaDescricao_);
+        if (data::VarToStr(coluna.Value()) != data::VarToStr(descricao))
+            DefineColunaDerivada(coluna, descricao);
+        return;
+    }
+    const bool vazia = data::VarIsNull(descricao) || data::VarToStr(descricao).empty();
+    DefineColunaDerivada(Registro().FieldByName(colunaDescricao_),
+                         vazia ? data::Variant::Null() : descricao);
+}
+
 framework::CampoCodigo::Config TCampoDescrito::Configuracao() {
     framework::CampoCodigo::Config config = framework::TCampoCodigo::Configuracao();
     const framework::CampoCodigo::AoVerificar descrito = config.aoVerificar;
     config.aoVerificar = [this, descrito](const data::Variant& descricao) {
-        if (!colunaDescricao_.empty()) {
-            const bool vazia = data::VarIsNull(descricao) || data::VarToStr(descricao).empty();
-            DefineColunaDerivada(Registro().FieldByName(colunaDescricao_),
-                                 vazia ? data::Variant::Null() : descricao);
-        }
+        if (!colunaDescricao_.empty())
+            EscreveDescricao(descricao);
         descrito(descricao);
     };
     for (std::function<void()>* evento : {&config.aoNaoEncontrar, &config.aoEsvaziar}) {

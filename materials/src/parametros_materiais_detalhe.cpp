@@ -71,7 +71,6 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
     Modifica1->Visible = false;
     DBEdit20->SetLimits(1, 9999);
-    DeclaraCamposCompras();
     const ui::TCloseEvent fechaBase = OnClose;
     OnClose = [this, fechaBase](ui::TObject* sender, ui::TCloseAction& action) {
         DesfazAjustesDaAbertura();

@@ -26,8 +26,9 @@
 namespace framework {
 
 // The shared lookup a code field opens, each with its own defaults for the searched column
-// and the operator.
-enum class TJanelaPesquisa { pjGlobal5, pjGlobal2, pjGlobalXE };
+// and the operator; pjPalavras is a word-search lookup of its own over a statement that holds
+// :WORDSEARCH (PesquisaPorPalavras).
+enum class TJanelaPesquisa { pjGlobal5, pjGlobal2, pjGlobalXE, pjPalavras };
 
 class TCampoCodigo : public ui::TComponent {
     UI_CLASS(TCampoCodigo, ui::TComponent)

@@ -66,6 +66,10 @@ class TCampoDescrito : public framework::TCampoCodigo {
     explicit TCampoDescrito(ui::TComponent* owner);
 
     void SetDescriptionColumn(std::string coluna) { colunaDescricao_ = std::move(coluna); }
+    const std::string& DescriptionColumn() const { return colunaDescricao_; }
+    // True: the description is written only while the row is being edited, and only when it
+    // differs from the column's (as it is, an empty one too).
+    void SetWhileEditing(bool editando) { soEmEdicao_ = editando; }
     // The row's column of the id: set from the reading's second column as text, cleared when
     // the code is unknown or left empty.
     void SetIdColumn(std::string coluna) { colunaId_ = std::move(coluna); }
@@ -76,10 +80,12 @@ class TCampoDescrito : public framework::TCampoCodigo {
 
   private:
     data::TDataSet& Registro() const;
+    void EscreveDescricao(const data::Variant& descricao);
     void LimpaId();
 
     std::string colunaDescricao_;
     std::string colunaId_;
+    bool soEmEdicao_ = false;
 };
 
 }  // namespace materials

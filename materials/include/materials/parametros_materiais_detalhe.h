@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/data_source.h"
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "materials/opcoes_devolucao.h"
 #include "materials/parametro_materiais_verificacoes.h"
@@ -197,11 +196,16 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     data::Variant bancoVerificado_;
 
     data::TDataSource* parametros_ = nullptr;
-    std::vector<std::unique_ptr<framework::CampoCodigo>> campos_;
 
     // The tab "Compras" (parametros_materiais_detalhe_compras.cpp): its code fields and
     // auto-text selectors, and the rules that enable its controls.
-    void DeclaraCamposCompras();
+    void FuncionarioAtivo(ui::TObject* Sender, const data::Variant& codigo);
+    void FuncionarioInexistente(ui::TObject* Sender);
+    void EspecieTituloAdtoOCDescrita(ui::TObject* Sender, const data::Variant& descricao);
+    void ComEmpresaAdtoOC(ui::TObject* Sender, std::string& sql);
+    void ContaAdtoOCParams(ui::TObject* Sender, data::TQuery& leitura);
+    void ContaAdtoOCDescrita(ui::TObject* Sender, const data::Variant& descricao);
+    void ContaAdtoOCVazia(ui::TObject* Sender);
     void Label26Click(ui::TObject* Sender);
     void chbUnicaSolicitacaoClick(ui::TObject* Sender);
     void cxSCompraReprovadaClick(ui::TObject* Sender);
@@ -253,7 +257,6 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void Q_CONFIG_ZEVRABeforePost(data::TDataSet& DataSet);
     void Q_CONFIG_ZEVRAAfterPost(data::TDataSet& DataSet);
 
-    std::vector<std::unique_ptr<framework::CampoCodigo>> camposCompras_;
     std::vector<std::string> abertura_;  // the row's values as showing left them
     // The stored row as the table held it when the window opened on it, or after its last
     // save; empty for a new row.
