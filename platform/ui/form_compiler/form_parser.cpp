@@ -427,8 +427,8 @@ Value Reader::ReadValue(const std::string& key, const std::string& text) const {
     if (text[0] == '@') {
         if (!IsStatementKey(key) || !IsIdentifier(text.substr(1))) {
             Fail(
-                "@Name names a statement of the family's drawer, as the value of SQL.Text or of "
-                "a property named ...SQL");
+                "@Name names a statement of the family's drawer, as the value of SQL.Text (an "
+                "update object's ModifySQL.Text) or of a property named ...SQL");
         }
         return Valued(ValueKind::Statement, text.substr(1));
     }
@@ -557,7 +557,7 @@ void Reader::CloseBlock() {
 }  // namespace
 
 bool IsStatementKey(const std::string& property) {
-    return property == "SQL.Text" || (property.size() > 3 && property.ends_with("SQL"));
+    return property.ends_with("SQL.Text") || (property.size() > 3 && property.ends_with("SQL"));
 }
 
 bool IsEvent(const std::string& property) {
