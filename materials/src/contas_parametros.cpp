@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/query.h"
+#include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -35,15 +36,7 @@ ObjetoCustoDaConta LeObjetoCustoDaConta(const data::Variant& codigoContaContabil
     objeto.descricao = data::Variant::Null();
     if (codigoContaContabil.IsNull())
         return objeto;
-    auto lido = shell::NewQuery(
-        "SELECT C.POSSUI_CENTRO_CUSTO, COUNT(L.CODIGO_OBJETO_CUSTO) VINCULADOS,\n"
-        "       MIN(L.CODIGO_OBJETO_CUSTO) CODIGO_OBJETO_CUSTO\n"
-        "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-        "  JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA\n"
-        "  LEFT JOIN ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO L\n"
-        "    ON L.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
-        " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO\n"
-        " GROUP BY C.POSSUI_CENTRO_CUSTO");
+    auto lido = shell::NewQuery(statements::ObjetoCustoDaConta);
     lido->ParamByName("CODIGO").SetValue(codigoContaContabil);
     lido->Open();
     if (lido->IsEmpty())

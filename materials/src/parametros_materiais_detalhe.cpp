@@ -2,6 +2,7 @@
 
 #include "materials/faixas_participantes.h"
 #include "materials/parametro_materiais_registro.h"
+#include "materials/statements.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
@@ -18,11 +19,6 @@ namespace materials {
 TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
 
 namespace {
-
-constexpr const char* kOutraLinhaDaEmpresa =
-    "SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
-    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND ID_PARAMETRO_MATERIAIS <> :ID_PARAMETRO_MATERIAIS";
 
 constexpr const char* kEmpresaJaCadastrada =
     "Já existe cadastro de Parâmetros Materiais para esta empresa !";
@@ -321,7 +317,7 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
         ReabreNormativaBRC();
         return;
     }
-    auto outra = shell::NewQuery(kOutraLinhaDaEmpresa);
+    auto outra = shell::NewQuery(statements::OutraLinhaDaEmpresa);
     outra->ParamByName("CODIGO_EMPRESA").SetValue(chave);
     outra->ParamByName("ID_PARAMETRO_MATERIAIS")
         .SetValue(MainTable->FieldByName("ID_PARAMETRO_MATERIAIS").Value());

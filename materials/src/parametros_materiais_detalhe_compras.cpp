@@ -9,6 +9,7 @@
 #include "materials/hora_execucao.h"
 #include "materials/parametro_materiais_registro.h"
 #include "materials/parametros_materiais_detalhe.h"
+#include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -225,15 +226,7 @@ void TF_Parametros_Materiais_Detalhe::dbcReenviarMonitorarProcessoCompraClick(ui
 // The account is the row's own (its internal code): an account number alone may be another
 // company's account, with other cost objects.
 void TF_Parametros_Materiais_Detalhe::AplicaObjetoCustoContaAdtoOC() {
-    auto q = shell::NewQuery(
-        "SELECT C.POSSUI_CENTRO_CUSTO,\n"
-        "       (SELECT COUNT(*) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O\n"
-        "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) QUANTIDADE,\n"
-        "       (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O\n"
-        "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) OBJETO\n"
-        "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-        "  JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA\n"
-        " WHERE C.CODIGO_CONTA_CONTABIL = :CONTA");
+    auto q = shell::NewQuery(statements::ObjetosCustoContaAdtoOC);
     q->ParamByName("CONTA").SetValue(MainTable->FieldByName("CONTA_CONTABIL_ADTO_OC").Value());
     q->Open();
     const double possui = q->IsEmpty() ? 0 : q->FieldByName("POSSUI_CENTRO_CUSTO").AsFloat();

@@ -2,23 +2,13 @@
 // supplier, account and cost object, and the cost object offered only with "Nota Entrada".
 #include "materials/contas_parametros.h"
 #include "materials/parametros_materiais_detalhe.h"
+#include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 
 namespace materials {
-
-namespace {
-
-// The accounts of the tab (C is the account, :EMPRESA the company), as the lookup's and the
-// reading's statements restrict them.
-std::string CondicoesContaDifal() {
-    return std::string("C.VISIVEL_FINANCEIRO = 1 AND ") + kContaUltimoNivel + " AND " +
-           kContaDaEmpresa;
-}
-
-}  // namespace
 
 void TF_Parametros_Materiais_Detalhe::ComEmpresaDifal(ui::TObject*, std::string& sql) {
     sql = rtl::StringReplace(sql, ":EMPRESA", NumeroSql(DBLookupComboBox1->KeyValue()),
@@ -39,12 +29,7 @@ void TF_Parametros_Materiais_Detalhe::ContaDifalAtiva(ui::TObject*, data::TDataS
 std::string TF_Parametros_Materiais_Detalhe::RestricaoObjetoCustoDifal(bool naVerificacao) {
     if (plano_contas_unificado != 1 || (naVerificacao && !ValidaObjetoCustoDaContaContabil))
         return "";
-    auto conta = shell::NewQuery(
-        "SELECT C.POSSUI_CENTRO_CUSTO, C.CODIGO_CONTA_CONTABIL,\n"
-        "       (SELECT COUNT(*) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO L\n"
-        "         WHERE L.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) VINCULADOS\n"
-        "  FROM ZEVRA_FIS.CONTA_CONTABIL C WHERE C.ATIVA = 1 AND C.CONTA = :CONTA AND " +
-        CondicoesContaDifal());
+    auto conta = shell::NewQuery(statements::ContaDifalComObjetos);
     conta->ParamByName("CONTA").SetValue(
         MainTable->FieldByName("CODIGO_CONTA_CONTABIL_DIFAL").Value());
     conta->ParamByName("EMPRESA").SetValue(DBLookupComboBox1->KeyValue());
@@ -52,8 +37,7 @@ std::string TF_Parametros_Materiais_Detalhe::RestricaoObjetoCustoDifal(bool naVe
     if (conta->IsEmpty() || conta->FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() != 1 ||
         conta->FieldByName("VINCULADOS").AsFloat() == 0)
         return "";
-    return " AND O.CODIGO_OBJETO_CUSTO IN (SELECT L.CODIGO_OBJETO_CUSTO FROM "
-           "ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO L WHERE L.CODIGO_CONTA_CONTABIL = " +
+    return std::string(statements::ObjetosCustoDaContaDifal) + " " +
            NumeroSql(conta->FieldByName("CODIGO_CONTA_CONTABIL").Value()) + ")";
 }
 

@@ -1,5 +1,5 @@
 // The rules and readings that several tabs of the parameter editor share: an active agent, a
-// refused code, the accounts of the record's company or of its head office.
+// refused code, an account's cost objects.
 #pragma once
 
 #include <string>
@@ -19,14 +19,6 @@ void ConfereAgenteAtivo(const data::TDataSet& lido, const char* mensagem);
 
 // A code refused by a rule of its own: the warning, then the abort that keeps the focus.
 [[noreturn]] void RecusaComAviso(const std::string& mensagem);
-
-// The condition of the accounts of the company bound as :EMPRESA or of its head office, on the
-// account alias C.
-inline constexpr const char* kContaDaEmpresa =
-    "(C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
-    "ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
-inline constexpr const char* kContaUltimoNivel =
-    "ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0";
 
 // An account's cost centre flag and the cost objects linked to it; the one object with its
 // description when exactly one is linked.

@@ -245,10 +245,10 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
                                 const std::function<void(data::TQuery&)>& liga);
     // A list's cached change applied at once, in the same way.
     static void GravaLista(data::TQuery& lista);
-    // A role holder of the company's list, chosen in the lookup, as a new row of the table.
-    void AdicionaUsuario(data::TQuery& lista, const std::string& tabela,
-                         const std::string& insercao);
-    void ExcluiUsuario(data::TQuery& lista, const std::string& tabela, const std::string& chave);
+    // A role holder of the company's list, chosen in the lookup of the candidates, as a new
+    // row of the list's table; the current row removed by its key.
+    void AdicionaUsuario(data::TQuery& lista, const char* candidatos, const char* insercao);
+    void ExcluiUsuario(data::TQuery& lista, const char* exclusao, const std::string& chave);
     void ReabreLista(data::TQuery& lista, const data::Variant& empresa);
 
     // The numeric code ranges (parametros_materiais_detalhe_faixas_numericas.cpp).
