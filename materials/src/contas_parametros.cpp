@@ -12,6 +12,10 @@
 
 namespace materials {
 
+std::string ComNumero(const std::string& sql, const char* parametro, const std::string& numero) {
+    return rtl::StringReplace(sql, parametro, numero, {rtl::rfReplaceAll});
+}
+
 std::string NumeroSql(const data::Variant& valor) {
     if (valor.IsNull() || valor.ToString().empty())
         return "-1";

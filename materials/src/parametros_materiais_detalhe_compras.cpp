@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/fields.h"
+#include "materials/contas_parametros.h"
 #include "materials/hora_execucao.h"
 #include "materials/parametro_materiais_registro.h"
 #include "materials/parametros_materiais_detalhe.h"
@@ -76,9 +77,7 @@ void TF_Parametros_Materiais_Detalhe::EspecieTituloAdtoOCDescrita(ui::TObject*,
 }
 
 void TF_Parametros_Materiais_Detalhe::ComEmpresaAdtoOC(ui::TObject*, std::string& sql) {
-    sql = rtl::StringReplace(sql, ":EMPRESA",
-                             Inteiro(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()),
-                             {rtl::rfReplaceAll});
+    sql = ComNumero(sql, ":EMPRESA", Inteiro(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()));
 }
 
 // The account is read by its number as it is, in the row's company.

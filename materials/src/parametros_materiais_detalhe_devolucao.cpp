@@ -44,9 +44,7 @@ void TF_Parametros_Materiais_Detalhe::Habilita(ui::TSpeedButton& botao, bool lig
 
 // The accounts of the row's company: the lookup takes it written in, the reading bound.
 void TF_Parametros_Materiais_Detalhe::ComEmpresaDaLinha(ui::TObject*, std::string& sql) {
-    sql = rtl::StringReplace(sql, ":EMPRESA",
-                             NumeroSql(MainTable->FieldByName("CODIGO_EMPRESA").Value()),
-                             {rtl::rfReplaceAll});
+    sql = ComNumero(sql, ":EMPRESA", NumeroSql(MainTable->FieldByName("CODIGO_EMPRESA").Value()));
 }
 
 void TF_Parametros_Materiais_Detalhe::EmpresaDaLinha(ui::TObject*, data::TQuery& leitura) {

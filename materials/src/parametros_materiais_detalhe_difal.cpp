@@ -11,8 +11,7 @@
 namespace materials {
 
 void TF_Parametros_Materiais_Detalhe::ComEmpresaDifal(ui::TObject*, std::string& sql) {
-    sql = rtl::StringReplace(sql, ":EMPRESA", NumeroSql(DBLookupComboBox1->KeyValue()),
-                             {rtl::rfReplaceAll});
+    sql = ComNumero(sql, ":EMPRESA", NumeroSql(DBLookupComboBox1->KeyValue()));
 }
 
 void TF_Parametros_Materiais_Detalhe::EmpresaDifal(ui::TObject*, data::TQuery& leitura) {

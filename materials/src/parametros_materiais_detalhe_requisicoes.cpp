@@ -2,6 +2,7 @@
 // code field, as the reception's, declared in the form) and job hour, and the automatic
 // cancellation of pending requisitions with its days and job hour. The barcode exit is in
 // parametros_materiais_detalhe_codigo_barras.cpp.
+#include "materials/contas_parametros.h"
 #include "materials/hora_execucao.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "rtl/exceptions.h"
@@ -32,7 +33,7 @@ int TF_Parametros_Materiais_Detalhe::EmpresaOuZero() const {
 }
 
 void TF_Parametros_Materiais_Detalhe::ComEmpresaOuZero(ui::TObject*, std::string& sql) {
-    sql = rtl::StringReplace(sql, ":EMPRESA", std::to_string(EmpresaOuZero()), {rtl::rfReplaceAll});
+    sql = ComNumero(sql, ":EMPRESA", std::to_string(EmpresaOuZero()));
 }
 
 void TF_Parametros_Materiais_Detalhe::EmpresaDoAlmoxarifado(ui::TObject*, data::TQuery& leitura) {

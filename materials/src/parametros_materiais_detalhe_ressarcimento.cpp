@@ -61,8 +61,7 @@ void TF_Parametros_Materiais_Detalhe::AgenteAtivoRessarcimento(ui::TObject*, dat
 void TF_Parametros_Materiais_Detalhe::ComBancoDaLinha(ui::TObject*, std::string& sql) {
     const data::Variant banco = MainTable->FieldByName("CODIGO_BANCO").Value();
     const bool doBanco = !banco.IsNull() && banco.ToDouble() != 0;
-    sql = rtl::StringReplace(sql, ":BANCO", doBanco ? NumeroSql(banco) : std::string("0"),
-                             {rtl::rfReplaceAll});
+    sql = ComNumero(sql, ":BANCO", doBanco ? NumeroSql(banco) : std::string("0"));
 }
 
 void TF_Parametros_Materiais_Detalhe::ContaCorrenteDoBanco(ui::TObject*, data::TQuery& leitura) {

@@ -31,6 +31,10 @@ struct ObjetoCustoDaConta {
 // By the account's internal code; all zero or empty when there is no such account.
 ObjetoCustoDaConta LeObjetoCustoDaConta(const data::Variant& codigoContaContabil);
 
+// A lookup binds no values: its statement with the parameter (":EMPRESA") written in as the
+// number given, wherever it stands.
+std::string ComNumero(const std::string& sql, const char* parametro, const std::string& numero);
+
 // The company code as an SQL number for a lookup statement; -1 (no account) when empty.
 std::string NumeroSql(const data::Variant& valor);
 
