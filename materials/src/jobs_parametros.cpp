@@ -1,4 +1,5 @@
 #include "materials/jobs_parametros.h"
+#include "materials/statements.h"
 
 #include <charconv>
 #include <cmath>
@@ -30,9 +31,6 @@ constexpr JobDaEmpresa kCancelamento{
     "CANCELAR_REQUISICAO_AUTOMATIC", "HR_EXECUCAO_CANCELAMENTO_REQ", "NUMERO_JOB_CANCELAMENTO_REQ",
     "zevra_mat.pkg_requisicao.cancelar_requisicao_automatica", false};
 
-constexpr const char* kBlocoReserva =
-    "BEGIN ZEVRA_MAN.PKG_PREVENTIVA_EQUIPAMENTO.GERA_REQUISICAO_RESERVADO; COMMIT; END;";
-
 bool Ligado(const data::TField& campo) {
     return !campo.IsNull() && campo.AsFloat() == 1;
 }
@@ -50,7 +48,7 @@ bool Mudou(const data::TField& campo) {
 }
 
 bool JobExiste(const data::Variant& numero) {
-    auto job = shell::NewQuery("SELECT COUNT(*) QUANTIDADE FROM DBA_JOBS WHERE JOB = :JOB");
+    auto job = shell::NewQuery(statements::JobExiste);
     job->ParamByName("JOB").SetValue(numero);
     job->Open();
     return job->FieldByName("QUANTIDADE").AsFloat() > 0;
@@ -58,22 +56,20 @@ bool JobExiste(const data::Variant& numero) {
 
 // The queue's own next number, so that two sessions never take the same one.
 double NovoNumeroJob() {
-    auto numero = shell::NewQuery("SELECT ZEVRA.PKG_NOTIFICACAO.NOVO_JOB NUMERO FROM DUAL");
+    auto numero = shell::NewQuery(statements::NovoNumeroJob);
     numero->Open();
     return numero->FieldByName("NUMERO").AsFloat();
 }
 
 void RemoveJob(const data::Variant& numero) {
-    auto remove = shell::NewQuery("BEGIN ZEVRA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); END;");
+    auto remove = shell::NewQuery(statements::RemoveJob);
     remove->ParamByName("JOB").SetValue(numero);
     remove->ExecSQL();
 }
 
 void CriaJob(double numero, rtl::TDateTime primeira, const std::string& intervalo,
              const std::string& bloco) {
-    auto cria = shell::NewQuery(
-        "BEGIN ZEVRA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:JOB, :NEXT_DATE, :INTERVALO, "
-        ":BLOCO); END;");
+    auto cria = shell::NewQuery(statements::CriaJob);
     cria->ParamByName("JOB").SetAsFloat(numero);
     cria->ParamByName("NEXT_DATE").SetAsDateTime(primeira);
     cria->ParamByName("INTERVALO").SetAsString(intervalo);
@@ -81,8 +77,8 @@ void CriaJob(double numero, rtl::TDateTime primeira, const std::string& interval
     cria->ExecSQL();
 }
 
-void ExecutaMonitoramento(const char* chamada) {
-    shell::NewQuery(std::string("BEGIN ZEVRA.PKG_NOTIFICACAO.") + chamada + "; END;")->ExecSQL();
+void ExecutaMonitoramento(const char* bloco) {
+    shell::NewQuery(bloco)->ExecSQL();
 }
 
 double FracaoDoDia(const data::TField& hora, bool emTexto) {
@@ -173,9 +169,7 @@ void AtualizaJobReserva(data::TDataSet& Registro, data::TQuery& validaJob,
         }
     }
 
-    auto existente = shell::NewQuery(
-        "SELECT MIN(J.JOB) JOB FROM DBA_JOBS J\n"
-        " WHERE J.JOB IN (SELECT P.NUMERO_JOB_RESERVA FROM ZEVRA_MAT.PARAMETRO_MATERIAIS P)");
+    auto existente = shell::NewQuery(statements::JobReservaExistente);
     existente->Open();
     const data::TField& job = existente->FieldByName("JOB");
     bool achado = !job.IsNull();
@@ -198,7 +192,7 @@ void AtualizaJobReserva(data::TDataSet& Registro, data::TQuery& validaJob,
         numero.SetAsFloat(achado ? atual : NovoNumeroJob());
     if (reserva && !achado) {
         CriaJob(numero.AsFloat(), std::floor(shell::DataServidor()) + 1 + hora,
-                "trunc(SYSDATE) + 1 +  " + NumeroSql(hora), kBlocoReserva);
+                "trunc(SYSDATE) + 1 +  " + NumeroSql(hora), statements::BlocoReserva);
     } else if (!reserva && !numero.IsNull() && numero.AsFloat() != 0 && !outraReserva) {
         RemoveJob(numero.Value());
         numero.Clear();
@@ -213,10 +207,8 @@ void RemoveSeExiste(const data::TField& numero) {
 }
 
 bool OutraEmpresaUsa(const data::TDataSet& registro, const char* opcao) {
-    auto outras = shell::NewQuery(
-        std::string("SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
-                    " WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA AND ") +
-        opcao + " = 1");
+    auto outras =
+        shell::NewQuery(std::string(statements::OutrasEmpresasCom) + " " + opcao + " = 1");
     outras->ParamByName("CODIGO_EMPRESA").SetValue(registro.FieldByName("CODIGO_EMPRESA").Value());
     outras->Open();
     return outras->FieldByName("QUANTIDADE").AsFloat() > 0;
@@ -231,21 +223,21 @@ void RemoveJobsDaEmpresa(const data::TDataSet& Registro) {
         RemoveSeExiste(Registro.FieldByName("NUMERO_JOB_RESERVA"));
     if (Ligado(Registro.FieldByName("MONITORAR_PROCESSA_COMPRA")) &&
         !OutraEmpresaUsa(Registro, "MONITORAR_PROCESSA_COMPRA") && JobExiste(kJobMonitoramento))
-        ExecutaMonitoramento("DROP_JOB_NOTIFICACAO");
+        ExecutaMonitoramento(statements::RemoveJobMonitoramento);
 }
 
 std::optional<std::string> AtualizaJobMonitoramento(const data::TDataSet& Registro) {
     const bool monitora = Ligado(Registro.FieldByName("MONITORAR_PROCESSA_COMPRA"));
     const bool existe = JobExiste(kJobMonitoramento);
     if (!existe && monitora) {
-        ExecutaMonitoramento("CRIAR_JOB_NOTIFICACAO");
+        ExecutaMonitoramento(statements::CriaJobMonitoramento);
         return "Serviço de monitoramento CRIADO com sucesso! (Job 200000)";
     }
     if (!existe || monitora)
         return std::nullopt;
     if (OutraEmpresaUsa(Registro, "MONITORAR_PROCESSA_COMPRA"))
         return std::nullopt;
-    ExecutaMonitoramento("DROP_JOB_NOTIFICACAO");
+    ExecutaMonitoramento(statements::RemoveJobMonitoramento);
     return "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "materials/parametro_materiais_registro.h"
+#include "materials/statements.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -205,14 +206,7 @@ Verificacao RessarcimentoEmBranco(int numero, std::string coluna, std::string me
 // Whether the DIFAL account, a visible active leaf of the editor's company or of a company of
 // which it is a branch, asks for a cost object; no such account asks for none.
 bool ContaDifalPedeObjetoCusto(const Registro& r) {
-    auto conta = shell::NewQuery(
-        "SELECT C.POSSUI_CENTRO_CUSTO FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-        " WHERE C.ATIVA = 1 AND C.VISIVEL_FINANCEIRO = 1\n"
-        "   AND ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-        "   AND C.CONTA = :CONTA\n"
-        "   AND (C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN\n"
-        "        (SELECT F.CODIGO_EMPRESA FROM ZEVRA_FIS.FILIAL F\n"
-        "          WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))");
+    auto conta = shell::NewQuery(statements::CentroCustoContaDifal);
     conta->ParamByName("CONTA").SetValue(r.Campo("CODIGO_CONTA_CONTABIL_DIFAL").Value());
     conta->ParamByName("EMPRESA").SetAsFloat(r.contexto.empresa);
     conta->Open();
@@ -233,11 +227,7 @@ bool ObjetoCustoDifalFalta(const Registro& r) {
 bool TipoNotaReferenciadaRecusado(const Registro& r) {
     if (r.Vazio("TIPO_MOV_NOTA_REFERENCIADA"))
         return false;
-    auto tipo = shell::NewQuery(
-        "SELECT /*PRG #4773*/ T.DESCRICAO, T.OPERACAO, T.CLASSIFICACAO, E.INCIDE_VALOR_CUSTO\n"
-        "  FROM ZEVRA_MAT.TIPO_MOVIMENTACAO T, ZEVRA_MAT.ESPECIE E\n"
-        " WHERE E.CODIGO_ESPECIE = T.CODIGO_ESPECIE\n"
-        "   AND T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO");
+    auto tipo = shell::NewQuery(statements::TipoNotaReferenciada);
     tipo->ParamByName("CODIGO").SetValue(r.Campo("TIPO_MOV_NOTA_REFERENCIADA").Value());
     tipo->Open();
     if (tipo->IsEmpty())

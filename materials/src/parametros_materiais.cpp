@@ -4,6 +4,7 @@
 #include "materials/parametro_materiais_registro.h"
 #include "materials/parametro_materiais_verificacoes.h"
 #include "materials/parametros_materiais_detalhe.h"
+#include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -14,10 +15,6 @@ namespace materials {
 TF_Parametros_Materiais* F_Parametros_Materiais = nullptr;
 
 namespace {
-
-constexpr const char* kItensDaEmpresa =
-    "SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
-    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
 constexpr const char* kExclusaoRecusada =
     "Não foi possível excluir! O Parâmetro desta empresa possui itens!\r"
@@ -82,7 +79,7 @@ void TF_Parametros_Materiais::DBGrid1TitleClick(ui::TObject*, ui::TColumn* Colum
 }
 
 void TF_Parametros_Materiais::VerificaExclusao() {
-    auto itens = shell::NewQuery(kItensDaEmpresa);
+    auto itens = shell::NewQuery(statements::UsuariosDaEmpresa);
     itens->ParamByName("CODIGO_EMPRESA")
         .SetValue(Q_Parametros->FieldByName("CODIGO_EMPRESA").Value());
     itens->Open();

@@ -2,6 +2,7 @@
 
 #include "materials/faixas_participantes.h"
 #include "materials/parametro_materiais_registro.h"
+#include "materials/statements.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
@@ -18,11 +19,6 @@ namespace materials {
 TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
 
 namespace {
-
-constexpr const char* kOutraLinhaDaEmpresa =
-    "SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
-    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND ID_PARAMETRO_MATERIAIS <> :ID_PARAMETRO_MATERIAIS";
 
 constexpr const char* kEmpresaJaCadastrada =
     "Já existe cadastro de Parâmetros Materiais para esta empresa !";
@@ -62,17 +58,15 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(ui::TComponent*
     : framework::TF_DetailGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
-    DeclaraCamposDevolucao();
-    DeclaraCamposDifal();
-    DeclaraCamposRessarcimento();
+    SpB_ObjetoCustoDifal->OnClick = [this](ui::TObject* sender) {
+        PesquisaObjetoCustoDifal(sender);
+    };
+    // Two lookups keep rules of their own around the code field's.
+    Spb_ContaCorrente->OnClick = [this](ui::TObject* sender) { PesquisaContaCorrente(sender); };
     Adiciona1->OnClick = [this](ui::TObject*) { B_Adiciona->Click(); };
     Exclui1->OnClick = [this](ui::TObject*) { B_Exclui->Click(); };
     Modifica1->Visible = false;
-    DeclaraCamposGeral();
-    DeclaraCamposMovimentacao();
-    DeclaraCamposRequisicoes();
-    DeclaraCamposNormativaBRC();
-    DeclaraCamposCompras();
+    DBEdit20->SetLimits(1, 9999);
     const ui::TCloseEvent fechaBase = OnClose;
     OnClose = [this, fechaBase](ui::TObject* sender, ui::TCloseAction& action) {
         DesfazAjustesDaAbertura();
@@ -90,17 +84,6 @@ bool TF_Parametros_Materiais_Detalhe::Editando() const {
 void TF_Parametros_Materiais_Detalhe::DefineDerivada(const std::string& coluna,
                                                      const data::Variant& valor) {
     DefineColunaDerivada(MainTable->FieldByName(coluna), valor);
-}
-
-framework::CampoCodigo::AoVerificar TF_Parametros_Materiais_Detalhe::NaColuna(std::string coluna) {
-    return [this, coluna = std::move(coluna)](const data::Variant& descricao) {
-        const bool vazia = data::VarIsNull(descricao) || data::VarToStr(descricao).empty();
-        DefineDerivada(coluna, vazia ? data::Variant::Null() : descricao);
-    };
-}
-
-void TF_Parametros_Materiais_Detalhe::Declara(framework::CampoCodigo::Config config) {
-    campos_.push_back(std::make_unique<framework::CampoCodigo>(std::move(config)));
 }
 
 void TF_Parametros_Materiais_Detalhe::LigaParametros(data::TDataSource& parametros) {
@@ -334,7 +317,7 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp(ui::TObject*) {
         ReabreNormativaBRC();
         return;
     }
-    auto outra = shell::NewQuery(kOutraLinhaDaEmpresa);
+    auto outra = shell::NewQuery(statements::OutraLinhaDaEmpresa);
     outra->ParamByName("CODIGO_EMPRESA").SetValue(chave);
     outra->ParamByName("ID_PARAMETRO_MATERIAIS")
         .SetValue(MainTable->FieldByName("ID_PARAMETRO_MATERIAIS").Value());

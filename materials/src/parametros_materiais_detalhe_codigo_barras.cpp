@@ -3,6 +3,7 @@
 // from the material search, which leaves the picked codes in the IN-list's key 1.
 #include "materials/parametros_materiais_detalhe.h"
 #include "materials/pesquisa_material_familia_grupo.h"
+#include "materials/statements.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -10,19 +11,6 @@
 namespace materials {
 
 namespace {
-
-// The sequence is drawn in the outer block: the server refuses one inside a DISTINCT query.
-// A material the company lists already (another session may have added it) is left out.
-constexpr const char* kInsereEscolhidos =
-    "INSERT INTO ZEVRA_MAT.MATERIAL_SAIDA_CODBARRAS\n"
-    "  (ID_MATERIAL_SAIDA_CODBARRAS, CODIGO_EMPRESA, CODIGO_MATERIAL, TIPO_CODIGO_BARRA)\n"
-    "SELECT ZEVRA_MAT.SQ_MATERIAL_SAIDA_CODBARRAS.NEXTVAL, :CODIGO_EMPRESA, E.CODIGO_MATERIAL, 0\n"
-    "  FROM (SELECT DISTINCT M.CODIGO_MATERIAL\n"
-    "          FROM ZEVRA_MAT.MATERIAL M\n"
-    "         WHERE M.CODIGO_MATERIAL IN (SELECT NUMERO FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = 1)\n"
-    "           AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.MATERIAL_SAIDA_CODBARRAS S\n"
-    "                            WHERE S.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "                              AND S.CODIGO_MATERIAL = M.CODIGO_MATERIAL)) E";
 
 // However the add ends, the search window goes and the list shows expanded.
 struct FimDaInclusao {
@@ -73,7 +61,7 @@ void TF_Parametros_Materiais_Detalhe::btnIncluiMaterialLeituraCodBarrasObrigator
     if (F_PesquisaMaterialFamiliaGrupo->ShowModal() != ui::mrOk || empresa.IsNull() ||
         empresa.ToDouble() <= 0)
         return;
-    ExecutaGravando(kInsereEscolhidos, [&](data::TQuery& insere) {
+    ExecutaGravando(statements::InsereMateriaisCodBarras, [&](data::TQuery& insere) {
         insere.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
     });
     ReabreLista(*Q_MaterialSaidaCodBarras, empresa);

@@ -1,16 +1,16 @@
-// The parameter editor's tab "Compras": the responsible employee, the auto-text selectors and
-// the advance's code fields, and the rules that enable the tab's controls as its options
-// change (the check boxes run theirs when a record's values load into them, too).
+// The parameter editor's tab "Compras": the rules of its code fields (declared in the form: the
+// responsible employee, the auto-text selectors and the advance's), and the rules that enable
+// the tab's controls as its options change (the check boxes run theirs when a record's values load
+// into them, too).
 #include <cstdint>
 #include <string>
 
 #include "data/fields.h"
-#include "framework/pesquisa_global.h"
-#include "materials/campo_parametro.h"
+#include "materials/contas_parametros.h"
 #include "materials/hora_execucao.h"
 #include "materials/parametro_materiais_registro.h"
 #include "materials/parametros_materiais_detalhe.h"
-#include "materials/seletor_auto_texto.h"
+#include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -22,28 +22,11 @@ namespace materials {
 
 namespace {
 
-using framework::CampoCodigo;
-
-constexpr const char* kFuncionarios =
-    "SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\"\n"
-    "  FROM ZEVRA_RH.FUNCIONARIO F\n"
-    "  JOIN ZEVRA_VEN.V_ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-    " WHERE F.NOME LIKE :WORDSEARCH\n"
-    " ORDER BY F.NOME";
 constexpr const char* kFuncionarioInexistente = "Funcionário Inexistente !";
 constexpr const char* kFuncionarioInativo =
     "Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de "
     "Entidades! ";
 constexpr const char* kHoraInvalida = "não é uma hora válida!";
-
-// The active last-level accounts of the company or of the companies it is a branch of.
-constexpr const char* kContasDaEmpresa =
-    "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-    " WHERE C.ATIVA = 1\n"
-    "   AND ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-    "   AND (C.CODIGO_EMPRESA = :EMPRESA\n"
-    "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZEVRA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n";
 
 // Empties a column of the record being edited, derived or not, unless it already is empty.
 void Esvazia(data::TDataSet& registro, const char* coluna) {
@@ -68,152 +51,60 @@ std::string Inteiro(double valor) {
 
 }  // namespace
 
-void TF_Parametros_Materiais_Detalhe::DeclaraCamposCompras() {
-    const SeletorAutoTexto seletores[] = {
-        {DBEditliaprovada, SpeedButtonbtntextoAprovada, "DESC_AUTO_TEXTO_APROV"},
-        {edtSCompraR, btnSCompraR, "DESC_AUTO_TEXTO_REPR", true, false},
-        {DBEditocaprovada, SpeedButtonautotextoocliberada, "DESC_AUTO_TEXTO_OCLIB"},
-        {dbdtocaprovada, SpeedButtonautotextonefec, "DESC_AUTO_TEXTO_COMPAP"},
-        {edtOCompraR, btnOCompraR, "DESC_AUTO_TEXTO_COMPRE", true, false},
-        {DBEditnot, SpeedButtonautotextsoliAprov, "DESC_AUTO_TEXTO_NEFEC"},
-        {edtAutoTextoCotacao, btnAutoTextoCotacao, "DESC_AUTO_TEXTO_COTACAO"},
-        {edtAutoTextoProcessoWEB, btnAutoTextoProcessoWEB, "DESC_AUTO_TEXTO_PROCESSO_WEB", false},
-        {edtAutoTextoOrdemCompra, btnAutoTextoOrdemCompra, "DESC_AUTO_TEXTO_ORDEM_COMPRA"},
-        {DBEditautoenviarnot, SpeedButtonautotextoenvnot, "DESC_AUTO_TEXTO_NOTIF"},
-        {edtAutoTextoFollowUP, btnAutoTextoOrdemFollowUP, "DESC_AUTO_TEXTO_FOLLOW_UP"},
-        {DBEAutoTextoMonitorar, btnAutoTextoMonitorar, "DESC_AUTO_TEXTO_MONITORAR"},
-    };
-    for (const SeletorAutoTexto& seletor : seletores)
-        camposCompras_.push_back(NovoSeletorAutoTexto(seletor));
+// A code without an employee, or of an employee whose entity is inactive, is refused.
+void TF_Parametros_Materiais_Detalhe::FuncionarioAtivo(ui::TObject*, const data::Variant&) {
+    const data::Variant entidade =
+        campoFuncionarioSolicitacao->Lido()->FieldByName("ID_ENTIDADE").Value();
+    if (!entidade.IsNull() && shell::EntidadeAtiva(entidade.ToDouble()) == 0) {
+        ui::MessageDlg(kFuncionarioInativo, ui::TMsgDlgType::mtError, ui::mbOK);
+        rtl::Abort();
+    }
+}
 
-    // A code without an employee is refused and left out of the row.
-    const auto funcionario = [](const data::Variant& codigo, const char* coluna) {
-        return shell::BuscaValor("ZEVRA_RH.FUNCIONARIO", coluna, "CODIGO_FUNCIONARIO", "", codigo);
-    };
-    camposCompras_.push_back(std::make_unique<CampoCodigo>(CampoCodigo::Config{
-        .edit = DBEUsuarioSolicitacaoAutomatica,
-        .botao = sbPesquisaUserName,
-        .pesquisa = [] { return framework::PesquisaPorPalavras(kFuncionarios, 2); },
-        .descricao =
-            [funcionario](const data::Variant& codigo) { return funcionario(codigo, "NOME"); },
-        .mensagemNaoEncontrado = kFuncionarioInexistente,
-        .verificacao =
-            [funcionario](const data::Variant& codigo) {
-                const data::Variant entidade = funcionario(codigo, "ID_ENTIDADE");
-                if (!entidade.IsNull() && shell::EntidadeAtiva(entidade.ToDouble()) == 0) {
-                    ui::MessageDlg(kFuncionarioInativo, ui::TMsgDlgType::mtError, ui::mbOK);
-                    rtl::Abort();
-                }
-            },
-        .aoVerificar =
-            [this](const data::Variant& nome) {
-                Define(*MainTable, "NOME_FUNCIONARIO_SOLIC_AUTOM", nome);
-            },
-        .aoNaoEncontrar = [this] { Esvazia(*MainTable, "USUARIO_SOLICITACAO_AUTOMATICA"); }}));
+void TF_Parametros_Materiais_Detalhe::FuncionarioInexistente(ui::TObject*) {
+    Esvazia(*MainTable, "USUARIO_SOLICITACAO_AUTOMATICA");
+}
 
-    camposCompras_.push_back(std::make_unique<CampoCodigo>(CampoCodigo::Config{
-        .edit = DBEditEmpresaLocalAdto_OC,
-        .botao = b_empresalocalAdto_OC,
-        .pesquisa = framework::NaPesquisaGlobal5([] {
-            return "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM "
-                   "ZEVRA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA";
-        }),
-        .descricao = framework::DescricaoEm("ZEVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA"),
-        .mensagemNaoEncontrado = "ATENÇÃO! Empresa Local não encontrada. Por favor verifique.",
-        .tipoMensagem = ui::TMsgDlgType::mtWarning,
-        .aoVerificar = [this](const data::Variant& nome) {
-            Define(*MainTable, "DESC_EMPRESA_LOCAL_ADTO_OC", nome);
-        }}));
+void TF_Parametros_Materiais_Detalhe::EspecieTituloAdtoOCDescrita(ui::TObject*,
+                                                                  const data::Variant& descricao) {
+    data::TDataSet& registro = *MainTable;
+    Define(registro, "ESPECIE_TITULO_ADTO_OC",
+           descricao.IsNull()
+               ? data::Variant::Null()
+               : shell::BuscaValor("ZEVRA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
+                                   "CODIGO_ESPECIE", "",
+                                   registro.FieldByName("CODIGO_ESPECIE_ADTO_OC").Value()));
+}
 
-    camposCompras_.push_back(std::make_unique<CampoCodigo>(CampoCodigo::Config{
-        .edit = DBEditEspecieTituloAdto_OC,
-        .botao = b_especietituloAdto_OC,
-        .pesquisa = framework::NaPesquisaGlobal5([] {
-            return "SELECT CODIGO_ESPECIE \"Código\", DESCRICAO \"Descrição\" FROM "
-                   "ZEVRA_FIN.ESPECIE_TITULO ORDER BY DESCRICAO";
-        }),
-        .descricao =
-            framework::DescricaoEm("ZEVRA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE"),
-        .mensagemNaoEncontrado = "ATENÇÃO! Espécie Título não encontrada. Por favor verifique.",
-        .tipoMensagem = ui::TMsgDlgType::mtWarning,
-        .zeroEhVazio = false,
-        .aoVerificar = [this](const data::Variant& descricao) {
-            data::TDataSet& registro = *MainTable;
-            Define(registro, "DESC_ESPECIE_ADTO_OC", descricao);
-            Define(registro, "ESPECIE_TITULO_ADTO_OC",
-                   descricao.IsNull()
-                       ? data::Variant::Null()
-                       : shell::BuscaValor("ZEVRA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO",
-                                           "CODIGO_ESPECIE", "",
-                                           registro.FieldByName("CODIGO_ESPECIE_ADTO_OC").Value()));
-        }}));
+void TF_Parametros_Materiais_Detalhe::ComEmpresaAdtoOC(ui::TObject*, std::string& sql) {
+    sql = ComNumero(sql, ":EMPRESA", Inteiro(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat()));
+}
 
-    const auto contaDaEmpresa = [this](const data::Variant& conta) {
-        auto q = shell::NewQuery(std::string("SELECT C.CODIGO_CONTA_CONTABIL, C.DESCRICAO, "
-                                             "C.POSSUI_CENTRO_CUSTO\n") +
-                                 kContasDaEmpresa + "   AND C.CONTA = :CONTA");
-        q->ParamByName("EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
-        q->ParamByName("CONTA").SetValue(conta);
-        q->Open();
-        return q;
-    };
-    camposCompras_.push_back(std::make_unique<CampoCodigo>(CampoCodigo::Config{
-        .edit = DBEditContaContabilAdto_OC,
-        .botao = b_contacontabilAdto_OC,
-        .pesquisa = framework::NaPesquisaGlobal5([this] {
-            const std::string empresa = Inteiro(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
-            std::string contas = kContasDaEmpresa;
-            for (std::size_t at; (at = contas.find(":EMPRESA")) != std::string::npos;)
-                contas.replace(at, 8, empresa);
-            return "SELECT C.CONTA \"Conta\", C.CLASSIFICACAO \"Classificação\", C.DESCRICAO "
-                   "\"Descrição\"\n" +
-                   contas + " ORDER BY C.CLASSIFICACAO";
-        }),
-        .descricao =
-            [contaDaEmpresa](const data::Variant& conta) {
-                auto q = contaDaEmpresa(conta);
-                return q->IsEmpty() ? data::Variant::Null() : q->FieldByName("DESCRICAO").Value();
-            },
-        .mensagemNaoEncontrado = "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.",
-        .tipoMensagem = ui::TMsgDlgType::mtWarning,
-        .aoVerificar =
-            [this, contaDaEmpresa](const data::Variant& descricao) {
-                data::TDataSet& registro = *MainTable;
-                Define(registro, "DESC_CONTA_CONTABIL_ADTO_OC", descricao);
-                if (descricao.IsNull()) {
-                    Esvazia(registro, "CONTA_CONTABIL_ADTO_OC");
-                    return;
-                }
-                const data::Variant conta = registro.FieldByName("CONTA_ADTO_OC").Value();
-                auto q = contaDaEmpresa(conta);
-                Define(registro, "CONTA_CONTABIL_ADTO_OC",
-                       q->FieldByName("CODIGO_CONTA_CONTABIL").Value());
-                if (q->FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() == 0) {
-                    Esvazia(registro, "OBJETO_CUSTO_ADTO_OC");
-                    Esvazia(registro, "DESC_OBJTO_CUSTO_ADTO_OC");
-                }
-                AplicaObjetoCustoContaAdtoOC();
-            },
-        .aoEsvaziar =
-            [this] {
-                Esvazia(*MainTable, "CONTA_ADTO_OC");
-                Esvazia(*MainTable, "CONTA_CONTABIL_ADTO_OC");
-            }}));
+// The account is read by its number as it is, in the row's company.
+void TF_Parametros_Materiais_Detalhe::ContaAdtoOCParams(ui::TObject*, data::TQuery& leitura) {
+    leitura.ParamByName("EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    leitura.ParamByName("CODIGO").SetValue(MainTable->FieldByName("CONTA_ADTO_OC").Value());
+}
 
-    camposCompras_.push_back(std::make_unique<CampoCodigo>(CampoCodigo::Config{
-        .edit = DBEditObjetoCustoAdto_OC,
-        .botao = b_objetocustoAdto_OC,
-        .pesquisa = framework::NaPesquisaGlobal5([] {
-            return "SELECT CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" FROM "
-                   "ZEVRA_GER.OBJETO_CUSTO WHERE ATIVO = 1 ORDER BY DESCRICAO";
-        }),
-        .descricao = framework::DescricaoEm("ZEVRA_GER.OBJETO_CUSTO", "DESCRICAO",
-                                            "CODIGO_OBJETO_CUSTO", "ATIVO = 1"),
-        .mensagemNaoEncontrado = "ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.",
-        .tipoMensagem = ui::TMsgDlgType::mtWarning,
-        .aoVerificar = [this](const data::Variant& descricao) {
-            Define(*MainTable, "DESC_OBJTO_CUSTO_ADTO_OC", descricao);
-        }}));
+void TF_Parametros_Materiais_Detalhe::ContaAdtoOCDescrita(ui::TObject*,
+                                                          const data::Variant& descricao) {
+    data::TDataSet& registro = *MainTable;
+    if (descricao.IsNull()) {
+        Esvazia(registro, "CONTA_CONTABIL_ADTO_OC");
+        return;
+    }
+    const data::TDataSet& conta = *campoContaAdtoOC->Lido();
+    Define(registro, "CONTA_CONTABIL_ADTO_OC", conta.FieldByName("CODIGO_CONTA_CONTABIL").Value());
+    if (conta.FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() == 0) {
+        Esvazia(registro, "OBJETO_CUSTO_ADTO_OC");
+        Esvazia(registro, "DESC_OBJTO_CUSTO_ADTO_OC");
+    }
+    AplicaObjetoCustoContaAdtoOC();
+}
+
+void TF_Parametros_Materiais_Detalhe::ContaAdtoOCVazia(ui::TObject*) {
+    Esvazia(*MainTable, "CONTA_ADTO_OC");
+    Esvazia(*MainTable, "CONTA_CONTABIL_ADTO_OC");
 }
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasCompras() {
@@ -259,13 +150,11 @@ void TF_Parametros_Materiais_Detalhe::chbUnicaSolicitacaoClick(ui::TObject*) {
 }
 
 void TF_Parametros_Materiais_Detalhe::cxSCompraReprovadaClick(ui::TObject*) {
-    HabilitaSeletor({edtSCompraR, btnSCompraR, "DESC_AUTO_TEXTO_REPR"}, *txtAutoTextoSolReprovada,
-                    cxSCompraReprovada->Checked());
+    seletorSolicitacaoReprovada->Habilita(*txtAutoTextoSolReprovada, cxSCompraReprovada->Checked());
 }
 
 void TF_Parametros_Materiais_Detalhe::cxOrdemCompraRClick(ui::TObject*) {
-    HabilitaSeletor({edtOCompraR, btnOCompraR, "DESC_AUTO_TEXTO_COMPRE"},
-                    *txtAutoTextoCompraReprovada, cxOrdemCompraR->Checked());
+    seletorCompraReprovada->Habilita(*txtAutoTextoCompraReprovada, cxOrdemCompraR->Checked());
 }
 
 void TF_Parametros_Materiais_Detalhe::chbUtilizaProcessoWEBClick(ui::TObject*) {
@@ -336,15 +225,7 @@ void TF_Parametros_Materiais_Detalhe::dbcReenviarMonitorarProcessoCompraClick(ui
 // The account is the row's own (its internal code): an account number alone may be another
 // company's account, with other cost objects.
 void TF_Parametros_Materiais_Detalhe::AplicaObjetoCustoContaAdtoOC() {
-    auto q = shell::NewQuery(
-        "SELECT C.POSSUI_CENTRO_CUSTO,\n"
-        "       (SELECT COUNT(*) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O\n"
-        "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) QUANTIDADE,\n"
-        "       (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O\n"
-        "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) OBJETO\n"
-        "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-        "  JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA\n"
-        " WHERE C.CODIGO_CONTA_CONTABIL = :CONTA");
+    auto q = shell::NewQuery(statements::ObjetosCustoContaAdtoOC);
     q->ParamByName("CONTA").SetValue(MainTable->FieldByName("CONTA_CONTABIL_ADTO_OC").Value());
     q->Open();
     const double possui = q->IsEmpty() ? 0 : q->FieldByName("POSSUI_CENTRO_CUSTO").AsFloat();

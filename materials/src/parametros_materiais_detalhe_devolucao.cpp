@@ -5,6 +5,7 @@
 #include "materials/parametro_materiais_registro.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "rtl/exceptions.h"
+#include "rtl/strings.h"
 #include "shell/clausula_in.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -41,181 +42,21 @@ void TF_Parametros_Materiais_Detalhe::Habilita(ui::TSpeedButton& botao, bool lig
     botao.SetEnabled(ligado && !NO_Update);
 }
 
-void TF_Parametros_Materiais_Detalhe::DeclaraCamposDevolucao() {
-    const auto fixo = [](const char* sql) { return [sql] { return std::string(sql); }; };
-    const auto empresa = [this] { return MainTable->FieldByName("CODIGO_EMPRESA").Value(); };
-    const auto agente = [](ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* nome,
-                           const char* coluna) {
-        return CampoParametro{
-            .edit = edit,
-            .botao = botao,
-            .pesquisa = [nome] { return PesquisaAgentes(nome); },
-            .leitura = [coluna] { return LeituraAgente(coluna); },
-            .colunas = {coluna},
-            .mensagem = "ATENÇÃO! Agente não encontrado. Por favor verifique.",
-            .confere =
-                [](data::TDataSet& lido) { ConfereAgenteAtivo(lido, kAgenteInativoDevolucao); }};
-    };
-    const auto conta = [this, empresa](ui::TDBEdit* edit, ui::TSpeedButton* botao,
-                                       const char* descricao, const char* codigo) {
-        return CampoParametro{
-            .edit = edit,
-            .botao = botao,
-            .pesquisa = [empresa] { return PesquisaContasDevolucao(empresa()); },
-            .leitura = [descricao, codigo] { return LeituraContaDevolucao(descricao, codigo); },
-            .colunas = {descricao, codigo},
-            .mensagem = "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.",
-            .prepara =
-                [empresa](data::TQuery& q) { q.ParamByName("EMPRESA").SetValue(empresa()); }};
-    };
-    const auto empresaLocal = [](ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* coluna) {
-        return CampoParametro{
-            .edit = edit,
-            .botao = botao,
-            .pesquisa = [] { return std::string(kPesquisaEmpresas); },
-            .leitura =
-                [coluna] {
-                    return "SELECT RAZAO_SOCIAL " + std::string(coluna) +
-                           " FROM ZEVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO";
-                },
-            .colunas = {coluna},
-            .mensagem = "ATENÇÃO! Empresa Local não encontrada. Por favor verifique."};
-    };
-    const auto especieTitulo = [](ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* descricao,
-                                  const char* sequencial) {
-        return CampoParametro{
-            .edit = edit,
-            .botao = botao,
-            .pesquisa =
-                [] {
-                    return std::string(
-                        "SELECT CODIGO_ESPECIE \"Código\", DESCRICAO \"Descrição\" FROM "
-                        "ZEVRA_FIN.ESPECIE_TITULO ORDER BY DESCRICAO");
-                },
-            .leitura =
-                [descricao, sequencial] {
-                    return "SELECT DESCRICAO " + std::string(descricao) +
-                           ", SEQUENCIAL_ESPECIE_TITULO " + sequencial +
-                           " FROM ZEVRA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = TRIM(:CODIGO)";
-                },
-            .colunas = {descricao, sequencial},
-            .mensagem = "ATENÇÃO! Espécie Título não encontrada. Por favor verifique."};
-    };
-    const auto especieCobranca = [](ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* coluna,
-                                    const char* mensagem) {
-        return CampoParametro{
-            .edit = edit,
-            .botao = botao,
-            .pesquisa = [] { return PesquisaEspeciesCobranca(kCodigoPrimeiro); },
-            .leitura =
-                [coluna] {
-                    return "SELECT DESCRICAO " + std::string(coluna) +
-                           " FROM ZEVRA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :CODIGO";
-                },
-            .colunas = {coluna},
-            .mensagem = mensagem};
-    };
+// The accounts of the row's company: the lookup takes it written in, the reading bound.
+void TF_Parametros_Materiais_Detalhe::ComEmpresaDaLinha(ui::TObject*, std::string& sql) {
+    sql = ComNumero(sql, ":EMPRESA", NumeroSql(MainTable->FieldByName("CODIGO_EMPRESA").Value()));
+}
 
-    std::vector<CampoParametro> campos = {
-        {.edit = edtCategoriaSaida,
-         .botao = btnCategoriaSaida,
-         .pesquisa = fixo("SELECT SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", DESCRICAO \"Descrição\" "
-                          "FROM ZEVRA_VEN.CATEGORIA_PEDIDO WHERE ATIVO = 1 AND OPERACAO = 'D' "
-                          "ORDER BY CATEGORIA_DEFAULT DESC"),
-         .leitura = fixo("SELECT DESCRICAO DESCRICAO_CATEGORIA_DEV FROM ZEVRA_VEN.CATEGORIA_PEDIDO "
-                         "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CODIGO"),
-         .colunas = {"DESCRICAO_CATEGORIA_DEV"},
-         .mensagem = "ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.",
-         .emQualquerEstado = true},
-        {.edit = edtTabelaPreco,
-         .botao = btnTabelaPreco,
-         .pesquisa = fixo("SELECT NUMERO_TABELA \"Número\", DESCRICAO \"Descrição\" FROM "
-                          "ZEVRA_VEN.TABELA_PRECO WHERE CANCELADA = 0"),
-         .leitura = fixo("SELECT DESCRICAO DESC_TABELA_DEV FROM ZEVRA_VEN.TABELA_PRECO WHERE "
-                         "NUMERO_TABELA = :CODIGO"),
-         .colunas = {"DESC_TABELA_DEV"},
-         .mensagem = "ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.",
-         .emQualquerEstado = true},
-        {.edit = edtCondicaoPagamento,
-         .botao = btnCondicaoPagamento,
-         .pesquisa = fixo("SELECT CODIGO_CONDICAO_PAGAMENTO \"Código\", DESCRICAO \"Descrição\" "
-                          "FROM ZEVRA_VEN.CONDICAO_PAGAMENTO ORDER BY DESCRICAO"),
-         .leitura = fixo("SELECT DESCRICAO DESC_CONDICAO_PAGTO_DEV FROM "
-                         "ZEVRA_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO"),
-         .colunas = {"DESC_CONDICAO_PAGTO_DEV"},
-         .mensagem = "ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.",
-         .emQualquerEstado = true},
-        // No message: the save refuses a missing or unknown settlement type.
-        {.edit = edtTipoBaixa,
-         .botao = btnTipoBaixa,
-         .pesquisa = fixo("SELECT CODIGO_TIPO_BAIXA \"Código\", DESCRICAO \"Descrição\" FROM "
-                          "ZEVRA_FIN.TIPO_BAIXA"),
-         .leitura = fixo("SELECT MAX(DESCRICAO) TIPO_BAIXA FROM ZEVRA_FIN.TIPO_BAIXA WHERE "
-                         "CODIGO_TIPO_BAIXA = :CODIGO"),
-         .colunas = {"TIPO_BAIXA"}},
-        {.edit = edtMoeda,
-         .botao = btnMoeda,
-         .pesquisa = fixo("SELECT CODIGO_INDICE \"Código\", DESCRICAO \"Descrição\" FROM "
-                          "ZEVRA_FIN.INDICE ORDER BY CODIGO_INDICE"),
-         .leitura = fixo("SELECT DESCRICAO DESC_MOEDA_TIT FROM ZEVRA_FIN.INDICE WHERE "
-                         "CODIGO_INDICE = :CODIGO"),
-         .colunas = {"DESC_MOEDA_TIT"},
-         .mensagem = "ATENÇÃO! Moeda não encontrada. Por favor verifique."},
-        {.edit = edtTipoBaixaAdto,
-         .botao = btnTipoBaixaAdto,
-         .pesquisa = fixo("SELECT CODIGO_TIPO_BAIXA \"Código\", DESCRICAO \"Descrição\" FROM "
-                          "ZEVRA_FIN.TIPO_BAIXA WHERE TIPO = 'N' ORDER BY CODIGO_TIPO_BAIXA"),
-         .leitura = fixo("SELECT DESCRICAO DESC_TIPO_BAIXA_ADTO FROM ZEVRA_FIN.TIPO_BAIXA WHERE "
-                         "CODIGO_TIPO_BAIXA = :CODIGO AND TIPO = 'N'"),
-         .colunas = {"DESC_TIPO_BAIXA_ADTO"},
-         .mensagem = "ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique."},
-        {.edit = edtObjetoCustoAdto,
-         .botao = btnObjetoCustoAdto,
-         .pesquisa = fixo("SELECT CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" FROM "
-                          "ZEVRA_GER.OBJETO_CUSTO WHERE ATIVO = 1 ORDER BY DESCRICAO"),
-         .leitura = fixo("SELECT DESCRICAO DESC_OBJTO_CUSTO_ADTO FROM ZEVRA_GER.OBJETO_CUSTO "
-                         "WHERE CODIGO_OBJETO_CUSTO = :CODIGO AND ATIVO = 1"),
-         .colunas = {"DESC_OBJTO_CUSTO_ADTO"},
-         .mensagem = "ATENÇÃO! Objeto Custo não encontrado. Por favor verifique."},
-        {.edit = edtOcorrencia,
-         .botao = btnOcorrencia,
-         .pesquisa = fixo("SELECT ID_OCORRENCIA_PAGAR \"Código\", DESCRICAO \"Descrição\" FROM "
-                          "ZEVRA_FIN.OCORRENCIA_PAGAR WHERE TIPO_MODIFICACAO = 'A' ORDER BY "
-                          "DESCRICAO"),
-         .leitura = fixo("SELECT DESCRICAO DESCRICAO_OCORRENCIA_DEVOLUCAO FROM "
-                         "ZEVRA_FIN.OCORRENCIA_PAGAR WHERE ID_OCORRENCIA_PAGAR = :CODIGO AND "
-                         "TIPO_MODIFICACAO = 'A'"),
-         .colunas = {"DESCRICAO_OCORRENCIA_DEVOLUCAO"},
-         .mensagem = "ATENÇÃO! Ocorrência não encontrada. Por favor verifique."},
-        empresaLocal(edtEmpresaLocal, btnEmpresaLocal, "EMPRESA_LOCAL_TIT"),
-        empresaLocal(edtEmpresaLocalAdto, btnEmpresaLocalAdto, "DESC_EMPRESA_LOCAL_ADTO"),
-        especieTitulo(edtEspecieTitulo, btnEspecieTitulo, "DESC_ESPECIE_TITULO_TIT",
-                      "SEQUENCIAL_ESPECIE_TITULO_TIT"),
-        especieTitulo(edtEspecieTituloAdto, btnEspecieTituloAdto, "DESC_ESPECIE_ADTO",
-                      "SEQUENCIAL_ESPECIE_TITULO_ADTO"),
-        especieCobranca(edtEspecieCobrancaTit, btnEspecieCobrancaTit, "DESC_ESPECIE_COBRANCA_TIT",
-                        "ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique."),
-        agente(edtAgenteTitulo, btnAgenteTit, "Razão Social", "DESC_REPRESENTANTE_TIT"),
-        conta(edtContaContabil, btnContaContabil, "DESC_CONTA_CONTABIL_TIT",
-              "CODIGO_CONTA_CONTABIL_TIT"),
-    };
-    CampoParametro agenteDocumento =
-        agente(edtAgente, btnAgente, "Nome Fantasia", "RAZAO_SOCIAL_AGENTE");
-    agenteDocumento.emQualquerEstado = true;
-    campos.push_back(agenteDocumento);
-    CampoParametro cobrancaDocumento =
-        especieCobranca(edtEspecieCobranca, btnEspecieCobranca, "DESC_ESPECIE_COBRANCA_DEV",
-                        "ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.");
-    cobrancaDocumento.emQualquerEstado = true;
-    campos.push_back(cobrancaDocumento);
-    CampoParametro contaAdto = conta(edtContaContabilAdto, btnContaContabilAdto,
-                                     "DESC_CONTA_CONTABIL_ADTO", "CODIGO_CONTA_CONTABIL_ADTO");
-    contaAdto.aoPreencher = [this] {
-        AplicaObjetoCustoContaAdto(MainTable->FieldByName("CODIGO_CONTA_CONTABIL_ADTO").Value());
-    };
-    campos.push_back(contaAdto);
-    for (CampoParametro& campo : campos)
-        campos_.push_back(DeclaraCampo(std::move(campo)));
+void TF_Parametros_Materiais_Detalhe::EmpresaDaLinha(ui::TObject*, data::TQuery& leitura) {
+    leitura.ParamByName("EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+}
+
+void TF_Parametros_Materiais_Detalhe::AgenteAtivoDevolucao(ui::TObject*, data::TDataSet& lido) {
+    ConfereAgenteAtivo(lido, kAgenteInativoDevolucao);
+}
+
+void TF_Parametros_Materiais_Detalhe::ContaAdtoPreenchida(ui::TObject*) {
+    AplicaObjetoCustoContaAdto(MainTable->FieldByName("CODIGO_CONTA_CONTABIL_ADTO").Value());
 }
 
 void TF_Parametros_Materiais_Detalhe::AplicaRegrasDevolucao() {

@@ -3,6 +3,7 @@
 // whether or not the parameter row is saved afterwards.
 #include "framework/campo_codigo.h"
 #include "materials/parametros_materiais_detalhe.h"
+#include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -41,11 +42,8 @@ void TF_Parametros_Materiais_Detalhe::grdMateriaisBRCCodigoLinhaPropertiesButton
     if (!grdMateriaisBRCCodigoLinha->Editing || !Q_MateriaisBRC->Active() ||
         Q_MateriaisBRC->IsEmpty())
         return;
-    const data::Variant codigo = framework::NaPesquisaGlobal5([] {
-        return std::string(
-            "SELECT /*PRG #4773*/ codigo_linha \"Código\", descricao \"Descrição\"\n"
-            "  FROM ZEVRA_VEN.LINHA\n ORDER BY codigo_linha");
-    })();
+    const data::Variant codigo =
+        framework::NaPesquisaGlobal5([] { return std::string(statements::LinhasProduto); })();
     if (data::VarIsNull(codigo))
         return;
     Q_MateriaisBRC->Edit();

@@ -1,6 +1,8 @@
-// The parameter editor's tab "Requisições": the preventive reservation with its warehouse and
-// job hour, and the automatic cancellation of pending requisitions with its days and job hour.
-// The barcode exit is in parametros_materiais_detalhe_codigo_barras.cpp.
+// The parameter editor's tab "Requisições": the preventive reservation with its warehouse (its
+// code field, as the reception's, declared in the form) and job hour, and the automatic
+// cancellation of pending requisitions with its days and job hour. The barcode exit is in
+// parametros_materiais_detalhe_codigo_barras.cpp.
+#include "materials/contas_parametros.h"
 #include "materials/hora_execucao.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "rtl/exceptions.h"
@@ -22,41 +24,26 @@ void HabilitaComCor(ui::TControl& controle, bool ligado, ui::TColor desligado) {
 
 }  // namespace
 
-std::string TF_Parametros_Materiais_Detalhe::CondicaoDaEmpresa() const {
+// The warehouses are the row's company's; 0 while it has none.
+int TF_Parametros_Materiais_Detalhe::EmpresaOuZero() const {
     const data::Variant empresa = MainTable == nullptr
                                       ? data::Variant::Null()
                                       : MainTable->FieldByName("CODIGO_EMPRESA").Value();
-    const int codigo = data::VarIsNull(empresa) ? 0 : static_cast<int>(empresa.ToDouble());
-    return "CODIGO_EMPRESA = " + std::to_string(codigo);
+    return data::VarIsNull(empresa) ? 0 : static_cast<int>(empresa.ToDouble());
 }
 
-void TF_Parametros_Materiais_Detalhe::DeclaraAlmoxarifado(ui::TDBEdit* edit,
-                                                          ui::TSpeedButton* botao,
-                                                          const char* coluna,
-                                                          const char* descricao) {
-    Declara({.edit = edit,
-             .botao = botao,
-             .pesquisa = framework::NaPesquisaGlobal5([this] {
-                 return "SELECT /*PRG #4773*/ CODIGO_ALMOXARIFADO \"Código\", NOME \"Descrição\"\n"
-                        "  FROM ZEVRA_MAT.V_ALMOXARIFADO\n WHERE " +
-                        CondicaoDaEmpresa() + "\n ORDER BY CODIGO_ALMOXARIFADO";
-             }),
-             .descricao =
-                 [this](const data::Variant& codigo) {
-                     return framework::DescricaoEm("ZEVRA_MAT.V_ALMOXARIFADO", "NOME",
-                                                   "CODIGO_ALMOXARIFADO",
-                                                   CondicaoDaEmpresa())(codigo);
-                 },
-             .mensagemNaoEncontrado = "Atenção! Almoxarifado não localizado. Por favor verifique!",
-             .tipoMensagem = ui::TMsgDlgType::mtWarning,
-             .aoVerificar = NaColuna(descricao),
-             .aoNaoEncontrar = [this, coluna] { MainTable->FieldByName(coluna).Clear(); }});
+void TF_Parametros_Materiais_Detalhe::ComEmpresaOuZero(ui::TObject*, std::string& sql) {
+    sql = ComNumero(sql, ":EMPRESA", std::to_string(EmpresaOuZero()));
 }
 
-void TF_Parametros_Materiais_Detalhe::DeclaraCamposRequisicoes() {
-    DeclaraAlmoxarifado(edtAlmoxarifadoReserva, btnAlmoxarifadoReserva, "ALMOXARIFADO_RESERVA",
-                        "DESCRICAO_ALMOXARIFADO_RESERVA");
-    DBEdit20->SetLimits(1, 9999);
+void TF_Parametros_Materiais_Detalhe::EmpresaDoAlmoxarifado(ui::TObject*, data::TQuery& leitura) {
+    leitura.ParamByName("EMPRESA").SetAsInteger(EmpresaOuZero());
+}
+
+// An unknown code is dropped from the row.
+void TF_Parametros_Materiais_Detalhe::LimpaCodigo(ui::TObject* Sender) {
+    const auto& campo = dynamic_cast<const framework::TCampoCodigo&>(*Sender);
+    MainTable->FieldByName(campo.Edit()->DataField()).Clear();
 }
 
 void TF_Parametros_Materiais_Detalhe::ckbGerarReservaMateriaisExecucaoPreventivasClick(

@@ -6,6 +6,7 @@
 #include "data/fields.h"
 #include "framework/pesquisa_global.h"
 #include "materials/parametros_materiais_detalhe.h"
+#include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/transacao.h"
 #include "shell/zevra_query.h"
@@ -16,24 +17,9 @@ namespace materials {
 
 namespace {
 
-constexpr const char* kDivergencia = "ZEVRA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP";
-constexpr const char* kConferencia = "ZEVRA_MAT.PARAMETRO_MAT_CONF_CEGA";
-
 // The accounts that hold the role and are employees, but for those already in the list.
-std::string Candidatos(const std::string& tabela) {
-    return "SELECT R.USUARIO \"Usuário\", R.CODIGO_USUARIO \"Código\", F.NOME \"Nome\"\n"
-           "  FROM ZEVRA.V_USUARIO_ROLE R\n"
-           "  JOIN ZEVRA_RH.FUNCIONARIO F ON F.USERNAME = R.USUARIO\n"
-           " WHERE R.USUARIO LIKE :WORDSEARCH\n"
-           "   AND R.USUARIO NOT IN (SELECT L.USUARIO FROM " +
-           tabela +
-           " L\n"
-           "                          WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-           " ORDER BY F.NOME";
-}
-
-data::Variant EscolheUsuario(const std::string& tabela, const data::Variant& empresa) {
-    return framework::PesquisaPorPalavras(Candidatos(tabela), 1, [&](data::TQuery& candidatos) {
+data::Variant EscolheUsuario(const char* candidatos, const data::Variant& empresa) {
+    return framework::PesquisaPorPalavras(candidatos, 1, [&](data::TQuery& candidatos) {
         candidatos.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
     });
 }
@@ -96,13 +82,12 @@ bool TF_Parametros_Materiais_Detalhe::GravaAntesDeAdicionar() {
     return true;
 }
 
-void TF_Parametros_Materiais_Detalhe::AdicionaUsuario(data::TQuery& lista,
-                                                      const std::string& tabela,
-                                                      const std::string& insercao) {
+void TF_Parametros_Materiais_Detalhe::AdicionaUsuario(data::TQuery& lista, const char* candidatos,
+                                                      const char* insercao) {
     if (NO_Update || !GravaAntesDeAdicionar())
         return;
     const data::Variant empresa = MainTable->FieldByName("CODIGO_EMPRESA").Value();
-    const data::Variant usuario = EscolheUsuario(tabela, empresa);
+    const data::Variant usuario = EscolheUsuario(candidatos, empresa);
     if (usuario.IsNull())
         return;
     ExecutaGravando(insercao, [&](data::TQuery& comando) {
@@ -112,7 +97,7 @@ void TF_Parametros_Materiais_Detalhe::AdicionaUsuario(data::TQuery& lista,
     ReabreLista(lista, empresa);
 }
 
-void TF_Parametros_Materiais_Detalhe::ExcluiUsuario(data::TQuery& lista, const std::string& tabela,
+void TF_Parametros_Materiais_Detalhe::ExcluiUsuario(data::TQuery& lista, const char* exclusao,
                                                     const std::string& chave) {
     if (NO_Update || !lista.Active() || lista.IsEmpty())
         return;
@@ -120,7 +105,7 @@ void TF_Parametros_Materiais_Detalhe::ExcluiUsuario(data::TQuery& lista, const s
         ui::mrYes)
         return;
     const data::Variant id = lista.FieldByName(chave).Value();
-    ExecutaGravando("DELETE FROM " + tabela + " WHERE " + chave + " = :ID",
+    ExecutaGravando(exclusao,
                     [&](data::TQuery& comando) { comando.ParamByName("ID").SetValue(id); });
     ReabreLista(lista, MainTable->FieldByName("CODIGO_EMPRESA").Value());
 }
@@ -128,29 +113,25 @@ void TF_Parametros_Materiais_Detalhe::ExcluiUsuario(data::TQuery& lista, const s
 void TF_Parametros_Materiais_Detalhe::b_adiciona_usuarioClick(ui::TObject*) {
     if (!b_adiciona_usuario->Enabled())
         return;
-    AdicionaUsuario(*Q_Compras_Usuarios, kDivergencia,
-                    "INSERT INTO ZEVRA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP\n"
-                    "  (ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO, CODIGO_EMPRESA)\n"
-                    "VALUES (ZEVRA_MAT.SQ_PARAMETRO_MATERIAIS_USUARIO.NEXTVAL, :USUARIO,\n"
-                    "        :CODIGO_EMPRESA)");
+    AdicionaUsuario(*Q_Compras_Usuarios, statements::CandidatosDivergencia,
+                    statements::InsereUsuarioDivergencia);
 }
 
 void TF_Parametros_Materiais_Detalhe::b_exclui_usuarioClick(ui::TObject*) {
     if (!b_exclui_usuario->Enabled())
         return;
-    ExcluiUsuario(*Q_Compras_Usuarios, kDivergencia, "ID_PARAMETRO_MATERIAIS_USUARIO");
+    ExcluiUsuario(*Q_Compras_Usuarios, statements::ExcluiUsuarioDivergencia,
+                  "ID_PARAMETRO_MATERIAIS_USUARIO");
 }
 
 void TF_Parametros_Materiais_Detalhe::b_adiciona_usuario_conferenciaClick(ui::TObject*) {
-    AdicionaUsuario(*Q_ConferenciaFisicaUsuarios, kConferencia,
-                    "INSERT INTO ZEVRA_MAT.PARAMETRO_MAT_CONF_CEGA\n"
-                    "  (ID_PARAMETRO_MAT_CONF_CEGA, CODIGO_EMPRESA, USUARIO, LIBERAR, CONFERIR)\n"
-                    "VALUES (ZEVRA_MAT.SQ_PARAMETRO_MAT_CONF_CEGA.NEXTVAL, :CODIGO_EMPRESA,\n"
-                    "        :USUARIO, 0, 0)");
+    AdicionaUsuario(*Q_ConferenciaFisicaUsuarios, statements::CandidatosConferencia,
+                    statements::InsereUsuarioConferencia);
 }
 
 void TF_Parametros_Materiais_Detalhe::b_exclui_usuario_conferenciaClick(ui::TObject*) {
-    ExcluiUsuario(*Q_ConferenciaFisicaUsuarios, kConferencia, "ID_PARAMETRO_MAT_CONF_CEGA");
+    ExcluiUsuario(*Q_ConferenciaFisicaUsuarios, statements::ExcluiUsuarioConferencia,
+                  "ID_PARAMETRO_MAT_CONF_CEGA");
 }
 
 void TF_Parametros_Materiais_Detalhe::Q_ConferenciaFisicaUsuariosAfterPost(data::TDataSet&) {

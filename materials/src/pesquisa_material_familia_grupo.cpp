@@ -5,6 +5,7 @@
 #include "framework/enter_key.h"
 #include "framework/pesquisa_global.h"
 #include "framework/pesquisa_global2.h"
+#include "materials/statements.h"
 #include "shell/clausula_in.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -141,27 +142,19 @@ void TF_PesquisaMaterialFamiliaGrupo::Escolhido(ui::TNumericEdit& edit,
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton2Click(ui::TObject*) {
-    Escolhido(*Edit2, framework::PesquisaPorPalavras(
-                          "SELECT Nome \"Descrição\", Codigo_Familia \"Código\"\n"
-                          "  FROM ZEVRA_MAT.Familia\n WHERE UPPER(Nome) LIKE :wordsearch\n"
-                          " ORDER BY Nome",
-                          2));
+    Escolhido(*Edit2, framework::PesquisaPorPalavras(statements::FamiliasDaPesquisa, 2));
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton3Click(ui::TObject*) {
     const int familia = Codigo(*Edit2);
     Escolhido(*Edit3, framework::PesquisaPorPalavras(
-                          "SELECT Nome \"Descrição\", Codigo_Grupo \"Código\"\n"
-                          "  FROM ZEVRA_MAT.grupo\n WHERE codigo_familia = :CODIGO_FAMILIA\n"
-                          "   AND UPPER(Nome) LIKE :wordsearch\n ORDER BY Nome",
-                          2, [familia](data::TQuery& grupos) {
+                          statements::GruposDaPesquisa, 2, [familia](data::TQuery& grupos) {
                               grupos.ParamByName("CODIGO_FAMILIA").SetValue(familia);
                           }));
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::SpeedButton1Click(ui::TObject*) {
-    std::string sql =
-        "SELECT Codigo_Material \"Código\", Nome \"Material\"\n  FROM ZEVRA_MAT.MATERIAL\n";
+    std::string sql = std::string(statements::MateriaisDaPesquisa) + "\n";
     if (const std::string condicao = CondicaoFamiliaGrupo(); !condicao.empty())
         sql += " WHERE " + condicao + "\n";
     auto pesquisa = ui::CreateForm<framework::TF_PesquisaGlobal2>(this);
@@ -201,8 +194,7 @@ void TF_PesquisaMaterialFamiliaGrupo::Q_MaterialAfterPost(data::TDataSet& DataSe
         shell::InsereClausulaIn(kChave, codigo);
         return;
     }
-    auto exclui =
-        shell::NewQuery("DELETE FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = :CHAVE AND NUMERO = :NUMERO");
+    auto exclui = shell::NewQuery(statements::DesmarcaMaterial);
     exclui->ParamByName("CHAVE").SetAsInteger(kChave);
     exclui->ParamByName("NUMERO").SetValue(codigo);
     exclui->ExecSQL();

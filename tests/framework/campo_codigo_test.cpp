@@ -5,13 +5,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/client_dataset.h"
 #include "data/data_source.h"
 #include "data/fields.h"
 #include "framework/campo_codigo.h"
+#include "framework/campo_codigo_componente.h"
 #include "framework/module_context.h"
 #include "framework/pesquisa_global5.h"
+#include "rtl/exceptions.h"
 #include "support/module_test.h"
 #include "ui/application.h"
 #include "ui/dialog_script.h"
@@ -173,6 +176,87 @@ TEST_F(CampoCodigoTest, TheSharedLookupFindsTheCodeByItsDescription) {
     ui::ClickControl(*botao_);
     EXPECT_EQ(Code(), "CARLA");
     EXPECT_EQ(rotulo_->Caption(), "Carla Mendes");
+}
+
+// The same piece as a form declares it: a component whose description is a statement.
+class CampoCodigoComponenteTest : public CampoCodigoTest {
+  protected:
+    framework::TCampoCodigo& Declara(const char* leitura) {
+        campo_.reset();
+        auto* campo = ui::NewComponent<framework::TCampoCodigo>(*form_, "campoUsuario");
+        campo->SetEdit(edit_);
+        campo->SetButton(botao_);
+        campo->SetLabel(rotulo_);
+        campo->SetDescriptionSQL(leitura);
+        campo->SetNotFoundMessage("Usuário não cadastrado!");
+        campo->OnDescribed = [this](ui::TObject*, const data::Variant& descricao) {
+            descritos_.push_back(data::VarIsNull(descricao) ? "<null>" : data::VarToStr(descricao));
+        };
+        return *campo;
+    }
+    std::vector<std::string> descritos_;
+};
+
+constexpr const char* kNomeDoUsuario =
+    "SELECT NOME, USUARIO FROM ZEVRA.USUARIO WHERE USUARIO = :CODIGO";
+
+TEST_F(CampoCodigoComponenteTest, TheStatementDescribesTheCodeAndKeepsTheRowRead) {
+    framework::TCampoCodigo& campo = Declara(kNomeDoUsuario);
+    std::string lido;
+    campo.OnRead = [&lido](ui::TObject*, data::TDataSet& linha) {
+        lido = linha.FieldByName("USUARIO").AsString();
+    };
+    campo.Loaded();
+    Type("BRUNO");
+    EXPECT_EQ(rotulo_->Caption(), "Bruno Costa");
+    EXPECT_EQ(lido, "BRUNO");
+    ASSERT_NE(campo.Lido(), nullptr);
+    EXPECT_EQ(campo.Lido()->FieldByName("NOME").AsString(), "Bruno Costa");
+
+    dialogs.Expect(ui::DialogKind::Error, "Usuário não cadastrado!");
+    Type("NINGUEM");
+    EXPECT_EQ(form_->ActiveControl(), edit_);
+    EXPECT_EQ(campo.Lido(), nullptr);
+    EXPECT_EQ(descritos_, (std::vector<std::string>{"Bruno Costa", "<null>"}));
+}
+
+TEST_F(CampoCodigoComponenteTest, AnUnknownCodeThatCountsAsEmptyAsksNothing) {
+    framework::TCampoCodigo& campo = Declara(kNomeDoUsuario);
+    campo.SetUnknownIsEmpty(true);
+    campo.Loaded();
+    Type("NINGUEM");
+    EXPECT_EQ(rotulo_->Caption(), "");
+    EXPECT_EQ(form_->ActiveControl(), other_);
+    EXPECT_EQ(descritos_, (std::vector<std::string>{""}));
+}
+
+// A rule on the row read refuses the code as the field's own message does; the message may
+// follow what was typed.
+TEST_F(CampoCodigoComponenteTest, RulesAndMessagesAreTheWindowsHandlers) {
+    framework::TCampoCodigo& campo = Declara(kNomeDoUsuario);
+    campo.OnRead = [](ui::TObject*, data::TDataSet& linha) {
+        if (linha.FieldByName("USUARIO").AsString() == "EDUARDA") {
+            ui::MessageDlg("Usuário sem permissão!", ui::TMsgDlgType::mtWarning, ui::mbOK);
+            rtl::Abort();
+        }
+    };
+    campo.OnMessage = [this](ui::TObject*, std::string& mensagem) {
+        mensagem += " (" + Code() + ")";
+    };
+    campo.Loaded();
+    dialogs.Expect(ui::DialogKind::Warning, "Usuário sem permissão!");
+    Type("EDUARDA");
+    EXPECT_EQ(form_->ActiveControl(), edit_);
+    dialogs.Expect(ui::DialogKind::Error, "Usuário não cadastrado! (XYZ)");
+    edit_->SelectAll();
+    ui::TypeText(*edit_, "XYZ");
+    ui::FocusByUser(*other_);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+TEST_F(CampoCodigoComponenteTest, AFieldWithoutItsDescriptionDoesNotLoad) {
+    framework::TCampoCodigo& campo = Declara("");
+    EXPECT_THROW(campo.Loaded(), rtl::Exception);
 }
 
 }  // namespace

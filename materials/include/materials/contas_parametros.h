@@ -1,5 +1,5 @@
-// The lookups and readings that several tabs of the parameter editor share: agents, companies,
-// charge species and the accounts of the record's company or of its head office.
+// The rules and readings that several tabs of the parameter editor share: an active agent, a
+// refused code, an account's cost objects.
 #pragma once
 
 #include <string>
@@ -9,42 +9,16 @@
 
 namespace materials {
 
-inline constexpr const char* kPesquisaEmpresas =
-    "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZEVRA_FIS.EMPRESA "
-    "ORDER BY CODIGO_EMPRESA";
-
 inline constexpr const char* kAgenteInativoDevolucao =
     "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 inline constexpr const char* kAgenteInativoRessarcimento =
     "ATENÇÃO! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
-// The agents with their entity, code first, then the name titled nome ("Nome Fantasia" shows
-// the trade name, any other title the company name), by trade name.
-std::string PesquisaAgentes(const std::string& nome);
-// The agent's company name as coluna, with its entity for ConfereAgenteAtivo.
-std::string LeituraAgente(const std::string& coluna);
 // An agent whose entity is inactive: the error, then the abort.
 void ConfereAgenteAtivo(const data::TDataSet& lido, const char* mensagem);
 
 // A code refused by a rule of its own: the warning, then the abort that keeps the focus.
 [[noreturn]] void RecusaComAviso(const std::string& mensagem);
-
-enum OrdemColunas { kCodigoPrimeiro, kDescricaoPrimeiro };
-// The charge species with their type in words, by description.
-std::string PesquisaEspeciesCobranca(OrdemColunas ordem);
-
-// The active last-level accounts of the company or of its head office ("Conta",
-// "Classificação", "Descrição"), by classification.
-std::string PesquisaContasDevolucao(const data::Variant& empresa);
-// An account of those by its number (:CODIGO, :EMPRESA): its description and internal code.
-std::string LeituraContaDevolucao(const std::string& descricao, const std::string& codigo);
-// The condition of the accounts of the company bound as :EMPRESA or of its head office, on the
-// account alias C.
-inline constexpr const char* kContaDaEmpresa =
-    "(C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
-    "ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
-inline constexpr const char* kContaUltimoNivel =
-    "ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0";
 
 // An account's cost centre flag and the cost objects linked to it; the one object with its
 // description when exactly one is linked.
@@ -56,6 +30,10 @@ struct ObjetoCustoDaConta {
 };
 // By the account's internal code; all zero or empty when there is no such account.
 ObjetoCustoDaConta LeObjetoCustoDaConta(const data::Variant& codigoContaContabil);
+
+// A lookup binds no values: its statement with the parameter (":EMPRESA") written in as the
+// number given, wherever it stands.
+std::string ComNumero(const std::string& sql, const char* parametro, const std::string& numero);
 
 // The company code as an SQL number for a lookup statement; -1 (no account) when empty.
 std::string NumeroSql(const data::Variant& valor);

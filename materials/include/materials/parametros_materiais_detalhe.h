@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/data_source.h"
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "materials/opcoes_devolucao.h"
 #include "materials/parametro_materiais_verificacoes.h"
@@ -86,29 +85,27 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     bool Editando() const;
     // Writes a derived column of the row, read-only to the controls.
     void DefineDerivada(const std::string& coluna, const data::Variant& valor);
-    void Declara(framework::CampoCodigo::Config config);
-    // What a code field found, written into the row's description column (empty when
-    // nothing was found).
-    framework::CampoCodigo::AoVerificar NaColuna(std::string coluna);
 
     // "Geral", "Custo Médio" and "Alçada".
-    void DeclaraCamposGeral();
+    void EspecieGeralDescrita(ui::TObject* Sender, const data::Variant& descricao);
+    void LayoutEtiquetaAtivo(ui::TObject* Sender, const data::Variant& codigo);
     void ckbUtilizaWorkflowProdutoClick(ui::TObject* Sender);
     // The reasons are editable exactly while the product workflow is on; also when shown.
     void HabilitaMotivosWorkflow(bool ligado);
     void DBCheckBox3Click(ui::TObject* Sender);
 
     // "Tipo Movimentação Estoque".
-    void DeclaraCamposMovimentacao();
+    void TipoPorInteiro(ui::TObject* Sender, data::TQuery& leitura);
+    void TipoMovimentacaoConfere(ui::TObject* Sender, data::TDataSet& tipo);
 
-    // A warehouse of the editor's company as a code field (reservations, BRC reception).
-    void DeclaraAlmoxarifado(ui::TDBEdit* edit, ui::TSpeedButton* botao, const char* coluna,
-                             const char* descricao);
-    // The editor's company as a statement's condition.
-    std::string CondicaoDaEmpresa() const;
+    // The warehouses of the editor's company (reservations, BRC reception).
+    int EmpresaOuZero() const;
+    void ComEmpresaOuZero(ui::TObject* Sender, std::string& sql);
+    void EmpresaDoAlmoxarifado(ui::TObject* Sender, data::TQuery& leitura);
+    // A code field's unknown code dropped from the row.
+    void LimpaCodigo(ui::TObject* Sender);
 
     // "Requisições".
-    void DeclaraCamposRequisicoes();
     void ckbGerarReservaMateriaisExecucaoPreventivasClick(ui::TObject* Sender);
     void DBCheckBox10Click(ui::TObject* Sender);
     void edtHoraExecucaoJobReservaExit(ui::TObject* Sender);
@@ -126,7 +123,7 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
 
     // "Nota Energia Elétrica" and "Normativa BRC".
     void AbreListasNotaEnergia();
-    void DeclaraCamposNormativaBRC();
+    void CodigoPeloValor(ui::TObject* Sender, data::TQuery& leitura);
     void chkUtilizaBRCClick(ui::TObject* Sender);
     void ckbEnviaItensRecepcionadosControleQualidadeClick(ui::TObject* Sender);
     // The product lines of the groups (parametros_materiais_detalhe_linhas_brc.cpp).
@@ -143,7 +140,10 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void Habilita(ui::TSpeedButton& botao, bool ligado);
 
     // Devolução
-    void DeclaraCamposDevolucao();
+    void ComEmpresaDaLinha(ui::TObject* Sender, std::string& sql);
+    void EmpresaDaLinha(ui::TObject* Sender, data::TQuery& leitura);
+    void AgenteAtivoDevolucao(ui::TObject* Sender, data::TDataSet& lido);
+    void ContaAdtoPreenchida(ui::TObject* Sender);
     void AtualizaOpcoesDevolucaoFinanceira(const data::Variant& padraoSuprimento,
                                            const data::Variant& padraoMateriaPrima);
     void AplicaPermiteAlterarDevFinanceira();
@@ -165,14 +165,29 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     bool aplicandoDevolucao_ = false;
 
     // DIFAL
-    void DeclaraCamposDifal();
+    void ComEmpresaDifal(ui::TObject* Sender, std::string& sql);
+    void EmpresaDifal(ui::TObject* Sender, data::TQuery& leitura);
+    void ContaDifalAtiva(ui::TObject* Sender, data::TDataSet& lido);
+    std::string RestricaoObjetoCustoDifal(bool naVerificacao);
+    void ObjetosCustoDifal(ui::TObject* Sender, std::string& sql);
+    void ObjetoCustoDifal(ui::TObject* Sender, std::string& sql);
+    void ObjetoCustoDifalAtivo(ui::TObject* Sender, data::TDataSet& lido);
+    void PesquisaObjetoCustoDifal(ui::TObject* Sender);
     void HabilitaTituloPagarDifal(bool ligado);
     void Ckb_GerarTituloPagarDifalClick(ui::TObject* Sender);
     void RdG_BuscaTipoImpostoDifalClick(ui::TObject* Sender);
     bool NotaEntradaDifal() const;
 
     // Ressarcimento
-    void DeclaraCamposRessarcimento();
+    void LimpaBancoRessarcimento();
+    void EspecieRessarcimentoAplicada(ui::TObject* Sender);
+    void ContaRessarcimentoConfere(ui::TObject* Sender, data::TDataSet& lido);
+    void AgenteAtivoRessarcimento(ui::TObject* Sender, data::TDataSet& lido);
+    void ComBancoDaLinha(ui::TObject* Sender, std::string& sql);
+    void ContaCorrenteDoBanco(ui::TObject* Sender, data::TQuery& leitura);
+    void BancoConfere(ui::TObject* Sender, data::TDataSet& lido);
+    void BancoLimpo(ui::TObject* Sender);
+    void PesquisaContaCorrente(ui::TObject* Sender);
     void HabilitaRessarcimento(bool ligado);
     void HabilitaBancoRessarcimento(bool ligado);
     void RdG_RessarcimentoAutomaticoClick(ui::TObject* Sender);
@@ -181,11 +196,16 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     data::Variant bancoVerificado_;
 
     data::TDataSource* parametros_ = nullptr;
-    std::vector<std::unique_ptr<framework::CampoCodigo>> campos_;
 
     // The tab "Compras" (parametros_materiais_detalhe_compras.cpp): its code fields and
     // auto-text selectors, and the rules that enable its controls.
-    void DeclaraCamposCompras();
+    void FuncionarioAtivo(ui::TObject* Sender, const data::Variant& codigo);
+    void FuncionarioInexistente(ui::TObject* Sender);
+    void EspecieTituloAdtoOCDescrita(ui::TObject* Sender, const data::Variant& descricao);
+    void ComEmpresaAdtoOC(ui::TObject* Sender, std::string& sql);
+    void ContaAdtoOCParams(ui::TObject* Sender, data::TQuery& leitura);
+    void ContaAdtoOCDescrita(ui::TObject* Sender, const data::Variant& descricao);
+    void ContaAdtoOCVazia(ui::TObject* Sender);
     void Label26Click(ui::TObject* Sender);
     void chbUnicaSolicitacaoClick(ui::TObject* Sender);
     void cxSCompraReprovadaClick(ui::TObject* Sender);
@@ -225,10 +245,10 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
                                 const std::function<void(data::TQuery&)>& liga);
     // A list's cached change applied at once, in the same way.
     static void GravaLista(data::TQuery& lista);
-    // A role holder of the company's list, chosen in the lookup, as a new row of the table.
-    void AdicionaUsuario(data::TQuery& lista, const std::string& tabela,
-                         const std::string& insercao);
-    void ExcluiUsuario(data::TQuery& lista, const std::string& tabela, const std::string& chave);
+    // A role holder of the company's list, chosen in the lookup of the candidates, as a new
+    // row of the list's table; the current row removed by its key.
+    void AdicionaUsuario(data::TQuery& lista, const char* candidatos, const char* insercao);
+    void ExcluiUsuario(data::TQuery& lista, const char* exclusao, const std::string& chave);
     void ReabreLista(data::TQuery& lista, const data::Variant& empresa);
 
     // The numeric code ranges (parametros_materiais_detalhe_faixas_numericas.cpp).
@@ -237,7 +257,6 @@ class TF_Parametros_Materiais_Detalhe : public framework::TF_DetailGrid2,
     void Q_CONFIG_ZEVRABeforePost(data::TDataSet& DataSet);
     void Q_CONFIG_ZEVRAAfterPost(data::TDataSet& DataSet);
 
-    std::vector<std::unique_ptr<framework::CampoCodigo>> camposCompras_;
     std::vector<std::string> abertura_;  // the row's values as showing left them
     // The stored row as the table held it when the window opened on it, or after its last
     // save; empty for a new row.

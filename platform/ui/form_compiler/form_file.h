@@ -34,7 +34,7 @@ enum class ValueKind {
     Braces,     // {{"Arquivo", 420}}: a C++ initializer, for a list of records
     Name,       // bvNone, clWhite, DS_Fornecedor: an enumerator, a constant or a component
     ShortCut,   // Ctrl+Del
-    Statement,  // @ConsultaEmpresas: a named statement of the family's drawer (SQL.Text only)
+    Statement,  // @ConsultaEmpresas: a named statement of the family's drawer (...SQL.Text, ...SQL)
 };
 
 struct Value {
@@ -88,6 +88,11 @@ struct FormFile {
 
 // Raises FormError, with the line, for anything the compiler cannot read.
 FormFile ParseForm(const std::string& text, const std::string& path);
+
+// The properties that may name a statement of the drawer: SQL.Text (and an update object's
+// ModifySQL.Text, InsertSQL.Text, DeleteSQL.Text), and those named ...SQL (a code field's
+// LookupSQL and DescriptionSQL).
+bool IsStatementKey(const std::string& property);
 
 // Events are the properties named On..., Before... or After...; their value names a handler.
 bool IsEvent(const std::string& property);

@@ -425,8 +425,10 @@ Value Reader::ReadValue(const std::string& key, const std::string& text) const {
         return Valued(ValueKind::Text);
     }
     if (text[0] == '@') {
-        if (key != "SQL.Text" || !IsIdentifier(text.substr(1))) {
-            Fail("@Name names a statement of the family's drawer, as SQL.Text's value");
+        if (!IsStatementKey(key) || !IsIdentifier(text.substr(1))) {
+            Fail(
+                "@Name names a statement of the family's drawer, as the value of SQL.Text (an "
+                "update object's ModifySQL.Text) or of a property named ...SQL");
         }
         return Valued(ValueKind::Statement, text.substr(1));
     }
@@ -553,6 +555,10 @@ void Reader::CloseBlock() {
 }
 
 }  // namespace
+
+bool IsStatementKey(const std::string& property) {
+    return property.ends_with("SQL.Text") || (property.size() > 3 && property.ends_with("SQL"));
+}
 
 bool IsEvent(const std::string& property) {
     for (const char* prefix : {"On", "Before", "After"}) {

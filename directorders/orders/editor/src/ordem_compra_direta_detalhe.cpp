@@ -23,7 +23,6 @@ TF_OrdemCompraDiretaDetalhe::TF_OrdemCompraDiretaDetalhe(ui::TComponent* owner)
     Modifica1->OnClick = [this](ui::TObject* sender) { B_AlteraClick(sender); };
     Exclui1->OnClick = [this](ui::TObject* sender) { B_ExcluiClick(sender); };
     Q_ItemCompra->BeforeDelete = [this](data::TDataSet&) { ConfereSituacao(); };
-    DeclaraCampos();
 }
 
 TF_OrdemCompraDiretaDetalhe::~TF_OrdemCompraDiretaDetalhe() = default;
@@ -76,7 +75,7 @@ void TF_OrdemCompraDiretaDetalhe::FormShow(ui::TObject* Sender) {
     DBCkB_RedespachoClick(DBCkB_Redespacho);
     // A reserved or unknown category shows its message and ends the opening here.
     if (edtCategoria->Enabled())
-        campoCategoria_->Verificar();
+        campoCategoria->Verificar();
     Q_TipoAcrescimoDesconto->Close();
     Q_TipoAcrescimoDesconto->Open();
     HabilitaCampos();

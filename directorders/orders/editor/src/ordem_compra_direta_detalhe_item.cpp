@@ -18,7 +18,6 @@ TF_OrdemCompraDiretaDetalheItem::TF_OrdemCompraDiretaDetalheItem(ui::TComponent*
     : framework::TCF_DetailGridXE(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
-    DeclaraMaterial();
     DeclaraDistribuicao();
 }
 
@@ -83,41 +82,34 @@ void TF_OrdemCompraDiretaDetalheItem::HabilitaCampos() {
         HabilitaCampo(*campo, altera);
     if (!altera)
         HabilitaCampo(*rgAplicacao, false);
-    campoMaterial_->SetSuspenso(!altera);
+    campoMaterial->SetSuspenso(!altera);
 }
 
-void TF_OrdemCompraDiretaDetalheItem::DeclaraMaterial() {
-    auto lido = std::make_shared<std::optional<MaterialDoItem>>();
-    campoMaterial_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = edtMaterial,
-        .botao = btnMaterial,
-        .pesquisa =
-            framework::NaPesquisaGlobalXE([this] { return PesquisaMateriais(AplicacaoDireta()); }),
-        .descricao =
-            [this, lido](const data::Variant& codigo) {
-                *lido = LeMaterial(codigo, AplicacaoDireta());
-                return *lido ? data::Variant((*lido)->nome) : data::Variant::Null();
-            },
-        .mensagemNaoEncontrado = "ATENÇÃO! Material não localizada. Por favor verifique.",
-        .aoVerificar =
-            [this, lido](const data::Variant& nome) {
-                if (!EditandoItem())
-                    return;
-                const bool achado = !data::VarIsNull(nome) && lido->has_value();
-                data::TDataSet& item = Item();
-                for (const char* coluna : {"DESCRICAO_MATERIAL", "CODIGO_UNIDADE_MEDIDA",
-                                           "ID_TIPO_MATERIAL_BRC", "DESCRICAO_TIPO_MATERIAL_BRC"})
-                    item.FieldByName(coluna).Clear();
-                if (!achado)
-                    return;
-                const MaterialDoItem& material = **lido;
-                item.FieldByName("DESCRICAO_MATERIAL").SetAsString(material.nome);
-                item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString(material.unidade);
-                item.FieldByName("ID_TIPO_MATERIAL_BRC").SetAsInteger(material.idTipoMaterialBrc);
-                item.FieldByName("DESCRICAO_TIPO_MATERIAL_BRC")
-                    .SetAsString(material.descricaoTipoMaterialBrc);
-            },
-    });
+void TF_OrdemCompraDiretaDetalheItem::MaterialPesquisa(ui::TObject*, std::string& sql) {
+    sql = PesquisaMateriais(AplicacaoDireta());
+}
+
+void TF_OrdemCompraDiretaDetalheItem::MaterialDescreve(ui::TObject*, const data::Variant& codigo,
+                                                       data::Variant& nome) {
+    materialLido_ = LeMaterial(codigo, AplicacaoDireta());
+    nome = materialLido_ ? data::Variant(materialLido_->nome) : data::Variant::Null();
+}
+
+void TF_OrdemCompraDiretaDetalheItem::MaterialDescrito(ui::TObject*, const data::Variant& nome) {
+    if (!EditandoItem())
+        return;
+    const bool achado = !data::VarIsNull(nome) && materialLido_.has_value();
+    data::TDataSet& item = Item();
+    for (const char* coluna : {"DESCRICAO_MATERIAL", "CODIGO_UNIDADE_MEDIDA",
+                               "ID_TIPO_MATERIAL_BRC", "DESCRICAO_TIPO_MATERIAL_BRC"})
+        item.FieldByName(coluna).Clear();
+    if (!achado)
+        return;
+    const MaterialDoItem& material = *materialLido_;
+    item.FieldByName("DESCRICAO_MATERIAL").SetAsString(material.nome);
+    item.FieldByName("CODIGO_UNIDADE_MEDIDA").SetAsString(material.unidade);
+    item.FieldByName("ID_TIPO_MATERIAL_BRC").SetAsInteger(material.idTipoMaterialBrc);
+    item.FieldByName("DESCRICAO_TIPO_MATERIAL_BRC").SetAsString(material.descricaoTipoMaterialBrc);
 }
 
 void TF_OrdemCompraDiretaDetalheItem::ValorExit(ui::TObject*) {

@@ -23,7 +23,6 @@ TF_OrdemCompraDiretaDetalheItemDistribuicao::TF_OrdemCompraDiretaDetalheItemDist
     ui::TComponent* owner)
     : framework::TCF_DetailGridXE(owner) {
     BuildComponents();
-    DeclaraCampos();
 }
 
 TF_OrdemCompraDiretaDetalheItemDistribuicao::~TF_OrdemCompraDiretaDetalheItemDistribuicao() =
@@ -51,53 +50,62 @@ data::TDataSet& TF_OrdemCompraDiretaDetalheItemDistribuicao::Item() const {
     return *item_;
 }
 
-void TF_OrdemCompraDiretaDetalheItemDistribuicao::DeclaraCampos() {
-    const auto contexto = [this] {
-        return ContextoEmpenho{
-            .variante = VarianteDoEmpenho(Item().FieldByName("TIPO_APLICACAO").AsString(),
-                                          plano_contas_unificado),
-            .empresa = Empresa,
-            .codigoMaterial = Item().FieldByName("CODIGO_MATERIAL").Value(),
-        };
+ContextoEmpenho TF_OrdemCompraDiretaDetalheItemDistribuicao::ContextoDoEmpenho() const {
+    return ContextoEmpenho{
+        .variante = VarianteDoEmpenho(Item().FieldByName("TIPO_APLICACAO").AsString(),
+                                      plano_contas_unificado),
+        .empresa = Empresa,
+        .codigoMaterial = Item().FieldByName("CODIGO_MATERIAL").Value(),
     };
-    campoEmpenho_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = dbEmpenho,
-        .botao = b_Empenho,
-        .pesquisa = framework::NaPesquisaGlobalXE(
-            [contexto] { return PesquisaEmpenhoSql(contexto()); }, 2, 2, 1),
-        .descricao =
-            [contexto](const data::Variant& codigo) {
-                if (!EmpenhoAceito(contexto(), codigo))
-                    return data::Variant::Null();
-                return shell::BuscaValor("ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO",
-                                         "ATIVO = 1", codigo);
-            },
-        .mensagemNaoEncontrado = std::function<std::string()>(
-            [contexto] { return std::string(MensagemEmpenhoRecusado(contexto().variante)); }),
-        .tipoMensagem = ui::TMsgDlgType::mtWarning,
-        .zeroEhVazio = false,
-        .aoVerificar =
-            [this](const data::Variant& descricao) {
-                data::TField& campo = Linha().FieldByName("DESCRICAO_EMPENHO");
-                if (data::VarIsNull(descricao))
-                    campo.Clear();
-                else
-                    campo.SetValue(descricao);
-            },
-        .antesDeBuscar =
-            [this](const data::Variant& codigo) {
-                if (plano_contas_unificado == 1)
-                    verifica_conta_contabil(codigo);
-            },
-    });
-    dbObjCusto->OnExit = [this](ui::TObject*) { VerificaObjetoCusto(); };
-    dbObjCusto->OnKeyDown = [this](ui::TObject*, ui::Word& key, ui::TShiftState) {
-        if (key != ui::VK_F3)
-            return;
-        key = 0;
-        PesquisaObjetoCusto();
-    };
-    b_ObjCusto->OnClick = [this](ui::TObject*) { PesquisaObjetoCusto(); };
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::EmpenhoPesquisa(ui::TObject*, std::string& sql) {
+    sql = PesquisaEmpenhoSql(ContextoDoEmpenho());
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::EmpenhoDescreve(ui::TObject*,
+                                                                  const data::Variant& codigo,
+                                                                  data::Variant& descricao) {
+    if (!EmpenhoAceito(ContextoDoEmpenho(), codigo))
+        return;
+    descricao =
+        shell::BuscaValor("ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "ATIVO = 1", codigo);
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::EmpenhoMensagem(ui::TObject*,
+                                                                  std::string& mensagem) {
+    mensagem = MensagemEmpenhoRecusado(ContextoDoEmpenho().variante);
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::EmpenhoDescrito(ui::TObject*,
+                                                                  const data::Variant& descricao) {
+    data::TField& campo = Linha().FieldByName("DESCRICAO_EMPENHO");
+    if (data::VarIsNull(descricao))
+        campo.Clear();
+    else
+        campo.SetValue(descricao);
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::EmpenhoConfereConta(ui::TObject*,
+                                                                      const data::Variant& codigo) {
+    if (plano_contas_unificado == 1)
+        verifica_conta_contabil(codigo);
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::dbObjCustoExit(ui::TObject*) {
+    VerificaObjetoCusto();
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::dbObjCustoKeyDown(ui::TObject*, ui::Word& Key,
+                                                                    ui::TShiftState) {
+    if (Key != ui::VK_F3)
+        return;
+    Key = 0;
+    PesquisaObjetoCusto();
+}
+
+void TF_OrdemCompraDiretaDetalheItemDistribuicao::b_ObjCustoClick(ui::TObject*) {
+    PesquisaObjetoCusto();
 }
 
 void TF_OrdemCompraDiretaDetalheItemDistribuicao::FormShow(ui::TObject* Sender) {

@@ -15,7 +15,6 @@
 #include "directorders/orders/editor/ordem_compra_direta_detalhe_item.h"
 #include "directorders/orders/editor/ordem_do_item.h"
 #include "directorders/orders/editor/regras_item_compra.h"
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
 
 namespace directorders {
@@ -79,7 +78,15 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
 
   private:
     void BuildComponents();
-    void DeclaraCampos();
+    // The header's code fields (_campos.cpp).
+    void ChaveVazia(ui::TObject* Sender);
+    void FornecedorDescrito(ui::TObject* Sender, const data::Variant& razaoSocial);
+    void CategoriaConfere(ui::TObject* Sender, const data::Variant& codigo);
+    void CategoriaDescrita(ui::TObject* Sender, const data::Variant& id);
+    void MoedaDescrita(ui::TObject* Sender, const data::Variant& cifra);
+    void LocalEntregaDescrito(ui::TObject* Sender, const data::Variant& local);
+    void TransportadoraDescrita(ui::TObject* Sender, const data::Variant& razaoSocial);
+    void PreencheCategoria(bool lida);
     void Q_ItemCompraAfterOpen(data::TDataSet& DataSet);
     // A new item's defaults, and the rules that refuse an item as it is posted.
     void Q_ItemCompraAfterInsert(data::TDataSet& DataSet);
@@ -140,11 +147,6 @@ class TF_OrdemCompraDiretaDetalhe : public framework::TCF_DetailGridXE,
     // one its own closing or reopening wrote.
     std::string situacaoEsperada_;
     data::TDataSet* parametros_ = nullptr;
-    std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
-    std::unique_ptr<framework::CampoCodigo> campoCategoria_;
-    std::unique_ptr<framework::CampoCodigo> campoMoeda_;
-    std::unique_ptr<framework::CampoCodigo> campoLocalEntrega_;
-    std::unique_ptr<framework::CampoCodigo> campoTransportadora_;
     RegrasItemCompra regrasItem_;
 };
 

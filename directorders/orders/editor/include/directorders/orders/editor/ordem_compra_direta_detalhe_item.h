@@ -8,11 +8,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "directorders/orders/editor/distribuicao_item.h"
+#include "directorders/orders/editor/material_item.h"
 #include "directorders/orders/editor/ordem_compra_direta_detalhe_item_form.h"
 #include "directorders/orders/editor/ordem_do_item.h"
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
 
 namespace directorders {
@@ -59,7 +61,10 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
 
   private:
     void BuildComponents();
-    void DeclaraMaterial();
+    // The material's code field: its lookup and reading follow the item's application.
+    void MaterialPesquisa(ui::TObject* Sender, std::string& sql);
+    void MaterialDescreve(ui::TObject* Sender, const data::Variant& codigo, data::Variant& nome);
+    void MaterialDescrito(ui::TObject* Sender, const data::Variant& nome);
     void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
     void rgAplicacaoExit(ui::TObject* Sender);
     // The pick itself writes the item's application and shows or hides the distribution at
@@ -84,7 +89,8 @@ class TF_OrdemCompraDiretaDetalheItem : public framework::TCF_DetailGridXE,
     bool AplicacaoDireta() const;
 
     OrdemDoItem* ordem_ = nullptr;
-    std::unique_ptr<framework::CampoCodigo> campoMaterial_;
+    // The material the code field read last.
+    std::optional<MaterialDoItem> materialLido_;
     std::unique_ptr<DistribuicaoDoItem> distribuicao_;
 };
 

@@ -6,11 +6,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "directorders/orders/editor/conta_contabil_distribuicao.h"
 #include "directorders/orders/editor/distribuicao_item.h"
+#include "directorders/orders/editor/empenho_distribuicao.h"
 #include "directorders/orders/editor/ordem_compra_direta_detalhe_item_distribuicao_form.h"
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid_xe.h"
 
 namespace directorders {
@@ -39,7 +40,18 @@ class TF_OrdemCompraDiretaDetalheItemDistribuicao
 
   private:
     void BuildComponents();
-    void DeclaraCampos();
+    // The commitment's code field: its lookup, reading and message follow the item's
+    // application and the chart.
+    ContextoEmpenho ContextoDoEmpenho() const;
+    void EmpenhoPesquisa(ui::TObject* Sender, std::string& sql);
+    void EmpenhoDescreve(ui::TObject* Sender, const data::Variant& codigo,
+                         data::Variant& descricao);
+    void EmpenhoMensagem(ui::TObject* Sender, std::string& mensagem);
+    void EmpenhoDescrito(ui::TObject* Sender, const data::Variant& descricao);
+    void EmpenhoConfereConta(ui::TObject* Sender, const data::Variant& codigo);
+    void dbObjCustoExit(ui::TObject* Sender);
+    void dbObjCustoKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void b_ObjCustoClick(ui::TObject* Sender);
     data::TDataSet& Linha() const;
     data::TDataSet& Item() const;
     void VerificaObjetoCusto();
@@ -50,7 +62,6 @@ class TF_OrdemCompraDiretaDetalheItemDistribuicao
     DistribuicaoDoItem* distribuicao_ = nullptr;
     data::TDataSet* item_ = nullptr;
     data::TDataSet* cabecalho_ = nullptr;
-    std::unique_ptr<framework::CampoCodigo> campoEmpenho_;
 };
 
 }  // namespace directorders

@@ -1,0 +1,121 @@
+-- The code fields of the tab "Ressarcimento": the title's company, species, account, charge
+-- species, currency, bank with its current account, agent and customer situation. Each reading
+-- names its columns after the row's columns it fills (the description first).
+
+-- name: RessarcimentoEmpresas
+-- binds: none
+SELECT RAZAO_SOCIAL "Razão Social", CODIGO_EMPRESA "Código" FROM ZEVRA_FIS.EMPRESA;
+
+-- name: RessarcimentoEmpresaLocal
+-- binds: :CODIGO
+SELECT RAZAO_SOCIAL DESCRICAO_EMPRESA_LOCAL FROM ZEVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO;
+
+-- name: RessarcimentoEspeciesTitulo
+-- binds: none
+SELECT DESCRICAO "Descrição", CODIGO_ESPECIE "Código" FROM ZEVRA_FIN.ESPECIE_TITULO;
+
+-- name: RessarcimentoEspecieTitulo
+-- binds: :CODIGO
+SELECT DESCRICAO DESCRICAO_ESPECIE_RESSARC, SEQUENCIAL_ESPECIE_TITULO
+  FROM ZEVRA_FIN.ESPECIE_TITULO
+ WHERE CODIGO_ESPECIE = TRIM(:CODIGO);
+
+-- The financial commitments of income that are active last-level accounts of the row's company
+-- or of its head office; the lookup writes the company in (a lookup binds no values).
+-- name: RessarcimentoContas
+-- binds: :EMPRESA
+SELECT E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Conta"
+  FROM ZEVRA_GER.EMPENHO E
+  JOIN ZEVRA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+  JOIN ZEVRA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO
+ WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('R', 'I') AND C.ATIVA = 1
+   AND ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
+   AND (C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA
+        FROM ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))
+ ORDER BY C.CLASSIFICACAO;
+
+-- Active or not, of the last level or not: the check refuses either with its own message.
+-- name: RessarcimentoConta
+-- binds: :CODIGO, :EMPRESA
+SELECT C.DESCRICAO DESCRICAO_CONTA_CONTABIL, C.CODIGO_CONTA_CONTABIL, C.ATIVA,
+       ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) POSSUI_FILHOS
+  FROM ZEVRA_FIS.CONTA_CONTABIL C
+  JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA
+ WHERE C.CONTA = :CODIGO
+   AND (C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA
+        FROM ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA));
+
+-- The charge species with their type in words, description first.
+-- name: RessarcimentoEspeciesCobranca
+-- binds: none
+SELECT DESCRICAO "Descrição", ID_ESPECIE_COBRANCA "Código",
+       CASE TIPO WHEN 'CO' THEN 'Cobrança' WHEN 'CA' THEN 'Carteira' WHEN 'CH' THEN 'Cheque-Pré'
+                 WHEN 'AV' THEN 'À Vista' ELSE TIPO END "Tipo"
+  FROM ZEVRA_FIN.ESPECIE_COBRANCA
+ ORDER BY DESCRICAO;
+
+-- name: RessarcimentoEspecieCobranca
+-- binds: :CODIGO
+SELECT DESCRICAO DESCRICAO_ESPECIE_COBRANCA, TIPO TIPO_ESPECIE_COBRANCA
+  FROM ZEVRA_FIN.ESPECIE_COBRANCA
+ WHERE ID_ESPECIE_COBRANCA = :CODIGO;
+
+-- name: RessarcimentoMoedas
+-- binds: none
+SELECT DESCRICAO "Descrição", CODIGO_INDICE "Código", TIPO "Tipo" FROM ZEVRA_FIN.INDICE
+ ORDER BY CODIGO_INDICE;
+
+-- name: RessarcimentoMoeda
+-- binds: :CODIGO
+SELECT DESCRICAO DESCRICAO_MOEDA FROM ZEVRA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO;
+
+-- The current accounts of the row's bank, or of every bank while it has none (0); the lookup
+-- writes the bank in.
+-- name: RessarcimentoContasCorrentes
+-- binds: :BANCO
+SELECT C.NOME "Descrição", C.NUMERO_CONTA "Conta", B.NOME "Banco", A.NUMERO_AGENCIA "Agência",
+       C.SEQUENCIAL_CONTA_CORRENTE "ID"
+  FROM ZEVRA_FIN.CONTA_CORRENTE C
+  JOIN ZEVRA_FIN.AGENCIA A ON A.ID_AGENCIA = C.ID_AGENCIA
+  JOIN ZEVRA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO
+ WHERE :BANCO = 0 OR A.CODIGO_BANCO = :BANCO
+ ORDER BY C.NOME;
+
+-- The number within the chosen bank; of several with it, the one the row holds first.
+-- name: RessarcimentoContaCorrente
+-- binds: :CODIGO, :BANCO, :ATUAL
+SELECT C.NOME DESCRICAO_CONTA_CORRENTE, C.SEQUENCIAL_CONTA_CORRENTE
+  FROM ZEVRA_FIN.CONTA_CORRENTE C
+  JOIN ZEVRA_FIN.AGENCIA A ON A.ID_AGENCIA = C.ID_AGENCIA
+ WHERE C.NUMERO_CONTA = :CODIGO AND (NVL(:BANCO, 0) = 0 OR A.CODIGO_BANCO = :BANCO)
+ ORDER BY CASE WHEN C.SEQUENCIAL_CONTA_CORRENTE = :ATUAL THEN 0 ELSE 1 END,
+          C.SEQUENCIAL_CONTA_CORRENTE;
+
+-- name: RessarcimentoBancos
+-- binds: none
+SELECT NOME "Descrição", CODIGO_BANCO "Código" FROM ZEVRA_FIN.BANCO ORDER BY CODIGO_BANCO;
+
+-- A bank with its default current account.
+-- name: RessarcimentoBanco
+-- binds: :CODIGO
+SELECT B.NOME DESCRICAO_BANCO, B.CODIGO_BANCO, C.SEQUENCIAL_CONTA_CORRENTE,
+       C.NUMERO_CONTA NUMERO_CONTA_CORRENTE, C.NOME DESCRICAO_CONTA_CORRENTE
+  FROM ZEVRA_FIN.BANCO B
+  LEFT JOIN ZEVRA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE
+ WHERE B.CODIGO_BANCO = :CODIGO;
+
+-- name: RessarcimentoAgente
+-- binds: :CODIGO
+SELECT RAZAO_SOCIAL RAZAO_SOCIAL_AGE_RESSARCIMENTO, ID_ENTIDADE FROM ZEVRA_FIN.REPRESENTANTE
+ WHERE CODIGO_REPRESENTANTE = :CODIGO;
+
+-- name: RessarcimentoSituacoesCliente
+-- binds: none
+SELECT DESCRICAO "Descrição", CODIGO_SITUACAO "Código" FROM ZEVRA_FIN.SITUACAO_CLIENTE;
+
+-- name: RessarcimentoSituacaoCliente
+-- binds: :CODIGO
+SELECT DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       SEQUENCIAL_SITUACAO_CLIENTE SEQUENCIAL_SITUACAO_CLIENTE_RE
+  FROM ZEVRA_FIN.SITUACAO_CLIENTE
+ WHERE CODIGO_SITUACAO = :CODIGO;

@@ -1,0 +1,80 @@
+-- The readings and writes of the parameter editor's rules, by what each answers.
+
+-- An account's cost centre flag and the cost objects linked to it, by its internal code.
+-- name: ObjetoCustoDaConta
+-- binds: :CODIGO
+SELECT C.POSSUI_CENTRO_CUSTO, COUNT(L.CODIGO_OBJETO_CUSTO) VINCULADOS,
+       MIN(L.CODIGO_OBJETO_CUSTO) CODIGO_OBJETO_CUSTO
+  FROM ZEVRA_FIS.CONTA_CONTABIL C
+  JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA
+  LEFT JOIN ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO L
+    ON L.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL
+ WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO
+ GROUP BY C.POSSUI_CENTRO_CUSTO;
+
+-- Whether the DIFAL account, a visible active leaf of the company or of a company of which it
+-- is a branch, asks for a cost object.
+-- name: CentroCustoContaDifal
+-- binds: :CONTA, :EMPRESA
+SELECT C.POSSUI_CENTRO_CUSTO FROM ZEVRA_FIS.CONTA_CONTABIL C
+ WHERE C.ATIVA = 1 AND C.VISIVEL_FINANCEIRO = 1
+   AND ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0
+   AND C.CONTA = :CONTA
+   AND (C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN
+        (SELECT F.CODIGO_EMPRESA FROM ZEVRA_FIS.FILIAL F
+          WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA));
+
+-- The referenced-note movement type with its species' cost flag.
+-- name: TipoNotaReferenciada
+-- binds: :CODIGO
+SELECT /*PRG #4773*/ T.DESCRICAO, T.OPERACAO, T.CLASSIFICACAO, E.INCIDE_VALOR_CUSTO
+  FROM ZEVRA_MAT.TIPO_MOVIMENTACAO T, ZEVRA_MAT.ESPECIE E
+ WHERE E.CODIGO_ESPECIE = T.CODIGO_ESPECIE
+   AND T.CODIGO_TIPO_MOVIMENTACAO = :CODIGO;
+
+-- The users the company's parameters list, which keep its row from being deleted.
+-- name: UsuariosDaEmpresa
+-- binds: :CODIGO_EMPRESA
+SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA;
+
+-- Another parameter row of the company: a company has one.
+-- name: OutraLinhaDaEmpresa
+-- binds: :CODIGO_EMPRESA, :ID_PARAMETRO_MATERIAIS
+SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND ID_PARAMETRO_MATERIAIS <> :ID_PARAMETRO_MATERIAIS;
+
+-- The materials chosen in the search (the IN-list key 1) that the company does not list yet;
+-- the sequence is drawn in the outer block, as the server refuses one inside a DISTINCT query.
+-- name: InsereMateriaisCodBarras
+-- binds: :CODIGO_EMPRESA
+INSERT INTO ZEVRA_MAT.MATERIAL_SAIDA_CODBARRAS
+  (ID_MATERIAL_SAIDA_CODBARRAS, CODIGO_EMPRESA, CODIGO_MATERIAL, TIPO_CODIGO_BARRA)
+SELECT ZEVRA_MAT.SQ_MATERIAL_SAIDA_CODBARRAS.NEXTVAL, :CODIGO_EMPRESA, E.CODIGO_MATERIAL, 0
+  FROM (SELECT DISTINCT M.CODIGO_MATERIAL
+          FROM ZEVRA_MAT.MATERIAL M
+         WHERE M.CODIGO_MATERIAL IN (SELECT NUMERO FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = 1)
+           AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.MATERIAL_SAIDA_CODBARRAS S
+                            WHERE S.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                              AND S.CODIGO_MATERIAL = M.CODIGO_MATERIAL)) E;
+
+-- The advance account's cost centre flag, its linked cost objects and the first of them, by
+-- the account's internal code.
+-- name: ObjetosCustoContaAdtoOC
+-- binds: :CONTA
+SELECT C.POSSUI_CENTRO_CUSTO,
+       (SELECT COUNT(*) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O
+         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) QUANTIDADE,
+       (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O
+         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) OBJETO
+  FROM ZEVRA_FIS.CONTA_CONTABIL C
+  JOIN ZEVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA
+ WHERE C.CODIGO_CONTA_CONTABIL = :CONTA;
+
+-- The product lines a group may convert to.
+-- name: LinhasProduto
+-- binds: none
+SELECT /*PRG #4773*/ codigo_linha "Código", descricao "Descrição"
+  FROM ZEVRA_VEN.LINHA
+ ORDER BY codigo_linha;
