@@ -215,11 +215,7 @@ class StatementImpl final : public Statement, private OpenCursor {
         switch (t.mode) {
             case Translation::Mode::Query:
                 if (session_.onServer()) {
-                    // The server hands a query's rows whole, each statement reading as of its
-                    // own start.
-                    SessionImpl::Atomic atomic(session_, t.writes);
-                    rows_.assign(session_.run(prepared, slots, true).rows);
-                    atomic.success();
+                    runQueryOnServer(prepared, slots);
                 } else if (t.writes) {
                     SessionImpl::Atomic atomic(session_, true);
                     rows_.assign(session_.run(prepared, slots, true).rows);
@@ -234,7 +230,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                     // transaction's anyway.
                     if (!session_.step(cursor_, t)) {
                         closeCursor();
-                    } else if (!session_.inStoreTransaction()) {
+                    } else if (session_.autocommit()) {
                         rows_.push(session_.rowValues(cursor_, t));
                         stepAhead();
                     } else {
@@ -289,6 +285,14 @@ class StatementImpl final : public Statement, private OpenCursor {
             case Translation::Mode::Block:
                 break;
         }
+    }
+
+    // The server hands a query's rows whole, each statement reading as of its own start.
+    // Apart from runStatement, whose frame every statement on the file pays for.
+    [[gnu::noinline]] void runQueryOnServer(PreparedSql& prepared, SlotValues& slots) {
+        SessionImpl::Atomic atomic(session_, prepared.translation.writes);
+        rows_.assign(session_.run(prepared, slots, true).rows);
+        atomic.success();
     }
 
     // Rows read into memory stay to be handed out.

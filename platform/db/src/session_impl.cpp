@@ -455,7 +455,7 @@ bool SessionImpl::step(sqlite3_stmt* st, const Translation& translation) {
 // deferred, inside a savepoint that is then undone, and ask which key its rows break.
 SessionImpl::BrokenForeignKey SessionImpl::brokenForeignKey(sqlite3_stmt* st) {
     // Inside another statement running in autocommit there is no transaction to nest in.
-    if (depth_ > 1 && !store_->inTransaction())
+    if (depth_ > 1 && autocommit())
         return {};
     BrokenForeignKey broken;
     if (sqlite3_exec(db_, "SAVEPOINT zv_foreign_key; PRAGMA defer_foreign_keys = ON", nullptr,
@@ -589,7 +589,7 @@ RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetch
             currentAtomic_->beforeWrite();
         // A write of its own in autocommit takes the lock as it steps, in its turn.
         std::optional<OwnWriteTurn> turn;
-        if (!store_->inTransaction() && !sqlite3_stmt_readonly(st)) {
+        if (autocommit() && !sqlite3_stmt_readonly(st)) {
             releaseSnapshots();
             turn.emplace(*this);
         }
@@ -766,7 +766,7 @@ void SessionImpl::cursorClosed(OpenCursor& cursor) {
 
 void SessionImpl::endFinishedReads() {
     // A transaction reads one state to its end, which endTransaction comes back for.
-    if (openCursors_.empty() || !!store_->inTransaction())
+    if (openCursors_.empty() || !autocommit())
         return;
     // Each cursor that ends its read leaves the list.
     const std::vector<OpenCursor*> open = openCursors_;
@@ -815,14 +815,14 @@ SessionImpl::OwnWriteTurn::~OwnWriteTurn() {
 
 void SessionImpl::endWriting(const char* command) {
     exec(command);
-    if (writerTurn_ && !store_->inTransaction())
+    if (writerTurn_ && autocommit())
         writerTurn_->release();
 }
 
 void SessionImpl::startTransaction() {
     if (explicitTransaction_)
         throw errors::oraError<1453>();
-    if (!store_->inTransaction())
+    if (autocommit())
         beginWriting();
     explicitTransaction_ = true;
 }
@@ -836,7 +836,7 @@ void SessionImpl::rollback() {
 }
 
 void SessionImpl::endTransaction(const char* command) {
-    if (!!store_->inTransaction())
+    if (!autocommit())
         endWriting(command);
     explicitTransaction_ = false;
     deleteTemporaryRowsOnCommit();
@@ -852,7 +852,7 @@ void SessionImpl::deleteTemporaryRowsOnCommit() {
 }
 
 void SessionImpl::afterAutocommit() {
-    if (!explicitTransaction_ && !store_->inTransaction())
+    if (!explicitTransaction_ && autocommit())
         deleteTemporaryRowsOnCommit();
 }
 
@@ -860,7 +860,7 @@ void SessionImpl::savepoint(const std::string& name) {
     beforeWrite();
     // SQLite's SAVEPOINT would begin a deferred transaction, whose first write fails at once
     // when another session committed after its first read.
-    if (!store_->inTransaction())
+    if (autocommit())
         startTransaction();
     exec("SAVEPOINT \"USER_" + name + "\"");
 }
@@ -871,7 +871,7 @@ void SessionImpl::beforeWrite() {
 }
 
 void SessionImpl::rollbackToSavepoint(const std::string& name) {
-    if (!store_->inTransaction() || !store_->rollbackTo("\"USER_" + name + "\""))
+    if (autocommit() || !store_->rollbackTo("\"USER_" + name + "\""))
         throw errors::oraError<1086>(name);
 }
 
@@ -883,7 +883,7 @@ SessionImpl::Atomic::Atomic(SessionImpl& session, bool needed, Start start)
         // A nested call that may write begins the scope of the block around it.
         session_.beforeWrite();
         // A nested call inside a running autocommit statement is covered by that statement.
-        if (!session_.store_->inTransaction())
+        if (session_.autocommit())
             return;
     }
     number_ = ++session_.atomicCounter_;
@@ -902,7 +902,7 @@ std::string SessionImpl::Atomic::savepointName() const {
 void SessionImpl::Atomic::restart() {
     active_ = true;
     done_ = false;
-    pending_ = start_ == Start::AtFirstWrite && !session_.store_->inTransaction();
+    pending_ = start_ == Start::AtFirstWrite && session_.autocommit();
     if (!pending_)
         open();
 }
@@ -910,7 +910,7 @@ void SessionImpl::Atomic::restart() {
 void SessionImpl::Atomic::beforeWrite() {
     // Also when SQLite undid the scope's transaction with a failed write (an interrupted
     // one) and a handler of the block went on.
-    if (pending_ || (active_ && !done_ && outer_ && !session_.store_->inTransaction()))
+    if (pending_ || (active_ && !done_ && outer_ && session_.autocommit()))
         open();
 }
 
@@ -919,7 +919,7 @@ void SessionImpl::Atomic::beforeWrite() {
 // savepoint.
 void SessionImpl::Atomic::open() {
     pending_ = false;
-    outer_ = !session_.store_->inTransaction() != 0;
+    outer_ = session_.autocommit();
     if (outer_)
         session_.beginWriting();
     else
@@ -930,7 +930,7 @@ void SessionImpl::Atomic::success() {
     if (!active_ || done_)
         return;
     done_ = true;
-    if (pending_ || !session_.store_->inTransaction())
+    if (pending_ || session_.autocommit())
         return;  // a COMMIT inside ended it already
     if (outer_) {
         if (!session_.explicitTransaction_) {
@@ -947,7 +947,7 @@ SessionImpl::Atomic::~Atomic() {
         session_.currentAtomic_ = previous_;
     if (!active_ || done_ || pending_)
         return;
-    if (!session_.store_->inTransaction())
+    if (session_.autocommit())
         return;
     try {
         if (outer_ && !session_.explicitTransaction_) {

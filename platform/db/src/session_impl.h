@@ -1,6 +1,8 @@
-// The session's machinery behind db::Session: the SQLite connection, the catalog copy, the
+// The session's machinery behind db::Session: the store connection, the catalog copy, the
 // statement cache, transactions with statement-level atomicity, the trace, package state.
 #pragma once
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -22,9 +24,6 @@
 #include "store_connection.h"
 #include "translator.h"
 #include "writer_turn.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace db {
 
@@ -114,7 +113,11 @@ class SessionImpl {
     sqlite3* connection() const { return db_; }
     StoreConnection& store() const { return *store_; }
     bool onServer() const { return server_ != nullptr; }
-    bool inStoreTransaction() const { return store_->inTransaction(); }
+    // No transaction open in the store; asked around every statement, so the file's
+    // connection is asked straight.
+    bool autocommit() const {
+        return db_ ? sqlite3_get_autocommit(db_) != 0 : !store_->inTransaction();
+    }
     const std::string& user() const { return user_; }
     std::int64_t userId() const { return userId_; }  // UID: 0 for SYS, the owner
     const std::string& path() const { return path_; }
@@ -305,7 +308,8 @@ class SessionImpl {
     std::unique_ptr<StoreConnection> store_;
     server::ServerStore* server_ = nullptr;  // the store, when it is the server
     void openServer(OpenMode mode, const std::string& user, const std::string& password);
-    RunResult runOnServer(const Translation& translation, SlotValues& values);
+    // Apart from run(), whose frame every statement on the file pays for.
+    [[gnu::noinline]] RunResult runOnServer(const Translation& translation, SlotValues& values);
     Value nextValueOnServer(const std::string& sequence);
     void lockRowsOnServer(const sql::Statement& tree, Translation& translation);
     sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
