@@ -34,7 +34,7 @@ enum class ValueKind {
     Braces,     // {{"Arquivo", 420}}: a C++ initializer, for a list of records
     Name,       // bvNone, clWhite, DS_Fornecedor: an enumerator, a constant or a component
     ShortCut,   // Ctrl+Del
-    Statement,  // @ConsultaEmpresas: a named statement of the family's drawer (SQL.Text only)
+    Statement,  // @ConsultaEmpresas: a named statement of the family's drawer (SQL.Text, an update's *SQL.Text)
 };
 
 struct Value {

@@ -408,6 +408,12 @@ std::vector<Property> Reader::ReadProperties(const std::vector<std::string>& tok
     return properties;
 }
 
+// The keys a drawer's statement is the value of: a query's text and an update's three.
+bool IsStatementKey(const std::string& key) {
+    return key == "SQL.Text" || key == "InsertSQL.Text" || key == "ModifySQL.Text" ||
+           key == "DeleteSQL.Text";
+}
+
 Value Reader::ReadValue(const std::string& key, const std::string& text) const {
     if (text.empty()) {
         Fail(key + " has no value");
@@ -425,8 +431,10 @@ Value Reader::ReadValue(const std::string& key, const std::string& text) const {
         return Valued(ValueKind::Text);
     }
     if (text[0] == '@') {
-        if (key != "SQL.Text" || !IsIdentifier(text.substr(1))) {
-            Fail("@Name names a statement of the family's drawer, as SQL.Text's value");
+        if (!IsStatementKey(key) || !IsIdentifier(text.substr(1))) {
+            Fail(
+                "@Name names a statement of the family's drawer, as the value of SQL.Text or "
+                "of an update's InsertSQL.Text, ModifySQL.Text, DeleteSQL.Text");
         }
         return Valued(ValueKind::Statement, text.substr(1));
     }
