@@ -33,3 +33,15 @@ SELECT A.ID_SOLICITACAO_COMPRA_ANEXOS, A.ANO_SOLICITACAO, A.NUMERO_SOLICITACAO,
    AND S.ANO_SOLICITACAO = A.ANO_SOLICITACAO AND S.NUMERO_SOLICITACAO = A.NUMERO_SOLICITACAO
    AND S.ANO_PROCESSO = :ano_solicitacao AND S.NUMERO_PROCESSO = :numero_solicitacao
  ORDER BY A.ID_SOLICITACAO_COMPRA_ANEXOS;
+
+-- The session's formats on the attachment connection, as the module's connection has them.
+-- name: FormatosDaSessao
+-- binds: none
+BEGIN ZEVRA.SET_NLS_PARAMETERS; END;
+/
+
+-- Megabytes; the company without a parameter row has none.
+-- name: TamanhoMaximoDosAnexos
+-- binds: :CODIGO_EMPRESA
+SELECT NVL(TAMANHO_MAXIMO_ANEXO, 0) FROM ZEVRA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA;

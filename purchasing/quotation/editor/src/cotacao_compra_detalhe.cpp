@@ -12,6 +12,7 @@
 #include "purchasing/quotation/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 #include "purchasing/quotation/cotacao_compra_ultimas_compras.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "purchasing/quotation/exclui_solicitacao_cotacao.h"
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
@@ -28,6 +29,8 @@
 #include "ui/template_copy.h"
 
 namespace purchasing {
+
+namespace sql = quotation::editor::statements;
 
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
@@ -202,8 +205,7 @@ void TF_CotacaoCompraDetalhe::LigaCabecalho() {
 }
 
 void TF_CotacaoCompraDetalhe::LeDireitoProrrogacao() {
-    auto funcionario = shell::NewQuery(
-        "SELECT PERMITE_PRORROGAR_ENTR_VENC FROM ZEVRA_RH.FUNCIONARIO WHERE USERNAME = :USERNAME");
+    auto funcionario = shell::NewQuery(sql::DireitoDeProrrogar);
     funcionario->ParamByName("USERNAME").SetAsString(shell::UsuarioAtual());
     funcionario->Open();
     v_permiteAlterar = funcionario->IsEmpty()
