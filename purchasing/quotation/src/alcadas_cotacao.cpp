@@ -15,35 +15,21 @@ constexpr const char* kAplicacaoDireta = "\"Aplicação Direta\"";
 constexpr const char* kNaoIncluida =
     "Essa solicitação não pode ser incluída no processo de compras porque ";
 
-// The level tiers (by value or not) of one side, written so that two sides can be compared.
-std::string Niveis(bool estoque, bool porValor, const char* f, const char* g) {
-    const std::string tabela = estoque ? "ZEVRA_GER.ALCADA_WF_GRUPO" : "ZEVRA_GER.ALCADA_WF_CUSTO";
-    const std::string id = estoque ? "ID_ALCADA_WF_GRUPO" : "ID_ALCADA_WF_CUSTO";
-    const std::string onde =
-        estoque ? std::string("T.CODIGO_FAMILIA = :") + f + " AND T.CODIGO_GRUPO = :" + g
-                : std::string("T.CODIGO_OBJETO_CUSTO = :") + f;
-    const std::string base =
-        " FROM " + tabela + " T JOIN ZEVRA_GER.ALCADA_WF W ON W.ID_ALCADA_WF = T.ID_ALCADA_WF";
-    if (!porValor)
-        return "SELECT T.NIVEL_1, T.NIVEL_2, T.NIVEL_3, T.NIVEL_4" + base +
-               " WHERE W.CODIGO_EMPRESA = :E AND T.ALCADA_VALOR = 0 AND " + onde;
-    return "SELECT V.VALOR, V.NIVEL_1, V.NIVEL_2, V.NIVEL_3, V.NIVEL_4" + base + " JOIN " + tabela +
-           "_VALOR V ON V." + id + " = T." + id +
-           " WHERE W.CODIGO_EMPRESA = :E AND T.ALCADA_VALOR = 1 AND " + onde;
-}
-
 bool Diverge(bool estoque, bool porValor, double empresa, const SolicitacaoAlcada& linha,
              const SolicitacaoAlcada& primeira) {
-    const std::string sql = "SELECT COUNT(*) N FROM (" + Niveis(estoque, porValor, "F", "G") +
-                            "\nMINUS\n" + Niveis(estoque, porValor, "PF", "PG") + ")";
+    // The levels of the new request's side that the first one's lacks: none when they agree.
+    const char* const diverge =
+        estoque ? (porValor ? sql::NiveisPorValorDivergentesDoGrupo : sql::NiveisDivergentesDoGrupo)
+                : (porValor ? sql::NiveisPorValorDivergentesDoObjetoCusto
+                            : sql::NiveisDivergentesDoObjetoCusto);
     auto q =
         estoque
-            ? Consulta(sql, {{"E", empresa},
-                             {"F", linha.familia},
-                             {"G", linha.grupo},
-                             {"PF", primeira.familia},
-                             {"PG", primeira.grupo}})
-            : Consulta(sql,
+            ? Consulta(diverge, {{"E", empresa},
+                                 {"F", linha.familia},
+                                 {"G", linha.grupo},
+                                 {"PF", primeira.familia},
+                                 {"PG", primeira.grupo}})
+            : Consulta(diverge,
                        {{"E", empresa}, {"F", linha.objetoCusto}, {"PF", primeira.objetoCusto}});
     return q->FieldByName("N").AsInteger() > 0;
 }

@@ -6,80 +6,18 @@
 
 #include "data/fields.h"
 #include "purchasing/common/edicao.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/decimal.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
 
+namespace sql = quotation::statements;
+
 namespace {
 
 using data::TFieldType;
 using data::Variant;
-
-// One row per material of the process's requests, with the requested quantity also in the
-// quotation unit (as the quotation rows convert it) and the material's last purchase when its
-// supplier quotes the material in this process. The quotation unit is the routine's; its
-// first choice, the unit the participants quote in, is read once for every material (QU), so
-// that the routine runs only for a material nobody quotes yet.
-constexpr const char* kItens = R"(
-SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL, X.QUANTIDADE_SOLICITACAO,
-       ROUND(X.QTDE_BASE / ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(X.CODIGO_MATERIAL, X.CODIGO_UNIDADE_MEDIDA), 4),
-       X.MARCA_SOLICITACAO, X.CODIGO_UNIDADE_MEDIDA, X.ID_TIPO_MATERIAL_BRC, X.DESC_TIPO_MATERIAL_BRC,
-       UC.RAZAO_SOCIAL, UC.VALOR, UC.DATA_ENTRADA
-  FROM (SELECT S.CODIGO_MATERIAL, SUBSTR(M.NOME, 1, 250) NOME_MATERIAL, SUM(S.QUANTIDADE) QUANTIDADE_SOLICITACAO,
-               SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)) QTDE_BASE,
-               MAX(S.MARCA) MARCA_SOLICITACAO,
-               COALESCE(MAX(QU.UNIDADE_COTADA),
-                        ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL,
-                                                                                     MAX(S.CODIGO_UNIDADE_MEDIDA))) CODIGO_UNIDADE_MEDIDA,
-               M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO DESC_TIPO_MATERIAL_BRC
-          FROM ZEVRA_MAT.COTACAO_COMPRA C
-          JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = C.ANO_PROCESSO AND S.NUMERO_PROCESSO = C.NUMERO_PROCESSO
-          JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL
-          LEFT JOIN ZEVRA_MAT.BRC_TIPO_MATERIAL B ON B.ID_TIPO_MATERIAL_BRC = M.ID_TIPO_MATERIAL_BRC
-          LEFT JOIN (SELECT CM.CODIGO_MATERIAL, MAX(CM.CODIGO_UNIDADE_MEDIDA) UNIDADE_COTADA
-                       FROM ZEVRA_MAT.COTACAO_COMPRA CQ
-                       JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CQ.ID_COTACAO_COMPRA
-                       JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM
-                         ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
-                      WHERE CQ.ANO_PROCESSO = :ANO_PROCESSO AND CQ.NUMERO_PROCESSO = :NUMERO_PROCESSO
-                      GROUP BY CM.CODIGO_MATERIAL) QU ON QU.CODIGO_MATERIAL = S.CODIGO_MATERIAL
-         WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO
-         GROUP BY C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL, M.NOME, M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO) X
-  LEFT JOIN (SELECT I.CODIGO_MATERIAL, F.RAZAO_SOCIAL, N.DATA_ENTRADA,
-                    I.VALOR_TOTAL / DECODE(I.QUANTIDADE, 0, 1, I.QUANTIDADE) VALOR
-               FROM ZEVRA_MAT.NOTA_ENTRADA N
-               JOIN ZEVRA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
-               JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
-              WHERE N.SEQUENCIAL_NOTA_ENTRADA =
-                    (SELECT MAX(N2.SEQUENCIAL_NOTA_ENTRADA) FROM ZEVRA_MAT.NOTA_ENTRADA N2
-                       JOIN ZEVRA_MAT.ITEM_ENTRADA I2 ON I2.SEQUENCIAL_NOTA_ENTRADA = N2.SEQUENCIAL_NOTA_ENTRADA
-                      WHERE I2.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-                        AND N2.DATA_ENTRADA = (SELECT MAX(N3.DATA_ENTRADA) FROM ZEVRA_MAT.NOTA_ENTRADA N3
-                                                 JOIN ZEVRA_MAT.ITEM_ENTRADA I3 ON I3.SEQUENCIAL_NOTA_ENTRADA = N3.SEQUENCIAL_NOTA_ENTRADA
-                                                WHERE I3.CODIGO_MATERIAL = I.CODIGO_MATERIAL))
-                AND EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA C4
-                              JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF4 ON CF4.ID_COTACAO_COMPRA = C4.ID_COTACAO_COMPRA
-                              JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM4 ON CM4.ID_COTACAO_COMPRA_FORNECEDOR = CF4.ID_COTACAO_COMPRA_FORNECEDOR
-                             WHERE C4.ANO_PROCESSO = :ANO_PROCESSO AND C4.NUMERO_PROCESSO = :NUMERO_PROCESSO
-                               AND CF4.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND CM4.CODIGO_MATERIAL = I.CODIGO_MATERIAL)) UC
-    ON UC.CODIGO_MATERIAL = X.CODIGO_MATERIAL
- ORDER BY X.NOME_MATERIAL, X.CODIGO_MATERIAL)";
-
-// Every quoted row of every participant, its columns in the order of ColunasParticipante
-// after the material and the participant's number, without the distance from the ideal value
-// (computed afterwards).
-constexpr const char* kParticipantes = R"(
-SELECT CM.CODIGO_MATERIAL, CF.ORDEM, CM.CODIGO_UNIDADE_MEDIDA, CM.QUANTIDADE, CM.QUANTIDADE_COMPRA,
-       CM.VALOR_UNITARIO, DECODE(CM.TIPO_IMPOSTO, 'P', '%', '$'), CM.VALOR_IMPOSTO, CM.PERCENTUAL_ICMS,
-       CM.VALOR_ACRESCIMO, CM.VALOR_DESCONTO, CM.VALOR_ICMS_ST, CM.VALOR_TOTAL,
-       CASE WHEN :CONVERTER = 'N' THEN CM.VALOR_TOTAL
-            ELSE ROUND(CM.VALOR_TOTAL * ZEVRA_FIN.VALOR_INDICE(CF.CODIGO_MOEDA, :DATA_BASE), 2) END,
-       CF.ENCERRADA, CM.PRAZO_ENTREGA, CM.MARCA, CF.CODIGO_MOEDA, CM.VENCEDOR
-  FROM ZEVRA_MAT.COTACAO_COMPRA C
-  JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA
-  JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
- WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO)";
 
 const std::vector<ColunaPivot> kComuns = {
     {"CODIGO_MATERIAL", TFieldType::ftFloat},
@@ -132,7 +70,7 @@ bool NuloSemCotacao(const ColunaPivot& coluna) {
            coluna.nome == "CODIGO_MOEDA";
 }
 
-// The column of kParticipantes each participant column takes, -1 for the computed one.
+// The column of sql::CotacoesDoPivot each participant column takes, -1 for the computed one.
 int ColunaCotada(int coluna) {
     if (coluna == kPercentual)
         return -1;
@@ -201,7 +139,7 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     auto inicio = [&](int n) { return comuns + (n - 1) * largura; };
 
     std::unordered_map<double, int> linhaDoMaterial;
-    auto itens = shell::NewQuery(kItens);
+    auto itens = shell::NewQuery(sql::ItensDoPivot);
     BindProcesso(*itens, parametros);
     itens->ForEachRow([&](const data::TResultRow& item) {
         if (!linhaDoMaterial.try_emplace(item.AsFloat(0), linhas.Count()).second)
@@ -214,7 +152,7 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     // Which participant quotes which row's item, row by row.
     std::vector<char> cotado(static_cast<std::size_t>(linhas.Count()) * participantes, 0);
     if (participantes > 0) {
-        auto cotados = shell::NewQuery(kParticipantes);
+        auto cotados = shell::NewQuery(sql::CotacoesDoPivot);
         BindProcesso(*cotados, parametros);
         cotados->ParamByName("CONVERTER").SetAsString(parametros.converter);
         cotados->ParamByName("DATA_BASE").SetValue(parametros.dataBase);

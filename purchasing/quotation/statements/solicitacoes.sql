@@ -222,3 +222,16 @@ UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = NULL, NUMERO_PROCESSO = N
 
 -- part: SolicitacoesEmOrdem
 --|  ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO
+
+-- The families and groups that hold a row of the filtered list (B_FiltroClick): the families'
+-- statement between the first two parts, the filtered list between the last two.
+-- part: FamiliasGruposFiltradosInicio
+--| SELECT * FROM (
+
+-- part: FamiliasGruposFiltradosMeio
+--| ) FG
+--|  WHERE EXISTS (SELECT 1 FROM (
+
+-- part: FamiliasGruposFiltradosFim
+--| ) S
+--|  WHERE S.CODIGO_FAMILIA = FG.CODIGO_FAMILIA AND S.CODIGO_GRUPO = FG.CODIGO_GRUPO)
