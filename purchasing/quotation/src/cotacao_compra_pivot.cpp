@@ -1,11 +1,16 @@
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "data/fields.h"
+#include "database/cotacao_compra_material_columns.h"
 #include "purchasing/common/edicao.h"
+#include "purchasing/quotation/item_participante.h"
 #include "purchasing/quotation/statements.h"
 #include "rtl/decimal.h"
 #include "shell/zevra_query.h"
@@ -13,6 +18,7 @@
 namespace purchasing {
 
 namespace sql = quotation::statements;
+namespace cm = database::cotacao_compra_material;
 
 namespace {
 
@@ -40,28 +46,41 @@ const std::vector<ColunaPivot> kComuns = {
 constexpr int kColunasItens = 11;
 enum Comum { kVencedor = 11, kMenorValor, kTotalMenorValor, kItensBrc };
 
-// The amounts as ZEVRA_MAT.COTACAO_COMPRA_MATERIAL stores them.
-const std::vector<ColunaPivot> kParticipante = {
-    {"UNIDADE_COMPRA", TFieldType::ftString, 3},
-    {"QUANTIDADE", TFieldType::ftFloat, 0, 15, 4},
-    {"QUANTIDADE_COMPRA", TFieldType::ftFloat, 0, 15, 4},
-    {"VALOR_UNITARIO", TFieldType::ftFloat, 0, 15, 5},
-    {"TIPO_IMPOSTO", TFieldType::ftString, 1},
-    {"VALOR_IMPOSTO", TFieldType::ftFloat, 0, 15, 2},
-    {"PERCENTUAL_ICMS", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_ACRESCIMO", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_DESCONTO", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_ICMS_ST", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_TOTAL", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_TOTAL_CONVERTIDO", TFieldType::ftFloat},
-    {"PERCENTUAL_MENOR_VALOR", TFieldType::ftFloat},
-    {"ENCERRADA", TFieldType::ftFloat},
-    {"PRAZO_ENTREGA", TFieldType::ftFloat, 0, 4, 0},
-    {"MARCA", TFieldType::ftString, 60},
-    {"CODIGO_MOEDA", TFieldType::ftFloat},
-    {"VENCEDOR", TFieldType::ftFloat},
-};
-enum Participante { kTotalConvertido = 11, kPercentual, kEncerrada, kVencedorN = 17 };
+// The size in "VARCHAR2(60)", or the precision and scale in "NUMBER(15,4)" (0 for none).
+std::pair<int, int> Medidas(std::string_view tipo) {
+    const std::size_t abre = tipo.find('(');
+    if (abre == std::string_view::npos)
+        return {0, 0};
+    const std::size_t virgula = tipo.find(',', abre);
+    const auto numero = [&](std::size_t de, std::size_t ate) {
+        return std::stoi(std::string(tipo.substr(de + 1, ate - de - 1)));
+    };
+    if (virgula == std::string_view::npos)
+        return {numero(abre, tipo.find(')')), 0};
+    return {numero(abre, virgula), numero(virgula, tipo.find(')'))};
+}
+
+// A participant's column as its manifest types it; an amount the write-back stores keeps its
+// column's limits as it is typed.
+ColunaPivot ColunaDoItem(const database::ManifestColumn& coluna) {
+    const auto [tamanho, escala] = Medidas(coluna.type);
+    if (coluna.type.starts_with("VARCHAR2") || coluna.type.starts_with("CHAR"))
+        return {CampoDoItem(coluna), TFieldType::ftString, tamanho};
+    if (coluna.type == "DATE")
+        return {CampoDoItem(coluna), TFieldType::ftDateTime};
+    const bool gravado = coluna.kind == database::ColumnKind::Stored && coluna.updated;
+    return {CampoDoItem(coluna), TFieldType::ftFloat, 0, gravado ? tamanho : 0,
+            gravado ? escala : 0};
+}
+
+// The place of a participant's column in its block.
+int Posicao(const char* campo) {
+    const std::vector<ColunaPivot>& colunas = ColunasParticipante();
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+        if (colunas[i].nome == campo)
+            return static_cast<int>(i);
+    throw std::logic_error(std::string("Os itens cotados não têm a coluna ") + campo + ".");
+}
 
 // What a participant's columns hold on an item it does not quote: 0 for the figures, Null
 // for the unit, tax kind, closing flag, brand and currency.
@@ -70,12 +89,27 @@ bool NuloSemCotacao(const ColunaPivot& coluna) {
            coluna.nome == "CODIGO_MOEDA";
 }
 
-// The column of sql::CotacoesDoPivot each participant column takes, -1 for the computed one.
-int ColunaCotada(int coluna) {
-    if (coluna == kPercentual)
-        return -1;
-    return 2 + coluna - (coluna > kPercentual ? 1 : 0);
-}
+// Where the manifest's query holds each of a participant's columns, found by their names in
+// its first row, with the row's material and participant.
+struct ColunasLidas {
+    int material = -1;
+    int ordem = -1;
+    std::vector<int> doParticipante;
+
+    explicit ColunasLidas(const data::TResultRow& linha) {
+        const auto coluna = [&](std::string_view nome) {
+            for (int c = 0; c < linha.ColumnCount(); ++c)
+                if (linha.ColumnName(c) == nome)
+                    return c;
+            throw std::logic_error("A consulta dos itens cotados não lê " + std::string(nome) +
+                                   ".");
+        };
+        material = coluna("CODIGO_MATERIAL");
+        ordem = coluna("ORDEM");
+        for (const database::ManifestColumn* lida : ColunasDoItem())
+            doParticipante.push_back(coluna(lida->name));
+    }
+};
 
 void BindProcesso(data::TQuery& query, const ParametrosPivot& parametros) {
     query.ParamByName("ANO_PROCESSO").SetAsFloat(parametros.anoProcesso);
@@ -85,14 +119,23 @@ void BindProcesso(data::TQuery& query, const ParametrosPivot& parametros) {
 }  // namespace
 
 const std::vector<ColunaPivot>& ColunasParticipante() {
-    return kParticipante;
+    static const std::vector<ColunaPivot> colunas = [] {
+        std::vector<ColunaPivot> feitas;
+        for (const database::ManifestColumn* coluna : ColunasDoItem())
+            feitas.push_back(ColunaDoItem(*coluna));
+        return feitas;
+    }();
+    return colunas;
 }
 
 const std::vector<std::string>& CamposEditaveisParticipante() {
-    static const std::vector<std::string> campos = {
-        "QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VALOR_UNITARIO", "VALOR_IMPOSTO",
-        "PERCENTUAL_ICMS",   "TIPO_IMPOSTO",   "MARCA",          "PRAZO_ENTREGA",
-        "VALOR_ACRESCIMO",   "VALOR_DESCONTO", "VALOR_ICMS_ST",  "CODIGO_MOEDA"};
+    static const std::vector<std::string> campos = [] {
+        std::vector<std::string> digitados;
+        for (const database::ManifestColumn* coluna : ColunasDoItem())
+            if (coluna->typed)
+                digitados.push_back(CampoDoItem(*coluna));
+        return digitados;
+    }();
     return campos;
 }
 
@@ -124,9 +167,9 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     pivot.participantes = participantes;
     pivot.colunas = kComuns;
     for (int n = 1; n <= participantes; ++n) {
-        for (const ColunaPivot& coluna : kParticipante) {
+        for (const ColunaPivot& coluna : ColunasParticipante()) {
             ColunaPivot doParticipante = coluna;
-            doParticipante.nome += "_" + std::to_string(n);
+            doParticipante.nome += Sufixo(n);
             pivot.colunas.push_back(std::move(doParticipante));
         }
     }
@@ -134,7 +177,11 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     for (const ColunaPivot& coluna : pivot.colunas)
         tipos.push_back(coluna.tipo);
     data::TComputedRows& linhas = pivot.linhas = data::TComputedRows(std::move(tipos));
-    const int largura = static_cast<int>(kParticipante.size());
+    const std::vector<ColunaPivot>& participante = ColunasParticipante();
+    const int largura = static_cast<int>(participante.size());
+    const int totalConvertido = Posicao("VALOR_TOTAL_CONVERTIDO");
+    const int percentual = Posicao("PERCENTUAL_MENOR_VALOR");
+    const int vencedorN = Posicao("VENCEDOR");
     const int comuns = static_cast<int>(kComuns.size());
     auto inicio = [&](int n) { return comuns + (n - 1) * largura; };
 
@@ -152,19 +199,21 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     // Which participant quotes which row's item, row by row.
     std::vector<char> cotado(static_cast<std::size_t>(linhas.Count()) * participantes, 0);
     if (participantes > 0) {
-        auto cotados = shell::NewQuery(sql::CotacoesDoPivot);
+        auto cotados = shell::NewQuery(std::string(cm::kSelect));
         BindProcesso(*cotados, parametros);
         cotados->ParamByName("CONVERTER").SetAsString(parametros.converter);
         cotados->ParamByName("DATA_BASE").SetValue(parametros.dataBase);
+        std::optional<ColunasLidas> lidas;
         cotados->ForEachRow([&](const data::TResultRow& cotacao) {
-            const auto achada = linhaDoMaterial.find(cotacao.AsFloat(0));
-            const int n = static_cast<int>(std::lround(cotacao.AsFloat(1)));
+            if (!lidas)
+                lidas.emplace(cotacao);
+            const auto achada = linhaDoMaterial.find(cotacao.AsFloat(lidas->material));
+            const int n = static_cast<int>(std::lround(cotacao.AsFloat(lidas->ordem)));
             if (achada == linhaDoMaterial.end() || n < 1 || n > participantes)
                 return;  // a material no longer requested, or a gap in the numbering
-            for (int c = 0; c < largura; ++c) {
-                if (const int coluna = ColunaCotada(c); coluna >= 0)
-                    linhas.SetColumn(achada->second, inicio(n) + c, cotacao, coluna);
-            }
+            for (int c = 0; c < largura; ++c)
+                linhas.SetColumn(achada->second, inicio(n) + c, cotacao,
+                                 lidas->doParticipante[static_cast<std::size_t>(c)]);
             cotado[static_cast<std::size_t>(achada->second) * participantes + n - 1] = 1;
         });
     }
@@ -178,22 +227,22 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
         for (int n = 1; n <= participantes; ++n) {
             if (!cotado[static_cast<std::size_t>(linha) * participantes + n - 1]) {
                 for (int c = 0; c < largura; ++c) {
-                    if (!NuloSemCotacao(kParticipante[c]))
+                    if (!NuloSemCotacao(participante[static_cast<std::size_t>(c)]))
                         linhas.SetFloat(linha, inicio(n) + c, 0);
                 }
             }
-            totais[n - 1] = linhas.Number(linha, inicio(n) + kTotalConvertido);
-            if (linhas.Number(linha, inicio(n) + kVencedorN) == 1) {
+            totais[n - 1] = linhas.Number(linha, inicio(n) + totalConvertido);
+            if (linhas.Number(linha, inicio(n) + vencedorN) == 1) {
                 vencedor = n;
             }
         }
         const double menor = MenorValor(totais);
         for (int n = 1; n <= participantes; ++n) {
-            const Variant percentual = PercentualMenorValor(totais[n - 1], menor);
-            if (percentual.IsNull())
-                linhas.SetNull(linha, inicio(n) + kPercentual);
+            const Variant distancia = PercentualMenorValor(totais[n - 1], menor);
+            if (distancia.IsNull())
+                linhas.SetNull(linha, inicio(n) + percentual);
             else
-                linhas.SetFloat(linha, inicio(n) + kPercentual, percentual.ToDouble());
+                linhas.SetFloat(linha, inicio(n) + percentual, distancia.ToDouble());
         }
         linhas.SetFloat(linha, kVencedor, vencedor);
         linhas.SetFloat(linha, kMenorValor, menor);

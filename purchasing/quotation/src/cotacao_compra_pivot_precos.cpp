@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "data/fields.h"
+#include "database/cotacao_compra_material_columns.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
+#include "purchasing/quotation/item_participante.h"
 #include "purchasing/quotation/statements.h"
 #include "shell/transacao.h"
 #include "shell/zevra_query.h"
@@ -21,22 +23,6 @@ using data::Variant;
 
 constexpr const char* kTipoImpostoInvalido =
     "Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !";
-
-// The fields of a participant's item row that a post writes, with the pivot's field each
-// takes; the unit is the participant's own, so a converted unit stays with its quantity.
-const std::vector<std::pair<const char*, const char*>> kCamposGravados = {
-    {"QUANTIDADE", "QUANTIDADE"},           {"QUANTIDADE_COMPRA", "QUANTIDADE_COMPRA"},
-    {"VALOR_UNITARIO", "VALOR_UNITARIO"},   {"CODIGO_UNIDADE_MEDIDA", "UNIDADE_COMPRA"},
-    {"VALOR_IMPOSTO", "VALOR_IMPOSTO"},     {"PERCENTUAL_ICMS", "PERCENTUAL_ICMS"},
-    {"TIPO_IMPOSTO", "TIPO_IMPOSTO"},       {"VALOR_TOTAL", "VALOR_TOTAL"},
-    {"PRAZO_ENTREGA", "PRAZO_ENTREGA"},     {"MARCA", "MARCA"},
-    {"VALOR_ACRESCIMO", "VALOR_ACRESCIMO"}, {"VALOR_DESCONTO", "VALOR_DESCONTO"},
-    {"VALOR_ICMS_ST", "VALOR_ICMS_ST"},
-};
-
-std::string Sufixo(int n) {
-    return "_" + std::to_string(n);
-}
 
 double Numero(const data::TField& campo) {
     return campo.IsNull() ? 0.0 : campo.AsFloat();
@@ -66,8 +52,8 @@ void DefineSeMudou(data::TField& campo, const Variant& valor) {
 }
 
 bool ItemMudou(const data::TDataSet& pivot, int n) {
-    for (const auto& [coluna, campo] : kCamposGravados)
-        if (Mudou(pivot.FieldByName(campo + Sufixo(n))))
+    for (const database::ManifestColumn* coluna : ColunasGravadasDoItem())
+        if (Mudou(pivot.FieldByName(CampoDoItem(*coluna) + Sufixo(n))))
             return true;
     return false;
 }
@@ -230,18 +216,20 @@ int ParticipanteEncerradoNoBanco(const data::TDataSet& pivot,
 
 void GravaItemParticipantes(const data::TDataSet& pivot,
                             const std::vector<ParticipanteCotacao>& participantes) {
-    auto grava = shell::NewQuery(sql::GravaItemDoParticipante);
+    auto grava = shell::NewQuery(std::string(database::cotacao_compra_material::kUpdate));
     shell::NaTransacao(grava->Database(), [&] {
         for (const ParticipanteCotacao& participante : participantes) {
             const int n = participante.ordem;
             const data::TField* encerrada = pivot.FindField("ENCERRADA" + Sufixo(n));
             if (encerrada == nullptr || encerrada->IsNull() || !ItemMudou(pivot, n))
                 continue;  // the participant does not quote the item, or nothing changed
-            for (const auto& [coluna, campo] : kCamposGravados)
-                grava->ParamByName(coluna).SetValue(pivot.FieldByName(campo + Sufixo(n)).Value());
-            grava->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR")
+            for (const database::ManifestColumn* coluna : ColunasGravadasDoItem()) {
+                const std::string campo = CampoDoItem(*coluna);
+                grava->ParamByName(campo).SetValue(pivot.FieldByName(campo + Sufixo(n)).Value());
+            }
+            grava->ParamByName("OLD_ID_COTACAO_COMPRA_FORNECEDOR")
                 .SetAsFloat(participante.idCotacaoCompraFornecedor);
-            grava->ParamByName("CODIGO_MATERIAL")
+            grava->ParamByName("OLD_CODIGO_MATERIAL")
                 .SetAsFloat(pivot.FieldByName("CODIGO_MATERIAL").AsFloat());
             grava->ExecSQL();
             AtualizaValorTotalFornecedor(participante);

@@ -1,5 +1,7 @@
 -- The quotation editor's item pivot (cotacao_compra_pivot.cpp) and the prices of its current row
--- (cotacao_compra_pivot_precos.cpp): what it reads, checks and writes back.
+-- (cotacao_compra_pivot_precos.cpp): what it reads, checks and writes back. A participant's
+-- quoted rows are read and written by the statements of their column manifest
+-- (database/schema/ZEVRA_MAT/cotacao_compra_material.columns).
 
 -- One row per material of the process's requests, with the requested quantity also in the
 -- quotation unit (as the quotation rows convert it) and the material's last purchase when its
@@ -52,22 +54,6 @@ SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL, X.QUANTIDADE_SOLICITACAO,
     ON UC.CODIGO_MATERIAL = X.CODIGO_MATERIAL
  ORDER BY X.NOME_MATERIAL, X.CODIGO_MATERIAL;
 
--- Every quoted row of every participant, its columns in the order of ColunasParticipante
--- after the material and the participant's number, without the distance from the ideal value
--- (computed afterwards).
--- name: CotacoesDoPivot
--- binds: :CONVERTER, :DATA_BASE, :ANO_PROCESSO, :NUMERO_PROCESSO
-SELECT CM.CODIGO_MATERIAL, CF.ORDEM, CM.CODIGO_UNIDADE_MEDIDA, CM.QUANTIDADE, CM.QUANTIDADE_COMPRA,
-       CM.VALOR_UNITARIO, DECODE(CM.TIPO_IMPOSTO, 'P', '%', '$'), CM.VALOR_IMPOSTO, CM.PERCENTUAL_ICMS,
-       CM.VALOR_ACRESCIMO, CM.VALOR_DESCONTO, CM.VALOR_ICMS_ST, CM.VALOR_TOTAL,
-       CASE WHEN :CONVERTER = 'N' THEN CM.VALOR_TOTAL
-            ELSE ROUND(CM.VALOR_TOTAL * ZEVRA_FIN.VALOR_INDICE(CF.CODIGO_MOEDA, :DATA_BASE), 2) END,
-       CF.ENCERRADA, CM.PRAZO_ENTREGA, CM.MARCA, CF.CODIGO_MOEDA, CM.VENCEDOR
-  FROM ZEVRA_MAT.COTACAO_COMPRA C
-  JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA
-  JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
- WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO;
-
 -- The quotation's participants in their order, with the terms their totals take.
 -- name: ParticipantesDoPivot
 -- binds: :ID_COTACAO_COMPRA
@@ -78,21 +64,6 @@ SELECT ORDEM, ID_COTACAO_COMPRA_FORNECEDOR, CODIGO_FORNECEDOR, NVL(DESCONTO, 0) 
   FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
  WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA
  ORDER BY ORDEM;
-
--- A participant's item row as the pivot's row has it; the tax kind % or $ is stored P or V.
--- name: GravaItemDoParticipante
--- binds: :QUANTIDADE, :QUANTIDADE_COMPRA, :VALOR_UNITARIO, :CODIGO_UNIDADE_MEDIDA, :VALOR_IMPOSTO
--- binds: :PERCENTUAL_ICMS, :TIPO_IMPOSTO, :VALOR_TOTAL, :PRAZO_ENTREGA, :MARCA, :VALOR_ACRESCIMO
--- binds: :VALOR_DESCONTO, :VALOR_ICMS_ST, :ID_COTACAO_COMPRA_FORNECEDOR, :CODIGO_MATERIAL
-UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
-   SET QUANTIDADE = :QUANTIDADE, QUANTIDADE_COMPRA = :QUANTIDADE_COMPRA,
-       VALOR_UNITARIO = :VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA,
-       VALOR_IMPOSTO = :VALOR_IMPOSTO, PERCENTUAL_ICMS = :PERCENTUAL_ICMS,
-       TIPO_IMPOSTO = DECODE(:TIPO_IMPOSTO, '%', 'P', 'V'), VALOR_TOTAL = :VALOR_TOTAL,
-       PRAZO_ENTREGA = :PRAZO_ENTREGA, MARCA = :MARCA, VALOR_ACRESCIMO = :VALOR_ACRESCIMO,
-       VALOR_DESCONTO = :VALOR_DESCONTO, VALOR_ICMS_ST = :VALOR_ICMS_ST
- WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR
-   AND CODIGO_MATERIAL = :CODIGO_MATERIAL;
 
 -- The sum of a participant's item totals.
 -- name: SomaItensDoParticipante

@@ -14,6 +14,7 @@
 #include "purchasing/quotation/cotacao_compra_ultimas_compras.h"
 #include "purchasing/quotation/editor/statements.h"
 #include "purchasing/quotation/exclui_solicitacao_cotacao.h"
+#include "purchasing/quotation/item_participante.h"
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
 #include "shell/module_context.h"
@@ -139,10 +140,6 @@ std::vector<std::string> Linhas(const std::string& texto) {
     for (int i = 0; i < lista.Count(); ++i)
         linhas.push_back(lista[i]);
     return linhas;
-}
-
-std::string Sufixo(int n) {
-    return "_" + std::to_string(n);
 }
 
 // The wait overlay over a window while the work of one scope runs, held in the window's
