@@ -37,7 +37,8 @@ SELECT *
 /* Clausula WHERE */
 /* Clausula ORDER BY */;
 
--- Every active supplier not yet invited.
+-- The active suppliers not yet invited that supply none of the requested materials nor their
+-- groups (the others are suggested).
 -- name: FornecedoresAtivos
 -- binds: :ID_COTACAO_COMPRA, :ANO_PROCESSO, :NUMERO_PROCESSO
 /*PRG #7128*/
