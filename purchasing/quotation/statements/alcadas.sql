@@ -19,7 +19,7 @@ SELECT C.ID_ALCADA_WF_CUSTO FROM ZEVRA_GER.ALCADA_WF_CUSTO C
 -- name: AlcadasAtivas
 -- binds: :EMPRESA
 SELECT NVL(ATIVAR_ALCADAS_COMPRAS, 0) ATIVAR FROM ZEVRA_MAT.PARAMETRO_MATERIAIS
-WHERE CODIGO_EMPRESA = :EMPRESA;
+ WHERE CODIGO_EMPRESA = :EMPRESA;
 
 -- The process's first request, whose tiers every other must share.
 -- name: PrimeiraSolicitacaoDoProcesso

@@ -149,8 +149,8 @@ END;
 -- name: ParticipanteNaOrdem
 -- binds: :ID_COTACAO_COMPRA, :ORDEM
 SELECT ID_COTACAO_COMPRA, ID_COTACAO_COMPRA_FORNECEDOR, CODIGO_FORNECEDOR
-FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
-WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM;
+  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
+ WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM;
 
 -- Latest valid proposal of the supplier (its terms, or the defaults), then the earliest contract
 -- in force for the material, whose terms win; the row is inserted only when the supplier is not
@@ -235,13 +235,13 @@ END;
 -- name: ParticipanteExiste
 -- binds: :ID
 SELECT COUNT(*) N FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
-WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID;
+ WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID;
 
 -- The place of a new participant.
 -- name: ProximaOrdemDeParticipante
 -- binds: :ID
 SELECT NVL(MAX(ORDEM), 0) + 1 ORDEM
-FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA = :ID;
+  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA = :ID;
 
 -- The participant at a place of the quotation, with its supplier's name.
 -- name: ParticipanteNaOrdemComNome
@@ -256,7 +256,7 @@ SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, CF.CODIGO_FORNECEDOR,
 -- name: ParticipanteVenceItens
 -- binds: :ID
 SELECT COUNT(*) N FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
-WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID AND VENCEDOR = 1;
+ WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID AND VENCEDOR = 1;
 
 -- The participants' places closed up after one leaves.
 -- name: ReorganizaOrdemDosParticipantes
