@@ -277,3 +277,15 @@ DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_FORMA_PAGAR WHERE ID_COTACAO_COMPRA_FORNECE
 -- name: ExcluiParticipante
 -- binds: :ID
 DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID;
+
+-- The search of the supplier picker's lists (pesquisa_participante.cpp) puts a condition
+-- between their WHERE and ORDER BY markers: the column searched, then how it compares with
+-- :pParametro, as the operator chosen says (a comparison writes the operator itself).
+-- part: PesquisaContendo
+--| LIKE ('%'|| :pParametro ||'%') ESCAPE '\'
+
+-- part: PesquisaIniciado
+--| LIKE ( :pParametro ||'%') ESCAPE '\'
+
+-- part: PesquisaFinalizado
+--| LIKE ('%'|| :pParametro ) ESCAPE '\'
