@@ -27,6 +27,7 @@ struct ManifestColumn {
     bool inserted;               // stored: the insert writes it
     bool updated;                // stored: the update writes it
     std::string_view meaning;    // the caption or meaning, in Portuguese
+    bool typed;                  // the window lets the user type it
 };
 
 }  // namespace database

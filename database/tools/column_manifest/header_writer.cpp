@@ -50,7 +50,8 @@ std::string columnRow(const Column& c) {
            ", " + cppText(c.newRow.value) + ", " + boolText(c.newRow.isText) + ", " +
            cppText(c.readAs) + ", " + cppText(c.writtenAs) + ", " + cppText(source) + ", " +
            cppText(c.source.via) + ", " + cppText(c.field) + ", " + boolText(c.carried) + ", " +
-           boolText(c.inserted) + ", " + boolText(c.updated) + ", " + cppText(c.meaning) + "},\n";
+           boolText(c.inserted) + ", " + boolText(c.updated) + ", " + cppText(c.meaning) + ", " +
+           boolText(c.rules.typed) + "},\n";
 }
 
 std::string statement(const std::string& name, const std::string& text) {
@@ -67,6 +68,8 @@ std::string columnHeader(const Manifest& m) {
     h += "#pragma once\n\n#include <string_view>\n\n#include \"database/column_manifest.h\"\n\n";
     h += "namespace database::" + m.name + " {\n\n";
     h += "inline constexpr std::string_view kTable = " + cppText(m.table) + ";\n\n";
+    if (!m.suffix.empty())
+        h += "inline constexpr std::string_view kFieldSuffix = " + cppText(m.suffix) + ";\n\n";
     h += "inline constexpr ManifestColumn kColumns[] = {\n";
     for (const Column& c : m.columns)
         h += columnRow(c);

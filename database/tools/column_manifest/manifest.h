@@ -32,6 +32,7 @@ struct Rules {
     bool unique = false;
     bool required = false;
     bool flag = false;                 // 0 or 1
+    bool typed = false;                // the window lets the user type it
     std::vector<std::string> allowed;  // the values a letter column takes
     std::optional<Reference> reference;
     std::string keyName, uniqueName, checkName, referenceName;
@@ -63,6 +64,7 @@ struct Column {
     Rules rules;
     Literal newRow;
     std::string readAs;     // SQL
+    std::string readSql;    // stored: what the list query reads in place of the column
     std::string writtenAs;  // SQL
     Source source;
     std::string field;       // stored: the data set field it is written from
@@ -86,6 +88,7 @@ struct Manifest {
     std::string where;     // condition of the list query
     std::string orderBy;   // order of the list query
     std::string tag;       // program tag of the tagged statements
+    std::string suffix;    // of the fields of a window showing rows side by side, before a number
     std::vector<std::string> tagged;       // "insert", "update", "delete", "select"
     std::string view;                      // SCHEMA.VIEW the list query reads, made with the table
     std::vector<std::string> joins;        // of the table in the query that reads it, as SQL

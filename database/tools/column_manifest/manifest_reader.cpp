@@ -2,7 +2,8 @@
 // table's settings; every other line is one column of ten fields separated by "|":
 //   name | stored or derived | type | rules | new row | read as | written as | reads | carried |
 //   meaning
-// Rules are words: key, unique, required, flag, in:A,B (the values of a letter column),
+// Rules are words: key, unique, required, flag, typed (the window lets the user type it; a
+// derived column may take it, and a type for its field), in:A,B (the values of a letter column),
 // ref:SCHEMA.TABLE(COLUMN) (a foreign key), lookup:SCHEMA.TABLE(COLUMN) (a join key without
 // one); key, unique, flag, in: and ref: take the constraint's name after "=" when it is not the
 // one the prefix makes ("ref:ZEVRA_FIS.EMPRESA(CODIGO_EMPRESA)=FK_SOLICITACAO_EMPRESA").
@@ -13,10 +14,13 @@
 // writes store instead of a bind (CODIGO_USUARIO = UID, the session's account). A new row
 // value is a number, a quoted text, "lines 'a' 'b'" (the texts
 // each ended by a carriage return and a line feed, "a\r\nb\r\n") or SCHEMA.SEQUENCE.NEXTVAL.
+// A stored column is read as its "read as" value when empty, or as "= SQL" in its place
+// (DECODE(CM.TIPO_IMPOSTO, 'P', '%', '$')).
 // Carried is yes (every statement), no (none) or the statements that name the column:
 // "select insert" for a value written once and kept by every edit.
 // Settings: @table SCHEMA.TABLE ALIAS PREFIX, @key COLUMN... (a key of several columns, in
-// its order), @sequence, @comment, @where, @order, @tag STATEMENTS /*TAG*/, @view SCHEMA.VIEW
+// its order), @sequence, @comment, @where, @order, @tag STATEMENTS /*TAG*/, @suffix TEXT (of
+// the fields of a window that shows rows side by side, before the row's number), @view SCHEMA.VIEW
 // (the list query reads it; it is made with the table), @join SQL (of the table in the query
 // that reads it), @constraint NAME SQL (of more than one column, or an expression) and
 // @index NAME COLUMN....
@@ -136,6 +140,8 @@ class Reader {
             manifest_.comment = value;
         } else if (name == "sequence" && parts.size() == 1 && isQualified(parts[0])) {
             manifest_.sequence = parts[0];
+        } else if (name == "suffix" && parts.size() == 1) {
+            manifest_.suffix = parts[0];
         } else if (name == "where") {
             manifest_.where = value;
         } else if (name == "order") {
@@ -190,6 +196,8 @@ class Reader {
                 name = &r.uniqueName;
             } else if (word == "required") {
                 r.required = true;
+            } else if (word == "typed") {
+                r.typed = true;
             } else if (word == "flag") {
                 r.flag = true;
                 name = &r.checkName;
@@ -340,7 +348,10 @@ class Reader {
         c.type = f[2];
         c.rules = rules(f[3]);
         c.newRow = newRow(f[4]);
-        c.readAs = literal(f[5]).sql;
+        if (f[5].starts_with("=") && !c.derived)
+            c.readSql = trimmed(f[5].substr(1));
+        else
+            c.readAs = literal(f[5]).sql;
         c.writtenAs = literal(f[6]).sql;
         if (c.derived)
             c.source = source(f[7]);
@@ -356,10 +367,15 @@ class Reader {
             c.field = c.name;
         statements(c, f[8]);
         c.meaning = f[9];
-        if (c.derived && (!c.type.empty() || !f[3].empty() || !c.newRow.empty() ||
-                          !c.readAs.empty() || !c.writtenAs.empty())) {
-            fail("a derived column has no type, rules or values of its own");
+        const bool onlyTyped = f[3].empty() || f[3] == "typed";
+        if (c.derived &&
+            (!onlyTyped || !c.newRow.empty() || !c.readAs.empty() || !c.writtenAs.empty())) {
+            fail(
+                "a derived column has no type, rules or values of its own (a window's field may "
+                "take a type and the rule typed)");
         }
+        if (f[5].starts_with("=") && c.readSql.empty())
+            fail("a stored column read as = SQL needs the expression");
         if (!c.derived && c.type.empty())
             fail("a stored column needs a type");
         if (c.rules.flag && !c.rules.allowed.empty())

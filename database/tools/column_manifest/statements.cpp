@@ -55,9 +55,12 @@ TableQuery tableQuery(const Manifest& m, Wanted wanted, bool readAs) {
     for (const Column& c : m.columns) {
         if (!c.derived && wanted(c)) {
             q.columns.push_back(&c);
-            q.items.push_back(readAs && !c.readAs.empty()
-                                  ? "NVL(" + p + "." + c.name + ", " + c.readAs + ")"
-                                  : p + "." + c.name);
+            if (readAs && !c.readSql.empty())
+                q.items.push_back(c.readSql);
+            else
+                q.items.push_back(readAs && !c.readAs.empty()
+                                      ? "NVL(" + p + "." + c.name + ", " + c.readAs + ")"
+                                      : p + "." + c.name);
         }
     }
     std::map<std::string, std::string> innerAliasByVia;

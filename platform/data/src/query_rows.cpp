@@ -10,6 +10,10 @@ int TResultRow::ColumnCount() const {
     return statement_.columnCount();
 }
 
+const std::string& TResultRow::ColumnName(int column) const {
+    return statement_.column(column).name;
+}
+
 bool TResultRow::IsNull(int column) const {
     return Cell(column).kind == db::ValueKind::Null;
 }

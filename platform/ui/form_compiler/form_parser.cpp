@@ -408,6 +408,7 @@ std::vector<Property> Reader::ReadProperties(const std::vector<std::string>& tok
     return properties;
 }
 
+// The keys a drawer's statement is the value of: a query's text and an update's three.
 Value Reader::ReadValue(const std::string& key, const std::string& text) const {
     if (text.empty()) {
         Fail(key + " has no value");
@@ -428,7 +429,8 @@ Value Reader::ReadValue(const std::string& key, const std::string& text) const {
         if (!IsStatementKey(key) || !IsIdentifier(text.substr(1))) {
             Fail(
                 "@Name names a statement of the family's drawer, as the value of SQL.Text (an "
-                "update object's ModifySQL.Text) or of a property named ...SQL");
+                "update object's InsertSQL.Text, ModifySQL.Text, DeleteSQL.Text) or of a property "
+                "named ...SQL");
         }
         return Valued(ValueKind::Statement, text.substr(1));
     }

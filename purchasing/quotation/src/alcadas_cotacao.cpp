@@ -3,8 +3,11 @@
 
 #include "data/fields.h"
 #include "purchasing/common/consulta.h"
+#include "purchasing/quotation/statements.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 namespace {
 
 constexpr const char* kEstoque = "\"Estoque\"";
@@ -12,45 +15,21 @@ constexpr const char* kAplicacaoDireta = "\"Aplicação Direta\"";
 constexpr const char* kNaoIncluida =
     "Essa solicitação não pode ser incluída no processo de compras porque ";
 
-// The tiers of a family and group (:F, :G) or of a cost object (:C) in the company :E.
-constexpr const char* kGrupos =
-    "SELECT G.ID_ALCADA_WF_GRUPO FROM ZEVRA_GER.ALCADA_WF_GRUPO G\n"
-    "  JOIN ZEVRA_GER.ALCADA_WF W ON W.ID_ALCADA_WF = G.ID_ALCADA_WF\n"
-    " WHERE W.CODIGO_EMPRESA = :E AND G.CODIGO_FAMILIA = :F AND G.CODIGO_GRUPO = :G";
-constexpr const char* kCustos =
-    "SELECT C.ID_ALCADA_WF_CUSTO FROM ZEVRA_GER.ALCADA_WF_CUSTO C\n"
-    "  JOIN ZEVRA_GER.ALCADA_WF W ON W.ID_ALCADA_WF = C.ID_ALCADA_WF\n"
-    " WHERE W.CODIGO_EMPRESA = :E AND C.CODIGO_OBJETO_CUSTO = :C";
-
-// The level tiers (by value or not) of one side, written so that two sides can be compared.
-std::string Niveis(bool estoque, bool porValor, const char* f, const char* g) {
-    const std::string tabela = estoque ? "ZEVRA_GER.ALCADA_WF_GRUPO" : "ZEVRA_GER.ALCADA_WF_CUSTO";
-    const std::string id = estoque ? "ID_ALCADA_WF_GRUPO" : "ID_ALCADA_WF_CUSTO";
-    const std::string onde =
-        estoque ? std::string("T.CODIGO_FAMILIA = :") + f + " AND T.CODIGO_GRUPO = :" + g
-                : std::string("T.CODIGO_OBJETO_CUSTO = :") + f;
-    const std::string base =
-        " FROM " + tabela + " T JOIN ZEVRA_GER.ALCADA_WF W ON W.ID_ALCADA_WF = T.ID_ALCADA_WF";
-    if (!porValor)
-        return "SELECT T.NIVEL_1, T.NIVEL_2, T.NIVEL_3, T.NIVEL_4" + base +
-               " WHERE W.CODIGO_EMPRESA = :E AND T.ALCADA_VALOR = 0 AND " + onde;
-    return "SELECT V.VALOR, V.NIVEL_1, V.NIVEL_2, V.NIVEL_3, V.NIVEL_4" + base + " JOIN " + tabela +
-           "_VALOR V ON V." + id + " = T." + id +
-           " WHERE W.CODIGO_EMPRESA = :E AND T.ALCADA_VALOR = 1 AND " + onde;
-}
-
 bool Diverge(bool estoque, bool porValor, double empresa, const SolicitacaoAlcada& linha,
              const SolicitacaoAlcada& primeira) {
-    const std::string sql = "SELECT COUNT(*) N FROM (" + Niveis(estoque, porValor, "F", "G") +
-                            "\nMINUS\n" + Niveis(estoque, porValor, "PF", "PG") + ")";
+    // The levels of the new request's side that the first one's lacks: none when they agree.
+    const char* const diverge =
+        estoque ? (porValor ? sql::NiveisPorValorDivergentesDoGrupo : sql::NiveisDivergentesDoGrupo)
+                : (porValor ? sql::NiveisPorValorDivergentesDoObjetoCusto
+                            : sql::NiveisDivergentesDoObjetoCusto);
     auto q =
         estoque
-            ? Consulta(sql, {{"E", empresa},
-                             {"F", linha.familia},
-                             {"G", linha.grupo},
-                             {"PF", primeira.familia},
-                             {"PG", primeira.grupo}})
-            : Consulta(sql,
+            ? Consulta(diverge, {{"E", empresa},
+                                 {"F", linha.familia},
+                                 {"G", linha.grupo},
+                                 {"PF", primeira.familia},
+                                 {"PG", primeira.grupo}})
+            : Consulta(diverge,
                        {{"E", empresa}, {"F", linha.objetoCusto}, {"PF", primeira.objetoCusto}});
     return q->FieldByName("N").AsInteger() > 0;
 }
@@ -68,29 +47,13 @@ SolicitacaoAlcada SolicitacaoAlcadaDaLinha(const data::TDataSet& linha) {
 }
 
 bool AtivarAlcadasCompras(double empresa) {
-    auto q = Consulta(
-        "SELECT NVL(ATIVAR_ALCADAS_COMPRAS, 0) ATIVAR FROM ZEVRA_MAT.PARAMETRO_MATERIAIS "
-        "WHERE CODIGO_EMPRESA = :EMPRESA",
-        {{"EMPRESA", empresa}});
+    auto q = Consulta(sql::AlcadasAtivas, {{"EMPRESA", empresa}});
     return !q->IsEmpty() && q->FieldByName("ATIVAR").AsInteger() == 1;
 }
 
 bool PrimeiraSolicitacao(const ProcessoCotacao& processo, SolicitacaoAlcada& primeira) {
-    auto q = Consulta(
-        "SELECT S.TIPO, NVL(M.CODIGO_FAMILIA, 0) CODIGO_FAMILIA, F.NOME NOME_FAMILIA,\n"
-        "       NVL(M.CODIGO_GRUPO, 0) CODIGO_GRUPO, G.NOME NOME_GRUPO,\n"
-        "       NVL(S.CODIGO_OBJETO_CUSTO_ORCAMENTO, 0) CODIGO_OBJETO_CUSTO_ORCAMENTO,\n"
-        "       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO\n"
-        "  FROM ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
-        "  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL\n"
-        "  LEFT JOIN ZEVRA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
-        "  LEFT JOIN ZEVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
-        "   AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
-        "  LEFT JOIN ZEVRA_GER.OBJETO_CUSTO OC\n"
-        "    ON OC.CODIGO_OBJETO_CUSTO = S.CODIGO_OBJETO_CUSTO_ORCAMENTO\n"
-        " WHERE S.ANO_PROCESSO = :ANO AND S.NUMERO_PROCESSO = :NUMERO\n"
-        " ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO",
-        {{"ANO", processo.ano}, {"NUMERO", processo.numero}});
+    auto q = Consulta(sql::PrimeiraSolicitacaoDoProcesso,
+                      {{"ANO", processo.ano}, {"NUMERO", processo.numero}});
     if (q->IsEmpty())
         return false;
     primeira = SolicitacaoAlcadaDaLinha(*q);
@@ -106,13 +69,15 @@ std::string RegraAlcadas(double empresa, const ProcessoCotacao& processo,
                kAplicacaoDireta + " e " + kEstoque + "  no memso processo de compras";
     const bool estoque = linha.tipo != 2;
     if (estoque) {
-        if (Consulta(kGrupos, {{"E", empresa}, {"F", linha.familia}, {"G", linha.grupo}})
+        if (Consulta(sql::AlcadasDoGrupo,
+                     {{"E", empresa}, {"F", linha.familia}, {"G", linha.grupo}})
                 ->IsEmpty())
             return std::string(kNaoIncluida) + "não possui Regras de Alçada de compras tipo " +
                    kEstoque + " para a Família: " + Codigo(linha.familia) + " - " +
                    linha.nomeFamilia + " e o " + "Grupo: " + Codigo(linha.grupo) + " - " +
                    linha.nomeGrupo;
-    } else if (Consulta(kCustos, {{"E", empresa}, {"C", linha.objetoCusto}})->IsEmpty()) {
+    } else if (Consulta(sql::AlcadasDoObjetoCusto, {{"E", empresa}, {"C", linha.objetoCusto}})
+                   ->IsEmpty()) {
         return std::string(kNaoIncluida) + "não possui Regras de Alçada de compras tipo " +
                kAplicacaoDireta + " para o " + "\r" +
                "Objeto de Custo: " + Codigo(linha.objetoCusto) + " - " + linha.descricaoObjetoCusto;

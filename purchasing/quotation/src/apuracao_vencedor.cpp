@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "purchasing/common/consulta.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/strings.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 
 std::optional<int> MinimoParticipantesNaoAtingido(
     const std::vector<FaixaParticipantes>& faixas,
@@ -28,16 +31,8 @@ std::optional<int> MinimoParticipantesNaoAtingido(
 }
 
 std::optional<std::string> ApuracaoVencedor::RecusaParticipantesAbertos() const {
-    std::unique_ptr<data::TQuery> abertos = Consulta(
-        "SELECT NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, ZEVRA_MAT.FORNECEDOR F\n"
-        " WHERE CF.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA\n"
-        "   AND F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR\n"
-        "   AND NVL(CF.ENCERRADA, 0) = 0\n"
-        "   AND EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
-        "                WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR)\n"
-        " ORDER BY CF.ORDEM",
-        {{"ID_COTACAO_COMPRA", idCotacao_}});
+    std::unique_ptr<data::TQuery> abertos =
+        Consulta(sql::ParticipantesAbertos, {{"ID_COTACAO_COMPRA", idCotacao_}});
     std::string nomes;
     for (; !abertos->Eof(); abertos->Next())
         nomes += (nomes.empty() ? "" : "; ") +
@@ -48,17 +43,8 @@ std::optional<std::string> ApuracaoVencedor::RecusaParticipantesAbertos() const 
 }
 
 std::optional<std::string> ApuracaoVencedor::RecusaMaterialSemValor() const {
-    std::unique_ptr<data::TQuery> material = Consulta(
-        "SELECT M.NOME NOME_MATERIAL\n"
-        "  FROM ZEVRA_MAT.MATERIAL M, ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM,\n"
-        "       ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-        " WHERE CF.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA\n"
-        "   AND CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR\n"
-        "   AND M.CODIGO_MATERIAL = CM.CODIGO_MATERIAL\n"
-        " GROUP BY M.CODIGO_MATERIAL, M.NOME\n"
-        "HAVING NVL(SUM(CM.VALOR_TOTAL), 0) = 0\n"
-        " ORDER BY M.CODIGO_MATERIAL",
-        {{"ID_COTACAO_COMPRA", idCotacao_}});
+    std::unique_ptr<data::TQuery> material =
+        Consulta(sql::MaterialSemValor, {{"ID_COTACAO_COMPRA", idCotacao_}});
     if (material->IsEmpty())
         return std::nullopt;
     return "ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material " +
@@ -66,12 +52,8 @@ std::optional<std::string> ApuracaoVencedor::RecusaMaterialSemValor() const {
 }
 
 std::optional<std::string> ApuracaoVencedor::RecusaMinimoParticipantes(double idParametro) const {
-    std::unique_ptr<data::TQuery> bandas = Consulta(
-        "SELECT VALOR_INICIAL, VALOR_FINAL, QUANTIDADE_PARTICIPANTE\n"
-        "  FROM ZEVRA_MAT.PARAMETRO_COTACAO_PARTICIPANTE\n"
-        " WHERE ID_PARAMETRO_MATERIAIS = :ID_PARAMETRO_MATERIAIS\n"
-        " ORDER BY ID_PARAM_COTACAO_PARTICIPANTE",
-        {{"ID_PARAMETRO_MATERIAIS", idParametro}});
+    std::unique_ptr<data::TQuery> bandas =
+        Consulta(sql::FaixasDeParticipantes, {{"ID_PARAMETRO_MATERIAIS", idParametro}});
     if (bandas->IsEmpty())
         return std::nullopt;
     std::vector<FaixaParticipantes> faixas;
@@ -79,10 +61,8 @@ std::optional<std::string> ApuracaoVencedor::RecusaMinimoParticipantes(double id
         faixas.push_back({bandas->FieldByName("VALOR_INICIAL").AsFloat(),
                           bandas->FieldByName("VALOR_FINAL").AsFloat(),
                           bandas->FieldByName("QUANTIDADE_PARTICIPANTE").AsInteger()});
-    std::unique_ptr<data::TQuery> participantes = Consulta(
-        "SELECT VALOR_TOTAL FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
-        " WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA",
-        {{"ID_COTACAO_COMPRA", idCotacao_}});
+    std::unique_ptr<data::TQuery> participantes =
+        Consulta(sql::TotaisDosParticipantes, {{"ID_COTACAO_COMPRA", idCotacao_}});
     std::vector<std::optional<double>> totais;
     for (; !participantes->Eof(); participantes->Next()) {
         const data::TField& total = participantes->FieldByName("VALOR_TOTAL");

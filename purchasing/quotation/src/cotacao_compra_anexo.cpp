@@ -10,11 +10,14 @@
 #include "framework/abre_arquivo.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 
 namespace {
 
@@ -39,9 +42,7 @@ void EmEdicao(data::TDataSet& participante) {
 
 // No content (nullptr) removes the document.
 void GravaAnexo(double participante, const db::Bytes* conteudo, const std::string& nome) {
-    std::unique_ptr<data::TQuery> update = shell::NewQuery(
-        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ANEXO = :ANEXO, NOME_ANEXO = :NOME_ANEXO\n"
-        " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR");
+    std::unique_ptr<data::TQuery> update = shell::NewQuery(sql::GravaAnexoDoParticipante);
     data::TParam& anexo = update->ParamByName("ANEXO");
     if (conteudo != nullptr)
         anexo.SetAsString(std::string(conteudo->begin(), conteudo->end()));
@@ -52,10 +53,7 @@ void GravaAnexo(double participante, const db::Bytes* conteudo, const std::strin
 }
 
 std::unique_ptr<data::TQuery> AnexoGravado(double participante) {
-    return Consulta(
-        "SELECT ANEXO, NOME_ANEXO FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
-        " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID",
-        {{"ID", participante}});
+    return Consulta(sql::AnexoDoParticipante, {{"ID", participante}});
 }
 
 std::string NomeGravado(double participante) {

@@ -3,14 +3,14 @@
 
 #include "purchasing/common/consulta.h"
 #include "purchasing/credits/cotacao_compra_detalhe_credito.h"
+#include "purchasing/quotation/statements.h"
 
 namespace purchasing {
 
+namespace sql = quotation::statements;
+
 int CreditosPendentes(double codigoFornecedor) {
-    return Consulta(
-               "SELECT COUNT(*) QTDE FROM ZEVRA_FIN.CREDITO_PAGAR\n"
-               " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND DATA_IDENTIFICACAO IS NULL",
-               {{"FORNECEDOR", codigoFornecedor}})
+    return Consulta(sql::CreditosPendentesDoFornecedor, {{"FORNECEDOR", codigoFornecedor}})
         ->FieldByName("QTDE")
         .AsInteger();
 }

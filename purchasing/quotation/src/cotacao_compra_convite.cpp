@@ -4,26 +4,16 @@
 
 #include "data/fields.h"
 #include "purchasing/common/consulta.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/strings.h"
 #include "shell/transacao.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
 
+namespace sql = quotation::statements;
+
 namespace {
-
-const char* const kParticipante = R"(
-SELECT CF.ID_COTACAO_COMPRA_FORNECEDOR, F.ID_ENTIDADE, CF.CODIGO_FORNECEDOR,
-       NVL(F.NOME_FANTASIA, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR,
-       NVL(CF.NOME_VENDEDOR, F.NOME_VENDEDOR) NOME_VENDEDOR, CF.ENCERRADA, CF.ENCERRADA_WEB,
-       CF.ENVIOU_PROPOSTA, NVL(CF.FORMATO_ENVIO, 'W') TIPO_ENVIO_PROPOSTA
-  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF
-  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR
- WHERE CF.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND CF.ORDEM = :ORDEM)";
-
-const char* const kMarcaEnviada =
-    "UPDATE /*PRG# 7131*/ ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET ENVIOU_PROPOSTA = 1\n"
-    " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR";
 
 std::string Texto(const data::TDataSet& linha, const char* campo) {
     return linha.FieldByName(campo).AsString();
@@ -60,8 +50,8 @@ std::optional<FormatoEnvio> FormatoDoTipo(const std::string& tipo, int utilizaPr
 }
 
 std::optional<ParticipanteConvite> LeParticipanteConvite(double idCotacaoCompra, int ordem) {
-    auto linha =
-        Consulta(kParticipante, {{"ID_COTACAO_COMPRA", idCotacaoCompra}, {"ORDEM", ordem}});
+    auto linha = Consulta(sql::ParticipanteDoConvite,
+                          {{"ID_COTACAO_COMPRA", idCotacaoCompra}, {"ORDEM", ordem}});
     if (linha->IsEmpty())
         return std::nullopt;
     ParticipanteConvite p;
@@ -79,7 +69,7 @@ std::optional<ParticipanteConvite> LeParticipanteConvite(double idCotacaoCompra,
 }
 
 void MarcaPropostaEnviada(double idCotacaoCompraFornecedor) {
-    auto marca = shell::NewQuery(kMarcaEnviada);
+    auto marca = shell::NewQuery(sql::MarcaPropostaEnviada);
     marca->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR").SetAsFloat(idCotacaoCompraFornecedor);
     shell::NaTransacao(marca->Database(), [&] { marca->ExecSQL(); });
 }

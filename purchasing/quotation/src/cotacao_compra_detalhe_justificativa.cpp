@@ -2,6 +2,7 @@
 
 #include "data/dataset.h"
 #include "purchasing/common/consulta.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
 #include "shell/transacao.h"
@@ -11,21 +12,12 @@
 
 namespace purchasing {
 
+namespace sql = quotation::statements;
+
 namespace {
 
 constexpr std::size_t kMinimoCaracteres = 15;
 constexpr const char* kSemJustificativa = "É necessário informar a justificativa!";
-
-constexpr const char* kMudaVencedor =
-    "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.MUDAR_VENCEDOR(:ID_COTACAO_COMPRA, "
-    ":ID_COTACAO_COMPRA_FORNECEDOR, :CODIGO_MATERIAL, :JUSTIFICATIVA); END;";
-
-constexpr const char* kGravaJustificativa =
-    "/*PRG#7126*/ UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL "
-    "SET JUSTIFICATIVA_QUANTIDADE = :JUSTIFICATIVA, DATA_JUSTIFICATIVA_QTD = TRUNC(SYSDATE), "
-    "USUARIO_JUSTIFICATIVA_QTD = TRIM(USER) "
-    "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR "
-    "AND CODIGO_MATERIAL = :CODIGO_MATERIAL";
 
 bool Pergunta(const std::string& texto) {
     return ui::MessageDlg(texto, ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes;
@@ -94,7 +86,7 @@ void TF_CotacaoCompraDetalheJustificativa::B_OKClick(ui::TObject* Sender) {
 // either comes first and the change is refused, or waits and closes on the new winner.
 void TF_CotacaoCompraDetalheJustificativa::MudaVencedor() {
     shell::EmTransacao([&] {
-        Executa(kMudaVencedor,
+        Executa(sql::MudaVencedor,
                 {{"ID_COTACAO_COMPRA", Participante("ID_COTACAO_COMPRA")},
                  {"ID_COTACAO_COMPRA_FORNECEDOR", Participante("ID_COTACAO_COMPRA_FORNECEDOR")},
                  {"CODIGO_MATERIAL", Item.codigoMaterial},
@@ -111,7 +103,7 @@ void TF_CotacaoCompraDetalheJustificativa::MudaVencedor() {
 bool TF_CotacaoCompraDetalheJustificativa::GravarJustificativaQuantidade() {
     if (!JustificativaAceita(Memo1->Text(), "A justificativa deve ter no mínimo 15 caracteres"))
         return false;
-    Executa(kGravaJustificativa,
+    Executa(sql::GravaJustificativaDaQuantidade,
             {{"JUSTIFICATIVA", Memo1->Text()},
              {"ID_COTACAO_COMPRA_FORNECEDOR", Participante("ID_COTACAO_COMPRA_FORNECEDOR")},
              {"CODIGO_MATERIAL", Item.codigoMaterial}});
@@ -120,11 +112,7 @@ bool TF_CotacaoCompraDetalheJustificativa::GravarJustificativaQuantidade() {
 }
 
 std::unique_ptr<data::TDataSet> ConsultaParticipante(double idCotacao, int ordem) {
-    return Consulta(
-        "SELECT ID_COTACAO_COMPRA, ID_COTACAO_COMPRA_FORNECEDOR, CODIGO_FORNECEDOR "
-        "FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR "
-        "WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM",
-        {{"ID_COTACAO_COMPRA", idCotacao}, {"ORDEM", ordem}});
+    return Consulta(sql::ParticipanteNaOrdem, {{"ID_COTACAO_COMPRA", idCotacao}, {"ORDEM", ordem}});
 }
 
 }  // namespace purchasing

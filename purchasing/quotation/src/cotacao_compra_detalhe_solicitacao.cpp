@@ -11,6 +11,7 @@
 #include "purchasing/credits/grade_credito.h"
 #include "purchasing/quotation/alcadas_cotacao.h"
 #include "purchasing/quotation/participante_cotacao.h"
+#include "purchasing/quotation/statements.h"
 #include "purchasing/requests/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/requests/historico_consumo_compras.h"
 #include "rtl/exceptions.h"
@@ -21,6 +22,8 @@
 #include "ui/screen.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 namespace {
 
 constexpr const char* kLoteInteiro =
@@ -306,10 +309,9 @@ void TF_CotacaoCompraDetalheSolicitacao::B_FiltroClick(ui::TObject*) {
         Q_Familia_Grupo->SQL().SetText(sqlFamiliaGrupo_);
     } else {
         // Only the families and groups that hold a row of the filtered list.
-        Q_Familia_Grupo->SQL().SetText("SELECT * FROM (" + sqlFamiliaGrupo_ +
-                                       ") FG\n WHERE EXISTS (SELECT 1 FROM (" + comando +
-                                       ") S\n WHERE S.CODIGO_FAMILIA = FG.CODIGO_FAMILIA AND "
-                                       "S.CODIGO_GRUPO = FG.CODIGO_GRUPO)");
+        Q_Familia_Grupo->SQL().SetText(sql::FamiliasGruposFiltradosInicio + sqlFamiliaGrupo_ +
+                                       sql::FamiliasGruposFiltradosMeio + comando +
+                                       sql::FamiliasGruposFiltradosFim);
         BindSeExiste(*Q_Familia_Grupo, "CODIGO_FAMILIA", 0);
         BindSeExiste(*Q_Familia_Grupo, "CODIGO_GRUPO", 0);
     }

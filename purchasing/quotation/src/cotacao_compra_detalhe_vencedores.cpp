@@ -5,10 +5,13 @@
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores_justificativa.h"
 #include "purchasing/quotation/cotacao_compra_precos.h"
+#include "purchasing/quotation/statements.h"
 #include "shell/clausula_in.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 
 std::string TextoVencedoresAnteriores(const std::vector<std::string>& vencedoresPorPosicao) {
     std::string texto;
@@ -36,10 +39,7 @@ void TF_CotacaoCompraDetalheVencedores::FormShow(ui::TObject*) {
 
 // A typed quantity is the participant's at once, whether or not the winners are confirmed.
 void TF_CotacaoCompraDetalheVencedores::Q_VencedoresAfterPost(data::TDataSet& DataSet) {
-    auto grava = shell::NewQuery(
-        "/*PRG# 8006*/ UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET QUANTIDADE = :QUANTIDADE "
-        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR "
-        "AND CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    auto grava = shell::NewQuery(sql::GravaQuantidadeDoVencedor);
     for (const char* campo : {"QUANTIDADE", "ID_COTACAO_COMPRA_FORNECEDOR", "CODIGO_MATERIAL"})
         grava->ParamByName(campo).SetValue(DataSet.FieldByName(campo).Value());
     grava->ExecSQL();

@@ -5,6 +5,7 @@
 #include "purchasing/common/traducao.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_envio.h"
 #include "purchasing/quotation/editor/lista_cotacoes.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/number_format.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"
@@ -13,6 +14,8 @@
 #include "ui/dialogs.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 
 namespace {
 
@@ -112,7 +115,7 @@ void TF_CotacaoCompraEnviarOrdemCompra::DBSolicitacaoAfterConnect(data::TDatabas
     shell::EnableUserRole(Sender.Session(), shell::Module().moduleName);
     data::TQuery nls;
     nls.SetDatabaseName(Sender.DatabaseName());
-    nls.SQL().SetText("BEGIN ZEVRA.SET_NLS_PARAMETERS; END;");
+    nls.SQL().SetText(sql::FormatosDaSessao);
     nls.ExecSQL();
 }
 

@@ -1,17 +1,15 @@
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_envio.h"
 
 #include "data/fields.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/number_format.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
 
-namespace {
+namespace sql = quotation::statements;
 
-// Megabytes; the company without a parameter row has none.
-const char* const kTamanhoMaximoAnexo =
-    "SELECT NVL(TAMANHO_MAXIMO_ANEXO, 0) FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
-    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
+namespace {
 
 // The module connection's login, which the attachment connection repeats.
 constexpr const char* kParametrosCopiados[] = {"SERVER NAME", "DEFAULT COMPANY", "USER NAME",
@@ -20,7 +18,7 @@ constexpr const char* kParametrosCopiados[] = {"SERVER NAME", "DEFAULT COMPANY",
 }  // namespace
 
 double TamanhoBlobAnexos(double codigoEmpresa) {
-    auto parametro = shell::NewQuery(kTamanhoMaximoAnexo);
+    auto parametro = shell::NewQuery(sql::TamanhoMaximoDosAnexos);
     parametro->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
     parametro->Open();
     return parametro->IsEmpty() ? 0 : (parametro->Fields()[0].AsFloat() + 5) * 1024;

@@ -7,10 +7,13 @@
 #include "purchasing/common/edicao.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/quotation/cotacao_compra_observacao_relatorio.h"
+#include "purchasing/quotation/statements.h"
 #include "shell/zevra_query.h"
 #include "shell/zevra_record.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 
 TF_CotacaoCompraObservacao::TF_CotacaoCompraObservacao(ui::TComponent* owner)
     : framework::TF_DetailGrid2(owner) {
@@ -59,10 +62,9 @@ void TF_CotacaoCompraObservacao::cxGrid1Exit(ui::TObject*) {
 // The grid holds the first 250 characters; the edit starts from the whole stored text, so
 // that saving keeps its tail.
 void TF_CotacaoCompraObservacao::Q_HistoricoAfterEdit(data::TDataSet& DataSet) {
-    std::unique_ptr<data::TQuery> log = Consulta(
-        "SELECT OBSERVACAO FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG\n"
-        " WHERE ID_COTACAO_COMPRA_MATERIAL_LOG = :ID",
-        {{"ID", DataSet.FieldByName("ID_COTACAO_COMPRA_MATERIAL_LOG").Value()}});
+    std::unique_ptr<data::TQuery> log =
+        Consulta(sql::ObservacaoInteiraDoHistorico,
+                 {{"ID", DataSet.FieldByName("ID_COTACAO_COMPRA_MATERIAL_LOG").Value()}});
     if (!log->IsEmpty())
         DataSet.FieldByName("OBSERVACAO").SetValue(log->FieldByName("OBSERVACAO").Value());
 }

@@ -7,6 +7,7 @@
 
 #include "framework/preview.h"
 #include "purchasing/common/janela_de_uso.h"
+#include "purchasing/quotation/statements.h"
 #include "report/band.h"
 #include "report/columns.h"
 #include "report/dataset_rows.h"
@@ -15,27 +16,12 @@
 
 namespace purchasing {
 
+namespace sql = quotation::statements;
+
 namespace {
 
 constexpr double kLinha = 5;
 constexpr report::Placement kColoca{report::Unit::Millimetres, kLinha};
-
-const char* const kRelatorio =
-    "SELECT 1 QUEBRA, M.NOME NOME_MATERIAL, L.DATA_ALTERACAO,\n"
-    "       DECODE(L.USUARIO, 'ZEVRA_WEB', 'Fornecedor', L.USUARIO) USUARIO, L.NOME_CAMPO,\n"
-    "       L.VALOR_ANTERIOR, L.VALOR_ATUAL, L.OBSERVACAO\n"
-    "  FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL_LOG L, ZEVRA_MAT.MATERIAL M\n"
-    " WHERE L.ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR\n"
-    "   AND M.CODIGO_MATERIAL = L.CODIGO_MATERIAL\n"
-    "UNION ALL\n"
-    "SELECT 2, NULL, NULL, NULL, NULL, NULL, NULL, OBSERVACAO\n"
-    "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
-    " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR\n"
-    "UNION ALL\n"
-    "SELECT 3, NULL, NULL, NULL, NULL, NULL, NULL, OBSERVACAO_FORNECEDOR\n"
-    "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
-    " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR\n"
-    " ORDER BY 1, 2, 3";
 
 const char* const kSecoes[] = {"Histórico Alterações Materiais", "Observações Proposta",
                                "Observações Fornecedor"};
@@ -61,18 +47,14 @@ int Secao(const report::RowSource& linhas) {
 }  // namespace
 
 std::unique_ptr<data::TQuery> AbreRelatorioObservacao(double idCotacaoCompraFornecedor) {
-    std::unique_ptr<data::TQuery> linhas = shell::NewQuery(kRelatorio);
+    std::unique_ptr<data::TQuery> linhas = shell::NewQuery(sql::RelatorioDeObservacoes);
     linhas->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR").SetAsFloat(idCotacaoCompraFornecedor);
     linhas->Open();
     return linhas;
 }
 
 std::string ProcessoCompra(double idCotacaoCompraFornecedor) {
-    std::unique_ptr<data::TQuery> processo = shell::NewQuery(
-        "SELECT C.ANO_PROCESSO || '/' || C.NUMERO_PROCESSO PROCESSO_COMPRA\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF, ZEVRA_MAT.COTACAO_COMPRA C\n"
-        " WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :ID AND C.ID_COTACAO_COMPRA = "
-        "CF.ID_COTACAO_COMPRA");
+    std::unique_ptr<data::TQuery> processo = shell::NewQuery(sql::ProcessoDoParticipante);
     processo->ParamByName("ID").SetAsFloat(idCotacaoCompraFornecedor);
     processo->Open();
     return processo->IsEmpty() ? std::string() : processo->Fields()[0].AsString();

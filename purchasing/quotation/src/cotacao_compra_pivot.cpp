@@ -1,85 +1,29 @@
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "data/fields.h"
+#include "database/cotacao_compra_material_columns.h"
 #include "purchasing/common/edicao.h"
+#include "purchasing/quotation/item_participante.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/decimal.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
 
+namespace sql = quotation::statements;
+namespace cm = database::cotacao_compra_material;
+
 namespace {
 
 using data::TFieldType;
 using data::Variant;
-
-// One row per material of the process's requests, with the requested quantity also in the
-// quotation unit (as the quotation rows convert it) and the material's last purchase when its
-// supplier quotes the material in this process. The quotation unit is the routine's; its
-// first choice, the unit the participants quote in, is read once for every material (QU), so
-// that the routine runs only for a material nobody quotes yet.
-constexpr const char* kItens = R"(
-SELECT X.CODIGO_MATERIAL, X.NOME_MATERIAL, X.QUANTIDADE_SOLICITACAO,
-       ROUND(X.QTDE_BASE / ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(X.CODIGO_MATERIAL, X.CODIGO_UNIDADE_MEDIDA), 4),
-       X.MARCA_SOLICITACAO, X.CODIGO_UNIDADE_MEDIDA, X.ID_TIPO_MATERIAL_BRC, X.DESC_TIPO_MATERIAL_BRC,
-       UC.RAZAO_SOCIAL, UC.VALOR, UC.DATA_ENTRADA
-  FROM (SELECT S.CODIGO_MATERIAL, SUBSTR(M.NOME, 1, 250) NOME_MATERIAL, SUM(S.QUANTIDADE) QUANTIDADE_SOLICITACAO,
-               SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)) QTDE_BASE,
-               MAX(S.MARCA) MARCA_SOLICITACAO,
-               COALESCE(MAX(QU.UNIDADE_COTADA),
-                        ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL,
-                                                                                     MAX(S.CODIGO_UNIDADE_MEDIDA))) CODIGO_UNIDADE_MEDIDA,
-               M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO DESC_TIPO_MATERIAL_BRC
-          FROM ZEVRA_MAT.COTACAO_COMPRA C
-          JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = C.ANO_PROCESSO AND S.NUMERO_PROCESSO = C.NUMERO_PROCESSO
-          JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL
-          LEFT JOIN ZEVRA_MAT.BRC_TIPO_MATERIAL B ON B.ID_TIPO_MATERIAL_BRC = M.ID_TIPO_MATERIAL_BRC
-          LEFT JOIN (SELECT CM.CODIGO_MATERIAL, MAX(CM.CODIGO_UNIDADE_MEDIDA) UNIDADE_COTADA
-                       FROM ZEVRA_MAT.COTACAO_COMPRA CQ
-                       JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = CQ.ID_COTACAO_COMPRA
-                       JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM
-                         ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
-                      WHERE CQ.ANO_PROCESSO = :ANO_PROCESSO AND CQ.NUMERO_PROCESSO = :NUMERO_PROCESSO
-                      GROUP BY CM.CODIGO_MATERIAL) QU ON QU.CODIGO_MATERIAL = S.CODIGO_MATERIAL
-         WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO
-         GROUP BY C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL, M.NOME, M.ID_TIPO_MATERIAL_BRC, B.DESCRICAO) X
-  LEFT JOIN (SELECT I.CODIGO_MATERIAL, F.RAZAO_SOCIAL, N.DATA_ENTRADA,
-                    I.VALOR_TOTAL / DECODE(I.QUANTIDADE, 0, 1, I.QUANTIDADE) VALOR
-               FROM ZEVRA_MAT.NOTA_ENTRADA N
-               JOIN ZEVRA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
-               JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
-              WHERE N.SEQUENCIAL_NOTA_ENTRADA =
-                    (SELECT MAX(N2.SEQUENCIAL_NOTA_ENTRADA) FROM ZEVRA_MAT.NOTA_ENTRADA N2
-                       JOIN ZEVRA_MAT.ITEM_ENTRADA I2 ON I2.SEQUENCIAL_NOTA_ENTRADA = N2.SEQUENCIAL_NOTA_ENTRADA
-                      WHERE I2.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-                        AND N2.DATA_ENTRADA = (SELECT MAX(N3.DATA_ENTRADA) FROM ZEVRA_MAT.NOTA_ENTRADA N3
-                                                 JOIN ZEVRA_MAT.ITEM_ENTRADA I3 ON I3.SEQUENCIAL_NOTA_ENTRADA = N3.SEQUENCIAL_NOTA_ENTRADA
-                                                WHERE I3.CODIGO_MATERIAL = I.CODIGO_MATERIAL))
-                AND EXISTS (SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA C4
-                              JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF4 ON CF4.ID_COTACAO_COMPRA = C4.ID_COTACAO_COMPRA
-                              JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM4 ON CM4.ID_COTACAO_COMPRA_FORNECEDOR = CF4.ID_COTACAO_COMPRA_FORNECEDOR
-                             WHERE C4.ANO_PROCESSO = :ANO_PROCESSO AND C4.NUMERO_PROCESSO = :NUMERO_PROCESSO
-                               AND CF4.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND CM4.CODIGO_MATERIAL = I.CODIGO_MATERIAL)) UC
-    ON UC.CODIGO_MATERIAL = X.CODIGO_MATERIAL
- ORDER BY X.NOME_MATERIAL, X.CODIGO_MATERIAL)";
-
-// Every quoted row of every participant, its columns in the order of ColunasParticipante
-// after the material and the participant's number, without the distance from the ideal value
-// (computed afterwards).
-constexpr const char* kParticipantes = R"(
-SELECT CM.CODIGO_MATERIAL, CF.ORDEM, CM.CODIGO_UNIDADE_MEDIDA, CM.QUANTIDADE, CM.QUANTIDADE_COMPRA,
-       CM.VALOR_UNITARIO, DECODE(CM.TIPO_IMPOSTO, 'P', '%', '$'), CM.VALOR_IMPOSTO, CM.PERCENTUAL_ICMS,
-       CM.VALOR_ACRESCIMO, CM.VALOR_DESCONTO, CM.VALOR_ICMS_ST, CM.VALOR_TOTAL,
-       CASE WHEN :CONVERTER = 'N' THEN CM.VALOR_TOTAL
-            ELSE ROUND(CM.VALOR_TOTAL * ZEVRA_FIN.VALOR_INDICE(CF.CODIGO_MOEDA, :DATA_BASE), 2) END,
-       CF.ENCERRADA, CM.PRAZO_ENTREGA, CM.MARCA, CF.CODIGO_MOEDA, CM.VENCEDOR
-  FROM ZEVRA_MAT.COTACAO_COMPRA C
-  JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA
-  JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR
- WHERE C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO)";
 
 const std::vector<ColunaPivot> kComuns = {
     {"CODIGO_MATERIAL", TFieldType::ftFloat},
@@ -102,28 +46,41 @@ const std::vector<ColunaPivot> kComuns = {
 constexpr int kColunasItens = 11;
 enum Comum { kVencedor = 11, kMenorValor, kTotalMenorValor, kItensBrc };
 
-// The amounts as ZEVRA_MAT.COTACAO_COMPRA_MATERIAL stores them.
-const std::vector<ColunaPivot> kParticipante = {
-    {"UNIDADE_COMPRA", TFieldType::ftString, 3},
-    {"QUANTIDADE", TFieldType::ftFloat, 0, 15, 4},
-    {"QUANTIDADE_COMPRA", TFieldType::ftFloat, 0, 15, 4},
-    {"VALOR_UNITARIO", TFieldType::ftFloat, 0, 15, 5},
-    {"TIPO_IMPOSTO", TFieldType::ftString, 1},
-    {"VALOR_IMPOSTO", TFieldType::ftFloat, 0, 15, 2},
-    {"PERCENTUAL_ICMS", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_ACRESCIMO", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_DESCONTO", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_ICMS_ST", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_TOTAL", TFieldType::ftFloat, 0, 15, 2},
-    {"VALOR_TOTAL_CONVERTIDO", TFieldType::ftFloat},
-    {"PERCENTUAL_MENOR_VALOR", TFieldType::ftFloat},
-    {"ENCERRADA", TFieldType::ftFloat},
-    {"PRAZO_ENTREGA", TFieldType::ftFloat, 0, 4, 0},
-    {"MARCA", TFieldType::ftString, 60},
-    {"CODIGO_MOEDA", TFieldType::ftFloat},
-    {"VENCEDOR", TFieldType::ftFloat},
-};
-enum Participante { kTotalConvertido = 11, kPercentual, kEncerrada, kVencedorN = 17 };
+// The size in "VARCHAR2(60)", or the precision and scale in "NUMBER(15,4)" (0 for none).
+std::pair<int, int> Medidas(std::string_view tipo) {
+    const std::size_t abre = tipo.find('(');
+    if (abre == std::string_view::npos)
+        return {0, 0};
+    const std::size_t virgula = tipo.find(',', abre);
+    const auto numero = [&](std::size_t de, std::size_t ate) {
+        return std::stoi(std::string(tipo.substr(de + 1, ate - de - 1)));
+    };
+    if (virgula == std::string_view::npos)
+        return {numero(abre, tipo.find(')')), 0};
+    return {numero(abre, virgula), numero(virgula, tipo.find(')'))};
+}
+
+// A participant's column as its manifest types it; an amount the write-back stores keeps its
+// column's limits as it is typed.
+ColunaPivot ColunaDoItem(const database::ManifestColumn& coluna) {
+    const auto [tamanho, escala] = Medidas(coluna.type);
+    if (coluna.type.starts_with("VARCHAR2") || coluna.type.starts_with("CHAR"))
+        return {CampoDoItem(coluna), TFieldType::ftString, tamanho};
+    if (coluna.type == "DATE")
+        return {CampoDoItem(coluna), TFieldType::ftDateTime};
+    const bool gravado = coluna.kind == database::ColumnKind::Stored && coluna.updated;
+    return {CampoDoItem(coluna), TFieldType::ftFloat, 0, gravado ? tamanho : 0,
+            gravado ? escala : 0};
+}
+
+// The place of a participant's column in its block.
+int Posicao(const char* campo) {
+    const std::vector<ColunaPivot>& colunas = ColunasParticipante();
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+        if (colunas[i].nome == campo)
+            return static_cast<int>(i);
+    throw std::logic_error(std::string("Os itens cotados não têm a coluna ") + campo + ".");
+}
 
 // What a participant's columns hold on an item it does not quote: 0 for the figures, Null
 // for the unit, tax kind, closing flag, brand and currency.
@@ -132,12 +89,27 @@ bool NuloSemCotacao(const ColunaPivot& coluna) {
            coluna.nome == "CODIGO_MOEDA";
 }
 
-// The column of kParticipantes each participant column takes, -1 for the computed one.
-int ColunaCotada(int coluna) {
-    if (coluna == kPercentual)
-        return -1;
-    return 2 + coluna - (coluna > kPercentual ? 1 : 0);
-}
+// Where the manifest's query holds each of a participant's columns, found by their names in
+// its first row, with the row's material and participant.
+struct ColunasLidas {
+    int material = -1;
+    int ordem = -1;
+    std::vector<int> doParticipante;
+
+    explicit ColunasLidas(const data::TResultRow& linha) {
+        const auto coluna = [&](std::string_view nome) {
+            for (int c = 0; c < linha.ColumnCount(); ++c)
+                if (linha.ColumnName(c) == nome)
+                    return c;
+            throw std::logic_error("A consulta dos itens cotados não lê " + std::string(nome) +
+                                   ".");
+        };
+        material = coluna("CODIGO_MATERIAL");
+        ordem = coluna("ORDEM");
+        for (const database::ManifestColumn* lida : ColunasDoItem())
+            doParticipante.push_back(coluna(lida->name));
+    }
+};
 
 void BindProcesso(data::TQuery& query, const ParametrosPivot& parametros) {
     query.ParamByName("ANO_PROCESSO").SetAsFloat(parametros.anoProcesso);
@@ -147,14 +119,23 @@ void BindProcesso(data::TQuery& query, const ParametrosPivot& parametros) {
 }  // namespace
 
 const std::vector<ColunaPivot>& ColunasParticipante() {
-    return kParticipante;
+    static const std::vector<ColunaPivot> colunas = [] {
+        std::vector<ColunaPivot> feitas;
+        for (const database::ManifestColumn* coluna : ColunasDoItem())
+            feitas.push_back(ColunaDoItem(*coluna));
+        return feitas;
+    }();
+    return colunas;
 }
 
 const std::vector<std::string>& CamposEditaveisParticipante() {
-    static const std::vector<std::string> campos = {
-        "QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VALOR_UNITARIO", "VALOR_IMPOSTO",
-        "PERCENTUAL_ICMS",   "TIPO_IMPOSTO",   "MARCA",          "PRAZO_ENTREGA",
-        "VALOR_ACRESCIMO",   "VALOR_DESCONTO", "VALOR_ICMS_ST",  "CODIGO_MOEDA"};
+    static const std::vector<std::string> campos = [] {
+        std::vector<std::string> digitados;
+        for (const database::ManifestColumn* coluna : ColunasDoItem())
+            if (coluna->typed)
+                digitados.push_back(CampoDoItem(*coluna));
+        return digitados;
+    }();
     return campos;
 }
 
@@ -186,9 +167,9 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     pivot.participantes = participantes;
     pivot.colunas = kComuns;
     for (int n = 1; n <= participantes; ++n) {
-        for (const ColunaPivot& coluna : kParticipante) {
+        for (const ColunaPivot& coluna : ColunasParticipante()) {
             ColunaPivot doParticipante = coluna;
-            doParticipante.nome += "_" + std::to_string(n);
+            doParticipante.nome += Sufixo(n);
             pivot.colunas.push_back(std::move(doParticipante));
         }
     }
@@ -196,12 +177,16 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     for (const ColunaPivot& coluna : pivot.colunas)
         tipos.push_back(coluna.tipo);
     data::TComputedRows& linhas = pivot.linhas = data::TComputedRows(std::move(tipos));
-    const int largura = static_cast<int>(kParticipante.size());
+    const std::vector<ColunaPivot>& participante = ColunasParticipante();
+    const int largura = static_cast<int>(participante.size());
+    const int totalConvertido = Posicao("VALOR_TOTAL_CONVERTIDO");
+    const int percentual = Posicao("PERCENTUAL_MENOR_VALOR");
+    const int vencedorN = Posicao("VENCEDOR");
     const int comuns = static_cast<int>(kComuns.size());
     auto inicio = [&](int n) { return comuns + (n - 1) * largura; };
 
     std::unordered_map<double, int> linhaDoMaterial;
-    auto itens = shell::NewQuery(kItens);
+    auto itens = shell::NewQuery(sql::ItensDoPivot);
     BindProcesso(*itens, parametros);
     itens->ForEachRow([&](const data::TResultRow& item) {
         if (!linhaDoMaterial.try_emplace(item.AsFloat(0), linhas.Count()).second)
@@ -214,19 +199,21 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
     // Which participant quotes which row's item, row by row.
     std::vector<char> cotado(static_cast<std::size_t>(linhas.Count()) * participantes, 0);
     if (participantes > 0) {
-        auto cotados = shell::NewQuery(kParticipantes);
+        auto cotados = shell::NewQuery(std::string(cm::kSelect));
         BindProcesso(*cotados, parametros);
         cotados->ParamByName("CONVERTER").SetAsString(parametros.converter);
         cotados->ParamByName("DATA_BASE").SetValue(parametros.dataBase);
+        std::optional<ColunasLidas> lidas;
         cotados->ForEachRow([&](const data::TResultRow& cotacao) {
-            const auto achada = linhaDoMaterial.find(cotacao.AsFloat(0));
-            const int n = static_cast<int>(std::lround(cotacao.AsFloat(1)));
+            if (!lidas)
+                lidas.emplace(cotacao);
+            const auto achada = linhaDoMaterial.find(cotacao.AsFloat(lidas->material));
+            const int n = static_cast<int>(std::lround(cotacao.AsFloat(lidas->ordem)));
             if (achada == linhaDoMaterial.end() || n < 1 || n > participantes)
                 return;  // a material no longer requested, or a gap in the numbering
-            for (int c = 0; c < largura; ++c) {
-                if (const int coluna = ColunaCotada(c); coluna >= 0)
-                    linhas.SetColumn(achada->second, inicio(n) + c, cotacao, coluna);
-            }
+            for (int c = 0; c < largura; ++c)
+                linhas.SetColumn(achada->second, inicio(n) + c, cotacao,
+                                 lidas->doParticipante[static_cast<std::size_t>(c)]);
             cotado[static_cast<std::size_t>(achada->second) * participantes + n - 1] = 1;
         });
     }
@@ -240,22 +227,22 @@ PivotMaterial CalculaPivotMaterial(const ParametrosPivot& parametros, int partic
         for (int n = 1; n <= participantes; ++n) {
             if (!cotado[static_cast<std::size_t>(linha) * participantes + n - 1]) {
                 for (int c = 0; c < largura; ++c) {
-                    if (!NuloSemCotacao(kParticipante[c]))
+                    if (!NuloSemCotacao(participante[static_cast<std::size_t>(c)]))
                         linhas.SetFloat(linha, inicio(n) + c, 0);
                 }
             }
-            totais[n - 1] = linhas.Number(linha, inicio(n) + kTotalConvertido);
-            if (linhas.Number(linha, inicio(n) + kVencedorN) == 1) {
+            totais[n - 1] = linhas.Number(linha, inicio(n) + totalConvertido);
+            if (linhas.Number(linha, inicio(n) + vencedorN) == 1) {
                 vencedor = n;
             }
         }
         const double menor = MenorValor(totais);
         for (int n = 1; n <= participantes; ++n) {
-            const Variant percentual = PercentualMenorValor(totais[n - 1], menor);
-            if (percentual.IsNull())
-                linhas.SetNull(linha, inicio(n) + kPercentual);
+            const Variant distancia = PercentualMenorValor(totais[n - 1], menor);
+            if (distancia.IsNull())
+                linhas.SetNull(linha, inicio(n) + percentual);
             else
-                linhas.SetFloat(linha, inicio(n) + kPercentual, percentual.ToDouble());
+                linhas.SetFloat(linha, inicio(n) + percentual, distancia.ToDouble());
         }
         linhas.SetFloat(linha, kVencedor, vencedor);
         linhas.SetFloat(linha, kMenorValor, menor);

@@ -5,12 +5,17 @@
 #include <utility>
 
 #include "data/fields.h"
+#include "database/cotacao_compra_material_columns.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
+#include "purchasing/quotation/item_participante.h"
+#include "purchasing/quotation/statements.h"
 #include "shell/transacao.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 
 namespace {
 
@@ -18,47 +23,6 @@ using data::Variant;
 
 constexpr const char* kTipoImpostoInvalido =
     "Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !";
-
-constexpr const char* kParticipantes = R"(
-SELECT ORDEM, ID_COTACAO_COMPRA_FORNECEDOR, CODIGO_FORNECEDOR, NVL(DESCONTO, 0) DESCONTO,
-       DECODE(TIPO_DESCONTO, 'P', '%', '$') TIPO_DESCONTO, NVL(ACRESCIMO, 0) ACRESCIMO,
-       DECODE(TIPO_ACRESCIMO, 'P', '%', '$') TIPO_ACRESCIMO, NVL(VALOR_FRETE, 0) VALOR_FRETE,
-       VALOR_TOTAL, ENCERRADA
-  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
- WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA
- ORDER BY ORDEM)";
-
-// The fields of a participant's item row that a post writes, with the pivot's field each
-// takes; the unit is the participant's own, so a converted unit stays with its quantity.
-const std::vector<std::pair<const char*, const char*>> kCamposGravados = {
-    {"QUANTIDADE", "QUANTIDADE"},           {"QUANTIDADE_COMPRA", "QUANTIDADE_COMPRA"},
-    {"VALOR_UNITARIO", "VALOR_UNITARIO"},   {"CODIGO_UNIDADE_MEDIDA", "UNIDADE_COMPRA"},
-    {"VALOR_IMPOSTO", "VALOR_IMPOSTO"},     {"PERCENTUAL_ICMS", "PERCENTUAL_ICMS"},
-    {"TIPO_IMPOSTO", "TIPO_IMPOSTO"},       {"VALOR_TOTAL", "VALOR_TOTAL"},
-    {"PRAZO_ENTREGA", "PRAZO_ENTREGA"},     {"MARCA", "MARCA"},
-    {"VALOR_ACRESCIMO", "VALOR_ACRESCIMO"}, {"VALOR_DESCONTO", "VALOR_DESCONTO"},
-    {"VALOR_ICMS_ST", "VALOR_ICMS_ST"},
-};
-
-constexpr const char* kGravaItem = R"(
-UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
-   SET QUANTIDADE = :QUANTIDADE, QUANTIDADE_COMPRA = :QUANTIDADE_COMPRA,
-       VALOR_UNITARIO = :VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA,
-       VALOR_IMPOSTO = :VALOR_IMPOSTO, PERCENTUAL_ICMS = :PERCENTUAL_ICMS,
-       TIPO_IMPOSTO = DECODE(:TIPO_IMPOSTO, '%', 'P', 'V'), VALOR_TOTAL = :VALOR_TOTAL,
-       PRAZO_ENTREGA = :PRAZO_ENTREGA, MARCA = :MARCA, VALOR_ACRESCIMO = :VALOR_ACRESCIMO,
-       VALOR_DESCONTO = :VALOR_DESCONTO, VALOR_ICMS_ST = :VALOR_ICMS_ST
- WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR
-   AND CODIGO_MATERIAL = :CODIGO_MATERIAL)";
-
-constexpr const char* kSomaItens = R"(
-SELECT NVL(SUM(VALOR_TOTAL), 0) SOMA
-  FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
- WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR)";
-
-std::string Sufixo(int n) {
-    return "_" + std::to_string(n);
-}
 
 double Numero(const data::TField& campo) {
     return campo.IsNull() ? 0.0 : campo.AsFloat();
@@ -88,8 +52,8 @@ void DefineSeMudou(data::TField& campo, const Variant& valor) {
 }
 
 bool ItemMudou(const data::TDataSet& pivot, int n) {
-    for (const auto& [coluna, campo] : kCamposGravados)
-        if (Mudou(pivot.FieldByName(campo + Sufixo(n))))
+    for (const database::ManifestColumn* coluna : ColunasGravadasDoItem())
+        if (Mudou(pivot.FieldByName(CampoDoItem(*coluna) + Sufixo(n))))
             return true;
     return false;
 }
@@ -98,7 +62,7 @@ bool ItemMudou(const data::TDataSet& pivot, int n) {
 
 std::vector<ParticipanteCotacao> LeParticipantesCotacao(double idCotacao) {
     std::vector<ParticipanteCotacao> participantes;
-    auto query = Consulta(kParticipantes, {{"ID_COTACAO_COMPRA", idCotacao}});
+    auto query = Consulta(sql::ParticipantesDoPivot, {{"ID_COTACAO_COMPRA", idCotacao}});
     for (; !query->Eof(); query->Next()) {
         auto campo = [&](const char* nome) -> data::TField& { return query->FieldByName(nome); };
         participantes.push_back(
@@ -127,10 +91,8 @@ std::optional<RecusaItem> RecusaTipoImpostoOuUnidade(const data::TDataSet& pivot
         if (unidade.empty() || unidade == unidadeItem)
             continue;
         const double material = pivot.FieldByName("CODIGO_MATERIAL").AsFloat();
-        auto conversao = Consulta(
-            "SELECT 1 FROM ZEVRA_MAT.V_CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL "
-            "AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
-            {{"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}});
+        auto conversao = Consulta(sql::UnidadeDeConversao,
+                                  {{"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}});
         if (conversao->IsEmpty())
             return RecusaItem{
                 n,
@@ -152,10 +114,8 @@ double IndicesMoeda::Valor(const data::Variant& codigoMoeda) {
     const double moeda = codigoMoeda.IsNull() ? 0 : codigoMoeda.ToDouble();
     if (const auto lido = lidos_.find(moeda); lido != lidos_.end())
         return lido->second;
-    auto query = Consulta(
-        "SELECT ZEVRA_FIN.VALOR_INDICE(:CODIGO_MOEDA, :DATA_BASE) VALOR_INDICE "
-        "FROM DUAL",
-        {{"CODIGO_MOEDA", codigoMoeda}, {"DATA_BASE", dataBase_}});
+    auto query =
+        Consulta(sql::ValorDoIndice, {{"CODIGO_MOEDA", codigoMoeda}, {"DATA_BASE", dataBase_}});
     const double valor = query->FieldByName("VALOR_INDICE").AsFloat();
     lidos_[moeda] = valor;
     return valor;
@@ -205,34 +165,20 @@ void TotalSegueValores(data::TDataSet& pivot, int participantes) {
 
 double QuantidadeNaUnidadeSolicitada(double material, const data::Variant& unidade,
                                      double quantidade) {
-    auto query = Consulta(
-        "SELECT ROUND(DECODE(FATOR, 1, :QUANTIDADE, :QUANTIDADE * FATOR), 2) QUANTIDADE "
-        "FROM (SELECT ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(:CODIGO_MATERIAL, :UNIDADE) FATOR "
-        "FROM DUAL)",
-        {{"QUANTIDADE", quantidade}, {"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}});
+    auto query =
+        Consulta(sql::QuantidadeNaUnidadeSolicitada,
+                 {{"QUANTIDADE", quantidade}, {"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}});
     return query->FieldByName("QUANTIDADE").AsFloat();
 }
 
 void LimpaJustificativaQuantidade(double idParticipante, double material) {
-    Executa(
-        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL SET JUSTIFICATIVA_QUANTIDADE = NULL, "
-        "DATA_JUSTIFICATIVA_QTD = NULL, USUARIO_JUSTIFICATIVA_QTD = NULL "
-        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR "
-        "AND CODIGO_MATERIAL = :CODIGO_MATERIAL",
-        {{"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}, {"CODIGO_MATERIAL", material}});
+    Executa(sql::LimpaJustificativaDaQuantidade,
+            {{"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}, {"CODIGO_MATERIAL", material}});
 }
 
 bool PrecoDeContratoVigente(const ParticipanteCotacao& participante, double material,
                             double empresa) {
-    auto query = Consulta(R"(
-SELECT 1
-  FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM
-  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM CI ON CI.ID_CONTRATO_FORNECEDOR_ITEM = CM.ID_CONTRATO_FORNECEDOR_ITEM
-  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR C ON C.ID_CONTRATO_FORNECEDOR = CI.ID_CONTRATO_FORNECEDOR
- WHERE CM.ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR
-   AND CM.CODIGO_MATERIAL = :CODIGO_MATERIAL AND CI.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND C.DATA_VALIDADE >= TRUNC(SYSDATE))",
+    auto query = Consulta(sql::PrecoDeContratoVigente,
                           {{"ID_COTACAO_COMPRA_FORNECEDOR", participante.idCotacaoCompraFornecedor},
                            {"CODIGO_MATERIAL", material},
                            {"CODIGO_FORNECEDOR", participante.codigoFornecedor},
@@ -241,7 +187,8 @@ SELECT 1
 }
 
 double SomaItensFornecedor(double idParticipante) {
-    return Consulta(kSomaItens, {{"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}})
+    return Consulta(sql::SomaItensDoParticipante,
+                    {{"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}})
         ->FieldByName("SOMA")
         .AsFloat();
 }
@@ -252,10 +199,8 @@ double ValorTotalFornecedor(const ParticipanteCotacao& participante) {
 }
 
 void GravaValorTotalFornecedor(double idParticipante, double valorTotal) {
-    Executa(
-        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET VALOR_TOTAL = :VALOR_TOTAL "
-        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR",
-        {{"VALOR_TOTAL", valorTotal}, {"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}});
+    Executa(sql::GravaValorTotalDoParticipante,
+            {{"VALOR_TOTAL", valorTotal}, {"ID_COTACAO_COMPRA_FORNECEDOR", idParticipante}});
 }
 
 int ParticipanteEncerradoNoBanco(const data::TDataSet& pivot,
@@ -271,18 +216,20 @@ int ParticipanteEncerradoNoBanco(const data::TDataSet& pivot,
 
 void GravaItemParticipantes(const data::TDataSet& pivot,
                             const std::vector<ParticipanteCotacao>& participantes) {
-    auto grava = shell::NewQuery(kGravaItem);
+    auto grava = shell::NewQuery(std::string(database::cotacao_compra_material::kUpdate));
     shell::NaTransacao(grava->Database(), [&] {
         for (const ParticipanteCotacao& participante : participantes) {
             const int n = participante.ordem;
             const data::TField* encerrada = pivot.FindField("ENCERRADA" + Sufixo(n));
             if (encerrada == nullptr || encerrada->IsNull() || !ItemMudou(pivot, n))
                 continue;  // the participant does not quote the item, or nothing changed
-            for (const auto& [coluna, campo] : kCamposGravados)
-                grava->ParamByName(coluna).SetValue(pivot.FieldByName(campo + Sufixo(n)).Value());
-            grava->ParamByName("ID_COTACAO_COMPRA_FORNECEDOR")
+            for (const database::ManifestColumn* coluna : ColunasGravadasDoItem()) {
+                const std::string campo = CampoDoItem(*coluna);
+                grava->ParamByName(campo).SetValue(pivot.FieldByName(campo + Sufixo(n)).Value());
+            }
+            grava->ParamByName("OLD_ID_COTACAO_COMPRA_FORNECEDOR")
                 .SetAsFloat(participante.idCotacaoCompraFornecedor);
-            grava->ParamByName("CODIGO_MATERIAL")
+            grava->ParamByName("OLD_CODIGO_MATERIAL")
                 .SetAsFloat(pivot.FieldByName("CODIGO_MATERIAL").AsFloat());
             grava->ExecSQL();
             AtualizaValorTotalFornecedor(participante);

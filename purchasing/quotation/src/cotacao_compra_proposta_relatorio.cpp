@@ -5,6 +5,7 @@
 #include "purchasing/quotation/cotacao_compra_proposta_relatorio.h"
 
 #include "orders/textos_documento.h"
+#include "purchasing/quotation/statements.h"
 #include "report/band.h"
 #include "report/pdf_device.h"
 #include "report/placement.h"
@@ -17,6 +18,8 @@
 
 namespace purchasing {
 
+namespace sql = quotation::statements;
+
 namespace {
 
 using report::HAlign;
@@ -27,58 +30,6 @@ constexpr double kLargura = 197;
 // The item line, and the observation below it (report units: inches).
 constexpr double kDetalheSemObservacao = 0.3125;
 constexpr double kAlturaObservacao = 0.2815;
-
-// The quantity is the one the quotation rows and the editor show: the requested quantities in
-// the material's own unit, divided by the factor of the quotation unit. A material the supplier
-// has no name of its own for goes by the material's name.
-const char* const kProposta = R"(
-SELECT P.ANO_PROCESSO, P.ANO_PROCESSO || '   /   ' || P.NUMERO_PROCESSO NUMERO_PROCESSO,
-       P.DESCRICAO DESCRICAO_PROCESSO, CF.CODIGO_FORNECEDOR, X.CODIGO_MATERIAL,
-       X.UNIDADE_COMPRA,
-       ZEVRA_MAT.PKG_SOLICITACAO_COMPRA.OBSERVACAO(P.ANO_PROCESSO, P.NUMERO_PROCESSO, X.CODIGO_MATERIAL) OBSERVACAO,
-       X.QUANTIDADE,
-       ROUND(X.QTDE_BASE / ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(X.CODIGO_MATERIAL, X.UNIDADE_COMPRA), 4) QUANTIDADE_COMPRA,
-       F.ENDERECO || ' ' || F.NUMERO ENDERECO, F.CODIGO_FORNECEDOR || ' ' || F.RAZAO_SOCIAL NOME_FORNECEDOR,
-       F.FONE, F.FAX, ZEVRA.FORMATA_CNPJ(F.CGC, F.TIPO_PESSOA) CGC, F.CIDADE, F.NOME_VENDEDOR, F.CEP,
-       F.INSCRICAO_ESTADUAL,
-       E.CODIGO_EMPRESA, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
-       E.ENDERECO || ' ' || E.NUMERO || ' - ' || E.BAIRRO ENDERECO_EMPRESA,
-       CASE WHEN X.PAIS = 5860 THEN E.CIDADE || ' - ' || E.UF
-            ELSE E.CEP || '   ' || E.CIDADE || ' - ' || E.UF END MUNICIPIO_EMPRESA,
-       E.FONE || '  /  ' || E.FAX FONE_FAX_EMPRESA,
-       CASE WHEN X.PAIS = 5860 THEN ZEVRA.FORMATA_CNPJ(E.CNPJ)
-            ELSE ZEVRA.FORMATA_CNPJ(E.CNPJ) || '   /   ' || E.INSCRICAO_ESTADUAL END CNPJ_IE_EMPRESA,
-       E.EMAIL E_MAIL_COMPRADOR,
-       L.DESCRICAO_LOCAL,
-       CASE WHEN X.PAIS = 5860
-            THEN 'Dirección de Entrega: ' || L.ENDERECO || ' - Barrio: ' || L.BAIRRO || ' - ' || CID.NOME
-            ELSE 'Endereço de Entrega: ' || L.ENDERECO || ' - Bairro: ' || L.BAIRRO || ' - ' || CID.NOME
-                 || ' CEP: ' || L.CEP END ENDERECO_ENTREGA,
-       CASE WHEN X.PAIS = 5860 THEN 'RUC: ' || ZEVRA.FORMATA_CNPJ(L.CNPJ)
-            ELSE 'CNPJ: ' || ZEVRA.FORMATA_CNPJ(L.CNPJ) || ' IE: ' || L.INSCRICAO_ESTADUAL END INSCRICAO_ENTREGA,
-       SUBSTR(NVL(ZEVRA_MAT.NOME_MATERIAL(X.CODIGO_MATERIAL, CF.CODIGO_FORNECEDOR), M.NOME), 1, 250) NOME_PRODUTO,
-       P.DATA_ABERTURA + NVL(CF.PRAZO_ENTREGA, 0) DATA_ENTREGA
-  FROM (SELECT C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL, SUM(S.QUANTIDADE) QUANTIDADE,
-               SUM(S.QUANTIDADE * ZEVRA_MAT.F_FATOR_CONVERSAO_COMPRA(S.CODIGO_MATERIAL, S.CODIGO_UNIDADE_MEDIDA)) QTDE_BASE,
-               ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.RETORNA_UNIDADE_COTACAO(C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL,
-                                                                            MAX(S.CODIGO_UNIDADE_MEDIDA)) UNIDADE_COMPRA,
-               (SELECT MAX(CODIGO_PAIS_EMPRESA) FROM ZEVRA.CONFIG_ZEVRA) PAIS
-          FROM ZEVRA_MAT.COTACAO_COMPRA C
-          JOIN ZEVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = C.ANO_PROCESSO AND S.NUMERO_PROCESSO = C.NUMERO_PROCESSO
-         WHERE C.ID_COTACAO_COMPRA = (SELECT ID_COTACAO_COMPRA FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
-                                       WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR)
-         GROUP BY C.ID_COTACAO_COMPRA, S.CODIGO_MATERIAL) X
-  JOIN ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF ON CF.ID_COTACAO_COMPRA = X.ID_COTACAO_COMPRA
-  JOIN ZEVRA_MAT.COTACAO_COMPRA C ON C.ID_COTACAO_COMPRA = CF.ID_COTACAO_COMPRA
-  JOIN ZEVRA_MAT.PROCESSO_COMPRA P ON P.ANO_PROCESSO = C.ANO_PROCESSO AND P.NUMERO_PROCESSO = C.NUMERO_PROCESSO
-  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR
-  JOIN ZEVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
-  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = X.CODIGO_MATERIAL
-  LEFT JOIN ZEVRA_MAT.LOCAL_ENTREGA L
-    ON L.SEQUENCIAL_LOCAL_ENTREGA = NVL(CF.SEQUENCIAL_LOCAL_ENTREGA, P.SEQUENCIAL_LOCAL_ENTREGA)
-  LEFT JOIN ZEVRA_FIN.CIDADE CID ON CID.CODIGO_CIDADE = L.CODIGO_CIDADE
- WHERE CF.ID_COTACAO_COMPRA_FORNECEDOR = :ID_COTACAO_COMPRA_FORNECEDOR
- ORDER BY NOME_PRODUTO)";
 
 struct Rotulo {
     const char* texto;
@@ -206,7 +157,7 @@ void AjustaObservacao(report::Band& detalhe, report::Label& rotulo, report::Memo
 }
 
 DocumentoProposta::DocumentoProposta()
-    : proposta_(shell::NewQuery(kProposta)), idioma_(orders::IdiomaDocumento()) {
+    : proposta_(shell::NewQuery(sql::PropostaDoParticipante)), idioma_(orders::IdiomaDocumento()) {
     linhas_ = std::make_unique<report::DataSetRows>(*proposta_);
     Monta(ppReport1, true);
     Monta(ppReportMail, false);

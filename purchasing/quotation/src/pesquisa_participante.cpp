@@ -1,14 +1,17 @@
-// The supplier picker's search statements.
+// The supplier picker's search statements, over the drawer's parts (statements/participantes.sql).
 #include "purchasing/quotation/pesquisa_participante.h"
 
 #include <iterator>
 
+#include "purchasing/quotation/statements.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
 #include "rtl/strings.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 namespace {
 
 constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
@@ -37,11 +40,11 @@ int Campo(int campo) {
 
 std::string Predicado(const std::string& operador) {
     if (operador == "Contendo")
-        return "LIKE ('%'|| :pParametro ||'%') ESCAPE '\\'";
+        return sql::PesquisaContendo;
     if (operador == "Iniciado")
-        return "LIKE ( :pParametro ||'%') ESCAPE '\\'";
+        return sql::PesquisaIniciado;
     if (operador == "Finalizado")
-        return "LIKE ('%'|| :pParametro ) ESCAPE '\\'";
+        return sql::PesquisaFinalizado;
     for (const char* conhecido : kOperadoresPesquisa)
         if (operador == conhecido)
             return operador + " :pParametro";

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "purchasing/quotation/statements.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
+
+namespace sql = quotation::statements;
 
 namespace {
 
@@ -23,54 +26,6 @@ std::unique_ptr<data::TQuery> DoProcesso(const std::string& sql, const ChaveProc
     return query;
 }
 
-constexpr const char* kGaranteCotacao = R"(
-DECLARE
-  V_ID NUMBER;
-BEGIN
-  SELECT MAX(ID_COTACAO_COMPRA) INTO V_ID FROM ZEVRA_MAT.COTACAO_COMPRA
-   WHERE ANO_PROCESSO = :ANO_PROCESSO AND NUMERO_PROCESSO = :NUMERO_PROCESSO;
-  IF V_ID IS NULL THEN
-    INSERT INTO ZEVRA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO)
-    VALUES (ZEVRA_MAT.SQ_COTACAO_COMPRA.NEXTVAL, :ANO_PROCESSO, :NUMERO_PROCESSO);
-  END IF;
-END;)";
-
-// The quotation's rows go before the quotation, the requests are released rather than lost.
-constexpr const char* kExcluiDependencias = R"(
-DECLARE
-  V_ORDENS NUMBER;
-BEGIN
-  SELECT COUNT(*) INTO V_ORDENS FROM ZEVRA_MAT.ORDEM_COMPRA
-   WHERE ANO_PROCESSO = :ANO_PROCESSO AND NUMERO_PROCESSO = :NUMERO_PROCESSO;
-  IF V_ORDENS > 0 THEN
-    RAISE_APPLICATION_ERROR(-20110, :MENSAGEM);
-  END IF;
-  UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = NULL, NUMERO_PROCESSO = NULL
-   WHERE ANO_PROCESSO = :ANO_PROCESSO AND NUMERO_PROCESSO = :NUMERO_PROCESSO;
-  DELETE FROM ZEVRA_MAT.HIST_ALT_COTACAO_COMPRA
-   WHERE ID_COTACAO_COMPRA IN (SELECT ID_COTACAO_COMPRA FROM ZEVRA_MAT.COTACAO_COMPRA
-                                WHERE ANO_PROCESSO = :ANO_PROCESSO
-                                  AND NUMERO_PROCESSO = :NUMERO_PROCESSO);
-  FOR P IN (SELECT F.ID_COTACAO_COMPRA_FORNECEDOR
-              FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR F, ZEVRA_MAT.COTACAO_COMPRA C
-             WHERE F.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA
-               AND C.ANO_PROCESSO = :ANO_PROCESSO AND C.NUMERO_PROCESSO = :NUMERO_PROCESSO)
-  LOOP
-    DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL
-     WHERE ID_COTACAO_COMPRA_FORNECEDOR = P.ID_COTACAO_COMPRA_FORNECEDOR;
-    DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_FORMA_PAGAR
-     WHERE ID_COTACAO_COMPRA_FORNECEDOR = P.ID_COTACAO_COMPRA_FORNECEDOR;
-  END LOOP;
-  DELETE FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR
-   WHERE ID_COTACAO_COMPRA IN (SELECT ID_COTACAO_COMPRA FROM ZEVRA_MAT.COTACAO_COMPRA
-                                WHERE ANO_PROCESSO = :ANO_PROCESSO
-                                  AND NUMERO_PROCESSO = :NUMERO_PROCESSO);
-  DELETE FROM ZEVRA_MAT.PAGAMENTO_COMPRA
-   WHERE ANO_PROCESSO = :ANO_PROCESSO AND NUMERO_PROCESSO = :NUMERO_PROCESSO;
-  DELETE FROM ZEVRA_MAT.COTACAO_COMPRA
-   WHERE ANO_PROCESSO = :ANO_PROCESSO AND NUMERO_PROCESSO = :NUMERO_PROCESSO;
-END;)";
-
 }  // namespace
 
 std::string ChaveProcesso::Texto() const {
@@ -78,10 +33,7 @@ std::string ChaveProcesso::Texto() const {
 }
 
 LocalEntrega LocalEntregaPadrao(double codigoEmpresa) {
-    auto query = shell::NewQuery(
-        "SELECT SEQUENCIAL_LOCAL_ENTREGA, DESCRICAO_LOCAL FROM ZEVRA_MAT.LOCAL_ENTREGA\n"
-        " WHERE LOCAL_DEFAULT = 1 AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-        " ORDER BY SEQUENCIAL_LOCAL_ENTREGA");
+    auto query = shell::NewQuery(sql::LocalEntregaPadrao);
     query->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
     query->Open();
     if (query->IsEmpty())
@@ -91,23 +43,17 @@ LocalEntrega LocalEntregaPadrao(double codigoEmpresa) {
 }
 
 void GaranteCotacao(const ChaveProcesso& processo) {
-    DoProcesso(kGaranteCotacao, processo)->ExecSQL();
+    DoProcesso(sql::GaranteCotacaoDoProcesso, processo)->ExecSQL();
 }
 
 data::Variant IdCotacao(const ChaveProcesso& processo) {
-    auto query = DoProcesso(
-        "SELECT ID_COTACAO_COMPRA FROM ZEVRA_MAT.COTACAO_COMPRA\n"
-        " WHERE ANO_PROCESSO = :ANO_PROCESSO AND NUMERO_PROCESSO = :NUMERO_PROCESSO",
-        processo);
+    auto query = DoProcesso(sql::CotacaoDoProcesso, processo);
     query->Open();
     return query->IsEmpty() ? data::Variant() : query->FieldByName("ID_COTACAO_COMPRA").Value();
 }
 
 bool TemOrdensCompra(const ChaveProcesso& processo) {
-    auto query = DoProcesso(
-        "SELECT COUNT(*) ORDENS FROM ZEVRA_MAT.ORDEM_COMPRA\n"
-        " WHERE ANO_PROCESSO = :ANO_PROCESSO AND NUMERO_PROCESSO = :NUMERO_PROCESSO",
-        processo);
+    auto query = DoProcesso(sql::OrdensDoProcessoContadas, processo);
     query->Open();
     return query->FieldByName("ORDENS").AsInteger() > 0;
 }
@@ -117,7 +63,7 @@ std::string MensagemProcessoComOrdens(const ChaveProcesso& processo) {
 }
 
 void ExcluiDependencias(const ChaveProcesso& processo) {
-    auto block = DoProcesso(kExcluiDependencias, processo);
+    auto block = DoProcesso(sql::ExcluiDependenciasDoProcesso, processo);
     block->ParamByName("MENSAGEM").SetAsString(MensagemProcessoComOrdens(processo));
     block->ExecSQL();
 }

@@ -2,14 +2,13 @@
 #include "purchasing/quotation/solicitacao_cotacao.h"
 
 #include "purchasing/common/consulta.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/exceptions.h"
 
 namespace purchasing {
-namespace {
 
-constexpr const char* kGeraCotacao =
-    "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.GERA_COTACAO_MATERIAL(:ID_COTACAO_COMPRA, "
-    ":TIPO, :CHAVE); END;";
+namespace sql = quotation::statements;
+namespace {
 
 std::string Solicitacao(const SolicitacaoEscolhida& linha) {
     return Codigo(linha.ano) + "/" + Codigo(linha.numero);
@@ -19,18 +18,12 @@ std::string Solicitacao(const SolicitacaoEscolhida& linha) {
 
 void GeraCotacao(const ProcessoCotacao& processo, const char* tipo, double chave) {
     Executa(
-        kGeraCotacao,
+        sql::GeraCotacaoMaterial,
         {{"ID_COTACAO_COMPRA", processo.idCotacao}, {"TIPO", std::string(tipo)}, {"CHAVE", chave}});
 }
 
 ProcessoCotacao ProcessoDaCotacao(double idCotacaoCompra) {
-    auto q = Consulta(
-        "SELECT C.ANO_PROCESSO, C.NUMERO_PROCESSO, P.CODIGO_EMPRESA\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA C\n"
-        "  JOIN ZEVRA_MAT.PROCESSO_COMPRA P ON P.ANO_PROCESSO = C.ANO_PROCESSO\n"
-        "   AND P.NUMERO_PROCESSO = C.NUMERO_PROCESSO\n"
-        " WHERE C.ID_COTACAO_COMPRA = :ID",
-        {{"ID", idCotacaoCompra}});
+    auto q = Consulta(sql::ProcessoDaCotacao, {{"ID", idCotacaoCompra}});
     if (q->IsEmpty())
         throw rtl::Exception("A cotação de compra " + Codigo(idCotacaoCompra) + " não existe.");
     return {idCotacaoCompra, q->FieldByName("ANO_PROCESSO").AsFloat(),
@@ -48,23 +41,15 @@ SolicitacaoEscolhida SolicitacaoDaLinha(const data::TDataSet& linha) {
 }
 
 int ItensRastreados(const ProcessoCotacao& processo) {
-    auto q = Consulta(
-        "SELECT COUNT(*) ITENS, SUM(CASE WHEN M.ID_TIPO_MATERIAL_BRC > 0 THEN 1 ELSE 0 END) "
-        "RASTREADOS\n"
-        "  FROM ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
-        "  JOIN ZEVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL\n"
-        " WHERE S.ANO_PROCESSO = :ANO AND S.NUMERO_PROCESSO = :NUMERO",
-        {{"ANO", processo.ano}, {"NUMERO", processo.numero}});
+    auto q = Consulta(sql::ItensRastreadosDoProcesso,
+                      {{"ANO", processo.ano}, {"NUMERO", processo.numero}});
     if (q->FieldByName("ITENS").AsInteger() == 0)
         return -1;
     return q->FieldByName("RASTREADOS").AsInteger();
 }
 
 bool UtilizaNormativaBrc(const ProcessoCotacao& processo) {
-    auto q = Consulta(
-        "SELECT NVL(UTILIZA_NORMATIVA_BRC, 0) BRC FROM ZEVRA_MAT.PARAMETRO_MATERIAIS "
-        "WHERE CODIGO_EMPRESA = :EMPRESA",
-        {{"EMPRESA", processo.empresa}});
+    auto q = Consulta(sql::UtilizaNormativaBrc, {{"EMPRESA", processo.empresa}});
     return !q->IsEmpty() && q->FieldByName("BRC").AsInteger() == 1;
 }
 
@@ -81,18 +66,8 @@ std::string RegraRastreabilidade(const ProcessoCotacao& processo, int itensRastr
         return "";
     // Each participant with its homologation in force (0 = none) and whether that
     // homologation covers the row's material type.
-    auto q = Consulta(
-        "SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, NVL(H.ID_HOMOLOG_FORNECEDOR, 0) HOMOLOGACAO,\n"
-        "       (SELECT COUNT(*) FROM ZEVRA_MAT.BRC_HOMOLOG_FORNEC_MATERIAL HM\n"
-        "         WHERE HM.ID_HOMOLOG_FORNECEDOR = H.ID_HOMOLOG_FORNECEDOR\n"
-        "           AND HM.ID_TIPO_MATERIAL_BRC = :TIPO) HOMOLOGADO\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-        "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR\n"
-        "  LEFT JOIN ZEVRA_MAT.V_BRC_HOMOLOGACAO_VIGENTE H\n"
-        "    ON H.CODIGO_FORNECEDOR = CF.CODIGO_FORNECEDOR\n"
-        " WHERE CF.ID_COTACAO_COMPRA = :ID\n"
-        " ORDER BY CF.ORDEM",
-        {{"ID", processo.idCotacao}, {"TIPO", linha.tipoBrc}});
+    auto q = Consulta(sql::HomologacoesDosParticipantes,
+                      {{"ID", processo.idCotacao}, {"TIPO", linha.tipoBrc}});
     for (q->First(); !q->Eof(); q->Next())
         if (q->FieldByName("HOMOLOGACAO").AsFloat() == 0)
             return "ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) "
@@ -111,15 +86,11 @@ std::string RegraRastreabilidade(const ProcessoCotacao& processo, int itensRastr
 }
 
 void VinculaSolicitacao(const ProcessoCotacao& processo, const SolicitacaoEscolhida& linha) {
-    const std::int64_t vinculadas = Executa(
-        "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = :ANO_PROCESSO,\n"
-        "       NUMERO_PROCESSO = :NUMERO_PROCESSO\n"
-        " WHERE ANO_SOLICITACAO = :ANO_SOLICITACAO AND NUMERO_SOLICITACAO = :NUMERO_SOLICITACAO\n"
-        "   AND ANO_PROCESSO IS NULL AND NUMERO_PROCESSO IS NULL",
-        {{"ANO_PROCESSO", processo.ano},
-         {"NUMERO_PROCESSO", processo.numero},
-         {"ANO_SOLICITACAO", linha.ano},
-         {"NUMERO_SOLICITACAO", linha.numero}});
+    const std::int64_t vinculadas =
+        Executa(sql::VinculaSolicitacao, {{"ANO_PROCESSO", processo.ano},
+                                          {"NUMERO_PROCESSO", processo.numero},
+                                          {"ANO_SOLICITACAO", linha.ano},
+                                          {"NUMERO_SOLICITACAO", linha.numero}});
     // Another buyer may have taken it since the list was read: it stays in that process.
     if (vinculadas == 0)
         throw rtl::Exception("A solicitação " + Solicitacao(linha) +
@@ -129,15 +100,11 @@ void VinculaSolicitacao(const ProcessoCotacao& processo, const SolicitacaoEscolh
 
 void VinculaLote(const ProcessoCotacao& processo, double idLote) {
     Executa(
-        "UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ANO_PROCESSO = :ANO_PROCESSO,\n"
-        "       NUMERO_PROCESSO = :NUMERO_PROCESSO\n"
-        " WHERE ID_SOLICITACAO_LOTE = :LOTE AND ANO_PROCESSO IS NULL AND NUMERO_PROCESSO IS NULL",
+        sql::VinculaLote,
         {{"ANO_PROCESSO", processo.ano}, {"NUMERO_PROCESSO", processo.numero}, {"LOTE", idLote}});
-    auto materiais = Consulta(
-        "SELECT DISTINCT CODIGO_MATERIAL FROM ZEVRA_MAT.V_SOLICITACAO_COMPRA_USUARIO\n"
-        " WHERE ID_SOLICITACAO_LOTE = :LOTE AND ANO_PROCESSO = :ANO AND NUMERO_PROCESSO = :NUMERO\n"
-        " ORDER BY CODIGO_MATERIAL",
-        {{"LOTE", idLote}, {"ANO", processo.ano}, {"NUMERO", processo.numero}});
+    auto materiais =
+        Consulta(sql::MateriaisDoLote,
+                 {{"LOTE", idLote}, {"ANO", processo.ano}, {"NUMERO", processo.numero}});
     for (; !materiais->Eof(); materiais->Next())
         GeraCotacao(processo, "M", materiais->FieldByName("CODIGO_MATERIAL").AsFloat());
 }
@@ -146,37 +113,17 @@ FornecedoresContrato FornecedoresComContrato(const ProcessoCotacao& processo, do
                                              double empresaSelecionada) {
     FornecedoresContrato resultado;
     // One row a supplier: two contract items of one supplier are one participant.
-    auto disponiveis = Consulta(
-        "SELECT DISTINCT C.CODIGO_FORNECEDOR\n"
-        "  FROM ZEVRA_MAT.CONTRATO_FORNECEDOR C\n"
-        "  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM CI\n"
-        "    ON CI.ID_CONTRATO_FORNECEDOR = C.ID_CONTRATO_FORNECEDOR\n"
-        " WHERE CI.CODIGO_MATERIAL = :CODIGO_MATERIAL AND C.DATA_VALIDADE >= TRUNC(SYSDATE)\n"
-        "   AND C.CODIGO_FORNECEDOR NOT IN (SELECT CF.CODIGO_FORNECEDOR\n"
-        "         FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-        "        WHERE CF.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA)\n"
-        " ORDER BY C.CODIGO_FORNECEDOR",
-        {{"CODIGO_MATERIAL", material}, {"ID_COTACAO_COMPRA", processo.idCotacao}});
+    auto disponiveis =
+        Consulta(sql::FornecedoresComContrato,
+                 {{"CODIGO_MATERIAL", material}, {"ID_COTACAO_COMPRA", processo.idCotacao}});
     for (; !disponiveis->Eof(); disponiveis->Next())
         resultado.disponiveis.push_back(disponiveis->FieldByName("CODIGO_FORNECEDOR").AsFloat());
     if (resultado.disponiveis.empty())
         return resultado;
-    auto ocupadas = Consulta(
-        "SELECT NVL(MAX(CF.ORDEM), 0) ORDEM\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
-        "  JOIN ZEVRA_MAT.COTACAO_COMPRA_MATERIAL CM\n"
-        "    ON CM.ID_COTACAO_COMPRA_FORNECEDOR = CF.ID_COTACAO_COMPRA_FORNECEDOR\n"
-        "  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR_ITEM CI\n"
-        "    ON CI.ID_CONTRATO_FORNECEDOR_ITEM = CM.ID_CONTRATO_FORNECEDOR_ITEM\n"
-        "  JOIN ZEVRA_MAT.CONTRATO_FORNECEDOR C ON C.ID_CONTRATO_FORNECEDOR = "
-        "CI.ID_CONTRATO_FORNECEDOR\n"
-        " WHERE CF.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND CM.CODIGO_MATERIAL = "
-        ":CODIGO_MATERIAL\n"
-        "   AND C.SITUACAO = 'A' AND C.DATA_BAIXA IS NULL AND C.DATA_VALIDADE >= TRUNC(SYSDATE)\n"
-        "   AND C.CODIGO_EMPRESA = :EMPRESA",
-        {{"ID_COTACAO_COMPRA", processo.idCotacao},
-         {"CODIGO_MATERIAL", material},
-         {"EMPRESA", empresaSelecionada}});
+    auto ocupadas =
+        Consulta(sql::ParticipantesPorContrato, {{"ID_COTACAO_COMPRA", processo.idCotacao},
+                                                 {"CODIGO_MATERIAL", material},
+                                                 {"EMPRESA", empresaSelecionada}});
     resultado.vagas = kMaximoParticipantes - ocupadas->FieldByName("ORDEM").AsInteger();
     return resultado;
 }

@@ -128,7 +128,7 @@ const RefusedCase kRefused[] = {
     {"PlaceOfThreeNumbers",   "TPanel pnl F_Janela 8,6,180\n",                "t.form:2: a place is L,T,W,H or an alignment with its size (alTop:60, alClient)"},
     {"PropertyWithoutValue",  "TPanel pnl F_Janela Visible\n",                "t.form:2: 'Visible' is not Key=Value"},
     {"ActionWithoutMenu",     "TToolBar tb F_Janela\naction B_OK tb OK1\n",   "t.form:3: action takes a button, its tool bar, a menu item, its menu and a shortcut (- for none)"},
-    {"StatementOutsideSQLText", "TLabel lbl F_Janela Caption=@Clientes\n",     "t.form:2: @Name names a statement of the family's drawer, as the value of SQL.Text (an update object's ModifySQL.Text) or of a property named ...SQL"},
+    {"StatementOutsideSQLText", "TLabel lbl F_Janela Caption=@Clientes\n",     "t.form:2: @Name names a statement of the family's drawer, as the value of SQL.Text (an update object's InsertSQL.Text, ModifySQL.Text, DeleteSQL.Text) or of a property named ...SQL"},
     {"IndentedLineFirst",     "    Caption=\"x\"\n",                          "t.form:1: an indented line without a component above it"},
 };
 // clang-format on

@@ -112,9 +112,11 @@ TEST(Drawer, ANameGivenTwiceInTheFamilyIsRefused) {
 // A form's query named by its statement: the generated source takes the drawer's constant.
 class FormStatement : public ::testing::Test {
   protected:
-    std::string Written(const std::set<std::string>& statements) {
-        const forms::FormFile form = forms::ParseForm(
-            "form fam::TJanela F_Janela\nTQuery Q_Cliente -\n    SQL.Text=@Clientes\n", "t.form");
+    std::string Written(const std::set<std::string>& statements,
+                        const std::string& text =
+                            "form fam::TJanela F_Janela\nTQuery Q_Cliente "
+                            "-\n    SQL.Text=@Clientes\n") {
+        const forms::FormFile form = forms::ParseForm(text, "t.form");
         return forms::WriteForm(form, {.shownPath = "t.form",
                                        .windowHeader = "fam/janela.h",
                                        .statementsHeader = "fam/statements.h",
@@ -138,6 +140,17 @@ TEST_F(FormStatement, TheDrawersConstantIsTheQuerysText) {
     EXPECT_NE(source.find("#include \"fam/statements.h\""), std::string::npos);
     EXPECT_NE(source.find("UI_FORM_SET_IN(Q_Cliente, SQL, UI_FORM_SET, Text, "
                           "::fam::statements::Clientes);"),
+              std::string::npos)
+        << source;
+}
+
+// An update's three statements come from the drawer as a query's does.
+TEST_F(FormStatement, AnUpdatesStatementsAreTheDrawersConstants) {
+    const std::string source = Written({"GravaCliente"},
+                                       "form fam::TJanela F_Janela\nTUpdateSQL Upd_Cliente -\n"
+                                       "    ModifySQL.Text=@GravaCliente\n");
+    EXPECT_NE(source.find("UI_FORM_SET_IN(Upd_Cliente, ModifySQL, UI_FORM_SET, Text, "
+                          "::fam::statements::GravaCliente);"),
               std::string::npos)
         << source;
 }

@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/client_dataset.h"
 #include "data/fields.h"
+#include "database/column_manifest.h"
 #include "processos_fixture.h"
 #include "purchasing/quotation/brc_rastreabilidade.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 #include "purchasing/quotation/cotacao_compra_pivot_precos.h"
+#include "purchasing/quotation/item_participante.h"
 #include "support/module_test.h"
 
 namespace {
@@ -380,6 +383,42 @@ TEST_F(CotacaoCompraPivotTest, AWriteBackStoresTheChangedRowsAndTheGrandTotals) 
                               {IdParticipante(kProcesso, 1)})
                   .asReal(),
               158.2);
+}
+
+// Every column of the quoted items' manifest that a write-back stores goes out from the
+// participant's field and comes back in it when the pivot is read again: a column added to the
+// manifest is shown, typed and saved without a line elsewhere.
+TEST_F(CotacaoCompraPivotTest, EveryStoredColumnOfTheManifestRoundTripsThroughThePivot) {
+    DoisParticipantesSemPreco();
+    Abre(2);
+    Vai(102);
+    // Values the table's rules accept: a unit it knows and the tax kinds the pivot shows.
+    const std::map<std::string, std::string> textos = {{"UNIDADE_COMPRA", "SC"},
+                                                       {"TIPO_IMPOSTO", "$"}};
+    std::map<std::string, data::Variant> digitados;
+    pivot.Edit();
+    double numero = 1;
+    for (const database::ManifestColumn* coluna : purchasing::ColunasGravadasDoItem()) {
+        const std::string campo = purchasing::CampoDoItem(*coluna) + "_1";
+        data::TField& field = Campo(campo);
+        if (field.DataType() == data::TFieldType::ftString)
+            field.SetAsString(textos.contains(purchasing::CampoDoItem(*coluna))
+                                  ? textos.at(purchasing::CampoDoItem(*coluna))
+                                  : "X");
+        else
+            field.SetAsFloat(numero++);
+        digitados[campo] = field.Value();
+    }
+    pivot.Post();
+    purchasing::GravaItemParticipantes(pivot,
+                                       purchasing::LeParticipantesCotacao(IdCotacao(kProcesso)));
+
+    Abre(2);
+    Vai(102);
+    ASSERT_GE(digitados.size(), 13u);
+    for (const auto& [campo, valor] : digitados)
+        EXPECT_EQ(Campo(campo).Value(), valor) << campo;
+    EXPECT_EQ(Campo("VALOR_UNITARIO_2").AsFloat(), 0);  // the other participant's row kept
 }
 
 TEST(PercentualMenorValor, DistanceFromTheIdealValue) {

@@ -3,6 +3,8 @@
 // no dataset of the statement's rows. Valid only inside the call that hands it over.
 #pragma once
 
+#include <string>
+
 namespace db {
 class Statement;
 struct CellView;
@@ -15,6 +17,8 @@ class TResultRow {
     explicit TResultRow(const db::Statement& statement) : statement_(statement) {}
 
     int ColumnCount() const;
+    // As the statement names the column (upper case unless its alias was quoted).
+    const std::string& ColumnName(int column) const;
     bool IsNull(int column) const;
     // As a float field of the column reads it: 0 when Null.
     double AsFloat(int column) const;

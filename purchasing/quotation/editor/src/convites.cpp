@@ -10,6 +10,7 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "status_pictures.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
@@ -17,6 +18,8 @@
 #include "ui/memo.h"
 
 namespace purchasing {
+
+namespace sql = quotation::editor::statements;
 
 namespace {
 
@@ -201,10 +204,7 @@ bool TF_CotacaoCompraDetalhe::PreparaNotificacaoFornecedores(
 
 void TF_CotacaoCompraDetalhe::AtualizaTipoEnvioFornecedor(const std::string& Tipo,
                                                           double CodigoFornecedor) {
-    Executa(
-        "UPDATE /*PRG#7131*/ ZEVRA_MAT.FORNECEDOR SET FORMA_ENVIO_COTACAO = :TIPO\n"
-        " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR",
-        {{"TIPO", Tipo}, {"CODIGO_FORNECEDOR", CodigoFornecedor}});
+    Executa(sql::GravaFormaDeEnvio, {{"TIPO", Tipo}, {"CODIGO_FORNECEDOR", CodigoFornecedor}});
 }
 
 ImagemStatus TF_CotacaoCompraDetalhe::ImagemFornecedor(int n) {

@@ -12,7 +12,9 @@
 #include "purchasing/quotation/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 #include "purchasing/quotation/cotacao_compra_ultimas_compras.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "purchasing/quotation/exclui_solicitacao_cotacao.h"
+#include "purchasing/quotation/item_participante.h"
 #include "rtl/exceptions.h"
 #include "rtl/string_list.h"
 #include "shell/module_context.h"
@@ -28,6 +30,8 @@
 #include "ui/template_copy.h"
 
 namespace purchasing {
+
+namespace sql = quotation::editor::statements;
 
 TF_CotacaoCompraDetalhe* F_CotacaoCompraDetalhe = nullptr;
 
@@ -138,10 +142,6 @@ std::vector<std::string> Linhas(const std::string& texto) {
     return linhas;
 }
 
-std::string Sufixo(int n) {
-    return "_" + std::to_string(n);
-}
-
 // The wait overlay over a window while the work of one scope runs, held in the window's
 // field and released also on error.
 class Carregando {
@@ -202,8 +202,7 @@ void TF_CotacaoCompraDetalhe::LigaCabecalho() {
 }
 
 void TF_CotacaoCompraDetalhe::LeDireitoProrrogacao() {
-    auto funcionario = shell::NewQuery(
-        "SELECT PERMITE_PRORROGAR_ENTR_VENC FROM ZEVRA_RH.FUNCIONARIO WHERE USERNAME = :USERNAME");
+    auto funcionario = shell::NewQuery(sql::DireitoDeProrrogar);
     funcionario->ParamByName("USERNAME").SetAsString(shell::UsuarioAtual());
     funcionario->Open();
     v_permiteAlterar = funcionario->IsEmpty()

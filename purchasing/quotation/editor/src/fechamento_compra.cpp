@@ -4,12 +4,15 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/apuracao_vencedor.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "shell/transacao.h"
 #include "ui/check_box.h"
 #include "ui/dialogs.h"
 #include "ui/speed_button.h"
 
 namespace purchasing {
+
+namespace sql = quotation::editor::statements;
 
 namespace {
 
@@ -75,7 +78,7 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick(ui::TObject*) {
 void TF_CotacaoCompraDetalhe::FechaCompra() {
     shell::EmTransacao([&] {
         if (Q_ExisteOrdemCompra->IsEmpty())
-            Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.GERAR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
+            Executa(sql::GeraOrdensDeCompra,
                     {{"ANO", MainTable->FieldByName("ANO_PROCESSO").Value()},
                      {"NUMERO", MainTable->FieldByName("NUMERO_PROCESSO").Value()}});
         MontarAbrirQueryMaterial();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "rtl/number_format.h"
 #include "shell/zevra_query.h"
 #include "ui/application.h"
@@ -15,6 +16,8 @@
 #include "ui/template_copy.h"
 
 namespace purchasing {
+
+namespace sql = quotation::editor::statements;
 
 namespace {
 
@@ -120,13 +123,7 @@ std::string TF_CotacaoCompraDetalhe::HintItem(const ui::TcxGridTableView& view, 
 // The first requester of the process's request lines for the material: the code shown, or
 // the current item's when the code shown is not a number.
 std::string TF_CotacaoCompraDetalhe::SolicitanteMaterial(const std::string& codigo) {
-    auto consulta = shell::NewQuery(
-        "SELECT F.CODIGO_FUNCIONARIO || ' - ' || F.NOME SOLICITANTE "
-        "FROM ZEVRA_MAT.SOLICITACAO_COMPRA S, ZEVRA_RH.FUNCIONARIO F "
-        "WHERE S.ANO_PROCESSO = :ANO_PROCESSO AND S.NUMERO_PROCESSO = :NUMERO_PROCESSO "
-        "AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL "
-        "AND F.CODIGO_FUNCIONARIO = S.CODIGO_FUNCIONARIO "
-        "ORDER BY S.ANO_SOLICITACAO, S.NUMERO_SOLICITACAO");
+    auto consulta = shell::NewQuery(sql::SolicitanteDoMaterial);
     consulta->ParamByName("ANO_PROCESSO").SetValue(MainTable->FieldByName("ANO_PROCESSO").Value());
     consulta->ParamByName("NUMERO_PROCESSO")
         .SetValue(MainTable->FieldByName("NUMERO_PROCESSO").Value());

@@ -10,11 +10,14 @@
 
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "rtl/exceptions.h"
 #include "ui/dialogs.h"
 #include "ui/speed_button.h"
 
 namespace purchasing {
+
+namespace sql = quotation::editor::statements;
 
 namespace {
 
@@ -48,10 +51,9 @@ void TF_CotacaoCompraDetalhe::VerificaProcessoNaTela(bool comVencedores) {
 }
 
 void TF_CotacaoCompraDetalhe::VerificaParticipanteNaTela(const data::TDataSet& fornecedor) {
-    const std::unique_ptr<data::TQuery> lido = Consulta(
-        "SELECT NVL(ENCERRADA, 0) ENCERRADA FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
-        " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID",
-        {{"ID", fornecedor.FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value()}});
+    const std::unique_ptr<data::TQuery> lido =
+        Consulta(sql::ParticipanteEncerrado,
+                 {{"ID", fornecedor.FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value()}});
     if (lido->IsEmpty())
         return;
     const bool encerradaNoBanco = lido->FieldByName("ENCERRADA").AsInteger() != 0;

@@ -12,6 +12,7 @@
 #include "purchasing/quotation/cotacao_compra_observacao.h"
 #include "purchasing/quotation/cotacao_compra_precos.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/item_participante.h"
 #include "status_pictures.h"
 #include "ui/application.h"
 #include "ui/cx_date_edit.h"
@@ -74,10 +75,6 @@ Controles BotoesDoAberto(const Copia& p) {
 }
 // The template column whose copy shows the item's winner, not the participant's own field.
 constexpr const char* kColunaVencedorItem = "VENCEDOR_ITEM";
-
-std::string Sufixo(int n) {
-    return "_" + std::to_string(n);
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "purchasing/quotation/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/item_participante.h"
 #include "rtl/exceptions.h"
 #include "ui/cx_grid.h"
 #include "ui/dialogs.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr const char* kApuracaoCancelada =
     "O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por "
     "favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ";
-
-std::string Sufixo(int n) {
-    return "_" + std::to_string(n);
-}
 
 bool Mudou(const data::TField& campo) {
     return !(campo.Value() == campo.OldValue());

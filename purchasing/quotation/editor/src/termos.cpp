@@ -15,6 +15,7 @@
 #include "purchasing/payment_terms/condicao_pagamento_compra.h"
 #include "purchasing/quotation/cotacao_compra_precos.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
@@ -26,31 +27,9 @@
 
 namespace purchasing {
 
-namespace {
+namespace sql = quotation::editor::statements;
 
-constexpr const char* kMoedas =
-    "SELECT CODIGO_INDICE \"Código\", DESCRICAO \"Descrição\"\n"
-    "  FROM ZEVRA_FIN.INDICE\n"
-    " WHERE TIPO = 'M'";
-constexpr const char* kLocaisEntrega =
-    "SELECT SEQUENCIAL_LOCAL_ENTREGA \"Código\", DESCRICAO_LOCAL \"Descrição\"\n"
-    "  FROM ZEVRA_MAT.LOCAL_ENTREGA";
-constexpr const char* kCondicaoDoFornecedor =
-    "SELECT DESCRICAO, DESCONTO\n"
-    "  FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA\n"
-    " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA\n"
-    "   AND (CODIGO_FORNECEDOR IS NULL OR CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)";
-// The currencies the quotation's participants would use once this row is saved.
-constexpr const char* kConverter =
-    "SELECT DECODE(COUNT(DISTINCT CODIGO_MOEDA), 1, 'N', 'S') CONVERTER\n"
-    "  FROM (SELECT CODIGO_MOEDA FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
-    "         WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA\n"
-    "           AND ID_COTACAO_COMPRA_FORNECEDOR <> :ID_COTACAO_COMPRA_FORNECEDOR\n"
-    "        UNION ALL\n"
-    "        SELECT :CODIGO_MOEDA FROM DUAL)";
-constexpr const char* kAlteraOrdens =
-    "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.ALTERAR_ORDEM_COMPRA(:ANO_PROCESSO, :NUMERO_PROCESSO); "
-    "END;";
+namespace {
 
 constexpr const char* kPrazoNaoLocalizado = "Prazo Pagamento não localizado para o Fornecedor!";
 constexpr const char* kValidadeVencida =
@@ -149,7 +128,7 @@ void TF_CotacaoCompraDetalhe::btnMoedaClick(ui::TObject* Sender) {
     if (fornecedor == nullptr)
         return;
     auto* edit = CopiaDoParticipante(n).edtMoeda();
-    if (EscolheNaPesquisa(*fornecedor, edit, kMoedas, "CODIGO_MOEDA"))
+    if (EscolheNaPesquisa(*fornecedor, edit, sql::MoedasDaPesquisa, "CODIGO_MOEDA"))
         edtMoedaExit(edit);
 }
 
@@ -158,9 +137,8 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(ui::TObject* Sender) {
     data::TQuery* fornecedor = DadosFornecedor(n);
     if (fornecedor == nullptr || !Editando(*fornecedor))
         return;
-    std::unique_ptr<data::TQuery> moeda =
-        Consulta("SELECT DESCRICAO, CIFRA FROM ZEVRA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO",
-                 {{"CODIGO", fornecedor->FieldByName("CODIGO_MOEDA").Value()}});
+    std::unique_ptr<data::TQuery> moeda = Consulta(
+        sql::DescricaoDaMoeda, {{"CODIGO", fornecedor->FieldByName("CODIGO_MOEDA").Value()}});
     if (moeda->IsEmpty()) {
         Erro(kMoedaNaoLocalizada);
         Foca(CopiaDoParticipante(n).edtMoeda());
@@ -183,7 +161,8 @@ void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(ui::TObject* Sender) {
     if (fornecedor == nullptr)
         return;
     auto* edit = CopiaDoParticipante(n).edtLocalEntrega();
-    if (EscolheNaPesquisa(*fornecedor, edit, kLocaisEntrega, "SEQUENCIAL_LOCAL_ENTREGA"))
+    if (EscolheNaPesquisa(*fornecedor, edit, sql::LocaisDeEntregaDaPesquisa,
+                          "SEQUENCIAL_LOCAL_ENTREGA"))
         edtLocalEntregaExit(edit);
 }
 
@@ -219,7 +198,7 @@ void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(ui::TObject* Sender) {
         return;
     }
     std::unique_ptr<data::TQuery> lida =
-        Consulta(kCondicaoDoFornecedor,
+        Consulta(sql::CondicaoDoFornecedor,
                  {{"ID_CONDICAO_PAGAMENTO_COMPRA", condicao.Value()},
                   {"CODIGO_FORNECEDOR", fornecedor->FieldByName("CODIGO_FORNECEDOR").Value()}});
     if (lida->IsEmpty()) {
@@ -302,13 +281,13 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(data::TDataSet& DataSet) {
     VerificaProcessoNaTela(true);
     VerificaParticipanteNaTela(DataSet);
     const int n = NumeroParticipante(DataSet.Name());
-    converter_ =
-        Consulta(kConverter, {{"ID_COTACAO_COMPRA", IdCotacao()},
-                              {"ID_COTACAO_COMPRA_FORNECEDOR",
-                               DataSet.FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value()},
-                              {"CODIGO_MOEDA", DataSet.FieldByName("CODIGO_MOEDA").Value()}})
-            ->FieldByName("CONVERTER")
-            .AsString();
+    converter_ = Consulta(sql::ConverteComAMoeda,
+                          {{"ID_COTACAO_COMPRA", IdCotacao()},
+                           {"ID_COTACAO_COMPRA_FORNECEDOR",
+                            DataSet.FieldByName("ID_COTACAO_COMPRA_FORNECEDOR").Value()},
+                           {"CODIGO_MOEDA", DataSet.FieldByName("CODIGO_MOEDA").Value()}})
+                     ->FieldByName("CONVERTER")
+                     .AsString();
     DataSet.FieldByName("FORMATO_ENVIO")
         .SetAsString(kLetrasFormatoEnvio[static_cast<int>(FormatoEnvioParticipante(n))]);
     auto tipo = [&](const char* descricao) {
@@ -341,7 +320,7 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterPost(data::TDataSet& DataSet) {
                 return;
             AbreNoProcesso(*Q_ExisteOrdemCompra);
             if (!Q_ExisteOrdemCompra->IsEmpty())
-                Executa(kAlteraOrdens,
+                Executa(sql::AlteraOrdensDeCompra,
                         {{"ANO_PROCESSO", MainTable->FieldByName("ANO_PROCESSO").Value()},
                          {"NUMERO_PROCESSO", MainTable->FieldByName("NUMERO_PROCESSO").Value()}});
         });
@@ -391,7 +370,8 @@ void TF_CotacaoCompraDetalhe::PanelFornecedorCotacaoExit(ui::TObject* Sender) {
 void TF_CotacaoCompraDetalhe::b_LocalClick(ui::TObject*) {
     if (SomenteLeitura())
         return;
-    if (EscolheNaPesquisa(*MainTable, DBEdit3, kLocaisEntrega, "SEQUENCIAL_LOCAL_ENTREGA"))
+    if (EscolheNaPesquisa(*MainTable, DBEdit3, sql::LocaisDeEntregaDaPesquisa,
+                          "SEQUENCIAL_LOCAL_ENTREGA"))
         DBEdit3Exit(DBEdit3);
 }
 

@@ -6,6 +6,7 @@
 #include "purchasing/common/edicao.h"
 #include "purchasing/quotation/apuracao_vencedor.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/transacao.h"
 #include "ui/cx_grid.h"
@@ -13,6 +14,8 @@
 #include "ui/speed_button.h"
 
 namespace purchasing {
+
+namespace sql = quotation::editor::statements;
 
 namespace {
 
@@ -67,12 +70,10 @@ bool TF_CotacaoCompraDetalhe::ApuraVencedor() {
     const bool brc = Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() == 1;
     try {
         shell::EmTransacao([&] {
-            Executa(
-                "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.APURAR_VENCEDOR(:ID_COTACAO_COMPRA, "
-                ":DATA_BASE, :CONVERTER); END;",
-                {{"ID_COTACAO_COMPRA", IdCotacao()},
-                 {"DATA_BASE", MainTable->FieldByName("DATA_ABERTURA").Value()},
-                 {"CONVERTER", converter_}});
+            Executa(sql::ApuraVencedores,
+                    {{"ID_COTACAO_COMPRA", IdCotacao()},
+                     {"DATA_BASE", MainTable->FieldByName("DATA_ABERTURA").Value()},
+                     {"CONVERTER", converter_}});
             MontarAbrirQueryMaterial();
             if (brc && FItensRastreados > 0)
                 if (const auto recusa = ApuracaoVencedor::RecusaItemSemVencedorBRC(*Q_Material))
@@ -92,10 +93,7 @@ bool TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
     if (!Confirma("Deseja cancelar o processo de apuração do vencedor deste processo de compra ?"))
         return true;
     shell::EmTransacao([&] {
-        Executa(
-            "BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.CANCELAR_APURACAO_VENCEDOR(:ID_COTACAO_COMPRA); "
-            "END;",
-            {{"ID_COTACAO_COMPRA", IdCotacao()}});
+        Executa(sql::CancelaApuracao, {{"ID_COTACAO_COMPRA", IdCotacao()}});
         MontarAbrirQueryMaterial();
     });
     HabilitaBotoes();
@@ -114,12 +112,8 @@ void TF_CotacaoCompraDetalhe::AtualizaGradesFornecedores() {
 void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
     AtualizaDadosMateriais();
     AtualizaDadosFornecedor(n);
-    std::unique_ptr<data::TQuery> participante = Consulta(
-        "SELECT ID_COTACAO_COMPRA_FORNECEDOR, ID_CONDICAO_PAGAMENTO_COMPRA, PRAZO_ENTREGA,\n"
-        "       NVL(ENCERRADA, 0) ENCERRADA, DATA_VALIDADE\n"
-        "  FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR\n"
-        " WHERE ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA AND ORDEM = :ORDEM",
-        {{"ID_COTACAO_COMPRA", IdCotacao()}, {"ORDEM", n}});
+    std::unique_ptr<data::TQuery> participante =
+        Consulta(sql::ParticipanteAEncerrar, {{"ID_COTACAO_COMPRA", IdCotacao()}, {"ORDEM", n}});
     auto* painel = CopiaDoParticipante(n).Q_Fornecedor();
     if (participante->IsEmpty() || painel == nullptr || !painel->Active() || painel->IsEmpty())
         return;
@@ -137,12 +131,8 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
             return;
         }
     } else {
-        const double comValor = Consulta(
-                                    "SELECT COUNT(*) TOTAL FROM ZEVRA_MAT.COTACAO_COMPRA_MATERIAL\n"
-                                    " WHERE ID_COTACAO_COMPRA_FORNECEDOR = :ID AND VALOR_TOTAL > 0",
-                                    {{"ID", id}})
-                                    ->FieldByName("TOTAL")
-                                    .AsFloat();
+        const double comValor =
+            Consulta(sql::ItensComValor, {{"ID", id}})->FieldByName("TOTAL").AsFloat();
         if (comValor == 0) {
             Erro("É necessário digitar os valores dos materiais !");
             return;
