@@ -36,7 +36,7 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT d $$;
 -- The models of digits and punctuation the modules use most, which the server's own to_char
 -- writes alike, go to it.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_date(d timestamp, model text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
     SELECT CASE WHEN model IN ('DD/MM/YYYY', 'DD/MM/YYYY HH24:MI', 'DD/MM/YYYY HH24:MI:SS',
                                'YYYY-MM-DD', 'YYYY-MM-DD HH24:MI', 'YYYY-MM-DD HH24:MI:SS',
                                'YYYYMMDD', 'MM/YYYY', 'HH24:MI', 'HH24:MI:SS')
