@@ -237,6 +237,11 @@ const FunctionCase kTextCases[] = {
     {"TranslateRemovesBeyondTo",  "ora_translate", {text("a-b_c"), text("-_"), text(" ")}},
     {"TranslateAccents",          "ora_translate", {text("ação"), text("çã"), text("ca")}},
     {"TranslateFirstMappingWins", "ora_translate", {text("aab"), text("aa"), text("xy")}},
+    {"LpadOfNumber",              "ora_lpad",      {whole(7), whole(3), text("0")}},
+    {"LengthOfNumber",            "ora_length",    {number(-1.5)}},
+    {"SubstrOfNumber",            "ora_substr",    {number(0.25), whole(1), whole(2)}},
+    {"ReplaceInNumber",           "ora_replace",   {number(1.5), text(","), text(".")}},
+    {"TrimOfNumber",              "ora_trim",      {whole(1001), text("B"), text("1")}, "TRIM($3 FROM $1)"},
     {"ConcatNullIsEmpty",         "ora_concat",    {text("a"), kNull, text("b")}, "$1 || $2 || $3"},
     {"ConcatOfNullsIsNull",       "ora_concat",    {kNull, text("")}, "$1 || $2"},
 };
