@@ -33,14 +33,20 @@ $$;
 CREATE OR REPLACE FUNCTION zevra_engine.ora_implicit_date(d timestamp) RETURNS timestamp
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT d $$;
 
+-- The models of digits and punctuation the modules use most, which the server's own to_char
+-- writes alike, go to it.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_date(d timestamp, model text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
-    SELECT CASE WHEN model <> '' THEN zevra_engine.format_date(d, model) END
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT CASE WHEN model IN ('DD/MM/YYYY', 'DD/MM/YYYY HH24:MI', 'DD/MM/YYYY HH24:MI:SS',
+                               'YYYY-MM-DD', 'YYYY-MM-DD HH24:MI', 'YYYY-MM-DD HH24:MI:SS',
+                               'YYYYMMDD', 'MM/YYYY', 'HH24:MI', 'HH24:MI:SS')
+                THEN to_char(zevra_engine.checked_date(d), model)
+                WHEN model <> '' THEN zevra_engine.format_date(d, model) END
 $$;
 
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_date(d timestamp) RETURNS text
 LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
-    SELECT zevra_engine.format_date(d, zevra_engine.nls_date_format())
+    SELECT zevra_engine.ora_to_char_date(d, zevra_engine.nls_date_format())
 $$;
 
 -- TO_CHAR of text under a date model: the date it reads as under the session's format.

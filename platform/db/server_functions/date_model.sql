@@ -156,6 +156,74 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT c ~ '^[A-Za-z0-9\u00C0-\u00D6\u00D8-\u00F6\u00F8-\U0010FFFF]$'
 $$;
 
+-- The date of the fields a text gave, each checked as the server checks it; what the text
+-- left out is the first day of the current month of the current year, at midnight.
+CREATE OR REPLACE FUNCTION zevra_engine.composed_date(year integer, month integer, day integer,
+    day_of_year integer, hour integer, minute integer, second integer, seconds_of_day integer,
+    julian integer, twelve_hour boolean, pm boolean, now timestamp)
+RETURNS timestamp LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
+BEGIN
+    year := coalesce(year, extract(year FROM now)::integer);
+    month := coalesce(month, extract(month FROM now)::integer);
+    day := coalesce(day, 1);
+    IF julian IS NOT NULL THEN
+        IF julian < 1 THEN
+            PERFORM zevra_engine.ora_raise(1854);
+        END IF;
+        IF julian - 2415019 < -693593 OR julian - 2415019 > 2958465 THEN
+            PERFORM zevra_engine.ora_raise(1841);
+        END IF;
+        year := extract(year FROM date '1899-12-30' + (julian - 2415019));
+        month := extract(month FROM date '1899-12-30' + (julian - 2415019));
+        day := extract(day FROM date '1899-12-30' + (julian - 2415019));
+    END IF;
+    IF year = 0 THEN
+        PERFORM zevra_engine.ora_raise(1841);
+    END IF;
+    IF month < 1 OR month > 12 THEN
+        PERFORM zevra_engine.ora_raise(1843);
+    END IF;
+    IF day_of_year IS NOT NULL THEN
+        IF day_of_year < 1 OR day_of_year > extract(doy FROM make_date(year, 12, 31)) THEN
+            PERFORM zevra_engine.ora_raise(1848);
+        END IF;
+        month := extract(month FROM make_date(year, 1, 1) + (day_of_year - 1));
+        day := extract(day FROM make_date(year, 1, 1) + (day_of_year - 1));
+    END IF;
+    IF day < 1 OR day > 31 THEN
+        PERFORM zevra_engine.ora_raise(1847);
+    END IF;
+    IF day > extract(day FROM make_date(year, month, 1) + interval '1 month - 1 day') THEN
+        PERFORM zevra_engine.ora_raise(1839);
+    END IF;
+    hour := coalesce(hour, 0);
+    IF twelve_hour THEN
+        IF hour < 1 OR hour > 12 THEN
+            PERFORM zevra_engine.ora_raise(1849);
+        END IF;
+        hour := hour % 12 + CASE WHEN pm THEN 12 ELSE 0 END;
+    ELSIF hour > 23 THEN
+        PERFORM zevra_engine.ora_raise(1850);
+    END IF;
+    minute := coalesce(minute, 0);
+    second := coalesce(second, 0);
+    IF minute > 59 THEN
+        PERFORM zevra_engine.ora_raise(1851);
+    END IF;
+    IF second > 59 THEN
+        PERFORM zevra_engine.ora_raise(1852);
+    END IF;
+    IF seconds_of_day IS NOT NULL THEN
+        IF seconds_of_day > 86399 THEN
+            PERFORM zevra_engine.ora_raise(1853);
+        END IF;
+        hour := seconds_of_day / 3600;
+        minute := seconds_of_day / 60 % 60;
+        second := seconds_of_day % 60;
+    END IF;
+    RETURN make_timestamp(year, month, day, hour, minute, second);
+END $$;
+
 CREATE OR REPLACE FUNCTION zevra_engine.parse_date(input text, model text, now timestamp)
 RETURNS timestamp LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
@@ -191,6 +259,12 @@ DECLARE
     current_year constant integer := extract(year FROM now);
     century constant integer := current_year - current_year % 100;
 BEGIN
+    -- The session's default format with all its digits, as most texts come, read at once.
+    IF model = 'DD/MM/YYYY' AND input ~ '^[0-9]{2}/[0-9]{2}/[0-9]{4}$' THEN
+        RETURN zevra_engine.composed_date(substr(input, 7)::integer, substr(input, 4, 2)::integer,
+                                          substr(input, 1, 2)::integer, NULL, NULL, NULL, NULL,
+                                          NULL, NULL, false, false, now);
+    END IF;
     m := zevra_engine.date_model(model);
     FOR i IN 1 .. coalesce(array_length(m.elements, 1), 0) LOOP
         element := m.elements[i];
@@ -349,63 +423,6 @@ BEGIN
                                             ELSE century + year END END
             ELSE year END;
     END IF;
-    year := coalesce(year, current_year);
-    month := coalesce(month, extract(month FROM now)::integer);
-    day := coalesce(day, 1);
-    IF julian IS NOT NULL THEN
-        IF julian < 1 THEN
-            PERFORM zevra_engine.ora_raise(1854);
-        END IF;
-        IF julian - 2415019 < -693593 OR julian - 2415019 > 2958465 THEN
-            PERFORM zevra_engine.ora_raise(1841);
-        END IF;
-        year := extract(year FROM date '1899-12-30' + (julian - 2415019));
-        month := extract(month FROM date '1899-12-30' + (julian - 2415019));
-        day := extract(day FROM date '1899-12-30' + (julian - 2415019));
-    END IF;
-    IF year = 0 THEN
-        PERFORM zevra_engine.ora_raise(1841);
-    END IF;
-    IF month < 1 OR month > 12 THEN
-        PERFORM zevra_engine.ora_raise(1843);
-    END IF;
-    IF day_of_year IS NOT NULL THEN
-        IF day_of_year < 1 OR day_of_year > extract(doy FROM make_date(year, 12, 31)) THEN
-            PERFORM zevra_engine.ora_raise(1848);
-        END IF;
-        month := extract(month FROM make_date(year, 1, 1) + (day_of_year - 1));
-        day := extract(day FROM make_date(year, 1, 1) + (day_of_year - 1));
-    END IF;
-    IF day < 1 OR day > 31 THEN
-        PERFORM zevra_engine.ora_raise(1847);
-    END IF;
-    IF day > extract(day FROM make_date(year, month, 1) + interval '1 month - 1 day') THEN
-        PERFORM zevra_engine.ora_raise(1839);
-    END IF;
-    hour := coalesce(hour, 0);
-    IF twelve_hour THEN
-        IF hour < 1 OR hour > 12 THEN
-            PERFORM zevra_engine.ora_raise(1849);
-        END IF;
-        hour := hour % 12 + CASE WHEN pm THEN 12 ELSE 0 END;
-    ELSIF hour > 23 THEN
-        PERFORM zevra_engine.ora_raise(1850);
-    END IF;
-    minute := coalesce(minute, 0);
-    second := coalesce(second, 0);
-    IF minute > 59 THEN
-        PERFORM zevra_engine.ora_raise(1851);
-    END IF;
-    IF second > 59 THEN
-        PERFORM zevra_engine.ora_raise(1852);
-    END IF;
-    IF seconds_of_day IS NOT NULL THEN
-        IF seconds_of_day > 86399 THEN
-            PERFORM zevra_engine.ora_raise(1853);
-        END IF;
-        hour := seconds_of_day / 3600;
-        minute := seconds_of_day / 60 % 60;
-        second := seconds_of_day % 60;
-    END IF;
-    RETURN make_timestamp(year, month, day, hour, minute, second);
+    RETURN zevra_engine.composed_date(year, month, day, day_of_year, hour, minute, second,
+                                      seconds_of_day, julian, twelve_hour, pm, now);
 END $$;

@@ -25,6 +25,7 @@ BEGIN
             RETURN NULL;
         END IF;
         seconds := round(step * 86400);
+        -- Beyond the seconds between any two dates, where the interval itself would overflow.
         IF abs(seconds) > 400000000000 THEN
             PERFORM zevra_engine.ora_raise(1841);
         END IF;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -237,6 +238,11 @@ const FunctionCase kTextCases[] = {
     {"TranslateRemovesBeyondTo",  "ora_translate", {text("a-b_c"), text("-_"), text(" ")}},
     {"TranslateAccents",          "ora_translate", {text("ação"), text("çã"), text("ca")}},
     {"TranslateFirstMappingWins", "ora_translate", {text("aab"), text("aa"), text("xy")}},
+    {"LpadOfNumber",              "ora_lpad",      {whole(7), whole(3), text("0")}},
+    {"LengthOfNumber",            "ora_length",    {number(-1.5)}},
+    {"SubstrOfNumber",            "ora_substr",    {number(0.25), whole(1), whole(2)}},
+    {"ReplaceInNumber",           "ora_replace",   {number(1.5), text(","), text(".")}},
+    {"TrimOfNumber",              "ora_trim",      {whole(1001), text("B"), text("1")}, "TRIM($3 FROM $1)"},
     {"ConcatNullIsEmpty",         "ora_concat",    {text("a"), kNull, text("b")}, "$1 || $2 || $3"},
     {"ConcatOfNullsIsNull",       "ora_concat",    {kNull, text("")}, "$1 || $2"},
 };
@@ -371,6 +377,9 @@ const FunctionCase kConversionCases[] = {
     {"DateTextSessionFormat",     "ora_to_char_date", {at("2026-12-18 14:30:00")}, "TO_CHAR($1)"},
     {"DateTextOtherFormat",       "ora_to_char_date", {at("2026-12-18 14:30:00")}, "TO_CHAR($1)",
                                   "YYYY-MM-DD HH24:MI"},
+    {"DateTextEarlyYear",         "ora_to_char_date", {at("0026-02-07 08:05:09")}, "TO_CHAR($1)"},
+    {"DateModelCommonWithTime",   "ora_to_char_date", {at("2026-02-07 08:05:09"), text("YYYY-MM-DD HH24:MI:SS")},
+                                  "TO_CHAR($1, $2)"},
     {"DateModelNames",            "ora_to_char_date", {at("2026-03-01 14:30:00"), text("Day, DD \"de\" Month YYYY")},
                                   "TO_CHAR($1, $2)"},
     {"DateModelFillMode",         "ora_to_char_date", {at("2026-03-01 14:30:00"), text("FMDay, DD \"de\" month")},
