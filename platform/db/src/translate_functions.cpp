@@ -129,6 +129,8 @@ const std::map<std::string, FunctionSpec>& functionTable() {
          {1, 3,
           [](T& a) {
               a.resize(std::min<std::size_t>(a.size(), 2));
+              // A date or a number is read as the text the session's formats write of it.
+              a[0].sql = Translator::Impl::asText(a[0]);
               return plain("ora_to_date", a, O::Date);
           }}},
         {"TO_NUMBER",
