@@ -53,9 +53,9 @@ const std::vector<Layer> kLayers = {
     {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // What the purchase-order windows of every module share, below each business folder.
     {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    // Purchasing's window families: the quotation (with its editor's room) reaches the requests,
-    // the credits and the payment terms; those reach only common. The folder itself holds no
-    // code: its row refuses an include left at the old root.
+    // Purchasing's window families: the quotation reaches the requests, the credits and the
+    // payment terms; those reach only common. The folder itself holds no code: its row refuses
+    // an include left at the old root.
     {"purchasing",            "purchasing",  {},                                                   false},
     {"purchasing/common",     "purchasing/common", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
                                                                                                    false},
@@ -72,9 +72,15 @@ const std::vector<Layer> kLayers = {
                                               "purchasing/payment_terms", "purchasing/common", "orders", "framework",
                                               "net", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"},
                                                                                                    false},
+    // The quotation editor and its closing windows, above the quotation's windows that it opens;
+    // the list and the supplier picker know it only through the views it implements.
+    {"purchasing/quotation/editor", "purchasing/quotation/editor", {"purchasing/quotation", "purchasing/requests",
+                                              "purchasing/credits", "purchasing/payment_terms", "purchasing/common",
+                                              "orders", "framework", "net", "shell", "database", "lang", "report",
+                                              "ui", "data", "db", "rtl"},                          false},
     // The parameter window builds its statements from the column manifest's generated header.
     {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing/quotation", "materials", "orders", "framework", "net", "soap",
+    {"modules/quintoral_2",   "quintoral_2", {"purchasing/quotation/editor", "purchasing/quotation", "materials", "orders", "framework", "net", "soap",
                                               "partners", "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db",
                                               "rtl"},                                              false},
     // The direct orders' window families: the list opens the order editor and the sending
@@ -133,7 +139,9 @@ const std::vector<Mirror> kMirrors = {
     {"tests/purchasing/requests",       {"purchasing/requests"}},
     {"tests/purchasing/credits",        {"purchasing/credits"}},
     {"tests/purchasing/payment_terms",  {"purchasing/payment_terms"}},
-    {"tests/purchasing/quotation",      {"purchasing/quotation"}},
+    // The list's and the pickers' tests open them from the editor, as the buyer does.
+    {"tests/purchasing/quotation",      {"purchasing/quotation", "purchasing/quotation/editor"}},
+    {"tests/purchasing/quotation/editor", {"purchasing/quotation/editor"}},
     {"tests/bankslips",                 {"slips", "slipbanks", "slipmaps", "sliplayouts"}},
     {"tests/bankslips/pix",             {"pix"}},
     {"tests/modules/quintoral_2",       {"quintoral_2"}},
@@ -349,8 +357,10 @@ const ViolationCase kCases[] = {
     {"TheEditorKnowsNoList",          "directorders/orders/editor", "directorders/orders/ordem_compra_direta.h", true},
     {"AFamilyByItsTwoPartRoot",       "purchasing/quotation", "purchasing/requests/solicitacao_compra_lista.h", false},
     {"TheQuotationReachesTheCredits", "purchasing/quotation", "purchasing/credits/grade_credito.h", false},
-    {"TheEditorIsARoomOfTheQuotation", "purchasing/quotation", "purchasing/quotation/editor/cotacao_compra_detalhe.h",
-                                                                                                   false},
+    {"TheQuotationKnowsNoEditor",     "purchasing/quotation", "purchasing/quotation/editor/cotacao_compra_detalhe.h",
+                                                                                                   true},
+    {"TheEditorOpensTheQuotationsWindows", "purchasing/quotation/editor",
+                                      "purchasing/quotation/cotacao_compra_detalhe_vencedores.h", false},
     {"TheRequestsKnowNoQuotation",    "purchasing/requests", "purchasing/quotation/cotacao_compra.h", true},
     {"TheCreditsKnowNoRequests",      "purchasing/credits", "purchasing/requests/solicitacao_compra_lista.h", true},
     {"CommonKnowsNoFamily",           "purchasing/common", "purchasing/payment_terms/condicao_pagamento_compra.h", true},

@@ -4,7 +4,7 @@
 #include "orders/remetentes.h"
 #include "purchasing/common/traducao.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_envio.h"
-#include "purchasing/quotation/editor/lista_cotacoes.h"
+#include "purchasing/quotation/lista_cotacoes.h"
 #include "rtl/number_format.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"

@@ -21,7 +21,7 @@ void Erro(const std::string& mensagem) {
 
 TF_CotacaoCompraDetalheFechamento& TF_CotacaoCompraDetalhe::Fechamento() {
     if (FFechamento == nullptr)
-        FFechamento = ui::CreateForm<TF_CotacaoCompraDetalheFechamento>(this);
+        FFechamento = ui::CreateForm<TF_CotacaoCompraDetalheFechamento>(this, *this);
     return *FFechamento;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/detail_grid5.h"
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento_condicao_form.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento_condicao_form.h"
 #include "purchasing/quotation/fechamento_regras.h"
 
 namespace purchasing {
@@ -16,8 +16,9 @@ class TF_CotacaoCompraDetalheFechamentoCondicao
       public TF_CotacaoCompraDetalheFechamentoCondicaoComponents {
     UI_CLASS(TF_CotacaoCompraDetalheFechamentoCondicao, framework::TF_DetailGrid5)
   public:
-    // Owned by the closing window, whose instalments it edits.
-    explicit TF_CotacaoCompraDetalheFechamentoCondicao(ui::TComponent* owner);
+    // Owned by the closing window whose instalments it edits, handed over by it.
+    TF_CotacaoCompraDetalheFechamentoCondicao(ui::TComponent* owner,
+                                              TF_CotacaoCompraDetalheFechamento& fechamento);
 
     void FormShow(ui::TObject* Sender) override;
     void SpB_FormaPagamentoClick(ui::TObject* Sender);
@@ -26,7 +27,7 @@ class TF_CotacaoCompraDetalheFechamentoCondicao
     void BuildComponents();
     void MostraFormaPagamento(bool visivel);
 
-    TF_CotacaoCompraDetalheFechamento* fechamento_;
+    TF_CotacaoCompraDetalheFechamento& fechamento_;
 };
 
 }  // namespace purchasing

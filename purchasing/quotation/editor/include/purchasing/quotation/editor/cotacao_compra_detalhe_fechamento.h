@@ -6,27 +6,27 @@
 #pragma once
 
 #include "framework/single_form.h"
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento_form.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento_form.h"
+#include "purchasing/quotation/editor/editor_fechamento.h"
 #include "purchasing/quotation/fechamento_ordens.h"
 #include "rtl/datetime.h"
 
 namespace purchasing {
 
-class TF_CotacaoCompraDetalhe;
 class TF_CotacaoCompraDetalheFechamentoCondicao;
 
 class TF_CotacaoCompraDetalheFechamento : public framework::TF_Single_Form5,
                                           public TF_CotacaoCompraDetalheFechamentoComponents {
     UI_CLASS(TF_CotacaoCompraDetalheFechamento, framework::TF_Single_Form5)
   public:
-    // Owned by the quotation editor.
-    explicit TF_CotacaoCompraDetalheFechamento(ui::TComponent* owner);
+    // Owned by the quotation editor that hands itself over.
+    TF_CotacaoCompraDetalheFechamento(ui::TComponent* owner, EditorFechamento& editor);
 
     // The due date of the instalment being edited as it was when its editor opened.
     rtl::TDateTime vDataOld = 0;
     TF_CotacaoCompraDetalheFechamentoCondicao* F_Condicao = nullptr;
 
-    TF_CotacaoCompraDetalhe& Editor() const { return *editor_; }
+    EditorFechamento& Editor() const { return editor_; }
     // Shows the order of the tab.
     void atualizaDados(int indice);
     void FormCreate(ui::TObject* Sender) override;
@@ -49,7 +49,7 @@ class TF_CotacaoCompraDetalheFechamento : public framework::TF_Single_Form5,
     void LeOrdens();
     void ConfereParcelas();
 
-    TF_CotacaoCompraDetalhe* editor_;
+    EditorFechamento& editor_;
     OrdensFechamento ordens_;
 };
 

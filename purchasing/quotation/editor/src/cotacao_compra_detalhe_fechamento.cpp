@@ -2,15 +2,15 @@
 // order's instalments pay its total exactly, and the undo of the closing with its audit entry.
 // Each write compares the process's orders with those the window read as it opened, inside its
 // own transaction, and stops when another buyer changed them meanwhile.
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento.h"
 
 #include <cmath>
 
 #include "data/fields.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento_condicao.h"
-#include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento_condicao.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "purchasing/quotation/fechamento_regras.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
@@ -24,6 +24,8 @@ namespace purchasing {
 
 namespace {
 
+namespace sql = quotation::editor::statements;
+
 constexpr const char* kForm = "F_CotacaoCompraDetalhe";
 
 bool Confirma(const std::string& pergunta) {
@@ -33,10 +35,9 @@ bool Confirma(const std::string& pergunta) {
 
 }  // namespace
 
-TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(ui::TComponent* owner)
-    : framework::TF_Single_Form5(owner), editor_(dynamic_cast<TF_CotacaoCompraDetalhe*>(owner)) {
-    if (editor_ == nullptr)
-        throw rtl::Exception("O fechamento da cotação pertence ao editor de cotações.");
+TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(ui::TComponent* owner,
+                                                                     EditorFechamento& editor)
+    : framework::TF_Single_Form5(owner), editor_(editor) {
     BuildComponents();
     shell::ConnectToModule(*this);
     ToolBar1->ButtonWidth = 130;
@@ -44,12 +45,12 @@ TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(ui::TCompon
 
 void TF_CotacaoCompraDetalheFechamento::FormCreate(ui::TObject* Sender) {
     framework::TF_Single_Form5::FormCreate(Sender);
-    F_Condicao = ui::CreateForm<TF_CotacaoCompraDetalheFechamentoCondicao>(this);
+    F_Condicao = ui::CreateForm<TF_CotacaoCompraDetalheFechamentoCondicao>(this, *this);
 }
 
 void TF_CotacaoCompraDetalheFechamento::LeOrdens() {
-    ordens_ = OrdensFechamento(editor_->MainTable->FieldByName("ANO_PROCESSO").Value(),
-                               editor_->MainTable->FieldByName("NUMERO_PROCESSO").Value());
+    ordens_ = OrdensFechamento(editor_.Processo().FieldByName("ANO_PROCESSO").Value(),
+                               editor_.Processo().FieldByName("NUMERO_PROCESSO").Value());
 }
 
 void TF_CotacaoCompraDetalheFechamento::ConfereOrdens() {
@@ -64,7 +65,7 @@ void TF_CotacaoCompraDetalheFechamento::FormShow(ui::TObject*) {
     tabOC->SetTabIndex(0);
     atualizaDados(0);
     const bool pendente =
-        editor_->MainTable->FieldByName("SITUACAO_COMPRA").AsString() == "Pendente";
+        editor_.Processo().FieldByName("SITUACAO_COMPRA").AsString() == "Pendente";
     btnEnviarParaAprovacao->SetEnabled(pendente);
     B_AlteraServico->SetEnabled(pendente);
     // Undo, release, exit: the exit button came with the base, so it is placed again last.
@@ -120,10 +121,8 @@ void TF_CotacaoCompraDetalheFechamento::B_AlteraServicoClick(ui::TObject*) {
 
 rtl::TDateTime TF_CotacaoCompraDetalheFechamento::VencimentoProrrogado(const data::Variant& empresa,
                                                                        rtl::TDateTime data) {
-    return Consulta(
-               "SELECT ZEVRA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(:EMPRESA, :DATA) DATA "
-               "FROM DUAL",
-               {{"EMPRESA", empresa}, {"DATA", data::Variant::FromDate(data)}})
+    return Consulta(sql::VencimentoProrrogado,
+                    {{"EMPRESA", empresa}, {"DATA", data::Variant::FromDate(data)}})
         ->FieldByName("DATA")
         .AsDateTime();
 }
@@ -142,7 +141,7 @@ void TF_CotacaoCompraDetalheFechamento::Q_CondicaoPagamentoBeforePost(data::TDat
         const rtl::TDateTime referencia = VencimentoProrrogado(
             Q_OrdemCompra->FieldByName("CODIGO_EMPRESA").Value(),
             rtl::DateOf(previsao.AsDateTime()) + DataSet.FieldByName("DIAS").AsFloat());
-        data::TDataSet& parametros = *editor_->Q_Parametros;
+        data::TDataSet& parametros = editor_.Parametros();
         const ToleranciaPrazo tolerancia{
             parametros.FieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").AsString(),
             parametros.FieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").AsFloat()};
@@ -154,7 +153,7 @@ void TF_CotacaoCompraDetalheFechamento::Q_CondicaoPagamentoBeforePost(data::TDat
         }
     }
     vencimento.SetAsDateTime(
-        VencimentoProrrogado(editor_->MainTable->FieldByName("CODIGO_EMPRESA").Value(), nova));
+        VencimentoProrrogado(editor_.Processo().FieldByName("CODIGO_EMPRESA").Value(), nova));
 }
 
 void TF_CotacaoCompraDetalheFechamento::Q_CondicaoPagamentoAfterPost(data::TDataSet&) {
@@ -165,7 +164,7 @@ void TF_CotacaoCompraDetalheFechamento::Q_CondicaoPagamentoAfterPost(data::TData
 }
 
 void TF_CotacaoCompraDetalheFechamento::DefineSituacao(const std::string& situacao) {
-    data::TDataSet& lista = *editor_->MainTable;
+    data::TDataSet& lista = editor_.Processo();
     if (lista.State() == data::TDataSetState::dsBrowse)
         lista.Edit();
     lista.FieldByName("SITUACAO_COMPRA").SetAsString(situacao);
@@ -177,23 +176,20 @@ void TF_CotacaoCompraDetalheFechamento::btnEnviarParaAprovacaoClick(ui::TObject*
     if (!Confirma("Todas as Ordens de Compra relacionadas a esse processo serão enviados para "
                   "aprovação! Confirma?"))
         rtl::Abort();
-    data::TDataSet& lista = *editor_->MainTable;
+    data::TDataSet& lista = editor_.Processo();
     const data::Variant ano = lista.FieldByName("ANO_PROCESSO").Value();
     const data::Variant numero = lista.FieldByName("NUMERO_PROCESSO").Value();
     shell::EmTransacao([&] {
         ConfereOrdens();
         ConfereParcelas();
-        Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.LIBERAR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
-                {{"ANO", ano}, {"NUMERO", numero}});
+        Executa(sql::LiberaOrdensDoProcesso, {{"ANO", ano}, {"NUMERO", numero}});
     });
     DefineSituacao("Liberado Aprovação");
-    const std::string pendencias = rtl::StringReplace(
-        Consulta("SELECT ZEVRA_MAT.PKG_COTACAO_COMPRA.CONCATENA_PENDENCIAS_OC(:ANO, :NUMERO) "
-                 "PENDENCIAS FROM DUAL",
-                 {{"ANO", ano}, {"NUMERO", numero}})
-            ->FieldByName("PENDENCIAS")
-            .AsString(),
-        "; ", "\r", rtl::TReplaceFlag::ReplaceAll);
+    const std::string pendencias =
+        rtl::StringReplace(Consulta(sql::PendenciasDasOrdens, {{"ANO", ano}, {"NUMERO", numero}})
+                               ->FieldByName("PENDENCIAS")
+                               .AsString(),
+                           "; ", "\r", rtl::TReplaceFlag::ReplaceAll);
     lista.FieldByName("ORDEM_COMPRA_ENTER").SetAsString(pendencias);
     lista.Post();
     lista.Edit();
@@ -208,9 +204,9 @@ void TF_CotacaoCompraDetalheFechamento::ConfereParcelas() {
         const data::TDataSet& parcela = *Q_CondicaoPagamento;
         Q_ValidaTotalOC->Close();
         Q_ValidaTotalOC->ParamByName("ANO_PROCESSO")
-            .SetValue(editor_->MainTable->FieldByName("ANO_PROCESSO").Value());
+            .SetValue(editor_.Processo().FieldByName("ANO_PROCESSO").Value());
         Q_ValidaTotalOC->ParamByName("NUMERO_PROCESSO")
-            .SetValue(editor_->MainTable->FieldByName("NUMERO_PROCESSO").Value());
+            .SetValue(editor_.Processo().FieldByName("NUMERO_PROCESSO").Value());
         Q_ValidaTotalOC->ParamByName("CODIGO_FORNECEDOR")
             .SetValue(parcela.IsEmpty() ? Q_OrdemCompra->FieldByName("CODIGO_FORNECEDOR").Value()
                                         : parcela.FieldByName("CODIGO_FORNECEDOR").Value());
@@ -233,27 +229,27 @@ void TF_CotacaoCompraDetalheFechamento::btnDesfazerFechamentoClick(ui::TObject*)
     if (!Confirma("Este processo, cancelará as ordens de compra que foram liberadas para "
                   "aprovação, deseja continuar ?"))
         rtl::Abort();
-    data::TDataSet& lista = *editor_->MainTable;
-    data::TQuery& ordens = *editor_->Q_ExisteOrdemCompra;
+    data::TDataSet& lista = editor_.Processo();
+    data::TQuery& ordens = editor_.OrdensCompra();
     shell::EmTransacao([&] {
         ConfereOrdens();
-        Executa("BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA.EXCLUIR_ORDEM_COMPRA(:ANO, :NUMERO); END;",
+        Executa(sql::ExcluiOrdensDoProcesso,
                 {{"ANO", lista.FieldByName("ANO_PROCESSO").Value()},
                  {"NUMERO", lista.FieldByName("NUMERO_PROCESSO").Value()}});
-        editor_->MontarAbrirQueryMaterial();
+        editor_.MontarAbrirQueryMaterial();
     });
     std::string excluidas;
     for (ordens.First(); !ordens.Eof(); ordens.Next())
         excluidas +=
             (excluidas.empty() ? "" : "; ") + ordens.FieldByName("ORDEM_COMPRA").AsString();
-    editor_->LeOrdensCompra();
+    editor_.LeOrdensCompra();
     if (!ordens.IsEmpty())
         return;
     shell::GravaLogAuditoria("Reaberto a cotaçao do Processo de Compra: " +
                                  lista.FieldByName("PROCESSO_COMPRA").AsString() + ".\r" +
                                  "Excluída as ordens de compra: " + excluidas,
                              "UPDATE", kForm);
-    editor_->AposDesfazerFechamento();
+    editor_.AposDesfazerFechamento();
     DefineSituacao("Pendente");
     Close();
 }

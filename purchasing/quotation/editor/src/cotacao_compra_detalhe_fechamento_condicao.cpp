@@ -1,13 +1,13 @@
 // The instalment editor of the closing window: the row is the closing window's, so saving it
 // runs the closing window's due-date check and writes it at once.
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento_condicao.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento_condicao.h"
 
 #include "framework/module_context.h"
 #include "framework/pesquisa_global5.h"
 #include "orders/dados_pagamento.h"
 #include "purchasing/common/consulta.h"
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento.h"
-#include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento.h"
+#include "purchasing/quotation/editor/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -17,39 +17,25 @@ namespace purchasing {
 
 namespace {
 
+namespace sql = quotation::editor::statements;
+
 std::string PesquisaDadosPagamento(const std::string& fornecedor) {
-    return "SELECT f.FORMA_PAGAMENTO \"Forma Pagamento\", f.NOME_BANCO \"Banco\",\n"
-           "       f.AGENCIA \"Agência\", f.DIGITO_AGENCIA \"Dígito Agência\", f.CONTA \"Conta\",\n"
-           "       f.DIGITO_CONTA \"Dígito Conta\", f.DESCRICAO_TIPO_CHAVE \"Tipo Chave Pix\",\n"
-           "       f.CHAVE_PIX \"Chave Pix\", f.NOME_FAVORECIDO \"Favorecido\",\n"
-           "       f.CPF_CNPJ_FAVORECIDO \"CPF/CNPJ\",\n"
-           "       f.TIPO_PESSOA \"Tipo Pessoa\", f.DESCRICAO_TIPO_CONTA \"Tipo\",\n"
-           "       f.FORMA_LANCAMENTO \"Forma\", f.DADOS_PAGAMENTOS \"Pagamento\",\n"
-           "       f.SEQUENCIAL \"Seq.\"\n"
-           "  FROM ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO f\n"
-           " WHERE f.codigo_fornecedor = " +
-           fornecedor +
-           "\n"
-           "/* Clausula WHERE */\n"
-           "/* Clausula ORDER BY */\n"
-           " ORDER BY f.SEQUENCIAL";
+    return std::string(sql::DadosPagamentoDosFornecedores) + "\n" +
+           sql::DadosPagamentoDoFornecedor + " " + fornecedor + "\n" + sql::DadosPagamentoOrdem;
 }
 
 }  // namespace
 
 TF_CotacaoCompraDetalheFechamentoCondicao::TF_CotacaoCompraDetalheFechamentoCondicao(
-    ui::TComponent* owner)
-    : framework::TF_DetailGrid5(owner),
-      fechamento_(dynamic_cast<TF_CotacaoCompraDetalheFechamento*>(owner)) {
-    if (fechamento_ == nullptr)
-        throw rtl::Exception("As parcelas são editadas pela janela de fechamento.");
+    ui::TComponent* owner, TF_CotacaoCompraDetalheFechamento& fechamento)
+    : framework::TF_DetailGrid5(owner), fechamento_(fechamento) {
     BuildComponents();
     shell::ConnectToModule(*this);
     B_Novo->SetVisible(false);
     FirstTabField = edtVencimento;
     for (ui::DataAware* controle : std::initializer_list<ui::DataAware*>{
              edtVencimento, edtValorParcela, edtDescricao, edtFormaPagamento, edtDadosPagamento})
-        controle->SetDataSource(fechamento_->DS_CondicaoPagamento);
+        controle->SetDataSource(fechamento_.DS_CondicaoPagamento);
 }
 
 void TF_CotacaoCompraDetalheFechamentoCondicao::MostraFormaPagamento(bool visivel) {
@@ -61,9 +47,9 @@ void TF_CotacaoCompraDetalheFechamentoCondicao::MostraFormaPagamento(bool visive
 
 void TF_CotacaoCompraDetalheFechamentoCondicao::FormShow(ui::TObject* Sender) {
     framework::TF_DetailGrid5::FormShow(Sender);
-    fechamento_->vDataOld = MainTable->FieldByName("DATA_VENCIMENTO").AsDateTime();
+    fechamento_.vDataOld = MainTable->FieldByName("DATA_VENCIMENTO").AsDateTime();
     MostraFormaPagamento(false);
-    data::TQuery& parametros = *fechamento_->Editor().Q_Parametros;
+    data::TQuery& parametros = fechamento_.Editor().Parametros();
     parametros.Close();
     parametros.Open();
     MostraFormaPagamento(parametros.FieldByName("ATIVA_VALIDACAO_PAGAMENTO_OC").AsInteger() == 1);
