@@ -5,6 +5,7 @@
 #include "data/query.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -42,8 +43,7 @@ std::string LeituraAgente(const std::string& coluna) {
 void ConfereAgenteAtivo(const data::TDataSet& lido, const char* mensagem) {
     if (shell::EntidadeAtiva(lido.FieldByName("ID_ENTIDADE").AsFloat()) == 1)
         return;
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    rtl::Abort();
+    shell::Recusa(mensagem);
 }
 
 void RecusaComAviso(const std::string& mensagem) {

@@ -11,10 +11,9 @@
 #include "purchasing/credits/grade_credito.h"
 #include "purchasing/quotation/brc_rastreabilidade.h"
 #include "purchasing/quotation/pesquisa_participante.h"
-#include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
-#include "ui/dialogs.h"
 #include "ui/screen.h"
 
 namespace purchasing {
@@ -22,11 +21,7 @@ namespace {
 
 constexpr const char* kAdicionando = "Adicionando fornecedor(es). Por favor aguarde...";
 
-// The message as an error, then the silent stop of the adding.
-[[noreturn]] void Recusa(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    throw rtl::EAbort();
-}
+using shell::Recusa;
 
 std::vector<std::string> Itens(const auto& textos) {
     return {std::begin(textos), std::end(textos)};

@@ -6,6 +6,7 @@
 
 #include "data/fields.h"
 #include "purchasing/common/consulta.h"
+#include "purchasing/quotation/campo_alterado.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 #include "shell/transacao.h"
 #include "shell/zevra_query.h"
@@ -62,10 +63,6 @@ std::string Sufixo(int n) {
 
 double Numero(const data::TField& campo) {
     return campo.IsNull() ? 0.0 : campo.AsFloat();
-}
-
-bool Mudou(const data::TField& campo) {
-    return !(campo.Value() == campo.OldValue());
 }
 
 ItemParticipante ItemDe(const data::TDataSet& pivot, int n) {

@@ -15,6 +15,7 @@
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
+#include "shell/mensagens.h"
 #include "shell/transacao.h"
 #include "shell/zevra_audit.h"
 #include "shell/zevra_query.h"
@@ -28,10 +29,7 @@ namespace sql = quotation::editor::statements;
 
 constexpr const char* kForm = "F_CotacaoCompraDetalhe";
 
-bool Confirma(const std::string& pergunta) {
-    return ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) ==
-           ui::mrYes;
-}
+using shell::Confirma;
 
 }  // namespace
 

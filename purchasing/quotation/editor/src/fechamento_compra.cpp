@@ -4,6 +4,7 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/apuracao_vencedor.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
+#include "shell/mensagens.h"
 #include "shell/transacao.h"
 #include "ui/check_box.h"
 #include "ui/dialogs.h"
@@ -13,9 +14,7 @@ namespace purchasing {
 
 namespace {
 
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
+using shell::Erro;
 
 }  // namespace
 

@@ -7,12 +7,13 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/common/janela_de_uso.h"
+#include "purchasing/quotation/campo_alterado.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "ui/cx_grid.h"
-#include "ui/dialogs.h"
 
 namespace purchasing {
 
@@ -26,13 +27,7 @@ std::string Sufixo(int n) {
     return "_" + std::to_string(n);
 }
 
-bool Mudou(const data::TField& campo) {
-    return !(campo.Value() == campo.OldValue());
-}
-
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
+using shell::Erro;
 
 }  // namespace
 
