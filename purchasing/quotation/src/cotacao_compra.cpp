@@ -347,7 +347,7 @@ void TF_CotacaoCompra::b_EnviarOrdemCompraClick(ui::TObject* Sender) {
     if (Q_Maintable->IsEmpty())
         return;
     try {
-        auto envio = CriaJanelaDeUso<TF_CotacaoCompraEnviarOrdemCompra>(this);
+        auto envio = CriaJanelaDeUso<TF_CotacaoCompraEnviarOrdemCompra>(this, this);
         const ChaveProcesso processo = ProcessoAtual(*Q_Maintable);
         envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(processo.ano);
         envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(processo.numero);

@@ -2,8 +2,8 @@
 // that interleaves them with the beneficiary code, and the texts it prints.
 #include <gtest/gtest.h>
 
+#include "bankslips/core/despacho_bancos.h"
 #include "lote_104.h"
-#include "slips/despacho_bancos.h"
 
 namespace bankslips {
 namespace {

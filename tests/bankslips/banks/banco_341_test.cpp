@@ -2,8 +2,8 @@
 // digit, its free field and the texts it prints.
 #include <gtest/gtest.h>
 
+#include "bankslips/core/despacho_bancos.h"
 #include "rtl/exceptions.h"
-#include "slips/despacho_bancos.h"
 #include "titulo_341.h"
 
 namespace bankslips {

@@ -2,8 +2,8 @@
 // free field and printed nosso número that carry no check digit.
 #include <gtest/gtest.h>
 
-#include "slips/despacho_bancos.h"
-#include "slips/titulo.h"
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/titulo.h"
 
 namespace bankslips {
 namespace {

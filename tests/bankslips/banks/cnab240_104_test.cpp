@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "arquivos.h"
+#include "bankslips/core/arquivo_texto.h"
+#include "bankslips/core/registro_bancos.h"
 #include "lote_104.h"
 #include "mensagem_erro.h"
-#include "slips/arquivo_texto.h"
-#include "slips/registro_bancos.h"
 #include "support/temp_dir.h"
 
 namespace bankslips {

@@ -7,14 +7,14 @@
 #include <array>
 
 #include "arquivos.h"
+#include "bankslips/core/arquivo_texto.h"
+#include "bankslips/core/cobranca.h"
+#include "bankslips/core/registro_bancos.h"
 #include "centavos.h"
 #include "mensagem_erro.h"
 #include "partes_dos_lotes.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
-#include "slips/arquivo_texto.h"
-#include "slips/cobranca.h"
-#include "slips/registro_bancos.h"
 #include "support/temp_dir.h"
 
 namespace bankslips {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "bankslips/core/cobranca.h"
 #include "partes_dos_lotes.h"
 #include "rtl/datetime.h"
-#include "slips/cobranca.h"
 
 namespace bankslips {
 

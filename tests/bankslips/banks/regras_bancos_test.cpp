@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <set>
 
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/relogio.h"
 #include "entrada_titulo.h"
 #include "leitura_codigo.h"
 #include "mensagem_erro.h"
 #include "rtl/date_format.h"
 #include "rtl/exceptions.h"
-#include "slips/despacho_bancos.h"
-#include "slips/relogio.h"
 #include "support/temp_dir.h"
 
 namespace bankslips {

@@ -4,11 +4,11 @@
 // Banks 104, 341 and 653 write their own files, tested with their layouts (cnab*_test.cpp).
 #include <gtest/gtest.h>
 
+#include "bankslips/core/cobranca.h"
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/registro_bancos.h"
+#include "bankslips/core/titulo.h"
 #include "mensagem_erro.h"
-#include "slips/cobranca.h"
-#include "slips/despacho_bancos.h"
-#include "slips/registro_bancos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 namespace {

@@ -1,6 +1,6 @@
 // The banks' files in Windows-1252 with CR LF, read back as written; the byte-order marks that
 // make a file UTF-8 or UTF-16; a character the code page lacks; a write killed halfway.
-#include "slips/arquivo_texto.h"
+#include "bankslips/core/arquivo_texto.h"
 
 #include <gtest/gtest.h>
 

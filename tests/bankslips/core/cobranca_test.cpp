@@ -2,15 +2,15 @@
 // writes only when the bank says so and never in part, and the layout and bank it reads from a
 // return file's first line. Banks of the test's own stand for a bank that answers false, one that
 // fails while writing and one without the operations.
-#include "slips/cobranca.h"
+#include "bankslips/core/cobranca.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "arquivos.h"
+#include "bankslips/core/registro_bancos.h"
 #include "mensagem_erro.h"
-#include "slips/registro_bancos.h"
 #include "support/temp_dir.h"
 
 namespace bankslips {

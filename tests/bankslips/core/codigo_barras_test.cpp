@@ -2,14 +2,14 @@
 // a table of slips whose line digits and general digit the test recomputes in its own way, the
 // codes that are refused instead of printed, and the Interleaved 2 of 5 picture read back by
 // zbarimg from a 300-dpi rendering, as a bank's reader would read the print.
-#include "slips/codigo_barras.h"
+#include "bankslips/core/codigo_barras.h"
 
 #include <gtest/gtest.h>
 
+#include "bankslips/core/registro_bancos.h"
+#include "bankslips/core/titulo.h"
 #include "leitura_codigo.h"
 #include "mensagem_erro.h"
-#include "slips/registro_bancos.h"
-#include "slips/titulo.h"
 #include "support/temp_dir.h"
 #include "titulo_341.h"
 

@@ -2,10 +2,10 @@
 // deliberately leaves (the return readers rely on both), and the owning slip list.
 #include <gtest/gtest.h>
 
+#include "bankslips/core/cobranca.h"
+#include "bankslips/core/titulo.h"
+#include "bankslips/core/titulo_list.h"
 #include "mensagem_erro.h"
-#include "slips/cobranca.h"
-#include "slips/titulo.h"
-#include "slips/titulo_list.h"
 
 namespace bankslips {
 namespace {

@@ -1,12 +1,12 @@
 // The check-digit routines and the due-date factor, by tables of the published values and the
 // edge cases of each rule.
-#include "slips/modulos.h"
+#include "bankslips/core/modulos.h"
 
 #include <gtest/gtest.h>
 
+#include "bankslips/core/titulo.h"
 #include "mensagem_erro.h"
 #include "rtl/exceptions.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
+#include "bankslips/core/cobranca.h"
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/registro_bancos.h"
+#include "bankslips/core/titulo.h"
 #include "mensagem_erro.h"
-#include "slips/cobranca.h"
-#include "slips/despacho_bancos.h"
-#include "slips/registro_bancos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "bankslips/core/cobranca.h"
 #include "centavos.h"
 #include "rtl/datetime.h"
-#include "slips/cobranca.h"
 
 namespace bankslips {
 namespace {

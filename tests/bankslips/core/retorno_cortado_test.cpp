@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "arquivos.h"
+#include "bankslips/core/cobranca.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
-#include "slips/cobranca.h"
 #include "support/temp_dir.h"
 
 namespace bankslips {

@@ -1,12 +1,12 @@
 // The text helpers, as a table each: FormatarCampo's fitting and folding, the mask rules of
 // AplicarMascara with the masks the batch report and the layouts use, RemoverZerosEsquerda.
-#include "slips/textos.h"
+#include "bankslips/core/textos.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "slips/erro_boleto.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 namespace {

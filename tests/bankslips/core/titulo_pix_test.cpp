@@ -6,16 +6,16 @@
 
 #include <filesystem>
 
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/relogio.h"
+#include "bankslips/core/titulo.h"
+#include "bankslips/pix/end_point_cobranca.h"
+#include "bankslips/pix/pix_exception.h"
 #include "formulario_impresso.h"
 #include "leitura_pdf.h"
 #include "mensagem_erro.h"
-#include "pix/end_point_cobranca.h"
-#include "pix/pix_exception.h"
 #include "pix_bank_test.h"
 #include "report/prepared_report.h"
-#include "slips/formularios.h"
-#include "slips/relogio.h"
-#include "slips/titulo.h"
 #include "support/gallery.h"
 #include "titulo_impresso.h"
 

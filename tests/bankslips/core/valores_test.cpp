@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "bankslips/core/conversoes.h"
+#include "bankslips/core/valores.h"
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
-#include "slips/conversoes.h"
-#include "slips/valores.h"
 
 namespace bankslips {
 namespace {

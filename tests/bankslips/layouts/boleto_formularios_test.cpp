@@ -5,10 +5,10 @@
 // bank there.
 #include <gtest/gtest.h>
 
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/registro_bancos.h"
+#include "bankslips/core/titulo.h"
 #include "report/elements.h"
-#include "slips/formularios.h"
-#include "slips/registro_bancos.h"
-#include "slips/titulo.h"
 #include "textos_formulario.h"
 
 namespace bankslips {

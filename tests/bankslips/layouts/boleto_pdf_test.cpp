@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
+#include "bankslips/core/codigo_barras.h"
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/relogio.h"
+#include "bankslips/core/titulo.h"
 #include "formulario_impresso.h"
 #include "leitura_codigo.h"
 #include "report/picture.h"
-#include "slips/codigo_barras.h"
-#include "slips/formularios.h"
-#include "slips/relogio.h"
-#include "slips/titulo.h"
 #include "support/temp_dir.h"
 #include "titulo_impresso.h"
 

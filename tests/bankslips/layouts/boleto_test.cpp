@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/relogio.h"
+#include "bankslips/core/titulo.h"
 #include "mensagem_erro.h"
 #include "report/elements.h"
 #include "rtl/exceptions.h"
-#include "slips/formularios.h"
-#include "slips/relogio.h"
-#include "slips/titulo.h"
 #include "textos_formulario.h"
 #include "titulo_impresso.h"
 

@@ -4,12 +4,12 @@
 // is also drawn at 300 dpi and its bar code read back by zbarimg, as a bank's reader would.
 #include <gtest/gtest.h>
 
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/relogio.h"
+#include "bankslips/core/titulo.h"
 #include "leitura_pdf.h"
 #include "report/pdf_device.h"
 #include "report/prepared_report.h"
-#include "slips/formularios.h"
-#include "slips/relogio.h"
-#include "slips/titulo.h"
 #include "support/gallery.h"
 #include "support/temp_dir.h"
 #include "titulo_impresso.h"

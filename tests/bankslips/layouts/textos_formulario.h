@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/relogio.h"
+#include "bankslips/core/titulo.h"
 #include "report/elements.h"
-#include "slips/formularios.h"
-#include "slips/relogio.h"
-#include "slips/titulo.h"
 #include "titulo_impresso.h"
 
 namespace bankslips {

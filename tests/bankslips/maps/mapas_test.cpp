@@ -1,6 +1,6 @@
 // The slip-registration API's field maps: their sizes, the keys that repeat, and the entries
 // whose type is not text.
-#include "slipmaps/mapas_api.h"
+#include "bankslips/maps/mapas_api.h"
 
 #include <gtest/gtest.h>
 

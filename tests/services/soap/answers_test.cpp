@@ -5,8 +5,8 @@
 // writer give back what was written, specified marks included.
 #include <gtest/gtest.h>
 
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
 #include "soap_test_support.h"
 
 namespace soap::testing {

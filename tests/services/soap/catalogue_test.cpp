@@ -3,7 +3,7 @@
 // catalogue and the line.
 #include <gtest/gtest.h>
 
-#include "soap/catalogue.h"
+#include "services/soap/catalogue.h"
 #include "soap_test_support.h"
 
 namespace soap::testing {

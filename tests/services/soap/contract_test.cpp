@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "soap/remotable.h"
+#include "services/soap/remotable.h"
 #include "soap_test_support.h"
 
 namespace soap::testing {

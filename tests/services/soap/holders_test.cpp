@@ -7,10 +7,10 @@
 #include <limits>
 #include <optional>
 
-#include "soap/byte_list.h"
-#include "soap/lexical.h"
-#include "soap/xs_date_time.h"
-#include "soap/xs_decimal.h"
+#include "services/soap/byte_list.h"
+#include "services/soap/lexical.h"
+#include "services/soap/xs_date_time.h"
+#include "services/soap/xs_decimal.h"
 #include "soap_test_support.h"
 #include "support/process_locale.h"
 

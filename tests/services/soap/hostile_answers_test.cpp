@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "soap/message_reader.h"
+#include "services/soap/message_reader.h"
 #include "soap_test_support.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "soap/service_bindings.h"
+#include "services/soap/service_bindings.h"
 #include "soap_test_support.h"
 #include "support/temp_dir.h"
 

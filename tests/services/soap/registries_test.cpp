@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "soap/registries.h"
+#include "services/soap/registries.h"
 #include "soap_test_support.h"
 
 namespace soap::testing {

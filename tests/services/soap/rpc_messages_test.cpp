@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "canonical_xml.h"
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
 #include "soap_test_support.h"
 
 namespace soap::testing {

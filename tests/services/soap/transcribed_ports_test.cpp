@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "soap/service_bindings.h"
+#include "services/soap/service_bindings.h"
 #include "soap_test_support.h"
 
 namespace soap::catalogues {

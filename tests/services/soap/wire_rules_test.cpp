@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "canonical_xml.h"
-#include "soap/message_writer.h"
+#include "services/soap/message_writer.h"
 #include "soap_test_support.h"
 
 namespace soap::testing {

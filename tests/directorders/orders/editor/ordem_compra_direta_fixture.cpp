@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "framework/pesquisa_global_xe.h"
-#include "quintoral_3/module_shell.h"
+#include "modules/quintoral_3/module_shell.h"
 #include "rtl/datetime.h"
 #include "shell/module_shell.h"
 #include "support/real_input.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "bankslips/core/enumeracoes.h"
+#include "bankslips/core/titulo_list.h"
 #include "rtl/datetime.h"
 #include "rtl/string_list.h"
-#include "slips/enumeracoes.h"
-#include "slips/titulo_list.h"
 
 namespace bankslips {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "slips/enumeracoes.h"
+#include "bankslips/core/enumeracoes.h"
 
 namespace bankslips {
 

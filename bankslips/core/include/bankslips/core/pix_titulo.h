@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "pix/cobranca_completa.h"
-#include "pix/cobranca_pix.h"
+#include "bankslips/pix/cobranca_completa.h"
+#include "bankslips/pix/cobranca_pix.h"
 #include "rtl/currency.h"
 
 namespace bankslips {

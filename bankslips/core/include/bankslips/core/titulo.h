@@ -9,14 +9,14 @@
 
 #include <string>
 
+#include "bankslips/core/codigo_barras.h"
+#include "bankslips/core/enumeracoes.h"
+#include "bankslips/core/partes.h"
+#include "bankslips/core/pix_titulo.h"
 #include "report/picture.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 #include "rtl/string_list.h"
-#include "slips/codigo_barras.h"
-#include "slips/enumeracoes.h"
-#include "slips/partes.h"
-#include "slips/pix_titulo.h"
 
 namespace bankslips {
 

@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "slips/titulo.h"
+#include "bankslips/core/titulo.h"
 
 namespace bankslips {
 

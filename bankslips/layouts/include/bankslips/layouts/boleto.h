@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bankslips/core/formularios.h"
 #include "report/report.h"
-#include "slips/formularios.h"
 
 namespace bankslips {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "pix/recebedor.h"
+#include "bankslips/pix/recebedor.h"
 #include "rtl/currency.h"
 
 namespace pix {

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "pix/pix_tipos.h"
+#include "bankslips/pix/pix_tipos.h"
 
 namespace pix {
 

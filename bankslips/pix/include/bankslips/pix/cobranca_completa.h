@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pix/location.h"
-#include "pix/pix_tipos.h"
+#include "bankslips/pix/location.h"
+#include "bankslips/pix/pix_tipos.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 

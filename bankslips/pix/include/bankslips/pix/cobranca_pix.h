@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pix/pix_tipos.h"
+#include "bankslips/pix/pix_tipos.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "pix/pix_tipos.h"
+#include "bankslips/pix/pix_tipos.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
 

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "pix/cobranca_completa.h"
-#include "pix/problema.h"
+#include "bankslips/pix/cobranca_completa.h"
+#include "bankslips/pix/problema.h"
 
 namespace pix {
 

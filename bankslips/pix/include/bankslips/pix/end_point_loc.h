@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "pix/location.h"
-#include "pix/problema.h"
+#include "bankslips/pix/location.h"
+#include "bankslips/pix/problema.h"
 
 namespace pix {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "bankslips/pix/pix_tipos.h"
+#include "bankslips/pix/recebedor.h"
 #include "net/exchange_log.h"
-#include "pix/pix_tipos.h"
-#include "pix/recebedor.h"
 #include "rtl/currency.h"
 
 namespace pix {

@@ -24,13 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bankslips/pix/pix_settings.h"
+#include "bankslips/pix/pix_tipos.h"
+#include "bankslips/pix/problema.h"
+#include "bankslips/pix/query_params.h"
+#include "bankslips/pix/segredo.h"
 #include "net/client_certificate.h"
 #include "net/https_client.h"
-#include "pix/pix_settings.h"
-#include "pix/pix_tipos.h"
-#include "pix/problema.h"
-#include "pix/query_params.h"
-#include "pix/segredo.h"
 #include "rtl/datetime.h"
 
 namespace pix {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "pix/pix_cd_psp.h"
+#include "bankslips/pix/pix_cd_psp.h"
 
 namespace pix {
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "pix/psp_certificate.h"
+#include "bankslips/pix/psp_certificate.h"
 
 namespace pix {
 

@@ -15,8 +15,8 @@
 // is named by a new txid of 32 hexadecimal digits (guid.h).
 #pragma once
 
-#include "pix/cobranca_completa.h"
-#include "pix/cobranca_pix.h"
+#include "bankslips/pix/cobranca_completa.h"
+#include "bankslips/pix/cobranca_pix.h"
 
 namespace pix {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/catalogue.h"
+#include "services/soap/catalogue.h"
 
 namespace quintoral_2 {
 

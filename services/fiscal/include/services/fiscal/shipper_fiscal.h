@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "soap/catalogue.h"
+#include "services/soap/catalogue.h"
 
 namespace soap::catalogues {
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "soap/catalogue.h"
+#include "services/soap/catalogue.h"
 
 namespace soap::catalogues {
 

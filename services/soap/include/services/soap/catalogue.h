@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "soap/contract_types.h"
-#include "soap/member_flags.h"
-#include "soap/port_type.h"
+#include "services/soap/contract_types.h"
+#include "services/soap/member_flags.h"
+#include "services/soap/port_type.h"
 
 namespace soap {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/member_flags.h"
+#include "services/soap/member_flags.h"
 
 namespace soap {
 

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/extended_info.h"
-#include "soap/member_flags.h"
-#include "soap/port_type.h"
+#include "services/soap/extended_info.h"
+#include "services/soap/member_flags.h"
+#include "services/soap/port_type.h"
 
 namespace soap {
 

@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "soap/read_limits.h"
-#include "soap/registries.h"
-#include "soap/remotable.h"
-#include "soap/soap_errors.h"
+#include "services/soap/read_limits.h"
+#include "services/soap/registries.h"
+#include "services/soap/remotable.h"
+#include "services/soap/soap_errors.h"
 
 namespace soap {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "soap/registries.h"
-#include "soap/remotable.h"
+#include "services/soap/registries.h"
+#include "services/soap/remotable.h"
 
 namespace soap {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/contract_types.h"
+#include "services/soap/contract_types.h"
 
 namespace soap {
 

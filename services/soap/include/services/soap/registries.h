@@ -3,8 +3,8 @@
 // unload; tests make their own.
 #pragma once
 
-#include "soap/invokable_registry.h"
-#include "soap/remotable_type_registry.h"
+#include "services/soap/invokable_registry.h"
+#include "services/soap/remotable_type_registry.h"
 
 namespace soap {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/contract_types.h"
-#include "soap/value.h"
+#include "services/soap/contract_types.h"
+#include "services/soap/value.h"
 
 namespace soap {
 

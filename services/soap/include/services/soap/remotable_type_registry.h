@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "soap/contract_types.h"
-#include "soap/extended_info.h"
+#include "services/soap/contract_types.h"
+#include "services/soap/extended_info.h"
 
 namespace soap {
 

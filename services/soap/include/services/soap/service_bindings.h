@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/catalogue.h"
-#include "soap/namespace_settings.h"
-#include "soap/registries.h"
+#include "services/soap/catalogue.h"
+#include "services/soap/namespace_settings.h"
+#include "services/soap/registries.h"
 
 namespace soap {
 

@@ -16,12 +16,12 @@
 #include <variant>
 #include <vector>
 
-#include "soap/byte_list.h"
-#include "soap/contract_types.h"
-#include "soap/variant.h"
-#include "soap/xml_fragment.h"
-#include "soap/xs_date_time.h"
-#include "soap/xs_decimal.h"
+#include "services/soap/byte_list.h"
+#include "services/soap/contract_types.h"
+#include "services/soap/variant.h"
+#include "services/soap/xml_fragment.h"
+#include "services/soap/xs_date_time.h"
+#include "services/soap/xs_decimal.h"
 
 namespace soap {
 

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "soap/xs_date_time.h"
-#include "soap/xs_decimal.h"
+#include "services/soap/xs_date_time.h"
+#include "services/soap/xs_decimal.h"
 
 namespace soap {
 
