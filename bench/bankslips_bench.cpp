@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "bankslips/core/titulo.h"
 #include "cnab400_pairs.h"
 #include "paired.h"
 #include "rtl/datetime.h"
-#include "slips/titulo.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 
 #include "paired.h"
 
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/titulo.h"
 #include "report/elements.h"
 #include "report/fonts.h"
 #include "report/pdf_device.h"
 #include "report/report.h"
-#include "slips/formularios.h"
-#include "slips/titulo.h"
 
 namespace {
 

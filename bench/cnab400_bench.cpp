@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "bankslips/core/cobranca.h"
 #include "cnab400_pairs.h"
 #include "cnab400_plain.h"
 #include "rtl/datetime.h"
-#include "slips/cobranca.h"
 
 namespace {
 

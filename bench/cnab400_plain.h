@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "slips/cobranca.h"
+#include "bankslips/core/cobranca.h"
 
 namespace plain {
 

@@ -14,8 +14,8 @@
 #include "database/database.h"
 #include "direct_order_data.h"
 #include "directorders/orders/ordem_compra_direta.h"
+#include "modules/quintoral_3/module_shell.h"
 #include "offscreen_widgets.h"
-#include "quintoral_3/module_shell.h"
 #include "shell/module_shell.h"
 #include "ui/application.h"
 

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "fiscal/shipper_fiscal.h"
-#include "loads/shipper_loads.h"
 #include "paired.h"
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
-#include "soap/registries.h"
-#include "soap/remotable.h"
-#include "soap/service_bindings.h"
+#include "services/fiscal/shipper_fiscal.h"
+#include "services/loads/shipper_loads.h"
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
+#include "services/soap/registries.h"
+#include "services/soap/remotable.h"
+#include "services/soap/service_bindings.h"
 
 namespace {
 

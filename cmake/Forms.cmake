@@ -92,17 +92,11 @@ function(zv_system_library target library)
   zv_hidden_visibility(${target})
 endfunction()
 
-# A room of a library in a folder of its own (the quotation editor inside the quotation family,
-# purchasing/quotation/editor): its sources and forms in <folder>/src/ and its public headers
-# under <folder>/include/<library>/ join the library's. Called from the library's own folder,
-# since a form's generated files belong to the folder that defines the target.
-#   zv_library_room(zv_purchasing_quotation purchasing/quotation/editor FOLDER editor)
+# The calling folder's sources and forms (src/), its drawer (statements/) and its public
+# headers (include/<library>/) as a target's. Called from the library's own folder, since a
+# form's generated files belong to the folder that defines the target.
 function(zv_library_room target library)
-  cmake_parse_arguments(ARG "" "FOLDER" "" ${ARGN})
   set(folder ${CMAKE_CURRENT_SOURCE_DIR})
-  if(ARG_FOLDER)
-    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
-  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/src/*.cpp)
   file(GLOB forms CONFIGURE_DEPENDS ${folder}/src/*.form)
   file(GLOB drawer CONFIGURE_DEPENDS ${folder}/statements/*.sql)

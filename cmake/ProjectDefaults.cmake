@@ -1,6 +1,8 @@
-# Compiler settings shared by every target of the project.
+# Compiler settings shared by every target of the project: with GCC, which builds and tests
+# everything, a warning stops the build.
 function(zv_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+    $<$<CXX_COMPILER_ID:GNU>:-Werror>)
 endfunction()
 
 # A library that is loaded or shared across the module boundary: only what it marks

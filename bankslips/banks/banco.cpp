@@ -1,6 +1,6 @@
 #include "banco.h"
 
-#include "slips/erro_boleto.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 

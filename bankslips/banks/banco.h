@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "bankslips/core/registro_bancos.h"
 #include "rtl/string_list.h"
-#include "slips/registro_bancos.h"
 
 namespace bankslips {
 

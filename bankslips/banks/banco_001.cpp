@@ -12,9 +12,9 @@
 //   printed    AG[4] + "-" + DAG + "/" + CE[8] + "-" + DCE;  NN[17] or NN[11], then "-" + DV
 //              when the account's ImprimirDigitoBoleto is 1;  CA[2];  "DM";  UB trimmed
 #include "banco.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/titulo.h"
 #include "campos.h"
-#include "slips/modulos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -14,8 +14,8 @@
 //   printed    AG[4] + "-" + DAG + "/" + CE[7] + "-" + DCE;  NN[7] + "-" + DV;  CA[2];  "DM";
 //              UB trimmed
 #include "banco.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

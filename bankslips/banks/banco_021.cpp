@@ -16,9 +16,9 @@
 // Nosso número 123: DV 60. The key 00000004000123456784021 has the digits 18: its modulo 10 is
 // 0, whose base-7 remainder is 1, so the first digit steps to 1.
 #include "banco.h"
+#include "bankslips/core/conversoes.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
-#include "slips/conversoes.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

@@ -14,8 +14,8 @@
 //   printed    AG[4] + "/" + CE[9] for a code of more than 7 characters, otherwise
 //              AG[4] + "/" + CE[7];  NN[12] or NN[7], then "-" + DV;  CA[3];  "DM";  UB trimmed
 #include "banco.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

@@ -14,10 +14,10 @@
 // 1234567000100040000000014. Its remittance and return files are CNAB 240 or CNAB 400
 // (cnab_104.h).
 #include "banco.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
 #include "cnab_104.h"
-#include "slips/erro_boleto.h"
-#include "slips/modulos.h"
 #include "tabelas.h"
 
 namespace bankslips {

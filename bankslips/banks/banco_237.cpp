@@ -19,9 +19,9 @@
 // The printed number of BC "422" is the one the bar code carries: its digit is taken of NN[8],
 // as there, and not of the number as stored.
 #include "banco.h"
+#include "bankslips/core/titulo.h"
 #include "familia_agencia_carteira_conta.h"
 #include "regras_comuns.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

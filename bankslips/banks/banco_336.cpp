@@ -12,9 +12,9 @@
 //   printed    AG[4] + "-" + DAG + "/" + CE[w] + "-" + DCE;  CA[3] + NN[10] + DV, without
 //              separators;  CA[3];  "DM";  UB as stored
 #include "banco.h"
+#include "bankslips/core/titulo.h"
 #include "campos.h"
 #include "regras_comuns.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

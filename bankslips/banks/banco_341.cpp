@@ -19,9 +19,9 @@
 // 1570000012311234543211000, printed nosso número 157/00000123-1. Its remittance and return files
 // are the CNAB 400 layout of cnab400_341.cpp.
 #include "banco.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
 #include "cnab400_341.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

@@ -16,9 +16,9 @@
 #include <utility>
 
 #include "banco.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/titulo.h"
 #include "familia_nosso_numero_agencia_conta.h"
-#include "slips/modulos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

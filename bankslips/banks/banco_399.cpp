@@ -24,9 +24,9 @@
 // BC "637" with a DCC of other than one or two characters gives an account of another width;
 // the bar code refuses the free field that is not 25 characters.
 #include "banco.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/titulo.h"
 #include "campos.h"
-#include "slips/modulos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -15,10 +15,10 @@
 //   printed    AG[4, blanks] + "-" + DAG[1] + "/" + CE[6] + "-" + DCE[1];  "1/" + NN[10] + DV +
 //              "/" + M11("1" + NN[10] + DV, 9);  CA[3, left];  "DM";  UB trimmed
 #include "banco.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/titulo.h"
 #include "campos.h"
 #include "rtl/date_format.h"
-#include "slips/modulos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -13,8 +13,8 @@
 //
 //   printed    AG[5] + "/" + CE[8] + "-" + DCE[1];  NN[8] + "-" + DV;  CA[2];  "DM";  UB trimmed
 #include "banco.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

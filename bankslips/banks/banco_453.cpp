@@ -20,9 +20,9 @@
 // Agency 1234, contract type 12, contract 1234567, its digit 1, nosso número 7654321: d is 5 and
 // DV 5.
 #include "banco.h"
+#include "bankslips/core/conversoes.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
-#include "slips/conversoes.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

@@ -11,8 +11,8 @@
 //   printed    AG as stored + "/" + CE as stored;  NN[14, blanks] + "-" + DV;  CA[3, left];
 //              "DM";  UB trimmed
 #include "banco.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

@@ -15,9 +15,9 @@
 // field 3000001234567009988770000. Its remittance and return files are bank 341's CNAB 400
 // layout (cnab400_341.cpp) under its own code and name.
 #include "banco.h"
+#include "bankslips/core/modulos.h"
 #include "campos.h"
 #include "cnab400_341.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

@@ -13,9 +13,9 @@
 //              "DM" for edDuplicataMercantil, "DMI" for edDuplicataMercantialIndicacao,
 //              otherwise the kind as it came;  UB trimmed
 #include "banco.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/titulo.h"
 #include "campos.h"
-#include "slips/modulos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -18,10 +18,10 @@
 //              (characters 3 to 8 of NN)[6] + "-" + DV;  CA[3];  "DM";  UB[7] when UB trimmed is
 //              not empty, otherwise as it came
 #include "banco.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/titulo.h"
 #include "campos.h"
 #include "regras_comuns.h"
-#include "slips/modulos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -20,10 +20,10 @@
 #include <array>
 
 #include "banco.h"
+#include "bankslips/core/conversoes.h"
+#include "bankslips/core/textos.h"
+#include "bankslips/core/titulo.h"
 #include "campos.h"
-#include "slips/conversoes.h"
-#include "slips/textos.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "bankslips/core/titulo.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "slips/textos.h"
+#include "bankslips/core/textos.h"
 
 namespace bankslips {
 

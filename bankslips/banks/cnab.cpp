@@ -1,7 +1,7 @@
 #include "cnab.h"
 
-#include "slips/despacho_bancos.h"
-#include "slips/erro_boleto.h"
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 

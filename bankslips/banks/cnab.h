@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "bankslips/core/cobranca.h"
+#include "bankslips/core/registro_arquivo.h"
+#include "bankslips/core/titulo.h"
 #include "rtl/string_list.h"
-#include "slips/cobranca.h"
-#include "slips/registro_arquivo.h"
-#include "slips/titulo.h"
 #include "tabelas.h"
 
 namespace bankslips {

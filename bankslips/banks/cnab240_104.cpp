@@ -93,11 +93,11 @@
 #include <cmath>
 #include <memory>
 
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/textos.h"
 #include "cnab_104.h"
-#include "slips/despacho_bancos.h"
-#include "slips/erro_boleto.h"
-#include "slips/modulos.h"
-#include "slips/textos.h"
 #include "tabelas.h"
 
 namespace bankslips {

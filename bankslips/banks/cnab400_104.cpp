@@ -48,8 +48,8 @@
 //            reason for a refusal
 //   107-108  portfolio
 //   294-299  credit date
+#include "bankslips/core/despacho_bancos.h"
 #include "cnab_104.h"
-#include "slips/despacho_bancos.h"
 
 namespace bankslips {
 

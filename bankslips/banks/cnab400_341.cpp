@@ -53,7 +53,7 @@
 //   the payer's kind is other
 #include "cnab400_341.h"
 
-#include "slips/despacho_bancos.h"
+#include "bankslips/core/despacho_bancos.h"
 #include "tabelas.h"
 
 namespace bankslips {

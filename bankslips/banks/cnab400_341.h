@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "bankslips/core/registro_bancos.h"
 #include "cnab.h"
-#include "slips/registro_bancos.h"
 
 namespace bankslips {
 

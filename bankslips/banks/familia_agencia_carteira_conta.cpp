@@ -1,7 +1,7 @@
 #include "familia_agencia_carteira_conta.h"
 
+#include "bankslips/core/modulos.h"
 #include "regras_comuns.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

@@ -18,8 +18,8 @@
 // 1234090000000000200543210, printed nosso número 09/00000000002-P.
 #pragma once
 
+#include "bankslips/core/registro_bancos.h"
 #include "campos.h"
-#include "slips/registro_bancos.h"
 
 namespace bankslips {
 

@@ -1,6 +1,6 @@
 #include "familia_agencia_carteira_convenio.h"
 
-#include "slips/modulos.h"
+#include "bankslips/core/modulos.h"
 
 namespace bankslips {
 

@@ -15,8 +15,8 @@
 // 1234110765432100000123458.
 #pragma once
 
+#include "bankslips/core/registro_bancos.h"
 #include "campos.h"
-#include "slips/registro_bancos.h"
 
 namespace bankslips {
 

@@ -1,6 +1,6 @@
 #include "familia_nosso_numero_agencia_conta.h"
 
-#include "slips/modulos.h"
+#include "bankslips/core/modulos.h"
 
 namespace bankslips {
 

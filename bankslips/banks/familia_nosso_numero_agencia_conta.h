@@ -13,8 +13,8 @@
 //   13-25      nosso número           NN[13]
 #pragma once
 
+#include "bankslips/core/registro_bancos.h"
 #include "campos.h"
-#include "slips/registro_bancos.h"
 
 namespace bankslips {
 

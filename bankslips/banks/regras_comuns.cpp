@@ -1,8 +1,8 @@
 #include "regras_comuns.h"
 
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/relogio.h"
 #include "rtl/date_format.h"
-#include "slips/modulos.h"
-#include "slips/relogio.h"
 
 namespace bankslips {
 

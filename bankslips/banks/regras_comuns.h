@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "bankslips/core/registro_bancos.h"
 #include "campos.h"
-#include "slips/registro_bancos.h"
 
 namespace bankslips {
 

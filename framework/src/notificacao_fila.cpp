@@ -8,11 +8,11 @@
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
+#include "shell/mensagens.h"
 #include "shell/module_context.h"
 #include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
-#include "ui/dialogs.h"
 
 namespace framework {
 
@@ -155,10 +155,6 @@ void GravaNotificacao(const TNotificacoes& n, double id) {
     }
 }
 
-void MostraErro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
-
 bool EmailCadastrado(const data::Variant& idEntidade, const std::string& tipo,
                      const std::string& email) {
     auto query = shell::NewQuery(kEmailCadastrado);
@@ -204,10 +200,10 @@ bool GravaNotificacoes(const TListaNotificacoes& lista) {
             GravaNotificacao(*entry.object, id);
         } catch (const EAnexoNotificacao& e) {
             tudoGravado = false;
-            MostraErro(std::string("Erro ao gerar Anexo Notificação. Erro: ") + e.what());
+            shell::Erro(std::string("Erro ao gerar Anexo Notificação. Erro: ") + e.what());
         } catch (const std::exception& e) {
             tudoGravado = false;
-            MostraErro(std::string("Erro ao gerar Notificação. Erro: ") + e.what());
+            shell::Erro(std::string("Erro ao gerar Notificação. Erro: ") + e.what());
         }
     }
     return tudoGravado;

@@ -6,6 +6,7 @@
 #include "materials/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
@@ -25,8 +26,7 @@ std::string NumeroSql(const data::Variant& valor) {
 void ConfereAgenteAtivo(const data::TDataSet& lido, const char* mensagem) {
     if (shell::EntidadeAtiva(lido.FieldByName("ID_ENTIDADE").AsFloat()) == 1)
         return;
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    rtl::Abort();
+    shell::Recusa(mensagem);
 }
 
 void RecusaComAviso(const std::string& mensagem) {

@@ -4,9 +4,8 @@
 #include "materials/faixas_numericas.h"
 #include "materials/parametros_materiais_detalhe.h"
 #include "rtl/datetime.h"
-#include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_lookups.h"
-#include "ui/dialogs.h"
 
 namespace materials {
 
@@ -38,15 +37,9 @@ void TF_Parametros_Materiais_Detalhe::Q_CONFIG_ZEVRABeforePost(data::TDataSet& D
         ativacao.Clear();
         return;
     }
-    const auto recusa = [&](const std::string& mensagem, ui::TDBEdit* foco) {
-        ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-        if (foco->CanFocus())
-            foco->SetFocus();
-        rtl::Abort();
-    };
     const data::Variant cadastro = shell::ValorConfiguracao("ATIVA_CAD_PRODUTO_SUPRIMENTO");
     if (!cadastro.IsNull() && cadastro.ToDouble() == 0)
-        recusa(kCadastroAntigo, edtSupIni);
+        shell::Recusa(kCadastroAntigo, *edtSupIni);
     const auto texto = [&](const char* coluna) { return DataSet.FieldByName(coluna).AsString(); };
     const std::optional<RecusaFaixaNumerica> conflito = VerificaFaixasNumericas(
         {texto("FAIXA_NUMERICA_SUPRIMENTO_INI"), texto("FAIXA_NUMERICA_SUPRIMENTO_FIM"),
@@ -59,7 +52,7 @@ void TF_Parametros_Materiais_Detalhe::Q_CONFIG_ZEVRABeforePost(data::TDataSet& D
             if (edit->DataField() == conflito->foco)
                 foco = edit;
         }
-        recusa(conflito->mensagem, foco);
+        shell::Recusa(conflito->mensagem, *foco);
     }
     usuario.SetAsString(shell::UsuarioAtual());
     ativacao.SetAsDateTime(rtl::Now());

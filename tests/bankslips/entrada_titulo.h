@@ -4,7 +4,7 @@
 //   TituloDe({.banco = "341", .agencia = "1234", .conta = "54321", .nossoNumero = "123"})
 #pragma once
 
-#include "slips/titulo.h"
+#include "bankslips/core/titulo.h"
 
 namespace bankslips {
 

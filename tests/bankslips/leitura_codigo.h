@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "bankslips/core/codigo_barras.h"
 #include "report/elements.h"
 #include "report/picture.h"
 #include "report/prepared_report.h"
 #include "report/report.h"
-#include "slips/codigo_barras.h"
 
 namespace bankslips {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "slips/erro_boleto.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 

@@ -6,10 +6,10 @@
 // date).
 #pragma once
 
+#include "bankslips/core/partes.h"
+#include "bankslips/core/titulo.h"
 #include "centavos.h"
 #include "rtl/datetime.h"
-#include "slips/partes.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -1,7 +1,7 @@
 // A slip of bank 341 with the four fields its rules read.
 #pragma once
 
-#include "slips/titulo.h"
+#include "bankslips/core/titulo.h"
 
 namespace bankslips {
 

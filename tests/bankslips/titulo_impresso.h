@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "bankslips/core/titulo.h"
 #include "rtl/currency.h"
 #include "rtl/datetime.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

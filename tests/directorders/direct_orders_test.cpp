@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "database/database.h"
-#include "quintoral_3/module_shell.h"
+#include "modules/quintoral_3/module_shell.h"
 #include "shell/module_shell.h"
 #include "support/demo_database.h"
 #include "ui/application.h"

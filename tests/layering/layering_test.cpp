@@ -1,12 +1,13 @@
 // The layers point one way: a folder may include only the libraries below it. Each library
-// exposes its headers under its own include root ("framework/record_editor.h"), so the first
-// part of an include names the library it reaches into (the first two for a window family of a
-// business folder: "purchasing/requests/solicitacao_compra_lista.h"; the longest root wins, so a
-// library inside a family's folder keeps its own: "directorders/orders/editor/…"), and the table
-// below says which it may reach. "No business code includes a Qt header" is in the table too: only
-// the toolkit, the report engine and the host draw with Qt. The tests and the benchmarks keep to
-// the same table: a test folder may include what the folder it mirrors may, that folder itself
-// and the test support, so the tests of one family reach no other family's code.
+// exposes its headers under its folder's path ("framework/record_editor.h",
+// "bankslips/core/titulo.h", "services/soap/catalogue.h"), the platform's stand-ins under their
+// own names ("rtl/strings.h" of platform/rtl); the longest root wins, so a library inside a
+// family's folder keeps its own ("directorders/orders/editor/…"), and the table below says which
+// it may reach. "No business code includes a Qt header" is in the table too: only the toolkit,
+// the report engine and the host draw with Qt. The tests and the benchmarks keep to the same
+// table: a test folder may include what the folder it mirrors may, that folder itself and the
+// test support, so the tests of one family reach no other family's code; every library has the
+// test folder of its own path.
 //   framework/src/notify.cpp including "shell/zevra_query.h"     allowed (framework -> shell)
 //   shell/src/zevra_query.cpp including "framework/notify.h"     refused (shell -> framework)
 #include <gtest/gtest.h>
@@ -25,86 +26,103 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A library's row: its folder, the roots it may include, whether it may draw with Qt.
+struct Row {
+    const char* folder;  // under the source root
+    std::set<std::string> mayInclude;
+    bool mayIncludeQt;
+};
+
+// The root of a library's includes: its folder's path, but for the platform's.
+std::string RootOf(const std::string& folder) {
+    const std::string platform = "platform/";
+    return folder.starts_with(platform) ? folder.substr(platform.size()) : folder;
+}
+
 struct Layer {
-    const char* folder;   // under the source root
-    const char* library;  // the root of its headers' includes (a family's: the first two parts)
+    std::string folder;
+    std::string library;  // the root of its headers' includes
     std::set<std::string> mayInclude;
     bool mayIncludeQt;
 };
 
 // clang-format off
-const std::vector<Layer> kLayers = {
-    // folder                 library        may include                                           Qt
-    {"platform/rtl",          "rtl",         {},                                                   false},
-    {"platform/db",           "db",          {"rtl"},                                              false},
-    {"platform/data",         "data",        {"db", "rtl"},                                        false},
-    {"platform/ui",           "ui",          {"data", "db", "rtl"},                                true},
-    {"platform/lang",         "lang",        {"ui", "data", "rtl"},                                false},
-    {"platform/report",       "report",      {"ui", "data", "db", "rtl"},                          true},
-    {"platform/net",          "net",         {"rtl"},                                              false},
-    {"services/soap",         "soap",        {"rtl"},                                              false},
-    {"services/partners",     "partners",    {"soap", "rtl"},                                      false},
+const std::vector<Row> kRows = {
+    // folder                  may include                                                       Qt
+    {"platform/rtl",           {},                                                               false},
+    {"platform/db",            {"rtl"},                                                          false},
+    {"platform/data",          {"db", "rtl"},                                                    false},
+    {"platform/ui",            {"data", "db", "rtl"},                                            true},
+    {"platform/lang",          {"ui", "data", "rtl"},                                            false},
+    {"platform/report",        {"ui", "data", "db", "rtl"},                                      true},
+    {"platform/net",           {"rtl"},                                                          false},
+    {"services/soap",          {"rtl"},                                                          false},
+    {"services/partners",      {"services/soap", "rtl"},                                         false},
     // The shipper platform's catalogues: data, and the declaration of what embeds it.
-    {"services/loads",        "loads",       {"soap"},                                             false},
-    {"services/fiscal",       "fiscal",      {"soap"},                                             false},
-    // PIX: the slip core (bankslips/core, library "slips") includes it; it includes no slip.
-    {"bankslips/pix",         "pix",         {"net", "rtl"},                                       false},
-    {"shell",                 "shell",       {"lang", "report", "ui", "data", "db", "rtl"},        false},
-    {"framework",             "framework",   {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    {"services/loads",         {"services/soap"},                                                false},
+    {"services/fiscal",        {"services/soap"},                                                false},
+    // PIX: the slip core includes it; it includes no slip.
+    {"bankslips/pix",          {"net", "rtl"},                                                   false},
+    {"shell",                  {"lang", "report", "ui", "data", "db", "rtl"},                    false},
+    {"framework",              {"shell", "lang", "report", "ui", "data", "db", "rtl"},           false},
     // What the purchase-order windows of every module share, below each business folder.
-    {"orders",                "orders",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    // Purchasing's window families: the quotation (with its editor's room) reaches the requests,
-    // the credits and the payment terms; those reach only common. The folder itself holds no
-    // code: its row refuses an include left at the old root.
-    {"purchasing",            "purchasing",  {},                                                   false},
-    {"purchasing/common",     "purchasing/common", {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
-                                                                                                   false},
+    {"orders",                 {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
+    // Purchasing's window families: the quotation reaches the requests, the credits and the
+    // payment terms; those reach only common. The folder itself holds no code: its row refuses
+    // an include left at the old root.
+    {"purchasing",             {},                                                               false},
+    {"purchasing/common",      {"framework", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The request list, the payment terms, the credit detail's payments, the quotation list and
     // the quotation editor's participants build their statements from their tables' column
     // manifests (database).
-    {"purchasing/requests",   "purchasing/requests", {"purchasing/common", "framework", "shell", "database", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
-    {"purchasing/credits",    "purchasing/credits", {"purchasing/common", "framework", "shell", "database", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
-    {"purchasing/payment_terms", "purchasing/payment_terms", {"purchasing/common", "framework", "shell", "database",
-                                              "lang", "report", "ui", "data", "db", "rtl"},        false},
-    {"purchasing/quotation",  "purchasing/quotation", {"purchasing/requests", "purchasing/credits",
-                                              "purchasing/payment_terms", "purchasing/common", "orders", "framework",
-                                              "net", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"},
-                                                                                                   false},
+    {"purchasing/requests",    {"purchasing/common", "framework", "shell", "database", "lang", "report", "ui",
+                                "data", "db", "rtl"},                                            false},
+    {"purchasing/credits",     {"purchasing/common", "framework", "shell", "database", "lang", "report", "ui",
+                                "data", "db", "rtl"},                                            false},
+    {"purchasing/payment_terms", {"purchasing/common", "framework", "shell", "database", "lang", "report", "ui",
+                                "data", "db", "rtl"},                                            false},
+    {"purchasing/quotation",   {"purchasing/requests", "purchasing/credits", "purchasing/payment_terms",
+                                "purchasing/common", "orders", "framework", "net", "shell", "database", "lang",
+                                "report", "ui", "data", "db", "rtl"},                            false},
+    // The quotation editor and its closing windows, above the quotation's windows that it opens;
+    // the list and the supplier picker know it only through the views it implements.
+    {"purchasing/quotation/editor", {"purchasing/quotation", "purchasing/requests", "purchasing/credits",
+                                "purchasing/payment_terms", "purchasing/common", "orders", "framework", "net",
+                                "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The parameter window builds its statements from the column manifest's generated header.
-    {"materials",             "materials",   {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"modules/quintoral_2",   "quintoral_2", {"purchasing/quotation", "materials", "orders", "framework", "net", "soap",
-                                              "partners", "loads", "fiscal", "shell", "lang", "report", "ui", "data", "db",
-                                              "rtl"},                                              false},
+    {"materials",              {"framework", "shell", "database", "lang", "report", "ui", "data", "db", "rtl"},
+                                                                                                 false},
+    {"modules/quintoral_2",    {"purchasing/quotation/editor", "purchasing/quotation", "materials", "orders",
+                                "framework", "net", "services/soap", "services/partners", "services/loads",
+                                "services/fiscal", "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
     // The direct orders' window families: the list opens the order editor and the sending
     // window, which know it only through what it hands them; all share common.
-    {"directorders/common",   "directorders/common", {"shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"directorders/sending",  "directorders/sending", {"directorders/common", "orders", "framework", "shell", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
+    {"directorders/common",    {"shell", "lang", "report", "ui", "data", "db", "rtl"},           false},
+    {"directorders/sending",   {"directorders/common", "orders", "framework", "shell", "lang", "report", "ui",
+                                "data", "db", "rtl"},                                            false},
     // The direct order editor: the framework's bases and lookups and the shared order pieces.
-    {"directorders/orders/editor", "directorders/orders/editor", {"directorders/common", "orders", "framework",
-                                              "shell", "lang", "report", "ui", "data", "db", "rtl"}, false},
-    {"directorders/orders",   "directorders/orders", {"directorders/orders/editor", "directorders/sending",
-                                              "directorders/common", "orders", "framework", "shell", "lang",
-                                              "report", "ui", "data", "db", "rtl"},                false},
-    {"modules/quintoral_3",   "quintoral_3", {"directorders/orders", "framework", "shell", "lang", "report", "ui",
-                                              "data", "db", "rtl"},                                false},
+    {"directorders/orders/editor", {"directorders/common", "orders", "framework", "shell", "lang", "report",
+                                "ui", "data", "db", "rtl"},                                      false},
+    {"directorders/orders",    {"directorders/orders/editor", "directorders/sending", "directorders/common",
+                                "orders", "framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
+                                                                                                 false},
+    {"modules/quintoral_3",    {"directorders/orders", "framework", "shell", "lang", "report", "ui", "data", "db",
+                                "rtl"},                                                          false},
     // The status window: the framework's bases and lookups, nothing of purchasing.
-    {"orderstatus",           "orderstatus", {"orders", "framework", "shell", "lang", "report", "ui", "data", "db",
-                                              "rtl"},                                              false},
-    {"modules/quintoral",     "quintoral",   {"orderstatus", "framework", "shell", "lang", "report", "ui", "data",
-                                              "db", "rtl"},                                        false},
-    {"database",              "database",    {"db", "rtl"},                                        false},
+    {"orderstatus",            {"orders", "framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
+                                                                                                 false},
+    {"modules/quintoral",      {"orderstatus", "framework", "shell", "lang", "report", "ui", "data", "db", "rtl"},
+                                                                                                 false},
+    {"database",               {"db", "rtl"},                                                    false},
     // The bank-slip component: the core reaches a bank only through its registry, and PIX
     // through the charge routines.
-    {"bankslips/core",        "slips",       {"pix", "report", "rtl"},                             false},
-    {"bankslips/maps",        "slipmaps",    {},                                                   false},
-    {"bankslips/banks",       "slipbanks",   {"slips", "rtl"},                                     false},
+    {"bankslips/core",         {"bankslips/pix", "report", "rtl"},                               false},
+    {"bankslips/maps",         {},                                                               false},
+    {"bankslips/banks",        {"bankslips/core", "rtl"},                                        false},
     // The printed forms fill themselves from a slip and register with the core's form registry.
-    {"bankslips/layouts",     "sliplayouts", {"slips", "report", "rtl"},                           false},
+    {"bankslips/layouts",      {"bankslips/core", "report", "rtl"},                              false},
     // The host draws its screenshots as the toolkit does (ui/window_picture.h, Qt only).
-    {"host",                  "host",        {"database", "db", "rtl", "ui"},                      true},
+    {"host",                   {"database", "db", "rtl", "ui"},                                  true},
 };
 
 // A folder of tests or benchmarks, and the product libraries it mirrors: it may include them,
@@ -115,46 +133,77 @@ struct Mirror {
 };
 
 const std::vector<Mirror> kMirrors = {
-    // folder                           mirrors
-    {"tests/platform/rtl",              {"rtl"}},
-    {"tests/platform/db",               {"db"}},
-    {"tests/platform/data",             {"data"}},
-    {"tests/platform/ui",               {"ui"}},
-    {"tests/platform/lang",             {"lang"}},
-    {"tests/platform/report",           {"report"}},
-    {"tests/services",                  {"soap", "partners", "loads", "fiscal"}},
-    {"tests/database",                  {"database"}},
-    {"tests/host",                      {"host"}},
-    {"tests/shell",                     {"shell"}},
-    {"tests/framework",                 {"framework"}},
-    {"tests/materials",                 {"materials"}},
+    // folder                             mirrors
+    {"tests/platform/rtl",                {"rtl"}},
+    {"tests/platform/db",                 {"db"}},
+    {"tests/platform/data",               {"data"}},
+    {"tests/platform/ui",                 {"ui"}},
+    {"tests/platform/lang",               {"lang"}},
+    {"tests/platform/report",             {"report"}},
+    {"tests/platform/net",                {"net"}},
+    // What the services' tests share: the test catalogues' reader, the canonical XML.
+    {"tests/services",                    {"services/soap"}},
+    {"tests/services/soap",               {"services/soap"}},
+    {"tests/services/partners",           {"services/partners"}},
+    {"tests/services/shipper",            {"services/loads", "services/fiscal"}},
+    {"tests/database",                    {"database"}},
+    {"tests/host",                        {"host"}},
+    {"tests/shell",                       {"shell"}},
+    {"tests/framework",                   {"framework"}},
+    {"tests/materials",                   {"materials"}},
     // What several purchasing families' tests use: a web server, modal steps, PDF texts.
-    {"tests/purchasing/support",        {"purchasing/common"}},
-    {"tests/purchasing/requests",       {"purchasing/requests"}},
-    {"tests/purchasing/credits",        {"purchasing/credits"}},
-    {"tests/purchasing/payment_terms",  {"purchasing/payment_terms"}},
-    {"tests/purchasing/quotation",      {"purchasing/quotation"}},
-    {"tests/bankslips",                 {"slips", "slipbanks", "slipmaps", "sliplayouts"}},
-    {"tests/bankslips/pix",             {"pix"}},
-    {"tests/modules/quintoral_2",       {"quintoral_2"}},
-    {"tests/modules/quintoral_3",       {"quintoral_3"}},
-    {"tests/orderstatus",               {"orderstatus"}},
-    {"tests/orders",                    {"orders"}},
-    {"tests/modules/quintoral",         {"quintoral"}},
-    // The direct orders' windows are tried inside their module.
-    {"tests/directorders",              {"directorders/orders", "directorders/sending", "quintoral_3"}},
-    {"tests/gallery",                   {}},
+    {"tests/purchasing/support",          {"purchasing/common"}},
+    {"tests/purchasing/common",           {"purchasing/common"}},
+    {"tests/purchasing/requests",         {"purchasing/requests"}},
+    {"tests/purchasing/credits",          {"purchasing/credits"}},
+    {"tests/purchasing/payment_terms",    {"purchasing/payment_terms"}},
+    // The list's and the pickers' tests open them from the editor, as the buyer does.
+    {"tests/purchasing/quotation",        {"purchasing/quotation", "purchasing/quotation/editor"}},
+    {"tests/purchasing/quotation/editor", {"purchasing/quotation/editor"}},
+    // What several of the slips' tests share: files, amounts, slips, barcodes and PDFs read back.
+    {"tests/bankslips",                   {"bankslips/core"}},
+    {"tests/bankslips/core",              {"bankslips/core"}},
+    {"tests/bankslips/banks",             {"bankslips/banks"}},
+    {"tests/bankslips/maps",              {"bankslips/maps"}},
+    {"tests/bankslips/layouts",           {"bankslips/layouts"}},
+    {"tests/bankslips/pix",               {"bankslips/pix"}},
+    {"tests/modules/quintoral_2",         {"modules/quintoral_2"}},
+    {"tests/modules/quintoral_3",         {"modules/quintoral_3"}},
+    {"tests/orderstatus",                 {"orderstatus"}},
+    {"tests/orders",                      {"orders"}},
+    {"tests/modules/quintoral",           {"modules/quintoral"}},
+    // The direct orders' windows are tried inside their module (its fixture here).
+    {"tests/directorders",                {"modules/quintoral_3"}},
+    {"tests/directorders/common",         {"directorders/common"}},
+    {"tests/directorders/orders",         {"directorders/orders", "modules/quintoral_3"}},
+    {"tests/directorders/orders/editor",  {"directorders/orders/editor", "modules/quintoral_3"}},
+    {"tests/directorders/sending",        {"directorders/sending", "modules/quintoral_3"}},
+    {"tests/gallery",                     {}},
     // Every family's drawer, through the list of drawers the build writes.
-    {"tests/statements",                {}},
-    {"tests/layering",                  {}},
+    {"tests/statements",                  {}},
+    {"tests/layering",                    {}},
     // The benchmarks measure the layers against raw SQLite and Qt, and the modules' windows.
-    {"bench",                           {"quintoral_2", "quintoral_3", "quintoral", "host", "slips",
-                                         "sliplayouts"}},
+    {"bench",                             {"modules/quintoral_2", "modules/quintoral_3", "modules/quintoral", "host",
+                                           "bankslips/core", "bankslips/layouts"}},
+};
+
+// The libraries whose tests are not in the folder of their own path: the shipper platform's two
+// catalogue libraries are one platform, tried together.
+const std::map<std::string, std::string> kTestedTogether = {
+    {"services/loads",  "tests/services/shipper"},
+    {"services/fiscal", "tests/services/shipper"},
 };
 // clang-format on
 
-const Layer& LayerOf(const std::string& library) {
-    for (const Layer& layer : kLayers) {
+std::vector<Layer> ProductLayers() {
+    std::vector<Layer> layers;
+    for (const Row& row : kRows)
+        layers.push_back({row.folder, RootOf(row.folder), row.mayInclude, row.mayIncludeQt});
+    return layers;
+}
+
+Layer LayerOf(const std::string& library) {
+    for (const Layer& layer : ProductLayers()) {
         if (layer.library == library)
             return layer;
     }
@@ -182,7 +231,7 @@ Layer MirrorLayer(const Mirror& mirror) {
 
 // The product's layers, the test support, and the tests' and benchmarks' mirrors.
 std::vector<Layer> AllLayers() {
-    std::vector<Layer> layers = kLayers;
+    std::vector<Layer> layers = ProductLayers();
     layers.push_back(
         {"tests/support",
          "support",
@@ -199,17 +248,16 @@ struct Include {
     std::string path;
 };
 
-// The includes of a folder's sources, leaving out the folders below it that are layers of
-// their own (purchasing/requests inside purchasing).
-std::vector<Include> IncludesUnder(const fs::path& root, const std::string& folder,
+// A folder's sources, leaving out the folders below it that are layers of their own
+// (purchasing/requests inside purchasing).
+std::vector<fs::path> SourcesUnder(const fs::path& root, const std::string& folder,
                                    const std::vector<Layer>& layers) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     std::set<fs::path> others;
     for (const Layer& layer : layers) {
         if (layer.folder != folder)
             others.insert(root / layer.folder);
     }
-    std::vector<Include> includes;
+    std::vector<fs::path> sources;
     for (auto entry = fs::recursive_directory_iterator(root / folder);
          entry != fs::recursive_directory_iterator(); ++entry) {
         if (entry->is_directory() && others.contains(entry->path())) {
@@ -217,14 +265,23 @@ std::vector<Include> IncludesUnder(const fs::path& root, const std::string& fold
             continue;
         }
         const std::string extension = entry->path().extension().string();
-        if (!entry->is_regular_file() || (extension != ".h" && extension != ".cpp"))
-            continue;
-        std::ifstream in(entry->path());
+        if (entry->is_regular_file() && (extension == ".h" || extension == ".cpp"))
+            sources.push_back(entry->path());
+    }
+    return sources;
+}
+
+std::vector<Include> IncludesUnder(const fs::path& root, const std::string& folder,
+                                   const std::vector<Layer>& layers) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    std::vector<Include> includes;
+    for (const fs::path& source : SourcesUnder(root, folder, layers)) {
+        std::ifstream in(source);
         std::string text;
         for (int line = 1; std::getline(in, text); ++line) {
             std::smatch match;
             if (std::regex_search(text, match, kInclude))
-                includes.push_back({fs::relative(entry->path(), root).string(), line, match[1]});
+                includes.push_back({fs::relative(source, root).string(), line, match[1]});
         }
     }
     return includes;
@@ -308,6 +365,29 @@ TEST(Layering, EveryTestFolderHasARow) {
     }
 }
 
+// Every library with code of its own has the test folder of its own path, which mirrors it and
+// holds tests: a library without one escapes both its tests and the check of their includes.
+TEST(Layering, EveryLibraryHasTheTestFolderOfItsPath) {
+    const fs::path root = ZV_SOURCE_DIR;
+    const std::vector<Layer> layers = AllLayers();
+    for (const Layer& library : ProductLayers()) {
+        if (SourcesUnder(root, library.folder, layers).empty())
+            continue;
+        const auto together = kTestedTogether.find(library.folder);
+        const std::string tests =
+            together != kTestedTogether.end() ? together->second : "tests/" + library.folder;
+        const auto mirror = std::find_if(kMirrors.begin(), kMirrors.end(), [&](const Mirror& m) {
+            return m.folder == tests;
+        });
+        EXPECT_TRUE(mirror != kMirrors.end() &&
+                    std::any_of(mirror->mirrors.begin(), mirror->mirrors.end(),
+                                [&](const char* mirrored) { return mirrored == library.library; }))
+            << library.folder << ": no row of " << tests << " mirrors it";
+        EXPECT_TRUE(fs::is_directory(root / tests) && !SourcesUnder(root, tests, layers).empty())
+            << library.folder << ": " << tests << " holds no tests";
+    }
+}
+
 struct ViolationCase {
     const char* name;
     const char* layer;
@@ -322,7 +402,7 @@ const ViolationCase kCases[] = {
     {"UpwardsIsRefused",              "shell",      "framework/notify.h",         true},
     {"SidewaysBetweenBusinessFolders","purchasing/requests", "materials/parametros.h",     true},
     {"HostTakesNoModuleCode",         "host",       "shell/module_settings.h",    true},
-    {"ModulesDoNotReachEachOther",    "quintoral_3", "quintoral_2/module_shell.h", true},
+    {"ModulesDoNotReachEachOther",    "modules/quintoral_3", "modules/quintoral_2/module_shell.h", true},
     {"TheStatusWindowTakesNoPurchasing", "orderstatus", "purchasing/quotation/cotacao_compra.h", true},
     {"TheStatusWindowShowsTheSharedOrderPieces", "orderstatus", "orders/ocorrencias_divergencias.h", false},
     {"TheSharedOrderPiecesTakeNoModuleWindow", "orders", "orderstatus/consulta_ordem_compra_situacao.h", true},
@@ -339,18 +419,23 @@ const ViolationCase kCases[] = {
     {"QtInTheToolkitIsAllowed",       "ui",         "QWidget",                    false},
     {"SystemHeadersAreAllowed",       "shell",      "string",                     false},
     {"PrivateHeadersAreAllowed",      "db",         "translate_internal.h",       false},
-    {"SlipCoreNamesNoWindow",         "slips",      "framework/notify.h",         true},
-    {"PixReachesNoBusinessFolder",    "pix",        "framework/notify.h",         true},
+    {"SlipCoreNamesNoWindow",         "bankslips/core", "framework/notify.h",         true},
+    {"PixReachesNoBusinessFolder",    "bankslips/pix", "framework/notify.h",          true},
+    {"AFormReachesTheSlipCoreByItsPath", "bankslips/layouts", "bankslips/core/titulo.h", false},
+    {"TheSlipCoreKnowsNoForm",        "bankslips/core", "bankslips/layouts/boleto.h", true},
+    {"TheModuleReachesTheServicesByTheirPath", "modules/quintoral_2", "services/soap/catalogue.h", false},
     {"ADirectOrderFamilyByItsRoot",   "directorders/orders", "directorders/common/ordens_marcadas.h", false},
     {"TheSendingWindowKnowsNoList",   "directorders/sending", "directorders/orders/ordem_compra_direta.h", true},
-    {"TheModuleReachesTheList",       "quintoral_3", "directorders/orders/ordem_compra_direta.h", false},
+    {"TheModuleReachesTheList",       "modules/quintoral_3", "directorders/orders/ordem_compra_direta.h", false},
     {"TheListOpensTheEditor",         "directorders/orders",
                                       "directorders/orders/editor/ordem_compra_direta_detalhe.h", false},
     {"TheEditorKnowsNoList",          "directorders/orders/editor", "directorders/orders/ordem_compra_direta.h", true},
     {"AFamilyByItsTwoPartRoot",       "purchasing/quotation", "purchasing/requests/solicitacao_compra_lista.h", false},
     {"TheQuotationReachesTheCredits", "purchasing/quotation", "purchasing/credits/grade_credito.h", false},
-    {"TheEditorIsARoomOfTheQuotation", "purchasing/quotation", "purchasing/quotation/editor/cotacao_compra_detalhe.h",
-                                                                                                   false},
+    {"TheQuotationKnowsNoEditor",     "purchasing/quotation", "purchasing/quotation/editor/cotacao_compra_detalhe.h",
+                                                                                                   true},
+    {"TheEditorOpensTheQuotationsWindows", "purchasing/quotation/editor",
+                                      "purchasing/quotation/cotacao_compra_detalhe_vencedores.h", false},
     {"TheRequestsKnowNoQuotation",    "purchasing/requests", "purchasing/quotation/cotacao_compra.h", true},
     {"TheCreditsKnowNoRequests",      "purchasing/credits", "purchasing/requests/solicitacao_compra_lista.h", true},
     {"CommonKnowsNoFamily",           "purchasing/common", "purchasing/payment_terms/condicao_pagamento_compra.h", true},

@@ -1,7 +1,7 @@
 #include "soap_test_support.h"
 
-#include "soap/namespace_settings.h"
-#include "soap/service_bindings.h"
+#include "services/soap/namespace_settings.h"
+#include "services/soap/service_bindings.h"
 
 namespace soap::testing {
 

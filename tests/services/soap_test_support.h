@@ -9,9 +9,9 @@
 #include <string>
 
 #include "rtl/exceptions.h"
-#include "soap/catalogue.h"
-#include "soap/registries.h"
-#include "soap/remotable.h"
+#include "services/soap/catalogue.h"
+#include "services/soap/registries.h"
+#include "services/soap/remotable.h"
 
 namespace soap::catalogues {
 std::span<const soap::CatalogueText> TestCatalogues();

@@ -1,4 +1,4 @@
-#include "slips/arquivo_pdf.h"
+#include "bankslips/core/arquivo_pdf.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -8,10 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/titulo.h"
 #include "rtl/ascii.h"
 #include "rtl/date_format.h"
-#include "slips/erro_boleto.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

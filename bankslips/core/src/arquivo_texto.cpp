@@ -1,14 +1,14 @@
-#include "slips/arquivo_texto.h"
+#include "bankslips/core/arquivo_texto.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/textos.h"
 #include "rtl/file_replacement.h"
 #include "rtl/unicode.h"
-#include "slips/erro_boleto.h"
-#include "slips/textos.h"
 
 namespace bankslips {
 

@@ -4,17 +4,17 @@
 //   layout   first line   return mark                   bank code
 //   CNAB240  240          position 143 is "2"           positions 1-3
 //   CNAB400  400          1-19 "02RETORNO01COBRANCA"    positions 77-79
-#include "slips/cobranca.h"
+#include "bankslips/core/cobranca.h"
 
 #include <algorithm>
 #include <filesystem>
 
+#include "bankslips/core/arquivo_texto.h"
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/registro_arquivo.h"
 #include "rtl/ascii.h"
 #include "rtl/strings.h"
-#include "slips/arquivo_texto.h"
-#include "slips/despacho_bancos.h"
-#include "slips/erro_boleto.h"
-#include "slips/registro_arquivo.h"
 
 namespace bankslips {
 

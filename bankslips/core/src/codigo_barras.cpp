@@ -1,14 +1,14 @@
 // The digitable line and the bar-code picture. The picture is written as a PBM image (one bit a
 // pixel, black is 1) and read by the report engine's Picture, so the layouts paint it like any
 // other picture and this code draws without the toolkit.
-#include "slips/codigo_barras.h"
+#include "bankslips/core/codigo_barras.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "bankslips/core/modulos.h"
 #include "rtl/ascii.h"
-#include "slips/modulos.h"
 
 namespace bankslips {
 

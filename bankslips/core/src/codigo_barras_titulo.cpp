@@ -4,13 +4,13 @@
 // refused instead of printed.
 #include <algorithm>
 
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/textos.h"
+#include "bankslips/core/titulo.h"
+#include "bankslips/core/valores.h"
 #include "rtl/ascii.h"
-#include "slips/despacho_bancos.h"
-#include "slips/erro_boleto.h"
-#include "slips/modulos.h"
-#include "slips/textos.h"
-#include "slips/titulo.h"
-#include "slips/valores.h"
 
 namespace bankslips {
 

@@ -1,4 +1,4 @@
-#include "slips/conversoes.h"
+#include "bankslips/core/conversoes.h"
 
 #include <bit>
 #include <cstring>

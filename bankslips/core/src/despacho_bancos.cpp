@@ -1,9 +1,9 @@
 // One row per place that asks a bank, with the operation it calls and its two messages.
-#include "slips/despacho_bancos.h"
+#include "bankslips/core/despacho_bancos.h"
 
-#include "slips/erro_boleto.h"
-#include "slips/textos.h"
-#include "slips/titulo.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/textos.h"
+#include "bankslips/core/titulo.h"
 
 namespace bankslips {
 

@@ -1,6 +1,6 @@
 // The program's devices are the report engine's; the slips run on the GUI thread only, so the
 // devices in place are a plain pointer, as the stopped clock is.
-#include "slips/dispositivos_boleto.h"
+#include "bankslips/core/dispositivos_boleto.h"
 
 #include "report/preview_form.h"
 #include "report/printer_device.h"

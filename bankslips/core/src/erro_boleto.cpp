@@ -1,4 +1,4 @@
-#include "slips/erro_boleto.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 

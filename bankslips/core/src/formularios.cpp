@@ -1,10 +1,10 @@
 // Filled while the library is loaded, by the static objects of the forms' files, and only read
 // afterwards, as the bank registry is.
-#include "slips/formularios.h"
+#include "bankslips/core/formularios.h"
 
 #include <map>
 
-#include "slips/erro_boleto.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 

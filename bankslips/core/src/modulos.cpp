@@ -1,12 +1,12 @@
 // The weighted sums behind the check digits. The due-date factor counts whole days: the time of
 // day of a due date is dropped, as its day is what the bank reads.
-#include "slips/modulos.h"
+#include "bankslips/core/modulos.h"
 
 #include <array>
 
+#include "bankslips/core/conversoes.h"
+#include "bankslips/core/erro_boleto.h"
 #include "rtl/date_format.h"
-#include "slips/conversoes.h"
-#include "slips/erro_boleto.h"
 
 namespace bankslips {
 

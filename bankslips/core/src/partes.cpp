@@ -1,8 +1,8 @@
-#include "slips/partes.h"
+#include "bankslips/core/partes.h"
 
-#include "slips/despacho_bancos.h"
-#include "slips/modulos.h"
-#include "slips/textos.h"
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/modulos.h"
+#include "bankslips/core/textos.h"
 
 namespace bankslips {
 

@@ -1,19 +1,19 @@
 // Written fields are ASCII (FormatarCampo folds everything else), so a record's bytes are its
 // characters. A read line is ASCII almost always, and is then cut by bytes and its numbers and
 // dates read in place; a line with another character is cut by code points.
-#include "slips/registro_arquivo.h"
+#include "bankslips/core/registro_arquivo.h"
 
 #include <algorithm>
 
+#include "bankslips/core/conversoes.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/textos.h"
+#include "bankslips/core/valores.h"
 #include "rtl/ascii.h"
 #include "rtl/date_format.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
-#include "slips/conversoes.h"
-#include "slips/erro_boleto.h"
-#include "slips/textos.h"
-#include "slips/valores.h"
 
 namespace bankslips {
 

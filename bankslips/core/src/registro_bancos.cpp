@@ -1,11 +1,11 @@
 // The registry is filled while the library is loaded, by the static objects of the banks' files,
 // and only read afterwards, so it needs no lock. It is made on its first use, whichever bank's
 // file registers first.
-#include "slips/registro_bancos.h"
+#include "bankslips/core/registro_bancos.h"
 
 #include <map>
 
-#include "slips/erro_boleto.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 

@@ -13,11 +13,11 @@
 //   Valor documento  : 1.234,56
 //   CEDENTE
 //    Nome / CNPJ     : EMPRESA LTDA / 12.345.678/0001-95
+#include "bankslips/core/cobranca.h"
+#include "bankslips/core/textos.h"
+#include "bankslips/core/valores.h"
 #include "rtl/date_format.h"
 #include "rtl/strings.h"
-#include "slips/cobranca.h"
-#include "slips/textos.h"
-#include "slips/valores.h"
 
 namespace bankslips {
 

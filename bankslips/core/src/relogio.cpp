@@ -1,6 +1,6 @@
 // The slips run on the GUI thread only, so the stopped clock is a plain pointer; a clock stopped
 // inside another gives the outer one back when it goes.
-#include "slips/relogio.h"
+#include "bankslips/core/relogio.h"
 
 namespace bankslips {
 

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "bankslips/core/arquivo_pdf.h"
+#include "bankslips/core/dispositivos_boleto.h"
+#include "bankslips/core/formularios.h"
+#include "bankslips/core/relogio.h"
+#include "bankslips/core/titulo.h"
 #include "report/pdf_device.h"
 #include "report/prepared_report.h"
 #include "rtl/strings.h"
-#include "slips/arquivo_pdf.h"
-#include "slips/dispositivos_boleto.h"
-#include "slips/formularios.h"
-#include "slips/relogio.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -1,7 +1,7 @@
 // FormatarCampo works on code points: after its folding every character is ASCII, so the width
 // counts characters and bytes alike. AplicarMascara keeps the value's characters whole, so an
 // accented letter fills one place.
-#include "slips/textos.h"
+#include "bankslips/core/textos.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#include "bankslips/core/erro_boleto.h"
 #include "rtl/ascii.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
-#include "slips/erro_boleto.h"
 
 namespace bankslips {
 

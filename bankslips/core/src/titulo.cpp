@@ -1,6 +1,6 @@
-#include "slips/titulo.h"
+#include "bankslips/core/titulo.h"
 
-#include "slips/despacho_bancos.h"
+#include "bankslips/core/despacho_bancos.h"
 
 namespace bankslips {
 

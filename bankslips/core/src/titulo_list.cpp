@@ -1,9 +1,9 @@
-#include "slips/titulo_list.h"
+#include "bankslips/core/titulo_list.h"
 
 #include <algorithm>
 #include <string>
 
-#include "slips/erro_boleto.h"
+#include "bankslips/core/erro_boleto.h"
 
 namespace bankslips {
 

@@ -2,11 +2,11 @@
 // keeps what they answer in QRCodePix.
 #include <exception>
 
-#include "pix/rotinas_cobranca_pix.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/titulo.h"
+#include "bankslips/pix/rotinas_cobranca_pix.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
-#include "slips/erro_boleto.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -1,4 +1,4 @@
-#include "slips/valores.h"
+#include "bankslips/core/valores.h"
 
 namespace bankslips {
 

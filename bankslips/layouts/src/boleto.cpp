@@ -2,12 +2,12 @@
 // are their trademarks and none is in the tree, so no form carries a logo picture: every band's
 // bank-name label names the bank, as the form does for a bank without a logo (bank 748 reads
 // "SICREDI" there, and its payment-place caption closes on that name).
-#include "sliplayouts/boleto.h"
+#include "bankslips/layouts/boleto.h"
 
+#include "bankslips/core/erro_boleto.h"
 #include "geometria_boleto.h"
 #include "regras_boleto.h"
 #include "report/elements.h"
-#include "slips/erro_boleto.h"
 
 namespace bankslips {
 

@@ -4,10 +4,10 @@
 // beneficiary's name alone outside the registration slip and its address never in the
 // compensation slip. The form gives the bank's logo in place of the bank-name label; the logo is
 // not in the tree, so the label names the bank.
+#include "bankslips/core/titulo.h"
+#include "bankslips/layouts/boleto.h"
 #include "geometria_boleto.h"
 #include "regras_boleto.h"
-#include "sliplayouts/boleto.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

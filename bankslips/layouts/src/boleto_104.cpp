@@ -5,10 +5,10 @@
 // "agency/code", the captions as designed, the digitable line in the payer's receipt always. The
 // form gives the bank's logo in place of the bank-name label; the logo is not in the tree, so
 // the label names the bank at 10 points, as the form does for any other bank.
+#include "bankslips/core/titulo.h"
+#include "bankslips/layouts/boleto.h"
 #include "geometria_boleto.h"
 #include "regras_boleto.h"
-#include "sliplayouts/boleto.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

@@ -5,10 +5,10 @@
 // CIP, beneficiary address line nor QR code. Its fill keeps the banks' exceptions of the values,
 // not the standard form's own, and leaves the unregistered slip's document kind, acceptance and
 // processing date empty and its nosso número without its digit.
+#include "bankslips/core/titulo.h"
+#include "bankslips/layouts/boleto.h"
 #include "geometria_boleto.h"
 #include "regras_boleto.h"
-#include "sliplayouts/boleto.h"
-#include "slips/titulo.h"
 
 namespace bankslips {
 

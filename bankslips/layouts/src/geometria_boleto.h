@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <span>
 
+#include "bankslips/layouts/boleto.h"
 #include "report/elements.h"
-#include "sliplayouts/boleto.h"
 
 namespace bankslips {
 

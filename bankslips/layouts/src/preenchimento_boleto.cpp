@@ -3,17 +3,17 @@
 // instalment box simply has none to fill), by the form's rules. The bar code is read once,
 // before any band, so the digitable line, the bars and bank 021's ASBACE key are the same
 // slip's.
+#include "bankslips/core/conversoes.h"
+#include "bankslips/core/despacho_bancos.h"
+#include "bankslips/core/erro_boleto.h"
+#include "bankslips/core/relogio.h"
+#include "bankslips/core/titulo.h"
+#include "bankslips/core/valores.h"
+#include "bankslips/layouts/boleto.h"
 #include "geometria_boleto.h"
 #include "regras_boleto.h"
 #include "report/elements.h"
 #include "rtl/strings.h"
-#include "sliplayouts/boleto.h"
-#include "slips/conversoes.h"
-#include "slips/despacho_bancos.h"
-#include "slips/erro_boleto.h"
-#include "slips/relogio.h"
-#include "slips/titulo.h"
-#include "slips/valores.h"
 #include "textos_boleto.h"
 
 namespace bankslips {

@@ -1,10 +1,10 @@
 #include "textos_boleto.h"
 
+#include "bankslips/core/textos.h"
+#include "bankslips/core/titulo.h"
+#include "bankslips/core/valores.h"
 #include "rtl/date_format.h"
 #include "rtl/strings.h"
-#include "slips/textos.h"
-#include "slips/titulo.h"
-#include "slips/valores.h"
 
 namespace bankslips {
 

@@ -1,4 +1,4 @@
-#include "slipmaps/mapas_api.h"
+#include "bankslips/maps/mapas_api.h"
 
 namespace bankslips {
 

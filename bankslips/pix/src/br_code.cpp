@@ -1,9 +1,9 @@
-#include "pix/br_code.h"
+#include "bankslips/pix/br_code.h"
 
 #include <cstdio>
 
-#include "pix/pix_exception.h"
-#include "pix/texto_pix.h"
+#include "bankslips/pix/pix_exception.h"
+#include "bankslips/pix/texto_pix.h"
 
 namespace pix {
 

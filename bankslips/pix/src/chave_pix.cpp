@@ -1,4 +1,4 @@
-#include "pix/chave_pix.h"
+#include "bankslips/pix/chave_pix.h"
 
 #include <algorithm>
 #include <span>

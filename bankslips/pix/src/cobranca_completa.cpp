@@ -1,11 +1,11 @@
-#include "pix/cobranca_completa.h"
+#include "bankslips/pix/cobranca_completa.h"
 
 #include <regex>
 
+#include "bankslips/pix/pix_exception.h"
 #include "data_hora_rfc3339.h"
 #include "json_pix.h"
 #include "location_json.h"
-#include "pix/pix_exception.h"
 #include "status_cobranca.h"
 
 namespace pix {

@@ -1,8 +1,8 @@
-#include "pix/cobranca_solicitada.h"
+#include "bankslips/pix/cobranca_solicitada.h"
 
 #include <nlohmann/json.hpp>
 
-#include "pix/texto_pix.h"
+#include "bankslips/pix/texto_pix.h"
 #include "rtl/date_format.h"
 #include "status_cobranca.h"
 

@@ -1,5 +1,5 @@
-#include "pix/pix_exception.h"
-#include "pix/rotinas_cobranca_pix.h"
+#include "bankslips/pix/pix_exception.h"
+#include "bankslips/pix/rotinas_cobranca_pix.h"
 #include "rtl/strings.h"
 #include "sessao_pix.h"
 

@@ -4,7 +4,7 @@
 #include <regex>
 #include <string>
 
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 
 namespace pix::detail {
 

@@ -1,6 +1,6 @@
-#include "pix/end_point_cobranca.h"
+#include "bankslips/pix/end_point_cobranca.h"
 
-#include "pix/pix_cd_psp.h"
+#include "bankslips/pix/pix_cd_psp.h"
 
 namespace pix {
 

@@ -1,7 +1,7 @@
-#include "pix/end_point_loc.h"
+#include "bankslips/pix/end_point_loc.h"
 
-#include "pix/pix_cd_loc.h"
-#include "pix/pix_cd_psp.h"
+#include "bankslips/pix/pix_cd_loc.h"
+#include "bankslips/pix/pix_cd_psp.h"
 #include "rtl/strings.h"
 
 namespace pix {

@@ -1,4 +1,4 @@
-#include "pix/guid.h"
+#include "bankslips/pix/guid.h"
 
 #include <openssl/rand.h>
 

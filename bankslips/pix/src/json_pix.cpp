@@ -1,6 +1,6 @@
 #include "json_pix.h"
 
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 
 namespace pix::detail {
 

@@ -1,8 +1,8 @@
-#include "pix/location.h"
+#include "bankslips/pix/location.h"
 
+#include "bankslips/pix/pix_exception.h"
 #include "json_pix.h"
 #include "location_json.h"
-#include "pix/pix_exception.h"
 
 namespace pix {
 

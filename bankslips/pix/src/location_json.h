@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pix/location.h"
+#include "bankslips/pix/location.h"
 
 namespace pix::detail {
 

@@ -1,10 +1,10 @@
-#include "pix/pix_cd_loc.h"
+#include "bankslips/pix/pix_cd_loc.h"
 
+#include "bankslips/pix/br_code.h"
+#include "bankslips/pix/chave_pix.h"
+#include "bankslips/pix/pix_cd_psp.h"
+#include "bankslips/pix/pix_exception.h"
 #include "ligacao.h"
-#include "pix/br_code.h"
-#include "pix/chave_pix.h"
-#include "pix/pix_cd_psp.h"
-#include "pix/pix_exception.h"
 #include "rtl/strings.h"
 
 namespace pix {

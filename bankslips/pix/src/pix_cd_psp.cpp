@@ -1,14 +1,14 @@
-#include "pix/pix_cd_psp.h"
+#include "bankslips/pix/pix_cd_psp.h"
 
 #include <algorithm>
 
+#include "bankslips/pix/chave_pix.h"
+#include "bankslips/pix/end_point_cobranca.h"
+#include "bankslips/pix/end_point_loc.h"
+#include "bankslips/pix/pix_cd_loc.h"
+#include "bankslips/pix/pix_exception.h"
 #include "ligacao.h"
 #include "net/url_encoding.h"
-#include "pix/chave_pix.h"
-#include "pix/end_point_cobranca.h"
-#include "pix/end_point_loc.h"
-#include "pix/pix_cd_loc.h"
-#include "pix/pix_exception.h"
 #include "rtl/ascii.h"
 #include "rtl/strings.h"
 

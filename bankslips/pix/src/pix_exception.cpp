@@ -1,4 +1,4 @@
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 
 #include "net/http_client.h"
 

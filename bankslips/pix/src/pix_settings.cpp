@@ -1,8 +1,8 @@
-#include "pix/pix_settings.h"
+#include "bankslips/pix/pix_settings.h"
 
 #include <charconv>
 
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 #include "rtl/settings_file.h"
 
 namespace pix {

@@ -1,4 +1,4 @@
-#include "pix/problema.h"
+#include "bankslips/pix/problema.h"
 
 #include "json_pix.h"
 

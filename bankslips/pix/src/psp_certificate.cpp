@@ -1,9 +1,9 @@
-#include "pix/psp_certificate.h"
+#include "bankslips/pix/psp_certificate.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 #include "rtl/strings.h"
 
 namespace pix {

@@ -1,13 +1,13 @@
-#include "pix/psp_itau.h"
+#include "bankslips/pix/psp_itau.h"
 
 #include <charconv>
 #include <filesystem>
 
+#include "bankslips/pix/guid.h"
+#include "bankslips/pix/pix_cd_loc.h"
+#include "bankslips/pix/pix_exception.h"
 #include "json_pix.h"
 #include "net/certificate_request.h"
-#include "pix/guid.h"
-#include "pix/pix_cd_loc.h"
-#include "pix/pix_exception.h"
 #include "rtl/strings.h"
 
 namespace pix {

@@ -1,4 +1,4 @@
-#include "pix/query_params.h"
+#include "bankslips/pix/query_params.h"
 
 #include "net/url_encoding.h"
 

@@ -1,10 +1,10 @@
-#include "pix/recebedor.h"
+#include "bankslips/pix/recebedor.h"
 
 #include <algorithm>
 #include <array>
 
-#include "pix/pix_exception.h"
-#include "pix/texto_pix.h"
+#include "bankslips/pix/pix_exception.h"
+#include "bankslips/pix/texto_pix.h"
 #include "rtl/strings.h"
 
 namespace pix {

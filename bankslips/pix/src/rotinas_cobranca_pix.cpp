@@ -1,12 +1,12 @@
 // The routines of the charges, immediate (cob) and with a due date (cobv).
 #include <exception>
 
-#include "pix/cobranca_solicitada.h"
-#include "pix/end_point_cobranca.h"
-#include "pix/guid.h"
-#include "pix/pix_exception.h"
-#include "pix/rotinas_cobranca_pix.h"
-#include "pix/texto_pix.h"
+#include "bankslips/pix/cobranca_solicitada.h"
+#include "bankslips/pix/end_point_cobranca.h"
+#include "bankslips/pix/guid.h"
+#include "bankslips/pix/pix_exception.h"
+#include "bankslips/pix/rotinas_cobranca_pix.h"
+#include "bankslips/pix/texto_pix.h"
 #include "rtl/strings.h"
 #include "sessao_pix.h"
 

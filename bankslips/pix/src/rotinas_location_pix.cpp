@@ -1,7 +1,7 @@
 // The routines of the payload locations.
-#include "pix/end_point_loc.h"
-#include "pix/guid.h"
-#include "pix/rotinas_cobranca_pix.h"
+#include "bankslips/pix/end_point_loc.h"
+#include "bankslips/pix/guid.h"
+#include "bankslips/pix/rotinas_cobranca_pix.h"
 #include "sessao_pix.h"
 
 namespace pix {

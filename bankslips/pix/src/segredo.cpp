@@ -1,8 +1,8 @@
-#include "pix/segredo.h"
+#include "bankslips/pix/segredo.h"
 
 #include <openssl/rand.h>
 
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 
 namespace pix {
 

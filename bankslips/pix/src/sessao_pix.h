@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "pix/cobranca_pix.h"
-#include "pix/pix_cd_loc.h"
-#include "pix/psp_itau.h"
-#include "pix/rotinas_cobranca_pix.h"
+#include "bankslips/pix/cobranca_pix.h"
+#include "bankslips/pix/pix_cd_loc.h"
+#include "bankslips/pix/psp_itau.h"
+#include "bankslips/pix/rotinas_cobranca_pix.h"
 
 namespace pix::detail {
 

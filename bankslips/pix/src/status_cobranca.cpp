@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 
 namespace pix::detail {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pix/pix_tipos.h"
+#include "bankslips/pix/pix_tipos.h"
 
 namespace pix::detail {
 

@@ -1,6 +1,6 @@
-#include "pix/texto_pix.h"
+#include "bankslips/pix/texto_pix.h"
 
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_exception.h"
 #include "rtl/ascii.h"
 #include "rtl/unicode.h"
 

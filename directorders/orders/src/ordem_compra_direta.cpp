@@ -12,6 +12,7 @@
 #include "directorders/sending/ordem_compra_direta_enviar.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 #include "ui/cx_date_edit.h"
@@ -27,9 +28,7 @@ constexpr const char* kNenhumaMarcada =
     "OPERAÇÃO NÃO PERMITIDA! É obrigatório é necessário Selecionar uma Ordem de Compra. Por "
     "favor verifique.";
 
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
+using shell::Erro;
 
 }  // namespace
 

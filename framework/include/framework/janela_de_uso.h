@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "ui/form.h"
 
@@ -10,9 +11,11 @@ namespace framework {
 template <class Form>
 using JanelaDeUso = std::unique_ptr<Form, void (*)(Form*)>;
 
-template <class Form>
-JanelaDeUso<Form> CriaJanelaDeUso(ui::TComponent* owner) {
-    return JanelaDeUso<Form>(ui::CreateForm<Form>(owner), [](Form* form) { form->Free(); });
+// The arguments after the owner go to the window's constructor (what its opener hands it).
+template <class Form, class... Args>
+JanelaDeUso<Form> CriaJanelaDeUso(ui::TComponent* owner, Args&&... args) {
+    return JanelaDeUso<Form>(ui::CreateForm<Form>(owner, std::forward<Args>(args)...),
+                             [](Form* form) { form->Free(); });
 }
 
 }  // namespace framework

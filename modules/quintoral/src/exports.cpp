@@ -4,8 +4,8 @@
 // flag is one byte, non-zero for modal.
 #include <cstdint>
 
+#include "modules/quintoral/module_shell.h"
 #include "orderstatus/consulta_ordem_compra_situacao.h"
-#include "quintoral/module_shell.h"
 
 #define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -1,4 +1,4 @@
-#include "quintoral/module_shell.h"
+#include "modules/quintoral/module_shell.h"
 
 namespace quintoral {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "materials/parametros_materiais.h"
+#include "modules/quintoral_2/module_shell.h"
 #include "purchasing/quotation/cotacao_compra.h"
-#include "quintoral_2/module_shell.h"
 
 #define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -1,6 +1,6 @@
-#include "quintoral_2/module_shell.h"
+#include "modules/quintoral_2/module_shell.h"
 
-#include "quintoral_2/service_bindings.h"
+#include "modules/quintoral_2/service_bindings.h"
 
 namespace quintoral_2 {
 

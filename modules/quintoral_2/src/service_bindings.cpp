@@ -1,15 +1,15 @@
-#include "quintoral_2/service_bindings.h"
+#include "modules/quintoral_2/service_bindings.h"
 
 #include <string_view>
 #include <vector>
 
-#include "fiscal/shipper_fiscal.h"
-#include "loads/shipper_loads.h"
-#include "partners/catalogues.h"
-#include "partners/padded_lock.h"
 #include "rtl/settings_file.h"
-#include "soap/registries.h"
-#include "soap/service_bindings.h"
+#include "services/fiscal/shipper_fiscal.h"
+#include "services/loads/shipper_loads.h"
+#include "services/partners/catalogues.h"
+#include "services/partners/padded_lock.h"
+#include "services/soap/registries.h"
+#include "services/soap/service_bindings.h"
 
 namespace quintoral_2 {
 namespace {

@@ -5,7 +5,7 @@
 // its company as a double. No export catches: a failure reaches the host as it is.
 #include <cstdint>
 
-#include "quintoral_3/module_shell.h"
+#include "modules/quintoral_3/module_shell.h"
 
 #define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -1,4 +1,4 @@
-#include "quintoral_3/module_shell.h"
+#include "modules/quintoral_3/module_shell.h"
 
 #include "framework/pesquisa_global_xe.h"
 #include "rtl/format_settings.h"

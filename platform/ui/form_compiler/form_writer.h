@@ -12,17 +12,18 @@
 
 namespace forms {
 
+// Each member starts empty ({}), so that an initializer may name only those it sets.
 struct WriteOptions {
-    std::string linePath;      // the form file as #line names it (absolute, for the compiler)
-    std::string shownPath;     // the form file as the opening comment names it
-    std::string windowHeader;  // the include of the window's class, for the source
-    std::string command;       // the command that wrote the files, for the opening comment
+    std::string linePath{};      // the form file as #line names it (absolute, for the compiler)
+    std::string shownPath{};     // the form file as the opening comment names it
+    std::string windowHeader{};  // the include of the window's class, for the source
+    std::string command{};       // the command that wrote the files, for the opening comment
     // The family's drawer, which SQL.Text=@Name refers to: its header's include, the namespace
     // of its constants and the names it holds (none without a drawer).
-    std::string statementsHeader;
-    std::string statementsDrawer;  // orderstatus/statements/*.sql, for messages
-    std::string statementsNamespace;
-    std::set<std::string> statements;
+    std::string statementsHeader{};
+    std::string statementsDrawer{};  // orderstatus/statements/*.sql, for messages
+    std::string statementsNamespace{};
+    std::set<std::string> statements{};
 };
 
 struct GeneratedForm {

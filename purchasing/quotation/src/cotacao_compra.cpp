@@ -9,7 +9,6 @@
 #include "purchasing/quotation/consulta_processos.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra.h"
 #include "purchasing/quotation/cotacao_compra_historico.h"
-#include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "purchasing/quotation/link_cotacao_web.h"
 #include "purchasing/quotation/processo_compra.h"
 #include "purchasing/quotation/situacao_compra.h"
@@ -157,15 +156,14 @@ void TF_CotacaoCompra::TraduzComponentes() {
 void TF_CotacaoCompra::FormCreate(ui::TObject* Sender) {
     framework::TF_EntryGrid2::FormCreate(Sender);
     MainTable = Q_Maintable;
-    F_CotacaoCompraDetalhe = ui::CreateForm<TF_CotacaoCompraDetalhe>(this);
-    F_CotacaoCompraDetalhe->SetLista(*this);
+    editor_ = &CriaEditorCotacoes(*this, *this);
 }
 
 void TF_CotacaoCompra::FormDestroy(ui::TObject* Sender) {
     framework::TF_EntryGrid2::FormDestroy(Sender);
-    if (F_CotacaoCompraDetalhe != nullptr && F_CotacaoCompraDetalhe->Owner() == this) {
-        F_CotacaoCompraDetalhe->Free();
-        F_CotacaoCompraDetalhe = nullptr;
+    if (editor_ != nullptr) {
+        editor_->Libera();
+        editor_ = nullptr;
     }
 }
 
@@ -251,14 +249,14 @@ void TF_CotacaoCompra::DBLookupComboBox1CloseUp(ui::TObject*) {
 }
 
 void TF_CotacaoCompra::B_NovoClick(ui::TObject*) {
-    F_CotacaoCompraDetalhe->NovoRegistro(*Q_Maintable);
+    editor_->NovoProcesso(*Q_Maintable);
 }
 
 void TF_CotacaoCompra::B_AlteraClick(ui::TObject* Sender) {
     framework::TF_EntryGrid2::B_AlteraClick(Sender);
     if (Q_Maintable->IsEmpty())
         return;
-    F_CotacaoCompraDetalhe->AlteraRegistro(*Q_Maintable);
+    editor_->AlteraProcesso(*Q_Maintable);
 }
 
 void TF_CotacaoCompra::DTVMaintableDblClick(ui::TObject* Sender) {
@@ -275,7 +273,7 @@ void TF_CotacaoCompra::B_ExcluiClick(ui::TObject* Sender) {
         ui::MessageDlg(MensagemProcessoComOrdens(processo), ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    F_CotacaoCompraDetalhe->ExcluiRegistro(*Q_Maintable);
+    editor_->ExcluiProcesso(*Q_Maintable);
 }
 
 void TF_CotacaoCompra::DTVMaintableQTDE_GRIDCustomDrawCell(ui::TObject*, int,
@@ -349,7 +347,7 @@ void TF_CotacaoCompra::b_EnviarOrdemCompraClick(ui::TObject* Sender) {
     if (Q_Maintable->IsEmpty())
         return;
     try {
-        auto envio = CriaJanelaDeUso<TF_CotacaoCompraEnviarOrdemCompra>(this);
+        auto envio = CriaJanelaDeUso<TF_CotacaoCompraEnviarOrdemCompra>(this, this);
         const ChaveProcesso processo = ProcessoAtual(*Q_Maintable);
         envio->Q_Fornecedor->ParamByName("ano_processo").SetAsFloat(processo.ano);
         envio->Q_Fornecedor->ParamByName("numero_processo").SetAsFloat(processo.numero);

@@ -10,12 +10,10 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/credits/grade_credito.h"
 #include "purchasing/quotation/brc_rastreabilidade.h"
-#include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "purchasing/quotation/pesquisa_participante.h"
-#include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
-#include "ui/dialogs.h"
 #include "ui/screen.h"
 
 namespace purchasing {
@@ -23,11 +21,7 @@ namespace {
 
 constexpr const char* kAdicionando = "Adicionando fornecedor(es). Por favor aguarde...";
 
-// The message as an error, then the silent stop of the adding.
-[[noreturn]] void Recusa(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    throw rtl::EAbort();
-}
+using shell::Recusa;
 
 std::vector<std::string> Itens(const auto& textos) {
     return {std::begin(textos), std::end(textos)};
@@ -84,7 +78,7 @@ void TF_CotacaoCompraDetalheParticipante::FormShow(ui::TObject*) {
 }
 
 void TF_CotacaoCompraDetalheParticipante::AbreLista(data::TQuery& lista) {
-    data::TQuery& processo = *editor->MainTable;
+    data::TQuery& processo = editor->Processo();
     lista.Close();
     for (const char* chave : {"ANO_PROCESSO", "NUMERO_PROCESSO", "ID_COTACAO_COMPRA"})
         lista.ParamByName(chave).SetValue(processo.FieldByName(chave).Value());
@@ -160,8 +154,8 @@ void TF_CotacaoCompraDetalheParticipante::DBGrid2TitleClick(ui::TObject*, ui::TC
 
 void TF_CotacaoCompraDetalheParticipante::VerificaBRC(double fornecedor,
                                                       const std::string& razaoSocial) {
-    if (editor->Q_Parametros->FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() != 1 ||
-        editor->FItensRastreados <= 0)
+    if (editor->Parametros().FieldByName("UTILIZA_NORMATIVA_BRC").AsInteger() != 1 ||
+        editor->ItensRastreados() <= 0)
         return;
     const int homologacao = VerificaHologBRCFornecedor(fornecedor);
     // Names the supplier and the rule, so that the buyer knows whom and why.
@@ -169,7 +163,7 @@ void TF_CotacaoCompraDetalheParticipante::VerificaBRC(double fornecedor,
         Recusa("ATENÇÃO! O Fornecedor " + Codigo(fornecedor) + " - " + razaoSocial +
                " não possui homologação BRC vigente. Os itens rastreados deste processo só "
                "aceitam fornecedores com homologação BRC vigente. Por favor verifique.");
-    data::TDataSet& itens = *editor->Q_Material;
+    data::TDataSet& itens = editor->Itens();
     // The editor's current item stays the one the user left.
     const data::TBookmark atual = itens.GetBookmark();
     for (itens.First(); !itens.Eof(); itens.Next()) {
@@ -195,7 +189,7 @@ void TF_CotacaoCompraDetalheParticipante::AdicionaMarcados(ui::TDBGrid& grade,
                                                            data::TQuery& lista) {
     Congelada congelada(lista);
     lista.First();
-    framework::EsperaLoading espera(editor, editor->FLoading, kAdicionando);
+    const framework::EsperaLoading espera = editor->Espera(kAdicionando);
     for (; !lista.Eof(); lista.Next()) {
         if (!grade.SelectedRows().Contains(lista.GetBookmark()))
             continue;
@@ -206,10 +200,10 @@ void TF_CotacaoCompraDetalheParticipante::AdicionaMarcados(ui::TDBGrid& grade,
             Recusa(
                 "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
                 "Cadastro de Entidades! ");
-        if (!editor->Q_Material->Active())
+        if (!editor->Itens().Active())
             editor->MontarAbrirQueryMaterial();
         VerificaBRC(fornecedor, lista.FieldByName("Razão Social").AsString());
-        data::TDataSet& itens = *editor->Q_Material;
+        data::TDataSet& itens = editor->Itens();
         editor->InsereFornecedor(
             fornecedor, itens.IsEmpty() ? 0 : itens.FieldByName("CODIGO_MATERIAL").AsFloat());
     }

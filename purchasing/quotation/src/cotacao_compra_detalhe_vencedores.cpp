@@ -86,7 +86,7 @@ void TF_CotacaoCompraDetalheVencedores::B_OKClick(ui::TObject* Sender) {
     if (Item.quantidadeSolicitacao < total)
         quantidade = true;
     JanelaDeUso<TF_CotacaoCompraDetalheVencedoresJustificativa> justificativa =
-        CriaJanelaDeUso<TF_CotacaoCompraDetalheVencedoresJustificativa>(this);
+        CriaJanelaDeUso<TF_CotacaoCompraDetalheVencedoresJustificativa>(this, *this);
     justificativa->ShowModal();
 }
 

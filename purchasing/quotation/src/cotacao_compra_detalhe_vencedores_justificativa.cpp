@@ -2,6 +2,7 @@
 
 #include "purchasing/common/consulta.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores.h"
+#include "purchasing/quotation/statements.h"
 #include "rtl/strings.h"
 #include "shell/transacao.h"
 #include "shell/zevra_audit.h"
@@ -13,16 +14,7 @@ namespace purchasing {
 
 namespace {
 
-constexpr const char* kAdicionaVencedor =
-    "/*PRG# 8007*/ BEGIN ZEVRA_MAT.PKG_COTACAO_COMPRA_MATERIAL.ADICIONAR_VENCEDOR("
-    ":ID_COTACAO_COMPRA, :CODIGO_MATERIAL, :JUSTIFICATIVA); END;";
-
-constexpr const char* kGravaJustificativa =
-    "/*PRG# 8007*/ UPDATE ZEVRA_MAT.COTACAO_COMPRA_MATERIAL "
-    "SET JUSTIFICATIVA_QUANTIDADE = :JUSTIFICATIVA, DATA_JUSTIFICATIVA_QTD = TRUNC(SYSDATE), "
-    "USUARIO_JUSTIFICATIVA_QTD = TRIM(USER) "
-    "WHERE ID_COTACAO_COMPRA_FORNECEDOR IN (SELECT NUMERO FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = 0) "
-    "AND CODIGO_MATERIAL IN (SELECT NUMERO FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = 1)";
+namespace sql = quotation::statements;
 
 // The message with the focus on the memo to fill in; false when the memo is empty.
 bool Preenchido(ui::TMemo& memo, const char* mensagem) {
@@ -36,9 +28,8 @@ bool Preenchido(ui::TMemo& memo, const char* mensagem) {
 }  // namespace
 
 TF_CotacaoCompraDetalheVencedoresJustificativa::TF_CotacaoCompraDetalheVencedoresJustificativa(
-    ui::TComponent* owner)
-    : framework::TFilter(owner),
-      vencedores_(dynamic_cast<TF_CotacaoCompraDetalheVencedores&>(*owner)) {
+    ui::TComponent* owner, TF_CotacaoCompraDetalheVencedores& vencedores)
+    : framework::TFilter(owner), vencedores_(vencedores) {
     BuildComponents();
     shell::ConnectToModule(*this);
     SetBorderIcons(0);
@@ -68,9 +59,9 @@ void TF_CotacaoCompraDetalheVencedoresJustificativa::B_OKClick(ui::TObject* Send
     // entry, which commits, comes last.
     shell::EmTransacao([&] {
         if (vencedores_.vencedor)
-            Executa(kAdicionaVencedor, {{"ID_COTACAO_COMPRA", item.idCotacao},
-                                        {"CODIGO_MATERIAL", item.codigoMaterial},
-                                        {"JUSTIFICATIVA", Memo1->Text()}});
+            Executa(sql::AdicionaVencedorJustificado, {{"ID_COTACAO_COMPRA", item.idCotacao},
+                                                       {"CODIGO_MATERIAL", item.codigoMaterial},
+                                                       {"JUSTIFICATIVA", Memo1->Text()}});
         if (vencedores_.quantidade)
             GravarJustificativaQuantidadeVencedores();
         if (vencedores_.vencedor)
@@ -89,7 +80,7 @@ void TF_CotacaoCompraDetalheVencedoresJustificativa::B_OKClick(ui::TObject* Send
 }
 
 void TF_CotacaoCompraDetalheVencedoresJustificativa::GravarJustificativaQuantidadeVencedores() {
-    Executa(kGravaJustificativa, {{"JUSTIFICATIVA", Memo2->Text()}});
+    Executa(sql::GravaJustificativaQuantidade, {{"JUSTIFICATIVA", Memo2->Text()}});
 }
 
 }  // namespace purchasing

@@ -4,7 +4,6 @@
 #include "orders/remetentes.h"
 #include "purchasing/common/traducao.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_envio.h"
-#include "purchasing/quotation/editor/lista_cotacoes.h"
 #include "purchasing/quotation/statements.h"
 #include "rtl/number_format.h"
 #include "shell/module_context.h"
@@ -74,8 +73,9 @@ void TF_CotacaoCompraEnviarOrdemCompra::EnvioDoProcesso::OrdemEnviadaPorEmail(do
     janela_.MostraEnviadaNaLista();
 }
 
-TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner)
-    : framework::TF_Single_Form(owner), envio_(*this) {
+TF_CotacaoCompraEnviarOrdemCompra::TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner,
+                                                                     ListaCotacoes* lista)
+    : framework::TF_Single_Form(owner), envio_(*this), lista_(lista) {
     BuildComponents();
     siLang_F_CotacaoCompraEnviarOrdemCompra = new lang::TsiLang(this);
     siLang_F_CotacaoCompraEnviarOrdemCompra->SetName("siLang_F_CotacaoCompraEnviarOrdemCompra");
@@ -162,8 +162,7 @@ void TF_CotacaoCompraEnviarOrdemCompra::AtualizarOrdemCompra(double Ano, double 
 }
 
 void TF_CotacaoCompraEnviarOrdemCompra::MostraEnviadaNaLista() {
-    auto* lista = dynamic_cast<ListaCotacoes*>(Owner());
-    data::TDataSet* processo = lista == nullptr ? nullptr : lista->FonteProcesso().DataSet();
+    data::TDataSet* processo = lista_ == nullptr ? nullptr : lista_->FonteProcesso().DataSet();
     if (processo == nullptr || !processo->Active() || processo->IsEmpty())
         return;
     data::TField& situacao = processo->FieldByName("SITUACAO_COMPRA");

@@ -7,6 +7,7 @@
 #include "data/fields.h"
 #include "database/cotacao_compra_material_columns.h"
 #include "purchasing/common/consulta.h"
+#include "purchasing/quotation/campo_alterado.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 #include "purchasing/quotation/item_participante.h"
 #include "purchasing/quotation/statements.h"
@@ -26,10 +27,6 @@ constexpr const char* kTipoImpostoInvalido =
 
 double Numero(const data::TField& campo) {
     return campo.IsNull() ? 0.0 : campo.AsFloat();
-}
-
-bool Mudou(const data::TField& campo) {
-    return !(campo.Value() == campo.OldValue());
 }
 
 ItemParticipante ItemDe(const data::TDataSet& pivot, int n) {

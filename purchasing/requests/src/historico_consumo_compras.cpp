@@ -9,9 +9,9 @@
 #include "purchasing/requests/historico_consumo.h"
 #include "purchasing/requests/rel_historico_consumo_compras.h"
 #include "rtl/date_format.h"
-#include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/clausula_in.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_query.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -40,13 +40,6 @@ constexpr ColunaGrade kColunas[] = {
     {"DATA",               "Data",      90},
 };
 // clang-format on
-
-void Erro(const std::string& mensagem, ui::TWinControl& foco) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    if (foco.CanFocus())
-        foco.SetFocus();
-    rtl::Abort();
-}
 
 // An empty code edit shows every company or material.
 framework::CampoCodigo::AoVerificar MostraTodos(ui::TDBEdit& edit, ui::TLabel& rotulo,
@@ -150,9 +143,9 @@ void TF_Historico_Consumo_Compras::SpeedButton2Click(ui::TObject*) {
     const rtl::TDateTime inicial = DateEdit1->Date();
     const rtl::TDateTime final_ = DateEdit2->Date();
     if (inicial == ui::NullDate || final_ == ui::NullDate)
-        Erro("Data Inicial ou Data Final não pode ser nula !", *DateEdit1);
+        shell::Recusa("Data Inicial ou Data Final não pode ser nula !", *DateEdit1);
     if (final_ < inicial)
-        Erro("Data Inicial não pode ser maior que Data Final !", *DateEdit1);
+        shell::Recusa("Data Inicial não pode ser maior que Data Final !", *DateEdit1);
 
     data::TQuery& query = *Q_Solicitacao;
     query.Close();
@@ -209,7 +202,7 @@ void TF_Historico_Consumo_Compras::B_ImprimeClick(ui::TObject*) {
 
 void TF_Historico_Consumo_Compras::Imprime_Relatorio(bool imprimir) {
     if (!Q_Solicitacao->Active() || DBGrid1->SelectedRows().Count() == 0)
-        Erro("É necessário selecionar as solicitações !", *DBGrid1);
+        shell::Recusa("É necessário selecionar as solicitações !", *DBGrid1);
 
     shell::LimpaClausulaIn(kChaveSolicitacoes);
     for (double sequencial : SequenciaisSelecionados())

@@ -1,4 +1,4 @@
-#include "partners/padded_lock.h"
+#include "services/partners/padded_lock.h"
 
 namespace partners {
 

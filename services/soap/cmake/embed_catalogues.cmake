@@ -18,7 +18,7 @@ file(WRITE "${OUTPUT}" "// GENERATED FILE, do not edit. Made by services/soap/cm
 // from the catalogue files it embeds: edit those, then rebuild.
 #include <span>
 
-#include \"soap/catalogue.h\"
+#include \"services/soap/catalogue.h\"
 
 namespace soap::catalogues {
 namespace {

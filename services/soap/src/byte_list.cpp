@@ -1,4 +1,4 @@
-#include "soap/byte_list.h"
+#include "services/soap/byte_list.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // make the records, enumerations and aliases; make the lists (their items are now known);
 // complete the records, each base before what extends it; make the ports; lay out each
 // catalogue's registration in its file's order.
-#include "soap/catalogue.h"
+#include "services/soap/catalogue.h"
 
 #include <algorithm>
 #include <set>

@@ -1,9 +1,9 @@
-#include "soap/contract_types.h"
+#include "services/soap/contract_types.h"
 
 #include <array>
 
 #include "rtl/exceptions.h"
-#include "soap/remotable.h"
+#include "services/soap/remotable.h"
 
 namespace soap {
 namespace {

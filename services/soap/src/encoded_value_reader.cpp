@@ -1,6 +1,6 @@
 #include "encoded_value_reader.h"
 
-#include "soap/soap_errors.h"
+#include "services/soap/soap_errors.h"
 #include "xml_tree.h"
 
 namespace soap::wire {

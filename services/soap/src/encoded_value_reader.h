@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "soap/read_limits.h"
+#include "services/soap/read_limits.h"
 #include "tree_events.h"
 #include "value_reader.h"
 

@@ -1,4 +1,4 @@
-#include "soap/extended_info.h"
+#include "services/soap/extended_info.h"
 
 namespace soap {
 

@@ -1,4 +1,4 @@
-#include "soap/invokable_registry.h"
+#include "services/soap/invokable_registry.h"
 
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"

@@ -1,6 +1,6 @@
 // std::to_chars and std::from_chars never read the locale, so a decimal comma of the process
 // cannot reach a number here.
-#include "soap/lexical.h"
+#include "services/soap/lexical.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "soap/member_flags.h"
+#include "services/soap/member_flags.h"
 
 #include "rtl/exceptions.h"
 

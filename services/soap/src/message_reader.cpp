@@ -1,4 +1,4 @@
-#include "soap/message_reader.h"
+#include "services/soap/message_reader.h"
 
 #include <array>
 #include <functional>

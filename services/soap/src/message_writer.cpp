@@ -1,4 +1,4 @@
-#include "soap/message_writer.h"
+#include "services/soap/message_writer.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "soap/namespace_settings.h"
+#include "services/soap/namespace_settings.h"
 
 #include "rtl/exceptions.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "soap/registries.h"
+#include "services/soap/registries.h"
 
 namespace soap::wire {
 

@@ -1,4 +1,4 @@
-#include "soap/port_type.h"
+#include "services/soap/port_type.h"
 
 namespace soap {
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "soap/contract_types.h"
-#include "soap/registries.h"
+#include "services/soap/contract_types.h"
+#include "services/soap/registries.h"
 
 namespace soap::wire {
 

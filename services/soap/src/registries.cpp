@@ -1,4 +1,4 @@
-#include "soap/registries.h"
+#include "services/soap/registries.h"
 
 namespace soap {
 

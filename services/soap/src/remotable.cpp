@@ -1,4 +1,4 @@
-#include "soap/remotable.h"
+#include "services/soap/remotable.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "soap/remotable_type_registry.h"
+#include "services/soap/remotable_type_registry.h"
 
 #include "rtl/exceptions.h"
 

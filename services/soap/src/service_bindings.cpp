@@ -1,4 +1,4 @@
-#include "soap/service_bindings.h"
+#include "services/soap/service_bindings.h"
 
 namespace soap {
 namespace {

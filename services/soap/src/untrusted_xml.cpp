@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "attribute_count.h"
-#include "soap/soap_errors.h"
+#include "services/soap/soap_errors.h"
 
 namespace soap::xml {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "soap/read_limits.h"
+#include "services/soap/read_limits.h"
 #include "xml_events.h"
 #include "xml_tree.h"
 

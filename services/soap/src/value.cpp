@@ -1,8 +1,8 @@
-#include "soap/value.h"
+#include "services/soap/value.h"
 
 #include "overloaded.h"
 #include "rtl/exceptions.h"
-#include "soap/remotable.h"
+#include "services/soap/remotable.h"
 
 namespace soap {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "soap/lexical.h"
-#include "soap/soap_errors.h"
+#include "services/soap/lexical.h"
+#include "services/soap/soap_errors.h"
 #include "wire_names.h"
 #include "xml_tree.h"
 

@@ -30,8 +30,8 @@
 
 #include "fragment_writer.h"
 #include "record_layout.h"
-#include "soap/registries.h"
-#include "soap/remotable.h"
+#include "services/soap/registries.h"
+#include "services/soap/remotable.h"
 #include "xml_events.h"
 
 namespace soap::wire {

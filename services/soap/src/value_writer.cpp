@@ -4,7 +4,7 @@
 
 #include "overloaded.h"
 #include "rtl/exceptions.h"
-#include "soap/lexical.h"
+#include "services/soap/lexical.h"
 #include "untrusted_xml.h"
 #include "wire_names.h"
 #include "xml_characters.h"

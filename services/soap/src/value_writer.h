@@ -18,8 +18,8 @@
 #include <string>
 
 #include "record_layout.h"
-#include "soap/registries.h"
-#include "soap/remotable.h"
+#include "services/soap/registries.h"
+#include "services/soap/remotable.h"
 #include "value_path.h"
 
 namespace soap::wire {

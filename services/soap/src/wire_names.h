@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "soap/registries.h"
+#include "services/soap/registries.h"
 
 namespace soap::wire {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/remotable_type_registry.h"
+#include "services/soap/remotable_type_registry.h"
 
 namespace soap::xml {
 

@@ -1,10 +1,10 @@
-#include "soap/xs_date_time.h"
+#include "services/soap/xs_date_time.h"
 
 #include <limits>
 
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
-#include "soap/lexical.h"
+#include "services/soap/lexical.h"
 
 namespace soap {
 namespace {

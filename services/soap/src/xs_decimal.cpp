@@ -1,8 +1,8 @@
-#include "soap/xs_decimal.h"
+#include "services/soap/xs_decimal.h"
 
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
-#include "soap/lexical.h"
+#include "services/soap/lexical.h"
 
 namespace soap {
 

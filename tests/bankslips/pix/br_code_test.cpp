@@ -1,6 +1,6 @@
 // BR Code payloads against the central bank's published example and check value, the
 // receiver's messages, and a QR code of the payload read back by zbarimg.
-#include "pix/br_code.h"
+#include "bankslips/pix/br_code.h"
 
 #include <gtest/gtest.h>
 #include <qrencode.h>
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <memory>
 
-#include "pix/pix_cd_loc.h"
-#include "pix/pix_cd_psp.h"
-#include "pix/pix_exception.h"
+#include "bankslips/pix/pix_cd_loc.h"
+#include "bankslips/pix/pix_cd_psp.h"
+#include "bankslips/pix/pix_exception.h"
 #include "support/temp_dir.h"
 
 namespace pix {

@@ -9,10 +9,10 @@
 #include <ctime>
 #include <regex>
 
-#include "pix/end_point_cobranca.h"
-#include "pix/guid.h"
-#include "pix/pix_exception.h"
-#include "pix/rotinas_cobranca_pix.h"
+#include "bankslips/pix/end_point_cobranca.h"
+#include "bankslips/pix/guid.h"
+#include "bankslips/pix/pix_exception.h"
+#include "bankslips/pix/rotinas_cobranca_pix.h"
 #include "pix_bank_test.h"
 
 namespace pix_test {

@@ -2,8 +2,8 @@
 // row sends one fault straight through a charge endpoint and finds it named in the problem.
 #include <gtest/gtest.h>
 
-#include "pix/end_point_cobranca.h"
-#include "pix/guid.h"
+#include "bankslips/pix/end_point_cobranca.h"
+#include "bankslips/pix/guid.h"
 #include "pix_bank_test.h"
 
 namespace pix_test {

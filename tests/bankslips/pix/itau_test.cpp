@@ -5,8 +5,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
-#include "pix/end_point_loc.h"
-#include "pix/pix_exception.h"
+#include "bankslips/pix/end_point_loc.h"
+#include "bankslips/pix/pix_exception.h"
 #include "pix_bank_test.h"
 
 namespace pix_test {

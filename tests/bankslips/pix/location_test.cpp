@@ -5,8 +5,8 @@
 
 #include <regex>
 
-#include "pix/end_point_loc.h"
-#include "pix/pix_exception.h"
+#include "bankslips/pix/end_point_loc.h"
+#include "bankslips/pix/pix_exception.h"
 #include "pix_bank_test.h"
 #include "rtl/ascii.h"
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "bankslips/pix/end_point_loc.h"
+#include "bankslips/pix/pix_exception.h"
 #include "net/url_encoding.h"
-#include "pix/end_point_loc.h"
-#include "pix/pix_exception.h"
 #include "pix_bank_test.h"
 
 namespace pix_test {

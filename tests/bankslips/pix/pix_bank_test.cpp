@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "bankslips/pix/br_code.h"
 #include "forma_api_pix.h"
-#include "pix/br_code.h"
 
 namespace pix_test {
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "banco_cobrancas.h"
-#include "pix/cobranca_pix.h"
-#include "pix/pix_cd_loc.h"
-#include "pix/psp_itau.h"
+#include "bankslips/pix/cobranca_pix.h"
+#include "bankslips/pix/pix_cd_loc.h"
+#include "bankslips/pix/psp_itau.h"
 #include "support/temp_dir.h"
 #include "test_pki.h"
 #include "tls_test_server.h"

@@ -5,8 +5,8 @@
 #include <regex>
 #include <sstream>
 
+#include "bankslips/pix/query_params.h"
 #include "net/exchange_log.h"
-#include "pix/query_params.h"
 #include "support/temp_dir.h"
 
 namespace pix {

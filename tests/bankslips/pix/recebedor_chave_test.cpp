@@ -1,10 +1,10 @@
 // The receiver's values as the payload keeps them, and the kinds of PIX keys.
 #include <gtest/gtest.h>
 
-#include "pix/chave_pix.h"
-#include "pix/pix_cd_psp.h"
-#include "pix/pix_exception.h"
-#include "pix/recebedor.h"
+#include "bankslips/pix/chave_pix.h"
+#include "bankslips/pix/pix_cd_psp.h"
+#include "bankslips/pix/pix_exception.h"
+#include "bankslips/pix/recebedor.h"
 #include "pix_bank_test.h"
 
 namespace pix {

@@ -1,7 +1,7 @@
 #include "registered_bindings.h"
 
-#include "quintoral_2/service_bindings.h"
-#include "soap/service_bindings.h"
+#include "modules/quintoral_2/service_bindings.h"
+#include "services/soap/service_bindings.h"
 
 namespace quintoral_2::testing {
 

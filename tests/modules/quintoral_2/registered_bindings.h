@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/registries.h"
+#include "services/soap/registries.h"
 
 namespace quintoral_2::testing {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "quintoral_2/service_bindings.h"
-#include "soap/registries.h"
+#include "modules/quintoral_2/service_bindings.h"
+#include "services/soap/registries.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 

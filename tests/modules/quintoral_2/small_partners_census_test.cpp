@@ -1,8 +1,8 @@
 // The seven small partner services as the module's load registers them, each a binding of its
 // own, counted from the registries: its port (identifier, namespace, encoding, SOAPAction,
 // style), its operations and their parameters, its information, its contracts in order.
-#include "partners/padded_lock.h"
 #include "registered_bindings.h"
+#include "services/partners/padded_lock.h"
 
 namespace quintoral_2::testing {
 namespace {

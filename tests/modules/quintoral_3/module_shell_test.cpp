@@ -13,7 +13,7 @@
 #include "database/database.h"
 #include "db/session.h"
 #include "framework/pesquisa_global_xe.h"
-#include "quintoral_3/module_shell.h"
+#include "modules/quintoral_3/module_shell.h"
 #include "rtl/exceptions.h"
 #include "shell/module_shell.h"
 #include "shell/zevra_lookups.h"

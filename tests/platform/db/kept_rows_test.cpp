@@ -25,8 +25,9 @@ TEST(KeptRowsTest, RowsPastTheMemoryComeBackThroughTheFileInOrder) {
     int taken = 0;
     for (int i = 0; i < kRows; ++i) {
         rows.push(rowOf(i));
-        if (i % 3 == 2)  // the reader goes on while rows are still kept behind it
+        if (i % 3 == 2) {  // the reader goes on while rows are still kept behind it
             ASSERT_EQ(rows.take(), rowOf(taken++));
+        }
     }
     while (!rows.empty())
         ASSERT_EQ(rows.take(), rowOf(taken++));

@@ -48,7 +48,7 @@ TEST_F(VencedoresGallery, JustificationAndWinnersDialogs) {
         vencedores->quantidade = quantidade;
         auto janela =
             purchasing::CriaJanelaDeUso<purchasing::TF_CotacaoCompraDetalheVencedoresJustificativa>(
-                vencedores.get());
+                vencedores.get(), *vencedores);
         janela->Show();
         support::Gallery(*janela,
                          std::string("cotacao_compra_detalhe_vencedores_justificativa-") + estado);

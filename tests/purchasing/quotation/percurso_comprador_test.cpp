@@ -8,10 +8,10 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_participante.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_solicitacao.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento.h"
 #include "quando_modal.h"
 #include "support/real_input.h"
 #include "ui/button.h"

@@ -1,7 +1,7 @@
 #include "partner_registries.h"
 
-#include "partners/catalogues.h"
-#include "soap/service_bindings.h"
+#include "services/partners/catalogues.h"
+#include "services/soap/service_bindings.h"
 
 namespace partners::testing {
 namespace {

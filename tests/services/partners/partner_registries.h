@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "soap/catalogue.h"
-#include "soap/registries.h"
-#include "soap/remotable.h"
+#include "services/soap/catalogue.h"
+#include "services/soap/registries.h"
+#include "services/soap/remotable.h"
 
 namespace partners::testing {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "partner_registries.h"
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
 
 namespace partners::testing {
 namespace {

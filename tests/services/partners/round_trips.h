@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "soap/catalogue.h"
-#include "soap/remotable.h"
+#include "services/soap/catalogue.h"
+#include "services/soap/remotable.h"
 
 namespace partners::testing {
 

@@ -7,8 +7,8 @@
 #include "canonical_xml.h"
 #include "partner_registries.h"
 #include "round_trips.h"
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
 #include "soap_test_support.h"
 
 namespace partners::testing {

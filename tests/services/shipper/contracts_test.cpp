@@ -5,10 +5,10 @@
 
 #include <functional>
 
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
+#include "services/soap/remotable.h"
 #include "shipper_support.h"
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
-#include "soap/remotable.h"
 
 namespace soap::shipper {
 namespace {

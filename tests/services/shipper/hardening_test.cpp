@@ -8,10 +8,10 @@
 
 #include <functional>
 
+#include "services/soap/message_reader.h"
+#include "services/soap/remotable.h"
+#include "services/soap/soap_errors.h"
 #include "shipper_support.h"
-#include "soap/message_reader.h"
-#include "soap/remotable.h"
-#include "soap/soap_errors.h"
 #include "soap_test_support.h"
 
 namespace soap::shipper {

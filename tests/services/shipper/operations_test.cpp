@@ -10,10 +10,10 @@
 
 #include "canonical_xml.h"
 #include "schema_validation.h"
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
+#include "services/soap/remotable.h"
 #include "shipper_support.h"
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
-#include "soap/remotable.h"
 #include "soap_test_support.h"
 
 namespace soap::shipper {

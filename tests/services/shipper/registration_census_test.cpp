@@ -8,9 +8,9 @@
 #include <map>
 #include <set>
 
+#include "services/soap/extended_info.h"
+#include "services/soap/namespace_settings.h"
 #include "shipper_support.h"
-#include "soap/extended_info.h"
-#include "soap/namespace_settings.h"
 
 namespace soap::shipper {
 namespace {

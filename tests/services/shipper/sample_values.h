@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "soap/remotable.h"
+#include "services/soap/remotable.h"
 
 namespace soap::shipper {
 

@@ -3,11 +3,11 @@
 #include <map>
 #include <vector>
 
-#include "fiscal/shipper_fiscal.h"
-#include "loads/shipper_loads.h"
 #include "rtl/exceptions.h"
-#include "soap/namespace_settings.h"
-#include "soap/service_bindings.h"
+#include "services/fiscal/shipper_fiscal.h"
+#include "services/loads/shipper_loads.h"
+#include "services/soap/namespace_settings.h"
+#include "services/soap/service_bindings.h"
 
 namespace soap::shipper {
 namespace {

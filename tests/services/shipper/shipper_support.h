@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "soap/catalogue.h"
-#include "soap/registries.h"
-#include "soap/service_bindings.h"
+#include "services/soap/catalogue.h"
+#include "services/soap/registries.h"
+#include "services/soap/service_bindings.h"
 
 namespace soap::shipper {
 

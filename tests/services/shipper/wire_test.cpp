@@ -13,10 +13,10 @@
 
 #include "sample_values.h"
 #include "schema_validation.h"
+#include "services/soap/extended_info.h"
+#include "services/soap/message_reader.h"
+#include "services/soap/message_writer.h"
 #include "shipper_support.h"
-#include "soap/extended_info.h"
-#include "soap/message_reader.h"
-#include "soap/message_writer.h"
 #include "soap_test_support.h"
 
 namespace soap::shipper {

@@ -12,8 +12,8 @@
 #include "directorders/orders/editor/situacao_ordem.h"
 #include "directorders/orders/editor/validacao_distribuicao.h"
 #include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_lookups.h"
-#include "ui/dialogs.h"
 
 namespace directorders {
 
@@ -22,14 +22,8 @@ namespace {
 constexpr const char* kFechar = "&Fechar";
 constexpr const char* kReabrir = "&Reabrir";
 
-bool Confirma(const char* pergunta) {
-    return ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYesNo) == ui::mrYes;
-}
-
-void Recusa(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    rtl::Abort();
-}
+using shell::Confirma;
+using shell::Recusa;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "rtl/decimal.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
+#include "shell/mensagens.h"
 #include "shell/zevra_query.h"
 #include "ui/dialogs.h"
 
@@ -15,10 +16,7 @@ namespace sql = orders::editor::statements;
 
 namespace {
 
-[[noreturn]] void Recusa(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    rtl::Abort();
-}
+using shell::Recusa;
 
 void VerificaValor(const data::TField& valor, const SaldoDistribuicao& saldo) {
     if (valor.IsNull() || !rtl::Decimal(valor.AsFloat()).IsPositive()) {

@@ -5,6 +5,7 @@
 #include "purchasing/quotation/apuracao_vencedor.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "purchasing/quotation/editor/statements.h"
+#include "shell/mensagens.h"
 #include "shell/transacao.h"
 #include "ui/check_box.h"
 #include "ui/dialogs.h"
@@ -16,15 +17,13 @@ namespace sql = quotation::editor::statements;
 
 namespace {
 
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
+using shell::Erro;
 
 }  // namespace
 
 TF_CotacaoCompraDetalheFechamento& TF_CotacaoCompraDetalhe::Fechamento() {
     if (FFechamento == nullptr)
-        FFechamento = ui::CreateForm<TF_CotacaoCompraDetalheFechamento>(this);
+        FFechamento = ui::CreateForm<TF_CotacaoCompraDetalheFechamento>(this, *this);
     return *FFechamento;
 }
 

@@ -12,7 +12,7 @@
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "purchasing/quotation/editor/statements.h"
 #include "rtl/exceptions.h"
-#include "ui/dialogs.h"
+#include "shell/mensagens.h"
 #include "ui/speed_button.h"
 
 namespace purchasing {
@@ -26,10 +26,7 @@ const lang::Texts kLimparVencedor{"Limpar Venced&or", "Limpiar Ganad&or", "Clear
 const lang::Texts kFecharCompra{"&Fechar Compra", "&Cerrar Compra", "&Close Purchase"};
 const lang::Texts kReabrirCompra{"&Reabrir Compra", "&Reabrir Compra", "&Reopen Purchase"};
 
-[[noreturn]] void Recusa(const char* mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-    rtl::Abort();
-}
+using shell::Recusa;
 
 }  // namespace
 

@@ -7,13 +7,15 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/common/janela_de_uso.h"
+#include "purchasing/quotation/campo_alterado.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_vencedores.h"
+#include "purchasing/quotation/campo_alterado.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "purchasing/quotation/item_participante.h"
 #include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "ui/cx_grid.h"
-#include "ui/dialogs.h"
 
 namespace purchasing {
 
@@ -23,13 +25,7 @@ constexpr const char* kApuracaoCancelada =
     "O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por "
     "favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ";
 
-bool Mudou(const data::TField& campo) {
-    return !(campo.Value() == campo.OldValue());
-}
-
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
+using shell::Erro;
 
 }  // namespace
 

@@ -13,16 +13,17 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/edicao.h"
 #include "purchasing/payment_terms/condicao_pagamento_compra.h"
+#include "purchasing/quotation/campo_alterado.h"
 #include "purchasing/quotation/cotacao_compra_precos.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "purchasing/quotation/editor/statements.h"
 #include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
 #include "ui/db_combo_box.h"
 #include "ui/db_edit.h"
 #include "ui/db_radio_group.h"
-#include "ui/dialogs.h"
 #include "ui/speed_button.h"
 
 namespace purchasing {
@@ -58,13 +59,7 @@ constexpr const char* kCamposFixosComVencedor[] = {"CODIGO_MOEDA",
 // The stored sending format by the item of ComboProposta_n: printed, e-mail, web.
 constexpr const char* kLetrasFormatoEnvio[] = {"I", "E", "W"};
 
-bool Mudou(const data::TField& campo) {
-    return !(campo.Value() == campo.OldValue());
-}
-
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
+using shell::Erro;
 
 void EmEdicao(data::TDataSet& dataSet) {
     if (!Editando(dataSet))

@@ -8,9 +8,9 @@
 #include "purchasing/quotation/editor/cotacao_compra_detalhe.h"
 #include "purchasing/quotation/editor/statements.h"
 #include "rtl/exceptions.h"
+#include "shell/mensagens.h"
 #include "shell/transacao.h"
 #include "ui/cx_grid.h"
-#include "ui/dialogs.h"
 #include "ui/speed_button.h"
 
 namespace purchasing {
@@ -19,14 +19,8 @@ namespace sql = quotation::editor::statements;
 
 namespace {
 
-void Erro(const std::string& mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtError, ui::mbOK);
-}
-
-bool Confirma(const std::string& pergunta) {
-    return ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) ==
-           ui::mrYes;
-}
+using shell::Confirma;
+using shell::Erro;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // TF_CotacaoCompra, the quotation list that Ex_F_CotacaoCompra shows: the purchase processes of
 // one company opened in a period, in the ticked situations, newest quotation first. It creates
-// a process with its quotation, opens and deletes processes through the quotation editor, shows
+// a process with its quotation, opens and deletes processes through its quotation editor, shows
 // a quotation's extension history and builds the supplier's web link of a quotation. The other
 // windows of the quotation flow read the current process from Q_Maintable and the company from
 // Q_Empresa.
@@ -12,7 +12,8 @@
 #include "lang/translation_table.h"
 #include "net/http_client.h"
 #include "purchasing/quotation/cotacao_compra_form.h"
-#include "purchasing/quotation/editor/lista_cotacoes.h"
+#include "purchasing/quotation/editor_cotacoes.h"
+#include "purchasing/quotation/lista_cotacoes.h"
 
 namespace purchasing {
 
@@ -70,6 +71,9 @@ class TF_CotacaoCompra : public framework::TF_EntryGrid2,
 
     // Writes the quotation row of the posted process when it has none, and its id into the row.
     void CriaCotacao();
+
+    // Made with the list, freed before its rows.
+    EditorCotacoes* editor_ = nullptr;
 };
 
 // The instance made by the latest call of the export; never set back to null.

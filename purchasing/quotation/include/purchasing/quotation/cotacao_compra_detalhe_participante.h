@@ -7,10 +7,9 @@
 
 #include "framework/filter_form.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_participante_form.h"
+#include "purchasing/quotation/editor_participantes.h"
 
 namespace purchasing {
-
-class TF_CotacaoCompraDetalhe;
 
 class TF_CotacaoCompraDetalheParticipante : public framework::TFilter,
                                             public TF_CotacaoCompraDetalheParticipanteComponents {
@@ -19,7 +18,7 @@ class TF_CotacaoCompraDetalheParticipante : public framework::TFilter,
     explicit TF_CotacaoCompraDetalheParticipante(ui::TComponent* owner);
 
     // The editor whose process the suppliers join; set before the window shows.
-    TF_CotacaoCompraDetalhe* editor = nullptr;
+    EditorParticipantes* editor = nullptr;
 
     void B_OKClick(ui::TObject* Sender) override;
 

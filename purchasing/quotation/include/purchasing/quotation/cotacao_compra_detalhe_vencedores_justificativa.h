@@ -15,8 +15,10 @@ class TF_CotacaoCompraDetalheVencedoresJustificativa
       public TF_CotacaoCompraDetalheVencedoresJustificativaComponents {
     UI_CLASS(TF_CotacaoCompraDetalheVencedoresJustificativa, framework::TFilter)
   public:
-    // Owned by the winners dialog, whose flags and item it reads and clears.
-    explicit TF_CotacaoCompraDetalheVencedoresJustificativa(ui::TComponent* owner);
+    // Owned by the winners dialog that hands itself over, whose flags and item it reads and
+    // clears.
+    TF_CotacaoCompraDetalheVencedoresJustificativa(ui::TComponent* owner,
+                                                   TF_CotacaoCompraDetalheVencedores& vencedores);
 
     void B_OKClick(ui::TObject* Sender) override;
 

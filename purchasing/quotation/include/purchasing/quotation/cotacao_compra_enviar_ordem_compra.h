@@ -13,6 +13,7 @@
 #include "lang/translation_table.h"
 #include "orders/envio_ordens.h"
 #include "purchasing/quotation/cotacao_compra_enviar_ordem_compra_form.h"
+#include "purchasing/quotation/lista_cotacoes.h"
 
 namespace purchasing {
 
@@ -20,7 +21,10 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
                                           public TF_CotacaoCompraEnviarOrdemCompraComponents {
     UI_CLASS(TF_CotacaoCompraEnviarOrdemCompra, framework::TF_Single_Form)
   public:
-    explicit TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner);
+    // The list whose process shows a sent order's new situation hands itself over; the
+    // window opened alone has none.
+    explicit TF_CotacaoCompraEnviarOrdemCompra(ui::TComponent* owner,
+                                               ListaCotacoes* lista = nullptr);
 
     lang::TsiLang* siLang_F_CotacaoCompraEnviarOrdemCompra = nullptr;
     // The attachment connection: the module connection's login with a blob buffer sized to the
@@ -63,6 +67,7 @@ class TF_CotacaoCompraEnviarOrdemCompra : public framework::TF_Single_Form,
     orders::ProcessoEnvio Processo() const;
 
     EnvioDoProcesso envio_;
+    ListaCotacoes* lista_;
 };
 
 }  // namespace purchasing

@@ -11,28 +11,47 @@
 #include "framework/loading.h"
 #include "framework/notificacoes.h"
 #include "purchasing/quotation/cotacao_compra_convite.h"
-#include "purchasing/quotation/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/quotation/cotacao_compra_detalhe_justificativa.h"
 #include "purchasing/quotation/cotacao_compra_pivot_precos.h"
 #include "purchasing/quotation/cotacao_compra_proposta_relatorio.h"
+#include "purchasing/quotation/editor/cotacao_compra_detalhe_fechamento.h"
 #include "purchasing/quotation/editor/cotacao_compra_detalhe_form.h"
-#include "purchasing/quotation/editor/lista_cotacoes.h"
+#include "purchasing/quotation/editor/editor_fechamento.h"
+#include "purchasing/quotation/editor_cotacoes.h"
+#include "purchasing/quotation/editor_participantes.h"
+#include "purchasing/quotation/lista_cotacoes.h"
 #include "ui/combo_box.h"
 #include "ui/panel.h"
 
 namespace purchasing {
 
 class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
-                                public TF_CotacaoCompraDetalheComponents {
+                                public TF_CotacaoCompraDetalheComponents,
+                                public EditorCotacoes,
+                                public EditorParticipantes,
+                                public EditorFechamento {
     UI_CLASS(TF_CotacaoCompraDetalhe, framework::TF_DetailGrid2)
   public:
     explicit TF_CotacaoCompraDetalhe(ui::TComponent* owner);
+
+    // The views it hands: its list, its supplier picker and its closing window
+    // (vistas_do_editor.cpp).
+    void NovoProcesso(data::TQuery& processos) override;
+    void AlteraProcesso(data::TQuery& processos) override;
+    void ExcluiProcesso(data::TQuery& processos) override;
+    void Libera() override;
+    data::TQuery& Processo() override;
+    data::TQuery& Parametros() override;
+    int ItensRastreados() const override { return FItensRastreados; }
+    data::TDataSet& Itens() override;
+    framework::EsperaLoading Espera(const std::string& mensagem) override;
+    data::TQuery& OrdensCompra() override;
 
     // The list that opens the editor; without one the header stays unbound.
     void SetLista(ListaCotacoes& lista) { lista_ = &lista; }
 
     // Rebuilds the item pivot for the participant count and opens it.
-    void MontarAbrirQueryMaterial();
+    void MontarAbrirQueryMaterial() override;
     // The editability of each participant's fields on the current item.
     void HabilitaDesabilitaGrid();
     // The guard of every post: a quotation with a winner is closed.
@@ -148,7 +167,7 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
   public:
     void IncluiParticipante();
     // Makes the supplier a participant with its panel; nothing when it already is one.
-    void InsereFornecedor(double codigoFornecedor, double codigoMaterial);
+    void InsereFornecedor(double codigoFornecedor, double codigoMaterial) override;
     void ExcluiParticipante(int n);
     void AlteraParticipante(int n);
 
@@ -176,9 +195,9 @@ class TF_CotacaoCompraDetalhe : public framework::TF_DetailGrid2,
     // Every participant's grid reads the pivot again.
     void AtualizaGradesFornecedores();
     // Q_ExisteOrdemCompra read again for the process.
-    void LeOrdensCompra();
+    void LeOrdensCompra() override;
     // The buttons once the closing window has undone the closing.
-    void AposDesfazerFechamento();
+    void AposDesfazerFechamento() override;
     // The closing window, made at its first use and kept while the editor lives.
     TF_CotacaoCompraDetalheFechamento& Fechamento();
 
