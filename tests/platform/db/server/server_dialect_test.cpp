@@ -432,7 +432,7 @@ TEST_F(ServerDialectTest, SessionValuesAreParametersOfTheSession) {
 TEST_F(ServerDialectTest, StoredFunctionsAreComputedBeforeTheStatement) {
     registerRoutine(
         {"ZEVRA.PKG_DIALETO.DOBRO",
-         {{"N", ParamMode::In, OraType::Number}},
+         {{"N", ParamMode::In, OraType::Number, false, {}}},
          true,
          OraType::Number,
          [](Session&, std::vector<Value>& args) { return Value(args[0].asInteger() * 2); },
