@@ -8,6 +8,7 @@
 #include "framework/module_context.h"
 #include "framework/pesquisa_global2.h"
 #include "purchasing/credits/grade_credito.h"
+#include "purchasing/credits/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_controls.h"
@@ -281,8 +282,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforePost(data::TDataSet& Dat
 }
 
 void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforeDelete(data::TDataSet& DataSet) {
-    auto vinculos = shell::NewQuery(
-        "DELETE FROM ZEVRA_FIN.CREDITO_PAGAR_IDENTIFICADO WHERE ID_PAGAMENTO_FATURA = :PAGAMENTO");
+    auto vinculos = shell::NewQuery(credits::statements::DesvinculaPagamento);
     vinculos->ParamByName("PAGAMENTO")
         .SetAsFloat(DataSet.FieldByName("ID_PAGAMENTO_FATURA").AsFloat());
     vinculos->ExecSQL();
@@ -291,10 +291,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforeDelete(data::TDataSet& D
 void TF_IdentificacaoCreditoPagarDetalhe::GravaIdentificacaoCredito(bool excluindo) {
     if (excluindo || !pagamentoProposto_)
         return;
-    auto vinculo = shell::NewQuery(
-        "INSERT INTO ZEVRA_FIN.CREDITO_PAGAR_IDENTIFICADO (ID_CREDITO_PAGAR_IDENTIFICADO,\n"
-        "    ID_CREDITO_PAGAR, ID_PAGAMENTO_FATURA)\n"
-        "VALUES (ZEVRA_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :CREDITO, :PAGAMENTO)");
+    auto vinculo = shell::NewQuery(credits::statements::VinculaPagamentoAoCredito);
     vinculo->ParamByName("CREDITO").SetAsFloat(Credito().id);
     vinculo->ParamByName("PAGAMENTO")
         .SetAsFloat(Q_Titulo->FieldByName("ID_PAGAMENTO_FATURA").AsFloat());
@@ -390,13 +387,8 @@ void TF_IdentificacaoCreditoPagarDetalhe::AtualizaDataIdentificacao() {
     const data::TDataSet& credito = *DS_Credito->DataSet();
     const bool identificado = Centavos(Q_Total->FieldByName("VALOR_TOTAL").AsCurrency()) ==
                               Centavos(credito.FieldByName("VALOR").AsCurrency());
-    auto atualiza = shell::NewQuery(
-        identificado ? "UPDATE ZEVRA_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = TRUNC(SYSDATE),\n"
-                       "       USUARIO_IDENTIFICACAO = USER\n"
-                       " WHERE ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR"
-                     : "UPDATE ZEVRA_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = NULL,\n"
-                       "       USUARIO_IDENTIFICACAO = NULL\n"
-                       " WHERE ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR");
+    auto atualiza = shell::NewQuery(identificado ? credits::statements::IdentificaCredito
+                                                 : credits::statements::LiberaIdentificacao);
     atualiza->ParamByName("ID_CREDITO_PAGAR").SetAsFloat(Credito().id);
     atualiza->ExecSQL();
 }

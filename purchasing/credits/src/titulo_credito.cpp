@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/query.h"
+#include "purchasing/credits/statements.h"
 #include "rtl/ascii.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -110,22 +111,7 @@ double LocalizaTitulo(const CreditoPagador& credito, CriterioTitulo criterio,
 }
 
 FigurasTitulo LeFigurasTitulo(double titulo, rtl::TDateTime dataBase) {
-    auto query = shell::NewQuery(
-        "SELECT T.VALOR, T.DESPESAS, NVL(T.VALOR_JUROS, 0) VALOR_JUROS, T.MULTA, T.MORA_DIARIA,\n"
-        "       NVL(T.ABATIMENTO, 0) ABATIMENTO, NVL(T.DESCONTO_DIARIO, 0) DESCONTO_DIARIO,\n"
-        "       T.DESCONTO, T.TIPO_DESCONTO, T.DATA_DESCONTO, T.DATA_VENCIMENTO,\n"
-        "       T.DATA_VENCIMENTO_ORIGINAL, E.CODIGO_ESPECIE, T.NUMERO_TITULO,\n"
-        "       ZEVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
-        "           DECODE(C.MOEDA_ESTRANGEIRA1, NULL, 1, 0)) VALOR_ABERTO,\n"
-        "       ZEVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, SYSDATE,\n"
-        "           DECODE(C.MOEDA_ESTRANGEIRA1, NULL, 1, 0)) VALOR_ABERTO_DIA,\n"
-        "       CASE WHEN T.CODIGO_INDICE = C.MOEDA_NACIONAL\n"
-        "              OR T.CODIGO_INDICE = NVL(C.MOEDA_ESTRANGEIRA1, 0) THEN 1\n"
-        "            ELSE ZEVRA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :DATA_BASE) END FATOR_INDICE,\n"
-        "       TRUNC(SYSDATE) DATA_DIA\n"
-        "  FROM ZEVRA_FIN.TITULO_PAGAR T, ZEVRA_FIN.ESPECIE_TITULO E, ZEVRA.CONFIG_ZEVRA C\n"
-        " WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-        "   AND T.SEQUENCIAL_TITULO_PAGAR = :TITULO");
+    auto query = shell::NewQuery(credits::statements::FigurasDoTitulo);
     query->ParamByName("DATA_BASE").SetAsDateTime(dataBase);
     query->ParamByName("TITULO").SetAsFloat(titulo);
     query->Open();
