@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "purchasing/common/consulta.h"
+#include "purchasing/payment_terms/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"
@@ -27,12 +28,8 @@ constexpr UsoCondicao kUsos[] = {
 }  // namespace
 
 double SomaPercentuais(double idCondicao, double exceto) {
-    return Consulta(
-               "SELECT ROUND(NVL(SUM(PERCENTUAL_PAGAMENTO), 0), 2) SOMA\n"
-               "  FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM\n"
-               " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA\n"
-               "   AND ID_CONDICAO_PAGAMENTO_COMPRA_I <> :EXCETO",
-               {{"ID_CONDICAO_PAGAMENTO_COMPRA", idCondicao}, {"EXCETO", exceto}})
+    return Consulta(payment_terms::statements::SomaDosPercentuais,
+                    {{"ID_CONDICAO_PAGAMENTO_COMPRA", idCondicao}, {"EXCETO", exceto}})
         ->FieldByName("SOMA")
         .AsFloat();
 }
