@@ -1,6 +1,7 @@
 #include "shell/clausula_in.h"
 
 #include "rtl/exceptions.h"
+#include "shell/statements.h"
 #include "shell/zevra_query.h"
 
 namespace shell {
@@ -29,7 +30,7 @@ const char* ColumnFor(data::VarType type) {
 }  // namespace
 
 void LimpaClausulaIn(int chave) {
-    auto query = NewQuery("DELETE ZEVRA.CLAUSULA_IN WHERE CHAVE = :Chave");
+    auto query = NewQuery(statements::LimpaClausulaIn);
     query->ParamByName("Chave").SetAsInteger(chave);
     query->ExecSQL();
 }
