@@ -173,21 +173,13 @@ void TF_IdentificacaoCreditoPagarDetalhe::btnPesquisaTituloClick(ui::TObject*) {
     if (somenteLeitura_)
         return;
     const CreditoPagador credito = Credito();
-    const std::string sql =
-        "SELECT T.SEQUENCIAL_TITULO_PAGAR \"Chave\", T.NUMERO_TITULO \"Número Título\",\n"
-        "       T.NUMERO_TITULO_BANCO \"Número Título Banco\", T.VALOR \"Valor\",\n"
-        "       ZEVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) "
-        "\"Valor Aberto\",\n"
-        "       T.DATA_EMISSAO \"Data Emissão\", T.DATA_VENCIMENTO \"Data Vencimento\",\n"
-        "       T.DATA_VENCIMENTO_ORIGINAL \"Vencimento Original\"\n"
-        "  FROM ZEVRA_FIN.TITULO_PAGAR T\n"
-        " WHERE T.DATA_BAIXA IS NULL\n"
-        "   AND T.CODIGO_FORNECEDOR = " +
-        Inteiro(credito.fornecedor) + "\n   AND T.CODIGO_INDICE = " + Inteiro(credito.indice) +
-        "\n   AND T.CODIGO_EMPRESA_LOCAL = " + Inteiro(credito.empresa) +
-        "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n ORDER BY T.DATA_VENCIMENTO";
+    namespace sql = credits::statements;
+    const std::string pesquisa = sql::PesquisaTitulosDoFornecedor + std::string(" ") +
+                                 Inteiro(credito.fornecedor) + "\n" + sql::TituloNoIndice + " " +
+                                 Inteiro(credito.indice) + "\n" + sql::TituloDaEmpresaLocal + " " +
+                                 Inteiro(credito.empresa) + "\n" + sql::TitulosPorVencimento;
     const data::Variant escolhido = framework::Module().F_PesquisaGlobal2->Open(
-        sql, ColunaDoCriterio(Criterio()), 2, 1, framework::pgWordSearch);
+        pesquisa, ColunaDoCriterio(Criterio()), 2, 1, framework::pgWordSearch);
     EdPesquisa->SetText(data::VarIsNull(escolhido) ? std::string() : data::VarToStr(escolhido));
     if (EdPesquisa->CanFocus())
         EdPesquisa->SetFocus();

@@ -48,20 +48,8 @@ bool Sim(const data::TQuery& query, const std::string& flag) {
     return query.FieldByName(flag).AsInteger() == 1;
 }
 
-constexpr const char* kContaDaEmpresa =
-    "(C.CODIGO_EMPRESA = :EMPRESA\n"
-    "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZEVRA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
-
-// The account of :CONTA among those of :EMPRESA and its head office, its own first.
 std::unique_ptr<data::TQuery> AbreConta(double empresa, double numero) {
-    auto query = shell::NewQuery(
-        std::string("SELECT C.CODIGO_CONTA_CONTABIL, C.DESCRICAO,\n"
-                    "       ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) "
-                    "POSSUI_FILHOS\n"
-                    "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-                    " WHERE C.CONTA = :CONTA\n   AND ") +
-        kContaDaEmpresa + "\n ORDER BY DECODE(C.CODIGO_EMPRESA, :EMPRESA, 0, 1)");
+    auto query = shell::NewQuery(credits::statements::ContaDoNumero);
     query->ParamByName("CONTA").SetAsFloat(numero);
     query->ParamByName("EMPRESA").SetAsFloat(empresa);
     query->Open();
@@ -80,17 +68,8 @@ const std::array<ContaDoSlot, kSlots> kContasPagamento{{
 double LocalizaTitulo(const CreditoPagador& credito, CriterioTitulo criterio,
                       const std::string& texto) {
     const std::string valor = rtl::Trim(texto);
-    auto query = shell::NewQuery(
-        std::string("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_INDICE, T.CODIGO_FORNECEDOR\n"
-                    "  FROM ZEVRA_FIN.TITULO_PAGAR T\n"
-                    " WHERE T.DATA_BAIXA IS NULL\n"
-                    "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
-                    "   AND T.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM "
-                    "ZEVRA.EMPRESAS_PERMITIDAS)\n"
-                    "   AND ") +
-        ColunaDoCriterio(criterio) +
-        " = :VALOR\n"
-        " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
+    auto query = shell::NewQuery(credits::statements::TitulosEmAbertoDaEmpresa + std::string(" ") +
+                                 ColunaDoCriterio(criterio) + credits::statements::TituloPeloValor);
     query->ParamByName("EMPRESA").SetAsFloat(credito.empresa);
     if (criterio == CriterioTitulo::Chave) {
         const std::optional<double> chave = ChaveDoTexto(valor);
@@ -180,14 +159,7 @@ std::optional<ParametrosFinanceiros> LeParametrosFinanceiros(double empresa) {
 }
 
 std::string SqlPesquisaConta() {
-    return std::string(
-               "SELECT C.DESCRICAO, C.CONTA\n"
-               "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-               " WHERE ") +
-           kContaDaEmpresa +
-           "\n   AND ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-           "   AND UPPER(C.DESCRICAO) LIKE :WordSearch\n"
-           " ORDER BY C.DESCRICAO";
+    return credits::statements::PesquisaContasDaEmpresa;
 }
 
 std::string DescricaoConta(double empresa, double numero) {

@@ -2,6 +2,7 @@
 #include "purchasing/requests/solicitacao_compra_regras.h"
 
 #include "purchasing/common/consulta.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -44,14 +45,10 @@ void ValidaAlmoxarifado(const data::Variant& codigoAlmoxarifado, const data::Var
                         const data::Variant& codigoMaterial) {
     const std::string almoxarifado = Codigo(codigoAlmoxarifado);
     const std::string material = Codigo(codigoMaterial);
-    const auto q = Consulta(
-        "SELECT E.ATIVO FROM ZEVRA_MAT.V_ALMOXARIFADO A JOIN ZEVRA_MAT.ESTOQUE E ON "
-        "E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO WHERE A.CODIGO_EMPRESA = :EMPRESA AND "
-        "(E.CODIGO_MATERIAL = :MATERIAL OR :MATERIAL = 0) AND A.CODIGO_ALMOXARIFADO = "
-        ":ALMOXARIFADO",
-        {{"EMPRESA", codigoEmpresa},
-         {"MATERIAL", std::stod(material)},
-         {"ALMOXARIFADO", std::stod(almoxarifado)}});
+    const auto q = Consulta(requests::statements::AlmoxarifadoDaEmpresa,
+                            {{"EMPRESA", codigoEmpresa},
+                             {"MATERIAL", std::stod(material)},
+                             {"ALMOXARIFADO", std::stod(almoxarifado)}});
     if (q->IsEmpty())
         Recusa("ATENÇÃO: O almoxarifado " + almoxarifado + " não pertence a empresa " +
                Codigo(codigoEmpresa) + ", ou não pertence ao material " + material +
@@ -102,11 +99,8 @@ bool MaterialSolicitavel(const data::Variant& codigoMaterial, bool requisicaoEst
 }
 
 FuncionarioUsuario FuncionarioDoUsuario() {
-    const auto q = Consulta(
-        "SELECT CODIGO_FUNCIONARIO, CODIGO_OBJETO_CUSTO, ALTERAR_EMPENHO_SOLICIT_COMPRA FROM "
-        "ZEVRA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = UPPER(:USUARIO) ORDER BY "
-        "CODIGO_FUNCIONARIO",
-        {{"USUARIO", shell::UsuarioAtual()}});
+    const auto q =
+        Consulta(requests::statements::FuncionarioDoUsuario, {{"USUARIO", shell::UsuarioAtual()}});
     FuncionarioUsuario funcionario;
     if (q->IsEmpty())
         return funcionario;

@@ -21,3 +21,12 @@ SELECT NVL(CODIGO_ALMOXARIFADO, 0) CODIGO_ALMOXARIFADO FROM ZEVRA_MAT.MATERIAL
 -- binds: :MATERIAL
 SELECT 1 FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :MATERIAL AND TIPO_MATERIAL
 <> 'S' AND APLICACAO_DIRETA = 1;
+
+-- The write-off of the requests of the numbers, or its undoing; the builder lists a bind for
+-- each number after the last part, and closes the list.
+-- part: BaixaDeSolicitacoes
+--| UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET DATA_BAIXA = SYSDATE, USUARIO_BAIXA = :USUARIO
+-- part: EstornoDeBaixa
+--| UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET DATA_BAIXA = NULL, USUARIO_BAIXA = NULL
+-- part: SolicitacoesDaLista
+--|  WHERE NUMERO_SOLICITACAO IN (
