@@ -1,6 +1,5 @@
 #include "purchasing/credits/identificacao_credito_pagar_detalhe.h"
 
-#include <cmath>
 #include <string>
 
 #include "data/fields.h"
@@ -34,10 +33,6 @@ int ColunaDoCriterio(CriterioTitulo criterio) {
         default:
             return 1;
     }
-}
-
-std::string Inteiro(double value) {
-    return std::to_string(std::llround(value));
 }
 
 // Money compared to the cent, as the credit's identification is decided.
@@ -173,13 +168,8 @@ void TF_IdentificacaoCreditoPagarDetalhe::btnPesquisaTituloClick(ui::TObject*) {
     if (somenteLeitura_)
         return;
     const CreditoPagador credito = Credito();
-    namespace sql = credits::statements;
-    const std::string pesquisa = sql::PesquisaTitulosDoFornecedor + std::string(" ") +
-                                 Inteiro(credito.fornecedor) + "\n" + sql::TituloNoIndice + " " +
-                                 Inteiro(credito.indice) + "\n" + sql::TituloDaEmpresaLocal + " " +
-                                 Inteiro(credito.empresa) + "\n" + sql::TitulosPorVencimento;
     const data::Variant escolhido = framework::Module().F_PesquisaGlobal2->Open(
-        pesquisa, ColunaDoCriterio(Criterio()), 2, 1, framework::pgWordSearch);
+        SqlPesquisaTitulos(credito), ColunaDoCriterio(Criterio()), 2, 1, framework::pgWordSearch);
     EdPesquisa->SetText(data::VarIsNull(escolhido) ? std::string() : data::VarToStr(escolhido));
     if (EdPesquisa->CanFocus())
         EdPesquisa->SetFocus();

@@ -1,6 +1,7 @@
 #include "purchasing/credits/titulo_credito.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "data/query.h"
@@ -156,6 +157,14 @@ std::optional<ParametrosFinanceiros> LeParametrosFinanceiros(double empresa) {
         parametros.permiteValor[slot] = Sim(*query, padrao + "_PERMITE_VALOR");
     }
     return parametros;
+}
+
+std::string SqlPesquisaTitulos(const CreditoPagador& credito) {
+    namespace sql = credits::statements;
+    const auto inteiro = [](double valor) { return std::to_string(std::llround(valor)); };
+    return sql::PesquisaTitulosDoFornecedor + (" " + inteiro(credito.fornecedor)) + "\n" +
+           sql::TituloNoIndice + " " + inteiro(credito.indice) + "\n" + sql::TituloDaEmpresaLocal +
+           " " + inteiro(credito.empresa) + "\n" + sql::TitulosPorVencimento;
 }
 
 std::string SqlPesquisaConta() {
