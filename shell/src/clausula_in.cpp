@@ -37,8 +37,8 @@ void LimpaClausulaIn(int chave) {
 
 void InsereClausulaIn(int chave, const data::Variant& valor) {
     const char* column = ColumnFor(valor.Type());
-    auto query = NewQuery(std::string("INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , ") + column +
-                          " )\nVALUES ( :CHAVE , :DADOS )");
+    auto query = NewQuery(statements::InsereNaClausulaIn + std::string(" ") + column +
+                          statements::ValoresDaClausulaIn);
     query->ParamByName("CHAVE").SetAsInteger(chave);
     BindValue(query->ParamByName("DADOS"), valor);
     query->ExecSQL();

@@ -65,3 +65,11 @@ delete zevra.zevra_session where name like '*BDE*%';
 -- name: ParametrosSessao
 -- binds: none
 select * from zevra.zevra_session where name like '*BDE*%' order by n_value;
+
+-- A value in the IN-list table under its key, in the column of its kind, which the builder
+-- writes between the two parts.
+-- part: InsereNaClausulaIn
+--| INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE ,
+-- part: ValoresDaClausulaIn
+--|  )
+--| VALUES ( :CHAVE , :DADOS )
