@@ -112,8 +112,8 @@ void RegrasClassificacao::VerificaObjetoCusto(const data::Variant& codigoObjetoC
 std::string RegrasClassificacao::PesquisaContaSql() const {
     if (!Unificado())
         return requests::statements::PesquisaEmpenhos;
-    return "SELECT P.DESCRICAO \"Descrição\", P.CODIGO \"Código\" FROM (" +
-           ContasPermitidasSql(true) + ") P";
+    return requests::statements::PesquisaContasPermitidas + ContasPermitidasSql(true) +
+           requests::statements::FimDaPesquisaContasPermitidas;
 }
 
 void RegrasClassificacao::LigaPesquisaConta(data::TQuery& pesquisa) const {

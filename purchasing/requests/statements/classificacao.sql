@@ -13,6 +13,13 @@ EXISTS (SELECT 1 FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO WHERE
 CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND CO.CODIGO_CONTA_CONTABIL =
 :CONTA)) ORDER BY 1;
 
+-- The lookup of the accounts the request may take, when the classification is unified: the
+-- builder writes those accounts (regras.sql) between the two parts.
+-- part: PesquisaContasPermitidas
+--| SELECT P.DESCRICAO "Descrição", P.CODIGO "Código" FROM (
+-- part: FimDaPesquisaContasPermitidas
+--| ) P
+
 -- The active financial accounts, when the classification is not unified.
 -- name: PesquisaEmpenhos
 -- binds: :WordSearch
