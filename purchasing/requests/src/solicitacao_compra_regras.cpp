@@ -67,10 +67,11 @@ std::string MaterialNaoBloqueadoSql() {
 bool MaterialSolicitavel(const data::Variant& codigoMaterial, bool requisicaoEstoque,
                          const data::Variant& codigoAlmoxarifado) {
     const bool comAlmoxarifado = !data::VarIsClear(codigoAlmoxarifado);
-    std::unique_ptr<data::TQuery> q = shell::NewQuery(
-        "SELECT 1 " +
-        MateriaisSolicitaveisSql(requisicaoEstoque, comAlmoxarifado ? ":ALMOXARIFADO" : "") +
-        " AND M.CODIGO_MATERIAL = :MATERIAL");
+    std::unique_ptr<data::TQuery> q =
+        shell::NewQuery(sql::MaterialSolicitavel +
+                        (" " + MateriaisSolicitaveisSql(requisicaoEstoque,
+                                                        comAlmoxarifado ? ":ALMOXARIFADO" : "")) +
+                        sql::OMaterial);
     q->ParamByName("MATERIAL").SetValue(codigoMaterial);
     if (comAlmoxarifado)
         q->ParamByName("ALMOXARIFADO").SetValue(codigoAlmoxarifado.ToString());

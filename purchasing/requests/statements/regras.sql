@@ -57,6 +57,12 @@ WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)) ORDER BY C.CODIGO_CONTA_CONTABIL;
 -- part: NoAlmoxarifado
 --|  AND E.CODIGO_ALMOXARIFADO =
 
+-- The material can be requested: its stock rows, as above, follow the head.
+-- part: MaterialSolicitavel
+--| SELECT 1
+-- part: OMaterial
+--|  AND M.CODIGO_MATERIAL = :MATERIAL
+
 -- The accounts a request of the material's family and group may take: the group's own list
 -- (its rules, its one account, or every active one when it allows them all), each a
 -- last-level account of the company's, marked '1'; without such a list, every active
