@@ -123,17 +123,15 @@ FigurasTitulo LeFigurasTitulo(double titulo, rtl::TDateTime dataBase) {
 }
 
 std::optional<ParametrosFinanceiros> LeParametrosFinanceiros(double empresa) {
-    std::string sql = "SELECT P.*";
+    namespace sql = credits::statements;
+    std::string texto = sql::ParametrosFinanceiros;
     const char* const kPadroes[kSlots] = {"PAG_ACRESCIMO1", "PAG_ACRESCIMO2", "PAG_DESCONTO1",
                                           "PAG_DESCONTO2"};
-    for (int slot = 0; slot < kSlots; ++slot) {
-        sql += std::string(
-                   ",\n       (SELECT C.CONTA FROM ZEVRA_FIS.CONTA_CONTABIL C"
-                   " WHERE C.CODIGO_CONTA_CONTABIL = P.") +
-               kPadroes[slot] + ") NUMERO_" + kPadroes[slot];
-    }
-    sql += "\n  FROM ZEVRA_FIN.PARAMETROS P\n WHERE P.CODIGO_EMPRESA = :EMPRESA";
-    auto query = shell::NewQuery(sql);
+    for (int slot = 0; slot < kSlots; ++slot)
+        texto += sql::NumeroDaContaPadrao + std::string(kPadroes[slot]) +
+                 sql::NumeroDaContaPadraoComo + kPadroes[slot];
+    texto += std::string("\n") + sql::ParametrosDaEmpresa;
+    auto query = shell::NewQuery(texto);
     query->ParamByName("EMPRESA").SetAsFloat(empresa);
     query->Open();
     if (query->IsEmpty())

@@ -87,3 +87,16 @@ SELECT C.DESCRICAO, C.CONTA
 --| /* Clausula WHERE */
 --| /* Clausula ORDER BY */
 --|  ORDER BY T.DATA_VENCIMENTO
+
+-- The company's financial parameters, with the number of each default account: the builder
+-- writes a column for each default between the parts, named NUMERO_ and the default.
+-- part: ParametrosFinanceiros
+--| SELECT P.*
+-- part: NumeroDaContaPadrao
+--| ,
+--|        (SELECT C.CONTA FROM ZEVRA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_CONTA_CONTABIL = P.
+-- part: NumeroDaContaPadraoComo
+--| ) NUMERO_
+-- part: ParametrosDaEmpresa
+--|   FROM ZEVRA_FIN.PARAMETROS P
+--|  WHERE P.CODIGO_EMPRESA = :EMPRESA
