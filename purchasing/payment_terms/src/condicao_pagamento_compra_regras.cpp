@@ -14,15 +14,15 @@ namespace purchasing {
 namespace {
 
 struct UsoCondicao {
-    const char* tabela;
+    const char* consulta;
     const char* descricao;
 };
 
-// Every table that keeps a term's key.
+// Every table that keeps a term's key, by the statement that finds it there.
 constexpr UsoCondicao kUsos[] = {
-    {"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR", "participantes de cotação"},
-    {"ZEVRA_MAT.COTACAO_COMPRA_FORMA_PAGAR", "condições aceitas por participantes"},
-    {"ZEVRA_MAT.CONTRATO_FORNECEDOR", "contratos de fornecedor"},
+    {payment_terms::statements::UsoEmParticipantes, "participantes de cotação"},
+    {payment_terms::statements::UsoEmCondicoesAceitas, "condições aceitas por participantes"},
+    {payment_terms::statements::UsoEmContratos, "contratos de fornecedor"},
 };
 
 }  // namespace
@@ -45,10 +45,7 @@ bool AdiantamentoPermitido(const std::string& tipoForma, int gerarAdiantamento) 
 std::string UsoCondicaoPagamento(double idCondicao) {
     std::string uso;
     for (const UsoCondicao& candidato : kUsos) {
-        const bool usada = !Consulta(std::string("SELECT 1 FROM ") + candidato.tabela +
-                                         " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID",
-                                     {{"ID", idCondicao}})
-                                ->IsEmpty();
+        const bool usada = !Consulta(candidato.consulta, {{"ID", idCondicao}})->IsEmpty();
         if (usada)
             uso += (uso.empty() ? "" : ", ") + std::string(candidato.descricao);
     }

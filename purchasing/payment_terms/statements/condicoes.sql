@@ -41,3 +41,17 @@ SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social"
 /* Clausula WHERE */
 /* Clausula ORDER BY */
  ORDER BY F.RAZAO_SOCIAL;
+
+-- The uses that keep a term: its key in a quotation's participants, in the terms a participant
+-- accepted, in a supplier's contracts.
+-- name: UsoEmParticipantes
+-- binds: :ID
+SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID;
+
+-- name: UsoEmCondicoesAceitas
+-- binds: :ID
+SELECT 1 FROM ZEVRA_MAT.COTACAO_COMPRA_FORMA_PAGAR WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID;
+
+-- name: UsoEmContratos
+-- binds: :ID
+SELECT 1 FROM ZEVRA_MAT.CONTRATO_FORNECEDOR WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID;
