@@ -1,16 +1,12 @@
 #include "framework/direitos.h"
 
 #include "data/fields.h"
+#include "framework/statements.h"
 #include "shell/zevra_query.h"
 
 namespace framework {
 
 namespace {
-
-constexpr const char* kDireitosSql =
-    "SELECT NVL(zevra.pkg_zevra.get_NO_INSERT,0) NO_INSERT, "
-    "NVL(zevra.pkg_zevra.get_NO_UPDATE,0) NO_UPDATE, "
-    "NVL(zevra.pkg_zevra.get_NO_DELETE,0) NO_DELETE from DUAL";
 
 bool Proibido(const data::TQuery& query, const char* column) {
     const data::TField& field = query.FieldByName(column);
@@ -20,7 +16,7 @@ bool Proibido(const data::TQuery& query, const char* column) {
 }  // namespace
 
 Direitos LeDireitos() {
-    auto query = shell::NewQuery(kDireitosSql);
+    auto query = shell::NewQuery(statements::DireitosDoUsuario);
     query->Open();
     return {Proibido(*query, "NO_INSERT"), Proibido(*query, "NO_UPDATE"),
             Proibido(*query, "NO_DELETE")};

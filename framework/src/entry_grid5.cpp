@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/statements.h"
 #include "framework/titulo_clique.h"
 #include "framework/titulo_sort.h"
 #include "shell/module_context.h"
@@ -18,11 +19,6 @@ const BrowseProfile kEntryGrid5{"EntryGrid5",
                                  {"B_Pesquisa_Principal", "&Pesquisa", "", false}},
                                 {}};
 
-constexpr const char* kCriterioSql =
-    "SELECT CAST(NULL AS VARCHAR2(2)) CONECTOR, CAST(NULL AS VARCHAR2(30)) CAMPO, "
-    "CAST(NULL AS VARCHAR2(15)) OPERADOR, CAST(NULL AS VARCHAR2(40)) VALOR1, "
-    "CAST(NULL AS VARCHAR2(40)) VALOR2 FROM DUAL WHERE 1 = 0";
-
 }  // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
@@ -38,7 +34,7 @@ TF_EntryGrid5::TF_EntryGrid5(ui::TComponent* owner)
     DS_MainTable.SetDataSet(&mainTable_);
 
     Q_Criterio_Filtro2.SetDatabaseName(shell::Module().databaseName);
-    Q_Criterio_Filtro2.SQL().SetText(kCriterioSql);
+    Q_Criterio_Filtro2.SQL().SetText(statements::CriteriosVazios);
     Q_Criterio_Filtro2.SetCachedUpdates(true);
     Upd_Criterio.ModifySQL().SetText("/* inserido para permitir alterar */");
     Upd_Criterio.InsertSQL().SetText("/* inserido para permitir inserir */");

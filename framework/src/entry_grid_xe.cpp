@@ -1,5 +1,6 @@
 #include "framework/entry_grid_xe.h"
 
+#include "framework/statements.h"
 #include "shell/module_context.h"
 
 namespace framework {
@@ -36,14 +37,6 @@ const std::vector<FrameItem> kMenu = {
 };
 // clang-format on
 
-constexpr const char* kEmpresas =
-    "SELECT CODIGO_EMPRESA, UF,\n"
-    "       '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL,\n"
-    "       RAZAO_SOCIAL DESC_EMPRESA_FATURAMENTO, FANTASIA NOME_FANTASIA\n"
-    "  FROM ZEVRA_FIS.EMPRESA\n"
-    " WHERE ZEVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
-    " ORDER BY RAZAO_SOCIAL";
-
 }  // namespace
 
 TCF_EntryGridXE::TCF_EntryGridXE(ui::TComponent* owner) : ListaComBotoes(owner) {
@@ -72,7 +65,7 @@ TCF_EntryGridXE::TCF_EntryGridXE(ui::TComponent* owner) : ListaComBotoes(owner) 
     SegueALista(MainTable);
     dsMainTable.SetDataSet(&MainTable);
     qryEmpresa.SetDatabaseName(shell::Module().databaseName);
-    qryEmpresa.SQL().SetText(kEmpresas);
+    qryEmpresa.SQL().SetText(statements::EmpresasPermitidas);
     dsEmpresa.SetDataSet(&qryEmpresa);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/erro_form.h"
 
 #include "framework/processar_contabilizacao_inconsistencia.h"
+#include "framework/statements.h"
 #include "shell/zevra_query.h"
 #include "ui/application.h"
 #include "ui/bevel.h"
@@ -12,23 +13,13 @@ namespace framework {
 namespace {
 
 constexpr const char* kAccountingMarker = "CTB_ONLINE";
-constexpr const char* kTranslation = "select zevra.pkg_erro.mensagem_erro(:1) mensagem from dual";
-constexpr const char* kRecordInconsistencies =
-    "BEGIN"
-    "  ZEVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"
-    "END;";
-constexpr const char* kClearInconsistencies =
-    "BEGIN"
-    "  ZEVRA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
-    "  DELETE ZEVRA_FIS.INCONSISTENCIA_CONTABILIZACAO;"
-    "END;";
 
 void RunBlock(const char* block) {
     shell::NewQuery(block)->ExecSQL();
 }
 
 std::string TranslatedMessage(const std::string& raw) {
-    auto query = shell::NewQuery(kTranslation);
+    auto query = shell::NewQuery(statements::TraducaoDoErro);
     query->ParamByName("1").SetAsString(raw);
     query->Open();
     return query->FieldByName("mensagem").AsString();
@@ -119,7 +110,7 @@ void TF_Erro::MostraMensagem(const std::string& mensagem) {
 }
 
 void TF_Erro::ProcessaContabilizacao() {
-    RunBlock(kRecordInconsistencies);
+    RunBlock(statements::GravaInconsistencias);
     TF_ProcessarContabilizacaoInconsistencia* window = nullptr;
     try {
         window = ui::CreateForm<TF_ProcessarContabilizacaoInconsistencia>(this);
@@ -130,11 +121,11 @@ void TF_Erro::ProcessaContabilizacao() {
     } catch (...) {
         if (window != nullptr)
             window->Free();
-        RunBlock(kClearInconsistencies);
+        RunBlock(statements::ZeraInconsistencias);
         throw;
     }
     window->Free();
-    RunBlock(kClearInconsistencies);
+    RunBlock(statements::ZeraInconsistencias);
 }
 
 void TF_Erro::SpeedButton1Click(ui::TObject*) {

@@ -6,6 +6,7 @@
 #include "framework/filtro_campos.h"
 #include "framework/filtro_janela.h"
 #include "framework/filtro_sql.h"
+#include "framework/statements.h"
 #include "rtl/strings.h"
 #include "shell/module_context.h"
 #include "shell/zevra_query.h"
@@ -13,11 +14,6 @@
 namespace framework {
 
 namespace {
-
-constexpr const char* kCriterioSql =
-    "SELECT CAST(NULL AS VARCHAR2(2)) CONECTOR, CAST(NULL AS VARCHAR2(30)) CAMPO, "
-    "CAST(NULL AS VARCHAR2(15)) OPERADOR, CAST(NULL AS VARCHAR2(40)) VALOR1, "
-    "CAST(NULL AS VARCHAR2(40)) VALOR2 FROM DUAL WHERE 1 = 0";
 
 constexpr int kVisibleRows = 8;
 constexpr int kRowHeight = 20;
@@ -96,7 +92,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(ui::TComponent* owner) : TFilter(owner) {
     Upd_Criterio.InsertSQL().Add("/* inserido para permitir inserir */");
     Upd_Criterio.DeleteSQL().Add("/* inserido para permitir excluir */");
     Q_Criterio.SetDatabaseName(shell::Module().databaseName);
-    Q_Criterio.SQL().SetText(kCriterioSql);
+    Q_Criterio.SQL().SetText(statements::CriteriosVazios);
     Q_Criterio.SetCachedUpdates(true);
     Q_Criterio.SetUpdateObject(&Upd_Criterio);
     Q_Criterio.OnNewRecord = [this](data::TDataSet&) { Q_CriterioNewRecord(); };

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "framework/abre_arquivo.h"
 #include "framework/notificacao_texto.h"
+#include "framework/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "rtl/unicode.h"
@@ -21,35 +22,11 @@ namespace {
 // The creation date is the moment, or the day alone where the module's profile says so.
 std::string InsercaoNotificacao() {
     const char* criacao = shell::Module().notificationDayOnly ? "TRUNC(SYSDATE)" : "SYSDATE";
-    return std::string(
-               "INSERT INTO ZEVRA.NOTIFICACAO\n"
-               "  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
-               "   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, "
-               "CODIGO_EMPRESA)\n"
-               "VALUES\n"
-               "  (:ID_NOTIFICACAO, :ID_PROCESSO, ") +
-           criacao +
-           ", TRIM(USER), 'E',\n"
-           "   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, "
-           ":CODIGO_EMPRESA)";
+    return statements::NotificacaoAteACriacao + std::string(" ") + criacao +
+           statements::NotificacaoAposACriacao;
 }
-constexpr const char* kInsereAnexo =
-    "INSERT INTO ZEVRA.NOTIFICACAO_ANEXO\n"
-    "  (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)\n"
-    "VALUES\n"
-    "  (ZEVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)";
 constexpr const char* kMarcaNotificacao = "SAVEPOINT NOTIFICACAO";
 constexpr const char* kDesfazNotificacao = "ROLLBACK TO SAVEPOINT NOTIFICACAO";
-
-constexpr const char* kEmailCadastrado =
-    "SELECT COUNT(*) QTDE FROM ZEVRA_VEN.ENTIDADE_EMAIL\n"
-    " WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = :TIPO_MAIL AND LOWER(EMAIL) = :EMAIL";
-constexpr const char* kInsereEmail =
-    "BEGIN\n"
-    "  INSERT INTO ZEVRA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL)\n"
-    "  VALUES (ZEVRA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :EMAIL, :TIPO_MAIL);\n"
-    "  COMMIT;\n"
-    "END;";
 
 // A failed attachment row, told apart from the other failures by its message.
 class EAnexoNotificacao : public rtl::Exception {
@@ -115,7 +92,7 @@ data::Variant Conteudo(const TAnexo& anexo) {
 void InsereAnexo(const TAnexo& anexo, double idNotificacao) {
     const data::Variant conteudo = Conteudo(anexo);
     try {
-        auto query = shell::NewQuery(kInsereAnexo);
+        auto query = shell::NewQuery(statements::IncluiAnexoDaNotificacao);
         query->ParamByName("ID_NOTIFICACAO").SetAsFloat(idNotificacao);
         data::TParam& bytes = query->ParamByName("ANEXO");
         bytes.SetDataType(data::TFieldType::ftBlob);
@@ -157,7 +134,7 @@ void GravaNotificacao(const TNotificacoes& n, double id) {
 
 bool EmailCadastrado(const data::Variant& idEntidade, const std::string& tipo,
                      const std::string& email) {
-    auto query = shell::NewQuery(kEmailCadastrado);
+    auto query = shell::NewQuery(statements::EmailJaCadastrado);
     query->ParamByName("ID_ENTIDADE").SetValue(idEntidade);
     query->ParamByName("TIPO_MAIL").SetAsString(tipo);
     query->ParamByName("EMAIL").SetAsString(email);
@@ -167,7 +144,7 @@ bool EmailCadastrado(const data::Variant& idEntidade, const std::string& tipo,
 
 void InsereEmail(const data::Variant& idEntidade, const std::string& tipo,
                  const std::string& email) {
-    auto block = shell::NewQuery(kInsereEmail);
+    auto block = shell::NewQuery(statements::IncluiEmailDaEntidade);
     block->ParamByName("ID_ENTIDADE").SetValue(idEntidade);
     block->ParamByName("EMAIL").SetAsString(email);
     block->ParamByName("TIPO_MAIL").SetAsString(tipo);

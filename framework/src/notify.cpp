@@ -6,6 +6,7 @@
 #include "framework/notificacao_fila.h"
 #include "framework/notificacao_texto.h"
 #include "framework/notificacao_validacao.h"
+#include "framework/statements.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -16,19 +17,6 @@
 namespace framework {
 
 namespace {
-
-constexpr const char* kEmailsDaEntidade =
-    "SELECT EM.EMAIL \"E-mail\",\n"
-    "       DECODE(EM.TIPO_MAIL, 'FI', 'Financeiro', 'FA', 'Faturamento', 'CO', 'Comercial',\n"
-    "              'EX', 'Exportação', 'PE', 'Pessoal', 'CP', 'Compras',\n"
-    "              'Transferencia de Arquivos') \"Tipo\"\n"
-    "  FROM ZEVRA_VEN.ENTIDADE_EMAIL EM, ZEVRA_VEN.ENTIDADE E\n"
-    " WHERE EM.ID_ENTIDADE = E.ID_ENTIDADE\n"
-    "   AND E.CODIGO_ENTIDADE = ";
-constexpr const char* kModelos =
-    "SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\"\n"
-    "  FROM ZEVRA.AUTO_TEXTO\n"
-    " WHERE ID_PROCESSO_NOTIFICACAO = ";
 
 int Marca(int) {
     return 1;
@@ -236,7 +224,7 @@ void TF_Notify::btnEmailDestinatarioClick(ui::TObject*) {
     const data::TField& codigo = qryDestinatario->FieldByName("CODIGO_CLIENTE");
     if (codigo.IsNull())
         return;
-    std::string sql = kEmailsDaEntidade + Inteiro(codigo.Value());
+    std::string sql = statements::EmailsDaEntidade + std::string(" ") + Inteiro(codigo.Value());
     const std::string tipo = TipoEmailDoProcesso(idProcesso);
     if (!tipo.empty())
         sql += "\n   AND EM.TIPO_MAIL <> '" + tipo + "'";
@@ -251,8 +239,9 @@ void TF_Notify::btnEmailDestinatarioClick(ui::TObject*) {
 }
 
 void TF_Notify::btnLocalizarAssuntoClick(ui::TObject*) {
-    const data::Variant modelo =
-        Module().F_PesquisaGlobal2->Open(kModelos + Inteiro(idProcesso), 1, 2, 1, pgWordSearch);
+    const data::Variant modelo = Module().F_PesquisaGlobal2->Open(
+        statements::ModelosDoProcesso + std::string(" ") + Inteiro(idProcesso), 1, 2, 1,
+        pgWordSearch);
     if (modelo.IsNull())
         return;
     edtAssunto->SetText(data::VarToStr(

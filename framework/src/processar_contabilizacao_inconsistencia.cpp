@@ -1,6 +1,7 @@
 #include "framework/processar_contabilizacao_inconsistencia.h"
 
 #include "framework/processar_contabilizacao_relatorio.h"
+#include "framework/statements.h"
 #include "framework/window_frame.h"
 #include "report/elements.h"
 #include "report/printer_device.h"
@@ -12,11 +13,6 @@
 namespace framework {
 
 namespace {
-
-constexpr const char* kInconsistencias =
-    "SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO\n"
-    "  FROM ZEVRA_FIS.INCONSISTENCIA_CONTABILIZACAO I\n"
-    " ORDER BY I.DATA, I.ESPECIE";
 
 void SetLabel(report::Report& report, const char* name, const std::string& text) {
     static_cast<report::Label*>(report.FindElement(name))->SetText(text);
@@ -32,7 +28,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     SetName("F_ProcessarContabilizacaoInconsistencia");
     SetCaption("Inconsistências Contábeis");
     SetBounds(0, 0, 820, 460);
-    Q_Inconsistencia->SQL().SetText(kInconsistencias);
+    Q_Inconsistencia->SQL().SetText(statements::InconsistenciasContabeis);
     shell::ConnectToModule(*this);
     DS_Inconsistencia = ui::NewComponent<ui::TDataSource>(*this, "DS_Inconsistencia");
     DS_Inconsistencia->SetDataSet(Q_Inconsistencia);

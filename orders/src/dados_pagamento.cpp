@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "data/fields.h"
+#include "orders/statements.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
 
 namespace orders {
 
 namespace {
-
-constexpr const char* kLeDadosPagamento =
-    "SELECT CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CONTA, TIPO_CHAVE,\n"
-    "       CHAVE_PIX, FORMA_LANCAMENTO, FORMA_PAGAMENTO, DADOS_PAGAMENTOS\n"
-    "  FROM ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO\n"
-    " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND SEQUENCIAL = :SEQUENCIAL";
 
 // The lookup takes a statement, not parameters: the code goes in as the whole number it is.
 std::string CodigoNumerico(const data::Variant& codigo) {
@@ -36,21 +31,14 @@ bool DadosBancariosIncompletos(const DadosPagamento& dados) {
 }
 
 std::string PesquisaDadosPagamento(const data::Variant& codigoFornecedor) {
-    return "SELECT FORMA_PAGAMENTO \"Forma Pagamento\", CODIGO_BANCO \"Banco\",\n"
-           "       AGENCIA \"Agência\", DIGITO_AGENCIA \"Dígito Agência\", CONTA \"Conta\",\n"
-           "       DIGITO_CONTA \"Dígito Conta\", DESCRICAO_TIPO_CHAVE \"Tipo Chave Pix\",\n"
-           "       CHAVE_PIX \"Chave Pix\", NOME_FAVORECIDO \"Favorecido\",\n"
-           "       CPF_CNPJ_FAVORECIDO \"CPF/CNPJ\", TIPO_PESSOA \"Tipo Pessoa\",\n"
-           "       TIPO_CHAVE \"Tipo\", FORMA_LANCAMENTO \"Forma\",\n"
-           "       DADOS_PAGAMENTOS \"Pagamento\", SEQUENCIAL \"Seq.\"\n"
-           "  FROM ZEVRA_FIN.V_DADOS_FORMA_PAGAMENTO\n"
-           " WHERE CODIGO_FORNECEDOR = " +
-           CodigoNumerico(codigoFornecedor) + "\n ORDER BY SEQUENCIAL";
+    return std::string(statements::PesquisaDadosPagamento) + "\n" +
+           statements::DadosPagamentoDoFornecedor + " " + CodigoNumerico(codigoFornecedor) + "\n" +
+           statements::DadosPagamentoPorSequencial;
 }
 
 std::optional<DadosPagamento> LeDadosPagamento(const data::Variant& codigoFornecedor,
                                                const data::Variant& sequencial) {
-    auto query = shell::NewQuery(kLeDadosPagamento);
+    auto query = shell::NewQuery(statements::DadosDePagamento);
     query->ParamByName("CODIGO_FORNECEDOR").SetValue(codigoFornecedor);
     query->ParamByName("SEQUENCIAL").SetValue(sequencial);
     query->Open();

@@ -12,8 +12,8 @@
 #include <span>
 #include <utility>
 
-#include "consultas_documento.h"
 #include "data/fields.h"
+#include "orders/statements.h"
 #include "orders/textos_documento.h"
 #include "report/band.h"
 #include "report/elements.h"
@@ -224,8 +224,8 @@ void ListaOrdens(int chave, const std::vector<ChaveOrdem>& ordens) {
 DocumentoOrdemCompra::DocumentoOrdemCompra(int chave, double ano, double numero,
                                            const PerfilDocumento& perfil)
     : perfil_(perfil),
-      relatorio_(shell::NewQuery(consultas::Relatorio())),
-      solicitacao_(shell::NewQuery(consultas::kSolicitacao)),
+      relatorio_(shell::NewQuery(statements::RelatorioDaOrdem)),
+      solicitacao_(shell::NewQuery(statements::SolicitacoesDoItem)),
       idioma_(IdiomaDocumento()) {
     relatorio_->ParamByName("CHAVE").SetAsInteger(chave);
     relatorio_->ParamByName("ANO").SetAsFloat(ano);
@@ -300,8 +300,8 @@ std::string DocumentoOrdemCompra::Parcelas() const {
     const double numero = dados.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat();
     const std::string linhas =
         perfil_.parcelas == ParcelasDe::Processo
-            ? Linhas(consultas::kParcelasDoProcesso, {{"ANO", ano}, {"NUMERO", numero}}, linha)
-            : Linhas(consultas::kParcelasDaOrdem,
+            ? Linhas(statements::ParcelasDoProcesso, {{"ANO", ano}, {"NUMERO", numero}}, linha)
+            : Linhas(statements::ParcelasDaOrdem,
                      {{"ANO", ano},
                       {"NUMERO", numero},
                       {"FORMATO", dados.FieldByName("FORMATO_CONDICAO_PAGAMENTO").AsFloat()}},
@@ -318,7 +318,7 @@ void DocumentoOrdemCompra::MontaCabecalho(report::Band& cabecalho) {
     auto& logo = kColoca.Add<report::Image>(cabecalho, "imgLogo", 0, 0, 38, 4 * kLinha);
     logo.SetFit(report::ImageFit::Proportional);
     if (!Vazio()) {
-        auto logotipo = shell::NewQuery(consultas::kLogotipo);
+        auto logotipo = shell::NewQuery(statements::LogotipoDaEmpresa);
         logotipo->ParamByName("EMPRESA").SetAsFloat(valor("CODIGO_EMPRESA"));
         logotipo->Open();
         if (!logotipo->IsEmpty() && !logotipo->Fields()[0].IsNull())
@@ -532,10 +532,10 @@ void DocumentoOrdemCompra::MontaRodape(report::Band& rodape) {
         const double ano = linha.Value("ANO_ORDEM_COMPRA").ToDouble();
         const double numero = linha.Value("NUMERO_ORDEM_COMPRA").ToDouble();
         auto texto = [](data::TQuery& q) { return Campo(q, "TEXTO"); };
-        std::string lista = Linhas(consultas::kCondicoesEspeciais,
+        std::string lista = Linhas(statements::CondicoesEspeciais,
                                    {{"EMPRESA", empresa}, {"ANO", ano}, {"NUMERO", numero}}, texto);
         if (lista.empty())
-            lista = Linhas(consultas::kCondicoesGerais, {{"EMPRESA", empresa}}, texto);
+            lista = Linhas(statements::CondicoesGerais, {{"EMPRESA", empresa}}, texto);
         condicoes.SetText(lista);
         if (perfil_.rodape == RodapeOrdem::Aprovacao) {
             const std::string aprovador = campo("USUARIO_APROVACAO");
@@ -552,8 +552,9 @@ void DocumentoOrdemCompra::MontaRodape(report::Band& rodape) {
         aprovacao.SetVisible(!comCondicoes);
         aprovacao.SetText(T("Aprovado eletronicamente por:") + " " + campo("APROVADORES_WORKFLOW") +
                           "\n" + T("Comprador(a):") + " " + campo("FANTASIA"));
-        const std::string obs = Linhas(consultas::kObservacao, {{"ANO", ano}, {"NUMERO", numero}},
-                                       [](data::TQuery& q) { return Campo(q, "OBSERVACAO"); });
+        const std::string obs =
+            Linhas(statements::ObservacaoDaOrdem, {{"ANO", ano}, {"NUMERO", numero}},
+                   [](data::TQuery& q) { return Campo(q, "OBSERVACAO"); });
         observacao.SetVisible(!obs.empty());
         observacao.SetText(T("Observação:") + " " + obs);
     };

@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "framework/notificacao_fila.h"
 #include "framework/notificacao_texto.h"
+#include "orders/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/number_format.h"
 #include "rtl/strings.h"
@@ -16,50 +17,6 @@
 namespace orders {
 
 namespace {
-
-// The supplier's approved order, with the company's template and notification process.
-const char* const kDadosEmail =
-    "SELECT TO_NUMBER(O.ANO_ORDEM_COMPRA || O.NUMERO_ORDEM_COMPRA) ID_ORDEM_COMPRA,\n"
-    "       P.ID_AUTO_TEXTO_ORDEM_COMPRA, A.ASSUNTO, A.MENSAGEM, PN.ID_PROCESSO_NOTIFICACAO,\n"
-    "       F.RAZAO_SOCIAL, E.CODIGO_EMPRESA, NVL(P.TAMANHO_MAXIMO_ANEXO, 0) TAMANHO_MAXIMO_ANEXO\n"
-    "  FROM ZEVRA_MAT.ORDEM_COMPRA O\n"
-    "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
-    "  JOIN ZEVRA_MAT.PARAMETRO_MATERIAIS P ON P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "  JOIN ZEVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-    "  LEFT JOIN ZEVRA.AUTO_TEXTO A ON A.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_ORDEM_COMPRA\n"
-    "  LEFT JOIN ZEVRA.PROCESSO_NOTIFICACAO PN\n"
-    "    ON PN.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO "
-    "= 2\n"
-    " WHERE O.APROVADO = 'S' AND F.ID_ENTIDADE = :ID_ENTIDADE\n"
-    "   AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND O.NUMERO_ORDEM_COMPRA = "
-    ":NUMERO_ORDEM_COMPRA";
-
-const char* const kAutoTextoEmpresa =
-    "SELECT ID_AUTO_TEXTO_ORDEM_COMPRA FROM ZEVRA_MAT.PARAMETRO_MATERIAIS\n"
-    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
-
-const char* const kEmailsEntidade =
-    "SELECT EMAIL FROM ZEVRA_VEN.ENTIDADE_EMAIL\n"
-    " WHERE ID_ENTIDADE = :ID_ENTIDADE AND NVL(TIPO_MAIL, 'CP') = 'CP'\n"
-    " ORDER BY ORDEM, ID_ENTIDADE_EMAIL";
-
-const char* const kMarcaEnviada =
-    "UPDATE ZEVRA_MAT.ORDEM_COMPRA SET ENVIADA = 1, DATA_ENVIO = TRUNC(SYSDATE)\n"
-    " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA";
-
-const char* const kDadosEmpresa =
-    "SELECT P.LINK_COTACAO_WEB,\n"
-    "       (SELECT MAX(EN.NOME) FROM ZEVRA_RH.FUNCIONARIO FU, ZEVRA_VEN.ENTIDADE EN\n"
-    "         WHERE TRIM(FU.USERNAME) = TRIM(:USUARIO) AND EN.ID_ENTIDADE = FU.ID_ENTIDADE) "
-    "NOME_COMPRADOR,\n"
-    "       (SELECT MAX(EE.EMAIL) FROM ZEVRA_RH.FUNCIONARIO FU, ZEVRA_VEN.ENTIDADE_EMAIL EE\n"
-    "         WHERE TRIM(FU.USERNAME) = TRIM(:USUARIO) AND EE.ID_ENTIDADE = FU.ID_ENTIDADE)\n"
-    "         E_MAIL_COMPRADOR,\n"
-    "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.ENDERECO || ' ' || E.NUMERO ENDERECO_EMPRESA,\n"
-    "       E.FONE FONE_EMPRESA\n"
-    "  FROM ZEVRA_FIS.EMPRESA E\n"
-    "  LEFT JOIN ZEVRA_MAT.PARAMETRO_MATERIAIS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
-    " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
 constexpr const char* kSemAutoTextoAba =
     "ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros "
@@ -119,7 +76,7 @@ void VerificaModelo(data::TQuery& dados, FaltaDeModelo falta) {
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> TagsEmpresa(double codigoEmpresa) {
-    auto dados = shell::NewQuery(kDadosEmpresa);
+    auto dados = shell::NewQuery(statements::DadosDaEmpresa);
     dados->ParamByName("USUARIO").SetAsString(shell::UsuarioAtual());
     dados->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
     dados->Open();
@@ -235,14 +192,14 @@ bool EnviaOrdensPorEmail(
 }
 
 DadosEmailOrdem LeDadosEmail(double codigoEmpresa, const OrdemEnvio& ordem, FaltaDeModelo falta) {
-    auto dados = shell::NewQuery(kDadosEmail);
+    auto dados = shell::NewQuery(statements::DadosDoEmail);
     dados->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
     dados->ParamByName("ID_ENTIDADE").SetAsFloat(ordem.idEntidade);
     dados->ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ordem.ano);
     dados->ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(ordem.numero);
     dados->Open();
     if (dados->IsEmpty()) {
-        auto parametro = shell::NewQuery(kAutoTextoEmpresa);
+        auto parametro = shell::NewQuery(statements::AutoTextoDaEmpresa);
         parametro->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
         parametro->Open();
         if (!parametro->IsEmpty() && parametro->Fields()[0].IsNull())
@@ -262,7 +219,7 @@ DadosEmailOrdem LeDadosEmail(double codigoEmpresa, const OrdemEnvio& ordem, Falt
 }
 
 std::string EmailsEntidade(double idEntidade) {
-    auto emails = shell::NewQuery(kEmailsEntidade);
+    auto emails = shell::NewQuery(statements::EmailsDaEntidade);
     emails->ParamByName("ID_ENTIDADE").SetAsFloat(idEntidade);
     emails->Open();
     std::string lista;
@@ -272,7 +229,7 @@ std::string EmailsEntidade(double idEntidade) {
 }
 
 void MarcaOrdemEnviada(double ano, double numero) {
-    auto marca = shell::NewQuery(kMarcaEnviada);
+    auto marca = shell::NewQuery(statements::MarcaEnviada);
     marca->ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano);
     marca->ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
     marca->ExecSQL();

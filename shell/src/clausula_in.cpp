@@ -1,6 +1,7 @@
 #include "shell/clausula_in.h"
 
 #include "rtl/exceptions.h"
+#include "shell/statements.h"
 #include "shell/zevra_query.h"
 
 namespace shell {
@@ -29,15 +30,15 @@ const char* ColumnFor(data::VarType type) {
 }  // namespace
 
 void LimpaClausulaIn(int chave) {
-    auto query = NewQuery("DELETE ZEVRA.CLAUSULA_IN WHERE CHAVE = :Chave");
+    auto query = NewQuery(statements::LimpaClausulaIn);
     query->ParamByName("Chave").SetAsInteger(chave);
     query->ExecSQL();
 }
 
 void InsereClausulaIn(int chave, const data::Variant& valor) {
     const char* column = ColumnFor(valor.Type());
-    auto query = NewQuery(std::string("INSERT INTO ZEVRA.CLAUSULA_IN ( CHAVE , ") + column +
-                          " )\nVALUES ( :CHAVE , :DADOS )");
+    auto query = NewQuery(statements::InsereNaClausulaIn + std::string(" ") + column +
+                          statements::ValoresDaClausulaIn);
     query->ParamByName("CHAVE").SetAsInteger(chave);
     BindValue(query->ParamByName("DADOS"), valor);
     query->ExecSQL();

@@ -10,6 +10,7 @@
 #include "rtl/string_list.h"
 #include "shell/module_connection.h"
 #include "shell/module_context.h"
+#include "shell/statements.h"
 #include "ui/application.h"
 
 namespace shell {
@@ -58,8 +59,7 @@ void TDataModule_Library::DataModuleCreate() {
 std::string TDataModule_Library::LeParametrosSessao() {
     data::TQuery query;
     query.SetDatabaseName(Database1.DatabaseName());
-    query.SQL().SetText(
-        "select * from zevra.zevra_session where name like '*BDE*%' order by n_value");
+    query.SQL().SetText(statements::ParametrosSessao);
     query.Open();
     rtl::TStringList lines;
     for (; !query.Eof(); query.Next()) {
@@ -69,7 +69,7 @@ std::string TDataModule_Library::LeParametrosSessao() {
         lines.Add(name + "=" + query.FieldByName("c_value").AsString());
     }
     query.Close();
-    query.SQL().SetText("delete zevra.zevra_session where name like '*BDE*%'");
+    query.SQL().SetText(statements::LimpaParametrosSessao);
     query.ExecSQL();
     return lines.Text();
 }

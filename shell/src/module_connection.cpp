@@ -4,6 +4,7 @@
 #include "rtl/number_format.h"
 #include "shell/module_context.h"
 #include "shell/module_settings.h"
+#include "shell/statements.h"
 
 namespace shell {
 namespace {
@@ -20,7 +21,7 @@ void PrepareOwnSession(data::TDatabase& connection, const std::string& moduleNam
     EnableUserRole(connection.Session(), moduleName);
     data::TQuery query;
     query.SetDatabase(&connection);
-    query.SQL().SetText("BEGIN ZEVRA.SET_NLS_PARAMETERS; END;");
+    query.SQL().SetText(statements::DefineParametrosNls);
     query.ExecSQL();
     SetEmpresa(connection,
                ToFloatOr(connection.Params().Values("DEFAULT COMPANY"), Module().defaultCompany));
@@ -29,7 +30,7 @@ void PrepareOwnSession(data::TDatabase& connection, const std::string& moduleNam
 void SetEmpresa(data::TDatabase& connection, double empresa) {
     data::TQuery query;
     query.SetDatabase(&connection);
-    query.SQL().SetText("BEGIN ZEVRA.PKG_ZEVRA.SET_EMPRESA(:empresa); END;");
+    query.SQL().SetText(statements::DefineEmpresa);
     query.ParamByName("empresa").SetAsFloat(empresa);
     query.ExecSQL();
 }

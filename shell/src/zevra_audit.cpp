@@ -1,5 +1,6 @@
 #include "shell/zevra_audit.h"
 
+#include "shell/statements.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -24,15 +25,7 @@ void GravaLogAuditoria(const std::string& observacao, const std::string& acao,
         return;
     if (UsuarioAtual() == "ZEVRA" || !auditoriaLigada)
         return;
-    auto block = NewQuery(
-        "BEGIN\n"
-        "  INSERT INTO ZEVRA.LOG_ZEVRA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)\n"
-        "  VALUES (USER, sysdate, :form, :action, :log);\n"
-        "  commit;\n"
-        "EXCEPTION\n"
-        "  WHEN OTHERS THEN\n"
-        "    NULL;\n"
-        "END;");
+    auto block = NewQuery(statements::GravaLog);
     block->ParamByName("form").SetAsString(form);
     block->ParamByName("action").SetAsString(acao);
     block->ParamByName("log").SetAsString(observacao);

@@ -1,15 +1,14 @@
 #include "shell/zevra_logo.h"
 
 #include "data/fields.h"
+#include "shell/statements.h"
 #include "shell/zevra_query.h"
 
 namespace shell {
 
 std::unique_ptr<Bitmap> LogotipoEmpresa() {
     try {
-        auto query = NewQuery(
-            "SELECT LOGOTIPO FROM ZEVRA_FIS.EMPRESA\n"
-            " WHERE CODIGO_EMPRESA = ZEVRA.PKG_ZEVRA.GET_EMPRESA");
+        auto query = NewQuery(statements::LogotipoDaEmpresaDaSessao);
         query->Open();
         auto* logo =
             query->IsEmpty() ? nullptr : dynamic_cast<data::TBlobField*>(&query->Fields()[0]);

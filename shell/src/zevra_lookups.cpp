@@ -2,6 +2,7 @@
 
 #include "rtl/strings.h"
 #include "shell/module_context.h"
+#include "shell/statements.h"
 #include "shell/zevra_query.h"
 #include "shell/zevra_sql_names.h"
 
@@ -36,25 +37,24 @@ std::string KeyLookupSql(const char* routine, const std::string& tabela, const s
 }  // namespace
 
 rtl::TDateTime DataServidor() {
-    auto query = NewQuery("select sysdate Data from dual");
+    auto query = NewQuery(statements::DataDoServidor);
     return FirstField(*query)->AsDateTime();
 }
 
 std::string UsuarioAtual() {
-    auto query = NewQuery("select USER from dual");
+    auto query = NewQuery(statements::UsuarioDaSessao);
     return FirstField(*query)->AsString();
 }
 
 data::Variant EmpresaAtual() {
-    auto query = NewQuery("select ZEVRA.PKG_ZEVRA.Get_Empresa EMPRESA from dual");
+    auto query = NewQuery(statements::EmpresaDaSessao);
     return data::Variant(FirstField(*query)->AsInteger());
 }
 
 std::string NomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0)
         return "<Todas>";
-    auto query =
-        NewQuery("select RAZAO_SOCIAL NOME from ZEVRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+    auto query = NewQuery(statements::NomeDaEmpresa);
     query->ParamByName("empresa").SetAsFloat(codigoEmpresa);
     data::TField* nome = FirstField(*query);
     return nome ? rtl::AnsiUpperCase(nome->AsString()) : std::string();
@@ -107,15 +107,14 @@ std::unique_ptr<data::TParams> BuscaRegistro(const std::string& tabela, const st
 }
 
 double LayoutExportacaoAtivo(double idLayoutExp) {
-    auto query =
-        NewQuery("SELECT ativo FROM zevra_ven.layout_exp WHERE id_layout_exp = :id_layout_exp");
+    auto query = NewQuery(statements::LayoutExportacaoAtivo);
     query->ParamByName("id_layout_exp").SetAsFloat(idLayoutExp);
     data::TField* ativo = FirstField(*query);
     return ativo ? ativo->AsFloat() : 0;
 }
 
 int EntidadeAtiva(double idEntidade) {
-    auto query = NewQuery("SELECT ativa FROM zevra_ven.entidade WHERE id_entidade = :id_entidade");
+    auto query = NewQuery(statements::EntidadeAtiva);
     query->ParamByName("id_entidade").SetAsFloat(idEntidade);
     data::TField* ativa = FirstField(*query);
     return ativa ? ativa->AsInteger() : 0;

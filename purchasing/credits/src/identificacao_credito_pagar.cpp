@@ -7,6 +7,7 @@
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/credits/grade_credito.h"
 #include "purchasing/credits/identificacao_credito_pagar_relatorio.h"
+#include "purchasing/credits/statements.h"
 #include "report/dataset_rows.h"
 #include "rtl/date_format.h"
 #include "rtl/string_list.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr const char* kPendente = "PENDENTE";
 constexpr const char* kIdentificado = "IDENTIFICADO";
-
-const char* const kSqlFornecedores =
-    "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR \"Código\", CGC \"CGC\",\n"
-    "       NOME_FANTASIA \"Fantasia\"\n"
-    "  FROM ZEVRA_MAT.FORNECEDOR\n"
-    "/* Clausula WHERE */\n"
-    "/* Clausula ORDER BY */\n"
-    " ORDER BY RAZAO_SOCIAL";
 
 rtl::TStringList Secao(const char* nome) {
     rtl::TStringList nomes;
@@ -80,7 +73,8 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(ui::TComponent* owner
         .edit = EdFornecedor,
         .botao = btnFornecedor,
         .rotulo = lblNomeFornecedor,
-        .pesquisa = framework::NaPesquisaGlobal2([] { return kSqlFornecedores; }, 2, 1, 1),
+        .pesquisa = framework::NaPesquisaGlobal2(
+            [] { return credits::statements::PesquisaFornecedores; }, 2, 1, 1),
         .descricao = [](const data::Variant& codigo) -> data::Variant {
             if (codigo.ToDouble() == 0)
                 return std::string("< Todos >");

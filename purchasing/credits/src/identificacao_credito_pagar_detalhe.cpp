@@ -1,6 +1,5 @@
 #include "purchasing/credits/identificacao_credito_pagar_detalhe.h"
 
-#include <cmath>
 #include <string>
 
 #include "data/fields.h"
@@ -8,6 +7,7 @@
 #include "framework/module_context.h"
 #include "framework/pesquisa_global2.h"
 #include "purchasing/credits/grade_credito.h"
+#include "purchasing/credits/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_controls.h"
@@ -33,10 +33,6 @@ int ColunaDoCriterio(CriterioTitulo criterio) {
         default:
             return 1;
     }
-}
-
-std::string Inteiro(double value) {
-    return std::to_string(std::llround(value));
 }
 
 // Money compared to the cent, as the credit's identification is decided.
@@ -172,21 +168,8 @@ void TF_IdentificacaoCreditoPagarDetalhe::btnPesquisaTituloClick(ui::TObject*) {
     if (somenteLeitura_)
         return;
     const CreditoPagador credito = Credito();
-    const std::string sql =
-        "SELECT T.SEQUENCIAL_TITULO_PAGAR \"Chave\", T.NUMERO_TITULO \"Número Título\",\n"
-        "       T.NUMERO_TITULO_BANCO \"Número Título Banco\", T.VALOR \"Valor\",\n"
-        "       ZEVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) "
-        "\"Valor Aberto\",\n"
-        "       T.DATA_EMISSAO \"Data Emissão\", T.DATA_VENCIMENTO \"Data Vencimento\",\n"
-        "       T.DATA_VENCIMENTO_ORIGINAL \"Vencimento Original\"\n"
-        "  FROM ZEVRA_FIN.TITULO_PAGAR T\n"
-        " WHERE T.DATA_BAIXA IS NULL\n"
-        "   AND T.CODIGO_FORNECEDOR = " +
-        Inteiro(credito.fornecedor) + "\n   AND T.CODIGO_INDICE = " + Inteiro(credito.indice) +
-        "\n   AND T.CODIGO_EMPRESA_LOCAL = " + Inteiro(credito.empresa) +
-        "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n ORDER BY T.DATA_VENCIMENTO";
     const data::Variant escolhido = framework::Module().F_PesquisaGlobal2->Open(
-        sql, ColunaDoCriterio(Criterio()), 2, 1, framework::pgWordSearch);
+        SqlPesquisaTitulos(credito), ColunaDoCriterio(Criterio()), 2, 1, framework::pgWordSearch);
     EdPesquisa->SetText(data::VarIsNull(escolhido) ? std::string() : data::VarToStr(escolhido));
     if (EdPesquisa->CanFocus())
         EdPesquisa->SetFocus();
@@ -281,8 +264,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforePost(data::TDataSet& Dat
 }
 
 void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforeDelete(data::TDataSet& DataSet) {
-    auto vinculos = shell::NewQuery(
-        "DELETE FROM ZEVRA_FIN.CREDITO_PAGAR_IDENTIFICADO WHERE ID_PAGAMENTO_FATURA = :PAGAMENTO");
+    auto vinculos = shell::NewQuery(credits::statements::DesvinculaPagamento);
     vinculos->ParamByName("PAGAMENTO")
         .SetAsFloat(DataSet.FieldByName("ID_PAGAMENTO_FATURA").AsFloat());
     vinculos->ExecSQL();
@@ -291,10 +273,7 @@ void TF_IdentificacaoCreditoPagarDetalhe::Q_TituloBeforeDelete(data::TDataSet& D
 void TF_IdentificacaoCreditoPagarDetalhe::GravaIdentificacaoCredito(bool excluindo) {
     if (excluindo || !pagamentoProposto_)
         return;
-    auto vinculo = shell::NewQuery(
-        "INSERT INTO ZEVRA_FIN.CREDITO_PAGAR_IDENTIFICADO (ID_CREDITO_PAGAR_IDENTIFICADO,\n"
-        "    ID_CREDITO_PAGAR, ID_PAGAMENTO_FATURA)\n"
-        "VALUES (ZEVRA_FIN.SQ_CREDITO_PAGAR_IDENTIFICADO.NEXTVAL, :CREDITO, :PAGAMENTO)");
+    auto vinculo = shell::NewQuery(credits::statements::VinculaPagamentoAoCredito);
     vinculo->ParamByName("CREDITO").SetAsFloat(Credito().id);
     vinculo->ParamByName("PAGAMENTO")
         .SetAsFloat(Q_Titulo->FieldByName("ID_PAGAMENTO_FATURA").AsFloat());
@@ -390,13 +369,8 @@ void TF_IdentificacaoCreditoPagarDetalhe::AtualizaDataIdentificacao() {
     const data::TDataSet& credito = *DS_Credito->DataSet();
     const bool identificado = Centavos(Q_Total->FieldByName("VALOR_TOTAL").AsCurrency()) ==
                               Centavos(credito.FieldByName("VALOR").AsCurrency());
-    auto atualiza = shell::NewQuery(
-        identificado ? "UPDATE ZEVRA_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = TRUNC(SYSDATE),\n"
-                       "       USUARIO_IDENTIFICACAO = USER\n"
-                       " WHERE ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR"
-                     : "UPDATE ZEVRA_FIN.CREDITO_PAGAR SET DATA_IDENTIFICACAO = NULL,\n"
-                       "       USUARIO_IDENTIFICACAO = NULL\n"
-                       " WHERE ID_CREDITO_PAGAR = :ID_CREDITO_PAGAR");
+    auto atualiza = shell::NewQuery(identificado ? credits::statements::IdentificaCredito
+                                                 : credits::statements::LiberaIdentificacao);
     atualiza->ParamByName("ID_CREDITO_PAGAR").SetAsFloat(Credito().id);
     atualiza->ExecSQL();
 }

@@ -1,9 +1,11 @@
 #include "purchasing/credits/titulo_credito.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "data/query.h"
+#include "purchasing/credits/statements.h"
 #include "rtl/ascii.h"
 #include "rtl/strings.h"
 #include "shell/zevra_query.h"
@@ -47,20 +49,8 @@ bool Sim(const data::TQuery& query, const std::string& flag) {
     return query.FieldByName(flag).AsInteger() == 1;
 }
 
-constexpr const char* kContaDaEmpresa =
-    "(C.CODIGO_EMPRESA = :EMPRESA\n"
-    "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZEVRA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
-
-// The account of :CONTA among those of :EMPRESA and its head office, its own first.
 std::unique_ptr<data::TQuery> AbreConta(double empresa, double numero) {
-    auto query = shell::NewQuery(
-        std::string("SELECT C.CODIGO_CONTA_CONTABIL, C.DESCRICAO,\n"
-                    "       ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) "
-                    "POSSUI_FILHOS\n"
-                    "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-                    " WHERE C.CONTA = :CONTA\n   AND ") +
-        kContaDaEmpresa + "\n ORDER BY DECODE(C.CODIGO_EMPRESA, :EMPRESA, 0, 1)");
+    auto query = shell::NewQuery(credits::statements::ContaDoNumero);
     query->ParamByName("CONTA").SetAsFloat(numero);
     query->ParamByName("EMPRESA").SetAsFloat(empresa);
     query->Open();
@@ -79,17 +69,8 @@ const std::array<ContaDoSlot, kSlots> kContasPagamento{{
 double LocalizaTitulo(const CreditoPagador& credito, CriterioTitulo criterio,
                       const std::string& texto) {
     const std::string valor = rtl::Trim(texto);
-    auto query = shell::NewQuery(
-        std::string("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_INDICE, T.CODIGO_FORNECEDOR\n"
-                    "  FROM ZEVRA_FIN.TITULO_PAGAR T\n"
-                    " WHERE T.DATA_BAIXA IS NULL\n"
-                    "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
-                    "   AND T.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM "
-                    "ZEVRA.EMPRESAS_PERMITIDAS)\n"
-                    "   AND ") +
-        ColunaDoCriterio(criterio) +
-        " = :VALOR\n"
-        " ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
+    auto query = shell::NewQuery(credits::statements::TitulosEmAbertoDaEmpresa + std::string(" ") +
+                                 ColunaDoCriterio(criterio) + credits::statements::TituloPeloValor);
     query->ParamByName("EMPRESA").SetAsFloat(credito.empresa);
     if (criterio == CriterioTitulo::Chave) {
         const std::optional<double> chave = ChaveDoTexto(valor);
@@ -110,22 +91,7 @@ double LocalizaTitulo(const CreditoPagador& credito, CriterioTitulo criterio,
 }
 
 FigurasTitulo LeFigurasTitulo(double titulo, rtl::TDateTime dataBase) {
-    auto query = shell::NewQuery(
-        "SELECT T.VALOR, T.DESPESAS, NVL(T.VALOR_JUROS, 0) VALOR_JUROS, T.MULTA, T.MORA_DIARIA,\n"
-        "       NVL(T.ABATIMENTO, 0) ABATIMENTO, NVL(T.DESCONTO_DIARIO, 0) DESCONTO_DIARIO,\n"
-        "       T.DESCONTO, T.TIPO_DESCONTO, T.DATA_DESCONTO, T.DATA_VENCIMENTO,\n"
-        "       T.DATA_VENCIMENTO_ORIGINAL, E.CODIGO_ESPECIE, T.NUMERO_TITULO,\n"
-        "       ZEVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :DATA_BASE,\n"
-        "           DECODE(C.MOEDA_ESTRANGEIRA1, NULL, 1, 0)) VALOR_ABERTO,\n"
-        "       ZEVRA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, SYSDATE,\n"
-        "           DECODE(C.MOEDA_ESTRANGEIRA1, NULL, 1, 0)) VALOR_ABERTO_DIA,\n"
-        "       CASE WHEN T.CODIGO_INDICE = C.MOEDA_NACIONAL\n"
-        "              OR T.CODIGO_INDICE = NVL(C.MOEDA_ESTRANGEIRA1, 0) THEN 1\n"
-        "            ELSE ZEVRA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :DATA_BASE) END FATOR_INDICE,\n"
-        "       TRUNC(SYSDATE) DATA_DIA\n"
-        "  FROM ZEVRA_FIN.TITULO_PAGAR T, ZEVRA_FIN.ESPECIE_TITULO E, ZEVRA.CONFIG_ZEVRA C\n"
-        " WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
-        "   AND T.SEQUENCIAL_TITULO_PAGAR = :TITULO");
+    auto query = shell::NewQuery(credits::statements::FigurasDoTitulo);
     query->ParamByName("DATA_BASE").SetAsDateTime(dataBase);
     query->ParamByName("TITULO").SetAsFloat(titulo);
     query->Open();
@@ -157,17 +123,15 @@ FigurasTitulo LeFigurasTitulo(double titulo, rtl::TDateTime dataBase) {
 }
 
 std::optional<ParametrosFinanceiros> LeParametrosFinanceiros(double empresa) {
-    std::string sql = "SELECT P.*";
+    namespace sql = credits::statements;
+    std::string texto = sql::ParametrosFinanceiros;
     const char* const kPadroes[kSlots] = {"PAG_ACRESCIMO1", "PAG_ACRESCIMO2", "PAG_DESCONTO1",
                                           "PAG_DESCONTO2"};
-    for (int slot = 0; slot < kSlots; ++slot) {
-        sql += std::string(
-                   ",\n       (SELECT C.CONTA FROM ZEVRA_FIS.CONTA_CONTABIL C"
-                   " WHERE C.CODIGO_CONTA_CONTABIL = P.") +
-               kPadroes[slot] + ") NUMERO_" + kPadroes[slot];
-    }
-    sql += "\n  FROM ZEVRA_FIN.PARAMETROS P\n WHERE P.CODIGO_EMPRESA = :EMPRESA";
-    auto query = shell::NewQuery(sql);
+    for (int slot = 0; slot < kSlots; ++slot)
+        texto += sql::NumeroDaContaPadrao + std::string(kPadroes[slot]) +
+                 sql::NumeroDaContaPadraoComo + kPadroes[slot];
+    texto += std::string("\n") + sql::ParametrosDaEmpresa;
+    auto query = shell::NewQuery(texto);
     query->ParamByName("EMPRESA").SetAsFloat(empresa);
     query->Open();
     if (query->IsEmpty())
@@ -193,15 +157,16 @@ std::optional<ParametrosFinanceiros> LeParametrosFinanceiros(double empresa) {
     return parametros;
 }
 
+std::string SqlPesquisaTitulos(const CreditoPagador& credito) {
+    namespace sql = credits::statements;
+    const auto inteiro = [](double valor) { return std::to_string(std::llround(valor)); };
+    return sql::PesquisaTitulosDoFornecedor + (" " + inteiro(credito.fornecedor)) + "\n" +
+           sql::TituloNoIndice + " " + inteiro(credito.indice) + "\n" + sql::TituloDaEmpresaLocal +
+           " " + inteiro(credito.empresa) + "\n" + sql::TitulosPorVencimento;
+}
+
 std::string SqlPesquisaConta() {
-    return std::string(
-               "SELECT C.DESCRICAO, C.CONTA\n"
-               "  FROM ZEVRA_FIS.CONTA_CONTABIL C\n"
-               " WHERE ") +
-           kContaDaEmpresa +
-           "\n   AND ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0\n"
-           "   AND UPPER(C.DESCRICAO) LIKE :WordSearch\n"
-           " ORDER BY C.DESCRICAO";
+    return credits::statements::PesquisaContasDaEmpresa;
 }
 
 std::string DescricaoConta(double empresa, double numero) {

@@ -9,6 +9,7 @@
 #include "data/fields.h"
 #include "database/condicao_pagamento_compra_item_columns.h"
 #include "purchasing/payment_terms/condicao_pagamento_compra_regras.h"
+#include "purchasing/payment_terms/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
@@ -19,22 +20,6 @@ namespace purchasing {
 namespace {
 
 namespace ci = database::condicao_pagamento_compra_item;
-
-const char* const kPesquisaFornecedor =
-    "SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\"\n"
-    "  FROM ZEVRA_MAT.FORNECEDOR F, ZEVRA_VEN.V_ENTIDADE E\n"
-    " WHERE E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-    "   AND F.SITUACAO = 'A'\n"
-    "/* Clausula WHERE */\n"
-    "/* Clausula ORDER BY */\n"
-    " ORDER BY F.RAZAO_SOCIAL";
-
-const char* const kPesquisaFormaPagamento =
-    "SELECT CODIGO_FORMA_PAGAMENTO \"Código\", DESCRICAO \"Descrição\"\n"
-    "  FROM ZEVRA_MAT.FORMA_PAGAMENTO\n"
-    "/* Clausula WHERE */\n"
-    "/* Clausula ORDER BY */\n"
-    " ORDER BY DESCRICAO";
 
 }  // namespace
 
@@ -59,7 +44,8 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(ui::TCompon
     campoFornecedor_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
         .edit = DBEdit3,
         .botao = b_fornecedor,
-        .pesquisa = framework::NaPesquisaGlobal5([] { return kPesquisaFornecedor; }, 1, 1, 3),
+        .pesquisa = framework::NaPesquisaGlobal5(
+            [] { return payment_terms::statements::PesquisaFornecedoresAtivos; }, 1, 1, 3),
         .descricao = framework::DescricaoEm("ZEVRA_MAT.FORNECEDOR", "RAZAO_SOCIAL",
                                             "CODIGO_FORNECEDOR", "SITUACAO = 'A' "),
         .mensagemNaoEncontrado = "Fornecedor inexistente ou inativo!",
@@ -116,10 +102,9 @@ void TF_CondicaoPagamentoCompraDetalhe::Q_PagamentoItemAfterOpen(data::TDataSet&
 
 void TF_CondicaoPagamentoCompraDetalhe::CarregaFormaPagamento() {
     data::TDataSet& parcela = *Q_PagamentoItem;
-    std::unique_ptr<data::TQuery> forma = Consulta(
-        "SELECT DESCRICAO, DATA, TIPO FROM ZEVRA_MAT.FORMA_PAGAMENTO\n"
-        " WHERE CODIGO_FORMA_PAGAMENTO = :CODIGO",
-        {{"CODIGO", parcela.FieldByName("CODIGO_FORMA_PAGAMENTO").Value()}});
+    std::unique_ptr<data::TQuery> forma =
+        Consulta(payment_terms::statements::FormaDePagamento,
+                 {{"CODIGO", parcela.FieldByName("CODIGO_FORMA_PAGAMENTO").Value()}});
     if (forma->IsEmpty()) {
         parcela.FieldByName("DESCRICAO_FORMA_PAGAMENTO").Clear();
         parcela.FieldByName("DATA").Clear();
@@ -173,8 +158,8 @@ void TF_CondicaoPagamentoCompraDetalhe::FormaPagamentoButtonClick(ui::TObject*) 
     data::TDataSet& parcela = *Q_PagamentoItem;
     if (!parcela.Active() || parcela.IsEmpty())
         return;
-    const data::Variant codigo =
-        framework::NaPesquisaGlobal5([] { return kPesquisaFormaPagamento; }, 1, 2, 3)();
+    const data::Variant codigo = framework::NaPesquisaGlobal5(
+        [] { return payment_terms::statements::PesquisaFormasDePagamento; }, 1, 2, 3)();
     if (data::VarIsClear(codigo))
         return;
     if (!Editando(parcela))

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "purchasing/common/consulta.h"
+#include "purchasing/payment_terms/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"
@@ -13,26 +14,22 @@ namespace purchasing {
 namespace {
 
 struct UsoCondicao {
-    const char* tabela;
+    const char* consulta;
     const char* descricao;
 };
 
-// Every table that keeps a term's key.
+// Every table that keeps a term's key, by the statement that finds it there.
 constexpr UsoCondicao kUsos[] = {
-    {"ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR", "participantes de cotação"},
-    {"ZEVRA_MAT.COTACAO_COMPRA_FORMA_PAGAR", "condições aceitas por participantes"},
-    {"ZEVRA_MAT.CONTRATO_FORNECEDOR", "contratos de fornecedor"},
+    {payment_terms::statements::UsoEmParticipantes, "participantes de cotação"},
+    {payment_terms::statements::UsoEmCondicoesAceitas, "condições aceitas por participantes"},
+    {payment_terms::statements::UsoEmContratos, "contratos de fornecedor"},
 };
 
 }  // namespace
 
 double SomaPercentuais(double idCondicao, double exceto) {
-    return Consulta(
-               "SELECT ROUND(NVL(SUM(PERCENTUAL_PAGAMENTO), 0), 2) SOMA\n"
-               "  FROM ZEVRA_MAT.CONDICAO_PAGAMENTO_COMPRA_ITEM\n"
-               " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA\n"
-               "   AND ID_CONDICAO_PAGAMENTO_COMPRA_I <> :EXCETO",
-               {{"ID_CONDICAO_PAGAMENTO_COMPRA", idCondicao}, {"EXCETO", exceto}})
+    return Consulta(payment_terms::statements::SomaDosPercentuais,
+                    {{"ID_CONDICAO_PAGAMENTO_COMPRA", idCondicao}, {"EXCETO", exceto}})
         ->FieldByName("SOMA")
         .AsFloat();
 }
@@ -48,10 +45,7 @@ bool AdiantamentoPermitido(const std::string& tipoForma, int gerarAdiantamento) 
 std::string UsoCondicaoPagamento(double idCondicao) {
     std::string uso;
     for (const UsoCondicao& candidato : kUsos) {
-        const bool usada = !Consulta(std::string("SELECT 1 FROM ") + candidato.tabela +
-                                         " WHERE ID_CONDICAO_PAGAMENTO_COMPRA = :ID",
-                                     {{"ID", idCondicao}})
-                                ->IsEmpty();
+        const bool usada = !Consulta(candidato.consulta, {{"ID", idCondicao}})->IsEmpty();
         if (usada)
             uso += (uso.empty() ? "" : ", ") + std::string(candidato.descricao);
     }

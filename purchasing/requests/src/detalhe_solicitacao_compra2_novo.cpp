@@ -8,6 +8,7 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/requests/solicitacao_compra_regras.h"
 #include "purchasing/requests/solicitacoes_pendentes.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_controls.h"
@@ -341,10 +342,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::VerificaTipoAplicacao(ui::TObject*) {
         return;
     if (AdrockDBRadioGroup1->ItemIndex() != 0)
         return;
-    const auto q = Consulta(
-        "SELECT 1 FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :MATERIAL AND TIPO_MATERIAL "
-        "<> 'S' AND APLICACAO_DIRETA = 1",
-        {{"MATERIAL", Registro().FieldByName("CODIGO_MATERIAL").Value()}});
+    const auto q = Consulta(requests::statements::MaterialDeAplicacaoDireta,
+                            {{"MATERIAL", Registro().FieldByName("CODIGO_MATERIAL").Value()}});
     if (q->IsEmpty())
         return;
     Registro().FieldByName("TIPO").SetAsInteger(2);

@@ -8,6 +8,7 @@
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/requests/historico_consumo.h"
 #include "purchasing/requests/rel_historico_consumo_compras.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/date_format.h"
 #include "rtl/strings.h"
 #include "shell/clausula_in.h"
@@ -86,13 +87,7 @@ TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(ui::TComponent* owner
         .edit = Edit2,
         .botao = b_Empresa,
         .rotulo = Label8,
-        .pesquisa = framework::NaPesquisaGlobal(
-            "SELECT CODIGO_EMPRESA \"Codigo Empresa\", RAZAO_SOCIAL \"Razão Social\"\n"
-            "  FROM ZEVRA_FIS.EMPRESA\n"
-            " WHERE ZEVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
-            "   AND UPPER(RAZAO_SOCIAL) LIKE :WordSearch\n"
-            " ORDER BY RAZAO_SOCIAL",
-            1),
+        .pesquisa = framework::NaPesquisaGlobal(requests::statements::PesquisaEmpresas, 1),
         .descricao = framework::DescricaoEm("ZEVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
                                             "ZEVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
         .mensagemNaoEncontrado = "Empresa não cadastrada ou sem permissão!",
@@ -101,15 +96,8 @@ TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(ui::TComponent* owner
         .edit = Edit1,
         .botao = b_material,
         .rotulo = Label4,
-        .pesquisa = framework::NaPesquisaGlobal(
-            "SELECT SUBSTR(NOME, 1, 60) \"Material\", CODIGO_MATERIAL \"Código\"\n"
-            "  FROM ZEVRA_MAT.MATERIAL\n"
-            " WHERE UPPER(NOME) LIKE :WordSearch\n"
-            " ORDER BY NOME",
-            2),
-        .descricao =
-            DescricaoPorConsulta("SELECT SUBSTR(NOME, 1, 60) DESCRICAO\n"
-                                 "  FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO"),
+        .pesquisa = framework::NaPesquisaGlobal(requests::statements::PesquisaMateriais, 2),
+        .descricao = DescricaoPorConsulta(requests::statements::DescricaoDoMaterial),
         .mensagemNaoEncontrado = "Material não cadastrado!",
         .aoVerificar = MostraTodos(*Edit1, *Label4, "< Todos >")});
 

@@ -8,6 +8,7 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/descricao_consulta.h"
 #include "purchasing/common/janela_de_uso.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/transacao.h"
@@ -52,28 +53,19 @@ TF_Material_Aplicacao_Novo::TF_Material_Aplicacao_Novo(ui::TComponent* owner)
         .edit = DBEdit2,
         .botao = SpeedButton2,
         .rotulo = Label_Familia,
-        .pesquisa =
-            framework::NaPesquisaGlobal("SELECT NOME \"Família\", CODIGO_FAMILIA \"Código\"\n"
-                                        "  FROM ZEVRA_MAT.FAMILIA\n"
-                                        " WHERE UPPER(NOME) LIKE :WordSearch\n"
-                                        " ORDER BY NOME",
-                                        2),
+        .pesquisa = framework::NaPesquisaGlobal(requests::statements::PesquisaFamilias, 2),
         .descricao = framework::DescricaoEm("ZEVRA_MAT.FAMILIA", "NOME", "CODIGO_FAMILIA"),
         .mensagemNaoEncontrado = "Família não cadastrada!"});
     campoGrupo_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
         .edit = DBEdit3,
         .botao = SpeedButton3,
         .rotulo = Label_Grupo,
-        .pesquisa = framework::NaPesquisaGlobal(
-            "SELECT NOME \"Grupo\", CODIGO_GRUPO \"Código\"\n"
-            "  FROM ZEVRA_MAT.GRUPO\n"
-            " WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA AND UPPER(NOME) LIKE :WordSearch\n"
-            " ORDER BY NOME",
-            2, [this](data::TQuery& pesquisa) { LigaFamilia(pesquisa); }),
-        .descricao = DescricaoPorConsulta(
-            "SELECT NOME DESCRICAO FROM ZEVRA_MAT.GRUPO\n"
-            " WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = :CODIGO",
-            [this](data::TQuery& consulta) { LigaFamilia(consulta); }),
+        .pesquisa =
+            framework::NaPesquisaGlobal(requests::statements::PesquisaGrupos, 2,
+                                        [this](data::TQuery& pesquisa) { LigaFamilia(pesquisa); }),
+        .descricao =
+            DescricaoPorConsulta(requests::statements::DescricaoDoGrupo,
+                                 [this](data::TQuery& consulta) { LigaFamilia(consulta); }),
         .mensagemNaoEncontrado = "Grupo não cadastrado nesta família!"});
 }
 
@@ -91,7 +83,7 @@ void TF_Material_Aplicacao_Novo::FormActivate(ui::TObject*) {
     Q_Material->ParamByName("CODIGO_MATERIAL").SetAsInteger(0);
     Q_Material->Open();
     Q_Material->Insert();
-    const auto ultima = Consulta("SELECT ZEVRA_MAT.ULTIMA_MATERIAL CODIGO FROM DUAL", {});
+    const auto ultima = Consulta(requests::statements::UltimoMaterial, {});
     Q_Material->FieldByName("CODIGO_MATERIAL").SetValue(ultima->FieldByName("CODIGO").Value());
     if (DBEdit1->CanFocus())
         DBEdit1->SetFocus();
@@ -160,8 +152,7 @@ bool ExcluiMaterialAplicacaoDireta(double codigo) {
     if (ui::MessageDlg("Deseja excluir este registro ?", ui::TMsgDlgType::mtConfirmation,
                        ui::mbYesNo) != ui::mrYes)
         return false;
-    auto exclusao =
-        shell::NewQuery("DELETE FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    auto exclusao = shell::NewQuery(requests::statements::ExcluiMaterial);
     exclusao->ParamByName("CODIGO_MATERIAL").SetAsFloat(codigo);
     shell::NaTransacao(exclusao->Database(), [&] { exclusao->ExecSQL(); });
     return true;

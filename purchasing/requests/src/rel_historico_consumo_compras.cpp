@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "purchasing/requests/historico_consumo.h"
+#include "purchasing/requests/statements.h"
 #include "report/band.h"
 #include "report/columns.h"
 #include "report/units.h"
@@ -12,74 +13,6 @@
 namespace purchasing {
 
 namespace {
-
-constexpr const char* kRelatorio =
-    "SELECT V.*, '(' || TO_CHAR(V.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL EMPRESA\n"
-    "  FROM ZEVRA_MAT.V_HISTORICO_CONSUMO_COMPRA V, ZEVRA_FIS.EMPRESA E\n"
-    " WHERE E.CODIGO_EMPRESA = V.CODIGO_EMPRESA\n"
-    "   AND V.SEQUENCIAL_SOLICITACAO IN (SELECT NUMERO FROM ZEVRA.CLAUSULA_IN WHERE CHAVE = "
-    ":CHAVE)\n"
-    " ORDER BY V.CODIGO_EMPRESA, V.ANO_SOLICITACAO, V.NUMERO_SOLICITACAO";
-
-constexpr const char* kMes =
-    "SELECT TO_CHAR(S.DATA, 'MON/YYYY') MES, SUM(S.QUANTIDADE_SAIDA) SAIDA\n"
-    "  FROM ZEVRA_MAT.SALDO_ESTOQUE S, ZEVRA_MAT.ALMOXARIFADO A\n"
-    " WHERE A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO\n"
-    "   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "   AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
-    " GROUP BY S.DATA\n"
-    " ORDER BY S.DATA DESC";
-
-constexpr const char* kDados =
-    "SELECT M.ESTOQUE_MINIMO, M.LEAD_TIME,\n"
-    "       ZEVRA_MAT.ESTOQUE_ATUAL(M.CODIGO_MATERIAL, SYSDATE, :CODIGO_EMPRESA) ESTOQUE_ATUAL\n"
-    "  FROM ZEVRA_MAT.MATERIAL M\n"
-    " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL";
-
-// A receipt is a purchase whether or not an order was delivered by it, so the order and the
-// participant join outside.
-constexpr const char* kUltimaCompra =
-    "SELECT * FROM (\n"
-    "SELECT CASE WHEN O.ANO_ORDEM_COMPRA IS NOT NULL\n"
-    "            THEN O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA END ORDEM_COMPRA,\n"
-    "       N.DATA_ENTRADA, F.CGC, SUBSTR(F.RAZAO_SOCIAL, 1, 40) FORNECEDOR,\n"
-    "       O.PREVISAO_ENTREGA, I.VALOR_UNITARIO, I.QUANTIDADE, F.FONE,\n"
-    "       NVL(P.VENDEDOR, F.NOME_VENDEDOR) CONTATO\n"
-    "  FROM ZEVRA_MAT.NOTA_ENTRADA N\n"
-    "  JOIN ZEVRA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-    "  JOIN ZEVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
-    "  LEFT JOIN ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
-    "         ON E.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-    "  LEFT JOIN ZEVRA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA\n"
-    "        AND O.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA\n"
-    "  LEFT JOIN ZEVRA_MAT.PARTICIPANTE_COMPRA P ON P.ANO_PROCESSO = O.ANO_PROCESSO\n"
-    "        AND P.NUMERO_PROCESSO = O.NUMERO_PROCESSO AND P.CODIGO_FORNECEDOR = "
-    "F.CODIGO_FORNECEDOR\n"
-    " WHERE I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
-    " ORDER BY N.DATA_ENTRADA DESC, N.SEQUENCIAL_NOTA_ENTRADA DESC, I.ID_ITEM_ENTRADA DESC)\n"
-    " WHERE ROWNUM <= 3";
-
-constexpr const char* kUltimoPedido =
-    "SELECT * FROM (\n"
-    "SELECT S.DATA, S.QUANTIDADE,\n"
-    "       'PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:' || S.ANO_SOLICITACAO || '/' ||\n"
-    "       S.NUMERO_SOLICITACAO SITUACAO\n"
-    "  FROM ZEVRA_MAT.SOLICITACAO_COMPRA S\n"
-    " WHERE S.CODIGO_MATERIAL = :CODIGO_MATERIAL AND S.ANO_PROCESSO IS NULL\n"
-    "UNION ALL\n"
-    "SELECT O.DATA_EMISSAO, SUM(I.QUANTIDADE),\n"
-    "       'ORDEM_COMPRA NÃO ENTREGUE, Nº:' || O.ANO_ORDEM_COMPRA || '/' || "
-    "O.NUMERO_ORDEM_COMPRA\n"
-    "  FROM ZEVRA_MAT.ORDEM_COMPRA O, ZEVRA_MAT.ITEM_COMPRA I\n"
-    " WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = "
-    "O.NUMERO_ORDEM_COMPRA\n"
-    "   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
-    "   AND NOT EXISTS (SELECT 1 FROM ZEVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
-    "                    WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-    "                      AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)\n"
-    " GROUP BY O.DATA_EMISSAO, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA\n"
-    " ORDER BY 1 DESC)\n"
-    " WHERE ROWNUM <= 4";
 
 constexpr double kLinha = 4.5;  // mm
 constexpr report::Placement kPlace{report::Unit::Millimetres, kLinha};
@@ -138,11 +71,11 @@ double Numero(const data::Variant& valor) {
 }  // namespace
 
 TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras()
-    : Q_Relatorio(shell::NewQuery(kRelatorio)),
-      Q_Mes(shell::NewQuery(kMes)),
-      Q_Dados(shell::NewQuery(kDados)),
-      Q_Ultima_Compra(shell::NewQuery(kUltimaCompra)),
-      Q_Ultimo_Pedido(shell::NewQuery(kUltimoPedido)),
+    : Q_Relatorio(shell::NewQuery(requests::statements::HistoricoDasSolicitacoes)),
+      Q_Mes(shell::NewQuery(requests::statements::SaidasPorMes)),
+      Q_Dados(shell::NewQuery(requests::statements::EstoqueDoMaterial)),
+      Q_Ultima_Compra(shell::NewQuery(requests::statements::UltimasComprasDoMaterial)),
+      Q_Ultimo_Pedido(shell::NewQuery(requests::statements::UltimosPedidosDoMaterial)),
       relatorio_(*Q_Relatorio),
       ultimaCompra_(*Q_Ultima_Compra),
       ultimoPedido_(*Q_Ultimo_Pedido) {

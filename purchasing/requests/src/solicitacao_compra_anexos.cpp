@@ -7,6 +7,7 @@
 #include "data/fields.h"
 #include "framework/abre_arquivo.h"
 #include "purchasing/common/consulta.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/transacao.h"
 #include "shell/zevra_lookups.h"
@@ -43,10 +44,7 @@ bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
         return false;
     // The name as the file system gives it: a backslash is part of a name here.
     const std::string nome = std::filesystem::path(caminho).filename().string();
-    std::unique_ptr<data::TQuery> q = shell::NewQuery(
-        "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS (ID_SOLICITACAO_COMPRA_ANEXOS, "
-        "ANO_SOLICITACAO, NUMERO_SOLICITACAO, NOME_ARQUIVO, ANEXO, ENVIAR_FORNECEDOR, USUARIO, "
-        "DATA) VALUES (:ID, :ANO, :NUMERO, :NOME, :ANEXO, 1, :USUARIO, :DATA)");
+    std::unique_ptr<data::TQuery> q = shell::NewQuery(requests::statements::IncluiAnexo);
     q->ParamByName("ID").SetAsFloat(
         shell::ProximoSequencial("ZEVRA_MAT.SQ_SOLICITACAO_COMPRA_ANEXOS"));
     q->ParamByName("ANO").SetValue(ano);
@@ -62,10 +60,7 @@ bool AdicionaAnexo(const data::Variant& ano, const data::Variant& numero,
 }
 
 std::string GravaAnexoTemporario(const data::Variant& idAnexo, const std::string& nomeArquivo) {
-    const auto q = Consulta(
-        "SELECT ANEXO FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
-        "ID_SOLICITACAO_COMPRA_ANEXOS = :ID",
-        {{"ID", idAnexo}});
+    const auto q = Consulta(requests::statements::AnexoDaSolicitacao, {{"ID", idAnexo}});
     if (q->IsEmpty())
         throw rtl::Exception("O anexo " + Codigo(idAnexo) + " não existe mais.");
     return framework::GravaArquivoTemporario(

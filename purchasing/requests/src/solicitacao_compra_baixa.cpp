@@ -1,6 +1,7 @@
 // The write-off statements of the request list.
 #include "purchasing/requests/solicitacao_compra_baixa.h"
 
+#include "purchasing/requests/statements.h"
 #include "rtl/ascii.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
@@ -35,10 +36,9 @@ void BaixaSolicitacoes(const std::vector<long long>& numeros, bool baixar) {
     for (std::size_t i = 0; i < numeros.size(); ++i)
         lista += (i == 0 ? ":N" : ", :N") + std::to_string(i);
     std::unique_ptr<data::TQuery> q =
-        shell::NewQuery(std::string("UPDATE ZEVRA_MAT.SOLICITACAO_COMPRA SET ") +
-                        (baixar ? "DATA_BAIXA = SYSDATE, USUARIO_BAIXA = :USUARIO"
-                                : "DATA_BAIXA = NULL, USUARIO_BAIXA = NULL") +
-                        " WHERE NUMERO_SOLICITACAO IN (" + lista + ")");
+        shell::NewQuery(std::string(baixar ? requests::statements::BaixaDeSolicitacoes
+                                           : requests::statements::EstornoDeBaixa) +
+                        requests::statements::SolicitacoesDaLista + lista + ")");
     if (baixar)
         q->ParamByName("USUARIO").SetAsString(shell::UsuarioAtual());
     for (std::size_t i = 0; i < numeros.size(); ++i)

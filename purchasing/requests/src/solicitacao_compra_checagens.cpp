@@ -5,6 +5,7 @@
 
 #include "purchasing/common/consulta.h"
 #include "purchasing/requests/solicitacao_compra_regras.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"
@@ -57,49 +58,29 @@ void ContaEObjetoDeEstoque(ContextoChecagem& c) {
     const bool grupoContas = shell::ValorConfiguracao("UTILIZA_GRUPO_CONTAS").ToInteger() == 1;
     const data::Variant material = Valor(c, "CODIGO_MATERIAL");
     const auto conta =
-        grupoContas
-            ? Consulta(
-                  "SELECT C.CONTA FROM ZEVRA_MAT.MATERIAL M JOIN ZEVRA_MAT.GRUPO_CONTA_CONTABIL "
-                  "GC ON GC.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GC.CODIGO_GRUPO = "
-                  "M.CODIGO_GRUPO JOIN ZEVRA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = "
-                  "GC.CONTA_ESTOQUE WHERE M.CODIGO_MATERIAL = :MATERIAL AND (GC.CODIGO_EMPRESA "
-                  "= :EMPRESA OR GC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
-                  "ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)) ORDER BY "
-                  "GC.ID_GRUPO_CONTA_CONTABIL",
-                  {{"MATERIAL", material}, {"EMPRESA", Valor(c, "CODIGO_EMPRESA")}})
-            : Consulta(
-                  "SELECT C.CONTA FROM ZEVRA_MAT.MATERIAL M JOIN ZEVRA_MAT.GRUPO G ON "
-                  "G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO "
-                  "JOIN ZEVRA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = "
-                  "G.CONTA_CONTABIL WHERE M.CODIGO_MATERIAL = :MATERIAL",
-                  {{"MATERIAL", material}});
+        grupoContas ? Consulta(requests::statements::ContaDoGrupoDeContas,
+                               {{"MATERIAL", material}, {"EMPRESA", Valor(c, "CODIGO_EMPRESA")}})
+                    : Consulta(requests::statements::ContaDoGrupo, {{"MATERIAL", material}});
     if (!conta->IsEmpty())
         Campo(c, "CODIGO_EMPENHO").SetValue(conta->FieldByName("CONTA").Value());
-    const auto almoxarifado = Consulta(
-        "SELECT CODIGO_OBJETO_CUSTO FROM ZEVRA_MAT.V_ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = "
-        ":ALMOXARIFADO",
-        {{"ALMOXARIFADO", Valor(c, "CODIGO_ALMOXARIFADO")}});
+    const auto almoxarifado = Consulta(requests::statements::ObjetoDoAlmoxarifado,
+                                       {{"ALMOXARIFADO", Valor(c, "CODIGO_ALMOXARIFADO")}});
     if (!almoxarifado->IsEmpty())
         Campo(c, "CODIGO_OBJETO_CUSTO_ORCAMENTO")
             .SetValue(almoxarifado->FieldByName("CODIGO_OBJETO_CUSTO").Value());
 }
 
 void Unidade(ContextoChecagem& c) {
-    const auto q = Consulta(
-        "SELECT UNIDADE_MEDIDA_CONVERSAO FROM ZEVRA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL "
-        "= :MATERIAL AND UNIDADE_DEFAULT = 1",
-        {{"MATERIAL", Valor(c, "CODIGO_MATERIAL")}});
+    const auto q = Consulta(requests::statements::UnidadePadraoDoMaterial,
+                            {{"MATERIAL", Valor(c, "CODIGO_MATERIAL")}});
     if (q->IsEmpty())
         Recusa("ATENÇÃO: Este material não possui uma unidade conversão default !");
     Campo(c, "CODIGO_UNIDADE_MEDIDA").SetValue(q->FieldByName("UNIDADE_MEDIDA_CONVERSAO").Value());
 }
 
 void LiberadoParaCompra(ContextoChecagem& c) {
-    const auto q = Consulta(
-        "SELECT M.DATA_VISTO, NVL(I.COMPRA, 0) COMPRA, NVL(I.CONFIRMA, 0) CONFIRMA, SYSDATE "
-        "AGORA FROM ZEVRA_MAT.MATERIAL M LEFT JOIN ZEVRA_MAT.IDENTIFICACAO I ON "
-        "I.CODIGO_IDENTIFICACAO = M.CODIGO_IDENTIFICACAO WHERE M.CODIGO_MATERIAL = :MATERIAL",
-        {{"MATERIAL", Valor(c, "CODIGO_MATERIAL")}});
+    const auto q = Consulta(requests::statements::LiberacaoDoMaterial,
+                            {{"MATERIAL", Valor(c, "CODIGO_MATERIAL")}});
     if (q->IsEmpty() || q->FieldByName("DATA_VISTO").IsNull())
         Recusa(
             "ATENÇÃO: Este material não está liberado para compra.\nPor favor entre em contato "
@@ -113,12 +94,8 @@ void LiberadoParaCompra(ContextoChecagem& c) {
 }
 
 void GrupoAtivo(ContextoChecagem& c) {
-    const auto q = Consulta(
-        "SELECT G.ATIVO, F.CODIGO_FAMILIA, F.NOME FAMILIA, G.CODIGO_GRUPO, G.NOME GRUPO FROM "
-        "ZEVRA_MAT.MATERIAL M JOIN ZEVRA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA "
-        "JOIN ZEVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = "
-        "M.CODIGO_GRUPO WHERE M.CODIGO_MATERIAL = :MATERIAL",
-        {{"MATERIAL", Valor(c, "CODIGO_MATERIAL")}});
+    const auto q = Consulta(requests::statements::GrupoDoMaterial,
+                            {{"MATERIAL", Valor(c, "CODIGO_MATERIAL")}});
     if (!q->IsEmpty() && q->FieldByName("ATIVO").AsInteger() != 1)
         Recusa(
             "Não será possível comprar este material, pois o grupo do mesmo está desativado! \n"
@@ -165,10 +142,8 @@ void ObjetoPermitidoAoUsuario(ContextoChecagem& c) {
         return;
     const FuncionarioUsuario funcionario = FuncionarioDoUsuario();
     const data::Variant objeto = Valor(c, "CODIGO_OBJETO_CUSTO_ORCAMENTO");
-    const auto q = Consulta(
-        "SELECT 1 FROM ZEVRA_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_OBJETO_CUSTO = :OBJETO "
-        "AND CODIGO_FUNCIONARIO = :FUNCIONARIO",
-        {{"OBJETO", objeto}, {"FUNCIONARIO", funcionario.codigoFuncionario}});
+    const auto q = Consulta(requests::statements::ObjetoDoFuncionario,
+                            {{"OBJETO", objeto}, {"FUNCIONARIO", funcionario.codigoFuncionario}});
     const bool proprio = !data::VarIsClear(funcionario.codigoObjetoCusto) &&
                          funcionario.codigoObjetoCusto.ToDouble() == objeto.ToDouble();
     if (q->IsEmpty() && !proprio)
@@ -193,11 +168,8 @@ void ClassificacaoDaConta(ContextoChecagem& c) {
     if (conta.possuiCentroCusto == 1 && conta.possuiObjetoCusto == 1)
         objeto.SetValue(conta.codigoObjetoCusto);
     if (conta.possuiObjetoCusto >= 1) {
-        const auto q = Consulta(
-            "SELECT 1 FROM ZEVRA_GER.OBJETO_CUSTO O JOIN ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO "
-            "CO ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO WHERE O.CODIGO_OBJETO_CUSTO = "
-            ":OBJETO AND O.ATIVO = 1 AND CO.CODIGO_CONTA_CONTABIL = :CONTA",
-            {{"OBJETO", objeto.Value()}, {"CONTA", conta.codigoContaContabil}});
+        const auto q = Consulta(requests::statements::ObjetoDaConta,
+                                {{"OBJETO", objeto.Value()}, {"CONTA", conta.codigoContaContabil}});
         if (q->IsEmpty())
             Recusa(
                 "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de "
@@ -208,12 +180,7 @@ void ClassificacaoDaConta(ContextoChecagem& c) {
     if (Campo(c, "CODIGO_EMPENHO").IsNull())
         return;
     const auto q = Consulta(
-        "SELECT 1 FROM ZEVRA_GER.EMPENHO E WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.ATIVO = 1 AND "
-        "E.TIPO_EMPENHO_FINANCEIRO = 1 AND EXISTS (SELECT 1 FROM ZEVRA_FIS.CONTA_CONTABIL C "
-        "WHERE C.CONTA = E.CODIGO_EMPENHO AND "
-        "ZEVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 AND "
-        "(C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM "
-        "ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA)))",
+        requests::statements::ContaValidaDaEmpresa,
         {{"EMPENHO", Valor(c, "CODIGO_EMPENHO")}, {"EMPRESA", Valor(c, "CODIGO_EMPRESA")}});
     if (q->IsEmpty())
         Recusa(
@@ -260,11 +227,9 @@ void Q_Solicitacao_CompraBeforePost(ContextoChecagem& contexto) {
 }
 
 void atualizaAprovacaoSolicitacaoCompra(data::TDataSet& registro) {
-    const auto q = Consulta(
-        "SELECT APROVADO FROM ZEVRA_MAT.SOLICITACAO_COMPRA WHERE ANO_SOLICITACAO = :ANO AND "
-        "NUMERO_SOLICITACAO = :NUMERO",
-        {{"ANO", registro.FieldByName("ANO_SOLICITACAO").Value()},
-         {"NUMERO", registro.FieldByName("NUMERO_SOLICITACAO").Value()}});
+    const auto q = Consulta(requests::statements::AprovacaoDaSolicitacao,
+                            {{"ANO", registro.FieldByName("ANO_SOLICITACAO").Value()},
+                             {"NUMERO", registro.FieldByName("NUMERO_SOLICITACAO").Value()}});
     if (!q->IsEmpty())
         registro.FieldByName("APROVADO").SetValue(q->FieldByName("APROVADO").Value());
 }

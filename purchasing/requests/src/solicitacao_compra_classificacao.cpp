@@ -3,6 +3,7 @@
 
 #include "purchasing/common/consulta.h"
 #include "purchasing/requests/solicitacao_compra_regras.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"
@@ -22,10 +23,8 @@ struct FamiliaGrupo {
 };
 
 FamiliaGrupo DoMaterial(const data::Variant& codigoMaterial) {
-    const auto q = Consulta(
-        "SELECT CODIGO_FAMILIA, CODIGO_GRUPO FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = "
-        ":MATERIAL",
-        {{"MATERIAL", codigoMaterial}});
+    const auto q =
+        Consulta(requests::statements::FamiliaGrupoDoMaterial, {{"MATERIAL", codigoMaterial}});
     if (q->IsEmpty())
         return {};
     return {q->FieldByName("CODIGO_FAMILIA").Value(), q->FieldByName("CODIGO_GRUPO").Value()};
@@ -63,9 +62,7 @@ ObjetoCustoDaConta RegrasClassificacao::VerificaContaContabil(
 void RegrasClassificacao::VerificaConta(const data::Variant& codigoEmpenho) const {
     if (Unificado())
         VerificaContaContabil(codigoEmpenho);
-    const auto ativo =
-        Consulta("SELECT ATIVO FROM ZEVRA_GER.EMPENHO WHERE CODIGO_EMPENHO = :EMPENHO",
-                 {{"EMPENHO", codigoEmpenho}});
+    const auto ativo = Consulta(requests::statements::EmpenhoAtivo, {{"EMPENHO", codigoEmpenho}});
     if (!ativo->IsEmpty() && ativo->FieldByName("ATIVO").AsInteger() == 0)
         Adverte("Empenho Desativado!!");
     if (!Unificado())
@@ -78,9 +75,7 @@ void RegrasClassificacao::VerificaConta(const data::Variant& codigoEmpenho) cons
 void RegrasClassificacao::ObjetoDaRegraDoGrupo(const data::Variant& codigoEmpenho) const {
     const FamiliaGrupo material = DoMaterial(Valor("CODIGO_MATERIAL"));
     const auto regra = Consulta(
-        "SELECT CODIGO_OBJETO_CUSTO FROM ZEVRA_MAT.GRUPO_OBJETO_EMPENHO WHERE CODIGO_FAMILIA = "
-        ":FAMILIA AND CODIGO_GRUPO = :GRUPO AND CODIGO_EMPENHO = :EMPENHO AND "
-        "CODIGO_OBJETO_CUSTO IS NOT NULL",
+        requests::statements::ObjetoDaRegraDoGrupo,
         {{"FAMILIA", material.familia}, {"GRUPO", material.grupo}, {"EMPENHO", codigoEmpenho}});
     data::TField& objeto = contexto_.registro.FieldByName("CODIGO_OBJETO_CUSTO_ORCAMENTO");
     if (regra->IsEmpty() || !objeto.IsNull())
@@ -109,21 +104,16 @@ void RegrasClassificacao::ContaPermitidaAoGrupo(const data::Variant& codigoEmpen
 }
 
 void RegrasClassificacao::VerificaObjetoCusto(const data::Variant& codigoObjetoCusto) {
-    const auto q = Consulta(
-        "SELECT 1 FROM ZEVRA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :OBJETO AND "
-        "ATIVO = 1",
-        {{"OBJETO", codigoObjetoCusto}});
+    const auto q = Consulta(requests::statements::ObjetoAtivo, {{"OBJETO", codigoObjetoCusto}});
     if (q->IsEmpty())
         Adverte(MensagemObjetoInativo());
 }
 
 std::string RegrasClassificacao::PesquisaContaSql() const {
     if (!Unificado())
-        return "SELECT DESCRICAO \"Descrição\", CODIGO_EMPENHO \"Código\" FROM ZEVRA_GER.EMPENHO "
-               "WHERE ATIVO = 1 AND TIPO_EMPENHO_FINANCEIRO = 1 AND UPPER(DESCRICAO) LIKE "
-               ":WordSearch ORDER BY DESCRICAO";
-    return "SELECT P.DESCRICAO \"Descrição\", P.CODIGO \"Código\" FROM (" +
-           ContasPermitidasSql(true) + ") P";
+        return requests::statements::PesquisaEmpenhos;
+    return requests::statements::PesquisaContasPermitidas + ContasPermitidasSql(true) +
+           requests::statements::FimDaPesquisaContasPermitidas;
 }
 
 void RegrasClassificacao::LigaPesquisaConta(data::TQuery& pesquisa) const {
@@ -138,15 +128,7 @@ void RegrasClassificacao::LigaPesquisaConta(data::TQuery& pesquisa) const {
 
 // The user name is compared without case, as every employee look-up does.
 std::string RegrasClassificacao::PesquisaObjetoCustoSql() const {
-    return "SELECT DISTINCT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Objeto de "
-           "Custo\" FROM ZEVRA_GER.OBJETO_CUSTO O, ZEVRA_RH.FUNCIONARIO F WHERE O.ATIVO = 1 AND "
-           "UPPER(F.USERNAME) = UPPER(USER) AND (O.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO OR "
-           "EXISTS (SELECT 1 FROM ZEVRA_GER.OBJETO_CUSTO_FUNCIONARIO OF1 WHERE "
-           "OF1.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND OF1.CODIGO_FUNCIONARIO = "
-           "F.CODIGO_FUNCIONARIO)) AND UPPER(O.DESCRICAO) LIKE :WordSearch AND (:CONTA IS NULL OR "
-           "EXISTS (SELECT 1 FROM ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO WHERE "
-           "CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND CO.CODIGO_CONTA_CONTABIL = "
-           ":CONTA)) ORDER BY 1";
+    return requests::statements::PesquisaObjetosDoUsuario;
 }
 
 void RegrasClassificacao::LigaPesquisaObjetoCusto(data::TQuery& pesquisa) const {

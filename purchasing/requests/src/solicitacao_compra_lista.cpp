@@ -4,6 +4,7 @@
 
 #include "database/solicitacao_compra_columns.h"
 #include "purchasing/requests/solicitacao_compra_regras.h"
+#include "purchasing/requests/statements.h"
 #include "shell/module_context.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
@@ -125,9 +126,8 @@ void SolicitacaoCompraLista::Q_Solicitacao_CompraBeforePost(data::TDataSet& data
 
 // A request goes with its attachments, in the transaction of the delete.
 void SolicitacaoCompraLista::Q_Solicitacao_CompraBeforeDelete(data::TDataSet& dataSet) {
-    std::unique_ptr<data::TQuery> anexos = shell::NewQuery(
-        "DELETE FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE ANO_SOLICITACAO = :ANO AND "
-        "NUMERO_SOLICITACAO = :NUMERO");
+    std::unique_ptr<data::TQuery> anexos =
+        shell::NewQuery(requests::statements::ExcluiAnexosDaSolicitacao);
     anexos->ParamByName("ANO").SetValue(dataSet.FieldByName("ANO_SOLICITACAO").Value());
     anexos->ParamByName("NUMERO").SetValue(dataSet.FieldByName("NUMERO_SOLICITACAO").Value());
     anexos->ExecSQL();

@@ -3,6 +3,7 @@
 
 #include "purchasing/common/consulta.h"
 #include "purchasing/requests/solicitacao_compra_regras.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
 #include "rtl/strings.h"
 #include "shell/zevra_lookups.h"
@@ -51,27 +52,15 @@ std::string RegrasMaterial::MensagemNaoEncontrado() {
 
 void RegrasMaterial::Verifica(const data::Variant& codigo) {
     data::TDataSet& registro = contexto_.registro;
-    const auto permissao = Consulta(
-        "SELECT 1 FROM ZEVRA_MAT.MATERIAL M JOIN ZEVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = "
-        "M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO AND G.ATIVO = 1 JOIN "
-        "ZEVRA_MAT.GRUPO_USUARIO GU ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GU.CODIGO_GRUPO "
-        "= M.CODIGO_GRUPO AND GU.USUARIO = :USUARIO AND GU.SOLICITA_COMPRA = 1 WHERE "
-        "M.CODIGO_MATERIAL = :MATERIAL",
-        {{"USUARIO", rtl::Trim(shell::UsuarioAtual())}, {"MATERIAL", codigo}});
+    const auto permissao =
+        Consulta(requests::statements::MaterialPermitidoAoUsuario,
+                 {{"USUARIO", rtl::Trim(shell::UsuarioAtual())}, {"MATERIAL", codigo}});
     if (permissao->IsEmpty())
         Recusa(
             "Usuário conectado não tem permissão para solicitar compra deste Material. Verificar "
             "permissão \"Solicitar Compra\" no cadastro de grupos de Família! !");
 
-    const auto material = Consulta(
-        "SELECT M.NOME, M.CODIGO_ALMOXARIFADO, M.APLICACAO_DIRETA, M.CODIGO_FAMILIA, F.NOME "
-        "FAMILIA, M.CODIGO_GRUPO, G.NOME GRUPO, G.ATIVO, U.DESCRICAO UNIDADE, NVL(I.COMPRA, 0) "
-        "COMPRA FROM ZEVRA_MAT.MATERIAL M JOIN ZEVRA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = "
-        "M.CODIGO_FAMILIA JOIN ZEVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND "
-        "G.CODIGO_GRUPO = M.CODIGO_GRUPO JOIN ZEVRA_MAT.UNIDADE_MEDIDA U ON "
-        "U.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA LEFT JOIN ZEVRA_MAT.IDENTIFICACAO I ON "
-        "I.CODIGO_IDENTIFICACAO = M.CODIGO_IDENTIFICACAO WHERE M.CODIGO_MATERIAL = :MATERIAL",
-        {{"MATERIAL", codigo}});
+    const auto material = Consulta(requests::statements::DadosDoMaterial, {{"MATERIAL", codigo}});
     auto coluna = [&](const char* nome) -> data::TField& { return material->FieldByName(nome); };
     if (coluna("CODIGO_ALMOXARIFADO").IsNull())
         Recusa("ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !");
@@ -113,10 +102,8 @@ void RegrasMaterial::Verifica(const data::Variant& codigo) {
 // Without rules of its own the group's single allowed account is the request's; a stock
 // request always takes the first one. An empty list keeps the account the row has.
 void RegrasMaterial::DefineConta(const data::Variant& familia, const data::Variant& grupo) const {
-    const auto regras = Consulta(
-        "SELECT COUNT(*) QUANTIDADE FROM ZEVRA_MAT.GRUPO_OBJETO_EMPENHO WHERE CODIGO_FAMILIA = "
-        ":FAMILIA AND CODIGO_GRUPO = :GRUPO",
-        {{"FAMILIA", familia}, {"GRUPO", grupo}});
+    const auto regras =
+        Consulta(requests::statements::RegrasDoGrupo, {{"FAMILIA", familia}, {"GRUPO", grupo}});
     const bool estoque = RequisicaoEstoque();
     if (regras->FieldByName("QUANTIDADE").AsInteger() != 0 && !estoque)
         return;
@@ -140,10 +127,7 @@ void RegrasMaterial::DataPrevista(const data::Variant& codigo) const {
         registro.FieldByName("PREVISAO_ENTREGA").Clear();
         return;
     }
-    const auto lead = Consulta(
-        "SELECT NVL(LEAD_TIME, 0) LEAD_TIME FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = "
-        ":MATERIAL",
-        {{"MATERIAL", codigo}});
+    const auto lead = Consulta(requests::statements::LeadTimeDoMaterial, {{"MATERIAL", codigo}});
     registro.FieldByName("PREVISAO_ENTREGA")
         .SetAsDateTime(registro.FieldByName("DATA").AsDateTime() +
                        lead->FieldByName("LEAD_TIME").AsInteger());

@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "purchasing/common/consulta.h"
 #include "purchasing/common/janela_de_uso.h"
+#include "purchasing/requests/statements.h"
 #include "shell/zevra_lookups.h"
 #include "shell/zevra_query.h"
 
@@ -59,10 +60,8 @@ SolicitacaoPendente SolicitacaoPendenteDe(const data::TDataSet& registro) {
         .anoSolicitacao = NumeroOuZero(registro.FieldByName("ANO_SOLICITACAO")),
         .numeroSolicitacao = NumeroOuZero(registro.FieldByName("NUMERO_SOLICITACAO"))};
     if (solicitacao.codigoAlmoxarifado == 0) {
-        const auto padrao = Consulta(
-            "SELECT NVL(CODIGO_ALMOXARIFADO, 0) CODIGO_ALMOXARIFADO FROM ZEVRA_MAT.MATERIAL\n"
-            " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL",
-            {{"CODIGO_MATERIAL", solicitacao.codigoMaterial}});
+        const auto padrao = Consulta(requests::statements::AlmoxarifadoPadrao,
+                                     {{"CODIGO_MATERIAL", solicitacao.codigoMaterial}});
         if (!padrao->IsEmpty())
             solicitacao.codigoAlmoxarifado = padrao->FieldByName("CODIGO_ALMOXARIFADO").AsFloat();
     }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "credito_fixture.h"
 #include "rtl/exceptions.h"
@@ -68,6 +70,18 @@ TEST_F(TituloCredito, FindsOpenTitlesOfTheCreditsSupplierAndRefusesTheOthersInOr
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(Localiza(caso.criterio, caso.texto), caso.esperado) << caso.texto;
+}
+
+TEST_F(TituloCredito, TheTitleLookupListsOnlyTheSuppliersOpenTitlesOfTheCreditsCurrencyAndCompany) {
+    std::vector<double> chaves;
+    for (const auto& row : Session().query(purchasing::SqlPesquisaTitulos(Credito())))
+        chaves.push_back(row[0].asReal());
+    const auto listado = [&](const char* numero) {
+        return std::find(chaves.begin(), chaves.end(), Chave(numero)) != chaves.end();
+    };
+    EXPECT_TRUE(listado("22871/2"));
+    for (const char* fora : {"22871/1", "50023/1", "PL-2026117", "50022/1"})
+        EXPECT_FALSE(listado(fora)) << fora;  // paid, company 2's, in dollars, another supplier's
 }
 
 TEST_F(TituloCredito, FiguresAtTheCreditsDateConvertFeesOfAnotherCurrencyByItsQuotation) {

@@ -89,6 +89,10 @@ std::optional<ContaContabil> ValidaConta(double empresa, double numero);
 // when there is none.
 std::string DescricaoConta(double empresa, double numero);
 
+// The statement of the open-title lookup: the credit's supplier's open titles in its currency
+// and local company, by due date, with the lookup window's markers; the key is the first column.
+std::string SqlPesquisaTitulos(const CreditoPagador& credito);
+
 // The statement of the account lookup: the last-level accounts of :EMPRESA and its head
 // office whose description matches :WordSearch; the account number is the second column.
 std::string SqlPesquisaConta();

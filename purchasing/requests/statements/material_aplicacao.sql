@@ -1,0 +1,43 @@
+-- A new material of direct application registered from a request.
+
+-- name: MaterialAplicacaoDireta
+-- binds: :CODIGO_MATERIAL
+SELECT CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_FAMILIA, CODIGO_GRUPO,
+       APLICACAO_DIRETA
+  FROM ZEVRA_MAT.V_MATERIAL
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL;
+
+-- name: UnidadesDeMedida
+-- binds: none
+SELECT CODIGO_UNIDADE_MEDIDA, CODIGO_UNIDADE_MEDIDA || ' - ' || DESCRICAO UNIDADE
+  FROM ZEVRA_MAT.UNIDADE_MEDIDA
+ ORDER BY CODIGO_UNIDADE_MEDIDA;
+
+-- name: ExcluiMaterial
+-- binds: :CODIGO_MATERIAL
+DELETE FROM ZEVRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL;
+
+-- The code the new material takes.
+-- name: UltimoMaterial
+-- binds: none
+SELECT ZEVRA_MAT.ULTIMA_MATERIAL CODIGO FROM DUAL;
+
+-- name: DescricaoDoGrupo
+-- binds: :CODIGO_FAMILIA, :CODIGO
+SELECT NOME DESCRICAO FROM ZEVRA_MAT.GRUPO
+ WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = :CODIGO;
+
+-- The family's groups, searched by name.
+-- name: PesquisaGrupos
+-- binds: :CODIGO_FAMILIA, :WordSearch
+SELECT NOME "Grupo", CODIGO_GRUPO "Código"
+  FROM ZEVRA_MAT.GRUPO
+ WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA AND UPPER(NOME) LIKE :WordSearch
+ ORDER BY NOME;
+
+-- name: PesquisaFamilias
+-- binds: :WordSearch
+SELECT NOME "Família", CODIGO_FAMILIA "Código"
+  FROM ZEVRA_MAT.FAMILIA
+ WHERE UPPER(NOME) LIKE :WordSearch
+ ORDER BY NOME;
