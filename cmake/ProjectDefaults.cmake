@@ -17,9 +17,23 @@ set(ZV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_TEST_TMP=${CMAKE_BINARY_DI
 
 # The cluster that the server store's cases of a CTest run share: started by the test
 # "server:start" before the first of them and stopped, with its folder removed, by
-# "server:stop" after the last (the CTest fixture zv_test_server). The postgres system user
-# must reach the folder when the tests run as root, and the socket's path is short.
-set(ZV_TEST_SERVER_DIR ${CMAKE_BINARY_DIR}/test-server CACHE PATH
+# "server:stop" after the last (the CTest fixture zv_test_server). In the build folder, unless
+# the postgres system user cannot reach it when the tests run as root (a build under /root) or
+# its path is too long for the server's socket: then in the system's temporary folder, under a
+# name of this build's.
+set(server_dir ${CMAKE_BINARY_DIR}/test-server)
+execute_process(COMMAND id -u OUTPUT_VARIABLE user_id OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(user_id STREQUAL "0")
+  execute_process(COMMAND runuser -u postgres -- test -x ${CMAKE_BINARY_DIR}
+    RESULT_VARIABLE unreachable OUTPUT_QUIET ERROR_QUIET)
+endif()
+string(LENGTH "${server_dir}" server_dir_length)
+if(unreachable OR server_dir_length GREATER 90)
+  string(MD5 build_hash "${CMAKE_BINARY_DIR}")
+  string(SUBSTRING "${build_hash}" 0 12 build_hash)
+  set(server_dir /tmp/zv-test-server-${build_hash})
+endif()
+set(ZV_TEST_SERVER_DIR ${server_dir} CACHE PATH
   "Folder of the throwaway PostgreSQL cluster of the server store's test cases")
 
 function(zv_test_server_fixture)
@@ -49,7 +63,8 @@ endfunction()
 
 # One test executable per layer; CTest sees each case on its own, or with WHOLE the program
 # as one test, for a suite whose cases share what its process starts once (a server).
-# BOTH_STORES registers every case a second time, "server:Suite.Case" with the label server,
+# BOTH_STORES registers every case a second time, "server:Suite.Case" (or "server:NAME" for
+# WHOLE) with the label server,
 # on a fresh database of the run's shared cluster (ZV_TEST_STORE=server, support/test_store.h);
 # FILE_ONLY names the GoogleTest patterns of the cases that look at the file itself, which
 # the second registration leaves out:
@@ -59,27 +74,34 @@ function(zv_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   zv_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  if(ARG_WHOLE)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENVIRONMENT}")
-    return()
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_cases)
-  zv_test_case_properties(${name}_cases "ENVIRONMENT [==[${ZV_TEST_ENVIRONMENT}]==]")
-  if(NOT ARG_BOTH_STORES)
-    return()
-  endif()
-  zv_test_server_fixture()
+  set(server_environment
+    "${ZV_TEST_ENVIRONMENT};ZV_TEST_STORE=server;ZV_TEST_SERVER=${ZV_TEST_SERVER_DIR}")
   set(filter "*")
   if(ARG_FILE_ONLY)
     list(JOIN ARG_FILE_ONLY ":" file_only)
     set(filter "-${file_only}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "server:"
-    TEST_FILTER "${filter}" TEST_LIST ${name}_server_cases)
-  set(environment "${ZV_TEST_ENVIRONMENT};ZV_TEST_STORE=server;ZV_TEST_SERVER=${ZV_TEST_SERVER_DIR}")
-  zv_test_case_properties(${name}_server_cases
-    "ENVIRONMENT [==[${environment}]==] FIXTURES_REQUIRED zv_test_server LABELS server")
+  if(ARG_BOTH_STORES)
+    zv_test_server_fixture()
+  endif()
+  if(ARG_WHOLE)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZV_TEST_ENVIRONMENT}")
+    if(ARG_BOTH_STORES)
+      add_test(NAME server:${name} COMMAND ${name} --gtest_filter=${filter})
+      set_tests_properties(server:${name} PROPERTIES ENVIRONMENT "${server_environment}"
+        FIXTURES_REQUIRED zv_test_server LABELS server)
+    endif()
+    return()
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_cases)
+  zv_test_case_properties(${name}_cases "ENVIRONMENT [==[${ZV_TEST_ENVIRONMENT}]==]")
+  if(ARG_BOTH_STORES)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "server:"
+      TEST_FILTER "${filter}" TEST_LIST ${name}_server_cases)
+    zv_test_case_properties(${name}_server_cases
+      "ENVIRONMENT [==[${server_environment}]==] FIXTURES_REQUIRED zv_test_server LABELS server")
+  endif()
 endfunction()
 
 # A module that erp-host loads from the folder "modules" beside it: its exports in
