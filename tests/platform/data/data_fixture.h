@@ -1,5 +1,5 @@
-// A fresh database file per test with two small tables, a view over them, and a TDatabase
-// named "Data_Base" attached to its session.
+// A fresh database per test (a file, or a server's on the server store) with two small tables, a
+// view over them, and a TDatabase named "Data_Base" attached to its session.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +12,14 @@
 #include "data/query.h"
 #include "db/session.h"
 #include "support/temp_dir.h"
+#include "support/test_store.h"
 
 namespace data_test {
 
 class DataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        session = db::Session::create(dir.file("data.db"));
+        session = db::Session::create(support::freshEmptyDatabase(dir, "data.db"));
         session->execute(
             "CREATE TABLE ZEVRA.CLIENTE (ID NUMBER(10) NOT NULL, NOME VARCHAR2(30), "
             "LIMITE NUMBER(15,2), NASCIMENTO DATE, ATIVO NUMBER(1), "

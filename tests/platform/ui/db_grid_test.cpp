@@ -12,6 +12,7 @@
 #include <data/query.h>
 #include <db/session.h>
 #include <support/temp_dir.h>
+#include <support/test_store.h>
 #include <ui/db_grid.h>
 #include <ui/edit.h>
 #include <ui/input.h>
@@ -266,7 +267,7 @@ TEST_F(DBGridTest, EditingACellWritesTheField) {
 
 TEST(DBGridOnQuery, ShowsAManyRowQueryAndScrollsToTheEnd) {
     support::TempDir dir;
-    auto session = db::Session::create(dir.file("grid.db"));
+    auto session = db::Session::create(support::freshEmptyDatabase(dir, "grid.db"));
     session->execute("CREATE TABLE ZEVRA.ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(40))");
     session->startTransaction();
     auto insert = session->prepare("INSERT INTO ZEVRA.ITEM (ID, NOME) VALUES (:1, :2)");

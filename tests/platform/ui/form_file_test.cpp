@@ -14,6 +14,7 @@
 #include "form_file.h"
 #include "forms/every_line.h"
 #include "support/temp_dir.h"
+#include "support/test_store.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using ui_test::TEveryLineForm;
 class EveryLineForm : public ::testing::Test {
   protected:
     void SetUp() override {
-        session_ = db::Session::create(dir_.file("forms.db"));
+        session_ = db::Session::create(support::freshEmptyDatabase(dir_, "forms.db"));
         session_->execute(
             "CREATE TABLE ZEVRA.CLIENTE (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(30))");
         session_->execute("INSERT INTO ZEVRA.CLIENTE (ID, NOME) VALUES (1, 'Ana')");

@@ -10,13 +10,14 @@
 
 #include "forms/frame_host.h"
 #include "support/temp_dir.h"
+#include "support/test_store.h"
 
 namespace {
 
 class FrameForm : public ::testing::Test {
   protected:
     void SetUp() override {
-        session_ = db::Session::create(dir_.file("frames.db"));
+        session_ = db::Session::create(support::freshEmptyDatabase(dir_, "frames.db"));
         session_->execute(
             "CREATE TABLE ZEVRA.CLIENTE (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(30))");
         session_->execute("INSERT INTO ZEVRA.CLIENTE (ID, NOME) VALUES (1, 'Ana')");

@@ -26,6 +26,7 @@
 
 #include "forms/participant_panel.h"
 #include "support/temp_dir.h"
+#include "support/test_store.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(TemplateCopy, UnknownClassNamesAreRefused) {
 class ParticipantPanels : public ::testing::Test {
   protected:
     void SetUp() override {
-        session_ = db::Session::create(dir_.file("panels.db"));
+        session_ = db::Session::create(support::freshEmptyDatabase(dir_, "panels.db"));
         for (const char* statement : {
                  "CREATE TABLE ZEVRA.COTACAO_PARTICIPANTE (ORDEM NUMBER(3) PRIMARY KEY, "
                  "CODIGO_MOEDA VARCHAR2(5), ID_CONDICAO NUMBER(5))",

@@ -1,19 +1,17 @@
 #include "support/demo_database.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
-#include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "run_program.h"
+#include "support/test_store.h"
 
 namespace support {
 
@@ -35,31 +33,16 @@ bool MadeToday() {
            SameLocalDay(status.st_mtime, std::time(nullptr));
 }
 
-// erp-host init with the build's throwaway settings, into `file`.
-void RunInit(const std::string& file) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::string_view(*entry).substr(0, 16) != "XDG_CONFIG_HOME=")
-            environment.emplace_back(*entry);
+// erp-host init with the build's throwaway settings, into `database` (a file it replaces or a
+// server's empty database).
+void RunInit(std::vector<std::string> arguments) {
+    std::vector<std::string> command = {ZV_ERP_HOST, "init"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const ProgramRun run = runProgram(command, {"XDG_CONFIG_HOME=" + testConfigHome()});
+    if (!run.succeeded) {
+        throw std::runtime_error(std::string(ZV_ERP_HOST) +
+                                 " init failed for the demo database template:\n" + run.output);
     }
-    environment.push_back("XDG_CONFIG_HOME=" + testConfigHome());
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = ZV_ERP_HOST;
-    std::string init = "init";
-    std::string force = "--force";
-    std::string target = file;
-    char* argv[] = {program.data(), init.data(), force.data(), target.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
-        throw std::runtime_error("cannot start " + program + " to make the demo database");
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(program + " init failed for the demo database template");
 }
 
 // The demo's dates count from the day it is made (a contract runs out 305 days after it), so
@@ -75,7 +58,7 @@ void EnsureMadeToday() {
     try {
         if (!MadeToday()) {
             const std::string fresh = kTemplate.string() + ".new";
-            RunInit(fresh);
+            RunInit({"--force", fresh});
             std::filesystem::remove(kTemplate.string() + "-wal");
             if (std::filesystem::exists(fresh + "-wal"))
                 std::filesystem::rename(fresh + "-wal", kTemplate.string() + "-wal");
@@ -91,6 +74,8 @@ void EnsureMadeToday() {
 }  // namespace
 
 std::string freshDemoDatabase(const TempDir& dir) {
+    if (onServer())
+        return freshServerDatabase(dir, "zv_demo", [](const std::string& uri) { RunInit({uri}); });
     if (!std::filesystem::exists(kTemplate)) {
         throw std::runtime_error("no demo database template at " + kTemplate.string() +
                                  "; build the target zv_demo_template");

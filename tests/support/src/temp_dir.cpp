@@ -1,6 +1,8 @@
 #include "support/temp_dir.h"
 
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <stdexcept>
 
 namespace support {
@@ -27,12 +29,23 @@ TempDir::TempDir(const std::filesystem::path& root) {
 }
 
 TempDir::~TempDir() {
+    for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo) {
+        try {
+            (*undo)();
+        } catch (const std::exception& e) {
+            std::cerr << "removing " << path_.string() << ": " << e.what() << "\n";
+        }
+    }
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
 
 std::string TempDir::file(std::string_view name) const {
     return (path_ / name).string();
+}
+
+void TempDir::whenRemoved(std::function<void()> undo) const {
+    undos_.push_back(std::move(undo));
 }
 
 }  // namespace support

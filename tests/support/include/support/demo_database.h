@@ -8,7 +8,9 @@
 
 namespace support {
 
-// Copies the template into the folder and returns the copy's path.
+// Copies the template into the folder and returns the copy's path; on the server store
+// (support/test_store.h) a copy of the cluster's demo template, made by erp-host init, and
+// returns its URI.
 std::string freshDemoDatabase(const TempDir& dir);
 
 // The throwaway passwords the template was made with, and the settings folder

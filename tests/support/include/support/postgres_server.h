@@ -1,11 +1,11 @@
-// A throwaway PostgreSQL 15 cluster for the tests of the server store: initdb into a fresh
-// temporary folder, started listening on a Unix socket in that folder only (no TCP at all),
-// stopped and removed with the object. Its bootstrap account needs no password on that
-// socket, which no one but the folder's owner can reach; any other role logs in with its
-// SCRAM password. As root the cluster runs as the
-// `postgres` system user, since initdb refuses root:
+// A throwaway PostgreSQL 15 cluster of one test program, started by scripts/local-server
+// --throwaway in a fresh temporary folder: listening on a Unix socket in that folder only (no
+// TCP at all), stopped and removed with the object. Its administrator needs no password on
+// that socket, which no one but the folder's owner can reach; any other role logs in with its
+// SCRAM password. As root the cluster runs as the `postgres` system user, since initdb
+// refuses root:
 //   PostgresServer server;  server.uri("zevra")
-//   -> "postgresql:///zevra?host=/…/zv-test-Ab12Cd&port=5432&user=zv_test"
+//   -> "postgresql:///zevra?host=/…/zv-test-Ab12Cd&port=5432&user=zevra_admin"
 #pragma once
 
 #include <filesystem>
@@ -30,7 +30,7 @@ class PostgresServer {
     // In the system's temporary folder, not the build's: the server's system user must reach
     // it through every folder above, and a socket's path may be at most 107 bytes long.
     TempDir folder_{std::filesystem::temp_directory_path()};
-    bool started_ = false;
+    std::string adminUri_;
 };
 
 }  // namespace support

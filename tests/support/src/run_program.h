@@ -1,0 +1,19 @@
+// Runs a program to its end, as the support library's helpers do (erp-host init, the cluster's
+// script), with what it writes to its standard output and error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct ProgramRun {
+    bool succeeded = false;  // ended by itself with status 0
+    std::string output;      // its standard output and error, as they came
+};
+
+// `settings` ("NAME=value") replace the same variables of this process's environment.
+ProgramRun runProgram(std::vector<std::string> command,
+                      const std::vector<std::string>& settings = {});
+
+}  // namespace support
