@@ -11,6 +11,9 @@
 -- part: OuDaMatriz
 --|  OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL =
 
+-- part: FimDaEmpresaOuMatriz
+--| ))
+
 -- The account of a commitment, with its cost object when it allows one only; the company's
 -- own account comes before its head office's.
 -- part: ContaContabilDoEmpenho
