@@ -25,6 +25,14 @@ bool CodigoVazio(const data::Variant& codigo, bool zeroEhVazio) {
     return texto.empty() || (zeroEhVazio && texto == "0");
 }
 
+// The module's lookup window, which a window that outlives the module finds gone.
+template <class Janela>
+Janela& Existente(Janela* janela) {
+    if (janela == nullptr)
+        throw rtl::Exception("A janela de pesquisa não existe: o módulo já foi finalizado");
+    return *janela;
+}
+
 // A field's Pesquisa on a lookup of the current module with the operators of
 // TF_PesquisaGlobal5, in word-search style.
 CampoCodigo::Pesquisa NaPesquisa(TF_PesquisaGlobal5& (*janela)(), std::function<std::string()> sql,
@@ -115,28 +123,29 @@ void CampoCodigo::MostraDescricao(const data::Variant& descricao) {
 
 CampoCodigo::Pesquisa NaPesquisaGlobal5(std::function<std::string()> sql, int resultField,
                                         int defaultField, int defaultOperator) {
-    return NaPesquisa([]() -> TF_PesquisaGlobal5& { return *Module().F_PesquisaGlobal5; },
+    return NaPesquisa([]() -> TF_PesquisaGlobal5& { return Existente(Module().F_PesquisaGlobal5); },
                       std::move(sql), resultField, defaultField, defaultOperator);
 }
 
 CampoCodigo::Pesquisa NaPesquisaGlobalXE(std::function<std::string()> sql, int resultField,
                                          int defaultField, int defaultOperator) {
-    return NaPesquisa([]() -> TF_PesquisaGlobal5& { return *Module().F_PesquisaGlobalXE; },
-                      std::move(sql), resultField, defaultField, defaultOperator);
+    return NaPesquisa(
+        []() -> TF_PesquisaGlobal5& { return Existente(Module().F_PesquisaGlobalXE); },
+        std::move(sql), resultField, defaultField, defaultOperator);
 }
 
 CampoCodigo::Pesquisa NaPesquisaGlobal2(std::function<std::string()> sql, int resultField,
                                         int defaultField, int defaultOperator) {
     return [=] {
-        return Module().F_PesquisaGlobal2->Open(sql(), resultField, defaultField, defaultOperator,
-                                                pgWordSearch);
+        return Existente(Module().F_PesquisaGlobal2)
+            .Open(sql(), resultField, defaultField, defaultOperator, pgWordSearch);
     };
 }
 
 CampoCodigo::Pesquisa NaPesquisaGlobal(std::string sql, int resultField,
                                        std::function<void(data::TQuery&)> prepara) {
     return [sql = std::move(sql), resultField, prepara = std::move(prepara)] {
-        TF_PesquisaGlobal& pesquisa = *Module().F_PesquisaGlobal;
+        TF_PesquisaGlobal& pesquisa = Existente(Module().F_PesquisaGlobal);
         pesquisa.Query->Close();
         pesquisa.Query->SQL().SetText(sql);
         if (prepara)

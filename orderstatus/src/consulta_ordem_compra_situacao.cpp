@@ -52,7 +52,8 @@ TF_Consulta_Ordem_Compra_Situacao::TF_Consulta_Ordem_Compra_Situacao(ui::TCompon
     Filtros->FieldByName("NOTA_ENTRADA").SetValue(std::int64_t{0});
     Filtros->Post();
 
-    MontaCamposCodigo();
+    // The buyer's lookup opens from its button only.
+    Edit1->OnKeyDown = nullptr;
     AplicaRegras();
 }
 

@@ -2,6 +2,7 @@
 // buttons and the enabled controls show what they decided.
 #include "orderstatus/consulta_ordem_compra_situacao.h"
 
+#include "orderstatus/campo_filtro.h"
 #include "rtl/date_format.h"
 
 namespace orderstatus {
@@ -88,7 +89,7 @@ void TF_Consulta_Ordem_Compra_Situacao::LimpaFiltrosDosModos() {
     Filtros->Post();
     for (ui::TLabel* rotulo :
          {lblNomeFornecedor, lblNomeComprador, lblNomeMaterial, lblDescricaoNotaEntrada})
-        rotulo->SetCaption("< Todos >");
+        rotulo->SetCaption(kTodos);
     Edit_Ano_Ordem->SetText("0");
     Edt_Ano_Solicitacao->SetText("0");
     M_Solicitacao->Lines().Clear();

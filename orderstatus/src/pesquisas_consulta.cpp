@@ -38,18 +38,6 @@ std::string Final(const char* parte) {
 
 }  // namespace
 
-std::string PesquisaFornecedores() {
-    return sql::PesquisaFornecedores;
-}
-
-std::string PesquisaMateriais() {
-    return sql::PesquisaMateriais;
-}
-
-std::string PesquisaCompradores() {
-    return sql::PesquisaCompradores;
-}
-
 std::string PesquisaNotasEntrada(const FiltrosPesquisa& filtros) {
     return sql::PesquisaNotasEntrada + NoPeriodo(sql::NotaEntradaNoPeriodo, filtros) +
            Igual(sql::NotaEntradaDoFornecedor, filtros.fornecedor) +

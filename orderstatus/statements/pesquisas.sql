@@ -1,26 +1,7 @@
--- The lookups of the status window's code fields (pesquisas_consulta.cpp). The shared lookup
--- window takes SQL text, so the lookups that follow the filters are built at run time: their
--- heads are statements of their own, the conditions and endings parts ("--|" lines, which the
--- console takes for comments), each ending where the builder writes a number or a date.
-
--- name: PesquisaFornecedores
--- binds: none
-SELECT RAZAO_SOCIAL "Fornecedor", CODIGO_FORNECEDOR "Código"
-  FROM ZEVRA_MAT.FORNECEDOR;
-
--- name: PesquisaMateriais
--- binds: none
-SELECT CODIGO_MATERIAL "Código Material", NOME "Material"
-  FROM ZEVRA_MAT.MATERIAL;
-
--- The employees with a user name, and every buyer.
--- name: PesquisaCompradores
--- binds: none
-SELECT NOME "Nome", USERNAME "Username"
-  FROM ZEVRA_RH.FUNCIONARIO
- WHERE USERNAME IS NOT NULL
-UNION ALL
-SELECT '< Todos >', 'TODOS' FROM DUAL;
+-- The status window's lookups that follow the filters (pesquisas_consulta.cpp). The shared
+-- lookup window takes SQL text, so they are built at run time: their heads are statements of
+-- their own, the conditions and endings parts ("--|" lines, which the console takes for
+-- comments), each ending where the builder writes a number or a date.
 
 -- The receipts entered in the period, of the supplier and of the company when set.
 -- name: PesquisaNotasEntrada

@@ -80,7 +80,11 @@ double ProximoSequencial(const std::string& sequencia) {
 data::Variant BuscaValor(const std::string& tabela, const std::string& campo,
                          const std::string& campoChave, const std::string& condicao,
                          const data::Variant& chave) {
-    auto query = NewQuery(KeyLookupSql("BuscaValor", tabela, campo, campoChave, condicao));
+    return ValorDaChave(KeyLookupSql("BuscaValor", tabela, campo, campoChave, condicao), chave);
+}
+
+data::Variant ValorDaChave(const std::string& sql, const data::Variant& chave) {
+    auto query = NewQuery(sql);
     BindValue(query->Params()[0], chave);
     data::TField* field = FirstField(*query);
     if (!field)

@@ -293,4 +293,18 @@ TEST_F(FiltrosTest, LeavingTheCodeFields) {
     EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
+// Below zero a filter's code is every one, read from no table; a receipt note has no name.
+TEST_F(FiltrosTest, ACodeBelowZeroIsEveryOne) {
+    InsereOrdens();
+    for (ui::TDBEdit* edit : {janela->CurrencyEdit1, janela->Ed_Material, janela->edt_NotaEntrada})
+        Digita(*edit, "-3", *janela->Edit1);
+    for (ui::TLabel* rotulo :
+         {janela->lblNomeFornecedor, janela->lblNomeMaterial, janela->lblDescricaoNotaEntrada})
+        EXPECT_EQ(rotulo->Caption(), "< Todos >") << rotulo->Name();
+    Digita(*janela->edt_NotaEntrada, "555", *janela->Edit1);
+    EXPECT_EQ(janela->lblDescricaoNotaEntrada->Caption(), "");
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace

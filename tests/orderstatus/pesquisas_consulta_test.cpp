@@ -10,6 +10,7 @@
 #include "framework/module_context.h"
 #include "framework/pesquisa_global2.h"
 #include "orderstatus/pesquisas_consulta.h"
+#include "orderstatus/statements.h"
 #include "status_fixture.h"
 #include "ui/input.h"
 
@@ -83,10 +84,11 @@ TEST_F(PesquisasTest, RequisitionsOfTheMaterialCompanyAndYear) {
 }
 
 TEST_F(PesquisasTest, TheSupplierAndBuyerLists) {
-    EXPECT_TRUE(Primeiros("SELECT \"Código\" FROM (" + PesquisaFornecedores() + ")")
+    EXPECT_TRUE(Primeiros(std::string("SELECT \"Código\" FROM (") +
+                          statements::CampoFornecedorPesquisa + ")")
                     .contains(test_rows::kOtherSupplier));
     std::set<std::string> usuarios;
-    for (const auto& row : Session().query(PesquisaCompradores()))
+    for (const auto& row : Session().query(statements::CampoCompradorPesquisa))
         usuarios.insert(row[1].text());
     EXPECT_TRUE(usuarios.contains("TODOS"));
     EXPECT_TRUE(usuarios.contains("ANA"));

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 
-#include "framework/campo_codigo.h"
 #include "framework/single_form.h"
 #include "orderstatus/abas_detalhe.h"
 #include "orderstatus/consulta_ordem_compra_situacao_form.h"
@@ -50,9 +49,14 @@ class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
   private:
     void BuildComponents();
 
-    // The code fields and the lookups (consulta_ordem_compra_situacao_campos.cpp).
-    void MontaCamposCodigo();
+    // The code fields' rules and the lookups (consulta_ordem_compra_situacao_campos.cpp).
     FiltrosPesquisa FiltrosDasPesquisas(const std::string& ano) const;
+    void CompradorDoUsuario(ui::TObject* Sender, data::TQuery& query);
+    void NotaEntradaPesquisa(ui::TObject* Sender, std::string& sql);
+    void NotaEntradaDescreve(ui::TObject* Sender, const data::Variant& codigo,
+                             data::Variant& descricao);
+    void OrdemPesquisa(ui::TObject* Sender, std::string& sql);
+    void OrdemDoAno(ui::TObject* Sender, std::string& sql);
     void b_SolicitacaoClick(ui::TObject* Sender);
     // The year of a mode is valid, or its message is shown and the focus goes to it.
     bool AnoValido(ui::TEdit& ano, const char* mensagem);
@@ -121,11 +125,6 @@ class TF_Consulta_Ordem_Compra_Situacao : public framework::TF_Single_Form,
     RegrasFiltro regras_;
     // While the window sets its own buttons, their clicks change no rule.
     bool aplicandoRegras_ = false;
-    std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
-    std::unique_ptr<framework::CampoCodigo> campoComprador_;
-    std::unique_ptr<framework::CampoCodigo> campoMaterial_;
-    std::unique_ptr<framework::CampoCodigo> campoNotaEntrada_;
-    std::unique_ptr<framework::CampoCodigo> campoOrdem_;
 
     std::map<std::int64_t, CotasItem> cotas_;
     // What the reports read, made with the first of them.

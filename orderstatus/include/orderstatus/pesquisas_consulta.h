@@ -1,6 +1,7 @@
-// The statements of the status window's lookups, as the shared lookup window takes them: SQL
-// text, from the drawer (statements/pesquisas.sql). The filters they depend on reach the text
-// only as whole numbers and as dates written by the program, never as a field's text.
+// The statements of the status window's lookups that follow the filters, as the shared lookup
+// window takes them: SQL text, from the drawer (statements/pesquisas.sql). The filters they depend
+// on reach the text only as whole numbers and as dates written by the program, never as a field's
+// text.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +22,6 @@ struct FiltrosPesquisa {
     rtl::TDateTime dataFinal = 0;
 };
 
-// "Fornecedor", "Código".
-std::string PesquisaFornecedores();
-// "Código Material", "Material".
-std::string PesquisaMateriais();
-// "Nome", "Username" of the employees with a user name, and "< Todos >" / "TODOS".
-std::string PesquisaCompradores();
 // The receipts entered in the period, of the supplier and the company: "Chave", "Nota Entrada",
 // "Série", "Data", "Fornecedor", "Razão Social".
 std::string PesquisaNotasEntrada(const FiltrosPesquisa& filtros);

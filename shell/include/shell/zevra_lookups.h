@@ -37,6 +37,9 @@ double ProximoSequencial(const std::string& sequencia);
 data::Variant BuscaValor(const std::string& tabela, const std::string& campo,
                          const std::string& campoChave, const std::string& condicao,
                          const data::Variant& chave);
+// The first column of the first row of a statement whose one parameter is the key, bound and
+// answered as BuscaValor binds and answers; Null when there is no row.
+data::Variant ValorDaChave(const std::string& sql, const data::Variant& chave);
 // The same lookup for a list of fields, with the key bound with its own type: one parameter
 // per column (named like it, of its type, input-output, its value as text, "" for NULL), or
 // nil when there is no row.

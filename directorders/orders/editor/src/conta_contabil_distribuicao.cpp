@@ -13,7 +13,8 @@ namespace sql = orders::editor::statements;
 namespace {
 
 std::string DaEmpresaOuMatriz(const std::string& empresa) {
-    return sql::ContaDaEmpresa + (" " + empresa) + sql::OuDaMatriz + " " + empresa + "))";
+    return sql::ContaDaEmpresa + (" " + empresa) + sql::OuDaMatriz + " " + empresa +
+           sql::FimDaEmpresaOuMatriz;
 }
 
 }  // namespace

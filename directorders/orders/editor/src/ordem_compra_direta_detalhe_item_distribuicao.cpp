@@ -4,11 +4,14 @@
 #include "directorders/orders/editor/empenho_distribuicao.h"
 #include "directorders/orders/editor/habilitacao_campos.h"
 #include "directorders/orders/editor/objeto_custo_distribuicao.h"
+#include "directorders/orders/editor/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/types.h"
 
 namespace directorders {
+
+namespace sql = orders::editor::statements;
 
 namespace {
 
@@ -68,8 +71,7 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::EmpenhoDescreve(ui::TObject*,
                                                                   data::Variant& descricao) {
     if (!EmpenhoAceito(ContextoDoEmpenho(), codigo))
         return;
-    descricao =
-        shell::BuscaValor("ZEVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "ATIVO = 1", codigo);
+    descricao = shell::ValorDaChave(sql::DescricaoEmpenhoAtivo, codigo);
 }
 
 void TF_OrdemCompraDiretaDetalheItemDistribuicao::EmpenhoMensagem(ui::TObject*,
@@ -191,8 +193,7 @@ void TF_OrdemCompraDiretaDetalheItemDistribuicao::PesquisaObjetoCusto() {
         linha.Edit();
     linha.FieldByName("CODIGO_OBJETO_CUSTO").SetValue(escolhido);
     linha.FieldByName("DESCRICAO_OBJ")
-        .SetValue(shell::BuscaValor("ZEVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
-                                    "ATIVO = 1", escolhido));
+        .SetValue(shell::ValorDaChave(sql::DescricaoObjetoCustoAtivo, escolhido));
 }
 
 }  // namespace directorders

@@ -25,8 +25,8 @@ data::Variant DescricaoDaTabela(const std::string& texto) {
     const std::optional<long long> numero = NumeroDaTabela(texto);
     if (!numero)
         return data::Variant::Null();
-    return shell::BuscaValor("ZEVRA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", "",
-                             data::Variant(static_cast<double>(*numero)));
+    return shell::ValorDaChave(sql::DescricaoTabelaRateio,
+                               data::Variant(static_cast<double>(*numero)));
 }
 
 std::string PesquisaTabelaRateioSql() {

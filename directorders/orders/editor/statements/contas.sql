@@ -11,6 +11,9 @@
 -- part: OuDaMatriz
 --|  OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZEVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL =
 
+-- part: FimDaEmpresaOuMatriz
+--| ))
+
 -- The account of a commitment, with its cost object when it allows one only; the company's
 -- own account comes before its head office's.
 -- part: ContaContabilDoEmpenho
@@ -68,6 +71,18 @@ SELECT 1 FROM ZEVRA_GER.OBJETO_CUSTO O JOIN ZEVRA_FIS.CONTA_CONTABIL_OBJETO_CUST
 
 -- part: EmpenhosPorDescricao
 --|  ORDER BY E.DESCRICAO
+
+-- The descriptions of an active commitment and of an active cost object, read by their key
+-- (shell::ValorDaChave).
+-- name: DescricaoEmpenhoAtivo
+-- binds: :1
+SELECT DESCRICAO FROM ZEVRA_GER.EMPENHO WHERE CODIGO_EMPENHO = :1
+AND (ATIVO = 1);
+
+-- name: DescricaoObjetoCustoAtivo
+-- binds: :1
+SELECT DESCRICAO FROM ZEVRA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :1
+AND (ATIVO = 1);
 
 -- name: ObjetoCustoDoCodigo
 -- binds: :OBJETO

@@ -33,6 +33,11 @@ BEGIN DELETE FROM ZEVRA_MAT.ITEM_COMPRA_CUSTO WHERE ID_ITEM_COMPRA = :ITEM; COMM
 -- binds: none
 SELECT ID_TABELA_RATEIO "Tabela", DESCRICAO "Descrição" FROM ZEVRA_GER.TABELA_RATEIO ORDER BY ID_TABELA_RATEIO;
 
+-- An apportionment table's description, read by its key (shell::ValorDaChave).
+-- name: DescricaoTabelaRateio
+-- binds: :1
+SELECT DESCRICAO FROM ZEVRA_GER.TABELA_RATEIO WHERE ID_TABELA_RATEIO = :1;
+
 -- The item's rows made by the apportionment table.
 -- name: GeraDistribuicaoDaTabela
 -- binds: :TABELA, :ITEM
