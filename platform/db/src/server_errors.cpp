@@ -119,6 +119,7 @@ constexpr Mapping kMappings[] = {
     {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
     {"22P02", [](const Failure&) { return errors::oraMessage<1722>(); }},
+    {"25006", [](const Failure&) { return errors::oraMessage<16000>(""); }},
 };
 // clang-format on
 

@@ -394,6 +394,13 @@ std::unique_ptr<Session> Session::login(const std::string& path, const std::stri
         std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Login, user, password)));
 }
 
+std::unique_ptr<Session> Session::loginReadOnly(const std::string& path, const std::string& user,
+                                                const std::string& password) {
+    auto impl = std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Login, user, password);
+    impl->makeReadOnly();
+    return std::unique_ptr<Session>(new Session(std::move(impl)));
+}
+
 std::unique_ptr<Session> Session::openAsOwner(const std::string& path) {
     return std::unique_ptr<Session>(
         new Session(std::make_unique<SessionImpl>(path, SessionImpl::OpenMode::Owner, "", "")));

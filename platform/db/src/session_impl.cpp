@@ -822,6 +822,7 @@ void SessionImpl::endWriting(const char* command) {
 void SessionImpl::startTransaction() {
     if (explicitTransaction_)
         throw errors::oraError<1453>();
+    refuseWhenReadOnly();
     if (autocommit())
         beginWriting();
     explicitTransaction_ = true;
@@ -918,6 +919,7 @@ void SessionImpl::Atomic::beforeWrite() {
 // once (a deferred one could not write after another session's commit); inside one it is a
 // savepoint.
 void SessionImpl::Atomic::open() {
+    session_.refuseWhenReadOnly();
     pending_ = false;
     outer_ = session_.autocommit();
     if (outer_)
@@ -997,6 +999,7 @@ Value SessionImpl::nextValueOnServer(const std::string& sequence) {
 }
 
 Value SessionImpl::nextValue(const std::string& sequence) {
+    refuseWhenReadOnly();
     if (server_)
         return nextValueOnServer(sequence);
     // The engine's own statements recompile as SQLite pleases.

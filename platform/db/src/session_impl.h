@@ -113,6 +113,10 @@ class SessionImpl {
     sqlite3* connection() const { return db_; }
     StoreConnection& store() const { return *store_; }
     bool onServer() const { return server_ != nullptr; }
+    // A session that only reads, as one on a server's replica: every write, sequence number
+    // and transaction is ORA-16000 (session_read_only.cpp).
+    void makeReadOnly();
+    void refuseWhenReadOnly() const;
     // No transaction open in the store; asked around every statement, so the file's
     // connection is asked straight.
     bool autocommit() const {
@@ -329,6 +333,7 @@ class SessionImpl {
     SessionClock clock_;
     int depth_ = 0;
     bool explicitTransaction_ = false;
+    bool readOnly_ = false;
     int atomicCounter_ = 0;
     std::unordered_map<std::string, std::vector<std::shared_ptr<CachedStatement>>> cache_;
     // The statement given back last, which a loop preparing one text again finds without

@@ -35,6 +35,11 @@ class ZV_DB_API Session {
     // "ORA-01017: invalid username/password; logon denied".
     static std::unique_ptr<Session> login(const std::string& path, const std::string& user,
                                           const std::string& password);
+    // A login that only reads, as one on a server's replica would: statements that write,
+    // NEXTVAL and startTransaction are refused with "ORA-16000: database or pluggable database
+    // open for read-only access"; queries answer as on any session.
+    static std::unique_ptr<Session> loginReadOnly(const std::string& path, const std::string& user,
+                                                  const std::string& password);
     // Opens the file as its owner, the database administrator (whoever may read the file may
     // administer it, as the server's local administrator login does). Used by the console
     // and by database creation.
