@@ -134,6 +134,10 @@ bench::Side EngineInserts() {
     }};
 }
 
+struct Row {
+    std::string key, value;
+};
+
 // The raw loop of turns, in one transaction: turn(i, total) gives the row of turn i.
 template <class Turn>
 bench::Side RawTurns(const char* columns, int turns, Turn turn) {
@@ -152,10 +156,6 @@ bench::Side RawTurns(const char* columns, int turns, Turn turn) {
                            [] { ClearGiro(*SharedDatabase().session); }};
     }};
 }
-
-struct Row {
-    std::string key, value;
-};
 
 Row NamedRow(int i, std::int64_t&) {
     return {std::to_string(i), "item " + std::to_string(i)};
