@@ -239,6 +239,7 @@ class StatementImpl final : public Statement, private OpenCursor {
                 }
                 break;
             case Translation::Mode::Dml: {
+                session_.refuseWhenReadOnly();
                 // One SQLite statement that calls nothing that writes is atomic by itself.
                 if (t.sqlite.size() > 1 || t.writes) {
                     SessionImpl::Atomic atomic(session_, true);

@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "engine_test_support.h"
+#include "read_only_cases.h"
 
 namespace db::testing {
 namespace {
@@ -26,6 +27,10 @@ TEST_F(SessionTest, LoginChecksThePassword) {
         EXPECT_STREQ(e.what(), "ORA-01017: invalid username/password; logon denied");
     }
     EXPECT_THROW(Session::login(path(), "nobody", "segredo"), OraError);
+}
+
+TEST_F(SessionTest, AReadOnlyLoginReadsAndWritesNothing) {
+    ExpectReadOnlyLogin(db(), path());
 }
 
 TEST_F(SessionTest, SysIsTheOwnerAndHasNoPassword) {

@@ -12,6 +12,7 @@
 #include "db/session.h"
 #include "engine_test_support.h"
 #include "named_cases.h"
+#include "read_only_cases.h"
 #include "server_test.h"
 
 namespace db::testing {
@@ -152,6 +153,10 @@ TEST_F(ServerSessionTest, ALoginIsARoleWhosePasswordTheServerChecks) {
 
 TEST_F(ServerTest, ADatabaseWithoutTheEngineIsRefused) {
     EXPECT_EQ(oraMessage([&] { Session::openAsOwner(uri()); }).substr(0, 9), "ORA-01565");
+}
+
+TEST_F(ServerSessionTest, AReadOnlyLoginReadsAndWritesNothing) {
+    ExpectReadOnlyLogin(owner(), uri());
 }
 
 }  // namespace
