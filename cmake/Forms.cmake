@@ -1,13 +1,13 @@
-# Form files: each window's components as data (<library>/src/<stem>.form), turned at build
-# time into typed C++ by zv_form_compiler: <stem>_form.h, the struct of member pointers the
-# window derives from, and <stem>_form.cpp, the window's BuildComponents. Nothing generated is
-# kept in the source tree.
-#   zv_forms(zv_framework framework src/notify.form)
-#     reads framework/src/notify.form, writes framework/notify_form.h and notify_form.cpp in
-#     the build folder, and compiles the source into zv_framework; the window class is in
-#     "framework/notify.h" (WINDOW <header> names another header). A form is a path relative
-#     to the calling folder or an absolute one (as file(GLOB) gives). STATEMENTS names the
-#     family's drawer (zv_statements), which SQL.Text=@Name refers to.
+# Form files: each window's components as data (<library>/src/<stem>.form, or in a concern's
+# folder of src/), turned at build time into typed C++ by zv_form_compiler: <stem>_form.h, the
+# struct of member pointers the window derives from, and <stem>_form.cpp, the window's
+# BuildComponents. Nothing generated is kept in the source tree.
+#   zv_forms(zv_framework framework src/notifications/notify.form)
+#     reads framework/src/notifications/notify.form, writes framework/notify_form.h and
+#     notify_form.cpp in the build folder, and compiles the source into zv_framework; the
+#     window class is in "framework/notify.h" (WINDOW <header> names another header). A form
+#     is a path relative to the calling folder or an absolute one (as file(GLOB) gives).
+#     STATEMENTS names the family's drawer (zv_statements), which SQL.Text=@Name refers to.
 function(zv_forms target library)
   cmake_parse_arguments(ARG "" "WINDOW" "STATEMENTS" ${ARGN})
   set(drawer)
@@ -92,13 +92,14 @@ function(zv_system_library target library)
   zv_hidden_visibility(${target})
 endfunction()
 
-# The calling folder's sources and forms (src/), its drawer (statements/) and its public
-# headers (include/<library>/) as a target's. Called from the library's own folder, since a
-# form's generated files belong to the folder that defines the target.
+# The calling folder's sources and forms (src/, and a folder per concern in it: src/lookups/),
+# its drawer (statements/) and its public headers (include/<library>/, where a concern's
+# folder does not show) as a target's. Called from the library's own folder, since a form's
+# generated files belong to the folder that defines the target.
 function(zv_library_room target library)
   set(folder ${CMAKE_CURRENT_SOURCE_DIR})
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/src/*.cpp)
-  file(GLOB forms CONFIGURE_DEPENDS ${folder}/src/*.form)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/src/*.cpp ${folder}/src/*/*.cpp)
+  file(GLOB forms CONFIGURE_DEPENDS ${folder}/src/*.form ${folder}/src/*/*.form)
   file(GLOB drawer CONFIGURE_DEPENDS ${folder}/statements/*.sql)
   target_sources(${target} PRIVATE ${sources})
   if(drawer)

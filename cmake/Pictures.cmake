@@ -1,7 +1,7 @@
 # Pictures drawn by a script (a library's assets/make_*.py) are kept as the files it writes and
 # turned at build time into a lookup of their bytes by file stem, so no copy of them stands in
 # the source tree.
-#   zv_pictures(zv_framework FUNCTION framework::Picture HEADER src/pictures.h
+#   zv_pictures(zv_framework FUNCTION framework::Picture HEADER src/module/pictures.h
 #               FILES assets/loading.gif)
 #     writes zv_framework_pictures.cpp in the build folder with
 #     const std::vector<std::uint8_t>* framework::Picture(const std::string& stem), which

@@ -8,8 +8,8 @@
 // table: a test folder may include what the folder it mirrors may, that folder itself and the
 // test support, so the tests of one family reach no other family's code; every library has the
 // test folder of its own path.
-//   framework/src/notify.cpp including "shell/zevra_query.h"     allowed (framework -> shell)
-//   shell/src/zevra_query.cpp including "framework/notify.h"     refused (shell -> framework)
+//   framework/src/notifications/notify.cpp including "shell/zevra_query.h"   allowed
+//   shell/src/zevra_query.cpp including "framework/notify.h"                 refused
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,7 +2,8 @@
 //   zv_form_compiler <source root> <form file> <header> <source> <window header>
 //                    [<statements namespace> <statements header> <drawer files...>]
 // writes the header and the source of the form, or prints the form's error as a compiler
-// would ("framework/src/notify.form:12: error: duplicate name btnEnviar") and fails the build.
+// would ("framework/src/notifications/notify.form:12: error: duplicate name btnEnviar") and
+// fails the build.
 // The family's drawer, when it has one, is what SQL.Text=@Name finds its statement in.
 #include <filesystem>
 #include <fstream>
