@@ -53,6 +53,10 @@ CampoCodigo::Config TCampoCodigo::Configuracao() {
             OnLookupSQL(this, texto);
         return texto;
     };
+    const auto liga = [this](data::TQuery& query) {
+        if (OnLookupParams)
+            OnLookupParams(this, query);
+    };
     CampoCodigo::Pesquisa pesquisa;
     switch (window_) {
         case TJanelaPesquisa::pjGlobal2:
@@ -60,8 +64,13 @@ CampoCodigo::Config TCampoCodigo::Configuracao() {
                                          defaultOperator_.value_or(1));
             break;
         case TJanelaPesquisa::pjPalavras:
-            pesquisa = [sql, resultado = resultField_] {
-                return PesquisaPorPalavras(sql(), resultado);
+            pesquisa = [sql, liga, resultado = resultField_] {
+                return PesquisaPorPalavras(sql(), resultado, liga);
+            };
+            break;
+        case TJanelaPesquisa::pjGlobal:
+            pesquisa = [sql, liga, resultado = resultField_] {
+                return NaPesquisaGlobal(sql(), resultado, liga)();
             };
             break;
         case TJanelaPesquisa::pjGlobalXE:

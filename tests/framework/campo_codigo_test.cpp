@@ -13,6 +13,7 @@
 #include "framework/campo_codigo.h"
 #include "framework/campo_codigo_componente.h"
 #include "framework/module_context.h"
+#include "framework/pesquisa_global.h"
 #include "framework/pesquisa_global5.h"
 #include "rtl/exceptions.h"
 #include "support/module_test.h"
@@ -252,6 +253,31 @@ TEST_F(CampoCodigoComponenteTest, RulesAndMessagesAreTheWindowsHandlers) {
     ui::TypeText(*edit_, "XYZ");
     ui::FocusByUser(*other_);
     EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+// The module's word-search lookup runs the field's statement with the window's own binds.
+TEST_F(CampoCodigoComponenteTest, TheWordSearchLookupTakesTheWindowsBinds) {
+    ui::Application().CreateForm(framework::Module().F_PesquisaGlobal);
+    framework::TCampoCodigo& campo = Declara(kNomeDoUsuario);
+    campo.SetLookupWindow(framework::TJanelaPesquisa::pjGlobal);
+    campo.SetResultField(2);
+    campo.SetLookupSQL(
+        "SELECT NOME, USUARIO FROM ZEVRA.USUARIO WHERE UPPER(NOME) LIKE :WordSearch "
+        "AND USUARIO <> :EXCETO ORDER BY NOME");
+    campo.OnLookupParams = [](ui::TObject*, data::TQuery& pesquisa) {
+        pesquisa.ParamByName("EXCETO").SetAsString("ANA");
+    };
+    campo.Loaded();
+    framework::TF_PesquisaGlobal& lookup = *framework::Module().F_PesquisaGlobal;
+    QTimer::singleShot(0, [&lookup] {
+        ui::PressKey(*lookup.Word_Search, ui::VK_RETURN);
+        ui::PressKey(*lookup.DBGrid1, ui::VK_RETURN);
+        if (lookup.ModalResult() == ui::mrNone)
+            lookup.SetModalResult(ui::mrCancel);
+    });
+    ui::ClickControl(*botao_);
+    EXPECT_EQ(Code(), "BRUNO");
+    EXPECT_EQ(rotulo_->Caption(), "Bruno Costa");
 }
 
 TEST_F(CampoCodigoComponenteTest, AFieldWithoutItsDescriptionDoesNotLoad) {

@@ -27,8 +27,9 @@ namespace framework {
 
 // The shared lookup a code field opens, each with its own defaults for the searched column
 // and the operator; pjPalavras is a word-search lookup of its own over a statement that holds
-// :WORDSEARCH (PesquisaPorPalavras).
-enum class TJanelaPesquisa { pjGlobal5, pjGlobal2, pjGlobalXE, pjPalavras };
+// :WORDSEARCH (PesquisaPorPalavras), pjGlobal the module's word-search lookup over such a
+// statement (NaPesquisaGlobal).
+enum class TJanelaPesquisa { pjGlobal5, pjGlobal2, pjGlobalXE, pjPalavras, pjGlobal };
 
 class TCampoCodigo : public ui::TComponent {
     UI_CLASS(TCampoCodigo, ui::TComponent)
@@ -63,6 +64,8 @@ class TCampoCodigo : public ui::TComponent {
 
     // The lookup's statement as it opens, for a window whose lookup follows the record.
     std::function<void(ui::TObject* Sender, std::string& sql)> OnLookupSQL;
+    // Binds the word-search lookup's further parameters (pjPalavras, pjGlobal).
+    std::function<void(ui::TObject* Sender, data::TQuery& query)> OnLookupParams;
     // A description that no statement gives (a code read with the record's context): Null for
     // an unknown code. Takes the place of DescriptionSQL.
     std::function<void(ui::TObject* Sender, const data::Variant& code, data::Variant& description)>

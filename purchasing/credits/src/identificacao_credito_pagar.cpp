@@ -69,23 +69,20 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(ui::TComponent* owner
     cdsFiltro_.FieldByName("CODIGO_FORNECEDOR").SetAsFloat(0);
     cdsFiltro_.Post();
     DS_Filtro->SetDataSet(&cdsFiltro_);
-    campoFornecedor_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = EdFornecedor,
-        .botao = btnFornecedor,
-        .rotulo = lblNomeFornecedor,
-        .pesquisa = framework::NaPesquisaGlobal2(
-            [] { return credits::statements::PesquisaFornecedores; }, 2, 1, 1),
-        .descricao = [](const data::Variant& codigo) -> data::Variant {
-            if (codigo.ToDouble() == 0)
-                return std::string("< Todos >");
-            const data::Variant nome = shell::BuscaValor("ZEVRA_MAT.FORNECEDOR", "RAZAO_SOCIAL",
-                                                         "CODIGO_FORNECEDOR", "", codigo);
-            return data::VarIsNull(nome) ? data::Variant(std::string()) : nome;
-        },
-        .zeroEhVazio = false,
-    });
 
     F_IdentificacaoCreditoPagarDetalhe = ui::CreateForm<TF_IdentificacaoCreditoPagarDetalhe>(this);
+}
+
+// No supplier (zero) lists every one; an unknown code shows no name.
+void TF_IdentificacaoCreditoPagar::FornecedorDescreve(ui::TObject*, const data::Variant& codigo,
+                                                      data::Variant& nome) {
+    if (codigo.ToDouble() == 0) {
+        nome = std::string("< Todos >");
+        return;
+    }
+    nome = shell::ValorDaChave(credits::statements::CampoFornecedorDescricao, codigo);
+    if (data::VarIsNull(nome))
+        nome = std::string();
 }
 
 void TF_IdentificacaoCreditoPagar::AtivaSituacoes(bool pendente, bool identificado) {

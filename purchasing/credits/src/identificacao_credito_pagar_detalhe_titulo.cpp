@@ -2,8 +2,6 @@
 
 #include "data/dataset.h"
 #include "data/fields.h"
-#include "framework/module_context.h"
-#include "framework/pesquisa_global.h"
 #include "shell/zevra_query.h"
 
 namespace purchasing {
@@ -31,35 +29,27 @@ TF_IdentificacaoCreditoPagarDetalheTitulo::TF_IdentificacaoCreditoPagarDetalheTi
     contas_ = {edtContaCA1, edtContaCA2, edtContaCD1, edtContaCD2};
     botoesConta_ = {btnContaCA1, btnContaCA2, btnContaCD1, btnContaCD2};
     valores_ = {edtAcrescimo1, edtAcrescimo2, edtDesconto1, edtDesconto2};
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const char* descricao = kContasPagamento[slot].descricao;
-        camposConta_[slot] =
-            std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-                .edit = contas_[slot],
-                .botao = botoesConta_[slot],
-                .pesquisa = [this] { return PesquisaConta(); },
-                // An unknown number shows no description; saving refuses it when it has an amount.
-                .descricao = [this](const data::Variant& numero) -> data::Variant {
-                    return DescricaoConta(EmpresaCredito, numero.ToDouble());
-                },
-                .aoVerificar =
-                    [this, descricao](const data::Variant& texto) {
-                        data::TDataSet& titulo = *DS_Titulo->DataSet();
-                        if (Editando(titulo))
-                            titulo.FieldByName(descricao).SetValue(texto);
-                    },
-            });
-    }
+    camposConta_ = {campoContaCA1, campoContaCA2, campoContaCD1, campoContaCD2};
 }
 
-data::Variant TF_IdentificacaoCreditoPagarDetalheTitulo::PesquisaConta() const {
-    framework::TF_PesquisaGlobal& pesquisa = *framework::Module().F_PesquisaGlobal;
-    pesquisa.Query->Close();
-    pesquisa.Query->SQL().SetText(SqlPesquisaConta());
-    pesquisa.Query->ParamByName("EMPRESA").SetAsFloat(EmpresaCredito);
-    pesquisa.WordSearch = true;
-    pesquisa.ResultField = 2;
-    return pesquisa.Open();
+void TF_IdentificacaoCreditoPagarDetalheTitulo::LigaEmpresa(ui::TObject*, data::TQuery& pesquisa) {
+    pesquisa.ParamByName("EMPRESA").SetAsFloat(EmpresaCredito);
+}
+
+// An unknown number shows no description; saving refuses it when it has an amount.
+void TF_IdentificacaoCreditoPagarDetalheTitulo::DescreveConta(ui::TObject*,
+                                                              const data::Variant& numero,
+                                                              data::Variant& descricao) {
+    descricao = DescricaoConta(EmpresaCredito, numero.ToDouble());
+}
+
+void TF_IdentificacaoCreditoPagarDetalheTitulo::ContaDescrita(ui::TObject* Sender,
+                                                              const data::Variant& texto) {
+    data::TDataSet& titulo = *DS_Titulo->DataSet();
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (camposConta_[slot] == Sender && Editando(titulo))
+            titulo.FieldByName(kContasPagamento[slot].descricao).SetValue(texto);
+    }
 }
 
 void TF_IdentificacaoCreditoPagarDetalheTitulo::ValoresEditaveis(bool editaveis) {

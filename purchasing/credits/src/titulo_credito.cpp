@@ -165,10 +165,6 @@ std::string SqlPesquisaTitulos(const CreditoPagador& credito) {
            " " + inteiro(credito.empresa) + "\n" + sql::TitulosPorVencimento;
 }
 
-std::string SqlPesquisaConta() {
-    return credits::statements::PesquisaContasDaEmpresa;
-}
-
 std::string DescricaoConta(double empresa, double numero) {
     auto query = AbreConta(empresa, numero);
     return query->IsEmpty() ? std::string() : query->FieldByName("DESCRICAO").AsString();

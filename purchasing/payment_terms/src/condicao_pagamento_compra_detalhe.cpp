@@ -41,29 +41,24 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(ui::TCompon
         if (B_Exclui->Enabled())
             B_Exclui->Click();
     };
-    campoFornecedor_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = DBEdit3,
-        .botao = b_fornecedor,
-        .pesquisa = framework::NaPesquisaGlobal5(
-            [] { return payment_terms::statements::PesquisaFornecedoresAtivos; }, 1, 1, 3),
-        .descricao = framework::DescricaoEm("ZEVRA_MAT.FORNECEDOR", "RAZAO_SOCIAL",
-                                            "CODIGO_FORNECEDOR", "SITUACAO = 'A' "),
-        .mensagemNaoEncontrado = "Fornecedor inexistente ou inativo!",
-        .recusaSaida = false,
-        .verificacao = [](const data::Variant& codigo) { ExigeFornecedorAtivo(codigo); },
-        .aoVerificar =
-            [this](const data::Variant& nome) {
-                if (MainTable != nullptr && Editando(*MainTable))
-                    MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(nome);
-            },
-        .aoNaoEncontrar =
-            [this] {
-                if (MainTable == nullptr || !Editando(*MainTable))
-                    return;
-                MainTable->FieldByName("CODIGO_FORNECEDOR").Clear();
-                MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR").Clear();
-            },
-    });
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::FornecedorConfere(ui::TObject*,
+                                                          const data::Variant& codigo) {
+    ExigeFornecedorAtivo(codigo);
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::FornecedorDescrito(ui::TObject*,
+                                                           const data::Variant& nome) {
+    if (MainTable != nullptr && Editando(*MainTable))
+        MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetValue(nome);
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::FornecedorDesconhecido(ui::TObject*) {
+    if (MainTable == nullptr || !Editando(*MainTable))
+        return;
+    MainTable->FieldByName("CODIGO_FORNECEDOR").Clear();
+    MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR").Clear();
 }
 
 void TF_CondicaoPagamentoCompraDetalhe::LigaCondicao(data::TDataSource& condicao) {

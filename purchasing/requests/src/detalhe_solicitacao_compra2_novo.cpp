@@ -34,7 +34,6 @@ TF_Detalhe_Solicitacao_Compra2_Novo::TF_Detalhe_Solicitacao_Compra2_Novo(ui::TCo
     : framework::TF_DetailGrid2(owner) {
     BuildComponents();
     shell::ConnectToModule(*this);
-    DeclaraCampos();
     LigaAnexos();
     B_SolicitacoesPendentes->Hide();
 }
@@ -65,8 +64,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SetLista(SolicitacaoCompraLista& lista
     lista.completaContexto = [this](ContextoChecagem& c) { CompletaContexto(c); };
     regrasMaterial_ = std::make_unique<RegrasMaterial>(ContextoMaterial{
         .registro = lista.Q_Solicitacao_Compra,
-        .verificaConta = [this] { campoEmpenho_->Verificar(); },
-        .verificaObjetoCusto = [this] { campoObjetoCusto_->Verificar(); },
+        .verificaConta = [this] { campoEmpenho->Verificar(); },
+        .verificaObjetoCusto = [this] { campoObjetoCusto->Verificar(); },
         .atualizaEstoque = [this] { AtualizaEstoque(); },
         .habilitaPrevisao =
             [this](bool habilitada) { AdrockDBDateTimeEdit2->SetEnabled(habilitada); }});
@@ -75,7 +74,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SetLista(SolicitacaoCompraLista& lista
         .planoContasUnificado = [this] { return plano_contas_unificado == 1; },
         .nomeMaterial = [this] { return DBEdit4->Text(); },
         .nomeGrupo = [this] { return DBEdit9->Text(); },
-        .verificaObjetoCusto = [this] { campoObjetoCusto_->Verificar(); },
+        .verificaObjetoCusto = [this] { campoObjetoCusto->Verificar(); },
         .mostraObjetoCusto =
             [this](ObjetoCustoDaConta estado, const data::Variant& descricao) {
                 MostraObjetoCusto(estado, descricao);
@@ -93,10 +92,9 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::PreparaSomenteLeitura(SolicitacaoCompr
     SetLista(lista);
     somenteLeitura_ = true;
     NO_Update = true;
-    for (framework::CampoCodigo* campo :
-         {campoEmpresa_.get(), campoAlmoxarifado_.get(), campoMaterial_.get(),
-          campoSolicitante_.get(), campoOrdemServico_.get(), campoEmpenho_.get(),
-          campoObjetoCusto_.get()})
+    for (framework::TCampoCodigo* campo :
+         {campoEmpresa, campoAlmoxarifado, campoMaterial, campoSolicitante, campoOrdemServico,
+          campoEmpenho, campoObjetoCusto})
         campo->SetSuspenso(true);
     shell::HabilitaControles(*this, false);
     B_Novo->Hide();
@@ -262,8 +260,8 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::AplicaClassificacao() {
     GrupoClassificacao->SetVisible(visivel);
     SetHeight(visivel ? kAltura : kAltura - GrupoClassificacao->Height());
     // A hidden box checks nothing, not even when a save runs the account's exit check.
-    campoEmpenho_->SetSuspenso(!visivel || somenteLeitura_);
-    campoObjetoCusto_->SetSuspenso(!visivel || somenteLeitura_);
+    campoEmpenho->SetSuspenso(!visivel || somenteLeitura_);
+    campoObjetoCusto->SetSuspenso(!visivel || somenteLeitura_);
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::MostraObjetoCusto(ObjetoCustoDaConta estado,
@@ -365,9 +363,9 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_SolicitacoesPendentesClick(ui::TObje
 // material's.
 bool TF_Detalhe_Solicitacao_Compra2_Novo::VerificaAntesDeGravar(bool comDatas) {
     if (!DBEdit14->Text().empty())
-        campoEmpenho_->Verificar();
+        campoEmpenho->Verificar();
     else
-        campoMaterial_->Verificar();
+        campoMaterial->Verificar();
     if (comDatas) {
         const data::TField& previsao = Registro().FieldByName("PREVISAO_ENTREGA");
         if (previsao.IsNull()) {
@@ -434,7 +432,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_NovoClick(ui::TObject* Sender) {
     for (ui::TControl* edit :
          std::initializer_list<ui::TControl*>{DBEdit2, DBEdit3, DBEdit13, DBEdit5, edtOrdemServico})
         Colore(*edit, true);
-    campoSolicitante_->Verificar();
+    campoSolicitante->Verificar();
     HabilitaOrdemServico();
     PreencheRotulos();
 }

@@ -4,7 +4,6 @@
 
 #include "data/fields.h"
 #include "framework/preview.h"
-#include "purchasing/common/descricao_consulta.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/requests/historico_consumo.h"
 #include "purchasing/requests/rel_historico_consumo_compras.h"
@@ -43,12 +42,10 @@ constexpr ColunaGrade kColunas[] = {
 // clang-format on
 
 // An empty code edit shows every company or material.
-framework::CampoCodigo::AoVerificar MostraTodos(ui::TDBEdit& edit, ui::TLabel& rotulo,
-                                                const char* todos) {
-    return [&edit, &rotulo, todos](const data::Variant& descricao) {
-        if (data::VarIsNull(descricao) && rtl::Trim(edit.Text()).empty())
-            rotulo.SetCaption(todos);
-    };
+void MostraTodos(const ui::TDBEdit& edit, ui::TLabel& rotulo, const char* todos,
+                 const data::Variant& descricao) {
+    if (data::VarIsNull(descricao) && rtl::Trim(edit.Text()).empty())
+        rotulo.SetCaption(todos);
 }
 
 }  // namespace
@@ -83,24 +80,6 @@ TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(ui::TComponent* owner
     }
     DBGrid1->Columns().Changed();
 
-    campoEmpresa_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = Edit2,
-        .botao = b_Empresa,
-        .rotulo = Label8,
-        .pesquisa = framework::NaPesquisaGlobal(requests::statements::PesquisaEmpresas, 1),
-        .descricao = framework::DescricaoEm("ZEVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
-                                            "ZEVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"),
-        .mensagemNaoEncontrado = "Empresa não cadastrada ou sem permissão!",
-        .aoVerificar = MostraTodos(*Edit2, *Label8, "< Todas >")});
-    campoMaterial_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = Edit1,
-        .botao = b_material,
-        .rotulo = Label4,
-        .pesquisa = framework::NaPesquisaGlobal(requests::statements::PesquisaMateriais, 2),
-        .descricao = DescricaoPorConsulta(requests::statements::DescricaoDoMaterial),
-        .mensagemNaoEncontrado = "Material não cadastrado!",
-        .aoVerificar = MostraTodos(*Edit1, *Label4, "< Todos >")});
-
     B_Visualiza->OnClick = [this](ui::TObject* sender) { B_VisualizaClick(sender); };
     B_Imprime->OnClick = [this](ui::TObject* sender) { B_ImprimeClick(sender); };
 }
@@ -110,14 +89,22 @@ void TF_Historico_Consumo_Compras::PreencheFiltros(const SolicitacaoHistorico& s
     Filtros->FieldByName("CODIGO_MATERIAL").SetAsFloat(solicitacao.codigoMaterial);
     Filtros->FieldByName("CODIGO_EMPRESA").SetAsFloat(solicitacao.codigoEmpresa);
     Filtros->Post();
-    campoEmpresa_->Verificar();
-    campoMaterial_->Verificar();
+    campoEmpresa->Verificar();
+    campoMaterial->Verificar();
     DateEdit1->SetDate(rtl::IncMonth(solicitacao.data, -kMesesHistorico));
     DateEdit2->SetDate(solicitacao.data);
     Edit_Ano_Sol_Inicial->SetValue(solicitacao.anoSolicitacao);
     Edit_Ano_Sol_Final->SetValue(solicitacao.anoSolicitacao);
     Edit_Numero_Sol_Inicial->SetValue(solicitacao.numeroSolicitacao);
     Edit_Numero_Sol_Final->SetValue(solicitacao.numeroSolicitacao);
+}
+
+void TF_Historico_Consumo_Compras::EmpresaDescrita(ui::TObject*, const data::Variant& razaoSocial) {
+    MostraTodos(*Edit2, *Label8, "< Todas >", razaoSocial);
+}
+
+void TF_Historico_Consumo_Compras::MaterialDescrito(ui::TObject*, const data::Variant& nome) {
+    MostraTodos(*Edit1, *Label4, "< Todos >", nome);
 }
 
 double TF_Historico_Consumo_Compras::Codigo(const char* campo) const {

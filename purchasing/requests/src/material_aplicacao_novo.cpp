@@ -6,7 +6,6 @@
 #include "data/fields.h"
 #include "framework/direitos.h"
 #include "purchasing/common/consulta.h"
-#include "purchasing/common/descricao_consulta.h"
 #include "purchasing/common/janela_de_uso.h"
 #include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
@@ -48,28 +47,9 @@ TF_Material_Aplicacao_Novo::TF_Material_Aplicacao_Novo(ui::TComponent* owner)
     B_Sair->SetGlyph(ui::TStandardGlyph::sgOK);
     // A user who may not insert sees the window but cannot write the material.
     B_Sair->SetEnabled(!framework::LeDireitos().NO_Insert);
-
-    campoFamilia_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = DBEdit2,
-        .botao = SpeedButton2,
-        .rotulo = Label_Familia,
-        .pesquisa = framework::NaPesquisaGlobal(requests::statements::PesquisaFamilias, 2),
-        .descricao = framework::DescricaoEm("ZEVRA_MAT.FAMILIA", "NOME", "CODIGO_FAMILIA"),
-        .mensagemNaoEncontrado = "Família não cadastrada!"});
-    campoGrupo_ = std::make_unique<framework::CampoCodigo>(framework::CampoCodigo::Config{
-        .edit = DBEdit3,
-        .botao = SpeedButton3,
-        .rotulo = Label_Grupo,
-        .pesquisa =
-            framework::NaPesquisaGlobal(requests::statements::PesquisaGrupos, 2,
-                                        [this](data::TQuery& pesquisa) { LigaFamilia(pesquisa); }),
-        .descricao =
-            DescricaoPorConsulta(requests::statements::DescricaoDoGrupo,
-                                 [this](data::TQuery& consulta) { LigaFamilia(consulta); }),
-        .mensagemNaoEncontrado = "Grupo não cadastrado nesta família!"});
 }
 
-void TF_Material_Aplicacao_Novo::LigaFamilia(data::TQuery& consulta) {
+void TF_Material_Aplicacao_Novo::LigaFamilia(ui::TObject*, data::TQuery& consulta) {
     consulta.ParamByName("CODIGO_FAMILIA")
         .SetValue(Q_Material->FieldByName("CODIGO_FAMILIA").Value());
 }

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "data/client_dataset.h"
-#include "framework/campo_codigo.h"
 #include "framework/entry_grid2.h"
 #include "purchasing/credits/identificacao_credito_pagar_detalhe.h"
 #include "purchasing/credits/identificacao_credito_pagar_form.h"
@@ -45,11 +44,11 @@ class TF_IdentificacaoCreditoPagar : public framework::TF_EntryGrid2,
     void DBGrid_CreditoDblClick(ui::TObject* Sender);
     void DBGrid_CreditoGetRowStyle(ui::TObject* Sender, ui::TGridCellStyle& Style);
     std::string Situacao() const;
+    void FornecedorDescreve(ui::TObject* Sender, const data::Variant& codigo, data::Variant& nome);
 
     data::TClientDataSet cdsFiltro_{"cdsFiltro"};
     // The key of the row the cursor is on, drawn in white while the grid has the focus.
     double creditoAtual_ = 0;
-    std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
 };
 
 // The editable road: the credits list shown modally.

@@ -5,9 +5,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "purchasing/credits/identificacao_credito_pagar_detalhe_titulo_form.h"
 #include "purchasing/credits/titulo_credito.h"
@@ -38,12 +36,15 @@ class TF_IdentificacaoCreditoPagarDetalheTitulo
     // A non-zero amount without an account gets the default account; a zero amount loses its
     // account; a non-zero amount with an account keeps it.
     void PreencheContaPadrao(SlotConta slot);
-    data::Variant PesquisaConta() const;
+    // The account fields' rules (the fields are in the form).
+    void LigaEmpresa(ui::TObject* Sender, data::TQuery& pesquisa);
+    void DescreveConta(ui::TObject* Sender, const data::Variant& numero, data::Variant& descricao);
+    void ContaDescrita(ui::TObject* Sender, const data::Variant& texto);
 
     std::array<ui::TDBEdit*, kSlots> contas_{};
     std::array<ui::TSpeedButton*, kSlots> botoesConta_{};
     std::array<ui::TDBEdit*, kSlots> valores_{};
-    std::array<std::unique_ptr<framework::CampoCodigo>, kSlots> camposConta_;
+    std::array<framework::TCampoCodigo*, kSlots> camposConta_{};
     // The default account numbers of the parameters (v_conta_acrescimo1 ... v_conta_desconto2).
     std::array<double, kSlots> contaPadrao_{};
 };

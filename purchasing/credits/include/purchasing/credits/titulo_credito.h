@@ -93,10 +93,6 @@ std::string DescricaoConta(double empresa, double numero);
 // and local company, by due date, with the lookup window's markers; the key is the first column.
 std::string SqlPesquisaTitulos(const CreditoPagador& credito);
 
-// The statement of the account lookup: the last-level accounts of :EMPRESA and its head
-// office whose description matches :WordSearch; the account number is the second column.
-std::string SqlPesquisaConta();
-
 // The account id a slot stores for its number and amount: none for an empty or zero number.
 // Raises with the slot's message for an account that has child accounts, and for a non-zero
 // amount whose number names no account of the company: a financial row never goes without

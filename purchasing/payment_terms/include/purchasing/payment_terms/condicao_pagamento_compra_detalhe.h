@@ -3,9 +3,6 @@
 // kind, and the window closes only when the stored instalments make 100 %.
 #pragma once
 
-#include <memory>
-
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid5.h"
 #include "purchasing/payment_terms/condicao_pagamento_compra_detalhe_form.h"
 
@@ -42,8 +39,10 @@ class TF_CondicaoPagamentoCompraDetalhe : public framework::TF_DetailGrid5,
     double Condicao() const;
     // The date takes a value only for a kind whose instalments have one.
     void MostraColunaData();
-
-    std::unique_ptr<framework::CampoCodigo> campoFornecedor_;
+    // The supplier field's rules (the field is in the form).
+    void FornecedorConfere(ui::TObject* Sender, const data::Variant& codigo);
+    void FornecedorDescrito(ui::TObject* Sender, const data::Variant& nome);
+    void FornecedorDesconhecido(ui::TObject* Sender);
 };
 
 }  // namespace purchasing

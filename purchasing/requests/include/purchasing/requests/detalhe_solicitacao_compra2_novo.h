@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "framework/campo_codigo.h"
 #include "framework/detail_grid2.h"
 #include "purchasing/requests/detalhe_solicitacao_compra2_novo_form.h"
 #include "purchasing/requests/solicitacao_compra_classificacao.h"
@@ -62,7 +61,25 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
 
   private:
     void BuildComponents();
-    void DeclaraCampos();
+    // The code fields' rules (the fields are in the form).
+    void AlmoxarifadoPesquisa(ui::TObject* Sender, std::string& sql);
+    void AlmoxarifadoConfere(ui::TObject* Sender, const data::Variant& codigo);
+    void AlmoxarifadoDesconhecido(ui::TObject* Sender);
+    void MaterialPesquisa(ui::TObject* Sender, std::string& sql);
+    void MaterialDescreve(ui::TObject* Sender, const data::Variant& codigo,
+                          data::Variant& descricao);
+    void MaterialMensagem(ui::TObject* Sender, std::string& mensagem);
+    void MaterialConfere(ui::TObject* Sender, const data::Variant& codigo);
+    void MaterialBloqueio(ui::TObject* Sender, const data::Variant& codigo);
+    void MaterialVazio(ui::TObject* Sender);
+    void EmpenhoPesquisa(ui::TObject* Sender, std::string& sql);
+    void EmpenhoLigaPesquisa(ui::TObject* Sender, data::TQuery& pesquisa);
+    void EmpenhoMensagem(ui::TObject* Sender, std::string& mensagem);
+    void EmpenhoConfere(ui::TObject* Sender, const data::Variant& codigo);
+    void ObjetoCustoPesquisa(ui::TObject* Sender, std::string& sql);
+    void ObjetoCustoLigaPesquisa(ui::TObject* Sender, data::TQuery& pesquisa);
+    void ObjetoCustoConfere(ui::TObject* Sender, const data::Variant& codigo);
+    void ObjetoCustoDesconhecido(ui::TObject* Sender);
     void AdrockDBRadioGroup1Click(ui::TObject* Sender);
     void VerificaTipoAplicacao(ui::TObject* Sender);
     void B_SolicitacoesPendentesClick(ui::TObject* Sender);
@@ -94,13 +111,6 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public framework::TF_DetailGrid2,
     FigurasEstoque figuras_;
     std::unique_ptr<RegrasMaterial> regrasMaterial_;
     std::unique_ptr<RegrasClassificacao> regrasClassificacao_;
-    std::unique_ptr<framework::CampoCodigo> campoEmpresa_;
-    std::unique_ptr<framework::CampoCodigo> campoAlmoxarifado_;
-    std::unique_ptr<framework::CampoCodigo> campoMaterial_;
-    std::unique_ptr<framework::CampoCodigo> campoSolicitante_;
-    std::unique_ptr<framework::CampoCodigo> campoOrdemServico_;
-    std::unique_ptr<framework::CampoCodigo> campoEmpenho_;
-    std::unique_ptr<framework::CampoCodigo> campoObjetoCusto_;
 };
 
 // The request-item picker's entry: shows one request read-only and frees the window again.

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "framework/campo_codigo.h"
 #include "framework/print_form.h"
 #include "purchasing/requests/historico_consumo_compras_form.h"
 #include "report/printer_device.h"
@@ -50,9 +48,8 @@ class TF_Historico_Consumo_Compras : public framework::TF_Print_Form,
     // Walks the selection's rows, the grid held still, and comes back to the current one.
     void PercorreLinhas(const std::function<void()>& cadaLinha);
     double Codigo(const char* campo) const;
-
-    std::unique_ptr<framework::CampoCodigo> campoEmpresa_;
-    std::unique_ptr<framework::CampoCodigo> campoMaterial_;
+    void EmpresaDescrita(ui::TObject* Sender, const data::Variant& razaoSocial);
+    void MaterialDescrito(ui::TObject* Sender, const data::Variant& nome);
 };
 
 // The request-item picker's "Últimas Compras": the history of the request previewed at once,

@@ -2,9 +2,6 @@
 // purchase request and hands its code back (current_material, 0 when none was made).
 #pragma once
 
-#include <memory>
-
-#include "framework/campo_codigo.h"
 #include "framework/single_form.h"
 #include "purchasing/requests/material_aplicacao_novo_form.h"
 
@@ -29,10 +26,7 @@ class TF_Material_Aplicacao_Novo : public framework::TF_Single_Form,
     void FormActivate(ui::TObject* Sender);
     void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
     // The family typed, for the group's lookup and description.
-    void LigaFamilia(data::TQuery& consulta);
-
-    std::unique_ptr<framework::CampoCodigo> campoFamilia_;
-    std::unique_ptr<framework::CampoCodigo> campoGrupo_;
+    void LigaFamilia(ui::TObject* Sender, data::TQuery& consulta);
 };
 
 // The request editor's new-material road: after "Deseja criar um novo material ?" (Yes) the
