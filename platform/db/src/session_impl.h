@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -113,6 +114,8 @@ class SessionImpl {
     sqlite3* connection() const { return db_; }
     StoreConnection& store() const { return *store_; }
     bool onServer() const { return server_ != nullptr; }
+    server::ServerStore* serverStore() const { return server_; }
+    const Dialect& dialect() const { return server_ ? serverDialect() : fileDialect(); }
     // No transaction open in the store; asked around every statement, so the file's
     // connection is asked straight.
     bool autocommit() const {
@@ -123,6 +126,8 @@ class SessionImpl {
     const std::string& path() const { return path_; }
     const Catalog& catalog() const { return catalog_; }
     void reloadCatalog();
+    // The session's copy of a global temporary table was made by its CREATE on the server.
+    void temporaryTableMade(const std::string& qualified) { temporaryMade_.insert(qualified); }
     // After DDL: on the server other sessions learn of it by the dictionary's version, as
     // the file's schema cookie tells them there.
     void schemaChanged();
@@ -311,7 +316,9 @@ class SessionImpl {
     // Apart from run(), whose frame every statement on the file pays for.
     [[gnu::noinline]] RunResult runOnServer(const Translation& translation, SlotValues& values);
     Value nextValueOnServer(const std::string& sequence);
-    void lockRowsOnServer(const sql::Statement& tree, Translation& translation);
+    // The parameters of a translation on the server: the slots' values, the session's own
+    // values and the results of the client calls, made here in order.
+    std::vector<Value> serverParameters(const Translation& translation, SlotValues& values);
     sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.
@@ -409,6 +416,8 @@ class SessionImpl {
     void loadRights();
     void dropIdleStatements();
     void createTemporaryTables();
+    // On the server: the global temporary tables whose copy this session has made.
+    std::set<std::string> temporaryMade_;
     void deleteTemporaryRowsOnCommit();
 };
 

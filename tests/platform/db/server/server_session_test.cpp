@@ -50,7 +50,7 @@ TEST_F(ServerSessionTest, WritesAndReadsRowsOfTheServersTypes) {
     EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM ITEMS"), Value(1));
     // Other tools read the columns as the server's own types.
     EXPECT_EQ(db().execute("SELECT data_type FROM information_schema.columns "
-                           "WHERE table_name = 'SYS.ITEMS' AND column_name = 'MADE'")
+                           "WHERE table_schema = 'SYS' AND table_name = 'ITEMS' AND column_name = 'MADE'")
                   .text(0, 0),
               "timestamp without time zone");
 }
