@@ -49,10 +49,11 @@ TEST_F(ServerSessionTest, WritesAndReadsRowsOfTheServersTypes) {
     EXPECT_EQ(owner().execute("DELETE FROM ITEMS WHERE ID = 1"), 1);
     EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM ITEMS"), Value(1));
     // Other tools read the columns as the server's own types.
-    EXPECT_EQ(db().execute("SELECT data_type FROM information_schema.columns "
-                           "WHERE table_schema = 'SYS' AND table_name = 'ITEMS' AND column_name = 'MADE'")
-                  .text(0, 0),
-              "timestamp without time zone");
+    EXPECT_EQ(
+        db().execute("SELECT data_type FROM information_schema.columns "
+                     "WHERE table_schema = 'SYS' AND table_name = 'ITEMS' AND column_name = 'MADE'")
+            .text(0, 0),
+        "timestamp without time zone");
 }
 
 TEST_F(ServerSessionTest, AnotherSessionSeesOnlyCommittedRows) {
