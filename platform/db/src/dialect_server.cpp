@@ -136,6 +136,9 @@ class ServerDialect : public Dialect {
         }
         return "NULLIF(concat(" + list + "), '')";
     }
+    std::string nullTested(const std::string& value) const override {
+        return bareParameter(value) ? "CAST(" + value + " AS text)" : value;
+    }
     std::string nullSafeEqual(const std::string& a, const std::string& b) const override {
         return a + " IS NOT DISTINCT FROM " + b;
     }

@@ -13,11 +13,23 @@ namespace {
 
 constexpr const char* kSearchPath = "SET search_path = zevra_dictionary, zevra_engine";
 
-// The user that the session sets with SET, for the dictionary's USER_USERS; every statement
-// the session translates has its USER, UID and SYSDATE bound as parameters.
+// The user that the session sets with SET, for the dictionary's USER_USERS (every statement
+// the session translates has its USER, UID and SYSDATE bound as parameters), and the answers
+// of the routines the rows call.
 constexpr const char* kSessionFunctions =
     "CREATE FUNCTION zevra_engine.ora_user() RETURNS text LANGUAGE sql STABLE "
-    "AS $$ SELECT current_setting('zevra.user', true) $$";
+    "AS $$ SELECT current_setting('zevra.user', true) $$; "
+    // A stored routine called with values of the rows: the session's answer for the arguments,
+    // or NULL with the arguments noted for the session to compute (session_server.cpp).
+    "CREATE FUNCTION zevra_engine.ora_client(call integer, args text[]) RETURNS text "
+    "LANGUAGE plpgsql VOLATILE AS $$ DECLARE answer text; BEGIN "
+    "SELECT r.result INTO answer FROM pg_temp.zv_client_results r "
+    "WHERE r.call = ora_client.call AND r.args IS NOT DISTINCT FROM ora_client.args; "
+    "IF FOUND THEN RETURN answer; END IF; "
+    "INSERT INTO pg_temp.zv_client_pending SELECT ora_client.call, ora_client.args WHERE NOT "
+    "EXISTS "
+    "(SELECT 1 FROM pg_temp.zv_client_pending p WHERE p.call = ora_client.call "
+    "AND p.args IS NOT DISTINCT FROM ora_client.args); RETURN NULL; END $$";
 
 // Calls found(start, end, number) for each parameter the text names with the marker ('?' or
 // '$' and a number), outside quoted text and names.

@@ -30,7 +30,9 @@ namespace db {
 
 namespace server {
 class ServerStore;
-}
+class ServerRows;
+struct StatementWrites;
+}  // namespace server
 
 // A translated statement with its prepared SQLite statements, reused while the text is the
 // same. A statement in use by a caller is not handed out twice; a second user gets its own.
@@ -319,7 +321,12 @@ class SessionImpl {
     // The parameters of a translation on the server: the slots' values, the session's own
     // values and the results of the client calls, made here in order.
     std::vector<Value> serverParameters(const Translation& translation, SlotValues& values);
-    sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
+    Value callRoutine(const std::string& name, std::vector<Value>& args);
+    server::ServerRows runAskingClient(const Translation& translation, const std::string& text,
+                                       const std::vector<Value>& bound,
+                                       const server::StatementWrites& writes);
+    bool clientCallTables_ = false;  // the session's tables of ora_client, once made
+    sqlite3* db_ = nullptr;          // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.
     std::unique_ptr<HeldDatabaseFile> held_;

@@ -1,6 +1,7 @@
 // A translated statement on the server: its parameters bound (the binds and variables, the
 // session's own SYSDATE, USER and UID, and the results of the calls only the client can make),
 // run whole, its rows read.
+#include <algorithm>
 #include <cmath>
 
 #include "convert.h"
@@ -63,6 +64,8 @@ std::vector<Value> SessionImpl::serverParameters(const Translation& t, SlotValue
     }
     // Each call's arguments are a query over the parameters before its own.
     for (const ClientCall& call : t.clientCalls) {
+        if (call.perRow)
+            continue;
         const auto own = bound.begin() + call.parameter;
         std::vector<Value> args;
         if (!call.arguments.empty()) {
@@ -81,14 +84,108 @@ std::vector<Value> SessionImpl::serverParameters(const Translation& t, SlotValue
             *own = localFunctions->callLocal(all);
             continue;
         }
-        const RoutineDef* routine = findRoutine(call.function);
-        if (!routine)
-            throw errors::oraError<904>(errors::quotedName(call.function));
-        DepthGuard depth(*this);
-        OwnerRights rights(*this);
-        *own = routine->body(*facade, args);
+        *own = callRoutine(call.function, args);
     }
     return bound;
+}
+
+Value SessionImpl::callRoutine(const std::string& name, std::vector<Value>& args) {
+    const RoutineDef* routine = findRoutine(name);
+    if (!routine)
+        throw errors::oraError<904>(errors::quotedName(name));
+    DepthGuard depth(*this);
+    OwnerRights rights(*this);
+    return routine->body(*facade, args);
+}
+
+namespace {
+
+constexpr int kMostRounds = 100;
+
+// The arguments ora_client noted for call number `call`, typed as the routine takes them, after
+// their text as the key of the answer.
+std::string pendingArguments(const ClientCall& call, int number) {
+    const RoutineDef* routine = findRoutine(call.function);
+    if (!routine)
+        throw errors::oraError<904>(errors::quotedName(call.function));
+    std::string sql = "SELECT args::text";
+    for (std::size_t i = 0; i < routine->params.size(); ++i) {
+        const std::string arg = "args[" + std::to_string(i + 1) + "]";
+        switch (routine->params[i].type) {
+            case OraType::Number:
+                sql += ", CAST(" + arg + " AS numeric)";
+                break;
+            case OraType::Date:
+                sql += ", CAST(" + arg + " AS timestamp(0))";
+                break;
+            default:
+                sql += ", " + arg;
+        }
+    }
+    return sql + " FROM pg_temp.zv_client_pending WHERE call = " + std::to_string(number);
+}
+
+}  // namespace
+
+// The statement runs; the arguments that ora_client met without an answer are computed here
+// and the statement runs again (its first run undone), until every row had its answer.
+server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std::string& text,
+                                                const std::vector<Value>& bound,
+                                                const server::StatementWrites& writes) {
+    server::ServerConnection& connection = server_->connection();
+    if (!clientCallTables_) {
+        connection.executeScript(
+            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (call integer, args text[]); "
+            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (call integer, args text[], "
+            "result text)");
+        clientCallTables_ = true;
+    }
+    connection.executeScript(
+        "DELETE FROM pg_temp.zv_client_results; DELETE FROM pg_temp.zv_client_pending");
+    const bool undo = server_->inTransaction();
+    for (int round = 0; round < kMostRounds; ++round) {
+        if (undo)
+            connection.executeScript("SAVEPOINT zv_client");
+        std::vector<std::pair<int, std::vector<Value>>> asked;
+        server::ServerRows rows = [&] {
+            try {
+                server::ServerRows r = server_->runStatement(text, bound, writes);
+                for (int c = 0; c < static_cast<int>(t.clientCalls.size()); ++c) {
+                    if (!t.clientCalls[c].perRow)
+                        continue;
+                    const server::ServerRows pending =
+                        connection.execute(pendingArguments(t.clientCalls[c], c));
+                    for (int p = 0; p < pending.rowCount(); ++p) {
+                        std::vector<Value> row;
+                        for (int k = 0; k < pending.columnCount(); ++k)
+                            row.push_back(pending.isNull(p, k) ? Value() : pending.value(p, k));
+                        asked.emplace_back(c, std::move(row));
+                    }
+                }
+                return r;
+            } catch (...) {
+                if (undo && server_->inTransaction())
+                    connection.executeScript("ROLLBACK TO zv_client; RELEASE zv_client");
+                throw;
+            }
+        }();
+        if (undo)
+            connection.executeScript(asked.empty() ? "RELEASE zv_client"
+                                                   : "ROLLBACK TO zv_client; RELEASE zv_client");
+        if (asked.empty())
+            return rows;
+        if (!undo)
+            connection.executeScript("DELETE FROM pg_temp.zv_client_pending");
+        for (auto& [call, row] : asked) {
+            const Value key = row.front();
+            std::vector<Value> args(row.begin() + 1, row.end());
+            const Value result = callRoutine(t.clientCalls[call].function, args);
+            connection.execute(
+                "INSERT INTO pg_temp.zv_client_results VALUES ($1, $2::text[], $3::text)",
+                {Value(static_cast<std::int64_t>(call)), key, result});
+        }
+    }
+    throw errors::internalError({"client calls", "the rows keep asking for new arguments"});
 }
 
 RunResult SessionImpl::runOnServer(const Translation& t, SlotValues& values) {
@@ -99,7 +196,10 @@ RunResult SessionImpl::runOnServer(const Translation& t, SlotValues& values) {
     for (const std::string& text : t.sqlite) {
         if (currentAtomic_ && (t.writes || t.mode != Translation::Mode::Query))
             currentAtomic_->beforeWrite();
-        const server::ServerRows rows = server_->runStatement(text, bound, writes);
+        const server::ServerRows rows = std::any_of(t.clientCalls.begin(), t.clientCalls.end(),
+                                                    [](const ClientCall& c) { return c.perRow; })
+                                            ? runAskingClient(t, text, bound, writes)
+                                            : server_->runStatement(text, bound, writes);
         if (t.mode != Translation::Mode::Query) {
             result.rowsAffected += rows.affectedRows();
             continue;
