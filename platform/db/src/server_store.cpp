@@ -146,12 +146,11 @@ ServerRows ServerStore::runStatement(const std::string& sql, const std::vector<V
         if (!named[i] && used[i].isNull())
             used[i] = Value("-");
     }
-    const std::string& text = sql;
     if (!connection_.inTransaction())
-        return connection_.execute(text, used, writes);
+        return connection_.execute(sql, used, writes);
     connection_.executeScript("SAVEPOINT zv_statement");
     try {
-        ServerRows rows = connection_.execute(text, used, writes);
+        ServerRows rows = connection_.execute(sql, used, writes);
         connection_.executeScript("RELEASE zv_statement");
         return rows;
     } catch (const OraError&) {

@@ -31,12 +31,6 @@
 namespace db {
 namespace {
 
-// A whole double that a double holds exactly reads as an integer; a larger one (1e20) stays a
-// double, which no cast to 64 bits could hold.
-// A whole double reads as an integer, as the server's NUMBER shows it.
-bool isWhole(double v) {
-    return v > -9.0e15 && v < 9.0e15 && v == std::trunc(v);
-}
 constexpr std::size_t kCacheLimit = 2000;
 
 // "UNIQUE constraint failed: ZEVRA.T.A, ZEVRA.T.B" gives table ZEVRA.T, columns A and B.

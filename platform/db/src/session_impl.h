@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,12 @@ class ServerStore;
 class ServerRows;
 struct StatementWrites;
 }  // namespace server
+
+// A whole double that a double holds exactly reads as an integer, as the server's NUMBER shows
+// it; a larger one (1e20) stays a double, which no cast to 64 bits could hold.
+inline bool isWhole(double v) {
+    return v > -9.0e15 && v < 9.0e15 && v == std::trunc(v);
+}
 
 // A translated statement with its prepared SQLite statements, reused while the text is the
 // same. A statement in use by a caller is not handed out twice; a second user gets its own.

@@ -2,7 +2,6 @@
 // session's own SYSDATE, USER and UID, and the results of the calls only the client can make),
 // run whole, its rows read.
 #include <algorithm>
-#include <cmath>
 
 #include "convert.h"
 #include "db/routines.h"
@@ -211,8 +210,7 @@ RunResult SessionImpl::runOnServer(const Translation& t, SlotValues& values) {
                 // A whole number reads as an integer, as on the file: 6.00 of a money column
                 // is 6.
                 Value v = rows.value(r, c);
-                if (v.kind() == ValueKind::Real && v.asReal() > -9.0e15 && v.asReal() < 9.0e15 &&
-                    v.asReal() == std::trunc(v.asReal()))
+                if (v.kind() == ValueKind::Real && isWhole(v.asReal()))
                     v = Value(static_cast<std::int64_t>(v.asReal()));
                 row.push_back(std::move(v));
             }
