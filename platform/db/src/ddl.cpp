@@ -1,7 +1,8 @@
 // CREATE TABLE writes a SQLite table with the affinities of the Oracle types (text, numeric,
 // dates as REAL day numbers, blobs) and its constraints, and records the Oracle types in the
 // dictionary. A global temporary table is only recorded: every session creates its own
-// private copy as a SQLite TEMP table.
+// private copy as a SQLite TEMP table. On the server the dictionary rows are the same and
+// the server's own DDL (server_ddl.h) makes the objects.
 #include "ddl.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 #include "ddl_internal.h"
 #include "error_internal.h"
+#include "server_accounts.h"
+#include "server_ddl.h"
 #include "session_impl.h"
 #include "translate_internal.h"
 
@@ -64,26 +67,10 @@ ColumnType2 mapType(const sql::TypeSpec& t) {
     throw errors::oraError<902>();
 }
 
-// The column's type as the store keeps it: SQLite's affinity on the file, the server's own
-// type there, so that other tools read the server's data as it is.
-std::string storedType(const SessionImpl& session, const ColumnType2& type) {
+// What only the file runs: on the server serverDdl() makes the object.
+void fileDdl(SessionImpl& session, const std::string& sql) {
     if (!session.onServer())
-        return type.affinity;
-    const std::string length = "(" + std::to_string(type.length) + ")";
-    if (type.oracle == "VARCHAR2")
-        return "varchar" + length;
-    if (type.oracle == "CHAR")
-        return "char" + length;
-    if (type.oracle == "NUMBER") {
-        if (type.precision <= 0)
-            return "numeric";
-        return "numeric(" + std::to_string(type.precision) + "," + std::to_string(type.scale) + ")";
-    }
-    if (type.oracle == "DATE")
-        return "timestamp(0)";
-    if (type.oracle == "BLOB")
-        return "bytea";
-    return "text";
+        session.exec(sql);
 }
 
 // SQLite applies the rule itself, inside the deleting statement.
@@ -172,11 +159,21 @@ class ConstraintNames {
     std::string make() {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "SYS_C%06d", next_++);
+        made_.push_back(buffer);
         return buffer;
+    }
+    // The names made so far again, in order, for the server's DDL of the same table.
+    server::ConstraintNamer again() const {
+        return [this, given = std::size_t{0}]() mutable {
+            if (given == made_.size())
+                throw errors::internalError({"constraint names", "more than the file's"});
+            return made_[given++];
+        };
     }
 
   private:
     int next_ = 1;
+    std::vector<std::string> made_;
 };
 
 // Columns a CHECK condition may name, as SQLite sees them inside the table definition.
@@ -219,27 +216,51 @@ void createNullPartIndex(SessionImpl& session, const OwnedName& constraint,
                          const std::string& tableSql, const std::vector<std::string>& columns) {
     if (columns.size() < 2)
         return;
-    if (session.onServer()) {
-        // The server's own unique index that takes NULLs as equal, without the rows wholly
-        // NULL in the key.
-        std::string allNull;
-        for (const auto& c : columns)
-            allNull += (allNull.empty() ? "" : " AND ") + quoteIdentifier(c) + " IS NULL";
-        session.exec("CREATE UNIQUE INDEX " +
-                     quoteIdentifier(nullPartIndexName(constraint.owner, constraint.name)) +
-                     " ON " + tableSql + " (" + joinQuoted(columns) +
-                     ") NULLS NOT DISTINCT WHERE NOT (" + allNull + ")");
-        return;
-    }
     std::string key, anyNull;
     for (const auto& c : columns) {
         key += (key.empty() ? "ifnull(" : ", ifnull(") + quoteIdentifier(c) + ", x'')";
         anyNull += (anyNull.empty() ? "" : " OR ") + quoteIdentifier(c) + " IS NULL";
     }
-    session.exec("CREATE UNIQUE INDEX " +
-                 quoteIdentifier(nullPartIndexName(constraint.owner, constraint.name)) + " ON " +
-                 tableSql + " (" + key + ") WHERE (" + anyNull + ") AND coalesce(" +
-                 joinQuoted(columns) + ") IS NOT NULL");
+    fileDdl(session, "CREATE UNIQUE INDEX " +
+                         quoteIdentifier(nullPartIndexName(constraint.owner, constraint.name)) +
+                         " ON " + tableSql + " (" + key + ") WHERE (" + anyNull +
+                         ") AND coalesce(" + joinQuoted(columns) + ") IS NOT NULL");
+}
+
+}  // namespace
+
+namespace {
+
+// The owner's schema and the table, by the server's DDL with the names the dictionary gave its
+// constraints. A global temporary table's CREATE is kept as its definition, which each session
+// runs for its own copy (this one now).
+std::string createOnServer(SessionImpl& session, const sql::CreateTable& ct, const OwnedName& t,
+                           const ConstraintNames& names) {
+    sql::Statement statement;
+    statement.kind = sql::Statement::Kind::CreateTable;
+    statement.createTable.reset(const_cast<sql::CreateTable*>(&ct));
+    std::vector<std::string> ddl;
+    try {
+        ddl = server::serverDdl(statement, session.catalog(), session.user(), names.again());
+    } catch (...) {
+        statement.createTable.release();
+        throw;
+    }
+    statement.createTable.release();
+    Writer writer(session);
+    if (ct.globalTemporary) {
+        writer.object(t, "TEMPORARY", ct.onCommitDelete ? "DELETE" : "PRESERVE", ddl.front());
+        session.temporaryTableMade(t.owner + "." + t.name);
+    } else {
+        writer.object(t, "TABLE", {}, {});
+        server::grantSchemaToLogins(*session.serverStore(), t.owner);
+    }
+    for (const std::string& sql : ddl)
+        session.exec(sql);
+    CatalogTable made{.owner = t.owner, .name = t.name};
+    if (ct.globalTemporary)
+        made.kind = CatalogTable::Kind::Temporary;
+    return serverDialect().table(made);
 }
 
 }  // namespace
@@ -271,8 +292,7 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
         if (!seen.insert(c.name).second)
             throw errors::oraError<957>();
         ColumnType2 type = mapType(c.type);
-        body +=
-            (body.empty() ? "" : ", ") + quoteIdentifier(c.name) + " " + storedType(session, type);
+        body += (body.empty() ? "" : ", ") + quoteIdentifier(c.name) + " " + type.affinity;
         bool notNull = c.notNull || c.primaryKey;
         if (notNull)
             body += " NOT NULL";
@@ -294,9 +314,6 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
                                    ref.owner,
                                    ref.name});
             std::string refColumn = c.referencesColumn;
-            // The server names the key in its errors by the name the dictionary keeps.
-            if (session.onServer())
-                body += " CONSTRAINT " + quoteIdentifier(constraints.back().name);
             body += " REFERENCES " + ref.sqlite() +
                     (refColumn.empty() ? "" : " (" + quoteIdentifier(refColumn) + ")") +
                     deleteRuleSql(c.onDelete);
@@ -351,8 +368,8 @@ std::string createTable(SessionImpl& session, const sql::CreateTable& ct) {
     for (const auto& p : constraints)
         writer.constraint(t, p.name, p.type, p.columns, p.refOwner, p.refTable);
     std::string create = "TABLE " + t.sqlite() + " (" + body + ")";
-    if (ct.globalTemporary && session.onServer())
-        throw errors::internalError({"server store", "no global temporary tables yet"});
+    if (session.onServer())
+        return createOnServer(session, ct, t, names);
     if (ct.globalTemporary) {
         std::string definition = "CREATE TEMP " + create;
         writer.object(t, "TEMPORARY", ct.onCommitDelete ? "DELETE" : "PRESERVE", definition);
@@ -378,7 +395,7 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
         if (!cv.orReplace || existing->kind != CatalogTable::Kind::View) {
             throw errors::oraError<955>();
         }
-        session.exec("DROP VIEW " + v.sqlite());
+        fileDdl(session, "DROP VIEW " + v.sqlite());
         Writer w(session);
         w.run("DELETE FROM \"SYS.OBJECTS\" WHERE OWNER = ?1 AND NAME = ?2", {v.owner, v.name});
         w.run("DELETE FROM \"SYS.COLUMNS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2",
@@ -400,10 +417,10 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
     std::vector<std::string> names;
     for (const auto& c : columns)
         names.push_back(c.name);
-    session.exec("CREATE VIEW " + v.sqlite() + " (" + joinQuoted(names) + ") AS " + select);
+    fileDdl(session, "CREATE VIEW " + v.sqlite() + " (" + joinQuoted(names) + ") AS " + select);
     // A view that reads itself through others is refused here, as the server refuses it,
     // rather than by every later query (ORA-01731 either way).
-    session.exec("SELECT 1 FROM " + v.sqlite() + " WHERE 0");
+    fileDdl(session, "SELECT 1 FROM " + v.sqlite() + " WHERE 0");
     Writer writer(session);
     writer.object(v, "VIEW", {}, cv.selectText);
     int id = 0;
@@ -417,21 +434,6 @@ void createView(SessionImpl& session, const sql::CreateView& cv) {
     }
 }
 
-// The server's own sequence, with the bounds the server gives one it makes without them.
-std::string serverSequence(const OwnedName& s, const sql::CreateSequence& cs) {
-    constexpr double kLargest = 9.2e18;  // of the server's 64-bit sequences
-    auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
-    const bool ascending = cs.increment > 0;
-    const double low = cs.minValue ? *cs.minValue : ascending ? std::min(1.0, cs.start) : -kLargest;
-    const double high = cs.maxValue ? *cs.maxValue
-                        : ascending ? kLargest
-                                    : std::max(-1.0, cs.start);
-    return "CREATE SEQUENCE zevra_data." + s.sqlite() + " INCREMENT BY " + whole(cs.increment) +
-           " MINVALUE " + whole(std::max(low, -kLargest)) + " MAXVALUE " +
-           whole(std::min(high, kLargest)) + " START WITH " + whole(cs.start) +
-           (cs.cycle ? " CYCLE" : " NO CYCLE");
-}
-
 void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
     OwnedName s = owned(cs.sequence, session.user());
     requireOwnSchema(session, s.owner);
@@ -443,9 +445,7 @@ void createSequence(SessionImpl& session, const sql::CreateSequence& cs) {
         "INSERT INTO \"SYS.SEQUENCES\" VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
         {s.owner, s.name, cs.start, cs.increment, cs.minValue ? Value(*cs.minValue) : Value(),
          cs.maxValue ? Value(*cs.maxValue) : Value(), cs.cycle ? "Y" : "N"});
-    if (session.onServer())
-        session.exec(serverSequence(s, cs));
-    else
+    if (!session.onServer())
         session.sequences().forget(s.owner + "." + s.name);
 }
 
@@ -469,8 +469,8 @@ void createIndex(SessionImpl& session, const sql::CreateIndex& ci) {
     // Private copies of temporary tables are created without their indexes.
     if (table->kind == CatalogTable::Kind::Temporary)
         return;
-    session.exec(std::string("CREATE ") + (ci.unique ? "UNIQUE " : "") + "INDEX " + i.sqlite() +
-                 " ON " + table->sqliteName() + " (" + joinQuoted(ci.columns) + ")");
+    fileDdl(session, std::string("CREATE ") + (ci.unique ? "UNIQUE " : "") + "INDEX " + i.sqlite() +
+                         " ON " + table->sqliteName() + " (" + joinQuoted(ci.columns) + ")");
     if (ci.unique)
         createNullPartIndex(session, i, table->sqliteName(), ci.columns);
 }
@@ -485,12 +485,11 @@ void drop(SessionImpl& session, const sql::Drop& d) {
         requireOwnSchema(session, n.owner);
         writer.run("DELETE FROM \"SYS.SEQUENCES\" WHERE OWNER = ?1 AND SEQUENCE_NAME = ?2",
                    {n.owner, n.name});
-        if (session.onServer())
-            session.exec("DROP SEQUENCE zevra_data." + n.sqlite());
     } else if (type == "INDEX") {
         requireOwnSchema(session, n.owner);
-        session.exec("DROP INDEX IF EXISTS " + n.sqlite());
-        session.exec("DROP INDEX IF EXISTS " + quoteIdentifier(nullPartIndexName(n.owner, n.name)));
+        fileDdl(session, "DROP INDEX IF EXISTS " + n.sqlite());
+        fileDdl(session,
+                "DROP INDEX IF EXISTS " + quoteIdentifier(nullPartIndexName(n.owner, n.name)));
         writer.run("DELETE FROM \"SYS.CONSTRAINTS\" WHERE OWNER = ?1 AND CONSTRAINT_NAME = ?2",
                    {n.owner, n.name});
     } else if (type == "TABLE" || type == "VIEW") {
@@ -499,9 +498,10 @@ void drop(SessionImpl& session, const sql::Drop& d) {
             throw errors::oraError<942>();
         requireOwnSchema(session, n.owner);
         if (t->kind == CatalogTable::Kind::Temporary) {
-            session.exec("DROP TABLE IF EXISTS temp." + n.sqlite());
+            fileDdl(session, "DROP TABLE IF EXISTS temp." + n.sqlite());
         } else {
-            session.exec(std::string("DROP ") + (type == "VIEW" ? "VIEW " : "TABLE ") + n.sqlite());
+            fileDdl(session,
+                    std::string("DROP ") + (type == "VIEW" ? "VIEW " : "TABLE ") + n.sqlite());
         }
         writer.run("DELETE FROM \"SYS.COLUMNS\" WHERE OWNER = ?1 AND TABLE_NAME = ?2",
                    {n.owner, n.name});
@@ -514,7 +514,9 @@ void drop(SessionImpl& session, const sql::Drop& d) {
 }
 
 bool hasRows(SessionImpl& session, const CatalogTable& table) {
-    return !session.store().run("SELECT 1 FROM " + table.sqliteName() + " LIMIT 1").rows.empty();
+    return !session.store()
+                .run("SELECT 1 FROM " + session.dialect().table(table) + " LIMIT 1")
+                .rows.empty();
 }
 
 // SQLite adds a mandatory column only with a default of its own. It is never read: the
@@ -522,7 +524,8 @@ bool hasRows(SessionImpl& session, const CatalogTable& table) {
 // there take the column's real default (or there are none).
 constexpr const char* kStandInDefault = " NOT NULL DEFAULT 0";
 
-void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
+void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a,
+                   const std::vector<std::string>& serverText) {
     const CatalogTable* table = session.catalog().resolve(a.table.parts, session.user());
     if (!table)
         throw errors::oraError<942>();
@@ -546,13 +549,15 @@ void alterTableAdd(SessionImpl& session, const sql::AlterTableAdd& a) {
         if (c.notNull && c.defaultText.empty() && filled)
             throw errors::oraError<1758>();
         ColumnType2 type = mapType(c.type);
-        session.exec("ALTER TABLE " + table->sqliteName() + " ADD COLUMN " +
-                     quoteIdentifier(c.name) + " " + storedType(session, type) +
-                     (c.notNull ? kStandInDefault : ""));
+        fileDdl(session, "ALTER TABLE " + table->sqliteName() + " ADD COLUMN " +
+                             quoteIdentifier(c.name) + " " + type.affinity +
+                             (c.notNull ? kStandInDefault : ""));
         writer.column(t, ++id, c.name, type, !c.notNull, c.defaultText);
         if (!c.defaultText.empty())
             defaulted.push_back(&c);
     }
+    for (const std::string& sql : serverText)
+        session.exec(sql);
     if (!filled || defaulted.empty())
         return;
     // The rows there take the default as a row inserted now would: through the engine's own
@@ -579,13 +584,27 @@ void truncate(SessionImpl& session, const sql::Truncate& tr) {
             throw errors::oraError<2266>();
     }
     const bool temporary = table->kind == CatalogTable::Kind::Temporary;
-    session.exec("DELETE FROM " + std::string(temporary ? "temp." : "") + table->sqliteName());
+    fileDdl(session, "DELETE FROM " + std::string(temporary ? "temp." : "") + table->sqliteName());
 }
 
 }  // namespace
 
 void executeDdl(SessionImpl& session, const sql::Statement& st) {
     using K = sql::Statement::Kind;
+    // Written from the catalog as it was before the statement, as the file's DDL is; a table
+    // makes its own, with its constraints' names.
+    std::vector<std::string> serverText;
+    if (session.onServer() && st.kind != K::CreateTable && st.kind != K::Grant &&
+        st.kind != K::Comment) {
+        serverText =
+            server::serverDdl(st, session.catalog(), session.user(), [] { return std::string(); });
+        // A sequence or view may be its owner's first object.
+        if (st.kind == K::CreateSequence || st.kind == K::CreateView) {
+            const sql::Name& name =
+                st.kind == K::CreateView ? st.createView->view : st.createSequence->sequence;
+            server::grantSchemaToLogins(*session.serverStore(), owned(name, session.user()).owner);
+        }
+    }
     switch (st.kind) {
         case K::CreateTable:
             if (st.createTable->asSelect) {
@@ -607,7 +626,8 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
             drop(session, *st.drop);
             break;
         case K::AlterTableAdd:
-            alterTableAdd(session, *st.alterTable);
+            alterTableAdd(session, *st.alterTable, serverText);
+            serverText.clear();
             break;
         case K::Truncate:
             truncate(session, *st.truncate);
@@ -620,6 +640,8 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
         default:
             throw errors::oraError<900>("");
     }
+    for (const std::string& sql : serverText)
+        session.exec(sql);
 }
 
 }  // namespace db

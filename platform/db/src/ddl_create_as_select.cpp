@@ -75,7 +75,9 @@ void requireColumnNames(const sql::Select& select) {
 void createTableAsSelect(SessionImpl& session, const sql::CreateTable& ct) {
     BindNames binds;
     Translation out;
-    Translator::Impl impl{session.catalog(), session.user(), binds, out};
+    // The server keeps the query as a definition does: SYSDATE its own clock.
+    Translator::Impl impl{session.catalog(), session.user(), binds, out,
+                          session.onServer() ? serverDefinitionDialect() : fileDialect()};
     std::vector<ColumnInfo> columns;
     const std::string select = impl.query(*ct.asSelect, nullptr, columns);
     if (!binds.names().empty())

@@ -77,6 +77,8 @@ class Dialect {
     // || of the parts, NULL standing as empty text, and NULL when all are.
     virtual std::string concat(const std::vector<Typed>& parts) const = 0;
     virtual std::string nullSafeEqual(const std::string& a, const std::string& b) const = 0;
+    // The operand of IS [NOT] NULL: a parameter of no known type needs one on the server.
+    virtual std::string nullTested(const std::string& value) const = 0;
     // SUM or AVG ("sum", "avg"), exact.
     virtual std::string exactAggregate(const std::string& name) const = 0;
     // LISTAGG(value, separator) WITHIN GROUP (ORDER BY keys): directions has two letters per

@@ -120,6 +120,7 @@ class FileDialect final : public Dialect {
             return "ora_concat(" + joined(group) + ")";
         });
     }
+    std::string nullTested(const std::string& value) const override { return value; }
     std::string nullSafeEqual(const std::string& a, const std::string& b) const override {
         return a + " IS " + b;
     }

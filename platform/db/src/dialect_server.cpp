@@ -136,6 +136,9 @@ class ServerDialect : public Dialect {
         }
         return "NULLIF(concat(" + list + "), '')";
     }
+    std::string nullTested(const std::string& value) const override {
+        return bareParameter(value) ? "CAST(" + value + " AS text)" : value;
+    }
     std::string nullSafeEqual(const std::string& a, const std::string& b) const override {
         return a + " IS NOT DISTINCT FROM " + b;
     }
@@ -163,9 +166,14 @@ class ServerDialect : public Dialect {
     // precision and rounds to its scale. An empty blob is stored as NULL, as on the file.
     std::string storeValue(const Typed& value, const CatalogColumn& column) const override {
         const std::string converted = Translator::Impl::convertTo(value, column.info).sql;
-        if (column.info.type == OraType::Blob)
-            return "NULLIF(" + converted + ", " + emptyBlob() + ")";
-        return converted;
+        if (column.info.type != OraType::Blob)
+            return converted;
+        // Text written to a blob is its bytes, as the file keeps them.
+        const OraType from = value.type.type;
+        const bool text =
+            from == OraType::Varchar2 || from == OraType::Char || from == OraType::Clob;
+        return "NULLIF(" + (text ? "convert_to(" + converted + ", 'UTF8')" : converted) + ", " +
+               emptyBlob() + ")";
     }
 };
 

@@ -56,7 +56,7 @@ class StatementSavepoint {
 }  // namespace
 
 Translator Interpreter::translator() {
-    return Translator(session_.catalog(), session_.user(), frame_);
+    return Translator(session_.catalog(), session_.user(), frame_, session_.dialect());
 }
 
 PreparedSql& Interpreter::compiled(const void* node,

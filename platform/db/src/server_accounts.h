@@ -11,5 +11,7 @@ class ServerStore;
 
 // Makes the role, or gives the one there (roles are the whole server's) the new password.
 void createServerLogin(ServerStore& store, const std::string& user, const std::string& password);
+// An owner's schema made now reaches every login, as the ones there when a login is made do.
+void grantSchemaToLogins(ServerStore& store, const std::string& owner);
 
 }  // namespace db::server

@@ -27,18 +27,12 @@ ServerError serverErrorOf(const PGresult* result) {
     error.constraint = field(result, PG_DIAG_CONSTRAINT_NAME);
     const std::string position = field(result, PG_DIAG_STATEMENT_POSITION);
     std::from_chars(position.data(), position.data() + position.size(), error.position);
-    // The engine's tables are "OWNER.TABLE" in its data schema: the owner is the schema the
-    // engine names, as on the file.
+    // An owner's table is in the owner's schema; a session's copy of a global temporary table
+    // is "OWNER.TABLE" in its temporary schema.
     const std::size_t dot = error.table.find('.');
-    if (error.schema == "zevra_data" && dot != std::string::npos) {
+    if (error.schema.starts_with("pg_temp") && dot != std::string::npos) {
         error.schema = error.table.substr(0, dot);
         error.table.erase(0, dot + 1);
-        // An index is "OWNER.NAME" too, and the one that keeps a key's NULL parts stands for
-        // its key.
-        if (const std::string key = constraintOfNullPartIndex(error.constraint); !key.empty())
-            error.constraint = key;
-        if (error.constraint.starts_with(error.schema + "."))
-            error.constraint.erase(0, error.schema.size() + 1);
     }
     return error;
 }

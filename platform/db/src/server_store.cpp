@@ -4,42 +4,37 @@
 #include <cctype>
 
 #include "error_internal.h"
+#include "server_ddl.h"
 #include "server_functions.h"
+#include "translate_internal.h"
 
 namespace db::server {
 namespace {
 
-constexpr const char* kSearchPath = "SET search_path = zevra_data, zevra_dictionary, zevra_engine";
+constexpr const char* kSearchPath = "SET search_path = zevra_dictionary, zevra_engine";
 
-// The functions that the file's session answers itself: the user, set by the session with
-// SET; a value stored into a column, which the server's own column types check and convert.
+// The user that the session sets with SET, for the dictionary's USER_USERS (every statement
+// the session translates has its USER, UID and SYSDATE bound as parameters), and the answers
+// of the routines the rows call.
 constexpr const char* kSessionFunctions =
     "CREATE FUNCTION zevra_engine.ora_user() RETURNS text LANGUAGE sql STABLE "
     "AS $$ SELECT current_setting('zevra.user', true) $$; "
-    "CREATE FUNCTION zevra_engine.ora_uid() RETURNS bigint LANGUAGE sql STABLE "
-    "AS $$ SELECT current_setting('zevra.uid', true)::bigint $$; "
-    // The statement's time, as the session's clock has it: fixed, or moved by an offset.
-    "CREATE FUNCTION zevra_engine.ora_sysdate() RETURNS timestamp(0) LANGUAGE sql STABLE "
-    "AS $$ SELECT coalesce(nullif(current_setting('zevra.clock_fixed', true), '')::timestamp(0), "
-    "(statement_timestamp()::timestamp + coalesce(nullif(current_setting('zevra.clock_offset', "
-    "true), ''), '0')::float8 * interval '1 day')::timestamp(0)) $$; "
-    "CREATE FUNCTION zevra_engine.ora_store(v anyelement, column_id integer) "
-    "RETURNS anyelement LANGUAGE sql IMMUTABLE AS $$ SELECT v $$; "
-    "CREATE FUNCTION zevra_engine.ora_store(v text, column_id integer) "
-    "RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT v $$; "
-    // The server's sequences, one number at each place of a row.
-    "CREATE FUNCTION zevra_engine.ora_nextval(name text, statement bigint, place integer, "
-    "row_number bigint) RETURNS bigint LANGUAGE sql VOLATILE "
-    "AS $$ SELECT nextval(('zevra_data.' || quote_ident(name))::regclass) $$; "
-    "CREATE FUNCTION zevra_engine.ora_currval(name text, row_number bigint) RETURNS bigint "
-    "LANGUAGE sql VOLATILE AS $$ SELECT currval(('zevra_data.' || quote_ident(name))::regclass) $$";
+    // A stored routine called with values of the rows: the session's answer for the arguments,
+    // or NULL with the arguments noted for the session to compute (session_server.cpp).
+    "CREATE FUNCTION zevra_engine.ora_client(call integer, args text[]) RETURNS text "
+    "LANGUAGE plpgsql VOLATILE AS $$ DECLARE answer text; BEGIN "
+    "SELECT r.result INTO answer FROM pg_temp.zv_client_results r "
+    "WHERE r.call = ora_client.call AND r.args IS NOT DISTINCT FROM ora_client.args; "
+    "IF FOUND THEN RETURN answer; END IF; "
+    "INSERT INTO pg_temp.zv_client_pending SELECT ora_client.call, ora_client.args WHERE NOT "
+    "EXISTS "
+    "(SELECT 1 FROM pg_temp.zv_client_pending p WHERE p.call = ora_client.call "
+    "AND p.args IS NOT DISTINCT FROM ora_client.args); RETURN NULL; END $$";
 
-}  // namespace
-
-std::string withServerParameters(const std::string& sql, std::size_t& highest) {
-    std::string out;
-    out.reserve(sql.size());
-    highest = 0;
+// Calls found(start, end, number) for each parameter the text names with the marker ('?' or
+// '$' and a number), outside quoted text and names.
+template <class Found>
+void forEachParameter(const std::string& sql, char marker, Found found) {
     char quote = 0;
     for (std::size_t i = 0; i < sql.size(); ++i) {
         const char c = sql[i];
@@ -48,20 +43,33 @@ std::string withServerParameters(const std::string& sql, std::size_t& highest) {
                 quote = 0;
         } else if (c == '\'' || c == '"') {
             quote = c;
-        } else if (c == '?' && i + 1 < sql.size() &&
+        } else if (c == marker && i + 1 < sql.size() &&
                    std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
             std::size_t number = 0;
             std::size_t j = i + 1;
             while (j < sql.size() && std::isdigit(static_cast<unsigned char>(sql[j])))
                 number = number * 10 + static_cast<std::size_t>(sql[j++] - '0');
-            highest = std::max(highest, number);
-            out += '$';
-            out.append(sql, i + 1, j - i - 1);
+            found(i, j, number);
             i = j - 1;
-            continue;
         }
-        out += c;
     }
+}
+
+}  // namespace
+
+std::string withServerParameters(const std::string& sql, std::size_t& highest) {
+    std::string out;
+    out.reserve(sql.size());
+    highest = 0;
+    std::size_t copied = 0;
+    forEachParameter(sql, '?', [&](std::size_t start, std::size_t end, std::size_t number) {
+        highest = std::max(highest, number);
+        out.append(sql, copied, start - copied);
+        out += '$';
+        out.append(sql, start + 1, end - start - 1);
+        copied = end;
+    });
+    out.append(sql, copied);
     return out;
 }
 
@@ -72,8 +80,7 @@ ServerStore::ServerStore(const std::string& uri, const std::string& user,
 }
 
 void ServerStore::createSchemas(const std::function<void()>& createDictionary) {
-    connection_.executeScript(
-        "CREATE SCHEMA zevra_dictionary; CREATE SCHEMA zevra_data; CREATE SCHEMA zevra_engine");
+    connection_.executeScript("CREATE SCHEMA zevra_dictionary; CREATE SCHEMA zevra_engine");
     installServerFunctions(connection_);
     connection_.executeScript(kSessionFunctions);
     connection_.executeScript("SET search_path = zevra_dictionary, zevra_engine");
@@ -81,6 +88,19 @@ void ServerStore::createSchemas(const std::function<void()>& createDictionary) {
     connection_.executeScript(
         "CREATE TABLE \"SYS.SCHEMA_VERSION\" (VERSION bigint NOT NULL); "
         "INSERT INTO \"SYS.SCHEMA_VERSION\" VALUES (0)");
+    // The dictionary's objects that statements name (DUAL, ALL_USERS, ...) go where the
+    // server dialect names an owner's objects: "SYS"."DUAL".
+    connection_.executeScript(createSchemaSql("SYS"));
+    const ServerRows objects =
+        connection_.execute("SELECT NAME, KIND FROM \"SYS.OBJECTS\" WHERE OWNER = 'SYS'");
+    for (int r = 0; r < objects.rowCount(); ++r) {
+        const std::string name = objects.value(r, 0).text();
+        const std::string kind = objects.value(r, 1).text() == "VIEW" ? "VIEW " : "TABLE ";
+        connection_.executeScript("ALTER " + kind + quoteIdentifier("SYS." + name) +
+                                  " SET SCHEMA \"SYS\"; ALTER " + kind + "\"SYS\"." +
+                                  quoteIdentifier("SYS." + name) + " RENAME TO " +
+                                  quoteIdentifier(name));
+    }
     connection_.executeScript(kSearchPath);
 }
 
@@ -92,7 +112,14 @@ void ServerStore::requireEngine() {
 }
 
 StoreRows ServerStore::run(const std::string& sql, const std::vector<Value>& values) {
-    const ServerRows rows = runStatement(sql, values, {});
+    std::size_t highest = 0;
+    const std::string text = withServerParameters(sql, highest);
+    // The server infers no type of a parameter the text does not use.
+    const ServerRows rows = runStatement(
+        text,
+        {values.begin(),
+         values.begin() + static_cast<std::ptrdiff_t>(std::min(highest, values.size()))},
+        {});
     StoreRows out;
     out.affected = rows.affectedRows();
     for (int r = 0; r < rows.rowCount(); ++r) {
@@ -107,17 +134,23 @@ StoreRows ServerStore::run(const std::string& sql, const std::vector<Value>& val
 
 ServerRows ServerStore::runStatement(const std::string& sql, const std::vector<Value>& values,
                                      const StatementWrites& writes) {
-    std::size_t highest = 0;
-    const std::string text = withServerParameters(sql, highest);
-    // The server infers no type of a parameter the text does not use.
-    const std::vector<Value> used(
-        values.begin(),
-        values.begin() + static_cast<std::ptrdiff_t>(std::min(highest, values.size())));
+    // A parameter the text does not name (one that only a client call's arguments read) has
+    // no type the server could infer: it goes as text, which nothing reads.
+    std::vector<bool> named(values.size());
+    forEachParameter(sql, '$', [&](std::size_t, std::size_t, std::size_t number) {
+        if (number >= 1 && number <= named.size())
+            named[number - 1] = true;
+    });
+    std::vector<Value> used = values;
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        if (!named[i] && used[i].isNull())
+            used[i] = Value("-");
+    }
     if (!connection_.inTransaction())
-        return connection_.execute(text, used, writes);
+        return connection_.execute(sql, used, writes);
     connection_.executeScript("SAVEPOINT zv_statement");
     try {
-        ServerRows rows = connection_.execute(text, used, writes);
+        ServerRows rows = connection_.execute(sql, used, writes);
         connection_.executeScript("RELEASE zv_statement");
         return rows;
     } catch (const OraError&) {

@@ -1,6 +1,6 @@
 // The server store: the session's connection to a PostgreSQL server. The engine's tables live
 // in schemas of their own on the server's search path: the dictionary in zevra_dictionary,
-// the users' tables in zevra_data, the engine's functions in zevra_engine. A statement
+// each owner's objects in a schema of its name, the engine's functions in zevra_engine. A statement
 // inside a transaction runs under a savepoint of its own, since a failed one would otherwise
 // leave the server's transaction able only to roll back, where the engine undoes the one
 // statement.

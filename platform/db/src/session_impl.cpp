@@ -31,12 +31,6 @@
 namespace db {
 namespace {
 
-// A whole double that a double holds exactly reads as an integer; a larger one (1e20) stays a
-// double, which no cast to 64 bits could hold.
-// A whole double reads as an integer, as the server's NUMBER shows it.
-bool isWhole(double v) {
-    return v > -9.0e15 && v < 9.0e15 && v == std::trunc(v);
-}
 constexpr std::size_t kCacheLimit = 2000;
 
 // "UNIQUE constraint failed: ZEVRA.T.A, ZEVRA.T.B" gives table ZEVRA.T, columns A and B.
@@ -156,6 +150,7 @@ void SessionImpl::openServer(OpenMode mode, const std::string& user, const std::
     catalog_.useRights(granted_);
     schemaVersion_ = currentSchemaVersion();
     catalog_.load(*store_);
+    createTemporaryTables();
 }
 
 SessionImpl::~SessionImpl() {
@@ -181,8 +176,17 @@ void SessionImpl::configureConnection() {
 
 void SessionImpl::createTemporaryTables() {
     deleteOnCommit_.clear();
-    if (server_)
+    if (server_) {
+        // Rows of ON COMMIT DELETE ROWS go by the server's own rule.
+        std::set<std::string> present;
+        for (const CatalogTable* table : catalog_.temporaryTables()) {
+            present.insert(table->qualified());
+            if (temporaryMade_.insert(table->qualified()).second)
+                exec(table->definition);
+        }
+        std::erase_if(temporaryMade_, [&](const std::string& t) { return !present.count(t); });
         return;
+    }
     for (const CatalogTable* table : catalog_.temporaryTables()) {
         if (table->onCommitDelete)
             deleteOnCommit_.push_back(table->sqliteName());
@@ -214,11 +218,9 @@ void SessionImpl::reloadCatalog() {
 void SessionImpl::clockChanged() {
     if (!server_)
         return;
-    const Value fixed = clock_.isFixed() ? Value::date(clock_.now()) : Value();
-    server_->connection().execute(
-        "SELECT set_config('zevra.clock_fixed', coalesce($1::timestamp(0)::text, ''), false), "
-        "set_config('zevra.clock_offset', $2, false)",
-        {fixed, std::to_string(clock_.offset())});
+    // The engine's functions on the server read the session's moved clock.
+    server_->connection().execute("SELECT set_config('zevra.clock_offset', $1, false)",
+                                  {std::to_string(clock_.offset())});
 }
 
 void SessionImpl::schemaChanged() {
@@ -311,7 +313,7 @@ void SessionImpl::translate(CachedStatement& cached) {
     Translation translation;
     BindNames binds(cached.paramNames);
     try {
-        translation = Translator(catalog_, user_, binds).translate(*cached.tree);
+        translation = Translator(catalog_, user_, binds, dialect()).translate(*cached.tree);
     } catch (const OraError& e) {
         // Another session may have created the object since the catalog was read.
         if ((e.code() != 942 && e.code() != 904 && e.code() != 2289) ||
@@ -320,25 +322,12 @@ void SessionImpl::translate(CachedStatement& cached) {
         }
         reloadCatalog();
         binds = BindNames(cached.paramNames);
-        translation = Translator(catalog_, user_, binds).translate(*cached.tree);
+        translation = Translator(catalog_, user_, binds, dialect()).translate(*cached.tree);
     }
-    if (server_)
-        lockRowsOnServer(*cached.tree, translation);
     cached.prepared = prepare(std::move(translation));
     cached.schemaVersion = schemaVersion_;
     // A reload of the catalog on the way loaded the rights again.
     cached.rights = catalog_.rights().state();
-}
-
-// The file has one writer at a time, so its FOR UPDATE locks nothing; the server locks the
-// rows read, waiting up to the lock timeout, or not at all with NOWAIT (ORA-00054 either way).
-void SessionImpl::lockRowsOnServer(const sql::Statement& tree, Translation& translation) {
-    if (tree.kind != sql::Statement::Kind::Select || !tree.select ||
-        tree.select->blocks.size() != 1 || !tree.select->blocks.front()->forUpdate) {
-        return;
-    }
-    translation.sqlite.front() +=
-        tree.select->blocks.front()->noWait ? " FOR UPDATE NOWAIT" : " FOR UPDATE";
 }
 
 void SessionImpl::checkin(std::shared_ptr<CachedStatement> statement) {
@@ -523,58 +512,6 @@ std::vector<Value> SessionImpl::rowValues(sqlite3_stmt* st, const Translation& t
     for (int c = 0; c < static_cast<int>(t.columns.size()); ++c)
         row.push_back(columnValue(st, c, t.columns[c]));
     return row;
-}
-
-RunResult SessionImpl::runOnServer(const Translation& t, SlotValues& values) {
-    RunResult result;
-    SessionClock::OwnMoment moment(clock_);
-    server::StatementWrites writes;
-    writes.kind = t.isDelete                         ? server::WriteKind::Delete
-                  : t.isUpdate                       ? server::WriteKind::Update
-                  : t.mode == Translation::Mode::Dml ? server::WriteKind::Insert
-                                                     : server::WriteKind::None;
-    writes.table = t.targetTable;
-    const int stored = static_cast<int>(t.storedParameters.size());
-    std::vector<Value> bound;
-    bound.reserve(t.slots.size());
-    Value scratch;
-    for (int p = 0; p < static_cast<int>(t.slots.size()); ++p) {
-        const std::size_t i = static_cast<std::size_t>(p);
-        const Value& value = values.value(t.slots[i], scratch);
-        const int storeId = p < stored ? t.storedParameters[i] : -1;
-        // The server keeps a date as a date; any other value is checked as on the file.
-        if (storeId >= 0 && value.kind() != ValueKind::Date &&
-            !storesAsIs(cellOfValue(value), storeColumn(storeId))) {
-            bound.push_back(storedValue(value, storeId));
-        } else {
-            bound.push_back(value);
-        }
-    }
-    for (const std::string& text : t.sqlite) {
-        if (currentAtomic_ && (t.writes || t.mode != Translation::Mode::Query))
-            currentAtomic_->beforeWrite();
-        if (t.statementKey)
-            forgetRows(t.statementKey);
-        const server::ServerRows rows = server_->runStatement(text, bound, writes);
-        if (t.mode != Translation::Mode::Query) {
-            result.rowsAffected += rows.affectedRows();
-            continue;
-        }
-        for (int r = 0; r < rows.rowCount(); ++r) {
-            std::vector<Value> row;
-            row.reserve(t.columns.size());
-            for (int c = 0; c < static_cast<int>(t.columns.size()); ++c) {
-                // A whole number reads as an integer, as on the file: 6.00 of a money column
-                // is 6.
-                Value v = rows.value(r, c);
-                if (v.kind() == ValueKind::Real && isWhole(v.asReal()))
-                    v = Value(static_cast<std::int64_t>(v.asReal()));
-                row.push_back(std::move(v));
-            }
-            result.rows.push_back(std::move(row));
-        }
-    }
-    return result;
 }
 
 RunResult SessionImpl::run(PreparedSql& prepared, SlotValues& values, bool fetchAll) {
@@ -991,8 +928,7 @@ SessionImpl::DepthGuard::~DepthGuard() {
 
 // The server's own sequence, which no rollback gives back, as the server's.
 Value SessionImpl::nextValueOnServer(const std::string& sequence) {
-    const StoreRows next =
-        server_->run("SELECT nextval(?1::regclass)", {"zevra_data." + quoteIdentifier(sequence)});
+    const StoreRows next = server_->run("SELECT " + *serverDialect().sequenceValue(sequence, true));
     const Value v = next.rows.at(0).at(0);
     currentValues_[sequence] = v;
     return v;

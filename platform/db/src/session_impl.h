@@ -6,10 +6,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +31,14 @@ namespace db {
 
 namespace server {
 class ServerStore;
+class ServerRows;
+struct StatementWrites;
+}  // namespace server
+
+// A whole double that a double holds exactly reads as an integer, as the server's NUMBER shows
+// it; a larger one (1e20) stays a double, which no cast to 64 bits could hold.
+inline bool isWhole(double v) {
+    return v > -9.0e15 && v < 9.0e15 && v == std::trunc(v);
 }
 
 // A translated statement with its prepared SQLite statements, reused while the text is the
@@ -113,6 +123,8 @@ class SessionImpl {
     sqlite3* connection() const { return db_; }
     StoreConnection& store() const { return *store_; }
     bool onServer() const { return server_ != nullptr; }
+    server::ServerStore* serverStore() const { return server_; }
+    const Dialect& dialect() const { return server_ ? serverDialect() : fileDialect(); }
     // A session that only reads, as one on a server's replica: every write, sequence number
     // and transaction is ORA-16000 (session_read_only.cpp).
     void makeReadOnly();
@@ -127,6 +139,8 @@ class SessionImpl {
     const std::string& path() const { return path_; }
     const Catalog& catalog() const { return catalog_; }
     void reloadCatalog();
+    // The session's copy of a global temporary table was made by its CREATE on the server.
+    void temporaryTableMade(const std::string& qualified) { temporaryMade_.insert(qualified); }
     // After DDL: on the server other sessions learn of it by the dictionary's version, as
     // the file's schema cookie tells them there.
     void schemaChanged();
@@ -315,8 +329,15 @@ class SessionImpl {
     // Apart from run(), whose frame every statement on the file pays for.
     [[gnu::noinline]] RunResult runOnServer(const Translation& translation, SlotValues& values);
     Value nextValueOnServer(const std::string& sequence);
-    void lockRowsOnServer(const sql::Statement& tree, Translation& translation);
-    sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
+    // The parameters of a translation on the server: the slots' values, the session's own
+    // values and the results of the client calls, made here in order.
+    std::vector<Value> serverParameters(const Translation& translation, SlotValues& values);
+    Value callRoutine(const std::string& name, std::vector<Value>& args);
+    server::ServerRows runAskingClient(const Translation& translation, const std::string& text,
+                                       const std::vector<Value>& bound,
+                                       const server::StatementWrites& writes);
+    bool clientCallTables_ = false;  // the session's tables of ora_client, once made
+    sqlite3* db_ = nullptr;          // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.
     std::unique_ptr<HeldDatabaseFile> held_;
@@ -414,6 +435,8 @@ class SessionImpl {
     void loadRights();
     void dropIdleStatements();
     void createTemporaryTables();
+    // On the server: the global temporary tables whose copy this session has made.
+    std::set<std::string> temporaryMade_;
     void deleteTemporaryRowsOnCommit();
 };
 

@@ -2,7 +2,8 @@
 // are the engine's own (stored routines registered in C++, a block's own functions). The
 // file's SQLite calls back into the engine for them; the server cannot, so there they become
 // parameters that the session binds: SYSDATE as the statement's one clock reading, a call
-// made once before the statement runs, with arguments that are the same for every row.
+// made once before the statement runs, with arguments that are the same for every row, or
+// with values of the rows, asked of the session per distinct arguments (ClientCall::perRow).
 #include "error_internal.h"
 #include "translate_internal.h"
 
@@ -47,15 +48,33 @@ Typed Translator::Impl::sessionValue(SessionValue value, OraType type) {
 Typed Translator::Impl::clientCall(ClientCall call, const std::vector<const sql::Expr*>& args,
                                    const std::vector<std::string>& argumentSql,
                                    const ColumnInfo& type, Scope& scope) {
+    bool perRow = false;
     for (const sql::Expr* arg : args) {
         if (!sameForEveryRow(*arg, scope) || containsAggregate(*arg) ||
             contains(*arg, isSequenceValue)) {
-            const std::string name =
-                call.kind == ClientCall::Kind::Routine ? call.function : "a function of the block";
-            throw errors::oraError<900>(": " + name +
-                                        " is called with values of the rows, which the "
-                                        "server store does not support");
+            perRow = true;
         }
+    }
+    if (perRow && call.kind == ClientCall::Kind::Block) {
+        throw errors::oraError<900>(
+            ": a function of the block is called with values of the "
+            "rows, which the server store does not support");
+    }
+    if (perRow) {
+        std::string list;
+        for (const std::string& sql : argumentSql)
+            list += (list.empty() ? "" : ", ") + ("CAST(" + sql + " AS text)");
+        call.perRow = true;
+        call.parameter = static_cast<int>(out.clientCalls.size());
+        out.clientCalls.push_back(std::move(call));
+        Typed t;
+        t.type = type;
+        const std::string text = "ora_client(" + std::to_string(out.clientCalls.size() - 1) +
+                                 ", ARRAY[" + list + "]::text[])";
+        t.sql = type.type == OraType::Number ? "CAST(" + text + " AS numeric)"
+                : type.type == OraType::Date ? "CAST(" + text + " AS timestamp(0))"
+                                             : text;
+        return t;
     }
     for (const std::string& sql : argumentSql)
         call.arguments += (call.arguments.empty() ? "SELECT " : ", ") + sql;

@@ -310,7 +310,8 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         }
         case K::IsNull: {
             Typed value = expr(*e.args[0], scope);
-            t.sql = "(" + value.sql + (e.negated ? " IS NOT NULL)" : " IS NULL)");
+            t.sql =
+                "(" + dialect.nullTested(value.sql) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
             return t;
         }
         case K::Cast: {

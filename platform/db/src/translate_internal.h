@@ -126,7 +126,7 @@ struct Translator::Impl {
     // SYSDATE, USER or UID: the engine's function, or a parameter the session binds.
     Typed sessionValue(SessionValue value, OraType type);
     // A call the session makes before the statement runs (ClientCall), its value a parameter;
-    // a call whose arguments depend on the rows is refused.
+    // a routine's call whose arguments depend on the rows is asked per row (ora_client).
     Typed clientCall(ClientCall call, const std::vector<const sql::Expr*>& args,
                      const std::vector<std::string>& argumentSql, const ColumnInfo& type,
                      Scope& scope);

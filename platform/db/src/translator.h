@@ -84,6 +84,10 @@ struct ClientCall {
     std::vector<std::string> constants;  // the block's leading arguments
     std::string arguments;               // "SELECT a, b", or empty without arguments
     int parameter = 0;                   // index of the $N parameter (N = index + 1)
+    // A routine called with values of the rows: the statement asks ora_client(call, args)
+    // for each row, which answers what the session computed for those arguments and notes
+    // the ones it has not; the session computes those and runs the statement again.
+    bool perRow = false;
 };
 
 struct Translation {

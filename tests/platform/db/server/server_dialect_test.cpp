@@ -220,6 +220,7 @@ const QueryCase kQueryCases[] = {
     {"BindsAsNumbers",         "SELECT NOME FROM ITEM WHERE ID = :1 OR QTD > :2 ORDER BY 1",
                                {Value(1), Value("5")}},
     {"BindDividedIsExact",     "SELECT :1 / 4 FROM DUAL", {Value(10)}},
+    {"NullBindTestedForNull",  "SELECT COUNT(*) FROM ITEM WHERE :1 IS NULL OR ID = :1", {Value()}},
     {"DateArithmetic",         "SELECT ID, CRIADO + 1, CRIADO - 0.5, CRIADO + 1 - 0.25, "
                                "CRIADO - DATE '2026-12-01' FROM ITEM ORDER BY ID", {}},
     {"DateComparedWithBind",   "SELECT ID FROM ITEM WHERE CRIADO > :1 ORDER BY ID",
@@ -427,8 +428,8 @@ TEST_F(ServerDialectTest, SessionValuesAreParametersOfTheSession) {
     EXPECT_EQ(rows.value(0, 3), Value(7));
 }
 
-// A stored function of the engine runs in the session, once, before the statement: its
-// arguments may not depend on the rows.
+// A stored function of the engine runs in the session, once, before the statement, where its
+// arguments do not depend on the rows.
 TEST_F(ServerDialectTest, StoredFunctionsAreComputedBeforeTheStatement) {
     registerRoutine(
         {"ZEVRA.PKG_DIALETO.DOBRO",
@@ -453,9 +454,11 @@ TEST_F(ServerDialectTest, StoredFunctionsAreComputedBeforeTheStatement) {
     EXPECT_EQ(rows.value(0, 0), Value("Zebra"));
     EXPECT_EQ(onFile(sql, {Value(4)}).rows, (Rows{{Value("Zebra")}}));
 
-    EXPECT_EQ(oraMessage([&] { translate("SELECT PKG_DIALETO.DOBRO(QTD) FROM ITEM"); }),
-              "ORA-00900: invalid SQL statement: ZEVRA.PKG_DIALETO.DOBRO is called with values "
-              "of the rows, which the server store does not support");
+    // Called with values of the rows, the session answers each row (ora_client).
+    const Translation perRow = translate("SELECT PKG_DIALETO.DOBRO(QTD) FROM ITEM");
+    ASSERT_EQ(perRow.clientCalls.size(), 1u);
+    EXPECT_TRUE(perRow.clientCalls[0].perRow);
+    EXPECT_TRUE(perRow.slots.empty());
 }
 
 // A ROWID read from a row finds that row again, in a query and as a write's target, until

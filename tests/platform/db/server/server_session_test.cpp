@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "db/routines.h"
 #include "db/session.h"
 #include "engine_test_support.h"
 #include "named_cases.h"
@@ -50,10 +51,48 @@ TEST_F(ServerSessionTest, WritesAndReadsRowsOfTheServersTypes) {
     EXPECT_EQ(owner().execute("DELETE FROM ITEMS WHERE ID = 1"), 1);
     EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM ITEMS"), Value(1));
     // Other tools read the columns as the server's own types.
-    EXPECT_EQ(db().execute("SELECT data_type FROM information_schema.columns "
-                           "WHERE table_name = 'SYS.ITEMS' AND column_name = 'MADE'")
-                  .text(0, 0),
-              "timestamp without time zone");
+    EXPECT_EQ(
+        db().execute("SELECT data_type FROM information_schema.columns "
+                     "WHERE table_schema = 'SYS' AND table_name = 'ITEMS' AND column_name = 'MADE'")
+            .text(0, 0),
+        "timestamp without time zone");
+}
+
+// A stored routine called with values of the rows runs in the client once per distinct
+// arguments, in a query and in a write inside a transaction, whose first run leaves nothing.
+TEST_F(ServerSessionTest, ARoutineCalledWithValuesOfTheRowsAnswersEachRow) {
+    static int calls = 0;
+    registerRoutine({"SYS.PKG_ROWS.LABEL",
+                     {{"N", ParamMode::In, OraType::Varchar2},
+                      {"P", ParamMode::In, OraType::Number},
+                      {"D", ParamMode::In, OraType::Date}},
+                     true,
+                     OraType::Varchar2,
+                     [](Session&, std::vector<Value>& args) {
+                         ++calls;
+                         if (args[0].isNull())
+                             return Value();
+                         return Value(args[0].text() + ":" + std::to_string(args[1].asReal()) +
+                                      (args[2].isNull() ? "" : ":dated"));
+                     },
+                     RoutineAccess::ReadsOnly});
+    owner().execute("INSERT INTO ITEMS (ID, NAME, PRICE, MADE) VALUES (1, 'bolt', 1.5, SYSDATE)");
+    owner().execute("INSERT INTO ITEMS (ID, NAME, PRICE) VALUES (2, 'nut', 2)");
+    owner().execute("INSERT INTO ITEMS (ID, NAME, PRICE) VALUES (3, 'nut', 2)");
+    owner().execute("INSERT INTO ITEMS (ID) VALUES (4)");
+    EXPECT_EQ(owner().query("SELECT ID, PKG_ROWS.LABEL(NAME, PRICE, MADE) FROM ITEMS ORDER BY ID"),
+              (Rows{{Value(1), Value("bolt:1.500000:dated")},
+                    {Value(2), Value("nut:2.000000")},
+                    {Value(3), Value("nut:2.000000")},
+                    {Value(4), Value()}}));
+    EXPECT_EQ(calls, 3);
+    owner().execute("SAVEPOINT before_update");
+    EXPECT_EQ(
+        owner().execute("UPDATE ITEMS SET NAME = PKG_ROWS.LABEL(NAME, ID, NULL) WHERE ID < 3"), 2);
+    EXPECT_EQ(owner().query("SELECT NAME FROM ITEMS WHERE ID < 4 ORDER BY ID"),
+              (Rows{{Value("bolt:1.000000")}, {Value("nut:2.000000")}, {Value("nut")}}));
+    owner().execute("ROLLBACK");
+    EXPECT_EQ(owner().queryValue("SELECT NAME FROM ITEMS WHERE ID = 1"), Value("bolt"));
 }
 
 TEST_F(ServerSessionTest, AnotherSessionSeesOnlyCommittedRows) {
