@@ -257,7 +257,9 @@ std::string createOnServer(SessionImpl& session, const sql::CreateTable& ct, con
     }
     for (const std::string& sql : ddl)
         session.exec(sql);
-    CatalogTable made{.owner = t.owner, .name = t.name};
+    CatalogTable made;
+    made.owner = t.owner;
+    made.name = t.name;
     if (ct.globalTemporary)
         made.kind = CatalogTable::Kind::Temporary;
     return serverDialect().table(made);

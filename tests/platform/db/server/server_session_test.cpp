@@ -63,9 +63,9 @@ TEST_F(ServerSessionTest, WritesAndReadsRowsOfTheServersTypes) {
 TEST_F(ServerSessionTest, ARoutineCalledWithValuesOfTheRowsAnswersEachRow) {
     static int calls = 0;
     registerRoutine({"SYS.PKG_ROWS.LABEL",
-                     {{"N", ParamMode::In, OraType::Varchar2},
-                      {"P", ParamMode::In, OraType::Number},
-                      {"D", ParamMode::In, OraType::Date}},
+                     {{"N", ParamMode::In, OraType::Varchar2, false, {}},
+                      {"P", ParamMode::In, OraType::Number, false, {}},
+                      {"D", ParamMode::In, OraType::Date, false, {}}},
                      true,
                      OraType::Varchar2,
                      [](Session&, std::vector<Value>& args) {
