@@ -157,7 +157,7 @@ void ServerConnection::executeScript(const std::string& sql) {
 }
 
 bool ServerConnection::inTransaction() const {
-    return connection_ && PQtransactionStatus(connection_) != PQTRANS_IDLE;
+    return connection_ ? PQtransactionStatus(connection_) != PQTRANS_IDLE : transactionOpen_;
 }
 
 void ServerConnection::cancel() {
@@ -186,6 +186,7 @@ ServerRows ServerConnection::checked(pg_result* result, std::string_view sql,
         close();
         throw connectionLost(gone_);
     }
+    transactionOpen_ = PQtransactionStatus(connection_) != PQTRANS_IDLE;
     switch (PQresultStatus(result)) {
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:

@@ -56,8 +56,11 @@ class ServerConnection {
                        const StatementWrites& writes = {});
     // Statements without parameters, several separated by ';'.
     void executeScript(const std::string& sql);
-    // A transaction is open (or failed and not yet ended).
+    // A transaction is open (or failed and not yet ended). One open when the connection went
+    // stays so: the server undid it, and only an error may end it, never a commit that finds
+    // nothing to do.
     bool inTransaction() const;
+    bool isConnected() const { return connection_ != nullptr; }
     // From any thread: asks the server to cancel the statement running (57014, ORA-01013).
     void cancel();
     // The SCRAM verifier of a password for a role, made here so that the password itself
@@ -73,6 +76,8 @@ class ServerConnection {
     ServerRows checked(pg_result* result, std::string_view sql, const StatementWrites& writes);
     // Why the connection is no longer there, for the calls after it went.
     std::string gone_;
+    // Whether a transaction was open after the last call that reached the server.
+    bool transactionOpen_ = false;
 };
 
 }  // namespace db::server

@@ -154,7 +154,7 @@ ServerRows ServerStore::runStatement(const std::string& sql, const std::vector<V
         connection_.executeScript("RELEASE zv_statement");
         return rows;
     } catch (const OraError&) {
-        if (connection_.inTransaction())
+        if (connection_.isConnected() && connection_.inTransaction())
             connection_.executeScript("ROLLBACK TO zv_statement; RELEASE zv_statement");
         throw;
     }

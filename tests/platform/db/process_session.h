@@ -17,9 +17,9 @@ namespace db::testing {
 
 class ProcessSession {
   public:
-    // Opens path as its owner with the given lock timeout. Inside the child the stored
-    // procedure ZEVRA.PKG_PROCESSO.AVISA answers "AVISO" to the request running, which lets
-    // a block say that it got this far.
+    // Opens path (a file or a server's URI) as its owner with the given lock timeout. Inside the
+    // child the stored procedure ZEVRA.PKG_PROCESSO.AVISA answers "AVISO" to the request running,
+    // which lets a block say that it got this far.
     ProcessSession(const std::string& path, std::chrono::milliseconds lockTimeout);
     // Ends the child when it is alive: its input closes and it leaves.
     ~ProcessSession();

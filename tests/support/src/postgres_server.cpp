@@ -18,16 +18,24 @@ std::string fileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+// Starts or restarts the cluster in folder; a failure tells the server's log.
+void startServer(const std::string& command, const std::filesystem::path& folder) {
+    try {
+        localServer({command, "--throwaway", folder.string()});
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string(e.what()) + fileText(folder / "server.log"));
+    }
+}
+
 }  // namespace
 
 PostgresServer::PostgresServer() {
-    const std::string folder = folder_.path().string();
-    try {
-        localServer({"start", "--throwaway", folder});
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(e.what()) + fileText(folder_.path() / "server.log"));
-    }
-    adminUri_ = localServer({"uri", folder});
+    startServer("start", folder_.path());
+    adminUri_ = localServer({"uri", folder_.path().string()});
+}
+
+void PostgresServer::restart() const {
+    startServer("restart", folder_.path());
 }
 
 PostgresServer::~PostgresServer() {

@@ -63,4 +63,8 @@ std::string ServerTest::adminUri() {
     return ServerEnvironment::server().uri();
 }
 
+void ServerTest::restartServer() {
+    ServerEnvironment::server().restart();
+}
+
 }  // namespace db::testing

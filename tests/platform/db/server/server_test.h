@@ -21,6 +21,8 @@ class ServerTest : public ::testing::Test {
     // may use to look at or end another session.
     const std::string& uri() const { return uri_; }
     static std::string adminUri();
+    // Stops and starts the program's server on its data: every connection to it is gone.
+    static void restartServer();
 
     server::ServerConnection& db() { return *db_; }
     server::ServerConnection& other() { return *other_; }

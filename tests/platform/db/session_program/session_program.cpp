@@ -1,13 +1,13 @@
-// db_session_program DB LOCK_TIMEOUT_MS: one session on DB as its owner, serving the requests
-// of db::testing::ProcessSession on standard input, each answered on standard output. A
-// request is a kind ('S' a statement or block, 'T' startTransaction) and its text, ended by a
-// NUL byte; an answer is a text ended by a NUL byte. Its package ZEVRA.PKG_PROCESSO: the
-// procedure AVISA answers "AVISO" while the request that called it still runs; the function
-// CONTA_ITENS counts the rows of ZEVRA.ITEM and is registered as reading only; GRAVA_ITEM
-// inserts a row there and answers 1. One design decision: every answer is text as a user of
-// the program would read it, so a test compares what another program sees: the request
-// "SSELECT COUNT(*) FROM ZEVRA.ITEM" is answered "1", and an INSERT that found the file
-// locked "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired".
+// db_session_program DB LOCK_TIMEOUT_MS: one session on DB (a path or a URI) as its owner, serving
+// the requests of db::testing::ProcessSession on standard input, each answered on standard output.
+// A request is a kind ('S' a statement or block, 'T' startTransaction) and its text, ended by a NUL
+// byte; an answer is a text ended by a NUL byte. Its package ZEVRA.PKG_PROCESSO: the procedure
+// AVISA answers "AVISO" while the request that called it still runs; the function CONTA_ITENS
+// counts the rows of ZEVRA.ITEM and is registered as reading only; GRAVA_ITEM inserts a row there
+// and answers 1. One design decision: every answer is text as a user of the program would read it,
+// so a test compares what another program sees: the request "SSELECT COUNT(*) FROM ZEVRA.ITEM" is
+// answered "1", and an INSERT that found the file locked "ORA-00054: resource busy and acquire with
+// NOWAIT specified or timeout expired".
 #include <chrono>
 #include <cstdlib>
 #include <exception>

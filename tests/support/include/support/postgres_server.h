@@ -25,6 +25,8 @@ class PostgresServer {
 
     // The libpq URI of one of the cluster's databases ("postgres" is there from the start).
     std::string uri(std::string_view database = "postgres") const;
+    // Stops the server, which ends every session, and starts it again on the same data.
+    void restart() const;
 
   private:
     // In the system's temporary folder, not the build's: the server's system user must reach
