@@ -10,6 +10,7 @@
 
 #include "ddl_internal.h"
 #include "error_internal.h"
+#include "owned_name.h"
 #include "server_accounts.h"
 #include "server_ddl.h"
 #include "session_impl.h"
@@ -17,20 +18,6 @@
 
 namespace db {
 namespace {
-
-struct OwnedName {
-    std::string owner;
-    std::string name;
-    std::string sqlite() const { return quoteIdentifier(owner + "." + name); }
-};
-
-OwnedName owned(const sql::Name& name, const std::string& user) {
-    if (name.parts.size() == 2)
-        return {name.parts[0], name.parts[1]};
-    if (name.parts.size() == 1)
-        return {user, name.parts[0]};
-    throw errors::oraError<903>();
-}
 
 struct ColumnType2 {
     std::string oracle;

@@ -7,24 +7,11 @@
 #include <charconv>
 
 #include "error_internal.h"
+#include "owned_name.h"
 #include "translate_internal.h"
 
 namespace db::server {
 namespace {
-
-struct OwnedName {
-    std::string owner;
-    std::string name;
-    std::string sql() const { return quoteIdentifier(owner) + "." + quoteIdentifier(name); }
-};
-
-OwnedName owned(const sql::Name& name, const std::string& user) {
-    if (name.parts.size() == 2)
-        return {name.parts[0], name.parts[1]};
-    if (name.parts.size() == 1)
-        return {user, name.parts[0]};
-    throw errors::oraError<903>();
-}
 
 struct ServerType {
     std::string sql;
@@ -156,7 +143,7 @@ std::vector<std::string> createTable(const sql::CreateTable& ct, const Catalog& 
         throw errors::oraError<900>(": CREATE TABLE ... AS SELECT on the server store");
     const OwnedName t = owned(ct.table, user);
     const bool temporary = ct.globalTemporary;
-    const std::string table = temporary ? quoteIdentifier(t.owner + "." + t.name) : t.sql();
+    const std::string table = temporary ? quoteIdentifier(t.owner + "." + t.name) : t.server();
     const Source source = columnsOf(t, ct.columns);
     auto nameOf = [&](const std::string& given) { return given.empty() ? newName() : given; };
     std::string body;
@@ -175,7 +162,7 @@ std::vector<std::string> createTable(const sql::CreateTable& ct, const Catalog& 
             const std::string name = nameOf(c.constraintName);
             if (!temporary) {
                 body += " CONSTRAINT " + quoteIdentifier(name) + " REFERENCES " +
-                        owned(c.references, user).sql() +
+                        owned(c.references, user).server() +
                         (c.referencesColumn.empty()
                              ? ""
                              : " (" + quoteIdentifier(c.referencesColumn) + ")") +
@@ -204,7 +191,7 @@ std::vector<std::string> createTable(const sql::CreateTable& ct, const Catalog& 
             case 'R':
                 if (!temporary) {
                     body += ", CONSTRAINT " + name + " FOREIGN KEY (" + joinQuoted(c.columns) +
-                            ") REFERENCES " + owned(c.refTable, user).sql() +
+                            ") REFERENCES " + owned(c.refTable, user).server() +
                             (c.refColumns.empty() ? "" : " (" + joinQuoted(c.refColumns) + ")") +
                             deleteRule(c.onDelete);
                 }
@@ -244,7 +231,7 @@ std::vector<std::string> createIndex(const sql::CreateIndex& ci, const Catalog& 
 
 std::vector<std::string> createSequence(const sql::CreateSequence& cs, const std::string& user) {
     const OwnedName s = owned(cs.sequence, user);
-    std::string sql = "CREATE SEQUENCE " + s.sql() + " START WITH " + wholeNumber(cs.start) +
+    std::string sql = "CREATE SEQUENCE " + s.server() + " START WITH " + wholeNumber(cs.start) +
                       " INCREMENT BY " + wholeNumber(cs.increment);
     sql += cs.minValue ? " MINVALUE " + wholeNumber(*cs.minValue) : " NO MINVALUE";
     sql += cs.maxValue ? " MAXVALUE " + wholeNumber(*cs.maxValue) : " NO MAXVALUE";
@@ -272,8 +259,8 @@ std::vector<std::string> createView(const sql::CreateView& cv, const Catalog& ca
     // A replaced view may change its columns, which CREATE OR REPLACE VIEW refuses.
     std::vector<std::string> statements;
     if (cv.orReplace)
-        statements.push_back("DROP VIEW IF EXISTS " + v.sql());
-    statements.push_back("CREATE VIEW " + v.sql() + " (" + joinQuoted(names) + ") AS " + select);
+        statements.push_back("DROP VIEW IF EXISTS " + v.server());
+    statements.push_back("CREATE VIEW " + v.server() + " (" + joinQuoted(names) + ") AS " + select);
     return statements;
 }
 
@@ -283,10 +270,10 @@ std::vector<std::string> drop(const sql::Drop& d, const Catalog& catalog, const 
         const CatalogTable* table = catalog.find(n.owner, n.name);
         if (table && table->kind == CatalogTable::Kind::Temporary)
             return {"DROP TABLE IF EXISTS " + serverDialect().table(*table)};
-        return {"DROP TABLE " + n.sql()};
+        return {"DROP TABLE " + n.server()};
     }
     if (d.objectType == "VIEW" || d.objectType == "SEQUENCE" || d.objectType == "INDEX")
-        return {"DROP " + d.objectType + " " + n.sql()};
+        return {"DROP " + d.objectType + " " + n.server()};
     throw errors::oraError<950>();
 }
 

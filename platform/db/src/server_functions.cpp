@@ -10,6 +10,7 @@
 #include "error_texts.h"
 #include "server_connection.h"
 #include "server_functions_sql.h"
+#include "translate_internal.h"
 
 namespace db::server {
 namespace {
@@ -38,16 +39,6 @@ std::vector<std::string_view> statementsOf(std::string_view script) {
     return statements;
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
-
 // The engine's own texts, which ora_raise fills in.
 void storeErrorTexts(ServerConnection& connection) {
     std::string values;
@@ -55,7 +46,7 @@ void storeErrorTexts(ServerConnection& connection) {
         if (row.facility != errors::Facility::Ora)
             continue;
         values += (values.empty() ? "" : ", ") + ("(" + std::to_string(row.code) + ", ") +
-                  quoted(row.text) + ")";
+                  quoteLiteral(std::string(row.text)) + ")";
     }
     connection.execute("INSERT INTO zevra_engine.error_text (code, text) VALUES " + values +
                        " ON CONFLICT (code) DO UPDATE SET text = excluded.text");
