@@ -240,7 +240,7 @@ std::string createOnServer(SessionImpl& session, const sql::CreateTable& ct, con
         session.temporaryTableMade(t.owner + "." + t.name);
     } else {
         writer.object(t, "TABLE", {}, {});
-        server::grantSchemaToLogins(*session.serverStore(), t.owner);
+        server::createOwnerSchema(*session.serverStore(), t.owner);
     }
     for (const std::string& sql : ddl)
         session.exec(sql);
@@ -591,7 +591,7 @@ void executeDdl(SessionImpl& session, const sql::Statement& st) {
         if (st.kind == K::CreateSequence || st.kind == K::CreateView) {
             const sql::Name& name =
                 st.kind == K::CreateView ? st.createView->view : st.createSequence->sequence;
-            server::grantSchemaToLogins(*session.serverStore(), owned(name, session.user()).owner);
+            server::createOwnerSchema(*session.serverStore(), owned(name, session.user()).owner);
         }
     }
     switch (st.kind) {

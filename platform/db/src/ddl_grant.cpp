@@ -5,6 +5,7 @@
 #include "ddl_internal.h"
 #include "error_internal.h"
 #include "routine_registry.h"
+#include "server_accounts.h"
 #include "session_impl.h"
 
 namespace db {
@@ -91,6 +92,17 @@ std::vector<ObjectGrant> schemaGrants(const SessionImpl& session, const sql::Gra
     return grants;
 }
 
+// The server keeps the same rights as its own grants, so that a login reaches no more around
+// the engine than through it.
+void grantOnServer(SessionImpl& session, const sql::Grant& grant, const std::string& grantee,
+                   const ObjectGrant& row) {
+    server::ServerStore& store = *session.serverStore();
+    if (grant.onSchema)
+        server::grantSchemaOnServer(store, grantee, *schemaPrivilege(row.privilege), row.owner);
+    else
+        server::grantOnServer(store, grantee, grantTarget(session, grant.object).kind, row);
+}
+
 }  // namespace
 
 void grant(SessionImpl& session, const sql::Grant& grant) {
@@ -99,8 +111,11 @@ void grant(SessionImpl& session, const sql::Grant& grant) {
     for (const std::string& grantee : grant.grantees) {
         if (grantee != kPublic && !accountExists(session.store(), grantee))
             throw errors::oraError<1917>(grantee);
-        for (const ObjectGrant& row : grants)
+        for (const ObjectGrant& row : grants) {
             storeObjectGrant(session.store(), grantee, row);
+            if (session.onServer())
+                grantOnServer(session, grant, grantee, row);
+        }
     }
 }
 

@@ -7,27 +7,22 @@
 namespace db::server {
 namespace {
 
-void grantSchema(ServerConnection& connection, const std::string& owner, const std::string& role) {
-    const std::string schema = quoteIdentifier(owner);
-    connection.executeScript(
-        createSchemaSql(owner) + "; GRANT USAGE, CREATE ON SCHEMA " + schema + " TO " + role +
-        "; GRANT ALL ON ALL TABLES IN SCHEMA " + schema + " TO " + role +
-        "; GRANT ALL ON ALL SEQUENCES IN SCHEMA " + schema + " TO " + role +
-        "; ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT ALL ON TABLES TO " + role +
-        "; ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT ALL ON SEQUENCES TO " + role);
+std::string granteeSql(const std::string& grantee) {
+    return grantee == kPublic ? "PUBLIC" : quoteIdentifier(grantee);
+}
+
+bool roleExists(ServerConnection& connection, const std::string& role) {
+    return connection.execute("SELECT 1 FROM pg_roles WHERE rolname = $1", {role}).rowCount() > 0;
 }
 
 }  // namespace
 
-void grantSchemaToLogins(ServerStore& store, const std::string& owner) {
+void createOwnerSchema(ServerStore& store, const std::string& owner) {
     ServerConnection& connection = store.connection();
     if (connection.execute("SELECT 1 FROM pg_namespace WHERE nspname = $1", {owner}).rowCount())
         return;
-    connection.executeScript(createSchemaSql(owner));
-    const ServerRows logins =
-        connection.execute("SELECT USERNAME FROM \"SYS.USERS\" WHERE USERNAME <> 'SYS'");
-    for (int r = 0; r < logins.rowCount(); ++r)
-        grantSchema(connection, owner, quoteIdentifier(std::string(logins.text(r, 0))));
+    connection.executeScript(createSchemaSql(owner) + "; GRANT USAGE ON SCHEMA " +
+                             quoteIdentifier(owner) + " TO PUBLIC");
 }
 
 void createServerLogin(ServerStore& store, const std::string& user, const std::string& password) {
@@ -36,19 +31,59 @@ void createServerLogin(ServerStore& store, const std::string& user, const std::s
     // The verifier, not the password, goes into the statement: the server's log of
     // statements never holds it.
     const std::string verifier = connection.passwordVerifier(user, password);
-    const bool exists =
-        connection.execute("SELECT 1 FROM pg_roles WHERE rolname = $1", {user}).rowCount() > 0;
-    connection.executeScript((exists ? "ALTER ROLE " : "CREATE ROLE ") + role +
-                             " LOGIN PASSWORD '" + verifier + "'");
-    connection.executeScript("GRANT USAGE ON SCHEMA zevra_dictionary, zevra_engine TO " + role +
-                             "; GRANT ALL ON ALL TABLES IN SCHEMA zevra_dictionary TO " + role);
-    // Every owner's schema: the engine's rights on the objects are the engine's to check.
-    const ServerRows owners = connection.execute(
-        "SELECT nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg\\_%' AND nspname NOT IN "
-        "('information_schema', 'public', 'zevra_dictionary', 'zevra_engine')");
-    for (int r = 0; r < owners.rowCount(); ++r)
-        grantSchema(connection, std::string(owners.text(r, 0)), role);
-    grantSchema(connection, user, role);
+    connection.executeScript((roleExists(connection, user) ? "ALTER ROLE " : "CREATE ROLE ") +
+                             role + " LOGIN NOINHERIT PASSWORD '" + verifier + "'");
+    createOwnerSchema(store, user);
+    connection.executeScript("GRANT ALL ON SCHEMA " + role + " TO " + role);
+}
+
+void createServerRole(ServerStore& store, const std::string& role) {
+    ServerConnection& connection = store.connection();
+    if (!roleExists(connection, role))
+        connection.executeScript("CREATE ROLE " + quoteIdentifier(role) + " NOLOGIN");
+}
+
+void grantServerRole(ServerStore& store, const std::string& role, const std::string& user) {
+    store.connection().executeScript("GRANT " + quoteIdentifier(role) + " TO " +
+                                     quoteIdentifier(user));
+}
+
+void grantOnServer(ServerStore& store, const std::string& grantee, ObjectKind kind,
+                   const ObjectGrant& grant) {
+    const std::string object = quoteIdentifier(grant.owner) + "." + quoteIdentifier(grant.name);
+    switch (kind) {
+        case ObjectKind::Table:
+            store.connection().executeScript("GRANT " + grant.privilege + " ON " + object + " TO " +
+                                             granteeSql(grantee));
+            return;
+        case ObjectKind::Sequence:
+            store.connection().executeScript("GRANT USAGE, SELECT ON SEQUENCE " + object + " TO " +
+                                             granteeSql(grantee));
+            return;
+        case ObjectKind::Routine:
+            return;
+    }
+}
+
+void grantSchemaOnServer(ServerStore& store, const std::string& grantee,
+                         const SchemaPrivilege& privilege, const std::string& schema) {
+    if (privilege.kind == ObjectKind::Routine)
+        return;
+    createOwnerSchema(store, schema);
+    const bool table = privilege.kind == ObjectKind::Table;
+    const std::string rights =
+        table ? std::string(objectPrivilegeName(privilege.privilege)) : "USAGE, SELECT";
+    const std::string objects = table ? "TABLES" : "SEQUENCES";
+    const std::string to = " TO " + granteeSql(grantee);
+    const std::string in = " IN SCHEMA " + quoteIdentifier(schema);
+    store.connection().executeScript("GRANT " + rights + " ON ALL " + objects + in + to +
+                                     "; ALTER DEFAULT PRIVILEGES" + in + " GRANT " + rights +
+                                     " ON " + objects + to);
+}
+
+void setServerRole(ServerStore& store, const std::string& role) {
+    store.connection().executeScript(role.empty() ? "RESET ROLE"
+                                                  : "SET ROLE " + quoteIdentifier(role));
 }
 
 }  // namespace db::server

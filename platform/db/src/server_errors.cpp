@@ -120,6 +120,7 @@ constexpr Mapping kMappings[] = {
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
     {"22P02", [](const Failure&) { return errors::oraMessage<1722>(); }},
     {"25006", [](const Failure&) { return errors::oraMessage<16000>(""); }},
+    {"42501", [](const Failure&) { return errors::oraMessage<1031>(); }},
 };
 // clang-format on
 

@@ -101,6 +101,11 @@ void ServerStore::createSchemas(const std::function<void()>& createDictionary) {
                                   quoteIdentifier("SYS." + name) + " RENAME TO " +
                                   quoteIdentifier(name));
     }
+    // Every login reads the dictionary, as every session of the engine must; what it holds
+    // of the rights is the engine's, and only the owner writes it.
+    connection_.executeScript(
+        "GRANT USAGE ON SCHEMA zevra_dictionary, \"SYS\" TO PUBLIC; "
+        "GRANT SELECT ON ALL TABLES IN SCHEMA zevra_dictionary, \"SYS\" TO PUBLIC");
     connection_.executeScript(kSearchPath);
 }
 

@@ -1029,6 +1029,8 @@ void SessionImpl::setRole(const std::string& role, const std::string& password) 
     enabledRoles_.clear();
     if (!name.empty())
         enabledRoles_.push_back(name);
+    if (server_)
+        setServerRole(*server_, name);
     loadRights();
     dropIdleStatements();
 }
@@ -1041,11 +1043,16 @@ void SessionImpl::createUser(const std::string& name, const std::string& passwor
 }
 
 void SessionImpl::createRole(const std::string& name, const std::string& password) {
-    storeRole(*store_, rtl::ascii::Upper(name), password);
+    const std::string role = rtl::ascii::Upper(name);
+    storeRole(*store_, role, password);
+    if (server_)
+        createServerRole(*server_, role);
 }
 
 void SessionImpl::grantRole(const std::string& role, const std::string& user) {
     storeGrant(*store_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
+    if (server_)
+        grantServerRole(*server_, rtl::ascii::Upper(role), rtl::ascii::Upper(user));
 }
 
 SessionImpl::OwnerRights::OwnerRights(SessionImpl& session)

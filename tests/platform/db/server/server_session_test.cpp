@@ -14,6 +14,7 @@
 #include "engine_test_support.h"
 #include "named_cases.h"
 #include "read_only_cases.h"
+#include "server_connection.h"
 #include "server_test.h"
 
 namespace db::testing {
@@ -188,6 +189,38 @@ TEST_F(ServerSessionTest, ALoginIsARoleWhosePasswordTheServerChecks) {
               "ORA-01017: invalid username/password; logon denied");
     EXPECT_EQ(oraMessage([&] { Session::login(uri(), "nobody", "s3cret"); }),
               "ORA-01017: invalid username/password; logon denied");
+}
+
+// Around the engine, with the client library and the login's own password, a login reaches
+// what the engine's grants give it and no more: no table it was not granted, nothing of a role
+// the engine has not enabled after checking the role's password, no write to the dictionary.
+TEST_F(ServerSessionTest, ALoginReachesNoMoreAroundTheEngineThanThroughIt) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'kept')");
+    owner().execute("CREATE TABLE PRICES (ID NUMBER(6))");
+    owner().createUser("clerk", "s3cret");
+    owner().createRole("buyers", "r0le");
+    owner().grantRole("buyers", "clerk");
+    owner().execute("GRANT SELECT ON PRICES TO CLERK");
+    owner().execute("GRANT SELECT, UPDATE ON ITEMS TO BUYERS");
+
+    server::ServerConnection around(uri(), "CLERK", "s3cret");
+    EXPECT_EQ(around.execute("SELECT count(*) FROM \"SYS\".\"PRICES\"").text(0, 0), "0");
+    // The role's rights are not the login's until a role is set; a member may set it here
+    // without the role's password, which the server does not know of (docs).
+    for (const char* refused : {"SELECT count(*) FROM \"SYS\".\"ITEMS\"",
+                                "UPDATE zevra_dictionary.\"SYS.USERS\" SET USERNAME = USERNAME",
+                                "DELETE FROM zevra_dictionary.\"SYS.OBJECT_GRANTS\""}) {
+        const std::string message = oraMessage([&] { around.execute(refused); });
+        EXPECT_EQ(message.substr(0, 9), "ORA-01031") << refused << ": " << message;
+    }
+    EXPECT_EQ(around.execute("SELECT count(*) FROM \"SYS\".\"DUAL\"").text(0, 0), "1");
+
+    auto clerk = Session::login(uri(), "clerk", "s3cret");
+    EXPECT_EQ(oraMessage([&] { clerk->query("SELECT NAME FROM SYS.ITEMS"); }).substr(0, 9),
+              "ORA-00942");
+    clerk->setRole("buyers", "r0le");
+    EXPECT_EQ(clerk->query("SELECT NAME FROM SYS.ITEMS"), (Rows{{Value("kept")}}));
+    EXPECT_EQ(clerk->execute("UPDATE SYS.ITEMS SET NAME = 'seen'"), 1);
 }
 
 TEST_F(ServerTest, ADatabaseWithoutTheEngineIsRefused) {
