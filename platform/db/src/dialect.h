@@ -64,6 +64,9 @@ class Dialect {
     // Whole numbers of up to 18 digits computed with SQLite's integers, sums and averages
     // through the engine's decimal aggregates, long runs through ora_chain.
     virtual bool decimalFunctions() const = 0;
+    // The store picks the overload of TRUNC, ROUND, + and - for an operand of no known type
+    // (a bind) by the value bound: a date's or a number's.
+    virtual bool typesUntypedWhenRun() const = 0;
     virtual std::string arithmetic(const std::string& op, const std::string& a,
                                    const std::string& b) const = 0;
     // Terms of one run of + and - (or * and /): operators[i] before terms[i + 1].

@@ -69,6 +69,7 @@ class FileDialect final : public Dialect {
     std::string crossJoin() const override { return ", "; }
 
     bool decimalFunctions() const override { return true; }
+    bool typesUntypedWhenRun() const override { return false; }
     std::string arithmetic(const std::string& op, const std::string& a,
                            const std::string& b) const override {
         static const std::map<std::string, std::string> kOperators = {

@@ -99,6 +99,7 @@ class ServerDialect : public Dialect {
     std::string crossJoin() const override { return " CROSS JOIN "; }
 
     bool decimalFunctions() const override { return false; }
+    bool typesUntypedWhenRun() const override { return true; }
     // The left operand as numeric: integer literals and bigint parameters would otherwise
     // divide as integers and overflow as integers.
     std::string arithmetic(const std::string& op, const std::string& a,

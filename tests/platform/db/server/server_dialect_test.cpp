@@ -35,6 +35,10 @@ constexpr const char* kFunctionStubs[] = {
     "LANGUAGE sql IMMUTABLE AS 'SELECT v::numeric'",
     "CREATE FUNCTION zevra_engine.ora_implicit_number(v numeric) RETURNS numeric "
     "LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE FUNCTION zevra_engine.ora_plus(a numeric, b numeric) RETURNS numeric "
+    "LANGUAGE sql IMMUTABLE AS 'SELECT a + b'",
+    "CREATE FUNCTION zevra_engine.ora_minus(a numeric, b numeric) RETURNS numeric "
+    "LANGUAGE sql IMMUTABLE AS 'SELECT a - b'",
     "CREATE FUNCTION zevra_engine.ora_implicit_date(v timestamp) RETURNS timestamp(0) "
     "LANGUAGE sql IMMUTABLE AS 'SELECT v'",
     "CREATE FUNCTION zevra_engine.ora_rownum_rows(op text, n numeric) RETURNS bigint "
