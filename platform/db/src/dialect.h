@@ -51,6 +51,8 @@ class Dialect {
     virtual std::string truth(bool value) const = 0;
     // A condition as the number 1, 0 or NULL.
     virtual std::string conditionValue(const std::string& condition) const = 0;
+    // The number 1 or 0 (an engine function's answer) standing as a condition.
+    virtual std::string valueCondition(const std::string& value) const = 0;
     // " LIMIT ..." for the rows a ROWNUM condition lets through: a number (negative for all)
     // or a call giving one.
     virtual std::string rowLimit(const std::string& rows) const = 0;

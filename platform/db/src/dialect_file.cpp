@@ -60,6 +60,7 @@ class FileDialect final : public Dialect {
     std::string emptyBlob() const override { return "zeroblob(0)"; }
     std::string truth(bool value) const override { return value ? "1" : "0"; }
     std::string conditionValue(const std::string& condition) const override { return condition; }
+    std::string valueCondition(const std::string& value) const override { return value; }
     // OFFSET: SQLite takes the rows as they come.
     std::string rowLimit(const std::string& rows) const override {
         return " LIMIT " + rows + " OFFSET 0";

@@ -80,6 +80,9 @@ class ServerDialect : public Dialect {
     std::string conditionValue(const std::string& condition) const override {
         return "CAST(" + condition + " AS integer)";
     }
+    std::string valueCondition(const std::string& value) const override {
+        return "(" + value + " = 1)";
+    }
     // A negative number of rows is all of them; LIMIT NULL is no limit.
     std::string rowLimit(const std::string& rows) const override {
         if (rows.starts_with("-"))

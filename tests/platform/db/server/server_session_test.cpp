@@ -129,6 +129,26 @@ TEST_F(ServerSessionTest, ARoutineOfTheRowsFillsAMandatoryColumn) {
     EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM DUE"), Value(4));
 }
 
+// MERGE with the server's own ora_merge_match: a matched row updated, another inserted, a
+// target row matched twice refused.
+TEST_F(ServerSessionTest, MergeUpdatesMatchedRowsAndInsertsTheOthers) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'bolt')");
+    const std::string merge =
+        "MERGE INTO ITEMS T USING (SELECT 1 ID, 'nut' NAME FROM DUAL UNION ALL "
+        "SELECT 2, 'washer' FROM DUAL) S ON (T.ID = S.ID) "
+        "WHEN MATCHED THEN UPDATE SET T.NAME = S.NAME "
+        "WHEN NOT MATCHED THEN INSERT (ID, NAME) VALUES (S.ID, S.NAME)";
+    owner().execute(merge);
+    EXPECT_EQ(owner().query("SELECT ID, NAME FROM ITEMS ORDER BY ID"),
+              (Rows{{Value(1), Value("nut")}, {Value(2), Value("washer")}}));
+    EXPECT_EQ(oraMessage([&] {
+                  owner().execute(
+                      "MERGE INTO ITEMS T USING (SELECT 1 ID FROM DUAL UNION ALL SELECT 1 FROM "
+                      "DUAL) S ON (T.ID = S.ID) WHEN MATCHED THEN UPDATE SET T.PRICE = 1");
+              }).substr(0, 9),
+              "ORA-30926");
+}
+
 TEST_F(ServerSessionTest, AnotherSessionSeesOnlyCommittedRows) {
     auto other = Session::openAsOwner(uri());
     owner().startTransaction();
