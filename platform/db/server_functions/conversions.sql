@@ -114,3 +114,74 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT CASE WHEN model <> '' T
 
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_number(n numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT n $$;
+
+-- Where the translator knows no type for an operand (a bind), it writes these and the server
+-- picks the overload by the value bound: a date's TRUNC and ROUND, days added to a date to
+-- the second, date - date in days. Text reads as a number, as the file reads it.
+CREATE OR REPLACE FUNCTION zevra_engine.ora_trunc(d timestamp) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.ora_trunc_date(d) $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_trunc(t text) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_trunc(zevra_engine.ora_implicit_number(t))
+$$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_round(d timestamp) RETURNS timestamp
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.ora_round_date(d) $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_round(t text) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_round(zevra_engine.ora_implicit_number(t))
+$$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_plus(a numeric, b numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT a + b $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_plus(d timestamp, days numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+    SELECT CAST(d + make_interval(secs => days * 86400) AS timestamp(0))
+$$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_plus(days numeric, d timestamp) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.ora_plus(d, days) $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_plus(t text, n numeric) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.ora_implicit_number(t) + n $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_plus(n numeric, t text) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$ SELECT n + zevra_engine.ora_implicit_number(t) $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_plus(d timestamp, t text) RETURNS timestamp
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_plus(d, zevra_engine.ora_implicit_number(t))
+$$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_plus(a text, b text) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_implicit_number(a) + zevra_engine.ora_implicit_number(b)
+$$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_minus(a numeric, b numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT a - b $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_minus(d timestamp, days numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.ora_plus(d, -days) $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_minus(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT EXTRACT(EPOCH FROM (a - b)) / 86400 $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_minus(t text, n numeric) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.ora_implicit_number(t) - n $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_minus(n numeric, t text) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$ SELECT n - zevra_engine.ora_implicit_number(t) $$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_minus(d timestamp, t text) RETURNS timestamp
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_plus(d, -zevra_engine.ora_implicit_number(t))
+$$;
+
+CREATE OR REPLACE FUNCTION zevra_engine.ora_minus(a text, b text) RETURNS numeric
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_implicit_number(a) - zevra_engine.ora_implicit_number(b)
+$$;

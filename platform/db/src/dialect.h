@@ -51,6 +51,8 @@ class Dialect {
     virtual std::string truth(bool value) const = 0;
     // A condition as the number 1, 0 or NULL.
     virtual std::string conditionValue(const std::string& condition) const = 0;
+    // The number 1 or 0 (an engine function's answer) standing as a condition.
+    virtual std::string valueCondition(const std::string& value) const = 0;
     // " LIMIT ..." for the rows a ROWNUM condition lets through: a number (negative for all)
     // or a call giving one.
     virtual std::string rowLimit(const std::string& rows) const = 0;
@@ -64,6 +66,9 @@ class Dialect {
     // Whole numbers of up to 18 digits computed with SQLite's integers, sums and averages
     // through the engine's decimal aggregates, long runs through ora_chain.
     virtual bool decimalFunctions() const = 0;
+    // The store picks the overload of TRUNC, ROUND, + and - for an operand of no known type
+    // (a bind) by the value bound: a date's or a number's.
+    virtual bool typesUntypedWhenRun() const = 0;
     virtual std::string arithmetic(const std::string& op, const std::string& a,
                                    const std::string& b) const = 0;
     // Terms of one run of + and - (or * and /): operators[i] before terms[i + 1].

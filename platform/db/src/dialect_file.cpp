@@ -60,6 +60,7 @@ class FileDialect final : public Dialect {
     std::string emptyBlob() const override { return "zeroblob(0)"; }
     std::string truth(bool value) const override { return value ? "1" : "0"; }
     std::string conditionValue(const std::string& condition) const override { return condition; }
+    std::string valueCondition(const std::string& value) const override { return value; }
     // OFFSET: SQLite takes the rows as they come.
     std::string rowLimit(const std::string& rows) const override {
         return " LIMIT " + rows + " OFFSET 0";
@@ -69,6 +70,7 @@ class FileDialect final : public Dialect {
     std::string crossJoin() const override { return ", "; }
 
     bool decimalFunctions() const override { return true; }
+    bool typesUntypedWhenRun() const override { return false; }
     std::string arithmetic(const std::string& op, const std::string& a,
                            const std::string& b) const override {
         static const std::map<std::string, std::string> kOperators = {

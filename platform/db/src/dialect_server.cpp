@@ -80,6 +80,9 @@ class ServerDialect : public Dialect {
     std::string conditionValue(const std::string& condition) const override {
         return "CAST(" + condition + " AS integer)";
     }
+    std::string valueCondition(const std::string& value) const override {
+        return "(" + value + " = 1)";
+    }
     // A negative number of rows is all of them; LIMIT NULL is no limit.
     std::string rowLimit(const std::string& rows) const override {
         if (rows.starts_with("-"))
@@ -99,6 +102,7 @@ class ServerDialect : public Dialect {
     std::string crossJoin() const override { return " CROSS JOIN "; }
 
     bool decimalFunctions() const override { return false; }
+    bool typesUntypedWhenRun() const override { return true; }
     // The left operand as numeric: integer literals and bigint parameters would otherwise
     // divide as integers and overflow as integers.
     std::string arithmetic(const std::string& op, const std::string& a,

@@ -192,8 +192,15 @@ ServerRows ServerConnection::checked(pg_result* result, std::string_view sql,
         case PGRES_TUPLES_OK:
         case PGRES_EMPTY_QUERY:
             return rows;
-        case PGRES_FATAL_ERROR:
-            throw oraErrorOf(serverErrorOf(result), sql, writes);
+        case PGRES_FATAL_ERROR: {
+            const ServerError error = serverErrorOf(result);
+            if (error.sqlState == kClientAnswerSqlState) {
+                const std::size_t colon = error.message.find(':');
+                throw MissingClientAnswer{std::stoi(error.message.substr(0, colon)),
+                                          error.message.substr(colon + 1)};
+            }
+            throw oraErrorOf(error, sql, writes);
+        }
         default:
             throw errors::internalError({"server result", PQresStatus(PQresultStatus(result))});
     }

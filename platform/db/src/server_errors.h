@@ -16,6 +16,14 @@ namespace db::server {
 
 // The SQLSTATE under which the engine's own functions on the server raise their ORA errors.
 inline constexpr std::string_view kEngineSqlState = "ZV000";
+// The SQLSTATE under which ora_client, told to, refuses a row it has no answer for, with
+// "call:{arguments}" as the message; the session computes the answer and runs again.
+inline constexpr std::string_view kClientAnswerSqlState = "ZV001";
+
+struct MissingClientAnswer {
+    int call = 0;
+    std::string arguments;  // the text array of the arguments
+};
 
 enum class WriteKind { None, Insert, Update, Delete };
 

@@ -20,12 +20,15 @@ constexpr const char* kSessionFunctions =
     "CREATE FUNCTION zevra_engine.ora_user() RETURNS text LANGUAGE sql STABLE "
     "AS $$ SELECT current_setting('zevra.user', true) $$; "
     // A stored routine called with values of the rows: the session's answer for the arguments,
-    // or NULL with the arguments noted for the session to compute (session_server.cpp).
+    // or NULL with the arguments noted for the session to compute (session_server.cpp); told
+    // to (zevra.client_strict), it refuses the row instead, since a NULL may fail the statement.
     "CREATE FUNCTION zevra_engine.ora_client(call integer, args text[]) RETURNS text "
     "LANGUAGE plpgsql VOLATILE AS $$ DECLARE answer text; BEGIN "
     "SELECT r.result INTO answer FROM pg_temp.zv_client_results r "
     "WHERE r.call = ora_client.call AND r.args IS NOT DISTINCT FROM ora_client.args; "
     "IF FOUND THEN RETURN answer; END IF; "
+    "IF current_setting('zevra.client_strict', true) = 'on' THEN RAISE EXCEPTION USING "
+    "ERRCODE = 'ZV001', MESSAGE = ora_client.call || ':' || ora_client.args::text; END IF; "
     "INSERT INTO pg_temp.zv_client_pending SELECT ora_client.call, ora_client.args WHERE NOT "
     "EXISTS "
     "(SELECT 1 FROM pg_temp.zv_client_pending p WHERE p.call = ora_client.call "

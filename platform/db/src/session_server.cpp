@@ -142,39 +142,70 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
     connection.executeScript(
         "DELETE FROM pg_temp.zv_client_results; DELETE FROM pg_temp.zv_client_pending");
     const bool undo = server_->inTransaction();
+    // The arguments the runs noted, typed as each routine takes them.
+    const auto noted = [&] {
+        std::vector<std::pair<int, std::vector<Value>>> asked;
+        for (int c = 0; c < static_cast<int>(t.clientCalls.size()); ++c) {
+            if (!t.clientCalls[c].perRow)
+                continue;
+            const server::ServerRows pending =
+                connection.execute(pendingArguments(t.clientCalls[c], c));
+            for (int p = 0; p < pending.rowCount(); ++p) {
+                std::vector<Value> row;
+                for (int k = 0; k < pending.columnCount(); ++k)
+                    row.push_back(pending.isNull(p, k) ? Value() : pending.value(p, k));
+                asked.emplace_back(c, std::move(row));
+            }
+        }
+        return asked;
+    };
+    const auto undoRun = [&] {
+        if (undo && server_->inTransaction())
+            connection.executeScript("ROLLBACK TO zv_client; RELEASE zv_client");
+    };
+    // A row's NULL for want of an answer may fail the statement (a mandatory column): after a
+    // failed run, each row without an answer refuses it, naming its arguments, until one runs.
+    bool strict = false;
+    const auto setStrict = [&](bool on) {
+        if (on != strict)
+            connection.executeScript(on ? "SET zevra.client_strict = on"
+                                        : "SET zevra.client_strict = off");
+        strict = on;
+    };
     for (int round = 0; round < kMostRounds; ++round) {
         if (undo)
             connection.executeScript("SAVEPOINT zv_client");
         std::vector<std::pair<int, std::vector<Value>>> asked;
-        server::ServerRows rows = [&] {
-            try {
-                server::ServerRows r = server_->runStatement(text, bound, writes);
-                for (int c = 0; c < static_cast<int>(t.clientCalls.size()); ++c) {
-                    if (!t.clientCalls[c].perRow)
-                        continue;
-                    const server::ServerRows pending =
-                        connection.execute(pendingArguments(t.clientCalls[c], c));
-                    for (int p = 0; p < pending.rowCount(); ++p) {
-                        std::vector<Value> row;
-                        for (int k = 0; k < pending.columnCount(); ++k)
-                            row.push_back(pending.isNull(p, k) ? Value() : pending.value(p, k));
-                        asked.emplace_back(c, std::move(row));
-                    }
-                }
-                return r;
-            } catch (...) {
-                if (undo && server_->inTransaction())
-                    connection.executeScript("ROLLBACK TO zv_client; RELEASE zv_client");
+        try {
+            server::ServerRows rows = server_->runStatement(text, bound, writes);
+            asked = noted();
+            if (undo)
+                connection.executeScript(asked.empty()
+                                             ? "RELEASE zv_client"
+                                             : "ROLLBACK TO zv_client; RELEASE zv_client");
+            if (asked.empty()) {
+                setStrict(false);
+                return rows;
+            }
+            if (!undo)
+                connection.executeScript("DELETE FROM pg_temp.zv_client_pending");
+            setStrict(false);
+        } catch (const server::MissingClientAnswer& missing) {
+            undoRun();
+            connection.execute(
+                "INSERT INTO pg_temp.zv_client_pending VALUES ($1, $2::text[])",
+                {Value(static_cast<std::int64_t>(missing.call)), Value(missing.arguments)});
+            asked = noted();
+            connection.executeScript("DELETE FROM pg_temp.zv_client_pending");
+            setStrict(false);
+        } catch (const OraError&) {
+            undoRun();
+            if (strict) {
+                setStrict(false);
                 throw;
             }
-        }();
-        if (undo)
-            connection.executeScript(asked.empty() ? "RELEASE zv_client"
-                                                   : "ROLLBACK TO zv_client; RELEASE zv_client");
-        if (asked.empty())
-            return rows;
-        if (!undo)
-            connection.executeScript("DELETE FROM pg_temp.zv_client_pending");
+            setStrict(true);
+        }
         for (auto& [call, row] : asked) {
             const Value key = row.front();
             std::vector<Value> args(row.begin() + 1, row.end());
@@ -184,6 +215,7 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
                 {Value(static_cast<std::int64_t>(call)), key, result});
         }
     }
+    setStrict(false);
     throw errors::internalError({"client calls", "the rows keep asking for new arguments"});
 }
 

@@ -287,10 +287,11 @@ void Translator::Impl::merge(const sql::Merge& m) {
             sets += (sets.empty() ? "" : ", ") + quoteIdentifier(c.name) + " = " + storeValue(v, c);
         }
         // Counting stops at a second match, which ora_merge_match refuses.
-        out.sqlite.push_back("UPDATE " + dialect.table(table) + " AS " + targetAlias + " SET " +
-                             sets + " WHERE ora_merge_match((SELECT COUNT(*) FROM (SELECT 1 FROM " +
-                             fromSql + " WHERE " + where + " LIMIT 2)" +
-                             dialect.derivedAlias("$matches") + "))");
+        out.sqlite.push_back(
+            "UPDATE " + dialect.table(table) + " AS " + targetAlias + " SET " + sets + " WHERE " +
+            dialect.valueCondition("ora_merge_match((SELECT COUNT(*) FROM (SELECT 1 FROM " +
+                                   fromSql + " WHERE " + where + " LIMIT 2)" +
+                                   dialect.derivedAlias("$matches") + "))"));
     }
     if (m.hasNotMatched) {
         Scope sourceScope;

@@ -375,6 +375,11 @@ Typed Translator::Impl::arithmetic(const std::string& op, const Typed& a, const 
     }
     if (dateA || dateB)
         throw errors::oraError<932>("NUMBER", "DATE");
+    if ((op == "+" || op == "-") && (a.untyped() || b.untyped()) && dialect.typesUntypedWhenRun()) {
+        // A date or a number: the store tells by the value bound.
+        t.sql = (op == "+" ? "ora_plus(" : "ora_minus(") + a.sql + ", " + b.sql + ")";
+        return t;
+    }
     t.type = numberType();
     const int digitsA = isNumber(a.type) ? a.wholeDigits : 0;
     const int digitsB = isNumber(b.type) ? b.wholeDigits : 0;

@@ -377,6 +377,11 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
             throw errors::oraError<909>();
         args.push_back(expr(*a, scope));
     }
+    if ((name == "TRUNC" || name == "ROUND") && args.size() == 1 && args[0].untyped() &&
+        dialect.typesUntypedWhenRun()) {
+        return make((name == "TRUNC" ? "ora_trunc(" : "ora_round(") + args[0].sql + ")",
+                    OraType::Unknown);
+    }
     return function.write(args);
 }
 

@@ -34,6 +34,9 @@ struct Typed {
         int digits = 0;
     };
     std::optional<Whole> truncated;
+
+    // Of no type the translation knows (a bind), NULL aside.
+    bool untyped() const { return type.type == OraType::Unknown && !nullLiteral; }
 };
 
 // The digits of a whole number that SQLite's 64-bit integers hold whatever its value (up to

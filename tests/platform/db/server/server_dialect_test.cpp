@@ -35,12 +35,17 @@ constexpr const char* kFunctionStubs[] = {
     "LANGUAGE sql IMMUTABLE AS 'SELECT v::numeric'",
     "CREATE FUNCTION zevra_engine.ora_implicit_number(v numeric) RETURNS numeric "
     "LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE FUNCTION zevra_engine.ora_plus(a numeric, b numeric) RETURNS numeric "
+    "LANGUAGE sql IMMUTABLE AS 'SELECT a + b'",
+    "CREATE FUNCTION zevra_engine.ora_minus(a numeric, b numeric) RETURNS numeric "
+    "LANGUAGE sql IMMUTABLE AS 'SELECT a - b'",
     "CREATE FUNCTION zevra_engine.ora_implicit_date(v timestamp) RETURNS timestamp(0) "
     "LANGUAGE sql IMMUTABLE AS 'SELECT v'",
     "CREATE FUNCTION zevra_engine.ora_rownum_rows(op text, n numeric) RETURNS bigint "
     "LANGUAGE sql IMMUTABLE AS 'SELECT CASE op WHEN ''<='' THEN floor(n) WHEN ''>='' THEN -1 END'",
-    "CREATE FUNCTION zevra_engine.ora_merge_match(n bigint) RETURNS boolean LANGUAGE plpgsql "
-    "AS 'BEGIN IF n > 1 THEN RAISE EXCEPTION ''two matches''; END IF; RETURN n = 1; END'",
+    "CREATE FUNCTION zevra_engine.ora_merge_match(n bigint) RETURNS integer LANGUAGE plpgsql "
+    "AS 'BEGIN IF n > 1 THEN RAISE EXCEPTION ''two matches''; END IF; RETURN (n = 1)::integer; "
+    "END'",
 };
 
 const char* const kSchema[] = {

@@ -96,6 +96,60 @@ TEST_F(ServerSessionTest, ARoutineCalledWithValuesOfTheRowsAnswersEachRow) {
     EXPECT_EQ(owner().queryValue("SELECT NAME FROM ITEMS WHERE ID = 1"), Value("bolt"));
 }
 
+// A row whose answer is still to come gives no NULL that fails the statement: the routine's
+// value written to a mandatory column, outside a transaction and in one; a NULL the routine
+// itself answers is still refused.
+TEST_F(ServerSessionTest, ARoutineOfTheRowsFillsAMandatoryColumn) {
+    registerRoutine({"SYS.PKG_ROWS.NEXT_DAY",
+                     {{"D", ParamMode::In, OraType::Date, false, {}}},
+                     true,
+                     OraType::Date,
+                     [](Session&, std::vector<Value>& args) {
+                         return args[0].isNull() ? Value() : Value::date(args[0].dayNumber() + 1);
+                     },
+                     RoutineAccess::ReadsOnly});
+    owner().execute("CREATE TABLE DUE (ID NUMBER, D DATE NOT NULL)");
+    owner().execute("INSERT INTO ITEMS (ID, MADE) VALUES (1, DATE '2026-03-05')");
+    owner().execute("INSERT INTO ITEMS (ID, MADE) VALUES (2, DATE '2026-03-09')");
+    EXPECT_EQ(owner().execute("INSERT INTO DUE SELECT ID, PKG_ROWS.NEXT_DAY(MADE) FROM ITEMS"), 2);
+    owner().startTransaction();
+    EXPECT_EQ(owner().execute("INSERT INTO DUE SELECT ID + 10, PKG_ROWS.NEXT_DAY(MADE + 1) "
+                              "FROM ITEMS"),
+              2);
+    owner().commit();
+    EXPECT_EQ(owner().query("SELECT ID, TO_CHAR(D, 'YYYY-MM-DD') FROM DUE ORDER BY ID"),
+              (Rows{{Value(1), Value("2026-03-06")},
+                    {Value(2), Value("2026-03-10")},
+                    {Value(11), Value("2026-03-07")},
+                    {Value(12), Value("2026-03-11")}}));
+    owner().execute("INSERT INTO ITEMS (ID) VALUES (3)");
+    EXPECT_EQ(oraMessage([&] {
+                  owner().execute("INSERT INTO DUE SELECT ID, PKG_ROWS.NEXT_DAY(MADE) FROM ITEMS");
+              }).substr(0, 9),
+              "ORA-01400");
+    EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM DUE"), Value(4));
+}
+
+// MERGE with the server's own ora_merge_match: a matched row updated, another inserted, a
+// target row matched twice refused.
+TEST_F(ServerSessionTest, MergeUpdatesMatchedRowsAndInsertsTheOthers) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'bolt')");
+    const std::string merge =
+        "MERGE INTO ITEMS T USING (SELECT 1 ID, 'nut' NAME FROM DUAL UNION ALL "
+        "SELECT 2, 'washer' FROM DUAL) S ON (T.ID = S.ID) "
+        "WHEN MATCHED THEN UPDATE SET T.NAME = S.NAME "
+        "WHEN NOT MATCHED THEN INSERT (ID, NAME) VALUES (S.ID, S.NAME)";
+    owner().execute(merge);
+    EXPECT_EQ(owner().query("SELECT ID, NAME FROM ITEMS ORDER BY ID"),
+              (Rows{{Value(1), Value("nut")}, {Value(2), Value("washer")}}));
+    EXPECT_EQ(oraMessage([&] {
+                  owner().execute(
+                      "MERGE INTO ITEMS T USING (SELECT 1 ID FROM DUAL UNION ALL SELECT 1 FROM "
+                      "DUAL) S ON (T.ID = S.ID) WHEN MATCHED THEN UPDATE SET T.PRICE = 1");
+              }).substr(0, 9),
+              "ORA-30926");
+}
+
 TEST_F(ServerSessionTest, AnotherSessionSeesOnlyCommittedRows) {
     auto other = Session::openAsOwner(uri());
     owner().startTransaction();
