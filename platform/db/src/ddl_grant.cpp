@@ -97,10 +97,15 @@ std::vector<ObjectGrant> schemaGrants(const SessionImpl& session, const sql::Gra
 void grantOnServer(SessionImpl& session, const sql::Grant& grant, const std::string& grantee,
                    const ObjectGrant& row) {
     server::ServerStore& store = *session.serverStore();
-    if (grant.onSchema)
+    if (grant.onSchema) {
         server::grantSchemaOnServer(store, grantee, *schemaPrivilege(row.privilege), row.owner);
-    else
-        server::grantOnServer(store, grantee, grantTarget(session, grant.object).kind, row);
+        return;
+    }
+    // A temporary table is each session's own copy, open to whatever role the session sets.
+    const CatalogTable* table = session.catalog().resolve(grant.object.parts, session.user());
+    if (table && table->kind == CatalogTable::Kind::Temporary)
+        return;
+    server::grantOnServer(store, grantee, grantTarget(session, grant.object).kind, row);
 }
 
 }  // namespace

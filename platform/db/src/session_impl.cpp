@@ -177,12 +177,15 @@ void SessionImpl::configureConnection() {
 void SessionImpl::createTemporaryTables() {
     deleteOnCommit_.clear();
     if (server_) {
-        // Rows of ON COMMIT DELETE ROWS go by the server's own rule.
+        // Rows of ON COMMIT DELETE ROWS go by the server's own rule. The copy is the
+        // session's alone whoever owns it, so the role the engine sets later reaches it too.
         std::set<std::string> present;
         for (const CatalogTable* table : catalog_.temporaryTables()) {
             present.insert(table->qualified());
-            if (temporaryMade_.insert(table->qualified()).second)
+            if (temporaryMade_.insert(table->qualified()).second) {
                 exec(table->definition);
+                exec("GRANT ALL ON " + serverDialect().table(*table) + " TO PUBLIC");
+            }
         }
         std::erase_if(temporaryMade_, [&](const std::string& t) { return !present.count(t); });
         return;

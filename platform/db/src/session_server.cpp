@@ -136,7 +136,8 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
         connection.executeScript(
             "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (call integer, args text[]); "
             "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (call integer, args text[], "
-            "result text)");
+            "result text); "
+            "GRANT ALL ON pg_temp.zv_client_pending, pg_temp.zv_client_results TO PUBLIC");
         clientCallTables_ = true;
     }
     connection.executeScript(

@@ -277,6 +277,21 @@ TEST_F(ServerSessionTest, ALoginReachesNoMoreAroundTheEngineThanThroughIt) {
     EXPECT_EQ(clerk->execute("UPDATE SYS.ITEMS SET NAME = 'seen'"), 1);
 }
 
+// A session's copy of a temporary table is made as the login, and stays the session's own
+// under the role the engine sets afterwards, as the host's session rows are.
+TEST_F(ServerSessionTest, ATemporaryTableIsTheSessionsUnderTheRoleItSets) {
+    owner().execute("CREATE GLOBAL TEMPORARY TABLE SCRATCH (V NUMBER) ON COMMIT PRESERVE ROWS");
+    owner().createUser("clerk", "s3cret");
+    owner().createRole("buyers", "r0le");
+    owner().grantRole("buyers", "clerk");
+    owner().execute("GRANT SELECT, INSERT ON SCRATCH TO BUYERS");
+    auto clerk = Session::login(uri(), "clerk", "s3cret");
+    clerk->setRole("buyers", "r0le");
+    clerk->execute("INSERT INTO SYS.SCRATCH VALUES (1)");
+    EXPECT_EQ(clerk->queryValue("SELECT COUNT(*) FROM SYS.SCRATCH"), Value(1));
+    EXPECT_EQ(Session::openAsOwner(uri())->queryValue("SELECT COUNT(*) FROM SCRATCH"), Value(0));
+}
+
 TEST_F(ServerTest, ADatabaseWithoutTheEngineIsRefused) {
     EXPECT_EQ(oraMessage([&] { Session::openAsOwner(uri()); }).substr(0, 9), "ORA-01565");
 }
