@@ -3,21 +3,21 @@
 #include "purchasing/common/consulta.h"
 #include "purchasing/requests/detalhe_solicitacao_compra2_novo.h"
 #include "purchasing/requests/solicitacao_compra_regras.h"
+#include "purchasing/requests/statements.h"
 #include "rtl/exceptions.h"
 #include "shell/zevra_lookups.h"
 #include "ui/dialogs.h"
 
 namespace purchasing {
 
+namespace statements = requests::statements;
+
 void TF_Detalhe_Solicitacao_Compra2_Novo::AlmoxarifadoPesquisa(ui::TObject*, std::string& sql) {
-    sql =
-        "SELECT DISTINCT A.NOME \"Nome\", A.CODIGO_ALMOXARIFADO \"Almoxarifado\" FROM "
-        "ZEVRA_MAT.V_ALMOXARIFADO A JOIN ZEVRA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO "
-        "= A.CODIGO_ALMOXARIFADO AND E.ATIVO = 1 WHERE A.CODIGO_EMPRESA = " +
-        Codigo(Registro().FieldByName("CODIGO_EMPRESA").Value());
+    sql = std::string(statements::CampoAlmoxarifadoPesquisa) + " " +
+          Codigo(Registro().FieldByName("CODIGO_EMPRESA").Value());
     if (!SemCodigo(Registro().FieldByName("CODIGO_MATERIAL")))
-        sql +=
-            " AND E.CODIGO_MATERIAL = " + Codigo(Registro().FieldByName("CODIGO_MATERIAL").Value());
+        sql += std::string(statements::CampoAlmoxarifadoDoMaterial) + " " +
+               Codigo(Registro().FieldByName("CODIGO_MATERIAL").Value());
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::AlmoxarifadoConfere(ui::TObject*,
@@ -34,7 +34,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::AlmoxarifadoDesconhecido(ui::TObject*)
 void TF_Detalhe_Solicitacao_Compra2_Novo::MaterialPesquisa(ui::TObject*, std::string& sql) {
     const bool estoque = Registro().FieldByName("TIPO").AsInteger() == 1;
     const data::TField& almoxarifado = Registro().FieldByName("CODIGO_ALMOXARIFADO");
-    sql = "SELECT DISTINCT M.CODIGO_MATERIAL \"Código\", M.NOME \"Descrição\" " +
+    sql = std::string(statements::CampoMaterialPesquisa) + " " +
           MateriaisSolicitaveisSql(estoque,
                                    almoxarifado.IsNull() ? "" : Codigo(almoxarifado.Value())) +
           " AND " + MaterialNaoBloqueadoSql();

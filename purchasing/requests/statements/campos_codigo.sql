@@ -50,3 +50,17 @@ SELECT DESCRICAO FROM ZEVRA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :CODIGO
 -- name: CampoFamiliaDescricao
 -- binds: :CODIGO
 SELECT NOME FROM ZEVRA_MAT.FAMILIA WHERE CODIGO_FAMILIA = :CODIGO;
+
+-- The stores of the request's company that keep stock, and of its material once one is typed:
+-- the builder writes the company's code after the first part, and the material's after the
+-- second.
+-- part: CampoAlmoxarifadoPesquisa
+--| SELECT DISTINCT A.NOME "Nome", A.CODIGO_ALMOXARIFADO "Almoxarifado" FROM
+--| ZEVRA_MAT.V_ALMOXARIFADO A JOIN ZEVRA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO
+--| = A.CODIGO_ALMOXARIFADO AND E.ATIVO = 1 WHERE A.CODIGO_EMPRESA =
+-- part: CampoAlmoxarifadoDoMaterial
+--|  AND E.CODIGO_MATERIAL =
+
+-- The materials a request may take, before the rules' conditions that the builder adds.
+-- part: CampoMaterialPesquisa
+--| SELECT DISTINCT M.CODIGO_MATERIAL "Código", M.NOME "Descrição"
