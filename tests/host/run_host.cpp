@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "support/demo_database.h"
+#include "support/test_store.h"
 
 extern char** environ;
 
@@ -96,6 +97,14 @@ HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& arg
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     addOutputFiles(actions, dir);
     return ended(spawnHost(args, env, actions), dir);
+}
+
+std::vector<std::string> passwordOptions(const support::TempDir& dir, const std::string& password) {
+    if (!support::onServer())
+        return {"--password", password};
+    const std::string file = dir.file("password");
+    std::ofstream(file) << password << "\n";
+    return {"--password-file", file};
 }
 
 HostProcess::HostProcess(const support::TempDir& dir, const std::vector<std::string>& args)

@@ -19,6 +19,10 @@ struct HostRun {
 HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& args,
                 const std::string& input = {}, const std::vector<std::string>& env = {});
 
+// The options that give a login's password as a user would: on the command line for a file,
+// in a file of `dir` for a server, which takes no password from the command line.
+std::vector<std::string> passwordOptions(const support::TempDir& dir, const std::string& password);
+
 // erp-host reading its standard input from a pipe, for a test that types at it and signals it
 // while it runs.
 class HostProcess {
