@@ -199,6 +199,17 @@ TEST_F(ConsoleTest, ThePasswordComesFromAFileOrTheEnvironment) {
     EXPECT_NE(missing.err.find("cannot read the password file /nada"), std::string::npos);
 }
 
+// Without a password given, the console asks on its terminal, which does not show what is typed.
+TEST_F(ConsoleTest, ThePasswordIsAskedOnTheTerminalWithoutShowingIt) {
+    TerminalRun asked =
+        runHostAtTerminal(dir_, {"sql", path_, "--user", "ANA", "-c", "select user from dual"},
+                          support::demoPassword() + "\n");
+    ASSERT_EQ(asked.run.status, 0) << asked.run.err;
+    EXPECT_EQ(asked.run.out, "USER\nANA\n");
+    EXPECT_EQ(asked.run.err, "Senha de ANA: \n");
+    EXPECT_EQ(asked.shown.find(support::demoPassword()), std::string::npos) << asked.shown;
+}
+
 TEST_F(ConsoleTest, WrongPasswordIsRefused) {
     HostRun run = sql("select 1 from dual;", login("ANA", "wrong"));
     EXPECT_EQ(run.status, 1);
