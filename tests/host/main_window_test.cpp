@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -89,6 +90,30 @@ TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     EXPECT_NE(steps.str().find("LibExit Quintoral_2\n"), std::string::npos) << steps.str();
     EXPECT_NE(steps.str().find("LibExit Quintoral_3\n"), std::string::npos) << steps.str();
     EXPECT_NE(steps.str().find("LibExit Quintoral\n"), std::string::npos) << steps.str();
+}
+
+// The demo password is proposed for the demo's file, not for a company's server.
+TEST(LoginWindow, ProposesTheDemoPasswordOnAFileOnly) {
+    std::unique_ptr<QApplication> application = makeApplication();
+    const HostSettings settings{
+        .demoPassword = "Pw-Demo", .rolePassword = "", .demoUser = "ANA", .database = ""};
+    for (const DatabaseLocation& database :
+         {DatabaseLocation{"/data/demo.db", false},
+          DatabaseLocation{"postgresql://db.example/zevra", true}}) {
+        std::string user, password;
+        QTimer::singleShot(0, [&] {
+            auto* login = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(login, nullptr);
+            for (auto* field : login->findChildren<QLineEdit*>()) {
+                const bool hidden = field->echoMode() == QLineEdit::Password;
+                (hidden ? password : user) = field->text().toStdString();
+            }
+            login->reject();
+        });
+        EXPECT_FALSE(askLogin(database.text, proposedLogin(database, settings)).has_value());
+        EXPECT_EQ(user, "ANA") << database.text;
+        EXPECT_EQ(password, database.server ? "" : "Pw-Demo") << database.text;
+    }
 }
 
 struct RefusedLoginCase {
