@@ -23,7 +23,8 @@ class ServerStore final : public StoreConnection {
     ServerStore(const std::string& uri, const std::string& user, const std::string& password);
 
     // Makes the engine's schemas and functions in a new database; the dictionary's tables go
-    // into zevra_dictionary while the action runs.
+    // into zevra_dictionary while the action runs. ORA-01501 when the database holds them
+    // already: replacing it is its administrator's work.
     void createSchemas(const std::function<void()>& createDictionary);
     // ORA-01565 when the database holds no engine.
     void requireEngine();
@@ -43,6 +44,7 @@ class ServerStore final : public StoreConnection {
     ServerConnection& connection() { return connection_; }
 
   private:
+    bool holdsEngine();
     ServerConnection connection_;
 };
 

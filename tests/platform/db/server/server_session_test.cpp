@@ -245,6 +245,18 @@ TEST_F(ServerSessionTest, ALoginIsARoleWhosePasswordTheServerChecks) {
               "ORA-01017: invalid username/password; logon denied");
 }
 
+// A database that holds the engine is not made again over what it holds.
+TEST_F(ServerSessionTest, CreatingOnADatabaseOfTheEngineIsOra01501AndChangesNothing) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'kept')");
+    const std::string message = oraMessage([&] { Session::create(uri()); });
+    EXPECT_TRUE(
+        message.starts_with("ORA-01501: CREATE DATABASE failed: the engine's dictionary "
+                            "in database "))
+        << message;
+    EXPECT_EQ(Session::openAsOwner(uri())->query("SELECT NAME FROM ITEMS"),
+              (Rows{{Value("kept")}}));
+}
+
 // The server checks the password before it looks for the database, so a login with the right
 // password to a database that is not there is told so, not that its password is wrong.
 TEST_F(ServerSessionTest, ALoginToADatabaseThatIsNotThereIsOra12154NamingIt) {
