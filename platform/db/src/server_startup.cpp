@@ -33,8 +33,9 @@ std::optional<std::chrono::seconds> timeoutOf(PGconn* connection) {
     return std::chrono::seconds(std::max(seconds, 2));  // libpq's least
 }
 
-// Polls the start to its end; false when it ran out of time.
-bool finishStart(PGconn* connection) {
+// Polls the start to its end; what stopped it before (the time running out, the wait
+// failing), or nothing.
+std::string finishStart(PGconn* connection) {
     const auto timeout = timeoutOf(connection);
     const auto deadline =
         std::chrono::steady_clock::now() + timeout.value_or(std::chrono::seconds(0));
@@ -47,14 +48,14 @@ bool finishStart(PGconn* connection) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
-                return false;
+                return "timeout expired";
             wait = static_cast<int>(left.count());
         }
         if (::poll(&socket, 1, wait) < 0 && errno != EINTR)
-            return true;                    // the socket's fault, which the message tells
+            return std::string("waiting for the server: ") + std::strerror(errno);
         state = PQconnectPoll(connection);  // which waits on, as long as nothing came
     }
-    return true;
+    return {};
 }
 
 // Where "SEVERITY:  CODE: " has the code in the verbose message; npos when the server
@@ -84,16 +85,16 @@ pg_conn* openConnection(const char* const* keywords, const char* const* values) 
     PGconn* connection = PQconnectStartParams(keywords, values, 1);
     if (!connection)
         throw errors::internalError({"server connection", "out of memory"});
-    bool inTime = true;
+    std::string stopped;
     if (PQstatus(connection) != CONNECTION_BAD) {
         PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
-        inTime = finishStart(connection);
+        stopped = finishStart(connection);
     }
-    if (inTime && PQstatus(connection) == CONNECTION_OK) {
+    if (stopped.empty() && PQstatus(connection) == CONNECTION_OK) {
         PQsetErrorVerbosity(connection, PQERRORS_DEFAULT);
         return connection;
     }
-    std::string message = inTime ? PQerrorMessage(connection) : "timeout expired";
+    std::string message = stopped.empty() ? PQerrorMessage(connection) : stopped;
     const std::string target = targetOf(connection);
     PQfinish(connection);
     const std::size_t state = stateAt(message);
