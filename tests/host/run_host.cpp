@@ -8,12 +8,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
-
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "support/demo_database.h"
 #include "support/test_store.h"
@@ -128,14 +127,16 @@ TerminalRun runHostAtTerminal(const support::TempDir& dir, const std::vector<std
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    if (::write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
-        throw std::runtime_error("cannot type at erp-host's terminal");
+    const bool typedAll =
+        ::write(terminal, typed.data(), typed.size()) == static_cast<ssize_t>(typed.size());
     TerminalRun result{ended(pid, dir), {}};
     ::fcntl(terminal, F_SETFL, O_NONBLOCK);
     char buffer[4096];
     for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
         result.shown.append(buffer, static_cast<std::size_t>(n));
     ::close(terminal);
+    if (!typedAll)
+        throw std::runtime_error("cannot type at erp-host's terminal");
     return result;
 }
 
