@@ -1,5 +1,5 @@
 // Copies of a hidden template panel, one per participant, found by the suffix of their names:
-// properties and handlers, and on the participant panel's miniature over a real database file
+// properties and handlers, and on the participant panel's miniature over a real database
 // the datasets of each copy, what the copies share, the grids' views and what freeing the
 // form frees; and the screenshot of what a window shows.
 #include <gtest/gtest.h>
@@ -268,10 +268,10 @@ TEST(Screenshot, SavesWhatTheWindowShowsAsPng) {
     edit->SetParent(form);
     edit->SetText("Fornecedor");
     form->Show();
-    const auto path = std::filesystem::temp_directory_path() / "ui_screenshot_test.png";
-    SaveScreenshot(*form, path.string());
+    support::TempDir dir;
+    const std::string path = dir.file("window.png");
+    SaveScreenshot(*form, path);
     EXPECT_GT(std::filesystem::file_size(path), 100u);
-    std::filesystem::remove(path);
     form->Free();
 }
 
