@@ -126,20 +126,24 @@ std::string pendingArguments(const ClientCall& call, int number) {
 
 }  // namespace
 
+void SessionImpl::makeClientCallTables() {
+    if (clientCallTables_)
+        return;
+    server_->connection().executeScript(
+        "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (call integer, args text[]); "
+        "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (call integer, args text[], "
+        "result text); "
+        "GRANT ALL ON pg_temp.zv_client_pending, pg_temp.zv_client_results TO PUBLIC");
+    clientCallTables_ = true;
+}
+
 // The statement runs; the arguments that ora_client met without an answer are computed here
 // and the statement runs again (its first run undone), until every row had its answer.
 server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std::string& text,
                                                 const std::vector<Value>& bound,
                                                 const server::StatementWrites& writes) {
     server::ServerConnection& connection = server_->connection();
-    if (!clientCallTables_) {
-        connection.executeScript(
-            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (call integer, args text[]); "
-            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (call integer, args text[], "
-            "result text); "
-            "GRANT ALL ON pg_temp.zv_client_pending, pg_temp.zv_client_results TO PUBLIC");
-        clientCallTables_ = true;
-    }
+    makeClientCallTables();
     connection.executeScript(
         "DELETE FROM pg_temp.zv_client_results; DELETE FROM pg_temp.zv_client_pending");
     const bool undo = server_->inTransaction();
