@@ -2,6 +2,7 @@
 // "ORA-00942: table or view does not exist". The texts themselves are the table of
 // error_texts.h; this file fills in their details and positions.
 #include <cstdio>
+#include <utility>
 
 #include "db/error.h"
 #include "error_internal.h"
@@ -17,8 +18,11 @@ std::string prefixed(const char* facility, int code, const std::string& text) {
 
 }  // namespace
 
-OraError::OraError(int code, const std::string& text)
-    : rtl::EDatabaseError(prefixed("ORA", code, text)), code_(code), text_(text) {}
+OraError::OraError(int code, const std::string& text, std::string serverMessage)
+    : rtl::EDatabaseError(prefixed("ORA", code, text)),
+      code_(code),
+      text_(text),
+      serverMessage_(std::move(serverMessage)) {}
 
 namespace errors {
 
@@ -68,6 +72,12 @@ std::string argumentList(std::initializer_list<std::string_view> arguments) {
         list += ']';
     }
     return list;
+}
+
+OraError valueTooLarge(std::uint64_t bytes, std::int64_t largest) {
+    return oraError<22813>(": a value of " + std::to_string(bytes) +
+                           " bytes is larger than the largest value stored (" +
+                           std::to_string(largest) + " bytes)");
 }
 
 OraError internalError(std::initializer_list<std::string_view> arguments) {

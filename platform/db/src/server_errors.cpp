@@ -148,7 +148,7 @@ OraError oraErrorOf(const ServerError& error, std::string_view statement,
     for (const Mapping& mapping : kMappings) {
         if (mapping.sqlState == error.sqlState) {
             const errors::Message message = mapping.message(failure);
-            return OraError(message.code, message.text + "\n" + error.message);
+            return OraError(message.code, message.text, error.message);
         }
     }
     return errors::internalError({"server " + error.sqlState, error.message});

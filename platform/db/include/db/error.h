@@ -14,14 +14,18 @@ class ZV_DB_API OraError : public rtl::EDatabaseError {
     // code 942 and "table or view does not exist" give "ORA-00942: table or view does not exist".
     // The engine's own errors take their texts from its table (error_texts.h); a user error
     // of RAISE_APPLICATION_ERROR brings its own.
-    OraError(int code, const std::string& text);
+    OraError(int code, const std::string& text, std::string serverMessage = {});
     int code() const { return code_; }
     // The text after "ORA-nnnnn: ".
     const std::string& text() const { return text_; }
+    // On a server, what the server itself said, in its own words and language; kept out of
+    // the text, which the windows show as the file's.
+    const std::string& serverMessage() const { return serverMessage_; }
 
   private:
     int code_;
     std::string text_;
+    std::string serverMessage_;
 };
 
 }  // namespace db
