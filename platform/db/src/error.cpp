@@ -2,7 +2,6 @@
 // "ORA-00942: table or view does not exist". The texts themselves are the table of
 // error_texts.h; this file fills in their details and positions.
 #include <cstdio>
-#include <utility>
 
 #include "db/error.h"
 #include "error_internal.h"
@@ -18,11 +17,14 @@ std::string prefixed(const char* facility, int code, const std::string& text) {
 
 }  // namespace
 
-OraError::OraError(int code, const std::string& text, std::string serverMessage)
+OraError::OraError(int code, const std::string& text)
+    : rtl::EDatabaseError(prefixed("ORA", code, text)), code_(code), text_(text) {}
+
+OraError::OraError(int code, const std::string& text, const std::string& account)
     : rtl::EDatabaseError(prefixed("ORA", code, text)),
       code_(code),
       text_(text),
-      serverMessage_(std::move(serverMessage)) {}
+      account_(account) {}
 
 namespace errors {
 

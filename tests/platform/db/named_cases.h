@@ -22,7 +22,7 @@ std::string oraMessage(F&& body) {
     try {
         body();
     } catch (const OraError& e) {
-        return e.serverMessage().empty() ? e.what() : e.what() + ("\n" + e.serverMessage());
+        return e.account().empty() ? e.what() : e.what() + ("\n" + e.account());
     }
     return "";
 }
