@@ -97,8 +97,9 @@ class Dialect {
     virtual std::string someNotTrue(const std::string& comparison) const = 0;
     // The value of a scalar sub-query's one column, ORA-01427 at a second row.
     virtual std::string singleRow(const std::string& value) const = 0;
-    // A value written to a column of a table.
-    virtual std::string storeValue(const Typed& value, const CatalogColumn& column) const = 0;
+    // A value written to a column of a table (its qualified name, "OWNER.TABLE").
+    virtual std::string storeValue(const Typed& value, const CatalogColumn& column,
+                                   const std::string& table) const = 0;
 };
 
 // SQLite on the database file.

@@ -6,6 +6,7 @@
 
 #include "error_internal.h"
 #include "rtl/datetime.h"
+#include "rtl/unicode.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -28,6 +29,19 @@ std::string timestampLiteral(double dayNumber) {
 // A date moved by a number of days, rounded to the second as a DATE keeps it.
 std::string movedDate(const std::string& date, const std::string& days) {
     return "CAST(" + date + " + make_interval(secs => " + days + " * 86400) AS timestamp(0))";
+}
+
+// Whether a value written to a text column of a length may be longer: a literal longer than
+// it, or a value of no length known to fit.
+bool mayNotFit(const Typed& value, const ColumnInfo& column) {
+    const bool text = column.type == OraType::Varchar2 || column.type == OraType::Char;
+    if (!text || column.size <= 0)
+        return false;
+    if (value.stringLiteral)
+        return rtl::Utf8Length(value.literal) > static_cast<std::size_t>(column.size);
+    const bool fits = (value.type.type == OraType::Varchar2 || value.type.type == OraType::Char) &&
+                      value.type.size > 0 && value.type.size <= column.size;
+    return !fits;
 }
 
 class ServerDialect : public Dialect {
@@ -168,8 +182,18 @@ class ServerDialect : public Dialect {
     std::string singleRow(const std::string& value) const override { return value; }
     // Converted as the server converts implicitly; the column's type checks length and
     // precision and rounds to its scale. An empty blob is stored as NULL, as on the file.
-    std::string storeValue(const Typed& value, const CatalogColumn& column) const override {
+    std::string storeValue(const Typed& value, const CatalogColumn& column,
+                           const std::string& table) const override {
         const std::string converted = Translator::Impl::convertTo(value, column.info).sql;
+        // The server's own refusal names no column; a bind is the session's to check.
+        if (mayNotFit(value, column.info) && !bareParameter(value.sql)) {
+            const std::size_t dot = table.find('.');
+            const std::string name = errors::quotedName(table.substr(0, dot)) + "." +
+                                     errors::quotedName(table.substr(dot + 1)) + "." +
+                                     errors::quotedName(column.name);
+            return "ora_fit_text(" + converted + ", " + std::to_string(column.info.size) + ", " +
+                   quoteLiteral(name) + ")";
+        }
         if (column.info.type != OraType::Blob)
             return converted;
         // Text written to a blob is its bytes, as the file keeps them.

@@ -27,7 +27,7 @@ const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, unsigned 
 std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn& column) {
     if (value.nullLiteral)
         return "NULL";
-    return dialect.storeValue(value, column);
+    return dialect.storeValue(value, column, out.targetTable);
 }
 
 // A bare parameter, which the session checks for the column as it binds it: the row's one
