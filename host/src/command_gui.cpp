@@ -24,9 +24,8 @@ int runGui(const std::vector<std::string>& args) {
     prepareDatabase(database, args.empty());
     std::unique_ptr<QApplication> application = makeApplication();
 
-    HostSettings settings = loadHostSettings();
     std::optional<LoggedIn> loggedIn =
-        askLogin(database.text, {settings.demoUser, settings.demoPassword});
+        askLogin(database.text, proposedLogin(database, loadHostSettings()));
     if (!loggedIn)
         return 0;
     ModuleHost modules(*loggedIn->session, loggedIn->login, moduleFolder());

@@ -13,6 +13,10 @@
 
 namespace host {
 
+Login proposedLogin(const DatabaseLocation& database, const HostSettings& settings) {
+    return {settings.demoUser, database.server ? "" : settings.demoPassword};
+}
+
 std::optional<LoggedIn> askLogin(const std::string& database, const Login& proposed) {
     QDialog dialog;
     dialog.setWindowTitle("Zevra - Login");

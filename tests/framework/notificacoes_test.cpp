@@ -92,6 +92,24 @@ TEST_F(GravaNotificacoesTest, QueuesEachMessageWithTheAttachmentsOfItsRecipient)
     EXPECT_FALSE(data::TDatabase::Find("Data_Base")->InTransaction()) << "committed";
 }
 
+// A binary file goes into the queue whole and comes back as it was: every byte value, zero
+// among them, in a few megabytes.
+TEST_F(GravaNotificacoesTest, ABinaryFileOfMegabytesIsQueuedWhole) {
+    std::string bytes(3 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 131 + i / 256) % 256);
+    auto n = Notificacao(1);
+    n->ListaAnexos.Add("planta.dwg", Anexo("planta.dwg", Arquivo("planta.dwg", bytes)));
+
+    EXPECT_TRUE(framework::GravaNotificacoes(Lista({n})));
+
+    const Tabela anexos = Linhas(kAnexos);
+    ASSERT_EQ(anexos.size(), 1u);
+    EXPECT_EQ(anexos[0][1], "planta.dwg");
+    EXPECT_EQ(anexos[0][2].size(), bytes.size());
+    EXPECT_TRUE(anexos[0][2] == bytes) << "the bytes differ";
+}
+
 TEST_F(GravaNotificacoesTest, AFailedAttachmentQueuesNothingOfItsMessageAndAnswersFailure) {
     const std::string falta = dir_.file("nao_existe.pdf");
     auto semArquivo = Notificacao(1);

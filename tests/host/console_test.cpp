@@ -24,6 +24,13 @@ class ConsoleTest : public ::testing::Test {
         return runHost(dir_, args, script);
     }
 
+    std::vector<std::string> login(const std::string& user, const std::string& password) const {
+        std::vector<std::string> options = {"--user", user};
+        for (std::string& option : passwordOptions(dir_, password))
+            options.push_back(std::move(option));
+        return options;
+    }
+
     support::TempDir dir_;
     std::string path_ = support::freshDemoDatabase(dir_);
 };
@@ -168,8 +175,7 @@ TEST_F(ConsoleTest, CtrlCCancelsTheRunningStatementAndAtThePromptEndsTheConsole)
 }
 
 TEST_F(ConsoleTest, LoginAsDemoUser) {
-    HostRun run =
-        sql("select user from dual;", {"--user", "ana", "--password", support::demoPassword()});
+    HostRun run = sql("select user from dual;", login("ana", support::demoPassword()));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "USER\nANA\n");
 }
@@ -193,8 +199,19 @@ TEST_F(ConsoleTest, ThePasswordComesFromAFileOrTheEnvironment) {
     EXPECT_NE(missing.err.find("cannot read the password file /nada"), std::string::npos);
 }
 
+// Without a password given, the console asks on its terminal, which does not show what is typed.
+TEST_F(ConsoleTest, ThePasswordIsAskedOnTheTerminalWithoutShowingIt) {
+    TerminalRun asked =
+        runHostAtTerminal(dir_, {"sql", path_, "--user", "ANA", "-c", "select user from dual"},
+                          support::demoPassword() + "\n");
+    ASSERT_EQ(asked.run.status, 0) << asked.run.err;
+    EXPECT_EQ(asked.run.out, "USER\nANA\n");
+    EXPECT_EQ(asked.run.err, "Senha de ANA: \n");
+    EXPECT_EQ(asked.shown.find(support::demoPassword()), std::string::npos) << asked.shown;
+}
+
 TEST_F(ConsoleTest, WrongPasswordIsRefused) {
-    HostRun run = sql("select 1 from dual;", {"--user", "ANA", "--password", "wrong"});
+    HostRun run = sql("select 1 from dual;", login("ANA", "wrong"));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("ORA-01017: invalid username/password; logon denied"), std::string::npos)
@@ -204,8 +221,7 @@ TEST_F(ConsoleTest, WrongPasswordIsRefused) {
 // A demo user reaches the business tables only through the role that the host and the modules
 // enable: the read-only EDUARDA cannot lift her own restrictions in the console.
 TEST_F(ConsoleTest, TheBusinessTablesNeedTheModulesRole) {
-    const std::vector<std::string> eduarda = {"--user", "EDUARDA", "--password",
-                                              support::demoPassword()};
+    const std::vector<std::string> eduarda = login("EDUARDA", support::demoPassword());
     const std::string lift =
         "update zevra.usuario_permissao set no_update = 0 where usuario = 'EDUARDA';\n";
     const std::string count = "select count(*) n from zevra.usuario_permissao;\n";

@@ -162,6 +162,7 @@ struct RefusalCase {
     const char* name;
     std::vector<std::string> options;
     std::string message;
+    const char* password = nullptr;  // given as passwordOptions gives it
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
@@ -174,6 +175,10 @@ TEST_P(RefusalTest, NamesWhatIsMissing) {
     support::TempDir dir;
     std::vector<std::string> args = {"run", support::freshDemoDatabase(dir)};
     args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    if (GetParam().password) {
+        for (std::string& option : passwordOptions(dir, GetParam().password))
+            args.push_back(std::move(option));
+    }
     HostRun run = runHost(dir, args);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
@@ -185,7 +190,7 @@ const RefusalCase kRefusalCases[] = {
     {"UnknownExport",    {"--module", "Quintoral_2", "--export", "Ex_F_Nada"},          "module Quintoral_2 has no window export Ex_F_Nada"},
     {"ModuleOfNoName",   {"--module", "Quintoral_1", "--export", "ex_consulta_ordem_compra_situacao"}, "unknown module Quintoral_1"},
     {"ClockOfAnOwnSession", {"--module", "Quintoral_3", "--export", "Ex_F_OrdemCompraDireta", "--clock-offset", "1"}, "--clock-offset moves the clock of the host's session, which Quintoral_3 does not use"},
-    {"WrongPassword",    {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--user", "ANA", "--password", "x"}, "ORA-01017"},
+    {"WrongPassword",    {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--user", "ANA"}, "ORA-01017", "x"},
     {"UnknownCompany",   {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--company", "9"}, "--company 9: no such company"},
     {"PictureNotWritten", {"--module", "Quintoral_2", "--export", "Ex_F_CotacaoCompra", "--screenshot", "/nonexistent/x.png"}, "cannot write the screenshot /nonexistent/x.png"},
 };

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -91,13 +92,53 @@ TEST(MainWindow, OpensTheChosenWindowInTheChosenLanguage) {
     EXPECT_NE(steps.str().find("LibExit Quintoral\n"), std::string::npos) << steps.str();
 }
 
+// The demo password is proposed for the demo's file, not for a company's server.
+TEST(LoginWindow, ProposesTheDemoPasswordOnAFileOnly) {
+    std::unique_ptr<QApplication> application = makeApplication();
+    const HostSettings settings{
+        .demoPassword = "Pw-Demo", .rolePassword = "", .demoUser = "ANA", .database = ""};
+    for (const DatabaseLocation& database :
+         {DatabaseLocation{"/data/demo.db", false},
+          DatabaseLocation{"postgresql://db.example/zevra", true}}) {
+        std::string user, password;
+        QTimer::singleShot(0, [&] {
+            auto* login = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(login, nullptr);
+            for (auto* field : login->findChildren<QLineEdit*>()) {
+                const bool hidden = field->echoMode() == QLineEdit::Password;
+                (hidden ? password : user) = field->text().toStdString();
+            }
+            login->reject();
+        });
+        EXPECT_FALSE(askLogin(database.text, proposedLogin(database, settings)).has_value());
+        EXPECT_EQ(user, "ANA") << database.text;
+        EXPECT_EQ(password, database.server ? "" : "Pw-Demo") << database.text;
+    }
+}
+
+struct RefusedLoginCase {
+    const char* name;
+    const char* user;
+    const char* password;  // nullptr: the demo password
+    const char* shown;
+};
+
+void PrintTo(const RefusedLoginCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoginDialog : public ::testing::TestWithParam<RefusedLoginCase> {};
+
 // A refused login reads as the module's error window reads it, in Portuguese, and the dialog
-// asks again until the user cancels.
-TEST(LoginDialog, ARefusalIsShownInPortugueseAndAskedAgain) {
+// asks again until the user cancels. VISITA is an account made without the modules' role.
+TEST_P(LoginDialog, ARefusalIsShownInPortugueseAndAskedAgain) {
+    const RefusedLoginCase& c = GetParam();
     std::unique_ptr<QApplication> application = makeApplication();
     support::TempDir dir;
     database::registerRoutines();
+    setenv("XDG_CONFIG_HOME", support::testConfigHome().c_str(), 1);
     const std::string path = support::freshDemoDatabase(dir);
+    db::Session::openAsOwner(path)->createUser("VISITA", support::demoPassword());
     std::string title, text, cancel;
     QTimer::singleShot(0, [&] {
         auto* login = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -116,11 +157,23 @@ TEST(LoginDialog, ARefusalIsShownInPortugueseAndAskedAgain) {
         });
         login->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    EXPECT_FALSE(askLogin(path, Login{"ANA", "not-the-password"}).has_value());
+    const Login proposed{c.user, c.password ? c.password : support::demoPassword()};
+    EXPECT_FALSE(askLogin(path, proposed).has_value());
     EXPECT_EQ(cancel, "Cancelar");
     EXPECT_EQ(title, "Erro");
-    EXPECT_EQ(text, "Usuário ou senha inválidos.");
+    EXPECT_EQ(text, c.shown);
 }
+
+// clang-format off
+const RefusedLoginCase kRefusedLogins[] = {
+    {"WrongPassword",        "ANA",     "not-the-password", "Usuário ou senha inválidos."},
+    {"UnknownUser",          "NINGUEM", nullptr,            "Usuário ou senha inválidos."},
+    {"WithoutTheModulesRole", "VISITA", nullptr,            "ORA-01924: role 'ZEVRA_USER' not granted or does not exist"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Refusals, LoginDialog, ::testing::ValuesIn(kRefusedLogins),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace host

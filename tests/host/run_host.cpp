@@ -4,14 +4,18 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "support/demo_database.h"
+#include "support/test_store.h"
 
 extern char** environ;
 
@@ -96,6 +100,44 @@ HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& arg
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     addOutputFiles(actions, dir);
     return ended(spawnHost(args, env, actions), dir);
+}
+
+std::vector<std::string> passwordOptions(const support::TempDir& dir, const std::string& password) {
+    if (!support::onServer())
+        return {"--password", password};
+    const std::string file = dir.file("password");
+    std::ofstream(file) << password << "\n";
+    return {"--password-file", file};
+}
+
+TerminalRun runHostAtTerminal(const support::TempDir& dir, const std::vector<std::string>& args,
+                              const std::string& typed) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0)
+        throw std::runtime_error("no terminal for erp-host");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, ::ptsname(terminal), O_RDWR | O_NOCTTY, 0);
+    addOutputFiles(actions, dir);
+    const pid_t pid = spawnHost(args, {}, actions);
+    // The terminal's settings are one for both its ends.
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        termios settings{};
+        if (::tcgetattr(terminal, &settings) == 0 && (settings.c_lflag & ECHO) == 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const bool typedAll =
+        ::write(terminal, typed.data(), typed.size()) == static_cast<ssize_t>(typed.size());
+    TerminalRun result{ended(pid, dir), {}};
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        result.shown.append(buffer, static_cast<std::size_t>(n));
+    ::close(terminal);
+    if (!typedAll)
+        throw std::runtime_error("cannot type at erp-host's terminal");
+    return result;
 }
 
 HostProcess::HostProcess(const support::TempDir& dir, const std::vector<std::string>& args)

@@ -19,6 +19,20 @@ struct HostRun {
 HostRun runHost(const support::TempDir& dir, const std::vector<std::string>& args,
                 const std::string& input = {}, const std::vector<std::string>& env = {});
 
+// The options that give a login's password as a user would: on the command line for a file,
+// in a file of `dir` for a server, which takes no password from the command line.
+std::vector<std::string> passwordOptions(const support::TempDir& dir, const std::string& password);
+
+// erp-host with a terminal for its standard input, as a user at a console has: `typed` is
+// typed there once the program has turned the terminal's echo off (or after a few seconds);
+// `shown` is what the terminal showed of it.
+struct TerminalRun {
+    HostRun run;
+    std::string shown;
+};
+TerminalRun runHostAtTerminal(const support::TempDir& dir, const std::vector<std::string>& args,
+                              const std::string& typed);
+
 // erp-host reading its standard input from a pipe, for a test that types at it and signals it
 // while it runs.
 class HostProcess {

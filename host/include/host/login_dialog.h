@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "host/database_location.h"
 #include "host/module_host.h"
+#include "host/settings.h"
 
 namespace db {
 class Session;
@@ -18,6 +20,10 @@ struct LoggedIn {
     Login login;
     std::unique_ptr<db::Session> session;
 };
+
+// What the login window proposes: the settings' user, with the demo password on a file; on a
+// server, whose accounts are the company's, the buyer types their own password.
+Login proposedLogin(const DatabaseLocation& database, const HostSettings& settings);
 
 // Empty when the user cancels.
 std::optional<LoggedIn> askLogin(const std::string& database, const Login& proposed);

@@ -10,7 +10,7 @@ namespace host {
 struct HostSettings {
     std::string demoPassword;  // demo_password: given to the demo accounts of a new database
     std::string rolePassword;  // role_password: of the database role ZEVRA_USER
-    std::string demoUser;      // demo_user: the login dialog proposes it with demo_password
+    std::string demoUser;      // demo_user: proposed by the login, on a file with demo_password
     std::string database;      // database: a server's URI that erp-host opens without DB
 };
 

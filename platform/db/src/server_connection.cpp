@@ -7,6 +7,7 @@
 
 #include "catalog.h"
 #include "error_internal.h"
+#include "server_startup.h"
 #include "server_values.h"
 
 namespace db::server {
@@ -43,14 +44,6 @@ std::string clientMessage(const PGconn* connection) {
     while (!message.empty() && message.back() == '\n')
         message.pop_back();
     return message;
-}
-
-// "zevra on /run/zv port 5432": what a failed open names, never the URI, which may hold a
-// password.
-std::string targetOf(const PGconn* connection) {
-    auto text = [](const char* value) { return std::string(value ? value : ""); };
-    return text(PQdb(connection)) + " on " + text(PQhost(connection)) + " port " +
-           text(PQport(connection));
 }
 
 }  // namespace
@@ -106,20 +99,7 @@ ServerConnection::ServerConnection(const std::string& uri, const std::string& us
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
-    connection_ = PQconnectdbParams(keywords.data(), values.data(), 1);
-    if (!connection_)
-        throw errors::internalError({"server connection", "out of memory"});
-    if (PQstatus(connection_) != CONNECTION_OK) {
-        // The server answers a wrong password and an unknown role alike, after the password
-        // exchange; what failed before it is the way to the server.
-        const bool refused = !password.empty() && PQconnectionUsedPassword(connection_);
-        const std::string why = targetOf(connection_) + "\n" + clientMessage(connection_);
-        PQfinish(connection_);
-        connection_ = nullptr;
-        if (refused)
-            throw errors::oraError<1017>();
-        throw errors::oraError<12154>(why);
-    }
+    connection_ = openConnection(keywords.data(), values.data());
     cancel_ = PQgetCancel(connection_);
     // The server's notices (an implicit index, a dropped table that was not there) are no
     // errors and go nowhere.

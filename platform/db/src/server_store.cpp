@@ -86,6 +86,11 @@ ServerStore::ServerStore(const std::string& uri, const std::string& user,
 }
 
 void ServerStore::createSchemas(const std::function<void()>& createDictionary) {
+    if (holdsEngine()) {
+        const std::string database =
+            connection_.execute("SELECT current_database()").value(0, 0).text();
+        throw errors::oraError<1501>("the engine's dictionary in database " + database);
+    }
     connection_.executeScript("CREATE SCHEMA zevra_dictionary; CREATE SCHEMA zevra_engine");
     installServerFunctions(connection_);
     connection_.executeScript(kSessionFunctions);
@@ -115,9 +120,13 @@ void ServerStore::createSchemas(const std::function<void()>& createDictionary) {
     connection_.executeScript(kSearchPath);
 }
 
+bool ServerStore::holdsEngine() {
+    return connection_.execute("SELECT 1 FROM pg_namespace WHERE nspname = 'zevra_dictionary'")
+               .rowCount() != 0;
+}
+
 void ServerStore::requireEngine() {
-    if (connection_.execute("SELECT 1 FROM pg_namespace WHERE nspname = 'zevra_dictionary'")
-            .rowCount() == 0) {
+    if (!holdsEngine()) {
         throw errors::oraError<1565>("the server's database", ": not a database of this engine");
     }
 }

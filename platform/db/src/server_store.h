@@ -27,7 +27,8 @@ class ServerStore final : public StoreConnection {
     ServerStore(const std::string& uri, const std::string& user, const std::string& password);
 
     // Makes the engine's schemas and functions in a new database; the dictionary's tables go
-    // into zevra_dictionary while the action runs.
+    // into zevra_dictionary while the action runs. ORA-01501 when the database holds them
+    // already: replacing it is its administrator's work.
     void createSchemas(const std::function<void()>& createDictionary);
     // ORA-01565 when the database holds no engine.
     void requireEngine();
@@ -52,6 +53,7 @@ class ServerStore final : public StoreConnection {
     void setLargestValue(std::int64_t bytes) { largestValue_ = bytes; }
 
   private:
+    bool holdsEngine();
     ServerConnection connection_;
     std::int64_t largestValue_ = kLargestValue;
 };

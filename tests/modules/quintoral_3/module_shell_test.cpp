@@ -21,6 +21,7 @@
 #include "support/demo_database.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
+#include "support/test_store.h"
 #include "ui/application.h"
 #include "ui/data_components.h"
 #include "ui/dialog_script.h"
@@ -72,7 +73,8 @@ class ModuleShellTest : public DemoDatabaseTest {
 
 struct TextCase {
     const char* name;
-    std::string text;        // "{path}" and "{password}" stand for the database and the password
+    std::string text;        // "{path}", "{missing}" and "{password}" stand for the database, a
+                             // database that is not there, and the password
     const char* user;        // who the session is; nullptr: the opening fails
     int company;             // the session's company
     const char* parameter;   // DEFAULT COMPANY of the connection; nullptr: none
@@ -87,6 +89,7 @@ class ParameterTextTest : public ModuleShellTest, public ::testing::WithParamInt
   protected:
     std::string Expand(std::string text) const {
         for (auto [token, value] : {std::pair<std::string, std::string>{"{path}", path_},
+                                    {"{missing}", support::missingDatabase(dir_)},
                                     {"{password}", support::demoPassword()}}) {
             for (std::size_t at; (at = text.find(token)) != std::string::npos;)
                 text.replace(at, token.size(), value);
@@ -131,7 +134,7 @@ const TextCase kTextCases[] = {
     {"BlankBeforeTheEqualsSign", "SERVER NAME ={path}\nUSER NAME=ANA\nPASSWORD={password}\n",    nullptr, 0, nullptr, "SERVER NAME"},
     {"ValuesAreNotTrimmed",    "SERVER NAME={path}\nUSER NAME= ANA\nPASSWORD={password}\n",      nullptr, 0, nullptr, "ORA-01017"},
     {"WrongPassword",          "SERVER NAME={path}\nUSER NAME=ANA\nPASSWORD=x\n",                nullptr, 0, nullptr, "ORA-01017"},
-    {"NoSuchDatabase",         "SERVER NAME={path}.missing\nUSER NAME=ANA\nPASSWORD={password}\n", nullptr, 0, nullptr, "ORA-12154"},
+    {"NoSuchDatabase",         "SERVER NAME={missing}\nUSER NAME=ANA\nPASSWORD={password}\n", nullptr, 0, nullptr, "ORA-12154"},
     {"NoText",                 "",                                                               nullptr, 0, nullptr, "SERVER NAME"},
 };
 // clang-format on

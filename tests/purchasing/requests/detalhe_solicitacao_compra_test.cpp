@@ -595,6 +595,30 @@ TEST_F(AnexosTest, OpeningWritesTheBaseNameIntoAPrivateFolderAndHandsItToTheDesk
     EXPECT_THROW(editor->Q_Anexos->Edit(), rtl::EAbort);
 }
 
+// A binary file is stored whole and written back as it was: every byte value, zero among
+// them, in a few megabytes.
+TEST_F(AnexosTest, ABinaryFileOfMegabytesIsStoredAndWrittenBackWhole) {
+    AbreDemo(302);
+    numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+    std::string bytes(3 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 131 + i / 256) % 256);
+    ASSERT_TRUE(purchasing::AdicionaAnexo(Q().FieldByName("ANO_SOLICITACAO").Value(),
+                                          Q().FieldByName("NUMERO_SOLICITACAO").Value(),
+                                          Arquivo("planta.dwg", bytes)));
+    const std::string id = Valor(
+        "SELECT ID_SOLICITACAO_COMPRA_ANEXOS || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS "
+        "WHERE NOME_ARQUIVO = 'planta.dwg' AND NUMERO_SOLICITACAO = " +
+        numero);
+    const std::string caminho =
+        purchasing::GravaAnexoTemporario(data::Variant(std::stoi(id)), "planta.dwg");
+    std::ifstream escrito(caminho, std::ios::binary);
+    const std::string lido{std::istreambuf_iterator<char>(escrito),
+                           std::istreambuf_iterator<char>()};
+    EXPECT_EQ(lido.size(), bytes.size());
+    EXPECT_TRUE(lido == bytes) << "the bytes differ";
+}
+
 TEST_F(AnexosTest, TheSupplierFlagIsWrittenTheMomentItIsClickedOnlyWhereChangesAreAllowed) {
     for (const int material : {312, 301}) {  // awaiting approval; approved
         SCOPED_TRACE(material);

@@ -136,6 +136,12 @@ std::string freshEmptyDatabase(const TempDir& dir, std::string_view fileName) {
     return sharedServerUri(database);
 }
 
+std::string missingDatabase(const TempDir& dir) {
+    if (!onServer())
+        return dir.file("missing.db");
+    return sharedServerUri(databaseOf(dir, "missing"));
+}
+
 std::string freshServerDatabase(const TempDir& dir, std::string_view templateName,
                                 const std::function<void(const std::string& uri)>& make) {
     const std::string today = templateOfToday(templateName);

@@ -2,6 +2,11 @@
 // engine's kinds, rows as the server's text, and a server that is not there.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -97,6 +102,31 @@ TEST(ServerConnection, NoServerIsOra12154WithoutThePassword) {
                             empty.path().string() + " port 5432\n"))
         << message;
     EXPECT_EQ(message.find("s3cret-pw"), std::string::npos) << message;
+}
+
+// A socket that takes the connection and never answers: the start gives up when the URI's
+// connect_timeout runs out.
+TEST(ServerConnection, AServerThatNeverAnswersIsOra12154WhenTheTimeoutRunsOut) {
+    support::TempDir folder;
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = folder.file(".s.PGSQL.5432");
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listening, 4), 0);
+    const std::string uri =
+        "postgresql:///zevra?host=" + folder.path().string() + "&connect_timeout=2";
+    const auto started = std::chrono::steady_clock::now();
+    const std::string message = oraMessage([&] { ServerConnection connection(uri); });
+    const auto waited = std::chrono::steady_clock::now() - started;
+    ::close(listening);
+    EXPECT_TRUE(message.starts_with("ORA-12154: ")) << message;
+    EXPECT_NE(message.find("timeout expired"), std::string::npos) << message;
+    EXPECT_GE(waited, std::chrono::seconds(2));
+    EXPECT_LT(waited, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -301,6 +301,34 @@ TEST_F(ServerSessionTest, ALoginIsARoleWhosePasswordTheServerChecks) {
               "ORA-01017: invalid username/password; logon denied");
 }
 
+// A database that holds the engine is not made again over what it holds.
+TEST_F(ServerSessionTest, CreatingOnADatabaseOfTheEngineIsOra01501AndChangesNothing) {
+    owner().execute("INSERT INTO ITEMS (ID, NAME) VALUES (1, 'kept')");
+    const std::string message = oraMessage([&] { Session::create(uri()); });
+    EXPECT_TRUE(
+        message.starts_with("ORA-01501: CREATE DATABASE failed: the engine's dictionary "
+                            "in database "))
+        << message;
+    EXPECT_EQ(Session::openAsOwner(uri())->query("SELECT NAME FROM ITEMS"),
+              (Rows{{Value("kept")}}));
+}
+
+// The server checks the password before it looks for the database, so a login with the right
+// password to a database that is not there is told so, not that its password is wrong.
+TEST_F(ServerSessionTest, ALoginToADatabaseThatIsNotThereIsOra12154NamingIt) {
+    owner().createUser("clerk", "s3cret");
+    const std::size_t name = uri().find("///") + 3;
+    const std::string missing =
+        uri().substr(0, name) + "no_such_db" + uri().substr(uri().find('?'));
+    const std::string message = oraMessage([&] { Session::login(missing, "clerk", "s3cret"); });
+    EXPECT_TRUE(
+        message.starts_with("ORA-12154: TNS:could not resolve the connect identifier "
+                            "specified: no_such_db on "))
+        << message;
+    EXPECT_EQ(oraMessage([&] { Session::login(missing, "clerk", "wrong"); }),
+              "ORA-01017: invalid username/password; logon denied");
+}
+
 // Around the engine, with the client library and the login's own password, a login reaches
 // what the engine's grants give it and no more: no table it was not granted, nothing of a role
 // the engine has not enabled after checking the role's password, no write to the dictionary.

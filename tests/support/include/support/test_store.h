@@ -22,6 +22,10 @@ std::string sharedServerUri(std::string_view database = "postgres");
 // on the server the URI of a database of its own, dropped when `dir` goes.
 std::string freshEmptyDatabase(const TempDir& dir, std::string_view fileName);
 
+// Where no database is: the path of a file `dir` does not hold, or on the server the URI of a
+// database the cluster does not have.
+std::string missingDatabase(const TempDir& dir);
+
 // A database of the shared cluster copied from today's template `templateName`, which `make`
 // fills (given its URI) the first time a process asks for it on a day, under a lock that the
 // other processes wait on; dropped when `dir` goes. Its URI.
