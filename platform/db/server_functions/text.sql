@@ -112,6 +112,11 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
     SELECT length(nullif(t, ''))
 $$;
 
+CREATE OR REPLACE FUNCTION zevra_engine.ora_length(b bytea) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+    SELECT nullif(octet_length(b), 0)
+$$;
+
 -- The text cut or filled to length characters, the filler repeated as far as it goes; no
 -- text is longer than the largest VARCHAR2.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_lpad(t text, length numeric, filler text)

@@ -20,6 +20,12 @@ std::string prefixed(const char* facility, int code, const std::string& text) {
 OraError::OraError(int code, const std::string& text)
     : rtl::EDatabaseError(prefixed("ORA", code, text)), code_(code), text_(text) {}
 
+OraError::OraError(int code, const std::string& text, const std::string& account)
+    : rtl::EDatabaseError(prefixed("ORA", code, text)),
+      code_(code),
+      text_(text),
+      account_(account) {}
+
 namespace errors {
 
 std::string Message::full() const {
@@ -68,6 +74,12 @@ std::string argumentList(std::initializer_list<std::string_view> arguments) {
         list += ']';
     }
     return list;
+}
+
+OraError valueTooLarge(std::uint64_t bytes, std::int64_t largest) {
+    return oraError<22813>(": a value of " + std::to_string(bytes) +
+                           " bytes is larger than the largest value stored (" +
+                           std::to_string(largest) + " bytes)");
 }
 
 OraError internalError(std::initializer_list<std::string_view> arguments) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ OraError withoutDetails(int code);
 
 // "[translation], [no such table]": the arguments of ORA-00600 and ORA-06544.
 std::string argumentList(std::initializer_list<std::string_view> arguments);
+
+// A value of `bytes` bytes over the largest one value may hold: ORA-22813 naming both sizes.
+OraError valueTooLarge(std::uint64_t bytes, std::int64_t largest);
 
 // A failure of the engine itself, ORA-00600 with where and why as its arguments.
 OraError internalError(std::initializer_list<std::string_view> arguments);

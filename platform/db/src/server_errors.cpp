@@ -27,19 +27,26 @@ std::string columnOf(const Failure& failure) {
            errors::quotedName(failure.error.table) + "." + errors::quotedName(failure.error.column);
 }
 
-// The name the server points at in the statement, "t.nope" as "t"."nope": the server reports
-// no field for it and its message may be in any language.
-std::string identifierAt(const Failure& failure) {
+// The byte of the statement where the server's position (in characters from 1) points: a
+// UTF-8 continuation byte starts no character.
+std::size_t byteAtPosition(const Failure& failure) {
     const std::string_view text = failure.statement;
-    if (failure.error.position <= 0)
-        return errors::quotedName("");
-    // The position counts characters: a UTF-8 continuation byte starts none.
     std::size_t at = 0;
     for (int character = 1; character < failure.error.position && at < text.size();) {
         ++at;
         if (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
             ++character;
     }
+    return at;
+}
+
+// The name the server points at in the statement, "t.nope" as "t"."nope": the server reports
+// no field for it and its message may be in any language.
+std::string identifierAt(const Failure& failure) {
+    const std::string_view text = failure.statement;
+    if (failure.error.position <= 0)
+        return errors::quotedName("");
+    std::size_t at = byteAtPosition(failure);
     std::string quoted;
     std::string part;
     auto endPart = [&] {
@@ -65,6 +72,15 @@ std::string identifierAt(const Failure& failure) {
     }
     endPart();
     return quoted;
+}
+
+// The relation the server did not find is the name given to nextval or currval: a sequence
+// another session dropped after this one translated the statement.
+bool sequenceMissing(const Failure& failure) {
+    if (failure.error.position <= 0)
+        return false;
+    const std::string_view before = failure.statement.substr(0, byteAtPosition(failure));
+    return before.ends_with("nextval(") || before.ends_with("currval(");
 }
 
 // "value too long for type character varying(3)": the length in the last parentheses, the
@@ -103,7 +119,8 @@ constexpr Mapping kMappings[] = {
     {"55P03", [](const Failure&) { return errors::oraMessage<54>(); }},
     {"40001", [](const Failure&) { return errors::oraMessage<8177>(); }},
     {"40P01", [](const Failure&) { return errors::oraMessage<60>(); }},
-    {"42P01", [](const Failure&) { return errors::oraMessage<942>(); }},
+    {"42P01", [](const Failure& f) {
+        return sequenceMissing(f) ? errors::oraMessage<2289>() : errors::oraMessage<942>(); }},
     {"42703", [](const Failure& f) { return errors::oraMessage<904>(identifierAt(f)); }},
     {"23503", [](const Failure& f) {
         return tookParentAway(f) ? errors::oraMessage<2292>(constraintOf(f))
@@ -148,7 +165,7 @@ OraError oraErrorOf(const ServerError& error, std::string_view statement,
     for (const Mapping& mapping : kMappings) {
         if (mapping.sqlState == error.sqlState) {
             const errors::Message message = mapping.message(failure);
-            return OraError(message.code, message.text + "\n" + error.message);
+            return OraError(message.code, message.text, error.message);
         }
     }
     return errors::internalError({"server " + error.sqlState, error.message});

@@ -1,10 +1,10 @@
 // The server store's errors as the engine's: one table from PostgreSQL's SQLSTATE to the ORA
 // number the windows and routines expect, its details taken from the fields the server
-// reports, and the server's own message kept on the line after the ORA text, so the error
-// window still reads its details from the first line:
+// reports, and the server's own message kept beside the ORA text (OraError::account),
+// so that a window shows the text the file gives:
 //   23505 on constraint "t_pkey" of schema "public"
 //   -> ORA-00001: unique constraint (public.t_pkey) violated
-//      duplicate key value violates unique constraint "t_pkey"
+//      (the server's: duplicate key value violates unique constraint "t_pkey")
 #pragma once
 
 #include <string>

@@ -154,6 +154,13 @@ StoreRows ServerStore::run(const std::string& sql, const std::vector<Value>& val
 
 ServerRows ServerStore::runStatement(const std::string& sql, const std::vector<Value>& values,
                                      const StatementWrites& writes) {
+    for (const Value& value : values) {
+        const std::size_t bytes = value.kind() == ValueKind::Blob   ? value.bytes().size()
+                                  : value.kind() == ValueKind::Text ? value.text().size()
+                                                                    : 0;
+        if (static_cast<std::int64_t>(bytes) > largestValue_)
+            throw errors::valueTooLarge(bytes, largestValue_);
+    }
     // A parameter the text does not name (one that only a client call's arguments read) has
     // no type the server could infer, and a text or NULL would go without one, which the
     // server refuses: it goes as a number, which nothing reads.

@@ -8,6 +8,7 @@
 //   store.runStatement("SELECT ...", values, writes)
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "store_connection.h"
 
 namespace db::server {
+
+// The server's largest field is a gigabyte.
+inline constexpr std::int64_t kLargestValue = (INT64_C(1) << 30) - 1;
 
 class ServerStore final : public StoreConnection {
   public:
@@ -43,9 +47,15 @@ class ServerStore final : public StoreConnection {
 
     ServerConnection& connection() { return connection_; }
 
+    // The largest text or blob a statement may be given, which a session may lower for itself
+    // (the server's own stays): a larger one is refused before it is sent.
+    std::int64_t largestValue() const { return largestValue_; }
+    void setLargestValue(std::int64_t bytes) { largestValue_ = bytes; }
+
   private:
     bool holdsEngine();
     ServerConnection connection_;
+    std::int64_t largestValue_ = kLargestValue;
 };
 
 // "?1 + ?2" as "$1 + $2", outside quoted text and names; the highest number found is put

@@ -13,6 +13,7 @@
 #include "kept_rows.h"
 #include "plsql_interpreter.h"
 #include "rtl/ascii.h"
+#include "server_store.h"
 #include "session_impl.h"
 
 namespace db {
@@ -500,23 +501,18 @@ void Session::fixClock(double dayNumber) {
 void Session::setLockTimeout(std::chrono::milliseconds timeout) {
     impl_->setLockTimeout(timeout);
 }
-// The server's largest field is a gigabyte, which a session does not lower.
-constexpr std::int64_t kServerLargestValue = (INT64_C(1) << 30) - 1;
-
 std::int64_t Session::largestValue() const {
-    if (!impl_->connection())
-        return kServerLargestValue;
+    if (server::ServerStore* server = impl_->serverStore())
+        return server->largestValue();
     return sqlite3_limit(impl_->connection(), SQLITE_LIMIT_LENGTH, -1);
 }
 void Session::setLargestValue(std::int64_t bytes) {
     if (bytes < 0 || bytes > largestValue())
         throw errors::oraError<22813>(": a session may only lower its largest value");
-    if (!impl_->connection()) {
-        if (bytes != kServerLargestValue)
-            throw errors::oraError<22813>(": the server keeps its own largest value");
-        return;
-    }
-    sqlite3_limit(impl_->connection(), SQLITE_LIMIT_LENGTH, static_cast<int>(bytes));
+    if (server::ServerStore* server = impl_->serverStore())
+        server->setLargestValue(bytes);
+    else
+        sqlite3_limit(impl_->connection(), SQLITE_LIMIT_LENGTH, static_cast<int>(bytes));
 }
 void Session::interrupt() {
     impl_->interrupt();

@@ -336,8 +336,11 @@ class SessionImpl {
     server::ServerRows runAskingClient(const Translation& translation, const std::string& text,
                                        const std::vector<Value>& bound,
                                        const server::StatementWrites& writes);
-    bool clientCallTables_ = false;  // the session's tables of ora_client, once made
-    sqlite3* db_ = nullptr;          // the file store's, which its hot paths use straight
+    // The session's tables of ora_client, made once: a read-only session makes them before it
+    // turns read-only, as the server refuses a CREATE then but lets temporary tables be written.
+    void makeClientCallTables();
+    bool clientCallTables_ = false;
+    sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.
     std::unique_ptr<HeldDatabaseFile> held_;

@@ -8,6 +8,8 @@
 namespace db {
 
 void SessionImpl::makeReadOnly() {
+    if (server_)
+        makeClientCallTables();
     store_->execute(server_ ? "SET default_transaction_read_only = on" : "PRAGMA query_only = ON");
     readOnly_ = true;
 }

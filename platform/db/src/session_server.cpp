@@ -127,21 +127,25 @@ std::string pendingArguments(const ClientCall& call, int number, const std::stri
 
 }  // namespace
 
+void SessionImpl::makeClientCallTables() {
+    if (clientCallTables_)
+        return;
+    server_->connection().executeScript(
+        "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (level integer, call integer, "
+        "args text[]); "
+        "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (level integer, call integer, "
+        "args text[], result text); "
+        "GRANT ALL ON pg_temp.zv_client_pending, pg_temp.zv_client_results TO PUBLIC");
+    clientCallTables_ = true;
+}
+
 // The statement runs; the arguments that ora_client met without an answer are computed here
 // and the statement runs again (its first run undone), until every row had its answer.
 server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std::string& text,
                                                 const std::vector<Value>& bound,
                                                 const server::StatementWrites& writes) {
     server::ServerConnection& connection = server_->connection();
-    if (!clientCallTables_) {
-        connection.executeScript(
-            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (level integer, call integer, "
-            "args text[]); "
-            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (level integer, call integer, "
-            "args text[], result text); "
-            "GRANT ALL ON pg_temp.zv_client_pending, pg_temp.zv_client_results TO PUBLIC");
-        clientCallTables_ = true;
-    }
+    makeClientCallTables();
     // A routine the rows call may run statements that call routines of their rows: each
     // statement keeps its answers under its call depth, which its runs set.
     const std::string level = std::to_string(depth_);

@@ -130,7 +130,13 @@ Value oraInstr(const SqlArgs& a) {
     return Value(static_cast<std::int64_t>(found == std::u32string::npos ? 0 : found + 1));
 }
 
+// A text's characters, a BLOB's bytes.
 Value oraLength(const SqlArgs& a) {
+    if (!a.isText(0)) {
+        const Value v = a.value(0);
+        if (v.kind() == ValueKind::Blob)
+            return Value(static_cast<std::int64_t>(v.bytes().size()));
+    }
     return Value(static_cast<std::int64_t>(rtl::Utf8Length(a.text(0))));
 }
 

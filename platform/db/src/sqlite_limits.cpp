@@ -63,12 +63,8 @@ void raiseIfRefusedStatement(const std::string& message) {
 
 void raiseBindFailure(sqlite3_stmt* statement, int rc, std::uint64_t bytes) {
     sqlite3* db = sqlite3_db_handle(statement);
-    if (rc == SQLITE_TOOBIG) {
-        throw errors::oraError<22813>(": a value of " + std::to_string(bytes) +
-                                      " bytes is larger than the largest value stored (" +
-                                      std::to_string(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1)) +
-                                      " bytes)");
-    }
+    if (rc == SQLITE_TOOBIG)
+        throw errors::valueTooLarge(bytes, sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1));
     throw errors::internalError({"bind", sqlite3_errstr(rc)});
 }
 

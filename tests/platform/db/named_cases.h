@@ -15,13 +15,14 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
     return info.param.name;
 }
 
-// The ORA- message that body throws, or "" when it throws nothing.
+// The ORA- message that body throws, the server's own words on the line after where it gave
+// them, or "" when it throws nothing.
 template <class F>
 std::string oraMessage(F&& body) {
     try {
         body();
     } catch (const OraError& e) {
-        return e.what();
+        return e.account().empty() ? e.what() : e.what() + ("\n" + e.account());
     }
     return "";
 }

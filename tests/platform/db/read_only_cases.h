@@ -1,5 +1,6 @@
-// What a read-only login may and may not do, the same on either store: it reads, and every
-// write, sequence number and transaction is ORA-16000, with nothing written.
+// What a read-only login may and may not do, the same on either store: it reads (also through
+// a stored routine called with each row's values), and every write, sequence number and
+// transaction is ORA-16000, with nothing written.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "db/error.h"
+#include "db/routines.h"
 #include "db/session.h"
 
 namespace db::testing {
@@ -21,10 +23,19 @@ inline void ExpectReadOnlyLogin(Session& owner, const std::string& database) {
     // The rights to write, so that only the session's kind refuses.
     owner.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON RO_ITEMS TO LEITOR");
     owner.execute("GRANT SELECT ON RO_SEQ TO LEITOR");
+    registerRoutine({"SYS.PKG_RO.SHOUT",
+                     {{"S", ParamMode::In, OraType::Varchar2, false, {}}},
+                     true,
+                     OraType::Varchar2,
+                     [](Session&, std::vector<Value>& args) { return Value(args[0].text() + "!"); },
+                     RoutineAccess::ReadsOnly});
+    owner.execute("GRANT EXECUTE ON PKG_RO TO LEITOR");
 
     const std::unique_ptr<Session> reader = Session::loginReadOnly(database, "LEITOR", "segredo");
     EXPECT_EQ(reader->queryValue("SELECT NAME FROM SYS.RO_ITEMS WHERE ID = :1", {Value(1)}),
               Value("bolt"));
+    EXPECT_EQ(reader->queryValue("SELECT SYS.PKG_RO.SHOUT(NAME) FROM SYS.RO_ITEMS"),
+              Value("bolt!"));
     EXPECT_EQ(reader->queryValue("DECLARE N NUMBER; BEGIN SELECT COUNT(*) INTO N FROM "
                                  "SYS.RO_ITEMS; :1 := N; END;"),
               Value());

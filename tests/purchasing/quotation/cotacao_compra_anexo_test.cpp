@@ -76,9 +76,12 @@ TEST_F(CotacaoCompraAnexo, AFailedAttachKeepsTheStoredDocumentAndShowsItsName) {
     PainelParticipante painel(kParticipanteAberto);
     Anexa(painel, Arquivo("proposta.pdf", "primeira"));
 
-    // Another session holds the write lock, so the update fails.
+    // Another session holds the participant's row, so the update fails.
     owner_->startTransaction();
-    owner_->execute("UPDATE ZEVRA_MAT.FORNECEDOR SET FAX = FAX WHERE CODIGO_FORNECEDOR = 1001");
+    owner_->execute(
+        "UPDATE ZEVRA_MAT.COTACAO_COMPRA_FORNECEDOR SET NOME_ANEXO = NOME_ANEXO "
+        "WHERE ID_COTACAO_COMPRA_FORNECEDOR = :1",
+        {db::Value(kParticipanteAberto)});
     Session().setLockTimeout(std::chrono::milliseconds(20));
     dialogs.Expect(DialogKind::OpenFile, "", ui::mrOk, Arquivo("outra.pdf", "segunda"))
         .Expect(DialogKind::Error,

@@ -404,6 +404,22 @@ class AnexosTest : public EditorTest {
                      "ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE NUMERO_SOLICITACAO = " +
                      numero);
     }
+    // The demo's request 302, on a session that stores values of at most 4096 bytes.
+    void AbreComLimiteDe4096Bytes() {
+        AbreDemo(302);
+        numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
+        Session().setLargestValue(4096);
+    }
+    bool Adiciona(const std::string& arquivo) {
+        return purchasing::AdicionaAnexo(Q().FieldByName("ANO_SOLICITACAO").Value(),
+                                         Q().FieldByName("NUMERO_SOLICITACAO").Value(), arquivo);
+    }
+    std::string Quantos() {
+        return Valor(
+            "SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
+            "NUMERO_SOLICITACAO = " +
+            numero);
+    }
     void Preenche() {
         numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
         Digita(*editor->DBEdit13, "91");
@@ -526,36 +542,30 @@ TEST_F(AnexosTest, AFileForANewRequestThatFailsACheckIsNotAdded) {
 // both sizes in the message, and nothing is stored; where it once went in as an empty
 // attachment reported as added.
 TEST_F(AnexosTest, AFileLargerThanTheDatabaseTakesIsRefusedAndNothingStored) {
-    AbreDemo(302);
-    numero = Q().FieldByName("NUMERO_SOLICITACAO").AsString();
-    Session().setLargestValue(4096);
-    const auto quantos = [&] {
-        return Valor(
-            "SELECT COUNT(*) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
-            "NUMERO_SOLICITACAO = " +
-            numero);
-    };
-    const std::string antes = quantos();
-    const auto adiciona = [&](const std::string& arquivo) {
-        return purchasing::AdicionaAnexo(Q().FieldByName("ANO_SOLICITACAO").Value(),
-                                         Q().FieldByName("NUMERO_SOLICITACAO").Value(), arquivo);
-    };
+    AbreComLimiteDe4096Bytes();
+    const std::string antes = Quantos();
     try {
-        adiciona(Arquivo("planta.dwg", std::string(4097, 'p')));
+        Adiciona(Arquivo("planta.dwg", std::string(4097, 'p')));
         ADD_FAILURE() << "added";
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(std::string(e.what()),
                   "O arquivo planta.dwg tem 4097 bytes; o banco de dados guarda anexos de até 4096 "
                   "bytes.");
     }
-    EXPECT_EQ(quantos(), antes);
-    // Between the file and the limit the row's own columns decide: SQLite's error, not a NULL.
-    EXPECT_ANY_THROW(adiciona(Arquivo("planta2.dwg", std::string(4090, 'p'))));
-    EXPECT_EQ(quantos(), antes);
-    ASSERT_TRUE(adiciona(Arquivo("planta3.dwg", std::string(2000, 'p'))));
+    EXPECT_EQ(Quantos(), antes);
+    ASSERT_TRUE(Adiciona(Arquivo("planta3.dwg", std::string(2000, 'p'))));
     EXPECT_EQ(Valor("SELECT LENGTH(ANEXO) || '' FROM ZEVRA_MAT.SOLICITACAO_COMPRA_ANEXOS WHERE "
                     "NOME_ARQUIVO = 'planta3.dwg'"),
               "2000");
+}
+
+// SQLite's largest value bounds the whole row it writes: between the file and the limit the
+// row's own columns decide, SQLite's error, not a NULL.
+TEST_F(AnexosTest, OnTheFileTheRowsOwnColumnsCountTowardsTheLargestValue) {
+    AbreComLimiteDe4096Bytes();
+    const std::string antes = Quantos();
+    EXPECT_ANY_THROW(Adiciona(Arquivo("planta2.dwg", std::string(4090, 'p'))));
+    EXPECT_EQ(Quantos(), antes);
 }
 
 TEST_F(AnexosTest, OpeningWritesTheBaseNameIntoAPrivateFolderAndHandsItToTheDesktop) {

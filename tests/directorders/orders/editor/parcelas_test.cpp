@@ -157,7 +157,7 @@ TEST_F(ParcelasTest, TheSuppliersOwnConditionWithItsDiscount) {
 
 // A generation that fails keeps the instalments as they were, and the header goes back to
 // their condition in the database too: a missing forecast after its message, a database
-// error (another session holding the tables) reported.
+// error (another session holding the order's instalments) reported.
 TEST_F(ParcelasTest, AFailedGenerationKeepsTheConditionAndItsInstalments) {
     const double ordem = Ordem(kServico);
     const std::string condicao = Condicao(ordem);
@@ -168,7 +168,10 @@ TEST_F(ParcelasTest, AFailedGenerationKeepsTheConditionAndItsInstalments) {
     sessao.addTraceObserver([&](const db::TraceEvent& e) {
         if (e.sql.find("DECLARE") != std::string::npos && !travado) {
             ComoDono("SAVEPOINT OUTRA_SESSAO");
-            ComoDono("DELETE FROM ZEVRA_FIN.FERIADO WHERE 1 = 0");
+            ComoDono(
+                "UPDATE ZEVRA_MAT.PAGAMENTO_ORDEM SET VALOR_PARCELA = VALOR_PARCELA "
+                "WHERE NUMERO_ORDEM_COMPRA = " +
+                Numero(ordem));
             travado = true;
         } else if (travado) {
             ComoDono("ROLLBACK");

@@ -55,6 +55,8 @@ const ErrorCase kErrorCases[] = {
      "could not serialize access due to concurrent update"},
     {"NoSuchTable", {}, {}, "SELECT * FROM nowhere", {},
      "ORA-00942: table or view does not exist\nrelation \"nowhere\" does not exist"},
+    {"NoSuchSequence", {}, {}, "SELECT 1 + nextval('nope')", {},
+     "ORA-02289: sequence does not exist\nrelation \"nope\" does not exist"},
     {"NoSuchColumn", kTable, {}, "SELECT nope FROM t", {},
      "ORA-00904: \"nope\": invalid identifier\ncolumn \"nope\" does not exist"},
     {"NoSuchQualifiedColumn", kTable, {}, "SELECT t.\"Nope\" FROM t", {},

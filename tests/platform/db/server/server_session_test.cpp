@@ -214,6 +214,30 @@ TEST_F(ServerSessionTest, AFailedStatementUndoesItselfAndKeepsTheTransaction) {
     EXPECT_EQ(owner().query("SELECT NAME FROM ITEMS"), (Rows{{Value("first")}}));
 }
 
+// A session lowers the largest value it sends: a larger bound text or blob is refused naming
+// both sizes, and nothing is written; the limit is never raised above the server's.
+TEST_F(ServerSessionTest, AValueOverTheLoweredLargestIsRefusedNamingTheLimit) {
+    owner().execute("CREATE TABLE FILES (B BLOB, C CLOB)");
+    owner().setLargestValue(1000);
+    EXPECT_EQ(owner().largestValue(), 1000);
+    EXPECT_EQ(oraMessage([&] {
+                  owner().execute("INSERT INTO FILES (B) VALUES (:1)",
+                                  {Value::blob(Bytes(1001, 0x5a))});
+              }),
+              "ORA-22813: operand value exceeds system limits: a value of 1001 bytes is larger "
+              "than the largest value stored (1000 bytes)");
+    EXPECT_EQ(oraMessage([&] {
+                  owner().execute("INSERT INTO FILES (C) VALUES (:1)",
+                                  {Value(std::string(1001, 'x'))});
+              }).substr(0, 9),
+              "ORA-22813");
+    EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM FILES"), Value(0));
+    owner().execute("INSERT INTO FILES (B) VALUES (:1)", {Value::blob(Bytes(1000, 0x5a))});
+    EXPECT_EQ(owner().queryValue("SELECT LENGTH(B) FROM FILES"), Value(1000));
+    EXPECT_EQ(oraMessage([&] { owner().setLargestValue(2000); }).substr(0, 9), "ORA-22813")
+        << "never raised";
+}
+
 // The session's first words of the error a statement raises.
 std::string oraCode(Session& session, const std::string& sql) {
     return oraMessage([&] { session.execute(sql); }).substr(0, 9);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -16,14 +17,21 @@
 namespace support {
 
 // A step waits while `busy` says the window is still loading (a loading overlay turns the
-// event loop before the window's data are in). Editor is a record editor of any generation.
+// event loop before the window's data are in), for a minute at most: data that never come
+// (a query that failed to open) fail the test and close the editor unsaved, where the wait
+// would never end. Editor is a record editor of any generation.
 template <class Editor>
 void WhileOpen(Editor& editor, const std::function<void()>& opening,
                std::vector<std::function<void()>> steps, const std::function<bool()>& busy = {}) {
     QObject context;  // drops the steps still waiting when the opening returns
     std::size_t next = 0;
+    const auto loadedBy = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     std::function<void()> runNext = [&] {
-        if (busy && busy()) {
+        if (busy && busy() && std::chrono::steady_clock::now() > loadedBy) {
+            ADD_FAILURE() << "the window is still loading after a minute";
+            editor.NO_Update = true;
+            editor.Close();
+        } else if (busy && busy()) {
             QTimer::singleShot(10, &context, runNext);
         } else if (next < steps.size()) {
             steps[next++]();
