@@ -181,29 +181,36 @@ std::string ServerConnection::passwordVerifier(const std::string& role,
 ServerRows ServerConnection::checked(pg_result* result, std::string_view sql,
                                      const StatementWrites& writes) {
     ServerRows rows(result);  // frees the result whichever way this call leaves
-    if (!result || PQstatus(connection_) == CONNECTION_BAD) {
-        gone_ = clientMessage(connection_);
-        close();
-        throw connectionLost(gone_);
-    }
+    if (!result || PQstatus(connection_) == CONNECTION_BAD)
+        lost();
     transactionOpen_ = PQtransactionStatus(connection_) != PQTRANS_IDLE;
     switch (PQresultStatus(result)) {
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:
         case PGRES_EMPTY_QUERY:
             return rows;
-        case PGRES_FATAL_ERROR: {
-            const ServerError error = serverErrorOf(result);
-            if (error.sqlState == kClientAnswerSqlState) {
-                const std::size_t colon = error.message.find(':');
-                throw MissingClientAnswer{std::stoi(error.message.substr(0, colon)),
-                                          error.message.substr(colon + 1)};
-            }
-            throw oraErrorOf(error, sql, writes);
-        }
         default:
-            throw errors::internalError({"server result", PQresStatus(PQresultStatus(result))});
+            raise(result, sql, writes);
     }
+}
+
+void ServerConnection::raise(const pg_result* result, std::string_view sql,
+                             const StatementWrites& writes) {
+    if (PQresultStatus(result) != PGRES_FATAL_ERROR)
+        throw errors::internalError({"server result", PQresStatus(PQresultStatus(result))});
+    const ServerError error = serverErrorOf(result);
+    if (error.sqlState == kClientAnswerSqlState) {
+        const std::size_t colon = error.message.find(':');
+        throw MissingClientAnswer{std::stoi(error.message.substr(0, colon)),
+                                  error.message.substr(colon + 1)};
+    }
+    throw oraErrorOf(error, sql, writes);
+}
+
+void ServerConnection::lost() {
+    gone_ = clientMessage(connection_);
+    close();
+    throw connectionLost(gone_);
 }
 
 int ServerConnection::backendPid() const {
