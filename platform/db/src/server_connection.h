@@ -17,6 +17,7 @@
 #include "db/value.h"
 #include "server_errors.h"
 #include "server_prepared.h"
+#include "server_values.h"
 
 struct pg_conn;
 struct pg_result;
@@ -84,6 +85,7 @@ class ServerConnection {
     pg_conn* connection_ = nullptr;
     pg_cancel* cancel_ = nullptr;
     PreparedStatements prepared_;
+    ServerParameters bound_;  // the statement's, kept for their room
     ServerRows checked(pg_result* result, std::string_view sql, const StatementWrites& writes);
     // A failed result as the engine's error.
     [[noreturn]] void raise(const pg_result* result, std::string_view sql,

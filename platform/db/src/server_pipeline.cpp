@@ -1,8 +1,9 @@
 // A translated statement's one round trip, in the client library's pipeline mode: what goes
-// around the statement and the statement itself, prepared at its first run, sent at once with
-// one sync. After an error the server skips what follows up to the sync, so a statement that
+// around the statement and the statement itself, each prepared at its first run, sent at once
+// with one sync. After an error the server skips what follows up to the sync, so a statement that
 // failed under its savepoint is undone in a second round trip, the only one a failure adds:
-//   SAVEPOINT zv_statement | Parse zv_7 | Bind, Execute zv_7 | RELEASE zv_statement | Sync
+//   Bind, Execute zv_1 (SAVEPOINT zv_statement) | Parse zv_7 | Bind, Execute zv_7 |
+//   Bind, Execute zv_2 (RELEASE zv_statement) | Sync
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -15,8 +16,17 @@
 namespace db::server {
 namespace {
 
-const std::string kSavepoint = "SAVEPOINT zv_statement";
-const std::string kRelease = "RELEASE zv_statement";
+const std::vector<Value> kNoValues;
+
+// A command of the round: the text its error names, and for one that prepares a text, the
+// name to keep once the server took it.
+struct Sent {
+    std::string_view sql;
+    PreparedText* prepares = nullptr;
+    std::string name = {};
+    std::span<const TypeOid> types = {};
+    bool byKeptName = false;  // a statement prepared in an earlier round
+};
 
 bool failed(const PGresult* result) {
     return PQresultStatus(result) == PGRES_FATAL_ERROR;
@@ -48,48 +58,53 @@ ServerRows ServerConnection::executeStatement(const std::string& sql,
     }
     const bool room = !prepared_.full();
     PreparedText& text = prepared_.text(sql);
-    const ServerParameters bound(parameters, &text.named());
+    bound_.assign(parameters, &text.named());
+    static const ServerParameters none(kNoValues);
     for (bool retried = false;; retried = true) {
-        const std::string* kept = text.find(bound.typeList());
-        const std::string name = kept ? *kept : room ? prepared_.newName() : std::string();
-
         if (!PQenterPipelineMode(connection_))
             throw errors::internalError({"server pipeline", PQerrorMessage(connection_)});
-        // What each command sent runs, for its error.
-        std::vector<std::string_view> sent;
-        const auto send = [&](int queued, std::string_view command) {
-            if (!queued)
+        std::vector<Sent> sent;
+        sent.reserve(before.size() + 6);
+        const auto queued = [&](int accepted, Sent command) {
+            if (!accepted)
                 lost();
-            sent.push_back(command);
+            sent.push_back(std::move(command));
         };
-        const auto sendCommand = [&](const std::string& command) {
-            send(PQsendQueryParams(connection_, command.c_str(), 0, nullptr, nullptr, nullptr,
-                                   nullptr, 0),
-                 command);
+        // A text runs by the name it is kept under, prepared first in the same round when it
+        // is new, or unnamed when the connection has no room left; the index of its run.
+        const auto sendText = [&](const std::string& command, PreparedText& kept,
+                                  const ServerParameters& values) {
+            const std::string* known = kept.find(values.typeList());
+            const std::string name = known ? *known : room ? prepared_.newName() : std::string();
+            if (!known && !name.empty()) {
+                queued(PQsendPrepare(connection_, name.c_str(), command.c_str(), values.count(),
+                                     values.types()),
+                       {command, &kept, name, values.typeList()});
+            }
+            if (name.empty()) {
+                queued(
+                    PQsendQueryParams(connection_, command.c_str(), values.count(), values.types(),
+                                      values.values(), values.lengths(), values.formats(), 0),
+                    {command});
+            } else {
+                queued(PQsendQueryPrepared(connection_, name.c_str(), values.count(),
+                                           values.values(), values.lengths(), values.formats(), 0),
+                       {command, nullptr, name, {}, known != nullptr});
+            }
+            return sent.size() - 1;
         };
-        for (const std::string& command : before)
-            sendCommand(command);
-        if (underSavepoint)
-            sendCommand(kSavepoint);
-        const std::size_t savepointAt = before.size();
-        const std::size_t preparedAt = sent.size();
-        if (!kept && !name.empty()) {
-            send(
-                PQsendPrepare(connection_, name.c_str(), sql.c_str(), bound.count(), bound.types()),
-                sql);
+        for (const std::string& command : before) {
+            queued(PQsendQueryParams(connection_, command.c_str(), 0, nullptr, nullptr, nullptr,
+                                     nullptr, 0),
+                   {command});
         }
-        const std::size_t statementAt = sent.size();
-        if (name.empty()) {
-            send(PQsendQueryParams(connection_, sql.c_str(), bound.count(), bound.types(),
-                                   bound.values(), bound.lengths(), bound.formats(), 0),
-                 sql);
-        } else {
-            send(PQsendQueryPrepared(connection_, name.c_str(), bound.count(), bound.values(),
-                                     bound.lengths(), bound.formats(), 0),
-                 sql);
-        }
+        const std::size_t savepointAt =
+            underSavepoint ? sendText(PreparedStatements::kSavepoint, prepared_.savepoint(), none)
+                           : 0;
+        const std::size_t statementFrom = sent.size();
+        const std::size_t statementAt = sendText(sql, text, bound_);
         if (underSavepoint)
-            sendCommand(kRelease);
+            sendText(PreparedStatements::kRelease, prepared_.release(), none);
         if (!PQpipelineSync(connection_))
             lost();
         std::vector<Result> results = pipelineResults(sent.size());
@@ -97,20 +112,24 @@ ServerRows ServerConnection::executeStatement(const std::string& sql,
         const std::size_t failedAt = static_cast<std::size_t>(
             std::ranges::find_if(results, [](const Result& r) { return failed(r.get()); }) -
             results.begin());
-        if (!kept && !name.empty() && failedAt > preparedAt)
-            text.keep(bound.typeList(), name);
+        for (std::size_t i = 0; i < failedAt; ++i) {
+            if (sent[i].prepares)
+                sent[i].prepares->keep(sent[i].types, sent[i].name);
+        }
         if (failedAt == results.size())
             return ServerRows(results[statementAt].release());
         if (underSavepoint && failedAt > savepointAt && isConnected() && inTransaction())
             executeScript("ROLLBACK TO zv_statement; RELEASE zv_statement");
         const PGresult* failure = results[failedAt].get();
-        if (kept && !retried && failedAt == statementAt && planChangedItsResult(failure)) {
-            text.forget(name);
-            before = {"DEALLOCATE " + name};
+        const Sent& command = sent[failedAt];
+        if (!retried && failedAt == statementAt && command.byKeptName &&
+            planChangedItsResult(failure)) {
+            text.forget(command.name);
+            before = {"DEALLOCATE " + command.name};
             continue;
         }
-        const bool ofTheStatement = failedAt >= preparedAt && failedAt <= statementAt;
-        raise(failure, sent[failedAt], ofTheStatement ? writes : StatementWrites{});
+        const bool ofTheStatement = failedAt >= statementFrom && failedAt <= statementAt;
+        raise(failure, command.sql, ofTheStatement ? writes : StatementWrites{});
     }
 }
 

@@ -24,6 +24,12 @@ void PreparedText::forget(const std::string& name) {
     std::erase_if(variants_, [&](const Variant& v) { return v.name == name; });
 }
 
+void PreparedStatements::clear() {
+    texts_.clear();
+    savepoint_.forgetAll();
+    release_.forgetAll();
+}
+
 PreparedText& PreparedStatements::text(const std::string& sql) {
     auto it = texts_.find(sql);
     if (it == texts_.end())

@@ -31,6 +31,7 @@ class PreparedText {
     void keep(std::span<const TypeOid> types, std::string name);
     // After the server answered that a plan may not change its result's type.
     void forget(const std::string& name);
+    void forgetAll() { variants_.clear(); }
 
   private:
     struct Variant {
@@ -47,14 +48,22 @@ class PreparedStatements {
     // its plan in the server session.
     static constexpr std::size_t kMost = 500;
 
+    // The two commands around a statement in a transaction, kept as the statements are.
+    static inline const std::string kSavepoint = "SAVEPOINT zv_statement";
+    static inline const std::string kRelease = "RELEASE zv_statement";
+
     PreparedText& text(const std::string& sql);
+    PreparedText& savepoint() { return savepoint_; }
+    PreparedText& release() { return release_; }
     std::string newName() { return "zv_" + std::to_string(++lastName_); }
-    bool full() const { return texts_.size() >= kMost; }
+    bool full() const { return texts_.size() + 2 >= kMost; }
     // With DEALLOCATE ALL.
-    void clear() { texts_.clear(); }
+    void clear();
 
   private:
     std::unordered_map<std::string, PreparedText> texts_;
+    PreparedText savepoint_{kSavepoint};
+    PreparedText release_{kRelease};
     std::uint64_t lastName_ = 0;
 };
 

@@ -98,14 +98,15 @@ Value blobOfText(std::string_view text) {
 
 }  // namespace
 
-ServerParameters::ServerParameters(const std::vector<Value>& values,
-                                   const std::vector<bool>* named) {
+void ServerParameters::assign(const std::vector<Value>& values, const std::vector<bool>* named) {
     const std::size_t count = values.size();
-    texts_.reserve(count);  // pointers_ point into it
-    types_.reserve(count);
-    pointers_.reserve(count);
-    lengths_.reserve(count);
-    formats_.reserve(count);
+    if (texts_.size() < count)
+        texts_.resize(count);
+    types_.clear();
+    pointers_.clear();
+    lengths_.clear();
+    formats_.clear();
+    std::size_t used = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Value& value = values[i];
         TypeOid type = kUnknown;
@@ -114,9 +115,10 @@ ServerParameters::ServerParameters(const std::vector<Value>& values,
         std::size_t length = 0;
         // A text or a blob goes from where the value holds it; other kinds as text made here.
         const auto made = [&](std::string text) {
-            texts_.push_back(std::move(text));
-            pointer = texts_.back().c_str();
-            length = texts_.back().size();
+            std::string& into = texts_[used++];
+            into = std::move(text);
+            pointer = into.c_str();
+            length = into.size();
         };
         if (named && (i >= named->size() || !(*named)[i])) {
             type = kText;

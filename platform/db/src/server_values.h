@@ -19,11 +19,16 @@ using TypeOid = unsigned int;
 // The parameters of one statement in the arrays the client library takes, pointing into the
 // values, which must outlive them. A parameter that the text does not name (one only a client
 // call's arguments read) has no type the server could infer: given `named`, such a one goes
-// as a NULL text, which nothing reads.
+// as a NULL text, which nothing reads. Assigned again, the arrays keep their room, so that a
+// connection's statements allocate none after the first.
 class ServerParameters {
   public:
+    ServerParameters() = default;
     explicit ServerParameters(const std::vector<Value>& values,
-                              const std::vector<bool>* named = nullptr);
+                              const std::vector<bool>* named = nullptr) {
+        assign(values, named);
+    }
+    void assign(const std::vector<Value>& values, const std::vector<bool>* named = nullptr);
 
     int count() const { return static_cast<int>(types_.size()); }
     const TypeOid* types() const { return types_.data(); }
@@ -33,7 +38,7 @@ class ServerParameters {
     const int* formats() const { return formats_.data(); }
 
   private:
-    std::vector<std::string> texts_;
+    std::vector<std::string> texts_;  // never shrinks: the pointers point into it
     std::vector<TypeOid> types_;
     std::vector<const char*> pointers_;
     std::vector<int> lengths_;

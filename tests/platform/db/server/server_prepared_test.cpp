@@ -33,8 +33,12 @@ class ServerPreparedTest : public ServerTest {
     std::string failure(const std::string& sql, const std::vector<Value>& values = {}) {
         return oraMessage([&] { run(sql, values); });
     }
+    // The statements prepared on the connection, but for the savepoint's two commands.
     Value prepared() {
-        return db().execute("SELECT count(*) FROM pg_prepared_statements").value(0, 0);
+        return db()
+            .execute("SELECT count(*) FROM pg_prepared_statements "
+                     "WHERE statement NOT LIKE '% zv_statement'")
+            .value(0, 0);
     }
     std::vector<Value> ids() {
         const server::ServerRows rows = db().execute("SELECT id FROM t ORDER BY id");
@@ -149,14 +153,14 @@ TEST_F(ServerPreparedTest, APreparedStatementFollowsTheSearchPathAndTheRole) {
 }
 
 // Past its limit a connection lets its statements go, but never inside a transaction, where
-// a new text runs unprepared.
+// a new text runs unprepared. The savepoint's two commands are two of the texts it keeps.
 TEST_F(ServerPreparedTest, AtItsLimitTheConnectionLetsItsStatementsGoBetweenTransactions) {
     const auto text = [](std::size_t i) { return "SELECT " + std::to_string(i) + " + $1::int"; };
     const std::size_t texts = PreparedStatements::kMost + 5;
     db().executeScript("BEGIN");
     for (std::size_t i = 0; i < texts; ++i)
         ASSERT_EQ(run(text(i), {Value(1)}).value(0, 0), Value(static_cast<std::int64_t>(i) + 1));
-    EXPECT_EQ(prepared(), Value(static_cast<std::int64_t>(PreparedStatements::kMost)));
+    EXPECT_EQ(prepared(), Value(static_cast<std::int64_t>(PreparedStatements::kMost - 2)));
     db().executeScript("COMMIT");
     EXPECT_EQ(run(text(texts - 1), {Value(1)}).value(0, 0),
               Value(static_cast<std::int64_t>(texts)));
