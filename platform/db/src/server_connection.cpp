@@ -143,6 +143,8 @@ ServerRows ServerConnection::execute(std::string_view sql, const std::vector<Val
                                      const StatementWrites& writes) {
     if (!connection_)
         throw notConnected(gone_);
+    if (const std::string end = endSavepoints(); !end.empty())
+        script(end);
     const std::string statement(sql);
     const ServerParameters bound(parameters);
     return checked(PQexecParams(connection_, statement.c_str(), bound.count(), bound.types(),
@@ -153,7 +155,27 @@ ServerRows ServerConnection::execute(std::string_view sql, const std::vector<Val
 void ServerConnection::executeScript(const std::string& sql) {
     if (!connection_)
         throw notConnected(gone_);
+    const std::string end = endSavepoints();
+    script(end.empty() ? sql : end + sql);
+}
+
+void ServerConnection::script(const std::string& sql) {
     checked(PQexec(connection_, sql.c_str()), sql, {});
+}
+
+std::string ServerConnection::endSavepoints() {
+    // A transaction that failed keeps them only until its ROLLBACK or ROLLBACK TO, which a
+    // RELEASE before would fail.
+    const bool open = savepoints_ > 0 && PQtransactionStatus(connection_) == PQTRANS_INTRANS;
+    savepoints_ = 0;
+    return open ? PreparedStatements::kReleaseAll + "; " : std::string();
+}
+
+void ServerConnection::noteTransaction() {
+    const PGTransactionStatusType status = PQtransactionStatus(connection_);
+    transactionOpen_ = status != PQTRANS_IDLE;
+    if (status == PQTRANS_IDLE)
+        savepoints_ = 0;
 }
 
 bool ServerConnection::inTransaction() const {
@@ -183,7 +205,7 @@ ServerRows ServerConnection::checked(pg_result* result, std::string_view sql,
     ServerRows rows(result);  // frees the result whichever way this call leaves
     if (!result || PQstatus(connection_) == CONNECTION_BAD)
         lost();
-    transactionOpen_ = PQtransactionStatus(connection_) != PQTRANS_IDLE;
+    noteTransaction();
     switch (PQresultStatus(result)) {
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:

@@ -58,9 +58,10 @@ class ServerConnection {
     ServerRows execute(std::string_view sql, const std::vector<Value>& parameters = {},
                        const StatementWrites& writes = {});
     // A statement kept prepared, in one round trip (server_pipeline.cpp): inside a
-    // transaction it runs under SAVEPOINT zv_statement, released after it, and a failure
-    // undoes the statement alone, since the server's transaction could otherwise only roll
-    // back.
+    // transaction it runs under a savepoint of its own, and a failure undoes the statement
+    // alone, since the server's transaction could otherwise only roll back. The savepoints of
+    // a run of statements stay open, nested, until the next command of another kind or the
+    // run's length ends them with one RELEASE.
     ServerRows executeStatement(const std::string& sql, const std::vector<Value>& parameters,
                                 const StatementWrites& writes);
     // Statements without parameters, several separated by ';'.
@@ -86,7 +87,18 @@ class ServerConnection {
     pg_cancel* cancel_ = nullptr;
     PreparedStatements prepared_;
     ServerParameters bound_;  // the statement's, kept for their room
+    // The statements' savepoints open in the transaction, the first named zv_statements.
+    int savepoints_ = 0;
+    static constexpr int kMostSavepoints = 16;
+
     ServerRows checked(pg_result* result, std::string_view sql, const StatementWrites& writes);
+    // A script as it is, the statements' savepoints left open.
+    void script(const std::string& sql);
+    // What ends the statements' savepoints ahead of a command of another kind, which must
+    // not find itself nested in them: "RELEASE zv_statements; ", or nothing.
+    std::string endSavepoints();
+    // After a call that reached the server.
+    void noteTransaction();
     // A failed result as the engine's error.
     [[noreturn]] void raise(const pg_result* result, std::string_view sql,
                             const StatementWrites& writes);

@@ -1,9 +1,10 @@
 // A translated statement's one round trip, in the client library's pipeline mode: what goes
 // around the statement and the statement itself, each prepared at its first run, sent at once
-// with one sync. After an error the server skips what follows up to the sync, so a statement that
-// failed under its savepoint is undone in a second round trip, the only one a failure adds:
-//   Bind, Execute zv_1 (SAVEPOINT zv_statement) | Parse zv_7 | Bind, Execute zv_7 |
-//   Bind, Execute zv_2 (RELEASE zv_statement) | Sync
+// with one sync. After an error the server skips what follows up to the sync, so a statement
+// that failed under its savepoint is undone in a second round trip, the only one a failure
+// adds. A statement's savepoint is not released after it: the next one's nests in it, and one
+// RELEASE ends a run of them, so that a statement in a transaction is two commands, not three:
+//   Bind, Execute zv_1 (SAVEPOINT zv_statement) | Parse zv_7 | Bind, Execute zv_7 | Sync
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -98,13 +99,19 @@ ServerRows ServerConnection::executeStatement(const std::string& sql,
                                      nullptr, 0),
                    {command});
         }
+        // The statement's savepoint nests in those of the statements before it, up to a run's
+        // length, which one RELEASE then ends.
+        const bool endRun = underSavepoint && savepoints_ >= kMostSavepoints;
+        const std::size_t endAt =
+            endRun ? sendText(PreparedStatements::kReleaseAll, prepared_.releaseAll(), none) : 0;
+        const bool first = endRun || savepoints_ == 0;
         const std::size_t savepointAt =
-            underSavepoint ? sendText(PreparedStatements::kSavepoint, prepared_.savepoint(), none)
-                           : 0;
+            !underSavepoint ? 0
+            : first
+                ? sendText(PreparedStatements::kFirstSavepoint, prepared_.firstSavepoint(), none)
+                : sendText(PreparedStatements::kSavepoint, prepared_.savepoint(), none);
         const std::size_t statementFrom = sent.size();
         const std::size_t statementAt = sendText(sql, text, bound_);
-        if (underSavepoint)
-            sendText(PreparedStatements::kRelease, prepared_.release(), none);
         if (!PQpipelineSync(connection_))
             lost();
         std::vector<Result> results = pipelineResults(sent.size());
@@ -116,10 +123,16 @@ ServerRows ServerConnection::executeStatement(const std::string& sql,
             if (sent[i].prepares)
                 sent[i].prepares->keep(sent[i].types, sent[i].name);
         }
+        if (endRun && failedAt > endAt)
+            savepoints_ = 0;
+        const bool savepointTaken = underSavepoint && failedAt > savepointAt;
+        if (savepointTaken)
+            ++savepoints_;
         if (failedAt == results.size())
             return ServerRows(results[statementAt].release());
-        if (underSavepoint && failedAt > savepointAt && isConnected() && inTransaction())
-            executeScript("ROLLBACK TO zv_statement; RELEASE zv_statement");
+        // Undone, the statement's savepoint stays open, as those before it.
+        if (savepointTaken && isConnected() && inTransaction())
+            script(first ? "ROLLBACK TO zv_statements" : "ROLLBACK TO zv_statement");
         const PGresult* failure = results[failedAt].get();
         const Sent& command = sent[failedAt];
         if (!retried && failedAt == statementAt && command.byKeptName &&
@@ -159,7 +172,7 @@ std::vector<ServerConnection::Result> ServerConnection::pipelineResults(std::siz
     }
     if (results.size() != commands || !PQexitPipelineMode(connection_))
         throw errors::internalError({"server pipeline", PQerrorMessage(connection_)});
-    transactionOpen_ = PQtransactionStatus(connection_) != PQTRANS_IDLE;
+    noteTransaction();
     return results;
 }
 

@@ -26,8 +26,9 @@ void PreparedText::forget(const std::string& name) {
 
 void PreparedStatements::clear() {
     texts_.clear();
+    firstSavepoint_.forgetAll();
     savepoint_.forgetAll();
-    release_.forgetAll();
+    releaseAll_.forgetAll();
 }
 
 PreparedText& PreparedStatements::text(const std::string& sql) {

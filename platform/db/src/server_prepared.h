@@ -48,22 +48,27 @@ class PreparedStatements {
     // its plan in the server session.
     static constexpr std::size_t kMost = 500;
 
-    // The two commands around a statement in a transaction, kept as the statements are.
+    // The commands around the statements of a transaction, kept as the statements are: each
+    // statement's savepoint, the first of a run of them named apart so that one RELEASE ends
+    // the run.
+    static inline const std::string kFirstSavepoint = "SAVEPOINT zv_statements";
     static inline const std::string kSavepoint = "SAVEPOINT zv_statement";
-    static inline const std::string kRelease = "RELEASE zv_statement";
+    static inline const std::string kReleaseAll = "RELEASE zv_statements";
 
     PreparedText& text(const std::string& sql);
+    PreparedText& firstSavepoint() { return firstSavepoint_; }
     PreparedText& savepoint() { return savepoint_; }
-    PreparedText& release() { return release_; }
+    PreparedText& releaseAll() { return releaseAll_; }
     std::string newName() { return "zv_" + std::to_string(++lastName_); }
-    bool full() const { return texts_.size() + 2 >= kMost; }
+    bool full() const { return texts_.size() + 3 >= kMost; }
     // With DEALLOCATE ALL.
     void clear();
 
   private:
     std::unordered_map<std::string, PreparedText> texts_;
+    PreparedText firstSavepoint_{kFirstSavepoint};
     PreparedText savepoint_{kSavepoint};
-    PreparedText release_{kRelease};
+    PreparedText releaseAll_{kReleaseAll};
     std::uint64_t lastName_ = 0;
 };
 

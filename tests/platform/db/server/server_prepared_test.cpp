@@ -33,11 +33,12 @@ class ServerPreparedTest : public ServerTest {
     std::string failure(const std::string& sql, const std::vector<Value>& values = {}) {
         return oraMessage([&] { run(sql, values); });
     }
-    // The statements prepared on the connection, but for the savepoint's two commands.
+    // The statements prepared on the connection, but for the savepoints' three commands.
     Value prepared() {
         return db()
-            .execute("SELECT count(*) FROM pg_prepared_statements "
-                     "WHERE statement NOT LIKE '% zv_statement'")
+            .execute(
+                "SELECT count(*) FROM pg_prepared_statements "
+                "WHERE statement NOT LIKE '% zv_statement%'")
             .value(0, 0);
     }
     std::vector<Value> ids() {
@@ -104,6 +105,44 @@ TEST_P(PreparedFailures, UndoTheStatementAloneInATransaction) {
 INSTANTIATE_TEST_SUITE_P(Table, PreparedFailures, ::testing::ValuesIn(kFailureCases),
                          rowName<FailureCase>);
 
+// The statements' savepoints nest in runs that one RELEASE ends: over several runs, a failure
+// at a run's first statement or inside one undoes that statement alone, and a savepoint of
+// the caller's made among them is found whole, as are the statements before it.
+TEST_F(ServerPreparedTest, RunsOfSavepointsKeepEachStatementsUndoingAndTheCallersSavepoints) {
+    const std::string insert = "INSERT INTO t VALUES ($1, $2)";
+    db().executeScript("BEGIN");
+    EXPECT_EQ(failure("SELECT * FROM nowhere").substr(0, 9), "ORA-00942");
+    for (int i = 1; i <= 40; ++i) {
+        run(insert, {Value(i), Value("row")});
+        if (i % 7 == 0) {
+            EXPECT_EQ(failure(insert, {Value(i), Value("again")}).substr(0, 9), "ORA-00001");
+        }
+        if (i == 20)
+            db().executeScript("SAVEPOINT mine");
+    }
+    db().executeScript("ROLLBACK TO mine");
+    run(insert, {Value(100), Value("after")});
+    db().executeScript("COMMIT");
+    std::vector<Value> kept;
+    for (int i = 1; i <= 20; ++i)
+        kept.emplace_back(i);
+    kept.emplace_back(100);
+    EXPECT_EQ(ids(), kept);
+}
+
+// A caller's savepoint of the statements' own name (a block's around its statement) is the
+// one the caller's ROLLBACK TO finds, not the last statement's.
+TEST_F(ServerPreparedTest, ACallersSavepointOfTheStatementsNameIsTheOneItFinds) {
+    db().executeScript("BEGIN");
+    run("INSERT INTO t VALUES ($1, $2)", {Value(1), Value("kept")});
+    db().executeScript("SAVEPOINT zv_statement");
+    for (int id = 2; id <= 4; ++id)
+        run("INSERT INTO t VALUES ($1, $2)", {Value(id), Value("undone")});
+    db().executeScript("ROLLBACK TO zv_statement; RELEASE zv_statement");
+    db().executeScript("COMMIT");
+    EXPECT_EQ(ids(), (std::vector<Value>{Value(1)}));
+}
+
 // The server's prepared statements are the session's, not the transaction's.
 TEST_F(ServerPreparedTest, AStatementPreparedInATransactionRolledBackStaysPrepared) {
     db().executeScript("BEGIN");
@@ -153,14 +192,14 @@ TEST_F(ServerPreparedTest, APreparedStatementFollowsTheSearchPathAndTheRole) {
 }
 
 // Past its limit a connection lets its statements go, but never inside a transaction, where
-// a new text runs unprepared. The savepoint's two commands are two of the texts it keeps.
+// a new text runs unprepared. The savepoints' three commands are among the texts it keeps.
 TEST_F(ServerPreparedTest, AtItsLimitTheConnectionLetsItsStatementsGoBetweenTransactions) {
     const auto text = [](std::size_t i) { return "SELECT " + std::to_string(i) + " + $1::int"; };
     const std::size_t texts = PreparedStatements::kMost + 5;
     db().executeScript("BEGIN");
     for (std::size_t i = 0; i < texts; ++i)
         ASSERT_EQ(run(text(i), {Value(1)}).value(0, 0), Value(static_cast<std::int64_t>(i) + 1));
-    EXPECT_EQ(prepared(), Value(static_cast<std::int64_t>(PreparedStatements::kMost - 2)));
+    EXPECT_EQ(prepared(), Value(static_cast<std::int64_t>(PreparedStatements::kMost - 3)));
     db().executeScript("COMMIT");
     EXPECT_EQ(run(text(texts - 1), {Value(1)}).value(0, 0),
               Value(static_cast<std::int64_t>(texts)));
