@@ -123,6 +123,8 @@ ServerRows ServerConnection::execute(std::string_view sql, const std::vector<Val
                                      const StatementWrites& writes) {
     if (!connection_)
         throw notConnected(gone_);
+    if (const std::string end = endSavepoints(); !end.empty())
+        script(end);
     const std::string statement(sql);
     const ServerParameters bound(parameters);
     return checked(PQexecParams(connection_, statement.c_str(), bound.count(), bound.types(),
@@ -133,7 +135,27 @@ ServerRows ServerConnection::execute(std::string_view sql, const std::vector<Val
 void ServerConnection::executeScript(const std::string& sql) {
     if (!connection_)
         throw notConnected(gone_);
+    const std::string end = endSavepoints();
+    script(end.empty() ? sql : end + sql);
+}
+
+void ServerConnection::script(const std::string& sql) {
     checked(PQexec(connection_, sql.c_str()), sql, {});
+}
+
+std::string ServerConnection::endSavepoints() {
+    // A transaction that failed keeps them only until its ROLLBACK or ROLLBACK TO, which a
+    // RELEASE before would fail.
+    const bool open = savepoints_ > 0 && PQtransactionStatus(connection_) == PQTRANS_INTRANS;
+    savepoints_ = 0;
+    return open ? PreparedStatements::kReleaseAll + "; " : std::string();
+}
+
+void ServerConnection::noteTransaction() {
+    const PGTransactionStatusType status = PQtransactionStatus(connection_);
+    transactionOpen_ = status != PQTRANS_IDLE;
+    if (status == PQTRANS_IDLE)
+        savepoints_ = 0;
 }
 
 bool ServerConnection::inTransaction() const {
@@ -161,29 +183,36 @@ std::string ServerConnection::passwordVerifier(const std::string& role,
 ServerRows ServerConnection::checked(pg_result* result, std::string_view sql,
                                      const StatementWrites& writes) {
     ServerRows rows(result);  // frees the result whichever way this call leaves
-    if (!result || PQstatus(connection_) == CONNECTION_BAD) {
-        gone_ = clientMessage(connection_);
-        close();
-        throw connectionLost(gone_);
-    }
-    transactionOpen_ = PQtransactionStatus(connection_) != PQTRANS_IDLE;
+    if (!result || PQstatus(connection_) == CONNECTION_BAD)
+        lost();
+    noteTransaction();
     switch (PQresultStatus(result)) {
         case PGRES_COMMAND_OK:
         case PGRES_TUPLES_OK:
         case PGRES_EMPTY_QUERY:
             return rows;
-        case PGRES_FATAL_ERROR: {
-            const ServerError error = serverErrorOf(result);
-            if (error.sqlState == kClientAnswerSqlState) {
-                const std::size_t colon = error.message.find(':');
-                throw MissingClientAnswer{std::stoi(error.message.substr(0, colon)),
-                                          error.message.substr(colon + 1)};
-            }
-            throw oraErrorOf(error, sql, writes);
-        }
         default:
-            throw errors::internalError({"server result", PQresStatus(PQresultStatus(result))});
+            raise(result, sql, writes);
     }
+}
+
+void ServerConnection::raise(const pg_result* result, std::string_view sql,
+                             const StatementWrites& writes) {
+    if (PQresultStatus(result) != PGRES_FATAL_ERROR)
+        throw errors::internalError({"server result", PQresStatus(PQresultStatus(result))});
+    const ServerError error = serverErrorOf(result);
+    if (error.sqlState == kClientAnswerSqlState) {
+        const std::size_t colon = error.message.find(':');
+        throw MissingClientAnswer{std::stoi(error.message.substr(0, colon)),
+                                  error.message.substr(colon + 1)};
+    }
+    throw oraErrorOf(error, sql, writes);
+}
+
+void ServerConnection::lost() {
+    gone_ = clientMessage(connection_);
+    close();
+    throw connectionLost(gone_);
 }
 
 int ServerConnection::backendPid() const {

@@ -1,8 +1,9 @@
 // One connection of the server store: a PostgreSQL session opened with the client library
 // from a connection URI, which runs one statement at a time with its parameters bound
-// (`$1`, `$2`, ...) and hands its rows back whole. The design decision: every failure leaves
-// as the engine's OraError, the server's through the SQLSTATE table (server_errors.h), so
-// what stands above a store never learns which one it runs on:
+// (`$1`, `$2`, ...) and hands its rows back whole; the translated statements it keeps
+// prepared (server_prepared.h). The design decision: every failure leaves as the engine's
+// OraError, the server's through the SQLSTATE table (server_errors.h), so what stands above
+// a store never learns which one it runs on:
 //   ServerConnection c("postgresql:///zevra?host=/run/zv&port=5432&user=ana");
 //   c.execute("SELECT $1::int + 1", {Value(41)}).value(0, 0)  -> Integer 42
 #pragma once
@@ -15,6 +16,8 @@
 
 #include "db/value.h"
 #include "server_errors.h"
+#include "server_prepared.h"
+#include "server_values.h"
 
 struct pg_conn;
 struct pg_result;
@@ -54,6 +57,13 @@ class ServerConnection {
 
     ServerRows execute(std::string_view sql, const std::vector<Value>& parameters = {},
                        const StatementWrites& writes = {});
+    // A statement kept prepared, in one round trip (server_pipeline.cpp): inside a
+    // transaction it runs under a savepoint of its own, and a failure undoes the statement
+    // alone, since the server's transaction could otherwise only roll back. The savepoints of
+    // a run of statements stay open, nested, until the next command of another kind or the
+    // run's length ends them with one RELEASE.
+    ServerRows executeStatement(const std::string& sql, const std::vector<Value>& parameters,
+                                const StatementWrites& writes);
     // Statements without parameters, several separated by ';'.
     void executeScript(const std::string& sql);
     // A transaction is open (or failed and not yet ended). One open when the connection went
@@ -71,9 +81,31 @@ class ServerConnection {
     void close();
 
   private:
+    using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
+
     pg_conn* connection_ = nullptr;
     pg_cancel* cancel_ = nullptr;
+    PreparedStatements prepared_;
+    ServerParameters bound_;  // the statement's, kept for their room
+    // The statements' savepoints open in the transaction, the first named zv_statements.
+    int savepoints_ = 0;
+    static constexpr int kMostSavepoints = 16;
+
     ServerRows checked(pg_result* result, std::string_view sql, const StatementWrites& writes);
+    // A script as it is, the statements' savepoints left open.
+    void script(const std::string& sql);
+    // What ends the statements' savepoints ahead of a command of another kind, which must
+    // not find itself nested in them: "RELEASE zv_statements; ", or nothing.
+    std::string endSavepoints();
+    // After a call that reached the server.
+    void noteTransaction();
+    // A failed result as the engine's error.
+    [[noreturn]] void raise(const pg_result* result, std::string_view sql,
+                            const StatementWrites& writes);
+    // The connection gone: ORA-03113 now, ORA-03114 for every call after.
+    [[noreturn]] void lost();
+    // The results of the commands sent in pipeline mode, each and then the sync's.
+    std::vector<Result> pipelineResults(std::size_t commands);
     // Why the connection is no longer there, for the calls after it went.
     std::string gone_;
     // Whether a transaction was open after the last call that reached the server.

@@ -1,11 +1,11 @@
 #include "server_store.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "error_internal.h"
 #include "server_ddl.h"
 #include "server_functions.h"
+#include "server_parameter_marks.h"
 #include "translate_internal.h"
 
 namespace db::server {
@@ -37,47 +37,7 @@ constexpr const char* kSessionFunctions =
     "AND p.call = ora_client.call AND p.args IS NOT DISTINCT FROM ora_client.args); "
     "RETURN NULL; END $$";
 
-// Calls found(start, end, number) for each parameter the text names with the marker ('?' or
-// '$' and a number), outside quoted text and names.
-template <class Found>
-void forEachParameter(const std::string& sql, char marker, Found found) {
-    char quote = 0;
-    for (std::size_t i = 0; i < sql.size(); ++i) {
-        const char c = sql[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == marker && i + 1 < sql.size() &&
-                   std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
-            std::size_t number = 0;
-            std::size_t j = i + 1;
-            while (j < sql.size() && std::isdigit(static_cast<unsigned char>(sql[j])))
-                number = number * 10 + static_cast<std::size_t>(sql[j++] - '0');
-            found(i, j, number);
-            i = j - 1;
-        }
-    }
-}
-
 }  // namespace
-
-std::string withServerParameters(const std::string& sql, std::size_t& highest) {
-    std::string out;
-    out.reserve(sql.size());
-    highest = 0;
-    std::size_t copied = 0;
-    forEachParameter(sql, '?', [&](std::size_t start, std::size_t end, std::size_t number) {
-        highest = std::max(highest, number);
-        out.append(sql, copied, start - copied);
-        out += '$';
-        out.append(sql, start + 1, end - start - 1);
-        copied = end;
-    });
-    out.append(sql, copied);
-    return out;
-}
 
 ServerStore::ServerStore(const std::string& uri, const std::string& user,
                          const std::string& password)
@@ -132,14 +92,7 @@ void ServerStore::requireEngine() {
 }
 
 StoreRows ServerStore::run(const std::string& sql, const std::vector<Value>& values) {
-    std::size_t highest = 0;
-    const std::string text = withServerParameters(sql, highest);
-    // The server infers no type of a parameter the text does not use.
-    const ServerRows rows = runStatement(
-        text,
-        {values.begin(),
-         values.begin() + static_cast<std::ptrdiff_t>(std::min(highest, values.size()))},
-        {});
+    const ServerRows rows = runStatement(withServerParameters(sql), values, {});
     StoreRows out;
     out.affected = rows.affectedRows();
     for (int r = 0; r < rows.rowCount(); ++r) {
@@ -161,31 +114,7 @@ ServerRows ServerStore::runStatement(const std::string& sql, const std::vector<V
         if (static_cast<std::int64_t>(bytes) > largestValue_)
             throw errors::valueTooLarge(bytes, largestValue_);
     }
-    // A parameter the text does not name (one that only a client call's arguments read) has
-    // no type the server could infer, and a text or NULL would go without one, which the
-    // server refuses: it goes as a number, which nothing reads.
-    std::vector<bool> named(values.size());
-    forEachParameter(sql, '$', [&](std::size_t, std::size_t, std::size_t number) {
-        if (number >= 1 && number <= named.size())
-            named[number - 1] = true;
-    });
-    std::vector<Value> used = values;
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        if (!named[i])
-            used[i] = Value(std::int64_t{0});
-    }
-    if (!connection_.inTransaction())
-        return connection_.execute(sql, used, writes);
-    connection_.executeScript("SAVEPOINT zv_statement");
-    try {
-        ServerRows rows = connection_.execute(sql, used, writes);
-        connection_.executeScript("RELEASE zv_statement");
-        return rows;
-    } catch (const OraError&) {
-        if (connection_.isConnected() && connection_.inTransaction())
-            connection_.executeScript("ROLLBACK TO zv_statement; RELEASE zv_statement");
-        throw;
-    }
+    return connection_.executeStatement(sql, values, writes);
 }
 
 bool ServerStore::rollbackTo(const std::string& savepoint) {

@@ -1,9 +1,9 @@
 // The server store: the session's connection to a PostgreSQL server. The engine's tables live
 // in schemas of their own on the server's search path: the dictionary in zevra_dictionary,
-// each owner's objects in a schema of its name, the engine's functions in zevra_engine. A statement
-// inside a transaction runs under a savepoint of its own, since a failed one would otherwise
-// leave the server's transaction able only to roll back, where the engine undoes the one
-// statement.
+// each owner's objects in a schema of its name, the engine's functions in zevra_engine. A
+// translated statement is kept prepared on the connection and runs in one round trip, inside
+// a transaction under a savepoint of its own, since a failed one would otherwise leave the
+// server's transaction able only to roll back, where the engine undoes the one statement.
 //   ServerStore store("postgresql:///zevra?host=/run/zv", "ANA", password);
 //   store.runStatement("SELECT ...", values, writes)
 #pragma once
@@ -57,9 +57,5 @@ class ServerStore final : public StoreConnection {
     ServerConnection connection_;
     std::int64_t largestValue_ = kLargestValue;
 };
-
-// "?1 + ?2" as "$1 + $2", outside quoted text and names; the highest number found is put
-// in highest.
-std::string withServerParameters(const std::string& sql, std::size_t& highest);
 
 }  // namespace db::server

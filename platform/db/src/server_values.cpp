@@ -15,6 +15,7 @@ namespace {
 // The server's built-in type numbers (its catalog pg_type), fixed since its first releases.
 constexpr TypeOid kUnknown = 0;
 constexpr TypeOid kBytea = 17;
+constexpr TypeOid kText = 25;
 constexpr TypeOid kInt8 = 20;
 constexpr TypeOid kInt2 = 21;
 constexpr TypeOid kInt4 = 23;
@@ -97,43 +98,67 @@ Value blobOfText(std::string_view text) {
 
 }  // namespace
 
-ServerParameters::ServerParameters(const std::vector<Value>& values) {
-    for (const Value& value : values) {
+void ServerParameters::assign(const std::vector<Value>& values, const std::vector<bool>* named) {
+    const std::size_t count = values.size();
+    if (texts_.size() < count)
+        texts_.resize(count);
+    types_.clear();
+    pointers_.clear();
+    lengths_.clear();
+    formats_.clear();
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Value& value = values[i];
         TypeOid type = kUnknown;
         int format = 0;
-        switch (value.kind()) {
-            case ValueKind::Null:
-                break;
-            case ValueKind::Integer:
-                // bigint, which meets an int column's index where numeric would not
-                texts_.push_back(std::to_string(value.asInteger()));
-                type = kInt8;
-                break;
-            case ValueKind::Real:
-                texts_.push_back(realText(value.asReal()));
-                type = kNumeric;
-                break;
-            case ValueKind::Text:
-                texts_.push_back(value.text());
-                break;
-            case ValueKind::Date:
-                texts_.push_back(timestampText(value.dayNumber()));
-                type = kTimestamp;
-                break;
-            case ValueKind::Blob:
-                texts_.emplace_back(value.bytes().begin(), value.bytes().end());
-                type = kBytea;
-                format = 1;
-                break;
+        const char* pointer = nullptr;
+        std::size_t length = 0;
+        // A text or a blob goes from where the value holds it; other kinds as text made here.
+        const auto made = [&](std::string text) {
+            std::string& into = texts_[used++];
+            into = std::move(text);
+            pointer = into.c_str();
+            length = into.size();
+        };
+        if (named && (i >= named->size() || !(*named)[i])) {
+            type = kText;
+        } else {
+            switch (value.kind()) {
+                case ValueKind::Null:
+                    break;
+                case ValueKind::Integer:
+                    // bigint, which meets an int column's index where numeric would not
+                    made(std::to_string(value.asInteger()));
+                    type = kInt8;
+                    break;
+                case ValueKind::Real:
+                    made(realText(value.asReal()));
+                    type = kNumeric;
+                    break;
+                case ValueKind::Text:
+                    pointer = value.text().c_str();
+                    length = value.text().size();
+                    break;
+                case ValueKind::Date:
+                    made(timestampText(value.dayNumber()));
+                    type = kTimestamp;
+                    break;
+                case ValueKind::Blob:
+                    // an empty blob is no NULL: its pointer must not be null
+                    pointer = value.bytes().empty()
+                                  ? ""
+                                  : reinterpret_cast<const char*>(value.bytes().data());
+                    length = value.bytes().size();
+                    type = kBytea;
+                    format = 1;
+                    break;
+            }
         }
-        if (value.isNull())
-            texts_.emplace_back();
         types_.push_back(type);
+        pointers_.push_back(pointer);
+        lengths_.push_back(static_cast<int>(length));
         formats_.push_back(format);
-        lengths_.push_back(static_cast<int>(texts_.back().size()));
     }
-    for (std::size_t i = 0; i < values.size(); ++i)
-        pointers_.push_back(values[i].isNull() ? nullptr : texts_[i].c_str());
 }
 
 Value valueOfServerText(TypeOid type, std::string_view text) {

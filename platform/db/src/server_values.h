@@ -5,6 +5,7 @@
 //   numeric '12.50' -> Real 12.5,  numeric '7' -> Integer 7,  varchar '' -> NULL
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,19 +16,29 @@ namespace db::server {
 
 using TypeOid = unsigned int;
 
-// The parameters of one statement in the arrays the client library takes.
+// The parameters of one statement in the arrays the client library takes, pointing into the
+// values, which must outlive them. A parameter that the text does not name (one only a client
+// call's arguments read) has no type the server could infer: given `named`, such a one goes
+// as a NULL text, which nothing reads. Assigned again, the arrays keep their room, so that a
+// connection's statements allocate none after the first.
 class ServerParameters {
   public:
-    explicit ServerParameters(const std::vector<Value>& values);
+    ServerParameters() = default;
+    explicit ServerParameters(const std::vector<Value>& values,
+                              const std::vector<bool>* named = nullptr) {
+        assign(values, named);
+    }
+    void assign(const std::vector<Value>& values, const std::vector<bool>* named = nullptr);
 
-    int count() const { return static_cast<int>(texts_.size()); }
+    int count() const { return static_cast<int>(types_.size()); }
     const TypeOid* types() const { return types_.data(); }
+    std::span<const TypeOid> typeList() const { return types_; }
     const char* const* values() const { return pointers_.data(); }
     const int* lengths() const { return lengths_.data(); }
     const int* formats() const { return formats_.data(); }
 
   private:
-    std::vector<std::string> texts_;
+    std::vector<std::string> texts_;  // never shrinks: the pointers point into it
     std::vector<TypeOid> types_;
     std::vector<const char*> pointers_;
     std::vector<int> lengths_;
