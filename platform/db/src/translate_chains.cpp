@@ -115,7 +115,7 @@ Typed Translator::Impl::chain(const sql::Expr& e, Scope& scope) {
     if (ops.front() == "AND" || ops.front() == "OR") {
         std::vector<std::string> conditions;
         for (const Typed& t : terms)
-            conditions.push_back(t.sql);
+            conditions.push_back(asCondition(t));
         Typed t;
         t.sql = logicalChain(conditions, ops.front());
         return t;

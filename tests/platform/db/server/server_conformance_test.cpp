@@ -27,7 +27,7 @@ namespace {
 // clang-format off
 const std::map<std::string, std::vector<std::string>> kNotYetOnTheServer = {
     {"dialect",
-     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "dml_MergeUpdatingAColumnOfTheOnClause", "dml_MergeWithOneSourceRowPerTargetRow", "dml_MergeWithTwoEqualSourceRowsForOneTargetRow", "dml_MergeWithTwoSourceRowsForOneTargetRow", "plsql_CursorAttributesFromOpenToClose", "plsql_CursorForLoopHoldsTheCursorOpen", "plsql_EachCallOfARecursiveProcedureHasItsOwnCursor", "plsql_ForwardDeclarationForMutualRecursion", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic", "plsql_expressions_ThreeValuedLogic", "queries_DistinctSortsOnlyBySelectedExpressions", "rownum_RownumComparedWithABoundValue"}},
+     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic", "queries_DistinctSortsOnlyBySelectedExpressions", "rownum_RownumComparedWithABoundValue"}},
     {"errors",
      {"arithmetic_DateArithmeticBeyondTheYear9999", "column_writes_BlockValuesAgainstTheColumn", "column_writes_TextAgainstTheLength", "plsql_ExceptionInitCatchesAChildRecordFound", "plsql_ExceptionInitCatchesAUniqueKeyViolation", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
     {"grouping",
@@ -50,7 +50,7 @@ const std::string* notYet(const Case& c) {
 class ServerConformance : public ServerTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ServerConformance, AnswersAsTheServer) {
-    if (const std::string* reason = notYet(GetParam()))
+    if (const std::string* reason = notYet(GetParam()); reason && !getenv("ZV_ALL"))
         GTEST_SKIP() << "not yet on the server: " << *reason;
     auto owner = Session::create(uri());
     RunCase(GetParam(), *owner, uri());
