@@ -20,6 +20,12 @@ std::string prefixed(const char* facility, int code, const std::string& text) {
 OraError::OraError(int code, const std::string& text)
     : rtl::EDatabaseError(prefixed("ORA", code, text)), code_(code), text_(text) {}
 
+OraError::OraError(int code, const std::string& text, const std::string& account)
+    : rtl::EDatabaseError(prefixed("ORA", code, text) + "\n" + account),
+      code_(code),
+      text_(text),
+      account_(account) {}
+
 namespace errors {
 
 std::string Message::full() const {

@@ -148,18 +148,18 @@ OraError oraErrorOf(const ServerError& error, std::string_view statement,
     for (const Mapping& mapping : kMappings) {
         if (mapping.sqlState == error.sqlState) {
             const errors::Message message = mapping.message(failure);
-            return OraError(message.code, message.text + "\n" + error.message);
+            return OraError(message.code, message.text, error.message);
         }
     }
     return errors::internalError({"server " + error.sqlState, error.message});
 }
 
 OraError connectionLost(std::string_view why) {
-    return OraError(3113, errors::oraMessage<3113>().text + "\n" + std::string(why));
+    return OraError(3113, errors::oraMessage<3113>().text, std::string(why));
 }
 
 OraError notConnected(std::string_view why) {
-    return OraError(3114, errors::oraMessage<3114>().text + "\n" + std::string(why));
+    return OraError(3114, errors::oraMessage<3114>().text, std::string(why));
 }
 
 }  // namespace db::server

@@ -27,9 +27,9 @@ namespace {
 // clang-format off
 const std::map<std::string, std::vector<std::string>> kNotYetOnTheServer = {
     {"dialect",
-     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic", "queries_DistinctSortsOnlyBySelectedExpressions", "rownum_RownumComparedWithABoundValue"}},
+     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic", "queries_DistinctSortsOnlyBySelectedExpressions", }},
     {"errors",
-     {"arithmetic_DateArithmeticBeyondTheYear9999", "column_writes_BlockValuesAgainstTheColumn", "column_writes_TextAgainstTheLength", "plsql_ExceptionInitCatchesAChildRecordFound", "plsql_ExceptionInitCatchesAUniqueKeyViolation", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
+     {"arithmetic_DateArithmeticBeyondTheYear9999", "column_writes_BlockValuesAgainstTheColumn", "column_writes_TextAgainstTheLength", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
     {"grouping",
      {"queries_GroupFunctionsInTheWhereClause"}},
     {"bigint",
