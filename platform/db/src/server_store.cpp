@@ -143,7 +143,8 @@ StoreRows ServerStore::run(const std::string& sql, const std::vector<Value>& val
 ServerRows ServerStore::runStatement(const std::string& sql, const std::vector<Value>& values,
                                      const StatementWrites& writes) {
     // A parameter the text does not name (one that only a client call's arguments read) has
-    // no type the server could infer: it goes as text, which nothing reads.
+    // no type the server could infer, and a text or NULL would go without one, which the
+    // server refuses: it goes as a number, which nothing reads.
     std::vector<bool> named(values.size());
     forEachParameter(sql, '$', [&](std::size_t, std::size_t, std::size_t number) {
         if (number >= 1 && number <= named.size())
@@ -151,8 +152,8 @@ ServerRows ServerStore::runStatement(const std::string& sql, const std::vector<V
     });
     std::vector<Value> used = values;
     for (std::size_t i = 0; i < used.size(); ++i) {
-        if (!named[i] && used[i].isNull())
-            used[i] = Value("-");
+        if (!named[i])
+            used[i] = Value(std::int64_t{0});
     }
     if (!connection_.inTransaction())
         return connection_.execute(sql, used, writes);

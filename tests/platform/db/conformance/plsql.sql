@@ -1176,3 +1176,24 @@ SELECT TEXTO FROM R;
 > muitas
 SELECT SUM(VALOR) FROM ITEM;
 > 30
+
+-- case: LocalFunctionOfTextVariablesInAnExpression
+CREATE TABLE R (TEXTO VARCHAR2(200));
+DECLARE
+  nome VARCHAR2(20) := 'ana';
+  nada VARCHAR2(20);
+  r VARCHAR2(200);
+  FUNCTION dobro(s VARCHAR2) RETURN VARCHAR2 IS
+  BEGIN
+    RETURN NVL(s, '-') || NVL(s, '-');
+  END;
+BEGIN
+  r := dobro(nome) || '!';
+  INSERT INTO R VALUES (r);
+  r := dobro(nada) || '!';
+  INSERT INTO R VALUES (r);
+END;
+/
+SELECT TEXTO FROM R ORDER BY TEXTO;
+> --!
+> anaana!
