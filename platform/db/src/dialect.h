@@ -61,6 +61,9 @@ class Dialect {
     virtual std::string forUpdate(bool nowait) const = 0;
     // Between FROM items of a query whose outer joins name the items before them.
     virtual std::string crossJoin() const = 0;
+    // DISTINCT of a sorted block as a GROUP BY of its columns' positions: the server sorts
+    // DISTINCT rows only by selected expressions, grouped rows by what the groups compute.
+    virtual bool distinctAsGroups() const = 0;
 
     // ---- values ----
     // Whole numbers of up to 18 digits computed with SQLite's integers, sums and averages

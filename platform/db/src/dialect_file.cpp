@@ -68,6 +68,7 @@ class FileDialect final : public Dialect {
     std::string derivedAlias(const std::string&) const override { return {}; }
     std::string forUpdate(bool) const override { return {}; }
     std::string crossJoin() const override { return ", "; }
+    bool distinctAsGroups() const override { return false; }
 
     bool decimalFunctions() const override { return true; }
     bool typesUntypedWhenRun() const override { return false; }

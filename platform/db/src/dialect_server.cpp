@@ -100,6 +100,7 @@ class ServerDialect : public Dialect {
     // A comma binds looser than JOIN, so the ON of a LEFT JOIN would not see the items
     // before the comma.
     std::string crossJoin() const override { return " CROSS JOIN "; }
+    bool distinctAsGroups() const override { return true; }
 
     bool decimalFunctions() const override { return false; }
     bool typesUntypedWhenRun() const override { return true; }

@@ -27,11 +27,9 @@ namespace {
 // clang-format off
 const std::map<std::string, std::vector<std::string>> kNotYetOnTheServer = {
     {"dialect",
-     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic", "queries_DistinctSortsOnlyBySelectedExpressions", }},
+     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic"}},
     {"errors",
      {"arithmetic_DateArithmeticBeyondTheYear9999", "column_writes_BlockValuesAgainstTheColumn", "column_writes_TextAgainstTheLength", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
-    {"grouping",
-     {"queries_GroupFunctionsInTheWhereClause"}},
     {"bigint",
      {"boundaries_SequenceBeyondSixtyFourBits"}},
     {"nextval",
