@@ -30,6 +30,9 @@ class Dialect {
     virtual std::string parameter(std::size_t number, const ColumnInfo& type) const = 0;
     // The number of a parameter written bare by parameter(), 0 for any other text.
     virtual std::size_t bareParameter(const std::string& sql) const = 0;
+    // The number of a parameter standing alone, bare or with the type the translation gave
+    // it, 0 for any other text: a value written to a column so is checked as it is bound.
+    virtual std::size_t loneParameter(const std::string& sql) const = 0;
     virtual std::string table(const CatalogTable& table) const = 0;
     // What RETURNING calls the target (empty: by its alias, as every other clause).
     virtual std::string returningTarget(const CatalogTable& table) const = 0;
@@ -102,6 +105,10 @@ class Dialect {
     virtual std::string singleRow(const std::string& value) const = 0;
     // A value written to a column of a table.
     virtual std::string storeValue(const Typed& value, const CatalogColumn& column) const = 0;
+    // A text literal too long for the column it is written to: the store's own refusal as the
+    // row is written, or nullopt where the store's check names the column itself.
+    virtual std::optional<std::string> textTooLong(const std::string& column, long length,
+                                                   int maximum) const = 0;
 };
 
 // SQLite on the database file.

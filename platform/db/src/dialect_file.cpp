@@ -29,6 +29,7 @@ class FileDialect final : public Dialect {
         }
         return std::stoul(sql.substr(1));
     }
+    std::size_t loneParameter(const std::string& sql) const override { return bareParameter(sql); }
     std::string table(const CatalogTable& table) const override { return table.sqliteName(); }
     std::string returningTarget(const CatalogTable& table) const override {
         return table.sqliteName();
@@ -146,6 +147,9 @@ class FileDialect final : public Dialect {
     }
     std::string singleRow(const std::string& value) const override {
         return "ora_single_row(" + value + ")";
+    }
+    std::optional<std::string> textTooLong(const std::string&, long, int) const override {
+        return std::nullopt;
     }
     std::string storeValue(const Typed& value, const CatalogColumn& column) const override {
         return "ora_store(" + value.sql + ", " + std::to_string(column.storeId) + ")";

@@ -57,6 +57,15 @@ class ServerDialect : public Dialect {
         }
         return std::stoul(sql.substr(1));
     }
+    std::size_t loneParameter(const std::string& sql) const override {
+        const std::size_t cast = sql.find("::");
+        if (cast == std::string::npos)
+            return bareParameter(sql);
+        const std::string type = sql.substr(cast + 2);
+        const bool typed =
+            type == "numeric" || type == "timestamp(0)" || type == "text" || type == "bytea";
+        return typed ? bareParameter(sql.substr(0, cast)) : 0;
+    }
     // A global temporary table is each session's own, in its temporary schema.
     std::string table(const CatalogTable& table) const override {
         if (table.kind == CatalogTable::Kind::Temporary)
@@ -167,6 +176,12 @@ class ServerDialect : public Dialect {
     }
     // The server raises its own error at a second row (ORA-01427 by its SQLSTATE).
     std::string singleRow(const std::string& value) const override { return value; }
+    // The server's own error names neither the column nor the length.
+    std::optional<std::string> textTooLong(const std::string& column, long length,
+                                           int maximum) const override {
+        return "zevra_engine.ora_refused(12899, " + quoteLiteral(column) + ", '" +
+               std::to_string(length) + "', '" + std::to_string(maximum) + "')";
+    }
     // Converted as the server converts implicitly; the column's type checks length and
     // precision and rounds to its scale. An empty blob is stored as NULL, as on the file.
     std::string storeValue(const Typed& value, const CatalogColumn& column) const override {

@@ -6,8 +6,10 @@
 // the others.
 #include <algorithm>
 
+#include "convert.h"
 #include "db/error.h"
 #include "parser.h"
+#include "rtl/unicode.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -27,6 +29,15 @@ const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, unsigned 
 std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn& column) {
     if (value.nullLiteral)
         return "NULL";
+    const OraType type = column.info.type;
+    if (value.stringLiteral && (type == OraType::Varchar2 || type == OraType::Char) &&
+        column.storeId >= 0 && !fitsSize(value.literal, column.info.size)) {
+        const ColumnType& target = catalog.storeColumns()[column.storeId];
+        if (auto refused = dialect.textTooLong(target.qualifiedName,
+                                               static_cast<long>(rtl::Utf8Length(value.literal)),
+                                               column.info.size))
+            return *refused;
+    }
     return dialect.storeValue(value, column);
 }
 
@@ -35,7 +46,7 @@ std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn
 // parameter that the value added is taken over; one used before gets a copy.
 std::string Translator::Impl::storedParameter(const Typed& value, const CatalogColumn& column,
                                               bool added) {
-    const std::size_t number = dialect.bareParameter(value.sql);
+    const std::size_t number = dialect.loneParameter(value.sql);
     if (!number)
         return storeValue(value, column);
     const std::size_t index = number - 1;

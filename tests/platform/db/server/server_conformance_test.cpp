@@ -27,9 +27,9 @@ namespace {
 // clang-format off
 const std::map<std::string, std::vector<std::string>> kNotYetOnTheServer = {
     {"dialect",
-     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic"}},
+     {"constraints_AddedDefaultPassesTheColumnType", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic"}},
     {"errors",
-     {"arithmetic_DateArithmeticBeyondTheYear9999", "column_writes_BlockValuesAgainstTheColumn", "column_writes_TextAgainstTheLength", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
+     {"arithmetic_DateArithmeticBeyondTheYear9999", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
     {"bigint",
      {"boundaries_SequenceBeyondSixtyFourBits"}},
     {"nextval",
