@@ -27,7 +27,7 @@ namespace {
 // clang-format off
 const std::map<std::string, std::vector<std::string>> kNotYetOnTheServer = {
     {"dialect",
-     {"constraints_AddedDefaultPassesTheColumnType", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic"}},
+     {"plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic"}},
     {"errors",
      {"arithmetic_DateArithmeticBeyondTheYear9999", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
     {"bigint",
