@@ -25,9 +25,11 @@ std::string timestampLiteral(double dayNumber) {
     return buffer;
 }
 
-// A date moved by a number of days, rounded to the second as a DATE keeps it.
+// A date moved by a number of days, rounded to the second as a DATE keeps it, within the
+// years 1 to 9999 (ORA-01841 beyond).
 std::string movedDate(const std::string& date, const std::string& days) {
-    return "CAST(" + date + " + make_interval(secs => " + days + " * 86400) AS timestamp(0))";
+    return "zevra_engine.checked_date(CAST(" + date + " + make_interval(secs => " + days +
+           " * 86400) AS timestamp(0)))";
 }
 
 class ServerDialect : public Dialect {

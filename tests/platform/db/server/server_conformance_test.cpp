@@ -27,9 +27,11 @@ namespace {
 // clang-format off
 const std::map<std::string, std::vector<std::string>> kNotYetOnTheServer = {
     {"dialect",
-     {"plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic"}},
+     {"plsql_RecursionInsideACaseExpression"}},
     {"errors",
-     {"arithmetic_DateArithmeticBeyondTheYear9999", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
+     {"privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
+    {"precision",
+     {"plsql_expressions_QuotientKeepsFifteenDigits"}},
     {"bigint",
      {"boundaries_SequenceBeyondSixtyFourBits"}},
     {"nextval",
