@@ -63,9 +63,10 @@ TEST_F(ParametroManifestTest, TheTableHasEveryStoredColumnOfTheManifest) {
         if (c.kind == database::ColumnKind::Stored)
             manifest.insert(std::string(c.name));
     }
-    std::vector<std::string> table = dictionary::File(path_).texts(
-        "SELECT COLUMN_NAME FROM \"SYS.COLUMNS\" WHERE OWNER = 'ZEVRA_MAT' "
-        "AND TABLE_NAME = 'PARAMETRO_MATERIAIS'");
+    std::vector<std::string> table =
+        dictionary::texts(path_,
+                          "SELECT COLUMN_NAME FROM \"SYS.COLUMNS\" WHERE OWNER = 'ZEVRA_MAT' "
+                          "AND TABLE_NAME = 'PARAMETRO_MATERIAIS'");
     EXPECT_EQ(std::set<std::string>(table.begin(), table.end()), manifest);
     EXPECT_EQ(manifest.size(), 179u);
 }

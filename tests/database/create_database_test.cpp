@@ -4,6 +4,7 @@
 
 #include "db/error.h"
 #include "demo_fixture.h"
+#include "support/test_store.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(CreateDatabaseTest, DemoDatabaseHoldsEveryTableWithItsRows) {
 }
 
 TEST_F(CreateDatabaseTest, WithoutDemoNoAccountIsMade) {
-    std::string path = dir_.file("empty.db");
+    std::string path = support::freshEmptyDatabase(dir_, "empty.db");
     database::createDatabase(path, options(false));
     EXPECT_THROW(db::Session::login(path, "ANA", support::demoPassword()), db::OraError);
 }

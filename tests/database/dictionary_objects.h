@@ -1,6 +1,7 @@
-// What the engine's dictionary in a database file holds, read straight from the file: the
-// tables and views of the schema by qualified name ("ZEVRA_MAT.MATERIAL"), and SQLite's own
-// check of every foreign key, so a test can walk the whole schema without a list of its own.
+// What the engine's dictionary of a database holds, read straight from the store: the tables
+// and views of the schema by qualified name ("ZEVRA_MAT.MATERIAL"), and, of a file, SQLite's
+// own check of every foreign key, so a test can walk the whole schema without a list of its
+// own.
 #pragma once
 
 #include <sqlite3.h>
@@ -8,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/test_store.h"
 
 namespace dictionary {
 
@@ -35,14 +38,21 @@ class File {
         return out;
     }
 
-    // KIND is TABLE or VIEW; the engine's own objects (SYS) are left out.
-    std::vector<std::string> objects(const std::string& kind) const {
-        return texts("SELECT OWNER || '.' || NAME FROM \"SYS.OBJECTS\" WHERE KIND = '" + kind +
-                     "' AND OWNER <> 'SYS' ORDER BY 1");
-    }
-
   private:
     sqlite3* db_ = nullptr;
 };
+
+// One text per row of the statement's first column, on the file at the path or the server's
+// database at the URI; the dictionary's tables are named alike on both ("SYS.COLUMNS").
+inline std::vector<std::string> texts(const std::string& database, const std::string& sql) {
+    return support::onServer() ? support::serverDictionaryColumn(database, sql)
+                               : File(database).texts(sql);
+}
+
+// KIND is TABLE or VIEW; the engine's own objects (SYS) are left out.
+inline std::vector<std::string> objects(const std::string& database, const std::string& kind) {
+    return texts(database, "SELECT OWNER || '.' || NAME FROM \"SYS.OBJECTS\" WHERE KIND = '" +
+                               kind + "' AND OWNER <> 'SYS' ORDER BY 1");
+}
 
 }  // namespace dictionary

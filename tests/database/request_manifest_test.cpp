@@ -82,9 +82,10 @@ TEST(RequestManifestTest, TheListsStatementsNameTheColumnsAndBindsItWroteBefore)
 class RequestTablesTest : public DemoDatabaseTest {
   protected:
     std::vector<std::string> columnsOf(const std::string& table) {
-        return dictionary::File(path_).texts(
+        return dictionary::texts(
+            path_,
             "SELECT COLUMN_NAME FROM \"SYS.COLUMNS\" WHERE OWNER = 'ZEVRA_MAT' AND TABLE_NAME = '" +
-            table + "' ORDER BY COLUMN_ID");
+                table + "' ORDER BY COLUMN_ID");
     }
 };
 

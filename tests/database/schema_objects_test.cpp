@@ -1,4 +1,4 @@
-// The schema as a whole on a real file: every view of the dictionary opens, a database made
+// The schema as a whole on a real database: every view of the dictionary opens, a database made
 // without demo data has every table empty, and the dictionary views the modules read answer
 // as the server's: the role's accounts by name and number with no
 // password in reach.
@@ -15,7 +15,7 @@ namespace {
 using SchemaObjectsTest = DemoDatabaseTest;
 
 TEST_F(SchemaObjectsTest, EveryViewOpens) {
-    std::vector<std::string> views = dictionary::File(path_).objects("VIEW");
+    std::vector<std::string> views = dictionary::objects(path_, "VIEW");
     ASSERT_FALSE(views.empty());
     auto session = db::Session::openAsOwner(path_);
     for (const std::string& view : views) {
@@ -24,11 +24,11 @@ TEST_F(SchemaObjectsTest, EveryViewOpens) {
 }
 
 TEST_F(SchemaObjectsTest, WithoutDemoEveryTableIsEmpty) {
-    std::string path = dir_.file("empty.db");
+    std::string path = support::freshEmptyDatabase(dir_, "empty.db");
     database::createDatabase(path, {.demoData = false,
                                     .rolePassword = support::rolePassword(),
                                     .demoPassword = support::demoPassword()});
-    std::vector<std::string> tables = dictionary::File(path).objects("TABLE");
+    std::vector<std::string> tables = dictionary::objects(path, "TABLE");
     auto session = db::Session::openAsOwner(path);
     for (const std::string& table : tables) {
         EXPECT_EQ(session->queryValue("SELECT COUNT(*) FROM " + table).asInteger(), 0) << table;

@@ -30,14 +30,6 @@ BEGIN
         MESSAGE = 'ORA-' || lpad(code::text, 5, '0') || ': ' || coalesce(message, '');
 END $$;
 
--- The error as a value of an expression, raised when the row that reaches it is computed.
-CREATE OR REPLACE FUNCTION zevra_engine.ora_refused(code integer, VARIADIC details text[])
-RETURNS text LANGUAGE plpgsql VOLATILE AS $$
-BEGIN
-    PERFORM zevra_engine.ora_raise(code, VARIADIC details);
-    RETURN NULL;
-END $$;
-
 -- The session's formats, set by the session with SET zevra.x = '...'; the engine's defaults
 -- when unset.
 CREATE OR REPLACE FUNCTION zevra_engine.nls_date_format() RETURNS text

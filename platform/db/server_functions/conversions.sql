@@ -33,6 +33,13 @@ $$;
 CREATE OR REPLACE FUNCTION zevra_engine.ora_implicit_date(d timestamp) RETURNS timestamp
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT d $$;
 
+-- A number as its day number, as the file keeps dates: what a value of no type the
+-- translation knows gives after a number's function (a NULL bound there reads as text).
+CREATE OR REPLACE FUNCTION zevra_engine.ora_implicit_date(n numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+    SELECT CAST(timestamp '1899-12-30' + make_interval(secs => n * 86400) AS timestamp(0))
+$$;
+
 -- The models of digits and punctuation the modules use most, which the server's own to_char
 -- writes alike, go to it.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_date(d timestamp, model text) RETURNS text

@@ -52,3 +52,14 @@ RETURNS bigint LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT zevra_engine.ora_rownum_fewer(zevra_engine.ora_rownum_rows(op1, v1),
                                          zevra_engine.ora_rownum_rows(op2, v2, op3, v3))
 $$;
+
+-- A text written to a column of that many characters, refused as the file refuses it, naming
+-- the column ('"OWNER"."TABLE"."COLUMN"'), where the server's own refusal names none.
+CREATE OR REPLACE FUNCTION zevra_engine.ora_fit_text(t text, maximum integer, column_name text)
+RETURNS text LANGUAGE plpgsql STABLE STRICT PARALLEL SAFE AS $$
+BEGIN
+    IF length(t) > maximum THEN
+        PERFORM zevra_engine.ora_raise(12899, column_name, length(t)::text, maximum::text);
+    END IF;
+    RETURN t;
+END $$;

@@ -103,12 +103,9 @@ class Dialect {
     virtual std::string someNotTrue(const std::string& comparison) const = 0;
     // The value of a scalar sub-query's one column, ORA-01427 at a second row.
     virtual std::string singleRow(const std::string& value) const = 0;
-    // A value written to a column of a table.
-    virtual std::string storeValue(const Typed& value, const CatalogColumn& column) const = 0;
-    // A text literal too long for the column it is written to: the store's own refusal as the
-    // row is written, or nullopt where the store's check names the column itself.
-    virtual std::optional<std::string> textTooLong(const std::string& column, long length,
-                                                   int maximum) const = 0;
+    // A value written to a column of a table (its qualified name, "OWNER.TABLE").
+    virtual std::string storeValue(const Typed& value, const CatalogColumn& column,
+                                   const std::string& table) const = 0;
 };
 
 // SQLite on the database file.

@@ -148,10 +148,8 @@ class FileDialect final : public Dialect {
     std::string singleRow(const std::string& value) const override {
         return "ora_single_row(" + value + ")";
     }
-    std::optional<std::string> textTooLong(const std::string&, long, int) const override {
-        return std::nullopt;
-    }
-    std::string storeValue(const Typed& value, const CatalogColumn& column) const override {
+    std::string storeValue(const Typed& value, const CatalogColumn& column,
+                           const std::string&) const override {
         return "ora_store(" + value.sql + ", " + std::to_string(column.storeId) + ")";
     }
 };

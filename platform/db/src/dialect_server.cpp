@@ -6,6 +6,7 @@
 
 #include "error_internal.h"
 #include "rtl/datetime.h"
+#include "rtl/unicode.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -30,6 +31,19 @@ std::string timestampLiteral(double dayNumber) {
 std::string movedDate(const std::string& date, const std::string& days) {
     return "zevra_engine.checked_date(CAST(" + date + " + make_interval(secs => " + days +
            " * 86400) AS timestamp(0)))";
+}
+
+// Whether a value written to a text column of a length may be longer: a literal longer than
+// it, or a value of no length known to fit.
+bool mayNotFit(const Typed& value, const ColumnInfo& column) {
+    const bool text = column.type == OraType::Varchar2 || column.type == OraType::Char;
+    if (!text || column.size <= 0)
+        return false;
+    if (value.stringLiteral)
+        return rtl::Utf8Length(value.literal) > static_cast<std::size_t>(column.size);
+    const bool fits = (value.type.type == OraType::Varchar2 || value.type.type == OraType::Char) &&
+                      value.type.size > 0 && value.type.size <= column.size;
+    return !fits;
 }
 
 class ServerDialect : public Dialect {
@@ -178,16 +192,20 @@ class ServerDialect : public Dialect {
     }
     // The server raises its own error at a second row (ORA-01427 by its SQLSTATE).
     std::string singleRow(const std::string& value) const override { return value; }
-    // The server's own error names neither the column nor the length.
-    std::optional<std::string> textTooLong(const std::string& column, long length,
-                                           int maximum) const override {
-        return "zevra_engine.ora_refused(12899, " + quoteLiteral(column) + ", '" +
-               std::to_string(length) + "', '" + std::to_string(maximum) + "')";
-    }
     // Converted as the server converts implicitly; the column's type checks length and
     // precision and rounds to its scale. An empty blob is stored as NULL, as on the file.
-    std::string storeValue(const Typed& value, const CatalogColumn& column) const override {
+    std::string storeValue(const Typed& value, const CatalogColumn& column,
+                           const std::string& table) const override {
         const std::string converted = Translator::Impl::convertTo(value, column.info).sql;
+        // The server's own refusal names no column; a bind is the session's to check.
+        if (mayNotFit(value, column.info) && !bareParameter(value.sql)) {
+            const std::size_t dot = table.find('.');
+            const std::string name = errors::quotedName(table.substr(0, dot)) + "." +
+                                     errors::quotedName(table.substr(dot + 1)) + "." +
+                                     errors::quotedName(column.name);
+            return "ora_fit_text(" + converted + ", " + std::to_string(column.info.size) + ", " +
+                   quoteLiteral(name) + ")";
+        }
         if (column.info.type != OraType::Blob)
             return converted;
         // Text written to a blob is its bytes, as the file keeps them.

@@ -22,17 +22,20 @@ constexpr const char* kSessionFunctions =
     // A stored routine called with values of the rows: the session's answer for the arguments,
     // or NULL with the arguments noted for the session to compute (session_server.cpp); told
     // to (zevra.client_strict), it refuses the row instead, since a NULL may fail the statement.
+    // The answers and questions are those of the statement at the level zevra.client_level:
+    // a routine that answers may run statements of its own calls.
     "CREATE FUNCTION zevra_engine.ora_client(call integer, args text[]) RETURNS text "
-    "LANGUAGE plpgsql VOLATILE AS $$ DECLARE answer text; BEGIN "
-    "SELECT r.result INTO answer FROM pg_temp.zv_client_results r "
-    "WHERE r.call = ora_client.call AND r.args IS NOT DISTINCT FROM ora_client.args; "
+    "LANGUAGE plpgsql VOLATILE AS $$ DECLARE answer text; "
+    "run_level constant integer := current_setting('zevra.client_level', true)::integer; BEGIN "
+    "SELECT r.result INTO answer FROM pg_temp.zv_client_results r WHERE r.level = run_level "
+    "AND r.call = ora_client.call AND r.args IS NOT DISTINCT FROM ora_client.args; "
     "IF FOUND THEN RETURN answer; END IF; "
     "IF current_setting('zevra.client_strict', true) = 'on' THEN RAISE EXCEPTION USING "
     "ERRCODE = 'ZV001', MESSAGE = ora_client.call || ':' || ora_client.args::text; END IF; "
-    "INSERT INTO pg_temp.zv_client_pending SELECT ora_client.call, ora_client.args WHERE NOT "
-    "EXISTS "
-    "(SELECT 1 FROM pg_temp.zv_client_pending p WHERE p.call = ora_client.call "
-    "AND p.args IS NOT DISTINCT FROM ora_client.args); RETURN NULL; END $$";
+    "INSERT INTO pg_temp.zv_client_pending SELECT run_level, ora_client.call, ora_client.args "
+    "WHERE NOT EXISTS (SELECT 1 FROM pg_temp.zv_client_pending p WHERE p.level = run_level "
+    "AND p.call = ora_client.call AND p.args IS NOT DISTINCT FROM ora_client.args); "
+    "RETURN NULL; END $$";
 
 // Calls found(start, end, number) for each parameter the text names with the marker ('?' or
 // '$' and a number), outside quoted text and names.

@@ -101,9 +101,9 @@ namespace {
 
 constexpr int kMostRounds = 100;
 
-// The arguments ora_client noted for call number `call`, typed as the routine takes them, after
-// their text as the key of the answer.
-std::string pendingArguments(const ClientCall& call, int number) {
+// The arguments ora_client noted for call number `call` of the statement at `level`, typed as
+// the routine takes them, after their text as the key of the answer.
+std::string pendingArguments(const ClientCall& call, int number, const std::string& level) {
     const RoutineDef* routine = findRoutine(call.function);
     if (!routine)
         throw errors::oraError<904>(errors::quotedName(call.function));
@@ -121,7 +121,8 @@ std::string pendingArguments(const ClientCall& call, int number) {
                 sql += ", " + arg;
         }
     }
-    return sql + " FROM pg_temp.zv_client_pending WHERE call = " + std::to_string(number);
+    return sql + " FROM pg_temp.zv_client_pending WHERE level = " + level +
+           " AND call = " + std::to_string(number);
 }
 
 }  // namespace
@@ -134,14 +135,20 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
     server::ServerConnection& connection = server_->connection();
     if (!clientCallTables_) {
         connection.executeScript(
-            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (call integer, args text[]); "
-            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (call integer, args text[], "
-            "result text); "
+            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_pending (level integer, call integer, "
+            "args text[]); "
+            "CREATE TEMPORARY TABLE IF NOT EXISTS zv_client_results (level integer, call integer, "
+            "args text[], result text); "
             "GRANT ALL ON pg_temp.zv_client_pending, pg_temp.zv_client_results TO PUBLIC");
         clientCallTables_ = true;
     }
-    connection.executeScript(
-        "DELETE FROM pg_temp.zv_client_results; DELETE FROM pg_temp.zv_client_pending");
+    // A routine the rows call may run statements that call routines of their rows: each
+    // statement keeps its answers under its call depth, which its runs set.
+    const std::string level = std::to_string(depth_);
+    const std::string ofLevel = " WHERE level = " + level;
+    const std::string setLevel = "SET zevra.client_level = " + level;
+    connection.executeScript(setLevel + "; DELETE FROM pg_temp.zv_client_results" + ofLevel +
+                             "; DELETE FROM pg_temp.zv_client_pending" + ofLevel);
     const bool undo = server_->inTransaction();
     // The arguments the runs noted, typed as each routine takes them.
     const auto noted = [&] {
@@ -150,7 +157,7 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
             if (!t.clientCalls[c].perRow)
                 continue;
             const server::ServerRows pending =
-                connection.execute(pendingArguments(t.clientCalls[c], c));
+                connection.execute(pendingArguments(t.clientCalls[c], c, level));
             for (int p = 0; p < pending.rowCount(); ++p) {
                 std::vector<Value> row;
                 for (int k = 0; k < pending.columnCount(); ++k)
@@ -189,15 +196,15 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
                 return rows;
             }
             if (!undo)
-                connection.executeScript("DELETE FROM pg_temp.zv_client_pending");
+                connection.executeScript("DELETE FROM pg_temp.zv_client_pending" + ofLevel);
             setStrict(false);
         } catch (const server::MissingClientAnswer& missing) {
             undoRun();
             connection.execute(
-                "INSERT INTO pg_temp.zv_client_pending VALUES ($1, $2::text[])",
+                "INSERT INTO pg_temp.zv_client_pending VALUES (" + level + ", $1, $2::text[])",
                 {Value(static_cast<std::int64_t>(missing.call)), Value(missing.arguments)});
             asked = noted();
-            connection.executeScript("DELETE FROM pg_temp.zv_client_pending");
+            connection.executeScript("DELETE FROM pg_temp.zv_client_pending" + ofLevel);
             setStrict(false);
         } catch (const OraError&) {
             undoRun();
@@ -211,10 +218,12 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
             const Value key = row.front();
             std::vector<Value> args(row.begin() + 1, row.end());
             const Value result = callRoutine(t.clientCalls[call].function, args);
-            connection.execute(
-                "INSERT INTO pg_temp.zv_client_results VALUES ($1, $2::text[], $3::text)",
-                {Value(static_cast<std::int64_t>(call)), key, result});
+            connection.execute("INSERT INTO pg_temp.zv_client_results VALUES (" + level +
+                                   ", $1, $2::text[], $3::text)",
+                               {Value(static_cast<std::int64_t>(call)), key, result});
         }
+        if (!asked.empty())
+            connection.executeScript(setLevel);
     }
     setStrict(false);
     throw errors::internalError({"client calls", "the rows keep asking for new arguments"});

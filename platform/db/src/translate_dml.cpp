@@ -6,10 +6,8 @@
 // the others.
 #include <algorithm>
 
-#include "convert.h"
 #include "db/error.h"
 #include "parser.h"
-#include "rtl/unicode.h"
 #include "translate_internal.h"
 
 namespace db {
@@ -29,16 +27,7 @@ const CatalogTable& Translator::Impl::dmlTarget(const sql::Name& name, unsigned 
 std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn& column) {
     if (value.nullLiteral)
         return "NULL";
-    const OraType type = column.info.type;
-    if (value.stringLiteral && (type == OraType::Varchar2 || type == OraType::Char) &&
-        column.storeId >= 0 && !fitsSize(value.literal, column.info.size)) {
-        const ColumnType& target = catalog.storeColumns()[column.storeId];
-        if (auto refused = dialect.textTooLong(target.qualifiedName,
-                                               static_cast<long>(rtl::Utf8Length(value.literal)),
-                                               column.info.size))
-            return *refused;
-    }
-    return dialect.storeValue(value, column);
+    return dialect.storeValue(value, column, out.targetTable);
 }
 
 // A bare parameter, which the session checks for the column as it binds it: the row's one

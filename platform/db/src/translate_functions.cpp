@@ -2,6 +2,7 @@
 // to the engine's ora_* function; calls of stored functions become ora_call('NAME', ...) on
 // the file, with the arguments in the routine's declared order, and a call the session makes
 // before the statement on the server.
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -59,6 +60,22 @@ std::vector<Typed>& numeric(std::vector<Typed>& a) {
     for (auto& t : a)
         t.sql = Translator::Impl::asNumber(t);
     return a;
+}
+
+// Where the store types an argument of no known type by the value bound (a NULL there being
+// text, which coalesce does not match with a date or a number), it takes the type of the
+// first argument that is a date or a number.
+void typedAsTheFirstTyped(std::vector<Typed>& a) {
+    const auto typed = std::find_if(a.begin(), a.end(), [](const Typed& t) {
+        return t.type.type == OraType::Date || t.type.type == OraType::Number;
+    });
+    if (typed == a.end())
+        return;
+    const ColumnInfo type = typed->type;
+    for (auto& t : a) {
+        if (t.untyped())
+            t = Translator::Impl::convertTo(t, type);
+    }
 }
 
 // GREATEST and LEAST compare in the first argument's type; a date there makes the others dates.
@@ -382,6 +399,8 @@ Typed Translator::Impl::builtin(const std::string& name, const sql::Expr& e, Sco
         return make((name == "TRUNC" ? "ora_trunc(" : "ora_round(") + args[0].sql + ")",
                     OraType::Unknown);
     }
+    if ((name == "NVL" || name == "COALESCE") && dialect.typesUntypedWhenRun())
+        typedAsTheFirstTyped(args);
     return function.write(args);
 }
 

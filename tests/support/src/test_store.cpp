@@ -149,4 +149,10 @@ std::string freshServerDatabase(const TempDir& dir, std::string_view templateNam
     return sharedServerUri(database);
 }
 
+std::vector<std::string> serverDictionaryColumn(const std::string& uri, const std::string& sql) {
+    ServerAdmin admin(uri);
+    admin.execute("SET search_path = zevra_dictionary");
+    return admin.column(sql);
+}
+
 }  // namespace support

@@ -26,6 +26,17 @@ INSERT INTO T (ID, V) VALUES (3, 'ação');
 UPDATE T SET V = 'abcd' WHERE ID = 1;
 ! ORA-12899
 
+-- case: TooLongTextNamesItsColumnAndLengths
+CREATE TABLE T (ID NUMBER, V VARCHAR2(3), C CHAR(2));
+INSERT INTO T (ID, V) VALUES (1, 'ação');
+! ORA-12899: value too large for column "SYS"."T"."V" (actual: 4, maximum: 3)
+INSERT INTO T (ID, V, C) VALUES (2, 'ab', 'x');
+UPDATE T SET C = V || 'c';
+! ORA-12899: value too large for column "SYS"."T"."C" (actual: 3, maximum: 2)
+UPDATE T SET C = SUBSTR(V, 1, 2);
+SELECT ID, V, C FROM T;
+> 2 | ab | ab
+
 -- case: BlockValuesAgainstTheColumn
 CREATE TABLE T (ID NUMBER(3), V VARCHAR2(3), D DATE, M NUMBER(5,2));
 DECLARE

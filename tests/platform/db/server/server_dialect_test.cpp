@@ -45,6 +45,9 @@ constexpr const char* kFunctionStubs[] = {
     "LANGUAGE sql IMMUTABLE AS 'SELECT d'",
     "CREATE FUNCTION zevra_engine.ora_rownum_rows(op text, n numeric) RETURNS bigint "
     "LANGUAGE sql IMMUTABLE AS 'SELECT CASE op WHEN ''<='' THEN floor(n) WHEN ''>='' THEN -1 END'",
+    "CREATE FUNCTION zevra_engine.ora_fit_text(t text, n integer, c text) RETURNS text "
+    "LANGUAGE plpgsql AS 'BEGIN IF length(t) > n THEN RAISE EXCEPTION ''too long''; END IF; "
+    "RETURN t; END'",
     "CREATE FUNCTION zevra_engine.ora_merge_match(n bigint) RETURNS integer LANGUAGE plpgsql "
     "AS 'BEGIN IF n > 1 THEN RAISE EXCEPTION ''two matches''; END IF; RETURN (n = 1)::integer; "
     "END'",

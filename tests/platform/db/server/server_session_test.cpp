@@ -130,6 +130,38 @@ TEST_F(ServerSessionTest, ARoutineOfTheRowsFillsAMandatoryColumn) {
     EXPECT_EQ(owner().queryValue("SELECT COUNT(*) FROM DUE"), Value(4));
 }
 
+// A routine of the rows whose own query calls another routine of its rows: each statement
+// keeps the answers it was given while the inner one asks for its own, in a transaction too.
+TEST_F(ServerSessionTest, ARoutineOfTheRowsMayRunAQueryOfRoutinesOfTheRows) {
+    registerRoutine({"SYS.PKG_ROWS.TWICE",
+                     {{"N", ParamMode::In, OraType::Number, false, {}}},
+                     true,
+                     OraType::Number,
+                     [](Session&, std::vector<Value>& args) {
+                         return args[0].isNull() ? Value() : Value(args[0].asReal() * 2);
+                     },
+                     RoutineAccess::ReadsOnly});
+    registerRoutine({"SYS.PKG_ROWS.TWICE_UP_TO",
+                     {{"ID", ParamMode::In, OraType::Number, false, {}}},
+                     true,
+                     OraType::Number,
+                     [](Session& session, std::vector<Value>& args) {
+                         return session.queryValue(
+                             "SELECT SUM(PKG_ROWS.TWICE(PRICE)) FROM ITEMS WHERE ID <= :1",
+                             {args[0]});
+                     },
+                     RoutineAccess::ReadsOnly});
+    for (int id = 1; id <= 3; ++id) {
+        owner().execute("INSERT INTO ITEMS (ID, PRICE) VALUES (:1, :2)", {Value(id), Value(id)});
+    }
+    const Rows expected{{Value(1), Value(2)}, {Value(2), Value(6)}, {Value(3), Value(12)}};
+    const std::string query = "SELECT ID, PKG_ROWS.TWICE_UP_TO(ID) FROM ITEMS ORDER BY ID";
+    EXPECT_EQ(owner().query(query), expected);
+    owner().startTransaction();
+    EXPECT_EQ(owner().query(query), expected);
+    owner().rollback();
+}
+
 // MERGE with the server's own ora_merge_match: a matched row updated, another inserted, a
 // target row matched twice refused.
 TEST_F(ServerSessionTest, MergeUpdatesMatchedRowsAndInsertsTheOthers) {

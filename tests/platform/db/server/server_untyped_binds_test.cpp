@@ -68,6 +68,22 @@ const std::vector<UntypedCase>& cases() {
          "SELECT COUNT(*) FROM DAYS WHERE D <= :1 + :2 + 1",
          {kDay, Value(-2)},
          Value(1)},
+        {"NumberAgainstADateIsItsDayNumber",
+         "SELECT COUNT(*) FROM DAYS WHERE D < TRUNC(:1) + 1",
+         {Value(46085.75)},
+         Value(2)},
+        {"NullAgainstADate",
+         "SELECT COUNT(*) FROM DAYS WHERE D < TRUNC(:1) + 1",
+         {Value()},
+         Value(0)},
+        {"NullOfADerivedTableOrADate",
+         "SELECT COUNT(*) FROM DAYS, (SELECT :1 X FROM DUAL) A WHERE D <= NVL(A.X, D)",
+         {Value()},
+         Value(3)},
+        {"DateOfADerivedTableOrADate",
+         "SELECT COUNT(*) FROM DAYS, (SELECT :1 X FROM DUAL) A WHERE D <= COALESCE(A.X, D)",
+         {kDay},
+         Value(2)},
     };
     return list;
 }

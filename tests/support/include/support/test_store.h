@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -26,5 +27,10 @@ std::string freshEmptyDatabase(const TempDir& dir, std::string_view fileName);
 // other processes wait on; dropped when `dir` goes. Its URI.
 std::string freshServerDatabase(const TempDir& dir, std::string_view templateName,
                                 const std::function<void(const std::string& uri)>& make);
+
+// The first column of a query's rows on the engine's dictionary of a database of the shared
+// cluster (its URI), as text, NULL as empty: its tables named as the file names them
+// ("SYS.COLUMNS").
+std::vector<std::string> serverDictionaryColumn(const std::string& uri, const std::string& sql);
 
 }  // namespace support
