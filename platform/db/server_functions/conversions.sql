@@ -75,6 +75,11 @@ $$;
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_number(n numeric) RETURNS text
 LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.number_text(n) $$;
 
+-- TO_CHAR without a model of an operand the translation could not type (a bind, a bind plus
+-- days) that holds a date by the value bound: the date's text.
+CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_number(d timestamp) RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$ SELECT zevra_engine.ora_to_char_date(d) $$;
+
 -- TO_CHAR of text: the text itself, or the number it reads as under a model.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_to_char_number(t text, model text) RETURNS text
 LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$

@@ -117,6 +117,12 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
     SELECT nullif(octet_length(b), 0)
 $$;
 
+-- A CHAR counts its blanks, which its cast to text would drop; concat() writes them.
+CREATE OR REPLACE FUNCTION zevra_engine.ora_length(c bpchar) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$
+    SELECT zevra_engine.ora_length(concat(c))
+$$;
+
 -- The text cut or filled to length characters, the filler repeated as far as it goes; no
 -- text is longer than the largest VARCHAR2.
 CREATE OR REPLACE FUNCTION zevra_engine.ora_lpad(t text, length numeric, filler text)

@@ -30,6 +30,9 @@ class Dialect {
     virtual std::string parameter(std::size_t number, const ColumnInfo& type) const = 0;
     // The number of a parameter written bare by parameter(), 0 for any other text.
     virtual std::size_t bareParameter(const std::string& sql) const = 0;
+    // The number of a parameter standing alone, bare or with the type the translation gave
+    // it, 0 for any other text: a value written to a column so is checked as it is bound.
+    virtual std::size_t loneParameter(const std::string& sql) const = 0;
     virtual std::string table(const CatalogTable& table) const = 0;
     // What RETURNING calls the target (empty: by its alias, as every other clause).
     virtual std::string returningTarget(const CatalogTable& table) const = 0;
@@ -61,6 +64,9 @@ class Dialect {
     virtual std::string forUpdate(bool nowait) const = 0;
     // Between FROM items of a query whose outer joins name the items before them.
     virtual std::string crossJoin() const = 0;
+    // DISTINCT of a sorted block as a GROUP BY of its columns' positions: the server sorts
+    // DISTINCT rows only by selected expressions, grouped rows by what the groups compute.
+    virtual bool distinctAsGroups() const = 0;
 
     // ---- values ----
     // Whole numbers of up to 18 digits computed with SQLite's integers, sums and averages

@@ -29,6 +29,7 @@ class FileDialect final : public Dialect {
         }
         return std::stoul(sql.substr(1));
     }
+    std::size_t loneParameter(const std::string& sql) const override { return bareParameter(sql); }
     std::string table(const CatalogTable& table) const override { return table.sqliteName(); }
     std::string returningTarget(const CatalogTable& table) const override {
         return table.sqliteName();
@@ -68,6 +69,7 @@ class FileDialect final : public Dialect {
     std::string derivedAlias(const std::string&) const override { return {}; }
     std::string forUpdate(bool) const override { return {}; }
     std::string crossJoin() const override { return ", "; }
+    bool distinctAsGroups() const override { return false; }
 
     bool decimalFunctions() const override { return true; }
     bool typesUntypedWhenRun() const override { return false; }

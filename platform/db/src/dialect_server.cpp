@@ -26,9 +26,11 @@ std::string timestampLiteral(double dayNumber) {
     return buffer;
 }
 
-// A date moved by a number of days, rounded to the second as a DATE keeps it.
+// A date moved by a number of days, rounded to the second as a DATE keeps it, within the
+// years 1 to 9999 (ORA-01841 beyond).
 std::string movedDate(const std::string& date, const std::string& days) {
-    return "CAST(" + date + " + make_interval(secs => " + days + " * 86400) AS timestamp(0))";
+    return "zevra_engine.checked_date(CAST(" + date + " + make_interval(secs => " + days +
+           " * 86400) AS timestamp(0)))";
 }
 
 // Whether a value written to a text column of a length may be longer: a literal longer than
@@ -70,6 +72,15 @@ class ServerDialect : public Dialect {
             return 0;
         }
         return std::stoul(sql.substr(1));
+    }
+    std::size_t loneParameter(const std::string& sql) const override {
+        const std::size_t cast = sql.find("::");
+        if (cast == std::string::npos)
+            return bareParameter(sql);
+        const std::string type = sql.substr(cast + 2);
+        const bool typed =
+            type == "numeric" || type == "timestamp(0)" || type == "text" || type == "bytea";
+        return typed ? bareParameter(sql.substr(0, cast)) : 0;
     }
     // A global temporary table is each session's own, in its temporary schema.
     std::string table(const CatalogTable& table) const override {
@@ -114,6 +125,7 @@ class ServerDialect : public Dialect {
     // A comma binds looser than JOIN, so the ON of a LEFT JOIN would not see the items
     // before the comma.
     std::string crossJoin() const override { return " CROSS JOIN "; }
+    bool distinctAsGroups() const override { return true; }
 
     bool decimalFunctions() const override { return false; }
     bool typesUntypedWhenRun() const override { return true; }

@@ -193,7 +193,8 @@ void Interpreter::executeImmediate(const sql::PlStatement& st) {
     try {
         dynamic->execute();
     } catch (const CompileError& error) {
-        throw OraError(error.code(), error.text());  // compiled at run time: handlers see it
+        throw OraError(error.code(), error.text(),
+                       error.account());  // compiled at run time: handlers see it
     }
     if (!into.targets.empty()) {
         if (!dynamic->isQuery() || static_cast<std::size_t>(dynamic->columnCount()) != into.width())

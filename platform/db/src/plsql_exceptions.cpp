@@ -67,6 +67,8 @@ std::int64_t sqlCode(const OraError& error) {
 std::string sqlErrm(const OraError& error) {
     if (dynamic_cast<const UserException*>(&error))
         return "User-Defined Exception";
+    if (!error.account().empty())
+        return OraError(error.code(), error.text()).what();
     return error.what();
 }
 

@@ -122,7 +122,12 @@ std::string defaultSql(const Catalog& catalog, const std::string& user, const sq
         return {};
     DefinitionWriter writer(catalog, user);
     Scope none;
-    const std::string value = writer.impl().expr(*c.defaultValue, none).sql;
+    // Of the column's type as the engine writes it: text for a date read in the session's
+    // format, not the server's.
+    ColumnInfo type;
+    type.type = serverType(c.type).type;
+    const std::string value =
+        Translator::Impl::convertTo(writer.impl().expr(*c.defaultValue, none), type).sql;
     return writer.takesParameters() ? std::string() : " DEFAULT " + value;
 }
 

@@ -134,6 +134,9 @@ constexpr Mapping kMappings[] = {
     {"22012", [](const Failure&) { return errors::oraMessage<1476>(); }},
     {"23514", [](const Failure& f) { return errors::oraMessage<2290>(constraintOf(f)); }},
     {"21000", [](const Failure&) { return errors::oraMessage<1427>(); }},
+    // The engine checks GROUP BY itself: the server's grouping error left is a group function
+    // where none may stand.
+    {"42803", [](const Failure&) { return errors::oraMessage<934>(); }},
     {"57014", [](const Failure&) { return errors::oraMessage<1013>(); }},
     {"22P02", [](const Failure&) { return errors::oraMessage<1722>(); }},
     {"25006", [](const Failure&) { return errors::oraMessage<16000>(""); }},
@@ -172,11 +175,11 @@ OraError oraErrorOf(const ServerError& error, std::string_view statement,
 }
 
 OraError connectionLost(std::string_view why) {
-    return OraError(3113, errors::oraMessage<3113>().text + "\n" + std::string(why));
+    return OraError(3113, errors::oraMessage<3113>().text, std::string(why));
 }
 
 OraError notConnected(std::string_view why) {
-    return OraError(3114, errors::oraMessage<3114>().text + "\n" + std::string(why));
+    return OraError(3114, errors::oraMessage<3114>().text, std::string(why));
 }
 
 }  // namespace db::server

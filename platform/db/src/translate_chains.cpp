@@ -78,6 +78,16 @@ Typed Translator::Impl::numberChain(const Typed& first, const std::vector<std::s
                                     const std::vector<Typed>& operands) {
     if (operands.size() == 1)
         return arithmetic(operators.front(), first, operands.front());
+    // A bind may hold a date where the store tells by the value bound: each step its own.
+    const bool untyped = first.untyped() || std::any_of(operands.begin(), operands.end(),
+                                                        [](const Typed& t) { return t.untyped(); });
+    if (untyped && dialect.typesUntypedWhenRun() && operators.front() != "*" &&
+        operators.front() != "/") {
+        Typed result = first;
+        for (std::size_t i = 0; i < operands.size(); ++i)
+            result = arithmetic(operators[i], result, operands[i]);
+        return result;
+    }
     std::vector<std::string> terms{asNumber(first)};
     for (const Typed& operand : operands)
         terms.push_back(asNumber(operand));
@@ -115,7 +125,7 @@ Typed Translator::Impl::chain(const sql::Expr& e, Scope& scope) {
     if (ops.front() == "AND" || ops.front() == "OR") {
         std::vector<std::string> conditions;
         for (const Typed& t : terms)
-            conditions.push_back(t.sql);
+            conditions.push_back(asCondition(t));
         Typed t;
         t.sql = logicalChain(conditions, ops.front());
         return t;

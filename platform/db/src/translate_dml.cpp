@@ -32,11 +32,12 @@ std::string Translator::Impl::storeValue(const Typed& value, const CatalogColumn
 
 // A bare parameter, which the session checks for the column as it binds it: the row's one
 // value, so the check comes to the same, without a call of ora_store per row from SQLite. A
-// parameter that the value added is taken over; one used before gets a copy.
+// parameter that the value added is taken over; one used before gets a copy. A value of the
+// session's own (SYSDATE, USER) is no value bound.
 std::string Translator::Impl::storedParameter(const Typed& value, const CatalogColumn& column,
                                               bool added) {
-    const std::size_t number = dialect.bareParameter(value.sql);
-    if (!number)
+    const std::size_t number = dialect.loneParameter(value.sql);
+    if (!number || out.slots[number - 1] < 0)
         return storeValue(value, column);
     const std::size_t index = number - 1;
     if (!added || index + 1 != out.slots.size())

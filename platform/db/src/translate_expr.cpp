@@ -218,7 +218,7 @@ Typed Translator::Impl::expr(const sql::Expr& e, Scope& scope) {
         case K::Unary: {
             Typed operand = expr(*e.args[0], scope);
             if (e.text == "NOT") {
-                t.sql = "(NOT " + operand.sql + ")";
+                t.sql = "(NOT " + asCondition(operand) + ")";
                 return t;
             }
             const bool plain =
@@ -419,7 +419,7 @@ Typed Translator::Impl::caseExpr(const sql::Expr& e, Scope& scope) {
             coerceForComparison(left, value);
             when = left.sql + " = " + value.sql;
         } else {
-            when = expr(*e.args[i], scope).sql;
+            when = condition(*e.args[i], scope);
         }
         results.push_back(expr(*e.args[i + 1], scope));
         sqlText += " WHEN " + when + " THEN " + results.back().sql;

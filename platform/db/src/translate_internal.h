@@ -138,7 +138,12 @@ struct Translator::Impl {
     bool sameForEveryRow(const sql::Expr& e, Scope& scope);
     std::string window(const sql::WindowSpec& w, Scope& scope);
     std::string orderItems(const std::vector<sql::OrderItem>& items, Scope& scope);
-    std::string condition(const sql::Expr& e, Scope& scope) { return expr(e, scope).sql; }
+    std::string condition(const sql::Expr& e, Scope& scope) { return asCondition(expr(e, scope)); }
+    // A block's BOOLEAN (a variable, a cursor attribute, a function's result) is the number
+    // 1, 0 or NULL, which the server takes as a condition only compared.
+    std::string asCondition(const Typed& t) const {
+        return t.type.type == OraType::Number ? dialect.valueCondition(t.sql) : t.sql;
+    }
     Typed listagg(const sql::Expr& e, Scope& scope);
     Typed groupedArgument(const sql::Expr& arg, Scope& scope);
     Typed sequence(const std::string& sequence, bool next, const Scope& scope);

@@ -448,6 +448,11 @@ std::string Translator::Impl::block(const sql::QueryBlock& qb, Scope* parent,
             inner += (inner.empty() ? "" : ", ") + c;
         sqlText = "SELECT " + selectSql + " FROM (SELECT " + inner + " FROM " + rowsSql + groupSql +
                   ") AS \"$groups\"";
+    } else if (qb.distinct && ordered && !grouped && !windowed && dialect.distinctAsGroups()) {
+        std::string positions;
+        for (std::size_t i = 1; i <= names.size(); ++i)
+            positions += (i > 1 ? ", " : "") + std::to_string(i);
+        sqlText = "SELECT " + selectSql + " FROM " + rowsSql + " GROUP BY " + positions;
     } else {
         sqlText = std::string("SELECT ") + (qb.distinct ? "DISTINCT " : "") + selectSql + " FROM " +
                   rowsSql + groupSql;

@@ -75,7 +75,6 @@ Typed Translator::Impl::quantified(const sql::Expr& e, Scope& scope) {
         return "(" + l.sql + " " + e.text + " " + right.sql + ")";
     };
     Typed t;
-    t.type.type = OraType::Number;
     if (!e.subquery) {
         for (std::size_t i = 1; i < e.args.size(); ++i) {
             t.sql += (i > 1 ? (all ? " AND " : " OR ") : "(") + compare(expr(*e.args[i], scope));

@@ -3,6 +3,32 @@
 #include "translate_internal.h"
 
 namespace db {
+namespace {
+
+// A comparison or a logical operator: in a block, a BOOLEAN's value.
+bool isCondition(const sql::Expr& e) {
+    using K = sql::ExprKind;
+    switch (e.kind) {
+        case K::Binary:
+        case K::Exists:
+        case K::InList:
+        case K::InSubquery:
+        case K::CompareAny:
+        case K::CompareAll:
+        case K::Between:
+        case K::Like:
+        case K::IsNull:
+            return true;
+        case K::Unary:
+            return e.text == "NOT";
+        case K::Chain:
+            return e.operators.front() == "AND" || e.operators.front() == "OR";
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 std::optional<ExternalRef> BindNames::bind(const std::string& name) {
     for (std::size_t i = 0; i < names_.size(); ++i) {
@@ -89,6 +115,8 @@ Translation Translator::expression(const sql::Expr& e) {
     Impl impl{catalog_, user_, externals_, out, dialect_};
     Scope scope;
     Typed t = impl.expr(e, scope);
+    if (isCondition(e))
+        t.sql = dialect_.conditionValue(t.sql);
     out.sqlite.push_back("SELECT " + t.sql + " AS \"V\"");
     impl.finish();
     t.type.name = "V";

@@ -25,8 +25,12 @@ END;
 /
 SELECT A, B, C, D, E, F, G, H FROM R;
 > 3.3 | 0.3 | 0.333333333333333 | 0.999999999999999 | 8.025 | -1.1 | 5 | 1.5
-SELECT 1.1 * 3, 0.1 + 0.2, 1 / 3, 1 / 3 * 3, 2.675 * 3, -1.1, 10 - 2 - 3, 2 * 3 / 4 FROM DUAL;
-> 3.3 | 0.3 | 0.333333333333333 | 0.999999999999999 | 8.025 | -1.1 | 5 | 1.5
+SELECT 1.1 * 3, 0.1 + 0.2, 2.675 * 3, -1.1, 10 - 2 - 3, 2 * 3 / 4 FROM DUAL;
+> 3.3 | 0.3 | 8.025 | -1.1 | 5 | 1.5
+
+-- case: QuotientKeepsFifteenDigits
+SELECT 1 / 3, 1 / 3 * 3 FROM DUAL;
+> 0.333333333333333 | 0.999999999999999
 
 -- case: WholeNumbersStayExact
 CREATE TABLE R (A NUMBER, B NUMBER, C NUMBER);

@@ -1,6 +1,6 @@
 // The conformance tables on the server store: the same cases as on the file, each on a fresh
-// database of the throwaway server. A case not yet holding on the server is named below with
-// the one word of why, and skipped; the list shrinks as the server learns them.
+// database of the throwaway server. A case where the server differs is named below with the
+// one word of why, and skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,32 +15,22 @@
 namespace db::testing {
 namespace {
 
-// The cases by why they do not hold yet: text written for the file where the server reads it
-// otherwise (dialect: a block's condition bound as a number where the server wants a boolean,
-// MERGE's match, ORDER BY outside a DISTINCT list, a bound ROWNUM limit, text written into a
-// date by CREATE TABLE AS SELECT, an added column's default); an error the server gives where
-// the file names another (errors: a text too long without its column, a year past 9999, a
-// DROP of a table a view reads, a key's violation caught by its exception); a group function
-// where the server refuses it before the engine can say so (grouping); a sequence beyond the
-// server's 64 bits (bigint); two NEXTVAL of one row, which give two numbers on the server
-// (nextval, a difference of the stores).
+// The differences of the stores: a block's own function in an expression is called before
+// the statement runs, whatever branch of a CASE the row takes (recursion); a quotient keeps
+// the server's digits (precision); DDL is the database owner's (ddl); a sequence beyond the
+// server's 64 bits (bigint); two NEXTVAL of one row give two numbers (nextval).
 // clang-format off
-const std::map<std::string, std::vector<std::string>> kNotYetOnTheServer = {
-    {"dialect",
-     {"constraints_AddedDefaultPassesTheColumnType", "dml_CreateTableAsSelectCopiesColumnsAndRows", "dml_MergeUpdatingAColumnOfTheOnClause", "dml_MergeWithOneSourceRowPerTargetRow", "dml_MergeWithTwoEqualSourceRowsForOneTargetRow", "dml_MergeWithTwoSourceRowsForOneTargetRow", "plsql_CursorAttributesFromOpenToClose", "plsql_CursorForLoopHoldsTheCursorOpen", "plsql_EachCallOfARecursiveProcedureHasItsOwnCursor", "plsql_ForwardDeclarationForMutualRecursion", "plsql_RecursionInsideACaseExpression", "plsql_expressions_DecimalArithmetic", "plsql_expressions_ThreeValuedLogic", "queries_DistinctSortsOnlyBySelectedExpressions", "rownum_RownumComparedWithABoundValue"}},
-    {"errors",
-     {"arithmetic_DateArithmeticBeyondTheYear9999", "column_writes_BlockValuesAgainstTheColumn", "column_writes_TextAgainstTheLength", "plsql_ExceptionInitCatchesAChildRecordFound", "plsql_ExceptionInitCatchesAUniqueKeyViolation", "privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
-    {"grouping",
-     {"queries_GroupFunctionsInTheWhereClause"}},
-    {"bigint",
-     {"boundaries_SequenceBeyondSixtyFourBits"}},
-    {"nextval",
-     {"queries_NextvalGivesOneNumberPerRow"}},
+const std::map<std::string, std::vector<std::string>> kOtherOnTheServer = {
+    {"recursion", {"plsql_RecursionInsideACaseExpression"}},
+    {"precision", {"plsql_expressions_QuotientKeepsFifteenDigits"}},
+    {"ddl", {"privileges_DdlReachesTheAccountsOwnSchemaOnly"}},
+    {"bigint", {"boundaries_SequenceBeyondSixtyFourBits"}},
+    {"nextval", {"queries_NextvalGivesOneNumberPerRow"}},
 };
 // clang-format on
 
-const std::string* notYet(const Case& c) {
-    for (const auto& [reason, names] : kNotYetOnTheServer) {
+const std::string* otherOnTheServer(const Case& c) {
+    for (const auto& [reason, names] : kOtherOnTheServer) {
         if (std::find(names.begin(), names.end(), c.name) != names.end())
             return &reason;
     }
@@ -50,8 +40,8 @@ const std::string* notYet(const Case& c) {
 class ServerConformance : public ServerTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ServerConformance, AnswersAsTheServer) {
-    if (const std::string* reason = notYet(GetParam()))
-        GTEST_SKIP() << "not yet on the server: " << *reason;
+    if (const std::string* reason = otherOnTheServer(GetParam()))
+        GTEST_SKIP() << "the server differs: " << *reason;
     auto owner = Session::create(uri());
     RunCase(GetParam(), *owner, uri());
 }

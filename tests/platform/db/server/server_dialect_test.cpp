@@ -41,6 +41,8 @@ constexpr const char* kFunctionStubs[] = {
     "LANGUAGE sql IMMUTABLE AS 'SELECT a - b'",
     "CREATE FUNCTION zevra_engine.ora_implicit_date(v timestamp) RETURNS timestamp(0) "
     "LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE FUNCTION zevra_engine.checked_date(d timestamp) RETURNS timestamp "
+    "LANGUAGE sql IMMUTABLE AS 'SELECT d'",
     "CREATE FUNCTION zevra_engine.ora_rownum_rows(op text, n numeric) RETURNS bigint "
     "LANGUAGE sql IMMUTABLE AS 'SELECT CASE op WHEN ''<='' THEN floor(n) WHEN ''>='' THEN -1 END'",
     "CREATE FUNCTION zevra_engine.ora_fit_text(t text, n integer, c text) RETURNS text "

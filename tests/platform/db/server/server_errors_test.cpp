@@ -109,6 +109,9 @@ const ErrorCase kErrorCases[] = {
     {"SubqueryOfTwoRows", {}, {}, "SELECT (SELECT 1 UNION ALL SELECT 2)", {},
      "ORA-01427: single-row subquery returns more than one row\n"
      "more than one row returned by a subquery used as an expression"},
+    {"GroupFunctionInWhere", kTable, {}, "SELECT id FROM t WHERE v = max(v)", {},
+     "ORA-00934: group function is not allowed here\n"
+     "aggregate functions are not allowed in WHERE"},
     {"StatementCancelled", {"SET statement_timeout = 50"}, {}, "SELECT pg_sleep(5)", {},
      "ORA-01013: user requested cancel of current operation\n"
      "canceling statement due to statement timeout"},

@@ -56,6 +56,18 @@ const std::vector<UntypedCase>& cases() {
         {"IntegerPlusInteger", "SELECT :1 + :2 FROM DUAL", {Value(40), Value(2)}, Value(42)},
         {"TextReadAsANumber", "SELECT TRUNC(:1) + 1 FROM DUAL", {Value("7")}, Value(8)},
         {"NullGivesNull", "SELECT TRUNC(:1) + 1 FROM DUAL", {Value()}, Value()},
+        {"ChainOfBindsAndANumber",
+         "SELECT :1 + :2 + 1 FROM DUAL",
+         {Value(40), Value(2)},
+         Value(43)},
+        {"ChainOfBindsMinusANumber",
+         "SELECT :1 - :2 - 1 FROM DUAL",
+         {Value(10), Value(2)},
+         Value(7)},
+        {"ChainOfADateAndDays",
+         "SELECT COUNT(*) FROM DAYS WHERE D <= :1 + :2 + 1",
+         {kDay, Value(-2)},
+         Value(1)},
         {"NumberAgainstADateIsItsDayNumber",
          "SELECT COUNT(*) FROM DAYS WHERE D < TRUNC(:1) + 1",
          {Value(46085.75)},
@@ -97,6 +109,25 @@ TEST_P(UntypedBinds, AnswerAsOnTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UntypedBinds, ::testing::ValuesIn(cases()), rowName<UntypedCase>);
+
+// The text of a date bound plus days: the server knows the value's type, where the file takes
+// :1 + 1 as a number (its dates are day numbers), a difference of the stores.
+TEST_F(ServerTest, TextOfADateBoundPlusDaysIsTheDatesText) {
+    const std::unique_ptr<Session> server = Session::create(uri());
+    const std::vector<UntypedCase> list = {
+        {"", "SELECT TO_CHAR(:1 + 1) FROM DUAL", {kDay}, Value("05/03/2026")},
+        {"", "SELECT TO_CHAR(:1) FROM DUAL", {kDay}, Value("04/03/2026")},
+        {"", "SELECT TO_CHAR(:1 + 1, 'YYYY-MM-DD') FROM DUAL", {kDay}, Value("2026-03-05")},
+        {"", "SELECT TO_CHAR(:1 + :2 + 1) FROM DUAL", {kDay, Value(-3)}, Value("02/03/2026")},
+        {"",
+         "SELECT TO_CHAR(:1 - 0.5 - :2) FROM DUAL",
+         {kAfternoon, Value(1)},
+         Value("03/03/2026")},
+        {"", "SELECT TO_CHAR(:1 + 1) FROM DUAL", {Value(41)}, Value("42")},
+    };
+    for (const UntypedCase& c : list)
+        EXPECT_EQ(server->queryValue(c.sql, c.binds), c.expected) << c.sql;
+}
 
 }  // namespace
 }  // namespace db::testing
