@@ -105,7 +105,8 @@ TEST(ServerConnection, NoServerIsOra12154WithoutThePassword) {
 }
 
 // A socket that takes the connection and never answers: the start gives up when the URI's
-// connect_timeout runs out.
+// connect_timeout runs out (libpq counts it in whole seconds of the clock, so a little under
+// two may pass).
 TEST(ServerConnection, AServerThatNeverAnswersIsOra12154WhenTheTimeoutRunsOut) {
     support::TempDir folder;
     const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -125,7 +126,7 @@ TEST(ServerConnection, AServerThatNeverAnswersIsOra12154WhenTheTimeoutRunsOut) {
     ::close(listening);
     EXPECT_TRUE(message.starts_with("ORA-12154: ")) << message;
     EXPECT_NE(message.find("timeout expired"), std::string::npos) << message;
-    EXPECT_GE(waited, std::chrono::seconds(2));
+    EXPECT_GE(waited, std::chrono::seconds(1));
     EXPECT_LT(waited, std::chrono::seconds(10));
 }
 
