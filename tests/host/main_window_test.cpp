@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "database/database.h"
 #include "db/session.h"
@@ -138,7 +139,10 @@ TEST_P(LoginDialog, ARefusalIsShownInPortugueseAndAskedAgain) {
     database::registerRoutines();
     setenv("XDG_CONFIG_HOME", support::testConfigHome().c_str(), 1);
     const std::string path = support::freshDemoDatabase(dir);
-    db::Session::openAsOwner(path)->createUser("VISITA", support::demoPassword());
+    // Made only where it logs in: a server's accounts are the cluster's, which the cases'
+    // databases share, and two cases making one account at once collide there.
+    if (std::string_view(c.user) == "VISITA")
+        db::Session::openAsOwner(path)->createUser("VISITA", support::demoPassword());
     std::string title, text, cancel;
     QTimer::singleShot(0, [&] {
         auto* login = qobject_cast<QDialog*>(QApplication::activeModalWidget());
