@@ -42,7 +42,6 @@
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 #include "purchasing/quotation/cotacao_compra_pivot_precos.h"
 #include "quotation_process.h"
-#include "raw_libpq.h"
 #include "road_direct_order.h"
 #include "support/postgres_server.h"
 
@@ -97,8 +96,7 @@ struct RoadDatabase {
                                               .demoPassword = SharedPasswords().demo};
         if (onServer) {
             server = std::make_unique<support::PostgresServer>();
-            RawServerConnection(server->uri()).exec("CREATE DATABASE road");
-            where = server->uri("road");
+            where = server->createDatabase("road");
         } else {
             where = bench::PrivateFile("quotation-road.db");
         }
