@@ -1,7 +1,8 @@
 // Buyers at work at once on one database, on the embedded file and on a PostgreSQL server (a
 // throwaway cluster of the program's own, support::PostgresServer): eight programs, each on a
 // process of its own (10 participants x 100 materials each), walk for two minutes, again and
-// again, the quotation road (the item pivot read, five typed prices posted, each its own
+// again, a new purchase (a process numbered with its quotation and a request), the quotation
+// road (the item pivot read, five typed prices posted, each its own
 // write, the winners determined and the purchase closed into orders in one transaction, the
 // closing undone in another) and a direct order (made, saved with its items and sent:
 // road_direct_order.h). Anchor: one program walking the same roads alone for the same time on
@@ -14,7 +15,8 @@
 // Checks, which fail the run: no operation failed or took over a second; every closing's
 // orders equal its winners (each order's items, quantities, prices and totals, read by the
 // walker after the closing's commit); every direct order approved and sent with its items,
-// whose totals make the order's; no order number given twice.
+// whose totals make the order's; no number given twice (orders, processes, quotations,
+// requests).
 //
 // Each walker is this program run again on one process (Walk), with the modules' code linked
 // in, not an erp-host.
@@ -41,8 +43,10 @@
 #include "paired.h"
 #include "purchasing/quotation/cotacao_compra_pivot.h"
 #include "purchasing/quotation/cotacao_compra_pivot_precos.h"
+#include "purchasing/quotation/processo_compra.h"
 #include "quotation_process.h"
 #include "road_direct_order.h"
+#include "shell/zevra_lookups.h"
 #include "support/postgres_server.h"
 
 extern char** environ;
@@ -205,12 +209,16 @@ class Walker {
             Undo();
     }
 
-    // One walk, each operation timed into out as "op NAME MILLISECONDS ok|failed", each order
-    // number given as "number YEAR/NUMBER" ("direct YEAR/NUMBER" for a direct order), a closing
+    // One walk, each operation timed into out as "op NAME MILLISECONDS ok|failed", each number
+    // given as "number KIND KEY" (KIND order, direct, process, quotation or request), a closing
     // whose orders are not its winners as "mismatch ...". The last walk leaves its closing in
     // place.
     void Walk(std::ostream& out, bool last) {
         shell::SetModuleContext(&module_.context);
+        std::vector<std::string> numbers;
+        if (Timed(out, "purchase", [&] { numbers = NewPurchase(); }))
+            for (const std::string& number : numbers)
+                out << "number " << number << '\n';
         Timed(out, "pivot", [this] { ReadPivot(); });
         for (int i = 0; i < kPricesPerWalk; ++i)
             Timed(out, "price", [this] { PostPrice(); });
@@ -228,7 +236,7 @@ class Walker {
         buyer_.Enter();
         std::string order;
         if (Timed(out, "direct", [&] { order = buyer_.Make(++directOrders_); }))
-            out << "direct " << order << '\n';
+            out << "number direct " << order << '\n';
         Timed(out, "send", [this] { buyer_.Send(); });
     }
 
@@ -257,6 +265,37 @@ class Walker {
             std::chrono::steady_clock::now() - start;
         out << "op " << name << ' ' << took.count() << ' ' << (ok ? "ok" : "failed") << '\n';
         return ok;
+    }
+
+    // A new purchase as the quotation list and the request window number theirs: the process
+    // with its quotation (the list's own statement), and a request bound to it; their numbers.
+    std::vector<std::string> NewPurchase() {
+        std::vector<std::string> numbers;
+        Transaction([&] {
+            db::Session& s = *module_.session;
+            const purchasing::ChaveProcesso processo{
+                static_cast<double>(process_.year),
+                shell::ProximoSequencial("ZEVRA_MAT.SQ_NUMERO_PROCESSO_COMPRA")};
+            s.execute(
+                "INSERT INTO ZEVRA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO, "
+                "DATA_ABERTURA, SITUACAO, CODIGO_EMPRESA, SEQUENCIAL_LOCAL_ENTREGA) VALUES (:1, "
+                ":2, TRUNC(SYSDATE), 'D', 1, :3)",
+                {processo.ano, processo.numero,
+                 purchasing::LocalEntregaPadrao(1).sequencial.ToDouble()});
+            purchasing::GaranteCotacao(processo);
+            const double request = shell::ProximoSequencial("ZEVRA_MAT.SQ_SOLICITACAO_COMPRA");
+            s.execute(
+                "INSERT INTO ZEVRA_MAT.SOLICITACAO_COMPRA (ANO_SOLICITACAO, NUMERO_SOLICITACAO, "
+                "CODIGO_EMPRESA, DATA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA, "
+                "APROVADO, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (:1, :2, 1, TRUNC(SYSDATE), :3, "
+                "10, 'KG', 'S', :1, :4)",
+                {processo.ano, request, FirstMaterial(0), processo.numero});
+            numbers = {"process " + processo.Texto(),
+                       "quotation " + std::to_string(static_cast<std::int64_t>(
+                                          purchasing::IdCotacao(processo).ToDouble())),
+                       "request " + purchasing::ChaveProcesso{processo.ano, request}.Texto()};
+        });
+        return numbers;
     }
 
     void ReadPivot() {
@@ -333,7 +372,7 @@ class Walker {
             numbers->bind("2", process_.number);
             numbers->execute();
             while (numbers->next())
-                out << "number " << numbers->value(0).asInteger() << '/'
+                out << "number order " << numbers->value(0).asInteger() << '/'
                     << numbers->value(1).asInteger() << '\n';
         } catch (const std::exception& e) {
             out << "mismatch process " << process_.number << ": " << e.what() << '\n';
@@ -403,11 +442,11 @@ void Read(const std::filesystem::path& file, Tally& tally) {
             double walks = 0;
             in >> walks;
             tally.walks += walks;
-        } else if (kind == "number" || kind == "direct") {
-            std::string number;
-            in >> number;
-            ++tally.numbers[number];
-            tally.direct += kind == "direct";
+        } else if (kind == "number") {
+            std::string numbered, number;
+            in >> numbered >> number;
+            ++tally.numbers[numbered + " " + number];
+            tally.direct += numbered == "direct";
         } else {
             std::string rest;
             std::getline(in, rest);
@@ -469,10 +508,10 @@ void Check(const RoadDatabase& road, const Tally& tally, std::int64_t directBefo
                          " operations took over 1 s");
     for (const auto& [number, times] : tally.numbers)
         if (times > 1)
-            faults.push_back("order " + number + " given " + std::to_string(times) + " times");
+            faults.push_back(number + " given " + std::to_string(times) + " times");
     const DirectOrdersFound direct = ReadDirectOrders(road.where);
     bench::Note("direct orders made", static_cast<double>(direct.orders - directBefore));
-    bench::Note("order numbers given", static_cast<double>(tally.numbers.size()));
+    bench::Note("numbers given", static_cast<double>(tally.numbers.size()));
     if (direct.orders - directBefore != tally.direct)
         faults.push_back(std::to_string(tally.direct) + " direct orders saved, " +
                          std::to_string(direct.orders - directBefore) + " stored");
