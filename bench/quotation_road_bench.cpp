@@ -574,8 +574,8 @@ bench::Side Walkers(bool onServer, int walkers) {
 }
 
 bench::Pair Road(bool onServer) {
-    bench::Pair road{std::string("8 buyers walking the quotation road and direct orders for 2 "
-                                 "minutes on one ") +
+    bench::Pair road{std::string("8 buyers walking a new purchase, the quotation road and "
+                                 "direct orders for 2 minutes, on one ") +
                          (onServer ? "server" : "file"),
                      Walkers(onServer, 1), Walkers(onServer, kWalkers)};
     road.countsInstructions = false;
