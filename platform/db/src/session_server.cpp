@@ -214,7 +214,8 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
                 {Value(static_cast<std::int64_t>(missing.call)), Value(missing.arguments)});
             asked = noted();
             connection.executeScript("DELETE FROM pg_temp.zv_client_pending");
-            setStrict(false);
+            // The loose run failed for want of answers and would fail again while any row
+            // lacks one: staying strict costs one run per missing answer, not two.
         } catch (const OraError&) {
             undoRun();
             if (strict) {
