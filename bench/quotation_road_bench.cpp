@@ -235,8 +235,9 @@ class Walker {
             Timed(out, "undo", [this] { Undo(); });
         buyer_.Enter();
         std::string order;
-        if (Timed(out, "direct", [&] { order = buyer_.Make(++directOrders_); }))
-            out << "number direct " << order << '\n';
+        if (!Timed(out, "direct", [&] { order = buyer_.Make(++directOrders_); }))
+            return;
+        out << "number direct " << order << '\n';
         Timed(out, "send", [this] { buyer_.Send(); });
     }
 
