@@ -45,6 +45,7 @@
 #include "purchasing/quotation/cotacao_compra_pivot_precos.h"
 #include "purchasing/quotation/processo_compra.h"
 #include "quotation_process.h"
+#include "raw_libpq.h"
 #include "road_direct_order.h"
 #include "shell/zevra_lookups.h"
 #include "support/postgres_server.h"
@@ -101,6 +102,11 @@ struct RoadDatabase {
         if (onServer) {
             server = std::make_unique<support::PostgresServer>();
             where = server->createDatabase("road");
+            // A company's server vacuums the dead rows the undone closings leave; a throwaway
+            // cluster does not unless told.
+            RawServerConnection admin(server->uri());
+            admin.exec("ALTER SYSTEM SET autovacuum = on");
+            admin.exec("SELECT pg_reload_conf()");
         } else {
             where = bench::PrivateFile("quotation-road.db");
         }
