@@ -147,6 +147,8 @@ const std::vector<Mirror> kMirrors = {
     {"tests/services/partners",           {"services/partners"}},
     {"tests/services/shipper",            {"services/loads", "services/fiscal"}},
     {"tests/database",                    {"database"}},
+    // The buyers' faults on the demo: a program killed mid-save, the server restarted.
+    {"tests/buyer_faults",                {"database"}},
     {"tests/host",                        {"host"}},
     {"tests/shell",                       {"shell"}},
     {"tests/framework",                   {"framework"}},

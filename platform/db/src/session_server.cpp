@@ -125,6 +125,24 @@ std::string pendingArguments(const ClientCall& call, int number, const std::stri
            " AND call = " + std::to_string(number);
 }
 
+// The answers of a round at a level of calls, (call, arguments' text, result) after one
+// another, stored with as few round trips as the server's limit on parameters allows.
+void storeAnswers(server::ServerConnection& connection, const std::string& level,
+                  const std::vector<Value>& answers) {
+    constexpr std::size_t kRowsAtOnce = 1000;
+    for (std::size_t first = 0; first < answers.size(); first += 3 * kRowsAtOnce) {
+        const std::size_t end = std::min(answers.size(), first + 3 * kRowsAtOnce);
+        std::string sql = "INSERT INTO pg_temp.zv_client_results VALUES ";
+        for (std::size_t i = first; i < end; i += 3) {
+            const std::string n = std::to_string(i - first + 1);
+            sql += (i == first ? "(" : ", (") + level + ", $" + n + ", $" +
+                   std::to_string(i - first + 2) + "::text[], $" + std::to_string(i - first + 3) +
+                   "::text)";
+        }
+        connection.execute(sql, std::vector<Value>(answers.begin() + first, answers.begin() + end));
+    }
+}
+
 }  // namespace
 
 void SessionImpl::makeClientCallTables() {
@@ -209,7 +227,8 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
                 {Value(static_cast<std::int64_t>(missing.call)), Value(missing.arguments)});
             asked = noted();
             connection.executeScript("DELETE FROM pg_temp.zv_client_pending" + ofLevel);
-            setStrict(false);
+            // The loose run failed for want of answers and would fail again while any row
+            // lacks one: staying strict costs one run per missing answer, not two.
         } catch (const OraError&) {
             undoRun();
             if (strict) {
@@ -218,14 +237,14 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
             }
             setStrict(true);
         }
+        std::vector<Value> answers;
         for (auto& [call, row] : asked) {
-            const Value key = row.front();
             std::vector<Value> args(row.begin() + 1, row.end());
-            const Value result = callRoutine(t.clientCalls[call].function, args);
-            connection.execute("INSERT INTO pg_temp.zv_client_results VALUES (" + level +
-                                   ", $1, $2::text[], $3::text)",
-                               {Value(static_cast<std::int64_t>(call)), key, result});
+            answers.push_back(Value(static_cast<std::int64_t>(call)));
+            answers.push_back(row.front());
+            answers.push_back(callRoutine(t.clientCalls[call].function, args));
         }
+        storeAnswers(connection, level, answers);
         if (!asked.empty())
             connection.executeScript(setLevel);
     }

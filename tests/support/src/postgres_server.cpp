@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "local_server.h"
+#include "server_admin.h"
 
 namespace support {
 namespace {
@@ -48,6 +49,11 @@ PostgresServer::~PostgresServer() {
 
 std::string PostgresServer::uri(std::string_view database) const {
     return withDatabase(adminUri_, database);
+}
+
+std::string PostgresServer::createDatabase(std::string_view database) const {
+    ServerAdmin(adminUri_).execute("CREATE DATABASE \"" + std::string(database) + "\"");
+    return uri(database);
 }
 
 }  // namespace support

@@ -25,6 +25,8 @@ class PostgresServer {
 
     // The libpq URI of one of the cluster's databases ("postgres" is there from the start).
     std::string uri(std::string_view database = "postgres") const;
+    // Makes an empty database of that name (letters, digits and underscores); its URI.
+    std::string createDatabase(std::string_view database) const;
     // Stops the server, which ends every session, and starts it again on the same data.
     void restart() const;
 
