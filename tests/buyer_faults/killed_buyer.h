@@ -5,14 +5,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace buyer_faults {
-
-// Runs this program's case `test` ("Suite.Case") in a child with `environment` added to the
-// test's own; its wait status. The child's output goes to `output`.
-int RunChild(const std::string& test, const std::vector<std::string>& environment,
-             const std::string& output);
 
 // The variable of the child's environment, or "" outside a child.
 std::string ChildSetting(const char* name);

@@ -7,10 +7,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +18,7 @@
 #include "demo_fixture.h"
 #include "killed_buyer.h"
 #include "purchase_flow.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -79,12 +78,9 @@ class KilledBuyerTest : public DemoDatabaseTest {
     // Runs the child case and expects it killed; what it printed.
     std::string Killed(const std::string& test, std::vector<std::string> environment) {
         environment.push_back(std::string(kDatabase) + "=" + path_);
-        const std::string output = dir_.file("output");
-        const int status = buyer_faults::RunChild(test, environment, output);
-        std::ifstream printed(output);
-        const std::string text{std::istreambuf_iterator<char>(printed), {}};
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << text;
-        return text;
+        const support::ProgramRun run = support::runOwnCase(test, environment);
+        EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << run.output;
+        return run.output;
     }
     std::int64_t Count(const std::string& sql, const std::vector<db::Value>& binds = {}) {
         return owner_->queryValue(sql, binds).asInteger();

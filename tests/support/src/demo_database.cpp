@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "run_program.h"
+#include "support/run_program.h"
 #include "support/test_store.h"
 
 namespace support {

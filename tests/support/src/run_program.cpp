@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "support/run_program.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -74,7 +74,12 @@ ProgramRun runProgram(std::vector<std::string> command, const std::vector<std::s
     while (::waitpid(child, &status, 0) < 0) {
     }
     run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.status = status;
     return run;
+}
+
+ProgramRun runOwnCase(const std::string& test, const std::vector<std::string>& settings) {
+    return runProgram({"/proc/self/exe", "--gtest_filter=" + test}, settings);
 }
 
 }  // namespace support

@@ -3,15 +3,12 @@
 // the item keeps its stored value and its earlier rows, which still add up to it. The buyer's
 // program is a child of the test (this very program, running the test Filho), killed by SIGKILL
 // from inside the generation; the test reads the database it leaves.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,10 +16,9 @@
 #include "db/session.h"
 #include "ordem_compra_direta_fixture.h"
 #include "support/real_input.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/while_open.h"
-
-extern char** environ;
 
 namespace {
 
@@ -70,31 +66,10 @@ TEST_F(GeracaoInterrompidaTest, Filho) {
 TEST(GeracaoInterrompida, TheItemAndItsRowsStandTogether) {
     support::TempDir pasta;
     const std::string relato = pasta.file("banco");
-    const std::string saida = pasta.file("saida");
-    std::vector<std::string> ambiente = {std::string(kRelato) + "=" + relato,
-                                         "ZV_TEST_TMP=" + pasta.path().string()};
-    for (char** variavel = environ; *variavel != nullptr; ++variavel)
-        if (!std::string(*variavel).starts_with("ZV_TEST_TMP="))
-            ambiente.emplace_back(*variavel);
-    std::vector<char*> envp;
-    for (std::string& variavel : ambiente)
-        envp.push_back(variavel.data());
-    envp.push_back(nullptr);
-    std::string programa = "/proc/self/exe";
-    std::string filtro = "--gtest_filter=GeracaoInterrompidaTest.Filho";
-    char* argv[] = {programa.data(), filtro.data(), nullptr};
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT, 0600);
-    pid_t filho = -1;
-    const int falha = posix_spawn(&filho, programa.c_str(), &acoes, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&acoes);
-    ASSERT_EQ(falha, 0);
-    int estado = 0;
-    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-    std::ifstream lida(saida);
-    const std::string relatorio{std::istreambuf_iterator<char>(lida), {}};
-    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << relatorio;
+    const support::ProgramRun filho = support::runOwnCase(
+        "GeracaoInterrompidaTest.Filho",
+        {std::string(kRelato) + "=" + relato, "ZV_TEST_TMP=" + pasta.path().string()});
+    ASSERT_TRUE(WIFSIGNALED(filho.status) && WTERMSIG(filho.status) == SIGKILL) << filho.output;
 
     std::string banco;
     std::getline(std::ifstream(relato), banco);
