@@ -339,7 +339,11 @@ class SessionImpl {
     // The session's tables of ora_client, made once: a read-only session makes them before it
     // turns read-only, as the server refuses a CREATE then but lets temporary tables be written.
     void makeClientCallTables();
+    // Between transactions, the tables' dead rows go once enough were noted: no autovacuum
+    // reaches a temporary table, and ora_client reads all of its pages at every row.
+    void vacuumClientCallTables();
     bool clientCallTables_ = false;
+    std::size_t clientRowsSinceVacuum_ = 0;
     sqlite3* db_ = nullptr;  // the file store's, which its hot paths use straight
     std::string path_;
     // Released after the connection closes (the destructor's body), as SQLite's locks go.

@@ -157,6 +157,15 @@ void SessionImpl::makeClientCallTables() {
     clientCallTables_ = true;
 }
 
+void SessionImpl::vacuumClientCallTables() {
+    constexpr std::size_t kRowsBeforeVacuum = 1000;
+    if (clientRowsSinceVacuum_ < kRowsBeforeVacuum || server_->inTransaction())
+        return;
+    server_->connection().executeScript(
+        "VACUUM pg_temp.zv_client_results, pg_temp.zv_client_pending");
+    clientRowsSinceVacuum_ = 0;
+}
+
 // The statement runs; the arguments that ora_client met without an answer are computed here
 // and the statement runs again (its first run undone), until every row had its answer.
 server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std::string& text,
@@ -164,6 +173,7 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
                                                 const server::StatementWrites& writes) {
     server::ServerConnection& connection = server_->connection();
     makeClientCallTables();
+    vacuumClientCallTables();
     // A routine the rows call may run statements that call routines of their rows: each
     // statement keeps its answers under its call depth, which its runs set.
     const std::string level = std::to_string(depth_);
@@ -237,6 +247,8 @@ server::ServerRows SessionImpl::runAskingClient(const Translation& t, const std:
             }
             setStrict(true);
         }
+        // Each noted row leaves its question and its answer behind, deleted.
+        clientRowsSinceVacuum_ += 2 * asked.size();
         std::vector<Value> answers;
         for (auto& [call, row] : asked) {
             std::vector<Value> args(row.begin() + 1, row.end());

@@ -162,6 +162,28 @@ TEST_F(ServerSessionTest, ARoutineOfTheRowsMayRunAQueryOfRoutinesOfTheRows) {
     owner().rollback();
 }
 
+// The answers of the routines of the rows are deleted after each statement; the session's
+// tables of them keep their size over many statements rather than growing with each.
+TEST_F(ServerSessionTest, ManyStatementsAskingTheClientLeaveItsTablesSmall) {
+    registerRoutine({"SYS.PKG_ROWS.HALF",
+                     {{"N", ParamMode::In, OraType::Number, false, {}}},
+                     true,
+                     OraType::Number,
+                     [](Session&, std::vector<Value>& args) { return Value(args[0].asReal() / 2); },
+                     RoutineAccess::ReadsOnly});
+    for (int id = 1; id <= 100; ++id)
+        owner().execute("INSERT INTO ITEMS (ID, PRICE) VALUES (:1, :1)", {Value(id)});
+    for (int run = 0; run < 50; ++run) {
+        ASSERT_EQ(
+            owner().queryValue("SELECT SUM(PKG_ROWS.HALF(PRICE + :1)) FROM ITEMS", {Value(run)}),
+            Value(2525 + 50 * run));
+    }
+    const server::ServerRows size = db().execute(
+        "SELECT max(pg_relation_size(oid)) FROM pg_class "
+        "WHERE relname IN ('zv_client_results', 'zv_client_pending')");
+    EXPECT_LT(std::stoll(std::string(size.text(0, 0))), 128 * 1024);
+}
+
 // MERGE with the server's own ora_merge_match: a matched row updated, another inserted, a
 // target row matched twice refused.
 TEST_F(ServerSessionTest, MergeUpdatesMatchedRowsAndInsertsTheOthers) {
