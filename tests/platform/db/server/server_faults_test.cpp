@@ -19,22 +19,13 @@ namespace {
 using namespace std::chrono_literals;
 using Rows = std::vector<std::vector<Value>>;
 
-class ServerFaultsTest : public ServerTest {
+class ServerFaultsTest : public OwnerSessionTest {
   protected:
     void SetUp() override {
-        ServerTest::SetUp();
-        owner_ = Session::create(uri());
-        owner_->execute("CREATE TABLE STOCK (ID NUMBER(6) PRIMARY KEY, QTY NUMBER(6))");
-        owner_->execute("INSERT INTO STOCK VALUES (1, 10)");
+        OwnerSessionTest::SetUp();
+        owner().execute("CREATE TABLE STOCK (ID NUMBER(6) PRIMARY KEY, QTY NUMBER(6))");
+        owner().execute("INSERT INTO STOCK VALUES (1, 10)");
     }
-    void TearDown() override {
-        owner_.reset();
-        ServerTest::TearDown();
-    }
-    Session& owner() { return *owner_; }
-
-  private:
-    std::unique_ptr<Session> owner_;
 };
 
 std::string oraCode(const std::string& message) {

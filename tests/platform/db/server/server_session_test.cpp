@@ -22,23 +22,14 @@ namespace {
 
 using Rows = std::vector<std::vector<Value>>;
 
-class ServerSessionTest : public ServerTest {
+class ServerSessionTest : public OwnerSessionTest {
   protected:
     void SetUp() override {
-        ServerTest::SetUp();
-        owner_ = Session::create(uri());
-        owner_->execute(
+        OwnerSessionTest::SetUp();
+        owner().execute(
             "CREATE TABLE ITEMS (ID NUMBER(6) PRIMARY KEY, NAME VARCHAR2(20), "
             "PRICE NUMBER(10,2), MADE DATE)");
     }
-    void TearDown() override {
-        owner_.reset();
-        ServerTest::TearDown();
-    }
-    Session& owner() { return *owner_; }
-
-  private:
-    std::unique_ptr<Session> owner_;
 };
 
 TEST_F(ServerSessionTest, WritesAndReadsRowsOfTheServersTypes) {

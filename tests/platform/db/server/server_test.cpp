@@ -59,6 +59,16 @@ void ServerTest::TearDown() {
     server::ServerConnection(adminUri()).execute("DROP DATABASE " + database_ + " WITH (FORCE)");
 }
 
+void OwnerSessionTest::SetUp() {
+    ServerTest::SetUp();
+    owner_ = Session::create(uri());
+}
+
+void OwnerSessionTest::TearDown() {
+    owner_.reset();
+    ServerTest::TearDown();
+}
+
 std::string ServerTest::adminUri() {
     return ServerEnvironment::server().uri();
 }

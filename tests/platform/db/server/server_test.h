@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "db/session.h"
 #include "server_connection.h"
 
 namespace db::testing {
@@ -32,6 +33,19 @@ class ServerTest : public ::testing::Test {
     std::string uri_;
     std::unique_ptr<server::ServerConnection> db_;
     std::unique_ptr<server::ServerConnection> other_;
+};
+
+// With the engine's owner session on the test's database, opened before the test (a
+// subclass's SetUp makes its tables through it) and closed before the database goes.
+class OwnerSessionTest : public ServerTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Session& owner() { return *owner_; }
+
+  private:
+    std::unique_ptr<Session> owner_;
 };
 
 }  // namespace db::testing
