@@ -54,7 +54,7 @@ void ServerStore::createSchemas(const std::function<void()>& createDictionary) {
     connection_.executeScript("CREATE SCHEMA zevra_dictionary; CREATE SCHEMA zevra_engine");
     installServerFunctions(connection_);
     connection_.executeScript(kSessionFunctions);
-    connection_.executeScript("SET search_path = zevra_dictionary, zevra_engine");
+    connection_.executeScript(kSearchPath);
     createDictionary();
     connection_.executeScript(
         "CREATE TABLE \"SYS.SCHEMA_VERSION\" (VERSION bigint NOT NULL); "
@@ -77,7 +77,6 @@ void ServerStore::createSchemas(const std::function<void()>& createDictionary) {
     connection_.executeScript(
         "GRANT USAGE ON SCHEMA zevra_dictionary, \"SYS\" TO PUBLIC; "
         "GRANT SELECT ON ALL TABLES IN SCHEMA zevra_dictionary, \"SYS\" TO PUBLIC");
-    connection_.executeScript(kSearchPath);
 }
 
 bool ServerStore::holdsEngine() {
